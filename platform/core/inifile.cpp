@@ -1,0 +1,310 @@
+// INI codec with Windows profile-file semantics.
+#include "platform/core/inifile.h"
+
+#include <QLocale>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+QString lower(const QString& s) { return s.trimmed().toLower(); }
+
+QString unquote(const QString& v)
+{
+    if (v.size() >= 2) {
+        const QChar a = v.front();
+        const QChar b = v.back();
+        if ((a == u'"' && b == u'"') || (a == u'\'' && b == u'\''))
+            return v.mid(1, v.size() - 2);
+    }
+    return v;
+}
+
+} // namespace
+
+IniFile::IniFile(const QString& path)
+{
+    load(path);
+    m_path = path;
+}
+
+bool IniFile::load(const QString& path, QString* error)
+{
+    m_path = path;
+    QString text;
+    TextFormat fmt;
+    if (!TextFile::read(path, text, fmt, error)) {
+        m_format = TextFormat::newText();
+        setText(QString());
+        return false;
+    }
+    m_format = fmt;
+    setText(text);
+    return true;
+}
+
+void IniFile::setText(const QString& text)
+{
+    m_sections.clear();
+    m_sections.append(Section{});
+    if (!text.isEmpty()) {
+        QStringList lines = TextFile::splitLines(text);
+        if (text.endsWith(u'\n'))
+            lines.removeLast();
+        for (const QString& rawLine : lines) {
+            const QString t = rawLine.trimmed();
+            if (t.startsWith(u'[')) {
+                qsizetype close = t.indexOf(u']');
+                Section s;
+                s.name = (close < 0 ? t.mid(1) : t.mid(1, close - 1)).trimmed();
+                m_sections.append(s);
+                continue;
+            }
+            Line line;
+            const qsizetype eq = t.indexOf(u'=');
+            if (!t.isEmpty() && !t.startsWith(u';') && eq > 0) {
+                line.isEntry = true;
+                line.key = t.left(eq).trimmed();
+                line.value = t.mid(eq + 1).trimmed();
+            } else {
+                line.raw = rawLine;
+            }
+            m_sections.last().lines.append(line);
+        }
+    }
+    reindex();
+}
+
+QString IniFile::toText() const
+{
+    QStringList out;
+    for (int i = 0; i < m_sections.size(); ++i) {
+        const Section& s = m_sections[i];
+        if (i > 0)
+            out.append(QLatin1Char('[') + s.name + QLatin1Char(']'));
+        for (const Line& l : s.lines)
+            out.append(l.isEntry ? l.key + QLatin1Char('=') + l.value : l.raw);
+    }
+    QString text = TextFile::joinLines(out);
+    return text;
+}
+
+bool IniFile::save(QString* error) const
+{
+    TextFormat fmt = m_format;
+    fmt.finalLineBreak = true;
+    return TextFile::write(m_path, toText(), fmt, error);
+}
+
+bool IniFile::saveAs(const QString& path, QString* error)
+{
+    m_path = path;
+    return save(error);
+}
+
+void IniFile::reindex(Section& s)
+{
+    s.index.clear();
+    for (int i = 0; i < s.lines.size(); ++i) {
+        if (!s.lines[i].isEntry)
+            continue;
+        const QString k = lower(s.lines[i].key);
+        if (!s.index.contains(k))
+            s.index.insert(k, i);
+    }
+}
+
+void IniFile::reindex()
+{
+    if (m_sections.isEmpty())
+        m_sections.append(Section{});
+    m_sectionIndex.clear();
+    for (int i = 1; i < m_sections.size(); ++i) {
+        reindex(m_sections[i]);
+        const QString k = lower(m_sections[i].name);
+        if (!m_sectionIndex.contains(k))
+            m_sectionIndex.insert(k, i);
+    }
+}
+
+const IniFile::Section* IniFile::findSection(const QString& section) const
+{
+    auto it = m_sectionIndex.constFind(lower(section));
+    return it == m_sectionIndex.constEnd() ? nullptr : &m_sections[it.value()];
+}
+
+IniFile::Section* IniFile::findSection(const QString& section)
+{
+    auto it = m_sectionIndex.constFind(lower(section));
+    return it == m_sectionIndex.constEnd() ? nullptr : &m_sections[it.value()];
+}
+
+const IniFile::Line* IniFile::findLine(const QString& section, const QString& key) const
+{
+    const Section* s = findSection(section);
+    if (!s)
+        return nullptr;
+    auto it = s->index.constFind(lower(key));
+    return it == s->index.constEnd() ? nullptr : &s->lines[it.value()];
+}
+
+bool IniFile::sectionExists(const QString& section) const { return findSection(section) != nullptr; }
+
+bool IniFile::valueExists(const QString& section, const QString& key) const
+{
+    return findLine(section, key) != nullptr;
+}
+
+QStringList IniFile::sections() const
+{
+    QStringList out;
+    for (int i = 1; i < m_sections.size(); ++i)
+        if (m_sectionIndex.value(lower(m_sections[i].name)) == i)
+            out.append(m_sections[i].name);
+    return out;
+}
+
+QStringList IniFile::keys(const QString& section) const
+{
+    QStringList out;
+    if (const Section* s = findSection(section))
+        for (int i = 0; i < s->lines.size(); ++i)
+            if (s->lines[i].isEntry && s->index.value(lower(s->lines[i].key)) == i)
+                out.append(s->lines[i].key);
+    return out;
+}
+
+QString IniFile::readString(const QString& section, const QString& key, const QString& def) const
+{
+    const Line* l = findLine(section, key);
+    if (!l)
+        return def;
+    return unquote(l->value).left(MaxValueLength);
+}
+
+int IniFile::readInteger(const QString& section, const QString& key, int def) const
+{
+    const Line* l = findLine(section, key);
+    if (!l)
+        return def;
+    QString v = unquote(l->value).trimmed();
+    bool ok = false;
+    qlonglong n = 0;
+    if (v.startsWith(u'$'))
+        n = v.mid(1).toLongLong(&ok, 16);
+    else if (v.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) || v.startsWith(QLatin1String("-0x"), Qt::CaseInsensitive)) {
+        const bool neg = v.startsWith(u'-');
+        n = v.mid(neg ? 3 : 2).toLongLong(&ok, 16);
+        if (neg)
+            n = -n;
+    } else
+        n = v.toLongLong(&ok, 10);
+    if (!ok || n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
+        return def;
+    return static_cast<int>(n);
+}
+
+bool IniFile::readBool(const QString& section, const QString& key, bool def) const
+{
+    const Line* l = findLine(section, key);
+    if (!l)
+        return def;
+    bool ok = false;
+    const qlonglong n = unquote(l->value).trimmed().toLongLong(&ok);
+    return ok ? n != 0 : def;
+}
+
+double IniFile::readFloat(const QString& section, const QString& key, double def) const
+{
+    const Line* l = findLine(section, key);
+    if (!l)
+        return def;
+    QString v = unquote(l->value).trimmed();
+    v.replace(u',', u'.');
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    if (!ok || !std::isfinite(d))
+        return def;
+    return d;
+}
+
+QString IniFile::cleanValue(const QString& value)
+{
+    QString out = value;
+    for (QChar& c : out)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            c = u' ';
+    return out;
+}
+
+void IniFile::writeString(const QString& section, const QString& key, const QString& value)
+{
+    const QString clean = cleanValue(value);
+    const QString cleanKey = cleanValue(key).trimmed();
+    Section* s = findSection(section);
+    if (!s) {
+        Section ns;
+        ns.name = cleanValue(section).trimmed();
+        m_sections.append(ns);
+        m_sectionIndex.insert(lower(ns.name), int(m_sections.size() - 1));
+        s = &m_sections.last();
+    }
+    auto it = s->index.constFind(lower(cleanKey));
+    if (it != s->index.constEnd()) {
+        s->lines[it.value()].value = clean;
+        return;
+    }
+    Line l;
+    l.isEntry = true;
+    l.key = cleanKey;
+    l.value = clean;
+    // New keys go after the section's last entry, before trailing blank lines.
+    int at = int(s->lines.size());
+    while (at > 0 && !s->lines[at - 1].isEntry && s->lines[at - 1].raw.trimmed().isEmpty())
+        --at;
+    s->lines.insert(at, l);
+    reindex(*s);
+}
+
+void IniFile::writeInteger(const QString& section, const QString& key, int value)
+{
+    writeString(section, key, QString::number(value));
+}
+
+void IniFile::writeBool(const QString& section, const QString& key, bool value)
+{
+    writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+QString IniFile::formatFloat(double value)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("0");
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+void IniFile::writeFloat(const QString& section, const QString& key, double value)
+{
+    writeString(section, key, formatFloat(value));
+}
+
+void IniFile::eraseSection(const QString& section)
+{
+    const QString k = lower(section);
+    for (int i = int(m_sections.size()) - 1; i >= 1; --i)
+        if (lower(m_sections[i].name) == k)
+            m_sections.removeAt(i);
+    reindex();
+}
+
+void IniFile::deleteKey(const QString& section, const QString& key)
+{
+    Section* s = findSection(section);
+    if (!s)
+        return;
+    auto it = s->index.constFind(lower(key));
+    if (it == s->index.constEnd())
+        return;
+    s->lines.removeAt(it.value());
+    reindex(*s);
+}

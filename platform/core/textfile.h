@@ -1,0 +1,58 @@
+#pragma once
+// The one text-file layer: every text file of the program (subtitles, playlists,
+// INI and language files) is read and written here. It remembers how a file was
+// stored (encoding, byte-order mark, line break, final line break) and writes the
+// text back the same way, atomically.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+struct TextFormat {
+    enum class Encoding { Utf8, Utf16LE, Utf16BE, Legacy };
+
+    Encoding encoding = Encoding::Utf8;
+    bool bom = false;
+    QByteArray legacyCodec = "windows-1250"; // used when encoding is Legacy
+    bool crlf = true;
+    bool finalLineBreak = true;
+
+    // How a text that was never read from a file is written: UTF-8, no BOM, CRLF.
+    static TextFormat newText() { return TextFormat{}; }
+
+    bool operator==(const TextFormat&) const = default;
+};
+
+namespace TextFile {
+
+// The legacy 8-bit code page of files that are neither marked nor valid UTF-8.
+QByteArray defaultLegacyCodec();
+void setDefaultLegacyCodec(const QByteArray& codec);
+
+// Decodes file contents. The returned text separates lines by "\n" alone and does not
+// hold the final line break; format says how the bytes were stored.
+QString decode(const QByteArray& bytes, TextFormat& format);
+QString decode(const QByteArray& bytes, TextFormat& format, const QByteArray& legacyCodec);
+
+// Encodes a text (lines separated by "\n") as format says. When the format's code page
+// cannot hold every character, *lossless is cleared and the bytes are UTF-8 instead.
+QByteArray encode(const QString& text, const TextFormat& format, bool* lossless = nullptr,
+                  TextFormat* used = nullptr);
+
+// Reads a whole file. False with a message when it cannot be read.
+bool read(const QString& path, QString& text, TextFormat& format, QString* error = nullptr);
+
+// Writes a whole file through a temporary file and a rename: a failed write leaves
+// the old file as it was. *used, when given, receives the format actually written
+// (UTF-8 when the legacy code page could not hold the text).
+bool write(const QString& path, const QString& text, const TextFormat& format,
+           QString* error = nullptr, TextFormat* used = nullptr);
+
+// Writes bytes atomically (temporary file, then rename).
+bool writeBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// Lines of a text as read above ("" is one empty line), and back.
+QStringList splitLines(const QString& text);
+QString joinLines(const QStringList& lines);
+
+} // namespace TextFile

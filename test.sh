@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds Tavimor and runs the whole test suite headless.
+# Widget tests run offscreen; tests labelled x11 run under a virtual X server.
+set -uo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps.sh || exit 1
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo || exit 1
+cmake --build build || exit 1
+
+JOBS=$(nproc)
+status=0
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir build -LE x11 -j "$JOBS" --output-on-failure || status=1
+if ctest --test-dir build -N -L x11 | grep -q "Total Tests: [1-9]"; then
+  env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24" \
+    ctest --test-dir build -L x11 --output-on-failure || status=1
+fi
+if [ -x build/fuzz/run-fuzzers.sh ]; then
+  build/fuzz/run-fuzzers.sh || status=1
+fi
+exit $status
