@@ -1,36 +1,8 @@
 #include "playback/displaycodes.h"
 
-#include <climits>
+#include "engine/texthelpers.h"
 
 namespace {
-
-// atoi: leading white space, an optional sign, digits up to the first other character.
-int CStrToInt(QStringView text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && text[i].isSpace())
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
-        negative = text[i++] == u'-';
-    qint64 value = 0;
-    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i)
-        value = std::min<qint64>(value * 10 + (text[i].unicode() - u'0'), qint64(INT_MAX) + 1);
-    value = negative ? -value : std::min<qint64>(value, INT_MAX);
-    return int(value);
-}
-
-int HexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    return -1;
-}
 
 struct CodeSpan {
     int open = -1;
@@ -85,14 +57,7 @@ QString Argument(const QString& row, CodeSpan span)
 // number, 0 when any of them is not a hexadecimal digit.
 int HexPair(const QString& row, int first)
 {
-    int value = 0;
-    for (QChar c : row.mid(first, 2)) { // characters past the end are missing
-        const int digit = HexDigit(c);
-        if (digit < 0)
-            return 0;
-        value = value * 16 + digit;
-    }
-    return value;
+    return StrToIntDef(QString(u'$' + row.mid(first, 2)), 0);
 }
 
 // Runs one parser over rows 1 to 4; `set` puts a value on one row.
