@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <cmath>
 
+TFormMessage* FormMessage = nullptr;
+
 QString SeekMessageText(double seekSum)
 {
     if (seekSum == 0)
@@ -67,6 +69,7 @@ TFormMessage::TFormMessage(QWidget* parent)
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1500);
+    Timer1->setSingleShot(true);
     connect(Timer1, &QTimer::timeout, this, &TFormMessage::Timer1Timer);
 
     EnableCount = 1;

@@ -64,3 +64,5 @@ private:
 
     OverlayHost* host_ = nullptr;
 };
+
+extern TFormMessage* FormMessage;

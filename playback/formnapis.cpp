@@ -10,6 +10,11 @@
 #include <QPainter>
 #include <cmath>
 
+TFormNapis1* FormNapis1 = nullptr;
+TFormNapis2* FormNapis2 = nullptr;
+TFormNapis3* FormNapis3 = nullptr;
+TFormNapis4* FormNapis4 = nullptr;
+
 namespace {
 
 // The row label's place in its window.
@@ -104,17 +109,17 @@ TFormNapis1::TFormNapis1(QWidget* parent)
     AddRow(1, this);
 }
 
-TFormNapis2::TFormNapis2(TFormNapis1* first, QWidget* parent)
+TFormNapis2::TFormNapis2(QWidget* parent, TFormNapis1* first)
     : TFormNapisRow(2, first, parent)
 {
 }
 
-TFormNapis3::TFormNapis3(TFormNapis1* first, QWidget* parent)
+TFormNapis3::TFormNapis3(QWidget* parent, TFormNapis1* first)
     : TFormNapisRow(3, first, parent)
 {
 }
 
-TFormNapis4::TFormNapis4(TFormNapis1* first, QWidget* parent)
+TFormNapis4::TFormNapis4(QWidget* parent, TFormNapis1* first)
     : TFormNapisRow(4, first, parent)
 {
 }

@@ -13,6 +13,15 @@
 
 class OverlayHost;
 class TFormNapis1;
+class TFormNapis2;
+class TFormNapis3;
+class TFormNapis4;
+
+// The four windows of the program, made in this order at start.
+extern TFormNapis1* FormNapis1;
+extern TFormNapis2* FormNapis2;
+extern TFormNapis3* FormNapis3;
+extern TFormNapis4* FormNapis4;
 
 class TFormNapisRow : public QWidget {
     Q_OBJECT
@@ -112,17 +121,17 @@ private:
 class TFormNapis2 : public TFormNapisRow {
     Q_OBJECT
 public:
-    TFormNapis2(TFormNapis1* first, QWidget* parent = nullptr);
+    explicit TFormNapis2(QWidget* parent = nullptr, TFormNapis1* first = FormNapis1);
 };
 
 class TFormNapis3 : public TFormNapisRow {
     Q_OBJECT
 public:
-    TFormNapis3(TFormNapis1* first, QWidget* parent = nullptr);
+    explicit TFormNapis3(QWidget* parent = nullptr, TFormNapis1* first = FormNapis1);
 };
 
 class TFormNapis4 : public TFormNapisRow {
     Q_OBJECT
 public:
-    TFormNapis4(TFormNapis1* first, QWidget* parent = nullptr);
+    explicit TFormNapis4(QWidget* parent = nullptr, TFormNapis1* first = FormNapis1);
 };

@@ -13,9 +13,9 @@ struct SubtitleWindows {
     FakeOverlayHost host;
     QWidget player;
     TFormNapis1* w1 = new TFormNapis1(&player);
-    TFormNapis2* w2 = new TFormNapis2(w1, &player);
-    TFormNapis3* w3 = new TFormNapis3(w1, &player);
-    TFormNapis4* w4 = new TFormNapis4(w1, &player);
+    TFormNapis2* w2 = new TFormNapis2(&player, w1);
+    TFormNapis3* w3 = new TFormNapis3(&player, w1);
+    TFormNapis4* w4 = new TFormNapis4(&player, w1);
 
     SubtitleWindows()
     {
