@@ -3,6 +3,7 @@
 
 #include "engine/enginehost.h"
 #include "language/langstr.h"
+#include "mainwindow/subtitledisplay.h"
 #include "mainwindow/subtitleeditor.h"
 #include "playback/mediaplayernew.h"
 #include "settings/settingsstore.h"
@@ -27,6 +28,7 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     setObjectName(QStringLiteral("FormTavimor"));
     setWindowTitle(QLatin1String(DesignCaption));
     buildLayout();
+    createSubtitleDisplay();
 
     // The store choice is read before anything else touches the settings; a missing
     // INI file keeps the settings in the per-user store.
