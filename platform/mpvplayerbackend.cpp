@@ -108,12 +108,13 @@ void MpvPlayerBackend::onWakeup(void* backend)
 }
 
 // Handles every queued mpv event. Signals may start nested event loops that drain again,
-// so nothing of an event is used after a signal was emitted.
+// or delete this engine, so nothing of an event is used after a signal was emitted.
 void MpvPlayerBackend::drainEvents()
 {
     wakePending_ = false;
+    const QPointer<MpvPlayerBackend> alive(this);
     std::optional<std::pair<int, int>> failure; // (error, reason) of the file being loaded
-    while (mpv_) {
+    while (alive && mpv_) {
         const mpv_event* ev = mpv_wait_event(mpv_, 0);
         if (ev->event_id == MPV_EVENT_NONE)
             break;
@@ -175,7 +176,7 @@ void MpvPlayerBackend::drainEvents()
     }
     // A failed load is reported once the batch is read, so the error mpv logged for it
     // right after the end of the file is part of the text.
-    if (failure) {
+    if (alive && failure) {
         QString text = lastError_;
         if (text.isEmpty())
             text = failure->first < 0 ? QString::fromUtf8(mpv_error_string(failure->first))

@@ -278,8 +278,10 @@ void TMediaPlayerNew::onFailed(const QString& error)
     fileName_.clear();
     errorDescription_ = error;
     atEnd_ = false;
+    const QPointer<TMediaPlayerNew> alive(this); // a handler may close the player window
     setPlayState(PlayerPlayState::Stopped);
-    emit EndOfStream();
+    if (alive)
+        emit EndOfStream();
 }
 
 void TMediaPlayerNew::onEndReached()
@@ -287,8 +289,10 @@ void TMediaPlayerNew::onEndReached()
     if (openState_ == PlayerOpenState::Closed)
         return;
     atEnd_ = true;
+    const QPointer<TMediaPlayerNew> alive(this); // a handler may close the player window
     setPlayState(PlayerPlayState::Stopped);
-    emit EndOfStream();
+    if (alive)
+        emit EndOfStream();
 }
 
 double TMediaPlayerNew::Rate() const
