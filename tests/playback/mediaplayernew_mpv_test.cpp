@@ -156,6 +156,15 @@ TEST(MpvPlayer, EndOfStreamStopsAtTheDurationAndPlayStartsAgain)
     ASSERT_TRUE(end.wait(kWaitMs)); // and it plays through again
 }
 
+TEST(MpvPlayer, APlayerDeletedByItsEndOfStreamHandlerGoesQuietly)
+{
+    QPointer<TMediaPlayerNew> p = silentPlayer();
+    ASSERT_TRUE(openAndWaitForFrame(*p, shortClip()));
+    QObject::connect(p.data(), &TMediaPlayerNew::EndOfStream, p.data(), [&p] { delete p.data(); });
+    p->Play();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return p.isNull(); }, kWaitMs));
+}
+
 TEST(MpvPlayer, FilesThatDoNotOpenLeaveAnErrorAndNoMovie)
 {
     QTemporaryDir dir;
