@@ -253,13 +253,12 @@ double MpvPlayerBackend::frameRate() const
 
 QSize MpvPlayerBackend::sourceSize() const
 {
-    if (loadedEntry_ < 0)
-        return {};
     qint64 width = 0;
     qint64 height = 0;
-    if (mpv_get_property(mpv_, "width", MPV_FORMAT_INT64, &width) < 0
+    // Unavailable without a picture stream playing (cover art of a sound file is none).
+    if (loadedEntry_ < 0 || mpv_get_property(mpv_, "width", MPV_FORMAT_INT64, &width) < 0
         || mpv_get_property(mpv_, "height", MPV_FORMAT_INT64, &height) < 0)
-        return {};
+        return QSize(0, 0);
     return QSize(int(width), int(height));
 }
 

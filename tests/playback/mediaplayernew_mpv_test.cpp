@@ -5,6 +5,7 @@
 #include "support/tempdir.h"
 #include "support/testmovies.h"
 
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -73,6 +74,27 @@ TEST(MpvPlayer, OpensTheClipWithItsLengthSizeAndStreams)
     const double seconds = p->Duration();
     p->SetDisplayMode(1);
     EXPECT_NEAR(std::trunc(p->Duration()) / seconds, 25.0, 0.1);
+}
+
+TEST(MpvPlayer, ASoundFileWithCoverArtHasNoPicture)
+{
+    QTemporaryDir dir;
+    const QString song = dir.filePath(QStringLiteral("song.mp3"));
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {"-loglevel", "error", "-f", "lavfi", "-i", "sine=duration=1", "-f", "lavfi", "-i",
+                  "color=red:size=64x64:duration=1", "-map", "0", "-map", "1", "-frames:v", "1", "-c:v", "mjpeg",
+                  "-disposition:v", "attached_pic", song});
+    ASSERT_TRUE(ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0);
+
+    std::unique_ptr<TMediaPlayerNew> p(silentPlayer());
+    p->SetFileName(song);
+    ASSERT_EQ(p->OpenState(), PlayerOpenState::Open);
+    EXPECT_EQ(p->SourceWidth(), 0);
+    EXPECT_EQ(p->SourceHeight(), 0);
+    EXPECT_NEAR(p->Duration(), 1.0, 0.1);
+    ASSERT_EQ(p->StreamGroup(0), TMediaPlayerNew::streamGroupCode("auds"));
+    EXPECT_TRUE(p->StreamSelected(0));
 }
 
 TEST(MpvPlayer, PlayPauseSeekAndStop)
