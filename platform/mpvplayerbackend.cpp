@@ -35,7 +35,7 @@ const std::pair<const char*, const char*> kOptions[] = {
     {"audio-display", "no"},
     {"idle", "yes"},
     {"pause", "yes"},
-    {"audio-client-name", "tavimor"},
+    {"audio-client-name", "Tavimor"},
 };
 
 // vo while no render context exists: "libmpv" is taken once the surface has one.
