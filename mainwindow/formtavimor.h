@@ -177,6 +177,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // A timer of the window, named after its component, calling the handler; not started.
+    QTimer* makeTimer(const char* name, int intervalMs, void (TFormTavimor::*handler)());
     void buildLayout();
     void applyLanguageAtStart();
     void registerPlaylistFileType();

@@ -303,10 +303,7 @@ void TFormTavimor::FormShow()
     if (Ini.PlayListaShow)
         TBXItemPlayListaClick();
 
-    OpenVideoTimer = new QTimer(this);
-    OpenVideoTimer->setObjectName(QStringLiteral("OpenVideoTimer"));
-    OpenVideoTimer->setInterval(200);
-    connect(OpenVideoTimer, &QTimer::timeout, this, &TFormTavimor::TimerOpenVideoTimer);
+    OpenVideoTimer = makeTimer("OpenVideoTimer", 200, &TFormTavimor::TimerOpenVideoTimer);
     OpenVideoTimer->start();
 
     ForceForegroundWindow(this, false);
@@ -323,11 +320,8 @@ void TFormTavimor::FormShow()
 
     if (Ini.isStayOnTop) {
         if (!StayOnTopTimer) {
-            StayOnTopTimer = new QTimer(this);
-            StayOnTopTimer->setObjectName(QStringLiteral("StayOnTopTimer"));
-            StayOnTopTimer->setInterval(10);
+            StayOnTopTimer = makeTimer("StayOnTopTimer", 10, &TFormTavimor::StayOnTopTimerTimer);
             StayOnTopTimer->setSingleShot(true);
-            connect(StayOnTopTimer, &QTimer::timeout, this, &TFormTavimor::StayOnTopTimerTimer);
         }
         StayOnTopTimer->start();
     }
@@ -418,12 +412,8 @@ void TFormTavimor::TimerOpenVideoTimer()
         hide();
     OpenVideoTimer->stop();
 
-    if (!AutoFullScreenTimer) {
-        AutoFullScreenTimer = new QTimer(this);
-        AutoFullScreenTimer->setObjectName(QStringLiteral("AutoFullScreenTimer"));
-        AutoFullScreenTimer->setInterval(100);
-        connect(AutoFullScreenTimer, &QTimer::timeout, this, &TFormTavimor::TimerAutoFSTimer);
-    }
+    if (!AutoFullScreenTimer)
+        AutoFullScreenTimer = makeTimer("AutoFullScreenTimer", 100, &TFormTavimor::TimerAutoFSTimer);
 
     const QString movie = Ini.LastMovieFilename;
     const QString subtitles = Ini.LastMovieSubtitleFilename;
@@ -458,10 +448,7 @@ void TFormTavimor::TimerOpenVideoTimer()
     if (PluginMode)
         GreetHost();
 
-    SpeechConnectTimer = new QTimer(this);
-    SpeechConnectTimer->setObjectName(QStringLiteral("SpeechConnectTimer"));
-    SpeechConnectTimer->setInterval(1000);
-    connect(SpeechConnectTimer, &QTimer::timeout, this, &TFormTavimor::ConnectSpeechServer);
+    SpeechConnectTimer = makeTimer("SpeechConnectTimer", 1000, &TFormTavimor::ConnectSpeechServer);
     SpeechConnectTimer->start();
 }
 
