@@ -109,6 +109,31 @@ TEST(NextVolume, SearchesQualifyingVolumesInOrder)
     EXPECT_EQ(FindNextVolume(start, true, false, false, volumes), QString()); // network shares never
 }
 
+TEST(NextVolume, SettingsChooseTheSearch)
+{
+    Tree tree({"first/movie/part1.avi", "second/movie/part2.avi", "first/movie/part2_x.avi"});
+    FakeVolumeList volumes;
+    volumes.add(tree.path("first"), VolumeKind::Disk);
+    volumes.add(tree.path("second"), VolumeKind::Disk);
+    const QString start = tree.path("first/movie/part1.avi");
+    struct {
+        bool otherCdroms, otherDisks, wildcard;
+        const char* expected;
+    } const cases[] = {
+        {true, true, false, "second/movie/part2.avi"},
+        {true, false, false, ""},
+        {false, true, false, ""},
+        {false, true, true, "first/movie/part2_x.avi"},
+    };
+    for (const auto& c : cases) {
+        TIni ini;
+        ini.CheckNextVolForOtherCDROMs = c.otherCdroms;
+        ini.CheckNextVolForOtherHDDs = c.otherDisks;
+        ini.CheckBoxNextVolCheckSerials = c.wildcard;
+        EXPECT_EQ(tree.relative(FindNextPart(start, ini, volumes)), QString(c.expected));
+    }
+}
+
 TEST(Volumes, RootAndPresence)
 {
     FakeVolumeList volumes;
