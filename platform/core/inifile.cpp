@@ -243,8 +243,6 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
     const QString cleanKey = cleanValue(key).trimmed();
     Section* s = findSection(section);
     if (!s) {
-        if (m_sections.isEmpty())
-            m_sections.append(Section{}); // the nameless part before the first header
         Section ns;
         ns.name = cleanValue(section).trimmed();
         m_sections.append(ns);

@@ -77,10 +77,6 @@ TEST(IniFile, WritesInPlaceKeepingOrderAndComments)
     EXPECT_EQ(ini.toText(), "; top\n[A]\nx=10\n; note\ny=2\nnew=n\n\n[B]\nf=0.1\n[C]\nc=-4");
     ini.eraseSection("a");
     EXPECT_FALSE(ini.sectionExists("A"));
-
-    IniFile fresh; // never read: its first section still gets its header
-    fresh.writeInteger("S", "k", 1);
-    EXPECT_EQ(fresh.toText(), "[S]\nk=1");
 }
 
 TEST(IniFile, AFileBuiltFromNothingWritesEveryHeader)
