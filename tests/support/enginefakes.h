@@ -1,0 +1,102 @@
+#pragma once
+// Recording stand-ins for what the engine reaches outside itself (message boxes, the
+// status bar), and a guard that gives a test the engine's default options and state and
+// puts them back afterwards.
+
+#include "engine/editorlines.h"
+#include "engine/enginehost.h"
+#include "engine/linecheck.h"
+#include "engine/ssaline.h"
+
+#include <QList>
+#include <QString>
+
+// Records every message box; message-table entry n reads "#n".
+class RecordingMessages : public EngineMessages {
+public:
+    struct Box {
+        QString text;
+        QString caption;
+        int flags;
+    };
+
+    RecordingMessages() { SetEngineMessages(this); }
+    ~RecordingMessages() override { SetEngineMessages(nullptr); }
+
+    int MessageBox(const QString& text, const QString& caption, int flags) override
+    {
+        boxes.append({text, caption, flags});
+        return 1;
+    }
+    QString Message(int entry) const override { return QStringLiteral("#%1").arg(entry); }
+
+    QList<Box> boxes;
+};
+
+// Records every progress text with its colour.
+class RecordingProgress : public ProgressSink {
+public:
+    void ShowProgress(const QString& text, quint32 colour) override
+    {
+        texts.append(text);
+        colours.append(colour);
+    }
+
+    QStringList texts;
+    QList<quint32> colours;
+};
+
+// Default engine options, context and scan results for the life of a test.
+class EngineDefaults {
+public:
+    EngineDefaults()
+        : m_options(engineOptions), m_context(engineContext), m_ssa(ssaDesc)
+    {
+        engineOptions = EngineOptions{};
+        engineContext = EngineContext{};
+        ssaDesc = TssaDesc{};
+        TreatUnknownAsText = false;
+    }
+    ~EngineDefaults()
+    {
+        engineOptions = m_options;
+        engineContext = m_context;
+        ssaDesc = m_ssa;
+        TreatUnknownAsText = false;
+    }
+
+private:
+    EngineOptions m_options;
+    EngineContext m_context;
+    TssaDesc m_ssa;
+};
+
+// Answers the line-error question as scripted and records how it was asked.
+class ScriptedLineErrorQuestion : public LineErrorQuestion {
+public:
+    ScriptedLineErrorQuestion() { SetLineErrorQuestion(this); }
+    ~ScriptedLineErrorQuestion() override { SetLineErrorQuestion(nullptr); }
+
+    bool BreakAllowed() override { return breakAllowed; }
+    bool Ask(int line, bool treatAsTextAllowed, bool breakAllowedNow, LineErrorAnswer& answer) override
+    {
+        askedLines.append(line);
+        offeredTreatAsText = treatAsTextAllowed;
+        offeredBreak = breakAllowedNow;
+        preselected = answer;
+        answer = reply;
+        return closedWithOk;
+    }
+    bool RevealEditor() override { return editorWasHidden; }
+
+    // The script.
+    bool breakAllowed = true;
+    LineErrorAnswer reply = LineErrorAnswer::Break;
+    bool closedWithOk = true;
+    bool editorWasHidden = false;
+    // What was asked.
+    QList<int> askedLines;
+    bool offeredTreatAsText = false;
+    bool offeredBreak = false;
+    LineErrorAnswer preselected = LineErrorAnswer::Break;
+};
