@@ -4,6 +4,7 @@
 #include "engine/enginehost.h"
 #include "language/langstr.h"
 #include "mainwindow/subtitleeditor.h"
+#include "playback/chapters.h"
 #include "playback/mediaplayernew.h"
 #include "settings/settingsstore.h"
 #include "settings/tappinfo.h"
@@ -37,6 +38,7 @@ TFormTavimor::TFormTavimor(QWidget* parent)
 
     // These live until the process ends.
     AppInfo = new TAppInfo;
+    ClearChapters(Chapters);
     LangStr.clear();
     AppIconCopy = QApplication::windowIcon();
 
