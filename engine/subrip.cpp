@@ -187,7 +187,7 @@ bool ReadSrtBlock(const EditorInterface& editor, int& index, double& start, doub
     double next;
     for (int k = timeLine + 1; k < count; ++k) {
         if (startsWithTime(editor.line(k), next)) {
-            rowsEnd = k - 1;
+            rowsEnd = k - 2;
             index = qMax(k - 1, timeLine + 1);
             break;
         }
