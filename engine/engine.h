@@ -5,6 +5,7 @@
 #include "engine/editorlines.h"
 #include "engine/endtimes.h"
 #include "engine/enginehost.h"
+#include "engine/importexport.h"
 #include "engine/memoryeditor.h"
 #include "engine/microdvd.h"
 #include "engine/mpl2.h"
@@ -15,4 +16,3 @@
 #include "engine/subtitleline.h"
 #include "engine/texthelpers.h"
 #include "engine/timeline.h"
-#include "engine/wholetext.h"

@@ -1,14 +1,11 @@
 // SAMI import and export.
 #include "engine/sami.h"
 
-#include "engine/endtimes.h"
 #include "engine/enginehost.h"
+#include "engine/importexport.h"
 #include "engine/subtitleline.h"
 #include "engine/texthelpers.h"
-#include "engine/wholetext.h"
 #include "language/langstr.h"
-
-#include <QFileInfo>
 
 namespace {
 
@@ -434,19 +431,7 @@ void ExportSami(const EditorInterface& editor, QStringList& list, double fps, Pr
          << QStringLiteral("    -->") << QStringLiteral("  </HEAD>") << QStringLiteral("  <BODY>");
 
     const QString paragraph = QStringLiteral("        <P Class=") + cls + u'>';
-    const int count = editor.lineCount();
-    for (int i = 0; i < count; ++i) {
-        if (i % 10 == 0)
-            ShowProgressPercent(statusBar, i, count, ProgressColourBlue);
-        const QString line = editor.line(i);
-        if (line.isEmpty() || !IsSubtitleLine(line))
-            continue;
-        int code;
-        int at = i;
-        double start;
-        double end;
-        QString text;
-        ReadSubtitleAt(editor, fps, code, at, start, end, text, 10);
+    ForEachSubtitleToExport(editor, fps, statusBar, [&](double start, double end, const QString& text) {
         QStringList rows = escaped(StripBraceCodes(text)).split(u'|');
         for (QString& row : rows)
             row = italicRow(row);
@@ -455,6 +440,6 @@ void ExportSami(const EditorInterface& editor, QStringList& list, double fps, Pr
         if (hideTimeAsEmptyLine)
             list << QStringLiteral("    <SYNC Start=") + syncMilliseconds(end) + u'>'
                  << paragraph + QStringLiteral("&nbsp;");
-    }
+    });
     list << QStringLiteral("  </BODY>") << QStringLiteral("</SAMI>");
 }

@@ -1,12 +1,11 @@
 // SubRip import and export.
 #include "engine/subrip.h"
 
-#include "engine/endtimes.h"
 #include "engine/enginehost.h"
+#include "engine/importexport.h"
 #include "engine/startorder.h"
 #include "engine/subtitleline.h"
 #include "engine/texthelpers.h"
-#include "engine/wholetext.h"
 #include "language/langstr.h"
 
 #include <array>
@@ -274,21 +273,8 @@ void ExportSrt(const EditorInterface& editor, QStringList& list, double fps, Pro
         QChar marker;
     } markers[] = {{engineOptions.LetItalic, u'/'}, {engineOptions.LetItalicAster, u'*'},
                    {engineOptions.LetItalicHash, u'#'}};
-    const int count = editor.lineCount();
     int number = 0;
-    for (int i = 0; i < count; ++i) {
-        if (i % 10 == 0)
-            ShowProgressPercent(statusBar, i, count, ProgressColourBlue);
-        const QString line = editor.line(i);
-        if (line.isEmpty() || !IsSubtitleLine(line))
-            continue;
-        int code;
-        int at = i;
-        double start;
-        double end;
-        QString text;
-        ReadSubtitleAt(editor, fps, code, at, start, end, text, 10);
-
+    ForEachSubtitleToExport(editor, fps, statusBar, [&](double start, double end, const QString& text) {
         list << QString::number(++number) << FormatSrtTime(start) + QStringLiteral(" --> ") + FormatSrtTime(end);
         std::array<QString, 4> rows = fourRows(text);
         for (const auto& m : markers)
@@ -300,5 +286,5 @@ void ExportSrt(const EditorInterface& editor, QStringList& list, double fps, Pro
             if (!row.isEmpty())
                 list << row;
         list << QString();
-    }
+    });
 }

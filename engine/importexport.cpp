@@ -1,4 +1,7 @@
-#include "engine/wholetext.h"
+#include "engine/importexport.h"
+
+#include "engine/endtimes.h"
+#include "engine/subtitleline.h"
 
 void ReplaceEditorText(EditorInterface& editor, const QStringList& lines)
 {
@@ -29,4 +32,24 @@ void FillEndsAfterImport(EditorInterface& editor, double fps, ProgressSink* stat
     Q_UNUSED(editor);
     Q_UNUSED(fps);
     Q_UNUSED(statusBar);
+}
+
+void ForEachSubtitleToExport(const EditorInterface& editor, double fps, ProgressSink* statusBar,
+                             const std::function<void(double start, double end, const QString& text)>& write)
+{
+    const int count = editor.lineCount();
+    for (int i = 0; i < count; ++i) {
+        if (i % 10 == 0)
+            ShowProgressPercent(statusBar, i, count, ProgressColourBlue);
+        const QString line = editor.line(i);
+        if (line.isEmpty() || !IsSubtitleLine(line))
+            continue;
+        int code;
+        int at = i;
+        double start;
+        double end;
+        QString text;
+        ReadSubtitleAt(editor, fps, code, at, start, end, text, 10);
+        write(start, end, text);
+    }
 }
