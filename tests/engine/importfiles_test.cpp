@@ -1,6 +1,7 @@
 // SubRip and SAMI files on disk in their code pages: read through the text-file layer,
 // imported, exported and written back.
 #include "engine/memoryeditor.h"
+#include "engine/polishletters.h"
 #include "engine/sami.h"
 #include "engine/ssaline.h"
 #include "engine/subrip.h"
@@ -47,6 +48,21 @@ TEST(ImportFiles, SubRipInWindows1250RoundTrips)
     // The end frame 63 is 2.52 s.
     EXPECT_EQ(writeFile(dir.filePath("out.srt"), list, format),
               QByteArray(srt).replace("02,500", "02,520"));
+}
+
+TEST(ImportFiles, SubRipReadInTheWrongCodePageIsMended)
+{
+    EngineDefaults defaults;
+    QTemporaryDir dir;
+    // «Żółw źle śpi» in ISO 8859-2, read as windows-1250.
+    TextFormat format;
+    MemoryEditor editor =
+        readFile(dir.filePath("in.srt"), "1\n00:00:01,000 --> 00:00:02,000\n\xAF\xF3\xB3w \xBCle \xB6pi\n", format);
+    ASSERT_TRUE(ImportSrt(editor, 25, 3, nullptr));
+    EXPECT_NE(editor.line(0), QString::fromUtf8("{25}{50}Żółw źle śpi"));
+    int first = 0, end = editor.lineCount();
+    ConvertPolishLetters(editor, 25, 2, 1, first, end, nullptr);
+    EXPECT_EQ(editor.line(0), QString::fromUtf8("{25}{50}Żółw źle śpi"));
 }
 
 TEST(ImportFiles, SamiInUtf8WithTwoClassesRoundTrips)
