@@ -17,6 +17,7 @@ struct DetectCase {
     bool bom;
     bool crlf;
     bool finalBreak;
+    friend void PrintTo(const DetectCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TextFileDetect : public ::testing::TestWithParam<DetectCase> {};
