@@ -5,6 +5,7 @@
 #include "engine/importexport.h"
 #include "engine/subtitleline.h"
 #include "engine/texthelpers.h"
+#include "engine/timetexts.h"
 #include "language/langstr.h"
 
 namespace {
@@ -235,15 +236,6 @@ QString safeClassName(const QString& name)
     return commentText(result);
 }
 
-// A frame rate with "." and one to three decimals.
-QString frameRateText(double fps)
-{
-    QString text = QString::number(fps, 'f', 3);
-    while (text.endsWith(u'0') && !text.endsWith(QStringLiteral(".0")))
-        text.chop(1);
-    return text;
-}
-
 // A SYNC time: milliseconds rounded; a negative time is written as 0.
 QString syncMilliseconds(double seconds)
 {
@@ -427,7 +419,7 @@ void ExportSami(const EditorInterface& editor, QStringList& list, double fps, Pr
          << QStringLiteral("        avitag     : ") + commentText(notes.movieAviTag)
          << QStringLiteral("        resolution : ") + commentText(notes.movieResolution)
          << QStringLiteral("        fps        : ") +
-                (notes.movieFrameRate.isEmpty() ? frameRateText(fps) : commentText(notes.movieFrameRate))
+                (notes.movieFrameRate.isEmpty() ? FormatFloatDot(fps) : commentText(notes.movieFrameRate))
          << QStringLiteral("    -->") << QStringLiteral("  </HEAD>") << QStringLiteral("  <BODY>");
 
     const QString paragraph = QStringLiteral("        <P Class=") + cls + u'>';
