@@ -320,6 +320,8 @@ bool ScanSamiClasses(const EditorInterface& editor, QStringList& classNames, QSt
 bool ImportSami(EditorInterface& editor, double fps, int target, ProgressSink* statusBar, int classIndex,
                 bool dropEmpty, bool removeCodes, bool hideTimeAsEmptyLine)
 {
+    if (target < FormatTimeHH || target > FormatSsa)
+        return false;
     SamiScanner scan(true);
     QStringList output;
     QString pendingText;
@@ -385,8 +387,10 @@ bool ImportSami(EditorInterface& editor, double fps, int target, ProgressSink* s
 
     PutImportedLines(editor, output, target);
     if (failedLine >= 0) {
-        EngineMessageBox(QStringLiteral("The SAMI file declares no language class to import; "
-                                        "the import stopped at line %1.")
+        EngineMessageBox(QStringLiteral("The SAMI file has no language class %1 to import (it declares %2); "
+                                        "the import stopped at line %3.")
+                             .arg(classIndex + 1)
+                             .arg(scan.classNames.size())
                              .arg(failedLine + 1),
                          EngineMessage(LangId::CaptionError), MessageBoxIconError);
         return false;

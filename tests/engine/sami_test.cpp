@@ -164,7 +164,7 @@ TEST(Sami, ImportWithoutTheClassStopsWithAMessage)
         EXPECT_EQ(imported(c.sami, {c.classIndex}, 25, &ok), QStringList{""});
         EXPECT_FALSE(ok);
         ASSERT_EQ(messages.boxes.size(), 1);
-        EXPECT_TRUE(messages.boxes[0].text.contains("line 6") || messages.boxes[0].text.contains("line 13"))
+        EXPECT_TRUE(messages.boxes[0].text.endsWith("line 6.") || messages.boxes[0].text.endsWith("line 13."))
             << messages.boxes[0].text.toStdString();
         EXPECT_EQ(messages.boxes[0].caption, "#79");
     }
