@@ -294,9 +294,15 @@ QString StripSamiCodes(const QString& text)
         const qsizetype lt = result.indexOf(u'<');
         const qsizetype gt = result.indexOf(u'>');
         if (lt < 0 || gt < lt)
-            return result;
+            break;
         result.remove(lt, gt - lt + 1);
     }
+    // The characters the export escapes come back as themselves ("&amp;" last, so
+    // "&amp;lt;" stays the text "&lt;").
+    result = ReplaceAllNoCase(result, QStringLiteral("&LT;"), QStringLiteral("<"));
+    result = ReplaceAllNoCase(result, QStringLiteral("&GT;"), QStringLiteral(">"));
+    result = ReplaceAllNoCase(result, QStringLiteral("&QUOT;"), QStringLiteral("\""));
+    return ReplaceAllNoCase(result, QStringLiteral("&AMP;"), QStringLiteral("&"));
 }
 
 bool ScanSamiClasses(const EditorInterface& editor, QStringList& classNames, QStringList& classTitles,

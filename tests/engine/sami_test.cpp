@@ -77,6 +77,7 @@ TEST(Sami, CodesAndMarks)
     EXPECT_EQ(SamiTagsToMarks("a  <BR>  b<br>c"), "a|b|c");
     EXPECT_EQ(StripSamiCodes("A&nbsp;<font color=red>B</font>"), "AB");
     EXPECT_EQ(StripSamiCodes("nbsp;a > b <i>"), "a > b <i>"); // a ">" before every "<" ends it
+    EXPECT_EQ(StripSamiCodes("Tom &amp; Jerry &lt;3 &amp;lt;"), "Tom & Jerry <3 &lt;");
 }
 
 TEST(Sami, ScanListsTheClassesOfTheHead)
@@ -262,7 +263,7 @@ TEST(Sami, ExportWritesTheFrameRateInUseWhenTheMovieHasNone)
 TEST(Sami, ExportedTextImportsBack)
 {
     EngineDefaults defaults;
-    const QStringList lines = {"{25}{50}- /Hello/|World", "{75}{100}Zażółć gęślą jaźń"};
+    const QStringList lines = {"{25}{50}- /Hello/|World", "{75}{100}Zażółć gęślą jaźń", "{125}{150}Tom & Jerry <3"};
     MemoryEditor editor(exported(lines));
     QStringList names, titles;
     QString title;
