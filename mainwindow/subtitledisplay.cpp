@@ -131,7 +131,7 @@ int MainWindowOverlayHost::subtitleFormat() const
 
 bool MainWindowOverlayHost::ignoreSliderEvents() const
 {
-    return FormControlPanel && FormControlPanel->SlidersQuiet;
+    return FormControlPanel && FormControlPanel->IgnoreSliderEvents;
 }
 
 void MainWindowOverlayHost::hotKey(QKeyEvent* event)
