@@ -1,0 +1,176 @@
+#pragma once
+// TIni: the settings record held by the main window (TFormTavimor::Ini). It holds the
+// store choice, the persisted preferences and the state of the last run. Every member
+// starts at the default of the setting it holds (settingkeys.cpp keeps the key table;
+// a test checks that both agree), so a fresh installation runs on these values.
+// Members that hold a stored value are named after its key, with the section's name in
+// front where the key alone is ambiguous.
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+struct TIni {
+    // Where the settings live: true the per-user store file ("registry"), false the
+    // INI file named after the program. Kept in section START_SETTINGS of that INI file.
+    bool Keep_Settings_in_system_Registry = true;
+    std::array<QString, 5> ReopenMovies;    // [Reopen] Filename1..5, the recent movies
+    std::array<QString, 5> ReopenSubtitles; // [ReopenTxt] Filename1..5, the recent subtitle files
+
+    int FontColor = 16777215; // colours: red in the lowest byte, then green, then blue
+    int FontOutlineColor = 0;
+    bool CheckForOtherSub = true;
+    bool FirstStart = true;
+    bool AutoShowSubtitles = true;
+    bool DontShowSubsWhenSubsReader = false;
+    bool AutoPlayMovie = true;
+    bool AutoFullScreen = true;
+    bool FocusNaPoleEdycyjne = true;
+    double ReactionSpeed = 0.0; // seconds
+    bool ReactionForEndFrameToo = false;
+    bool ReactionForDelayCheckToo = false;
+    QString SubtitlesFolder;
+    int TimePosOnFullScreenMode = 1;
+    int TimePosOnWindowedMode = 1;
+    bool LeaveFramesDifference = true;
+    bool AutoOpenSubtitle = true;
+    bool AutoOpenSubtitleAnyFile = true;
+    int SubtitlesElevation = 5;
+    int SubtitlesAnchorKind = 0;
+    bool SubtitlesAlignedToBottom = true;
+    bool SubtitlesAlignedToLeft = false;
+    bool AfterInsertCursorDown = false;
+    bool SubtitleAdjust = true;
+    QString LastMovieFilename;         // [LastMovie] Filename
+    QString LastMovieSubtitleFilename; // [LastMovie] SubtitleFilename
+    float MoviePosition = 0.0f;        // seconds
+    bool wasFullScreen = false;
+    bool RestorePosition = true;
+    bool SystemCrashed = false;
+    bool ResumeWhenCrashed = false;
+    bool AutoFullScreenMenu = true;
+    bool AutoTurnOffComputer = false;
+    bool LetItalic = true;
+    bool LetItalicAster = true;
+    bool LetItalicHash = true;
+    bool CheckNextVol = true;
+    bool CheckNextVolForOtherCDROMs = true;
+    bool CheckNextVolForOtherHDDs = true;
+    bool CheckBoxNextVolCheckSerials = true;
+    bool CheckBoxNextVolCheckDirsNum = true;
+    int Zoom = 0;
+    int MovieElevation = 0;
+    int MovieHorizontalPosition = 0;
+    int FontSizeProgress = 10;
+    bool CreateBackupFile = true;
+    int BackupFileCount = 10;
+    bool EditorEnabled = false;
+    bool TransparentFonts = true;
+    int CompactMode = 0;
+    bool InfoNotSortSub = false;
+    bool Auto100 = true; // key "Auto100%"
+    bool UseIndividualMovieIniFile = true;
+    int MinLengthToIndividualMovieIniFile = 20; // minutes
+    bool CreateIniOnlyInSubsDir = false;
+    bool CreateHiddenINIFiles = true;
+    bool OnFSExitCursorOnCurrentSubtitle = true;
+    bool AutoCloseProgramAfterMovieEnd = false;
+    bool AutoCloseProgramOnlyFromCmdLine = true;
+    int AutoCloseMaxMovieLenght = 10; // minutes
+    float MovieHeightRatio = 1.0f;
+    bool StopPlayingOnMovieResize = false;
+    int FileSortingType = 2;
+    bool ShowAdditionalRectangles = true;
+    QString MoviesFolder;
+    // The user's extra movie extensions, without the dot ([Association]).
+    QStringList Association{QStringLiteral("ogm"), QStringLiteral("asx"), QStringLiteral("rmvb")};
+    bool DisplayHelpfulMessages = true;
+    bool ShowFrameStatus = true;
+    bool ShowMPL2Status = false;
+    bool ShowTimeStatus = true;
+    int StatusBarWidth = 100; // [StatusBar] Width, per cent
+    int ScalledFonts = 1;
+    int ScalledFonts_MinSize = 8;
+    int SubtitlesWidth = 95;
+    bool FullScreen = false; // [Window] FullScreen
+    bool AttachMovieInfo = true;
+    bool RestoreFullScreen = false;
+    bool OnEditorCursorToCurLine = true;
+    int FSMessageFontSize = 18;
+    bool Let_mDVDswitches = true;
+    QString GSpotPath;
+    int HideTimeDifferent = 4;
+    int ProgressTimeMode = 1;
+    QString SAMIExport_section = QStringLiteral("SUBS");
+    QString SAMIExport_lang = QStringLiteral("Polski");
+    QString SAMIExport_langcountry = QStringLiteral("pl-PL");
+    bool SAMIExport_HideTimeAsEmptyLine = true;
+    bool RestoreVolume = false;
+    int Volume = 0;        // slider position, -100..0
+    int VolumeBalance = 0; // slider position, -100..100
+    bool VolumeMute = false;
+    QString LastTavimorVersion = QStringLiteral("0");
+    bool LastTavimorVersionDontShow = false;
+    bool AutoSaveEnabled = false;
+    int AutoSaveInterval = 10; // minutes
+    bool PlayListaShow = true; // [PlayLista] Show
+    bool isStayOnTop = false;
+    bool isSpeakActive = true;
+    int OSDDelay = 1500; // milliseconds
+    bool PauseOnMinimize = true;
+    bool PauseOnDeactivate = false;
+    bool Set43RatioInSVCD = true;
+    int PlCharsInStandard = 1;
+    int PlCharsOutStandard = 0;
+    bool isPauseOnModalWindow = true;
+    int KindOfShutDown = 0;
+    int TrayIcon = 1;
+    double VideoPlayingSpeed = 1.0;
+    QString OtherDirectory = QStringLiteral("C:\\");
+    int SubtitlesBrowserWindowLeft = 0;
+    int SubtitlesBrowserWindowTop = 0;
+    int SubtitlesBrowserWindowWidth = 0;
+    int SubtitlesBrowserWindowHeight = 0;
+    bool isWindowMaximized = false;
+    int ServiceIndex = 0;
+    bool AutoOpenSubs = true;
+    bool MenuBreackable = false;
+    bool UseSkinOnMenu = false;
+    bool ToolBarCaptions = false;
+    QString Theme = QStringLiteral("OfficeXP");
+    int IconsTheme = 0;
+    QString ExternalIconTheme;
+    double CustomerBackward = 3.0; // seconds
+    double CustomerForward = 3.0;  // seconds
+    QString LanguageFile;          // file name without folder
+    float Among50Chars = 3.0f;     // seconds
+    float AdditionalPlus = 2.0f;   // seconds
+    bool Unrecognized = true;
+    bool Unsorted = true;
+    bool LightUpBrieflySubtitles = true;
+    bool GreenBrieflySubtitles = true;
+    int KindOfResChange = 0;
+    int ChangeXRes = 800;
+    int ChangeYRes = 600;
+    bool NoMoreThen = false;
+    int NoMoreXRes = 800;
+    int NoMoreYRes = 600;
+    int KindOfColChange = 0;
+    QString SkinFileName;
+    int WindowBright = 15;
+    int WindowBrightTrack = 80;
+    int FullScrBright = 180;
+    int FullScrBrightTrack = 160;
+    QString SSAFont = QStringLiteral("Courier New"); // [SSA] Font
+    int SSAFontSize = 28;
+    int SSAOutline = 3;
+    int SSAShadow = 0;
+    int SSAMarginV = 10;
+    int SSAPlayResY = 304;
+
+    // Addresses of the two subtitle-search services ([SubtitlesBrowser]).
+    QString ZelvoBaseAddress = QStringLiteral("https://www.zelvo.example");
+    QString ZelvoArchivePrefix = QStringLiteral("https://www.zelvo.example/archive/");
+    QString BrekkoQueryAddress = QStringLiteral("https://www.brekko.example/search.php");
+    QString BrekkoHomeAddress = QStringLiteral("https://www.brekko.example");
+};
