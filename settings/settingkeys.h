@@ -1,0 +1,77 @@
+#pragma once
+// The table of every key of the settings store: its section, name, type, default, when
+// the saver writes it, the range its value must lie in (where it has one) and the member
+// of TIni or TAppInfo that holds it at run time (where one does). The store
+// (settingsstore.h) is the one piece of code that reads this table.
+
+#include "settings/tappinfo.h"
+#include "settings/tini.h"
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <QVariant>
+#include <span>
+#include <variant>
+
+enum class SettingType { String, Integer, Flag, Float };
+
+// When the saver writes a key.
+enum class SaveClass {
+    Always,          // at every save: the state of the run
+    All,             // only when all preferences are saved
+    Video,           // only when the video settings are saved
+    AllAndVideo,     // in both of these cases
+    AllMenuOnly,     // when all preferences are saved by the menu command, not by the options dialog
+    AlwaysNeverRead, // at every save; nothing reads it
+};
+
+// The record member that holds a key's value: a function that returns a reference to it.
+template <class T>
+using SettingAccessor = T& (*)(TIni&, TAppInfo&);
+using SettingMember = std::variant<std::monostate, SettingAccessor<bool>, SettingAccessor<int>,
+                                   SettingAccessor<float>, SettingAccessor<double>,
+                                   SettingAccessor<QString>, SettingAccessor<QStringList>>;
+
+// Inclusive bounds of an integer key; a value read outside them is clamped to them.
+struct SettingRange {
+    bool limited = false;
+    int min = 0;
+    int max = 0;
+};
+
+struct SettingKey {
+    const char* section;
+    const char* key;
+    SettingType type;
+    double number;    // default of integer, flag and float keys
+    const char* text; // default of string keys; nullptr stands for today's date
+    SaveClass saved;
+    SettingMember member;
+    SettingRange range;
+
+    bool hasMember() const { return !std::holds_alternative<std::monostate>(member); }
+};
+
+// Every named key, section by section in the order the loader first reads them.
+std::span<const SettingKey> settingKeys();
+
+// The key of that section and name (both matched ignoring case); nullptr when none.
+const SettingKey* findSettingKey(QStringView section, QStringView key);
+
+// The value a key takes when the store does not hold it: QString, int, bool or double.
+QVariant settingDefault(const SettingKey& key);
+
+// Sections that hold numbered entries beside their named keys: the stored playlist
+// ("p0", "p1", ...) and the user's extra movie extensions ("0", "1", ...).
+struct NumberedEntries {
+    const char* section;
+    const char* prefix;
+    std::span<const char* const> defaults; // defaults of the first entries; later ones are empty
+};
+extern const NumberedEntries PlaylistEntries;
+extern const NumberedEntries AssociationEntries;
+
+// Key and default of entry n.
+QString numberedKey(const NumberedEntries& entries, int n);
+QString numberedDefault(const NumberedEntries& entries, int n);

@@ -1,0 +1,244 @@
+// The settings store over the program's INI codec.
+#include "settings/settingsstore.h"
+
+#include "platform/core/programpaths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <set>
+#include <type_traits>
+
+namespace {
+
+const QString StartSection = QStringLiteral("START_SETTINGS");
+const QString StoreChoiceKey = QStringLiteral("Keep_Settings_in_system_Registry");
+
+QString section(const SettingKey& key) { return QLatin1String(key.section); }
+QString name(const SettingKey& key) { return QLatin1String(key.key); }
+
+const NumberedEntries* numberedEntriesOf(const SettingKey& key)
+{
+    for (const NumberedEntries* e : {&PlaylistEntries, &AssociationEntries})
+        if (qstrcmp(e->section, key.section) == 0)
+            return e;
+    return nullptr;
+}
+
+bool saveFile(IniFile& file, QString* error)
+{
+    QDir().mkpath(QFileInfo(file.fileName()).absolutePath());
+    return file.save(error);
+}
+
+} // namespace
+
+QString SettingsStore::registryFilePath()
+{
+    return QDir(ProgramPaths::configDir()).filePath(QStringLiteral("registry.ini"));
+}
+
+QString SettingsStore::iniFilePath()
+{
+    const QString exeDir = ProgramPaths::executableDir();
+    const QString dir = ProgramPaths::writableProgramDir() == exeDir ? exeDir : ProgramPaths::configDir();
+    return QDir(dir).filePath(QStringLiteral("tavimor.ini"));
+}
+
+bool SettingsStore::readStoreChoice()
+{
+    return IniFile(iniFilePath()).readInteger(StartSection, StoreChoiceKey, 1) != 0;
+}
+
+bool SettingsStore::writeStoreChoice(bool oldKeepInRegistry, bool newKeepInRegistry, QString* error)
+{
+    if (oldKeepInRegistry && newKeepInRegistry)
+        return true;
+    IniFile file(iniFilePath());
+    file.writeInteger(StartSection, StoreChoiceKey, newKeepInRegistry ? 1 : 0);
+    return saveFile(file, error);
+}
+
+SettingsStore::SettingsStore(bool keepInRegistry)
+    : m_registry(keepInRegistry)
+    , m_file(keepInRegistry ? registryFilePath() : iniFilePath())
+{
+}
+
+QString SettingsStore::StoreReadString(const QString& section, const QString& key, const QString& def) const
+{
+    return m_file.readString(section, key, def);
+}
+
+int SettingsStore::StoreReadInteger(const QString& section, const QString& key, int def) const
+{
+    const int value = m_file.readInteger(section, key, def);
+    const SettingKey* k = findSettingKey(section, key);
+    if (k && k->type == SettingType::Integer && k->range.limited)
+        return std::clamp(value, k->range.min, k->range.max);
+    return value;
+}
+
+bool SettingsStore::StoreReadBool(const QString& section, const QString& key, bool def) const
+{
+    return StoreReadInteger(section, key, def ? 1 : 0) != 0;
+}
+
+double SettingsStore::StoreReadFloat(const QString& section, const QString& key, double def) const
+{
+    // "2,5" is no number here: only "." separates decimals in the store.
+    if (m_file.readString(section, key).contains(u','))
+        return def;
+    return m_file.readFloat(section, key, def);
+}
+
+void SettingsStore::StoreWriteString(const QString& section, const QString& key, const QString& value)
+{
+    m_file.writeString(section, key, value);
+}
+
+void SettingsStore::StoreWriteInteger(const QString& section, const QString& key, int value)
+{
+    m_file.writeInteger(section, key, value);
+}
+
+void SettingsStore::StoreWriteBool(const QString& section, const QString& key, bool value)
+{
+    StoreWriteInteger(section, key, value ? 1 : 0);
+}
+
+void SettingsStore::StoreWriteFloat(const QString& section, const QString& key, double value)
+{
+    m_file.writeFloat(section, key, value);
+}
+
+void SettingsStore::StoreEraseSection(const QString& section) { m_file.eraseSection(section); }
+
+QVariant SettingsStore::read(const SettingKey& key) const
+{
+    const QVariant def = settingDefault(key);
+    switch (key.type) {
+    case SettingType::String:
+        return StoreReadString(section(key), name(key), def.toString());
+    case SettingType::Integer:
+        return StoreReadInteger(section(key), name(key), def.toInt());
+    case SettingType::Flag:
+        return StoreReadBool(section(key), name(key), def.toBool());
+    case SettingType::Float:
+        return StoreReadFloat(section(key), name(key), def.toDouble());
+    }
+    return def;
+}
+
+void SettingsStore::write(const SettingKey& key, const QVariant& value)
+{
+    switch (key.type) {
+    case SettingType::String:
+        StoreWriteString(section(key), name(key), value.toString());
+        break;
+    case SettingType::Integer:
+        StoreWriteInteger(section(key), name(key), value.toInt());
+        break;
+    case SettingType::Flag:
+        StoreWriteBool(section(key), name(key), value.toBool());
+        break;
+    case SettingType::Float:
+        StoreWriteFloat(section(key), name(key), value.toDouble());
+        break;
+    }
+}
+
+bool SettingsStore::load(const SettingKey& key, TIni& ini, TAppInfo& app) const
+{
+    return std::visit(
+        [&](auto member) {
+            if constexpr (std::is_same_v<decltype(member), std::monostate>) {
+                return false;
+            } else {
+                auto& value = member(ini, app);
+                using T = std::remove_reference_t<decltype(value)>;
+                if constexpr (std::is_same_v<T, QStringList>) {
+                    value = readNumberedList(key, *numberedEntriesOf(key));
+                } else if constexpr (std::is_same_v<T, float>) {
+                    // A double beyond the range of a float is no value for this member.
+                    const double d = read(key).toDouble();
+                    value = std::fabs(d) <= std::numeric_limits<float>::max() ? float(d) : float(key.number);
+                } else {
+                    value = read(key).value<T>(); // an integer key held as text takes its decimal text
+                }
+                return true;
+            }
+        },
+        key.member);
+}
+
+bool SettingsStore::save(const SettingKey& key, const TIni& ini, const TAppInfo& app)
+{
+    // The accessors hand out references for loading too; saving only reads through them.
+    TIni& iniRef = const_cast<TIni&>(ini);
+    TAppInfo& appRef = const_cast<TAppInfo&>(app);
+    return std::visit(
+        [&](auto member) {
+            if constexpr (std::is_same_v<decltype(member), std::monostate>) {
+                return false;
+            } else {
+                const auto& value = member(iniRef, appRef);
+                using T = std::remove_cvref_t<decltype(value)>;
+                if constexpr (std::is_same_v<T, QStringList>) {
+                    writeNumberedList(key, *numberedEntriesOf(key), value);
+                } else if constexpr (std::is_same_v<T, QString>) {
+                    if (key.type == SettingType::Integer) {
+                        // An integer kept as text that the user may have edited.
+                        bool ok = false;
+                        const int n = value.trimmed().toInt(&ok);
+                        write(key, ok ? n : int(key.number));
+                    } else {
+                        write(key, value);
+                    }
+                } else {
+                    write(key, QVariant::fromValue(value));
+                }
+                return true;
+            }
+        },
+        key.member);
+}
+
+QStringList SettingsStore::readNumberedList(const SettingKey& countKey, const NumberedEntries& entries) const
+{
+    // Entry n for every n below the count, kept when it holds more than blanks. Only the
+    // entries with a default and those stored can hold anything, so only they are read:
+    // a huge count costs nothing.
+    const int count = read(countKey).toInt();
+    std::set<int> candidates;
+    for (int n = 0; n < int(entries.defaults.size()); ++n)
+        candidates.insert(n);
+    const QString prefix = QLatin1String(entries.prefix);
+    for (const QString& k : m_file.keys(section(countKey))) {
+        bool ok = false;
+        const int n = k.startsWith(prefix, Qt::CaseInsensitive) ? k.mid(prefix.size()).toInt(&ok) : -1;
+        if (ok && n >= 0)
+            candidates.insert(n);
+    }
+    QStringList list;
+    for (int n : candidates) {
+        if (n >= count)
+            break;
+        const QString entry = StoreReadString(section(countKey), numberedKey(entries, n), numberedDefault(entries, n));
+        if (!entry.trimmed().isEmpty())
+            list.append(entry);
+    }
+    return list;
+}
+
+void SettingsStore::writeNumberedList(const SettingKey& countKey, const NumberedEntries& entries,
+                                      const QStringList& list)
+{
+    write(countKey, int(list.size()));
+    for (int n = 0; n < list.size(); ++n)
+        StoreWriteString(section(countKey), numberedKey(entries, n), list[n]);
+}
+
+bool SettingsStore::flush(QString* error) { return saveFile(m_file, error); }

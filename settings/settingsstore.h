@@ -1,0 +1,82 @@
+#pragma once
+// The settings store. Every setting and the state of the last run live in one of two
+// files, each written with the program's INI codec:
+//  - the per-user store ("registry"): registry.ini in $XDG_CONFIG_HOME/tavimor, one
+//    section per subkey of the settings key;
+//  - the INI file named after the program: tavimor.ini beside the executable when that
+//    folder is writable (a portable install), else in $XDG_CONFIG_HOME/tavimor.
+// Which one is used is kept in section START_SETTINGS of tavimor.ini and read once, when
+// the main window is built. The loader and the saver each open the chosen store, read or
+// write every value through the typed operations below and close it again; no store
+// object lives between two loads or saves.
+//
+// Reading never fails: a missing file, section or key, or a value that does not convert
+// to its type, gives the default; an integer outside the range its key allows (the key
+// table) is clamped to it. Writing changes the file in memory only; flush() writes the
+// whole file atomically, so a failed save leaves the previous store as it was.
+
+#include "platform/core/inifile.h"
+#include "settings/settingkeys.h"
+
+#include <QString>
+#include <QVariant>
+
+class SettingsStore {
+public:
+    static QString registryFilePath();
+    static QString iniFilePath();
+
+    // The store choice as the main window's constructor reads it: the integer
+    // "Keep_Settings_in_system_Registry" of START_SETTINGS in tavimor.ini, default 1;
+    // anything but 0 means the per-user store.
+    static bool readStoreChoice();
+    // Records a changed choice in tavimor.ini at once, keeping everything else in that
+    // file; nothing is written when both the old and the new choice are the per-user
+    // store. Nothing is copied between the stores. False with a message when the file
+    // cannot be written.
+    static bool writeStoreChoice(bool oldKeepInRegistry, bool newKeepInRegistry, QString* error = nullptr);
+
+    // Opens the store the choice names and reads its file whole (a missing file is an
+    // empty store).
+    explicit SettingsStore(bool keepInRegistry);
+
+    bool isRegistry() const { return m_registry; }
+    QString fileName() const { return m_file.fileName(); }
+
+    QString StoreReadString(const QString& section, const QString& key, const QString& def) const;
+    // Decimal, or hexadecimal after "0x" or "$".
+    int StoreReadInteger(const QString& section, const QString& key, int def) const;
+    // An integer; anything but 0 is true.
+    bool StoreReadBool(const QString& section, const QString& key, bool def) const;
+    // A decimal number with "."; a text with "," or no number at all gives the default.
+    double StoreReadFloat(const QString& section, const QString& key, double def) const;
+
+    // Creates the section when needed and sets the key. Line breaks and other control
+    // characters of a value are written as blanks.
+    void StoreWriteString(const QString& section, const QString& key, const QString& value);
+    void StoreWriteInteger(const QString& section, const QString& key, int value);
+    void StoreWriteBool(const QString& section, const QString& key, bool value); // 0 or 1
+    void StoreWriteFloat(const QString& section, const QString& key, double value);
+    // Removes a section with all its keys; a missing section is no error.
+    void StoreEraseSection(const QString& section);
+
+    // A key of the table with its own default: QString, int, bool or double.
+    QVariant read(const SettingKey& key) const;
+    void write(const SettingKey& key, const QVariant& value);
+
+    // Moves a key's value between the store and the record member that holds it.
+    // False, doing nothing, for a key that no member holds.
+    bool load(const SettingKey& key, TIni& ini, TAppInfo& app) const;
+    bool save(const SettingKey& key, const TIni& ini, const TAppInfo& app);
+
+    // Writes the whole store to its file (temporary file, then rename). False with a
+    // message when that fails; the file then keeps its previous contents.
+    bool flush(QString* error = nullptr);
+
+private:
+    QStringList readNumberedList(const SettingKey& countKey, const NumberedEntries& entries) const;
+    void writeNumberedList(const SettingKey& countKey, const NumberedEntries& entries, const QStringList& list);
+
+    bool m_registry;
+    IniFile m_file;
+};
