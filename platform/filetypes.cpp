@@ -2,6 +2,7 @@
 #include "platform/filetypes.h"
 
 #include "platform/core/inifile.h"
+#include "platform/crashresumeentry.h"
 #include "platform/core/textfile.h"
 
 #include <QDir>
@@ -12,6 +13,7 @@
 namespace {
 
 constexpr int ToolTimeoutMs = 10000;
+const QString EntrySection = QStringLiteral("Desktop Entry");
 
 QString dataHome()
 {
@@ -95,44 +97,10 @@ QString XdgFileTypeRegistry::mimePackageText(const QString& extension, const QSt
         .arg(mimeTypeFor(extension), description.toHtmlEscaped(), extension.toLower());
 }
 
-QString XdgFileTypeRegistry::desktopEntryText(const QString& extension, const QString& description,
-                                              const QString& programPath)
+QString XdgFileTypeRegistry::execLine(const QString& programPath)
 {
-    return QStringLiteral("[Desktop Entry]\n"
-                          "Type=Application\n"
-                          "Name=Tavimor-Player\n"
-                          "Comment=%1\n"
-                          "Exec=%2 %f\n"
-                          "MimeType=%3;\n"
-                          "NoDisplay=true\n"
-                          "Terminal=false")
-        .arg(IniFile::cleanValue(description), execArgument(programPath), mimeTypeFor(extension));
-}
-
-QString XdgFileTypeRegistry::execArgument(const QString& path)
-{
-    // Quoted as one argument: inside the quotes ", `, $ and \ take a backslash.
-    QString quoted;
-    for (const QChar c : path) {
-        if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
-            quoted += u'\\';
-        quoted += c;
-    }
-    quoted = u'"' + quoted + u'"';
-    // The Exec value is a string of the desktop entry: its own escapes come on top, and a
-    // literal percent sign is written twice so that it is no field code.
-    QString value;
-    for (const QChar c : std::as_const(quoted)) {
-        switch (c.unicode()) {
-        case '\\': value += QStringLiteral("\\\\"); break;
-        case '\n': value += QStringLiteral("\\n"); break;
-        case '\t': value += QStringLiteral("\\t"); break;
-        case '\r': value += QStringLiteral("\\r"); break;
-        case '%': value += QStringLiteral("%%"); break;
-        default: value += c;
-        }
-    }
-    return value;
+    const QString program = XdgCrashResumeEntry::execValue(programPath);
+    return program.isEmpty() ? QString() : program + QStringLiteral(" %f");
 }
 
 bool XdgFileTypeRegistry::isRegistered(const QString& extension, const QString& programPath) const
@@ -140,14 +108,11 @@ bool XdgFileTypeRegistry::isRegistered(const QString& extension, const QString& 
     if (!usableExtension(extension))
         return false;
     // Only the desktop entry names the program; the package text does not depend on it.
-    QString desktop;
-    TextFormat format;
-    if (!TextFile::read(desktopPath(extension), desktop, format))
-        return false;
-    const QString exec = QStringLiteral("\nExec=") + execArgument(programPath) + QStringLiteral(" %f\n");
-    if (!desktop.contains(exec))
+    const QString exec = execLine(programPath);
+    if (exec.isEmpty() || IniFile(desktopPath(extension)).readString(EntrySection, QStringLiteral("Exec")) != exec)
         return false;
     QString package;
+    TextFormat format;
     if (!TextFile::read(packagePath(extension), package, format) ||
         !package.contains(QStringLiteral("type=\"%1\"").arg(mimeTypeFor(extension))))
         return false;
@@ -157,7 +122,8 @@ bool XdgFileTypeRegistry::isRegistered(const QString& extension, const QString& 
 bool XdgFileTypeRegistry::registerType(const QString& extension, const QString& description,
                                        const QString& programPath)
 {
-    if (!usableExtension(extension))
+    const QString exec = execLine(programPath);
+    if (!usableExtension(extension) || exec.isEmpty())
         return false;
     bool ok = true;
     const QString package = mimePackageText(extension, description);
@@ -165,7 +131,18 @@ bool XdgFileTypeRegistry::registerType(const QString& extension, const QString& 
         ok = writeUnixText(packagePath(extension), package) &&
              runTool(QStringLiteral("update-mime-database"), {mimeDir()});
     }
-    ok = writeUnixText(desktopPath(extension), desktopEntryText(extension, description, programPath)) && ok;
+    IniFile desktop;
+    TextFormat format = TextFormat::newText();
+    format.crlf = false;
+    desktop.setFormat(format);
+    desktop.setFileName(desktopPath(extension));
+    desktop.writeString(EntrySection, QStringLiteral("Type"), QStringLiteral("Application"));
+    desktop.writeString(EntrySection, QStringLiteral("Name"), QStringLiteral("Tavimor-Player"));
+    desktop.writeString(EntrySection, QStringLiteral("Comment"), description);
+    desktop.writeString(EntrySection, QStringLiteral("Exec"), exec);
+    desktop.writeString(EntrySection, QStringLiteral("MimeType"), mimeTypeFor(extension) + u';');
+    desktop.writeString(EntrySection, QStringLiteral("NoDisplay"), QStringLiteral("true"));
+    ok = QDir().mkpath(QFileInfo(desktop.fileName()).absolutePath()) && desktop.save() && ok;
     ok = runTool(QStringLiteral("xdg-mime"), {QStringLiteral("default"), desktopIdFor(extension),
                                               mimeTypeFor(extension)}) && ok;
     return ok;

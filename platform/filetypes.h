@@ -27,12 +27,11 @@ public:
     // Names the program gives a type in the databases.
     static QString mimeTypeFor(const QString& extension);
     static QString desktopIdFor(const QString& extension);
-    // Contents of the files registerType writes.
+    // The shared-mime-info package that defines the type.
     static QString mimePackageText(const QString& extension, const QString& description);
-    static QString desktopEntryText(const QString& extension, const QString& description,
-                                    const QString& programPath);
-    // A program path as one argument of a desktop entry's Exec line.
-    static QString execArgument(const QString& path);
+    // The Exec line of the desktop entry that opens files with the program; empty for a
+    // path that a desktop entry cannot carry.
+    static QString execLine(const QString& programPath);
 };
 
 // Remembers registrations in memory.

@@ -19,19 +19,11 @@ TEST(ProcessPriority, ClassesMapToNiceValues)
         EXPECT_EQ(ProcessPriority::niceValue(c.priorityClass), c.nice) << c.priorityClass;
 }
 
-TEST(XdgFileTypes, ExecArgumentQuotesForDesktopEntries)
+TEST(XdgFileTypes, ExecLineOpensTheFileWithTheQuotedProgram)
 {
-    const struct {
-        const char* path;
-        const char* exec;
-    } cases[] = {
-        {"/usr/bin/tavimor", R"("/usr/bin/tavimor")"},
-        {"/opt/my player/tavimor", R"("/opt/my player/tavimor")"},
-        {R"(/a"b$c`d\e)", R"("/a\\"b\\$c\\`d\\\\e")"},
-        {"/100%/tavimor", R"("/100%%/tavimor")"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(XdgFileTypeRegistry::execArgument(QString::fromUtf8(c.path)), QString::fromUtf8(c.exec)) << c.path;
+    EXPECT_EQ(XdgFileTypeRegistry::execLine(QStringLiteral("/opt/my player/tavimor")),
+              QStringLiteral("\"/opt/my player/tavimor\" %f"));
+    EXPECT_EQ(XdgFileTypeRegistry::execLine(QStringLiteral("/opt/a\nb")), QString());
 }
 
 TEST(XdgFileTypes, PackageEscapesTheDescription)

@@ -1,0 +1,107 @@
+#include "engine/endtimes.h"
+
+#include "engine/enginehost.h"
+#include "engine/subtitleline.h"
+
+namespace {
+
+// Times closer than this count as equal, so values that are exact in frames or tenths
+// compare as they would in exact arithmetic.
+constexpr double TimeTolerance = 1e-9;
+
+bool isNeighbour(const QString& line, double fps, double& start, double& end, QString& text)
+{
+    if (line.isEmpty() || !IsSubtitleLine(line))
+        return false;
+    int code;
+    double lineStart = 0, lineEnd = 0;
+    QString lineText;
+    if (ParseSubtitleLine(line, fps, code, lineStart, lineEnd, lineText) != 1)
+        return false;
+    if (lineStart == 0 && lineText.isEmpty())
+        return false;
+    start = lineStart;
+    end = lineEnd;
+    text = lineText;
+    return true;
+}
+
+// Walks from `index` by `step` until a neighbour is found, the look-ahead is used up or the
+// lines end; true when found, with `index` at the neighbour.
+bool walkToNeighbour(const EditorInterface& editor, double fps, int& index, int step,
+                     double& start, double& end, QString& text, int lookAhead)
+{
+    const int first = index;
+    const int count = editor.lineCount();
+    while (step > 0 ? index < count : index >= 0) {
+        if (isNeighbour(editor.line(index), fps, start, end, text))
+            return true;
+        if ((qint64(index) - first) * step > lookAhead)
+            return false;
+        index += step;
+    }
+    return false;
+}
+
+} // namespace
+
+double DurationFromTextLength(const QString& text, double factor)
+{
+    return text.size() * 0.02 * factor + engineOptions.AdditionalPlus;
+}
+
+int FindNextSubtitle(const EditorInterface& editor, double fps, int& index, double& start,
+                     double& end, QString& text, int lookAhead)
+{
+    if (walkToNeighbour(editor, fps, index, 1, start, end, text, lookAhead)) {
+        ++index;
+        return 1;
+    }
+    start = end = NoNextSubtitleTime;
+    text = QString::fromLatin1(NoNextSubtitleText);
+    return 0;
+}
+
+int FindPreviousSubtitle(const EditorInterface& editor, double fps, int& index, double& start,
+                         double& end, QString& text, int lookAhead)
+{
+    if (walkToNeighbour(editor, fps, index, -1, start, end, text, lookAhead)) {
+        --index;
+        return 1;
+    }
+    start = end = NoPreviousSubtitleTime;
+    text = QString::fromLatin1(NoPreviousSubtitleText);
+    return 0;
+}
+
+int ReadSubtitleAt(const EditorInterface& editor, double fps, int& code, int& index, double& start,
+                   double& end, QString& text, int lookAhead)
+{
+    if (fps == 0)
+        fps = 25.0;
+    code = FormatNone;
+    start = end = 0;
+    text.clear();
+    ParseSubtitleLine(editor.line(index), fps, code, start, end, text);
+    if (end == 0)
+        end = start + DurationFromTextLength(text, engineOptions.Among50Chars);
+    ++index;
+    double nextStart, nextEnd;
+    QString nextText;
+    FindNextSubtitle(editor, fps, index, nextStart, nextEnd, nextText, lookAhead);
+    if (end > nextStart + TimeTolerance)
+        end = nextStart;
+    if (end < start - TimeTolerance)
+        end = start;
+    return 1;
+}
+
+double LimitEndBeforeNext(int code, double fps, double end, double nextStart)
+{
+    if (fps == 0)
+        fps = 1.0;
+    const int frames = engineOptions.HideTimeDifferent;
+    const double gap = code == FormatMpl2 ? (frames * 10.0 / fps) * 0.1 : frames / fps;
+    const double limit = nextStart - gap;
+    return limit < end - TimeTolerance ? limit : end;
+}

@@ -1,0 +1,23 @@
+#include "engine/enginehost.h"
+
+EngineOptions engineOptions;
+EngineContext engineContext;
+
+namespace {
+EngineMessages* installedMessages = nullptr;
+}
+
+void SetEngineMessages(EngineMessages* messages)
+{
+    installedMessages = messages;
+}
+
+int EngineMessageBox(const QString& text, const QString& caption, int flags)
+{
+    return installedMessages ? installedMessages->MessageBox(text, caption, flags) : 0;
+}
+
+QString EngineMessage(int entry)
+{
+    return installedMessages ? installedMessages->Message(entry) : QString();
+}

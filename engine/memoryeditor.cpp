@@ -1,0 +1,190 @@
+#include "engine/memoryeditor.h"
+
+MemoryEditor::MemoryEditor(const QStringList& lines)
+{
+    setLines(lines);
+}
+
+void MemoryEditor::setLines(const QStringList& lines)
+{
+    m_lines = lines.isEmpty() ? QStringList{QString()} : lines;
+    m_caret = m_anchor = EditorPos{};
+    m_topLine = 1;
+    m_modified = false;
+    m_undo.clear();
+}
+
+QString MemoryEditor::line(int index) const
+{
+    return index >= 0 && index < lineCount() ? m_lines[index] : QString();
+}
+
+EditorPos MemoryEditor::clamped(EditorPos pos) const
+{
+    const int line = qBound(1, pos.line, lineCount());
+    const int column = qBound(1, pos.column, int(m_lines[line - 1].size()) + 1);
+    return {column, line};
+}
+
+void MemoryEditor::setCaret(EditorPos pos)
+{
+    m_caret = m_anchor = clamped(pos);
+}
+
+void MemoryEditor::ensureCaretVisible()
+{
+    if (m_caret.line < m_topLine)
+        m_topLine = m_caret.line;
+    else if (m_caret.line >= m_topLine + m_visibleLines)
+        m_topLine = m_caret.line - m_visibleLines + 1;
+}
+
+void MemoryEditor::setSelection(EditorPos anchor, EditorPos caret)
+{
+    m_anchor = clamped(anchor);
+    m_caret = clamped(caret);
+}
+
+void MemoryEditor::deleteLine()
+{
+    startCommand();
+    const int index = m_caret.line - 1;
+    if (lineCount() == 1)
+        setLineText(0, QString());
+    else
+        removeLineAt(index);
+    setCaret({1, m_caret.line});
+    changed();
+}
+
+void MemoryEditor::insertLineBreak()
+{
+    startCommand();
+    const int index = m_caret.line - 1;
+    const QString text = m_lines[index];
+    const int at = m_caret.column - 1;
+    setLineText(index, text.left(at));
+    insertLineAt(index + 1, text.mid(at));
+    m_anchor = m_caret;
+    changed();
+}
+
+void MemoryEditor::insertText(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    startCommand();
+    const int index = m_caret.line - 1;
+    const QString current = m_lines[index];
+    const int at = m_caret.column - 1;
+    const QStringList parts = text.split(u'\n');
+    const QString tail = current.mid(at);
+    setLineText(index, current.left(at) + parts.first() + (parts.size() == 1 ? tail : QString()));
+    for (int i = 1; i < parts.size(); ++i)
+        insertLineAt(index + i, parts[i] + (i == parts.size() - 1 ? tail : QString()));
+    const int lastLine = index + int(parts.size()) - 1;
+    const int column = int(parts.last().size()) + (parts.size() == 1 ? at : 0) + 1;
+    m_caret = m_anchor = EditorPos{column, lastLine + 1};
+    changed();
+}
+
+void MemoryEditor::deleteToLineEnd()
+{
+    startCommand();
+    const int index = m_caret.line - 1;
+    setLineText(index, m_lines[index].left(m_caret.column - 1));
+    m_anchor = m_caret;
+    changed();
+}
+
+void MemoryEditor::moveToLineEnd()
+{
+    setCaret({int(m_lines[m_caret.line - 1].size()) + 1, m_caret.line});
+}
+
+void MemoryEditor::selectToLineStart()
+{
+    m_caret.column = 1;
+}
+
+void MemoryEditor::beginUndoBlock()
+{
+    if (m_undoDepth++ == 0)
+        m_blockStepOpen = false;
+}
+
+void MemoryEditor::endUndoBlock()
+{
+    if (m_undoDepth > 0)
+        --m_undoDepth;
+}
+
+void MemoryEditor::undo()
+{
+    if (m_undo.isEmpty())
+        return;
+    const QList<Edit> step = m_undo.takeLast();
+    for (auto it = step.rbegin(); it != step.rend(); ++it) {
+        switch (it->kind) {
+        case Edit::Set:
+            m_lines[it->index] = it->old;
+            break;
+        case Edit::Insert:
+            m_lines.removeAt(it->index);
+            break;
+        case Edit::Remove:
+            m_lines.insert(it->index, it->old);
+            break;
+        }
+    }
+    setCaret(m_caret);
+    m_modified = true;
+    runChangeHandler();
+}
+
+void MemoryEditor::startCommand()
+{
+    // Outside an undo block every command is a step of its own; inside one the block's
+    // first edit opens its step.
+    if (m_undoDepth == 0)
+        m_blockStepOpen = false;
+}
+
+void MemoryEditor::record(const Edit& edit)
+{
+    if (!m_blockStepOpen) {
+        m_undo.append(QList<Edit>());
+        m_blockStepOpen = true;
+    }
+    m_undo.last().append(edit);
+    m_textChanged = true;
+}
+
+void MemoryEditor::setLineText(int index, const QString& text)
+{
+    if (m_lines[index] == text)
+        return;
+    record({Edit::Set, index, m_lines[index]});
+    m_lines[index] = text;
+}
+
+void MemoryEditor::insertLineAt(int index, const QString& text)
+{
+    record({Edit::Insert, index, QString()});
+    m_lines.insert(index, text);
+}
+
+void MemoryEditor::removeLineAt(int index)
+{
+    record({Edit::Remove, index, m_lines[index]});
+    m_lines.removeAt(index);
+}
+
+void MemoryEditor::changed()
+{
+    if (!m_textChanged)
+        return;
+    m_textChanged = false;
+    m_modified = true;
+    runChangeHandler();
+}

@@ -1,0 +1,79 @@
+#pragma once
+// An editor without a window: the document as a list of lines with a caret, a selection,
+// an undo history of blocks, a modified flag and the change handler. Tests of every part
+// of the program and the benchmarks run the engine on it.
+
+#include "engine/editorinterface.h"
+
+#include <QList>
+#include <QStringList>
+
+class MemoryEditor : public EditorInterface {
+public:
+    explicit MemoryEditor(const QStringList& lines = {});
+
+    // The whole document; setting it starts a fresh, unmodified document with the caret
+    // at its top and no undo history.
+    QStringList lines() const { return m_lines; }
+    void setLines(const QStringList& lines);
+
+    // How many lines fit on screen, for scrolling the caret into view.
+    void setVisibleLines(int count) { m_visibleLines = qMax(1, count); }
+
+    // Undo history: one step per undo block, or per command outside a block.
+    int undoSteps() const { return int(m_undo.size()); }
+    void undo();
+
+    int lineCount() const override { return int(m_lines.size()); }
+    QString line(int index) const override;
+    EditorPos caret() const override { return m_caret; }
+    void setCaret(EditorPos pos) override;
+    void ensureCaretVisible() override;
+    EditorPos selectionAnchor() const override { return m_anchor; }
+    void setSelection(EditorPos anchor, EditorPos caret) override;
+    int topLine() const override { return m_topLine; }
+    void setTopLine(int line) override { m_topLine = qBound(1, line, lineCount()); }
+
+    void deleteLine() override;
+    void insertLineBreak() override;
+    void insertText(const QString& text) override;
+    void deleteToLineEnd() override;
+    void moveToLineEnd() override;
+    void selectToLineStart() override;
+
+    void beginUndoBlock() override;
+    void endUndoBlock() override;
+
+    bool redrawFrozen() const override { return m_redrawFrozen; }
+    void setRedrawFrozen(bool frozen) override { m_redrawFrozen = frozen; }
+
+    bool modified() const override { return m_modified; }
+    void setModified(bool modified) override { m_modified = modified; }
+
+private:
+    struct Edit {
+        enum Kind { Set, Insert, Remove } kind;
+        int index;
+        QString old;
+    };
+
+    EditorPos clamped(EditorPos pos) const;
+    void startCommand();
+    void record(const Edit& edit);
+    void setLineText(int index, const QString& text);
+    void insertLineAt(int index, const QString& text);
+    void removeLineAt(int index);
+    void changed();
+
+    QStringList m_lines;
+    EditorPos m_caret;
+    EditorPos m_anchor;
+    int m_topLine = 1;
+    int m_visibleLines = 20;
+    bool m_redrawFrozen = false;
+    bool m_modified = false;
+    int m_undoDepth = 0;
+    bool m_blockStepOpen = false;
+    bool m_textChanged = false;
+    QList<QList<Edit>> m_undo;
+};

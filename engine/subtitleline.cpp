@@ -1,0 +1,85 @@
+#include "engine/subtitleline.h"
+
+#include "engine/bracketline.h"
+#include "engine/enginehost.h"
+#include "engine/microdvd.h"
+#include "engine/mpl2.h"
+#include "engine/texthelpers.h"
+#include "engine/timeline.h"
+#include "language/langstr.h"
+
+bool IsSubtitleLine(const QString& line)
+{
+    return line.isEmpty() || IsMicroDvdLine(line) || IsMpl2Line(line) || IsTimeLine(line);
+}
+
+int ParseSubtitleLine(const QString& line, double fps, int& code, double& start, double& end,
+                      QString& text)
+{
+    if (fps == 0)
+        fps = 1.0;
+    QStringView first, second, rest;
+    if (line.isEmpty() || SplitBracketLine(line, u'{', u'}', first, second, rest)) {
+        code = FormatMicroDvd;
+        start = CStrToInt(first) / fps;
+        end = CStrToInt(second) / fps;
+        text = rest.toString();
+        return 1;
+    }
+    if (SplitBracketLine(line, u'[', u']', first, second, rest)) {
+        code = FormatMpl2;
+        start = CStrToInt(first) * 0.1;
+        end = CStrToInt(second) * 0.1;
+        text = rest.toString();
+        return 1;
+    }
+    int timeCode, hours, minutes, seconds;
+    if (ParseTimeLine(line, timeCode, hours, minutes, seconds, rest)) {
+        code = timeCode;
+        start = ClampToInt(qint64(hours) * 3600 + qint64(minutes) * 60 + seconds);
+        end = 0;
+        text = rest.toString();
+        return 1;
+    }
+    code = FormatNone;
+    return -1;
+}
+
+int putline(int code, double fps, double start, double end, const QString& text, QString& line)
+{
+    if (fps == 0)
+        fps = 1.0;
+    switch (code) {
+    case FormatTimeHH:
+    case FormatTimeH: {
+        int h, m, s, cc;
+        SplitSeconds(start + 0.5, h, m, s, cc);
+        // The hundredths of a value rounded to whole seconds never add a second.
+        FormatTimeLine(code, h, m, s, text, line);
+        return 1;
+    }
+    case FormatMicroDvd:
+        line = FormatMicroDvdLine(TruncToInt(start * fps + 0.5), TruncToInt(end * fps + 0.5), text);
+        return 1;
+    case FormatMpl2:
+        line = FormatMpl2Line(TruncToInt(start * 10 + 0.5), TruncToInt(end * 10 + 0.5), text);
+        return 1;
+    default:
+        EngineMessageBox(QStringLiteral("putline(): 'format' parametr error!!!"),
+                         EngineMessage(LangId::CaptionError), MessageBoxIconError);
+        return -1;
+    }
+}
+
+void MoveCaretToSubtitleText(EditorInterface& editor)
+{
+    EditorPos caret = editor.caret();
+    const QString line = editor.line(caret.line - 1);
+    caret.column = 1;
+    int code;
+    double start, end;
+    QString text;
+    if (IsSubtitleLine(line) && ParseSubtitleLine(line, 1.0, code, start, end, text) == 1)
+        caret.column = qMax(1, int(line.size() - text.size()) + 1);
+    editor.setCaret(caret);
+}

@@ -1,0 +1,159 @@
+#include "engine/texthelpers.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr qint64 IntMax = std::numeric_limits<int>::max();
+constexpr qint64 IntMin = std::numeric_limits<int>::min();
+// Accumulators stop growing here: far beyond the 32-bit range, far below overflow.
+constexpr qint64 AccumulatorCap = qint64(1) << 40;
+
+bool isCSpace(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == ' ' || (u >= '\t' && u <= '\r');
+}
+
+int digitValue(QChar c, int base)
+{
+    const char16_t u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (base == 16 && u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    if (base == 16 && u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    return -1;
+}
+
+qint64 accumulate(qint64 value, int base, int digit)
+{
+    return value >= AccumulatorCap ? value : value * base + digit;
+}
+
+QString replaceAll(const QString& text, const QString& pattern, const QString& replacement,
+                   bool ignoreCase, bool& replaced)
+{
+    replaced = false;
+    if (pattern.isEmpty())
+        return text;
+    QString result = text;
+    QString upper = ignoreCase ? UpperSameLength(text) : QString();
+    const QString upperReplacement = ignoreCase ? UpperSameLength(replacement) : replacement;
+    const bool endless = upperReplacement.contains(pattern);
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype at = (ignoreCase ? upper : result).indexOf(pattern, from);
+        if (at < 0)
+            break;
+        result.replace(at, pattern.size(), replacement);
+        if (ignoreCase)
+            upper.replace(at, pattern.size(), upperReplacement);
+        replaced = true;
+        // Nothing before `at` matched, so the next first occurrence can begin at the
+        // earliest where it overlaps the replacement.
+        from = endless ? at + replacement.size() : qMax<qsizetype>(0, at - pattern.size() + 1);
+    }
+    return result;
+}
+
+} // namespace
+
+int ClampToInt(qint64 value)
+{
+    return int(qBound(IntMin, value, IntMax));
+}
+
+int TruncToInt(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value >= double(IntMax))
+        return int(IntMax);
+    if (value <= double(IntMin))
+        return int(IntMin);
+    return int(value);
+}
+
+int CStrToInt(QStringView text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && isCSpace(text[i]))
+        ++i;
+    bool negative = false;
+    if (i < n && (text[i] == u'+' || text[i] == u'-'))
+        negative = text[i++] == u'-';
+    qint64 value = 0;
+    for (int d; i < n && (d = digitValue(text[i], 10)) >= 0; ++i)
+        value = accumulate(value, 10, d);
+    return ClampToInt(negative ? -value : value);
+}
+
+int StrToIntDef(QStringView text, int fallback)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && text[i] == u' ')
+        ++i;
+    bool negative = false;
+    if (i < n && (text[i] == u'+' || text[i] == u'-'))
+        negative = text[i++] == u'-';
+    int base = 10;
+    if (i < n && (text[i] == u'$' || text[i] == u'x' || text[i] == u'X')) {
+        base = 16;
+        ++i;
+    } else if (i + 1 < n && text[i] == u'0' && (text[i + 1] == u'x' || text[i + 1] == u'X')) {
+        base = 16;
+        i += 2;
+    }
+    if (i >= n)
+        return fallback;
+    qint64 value = 0;
+    for (; i < n; ++i) {
+        const int d = digitValue(text[i], base);
+        if (d < 0)
+            return fallback;
+        value = accumulate(value, base, d);
+    }
+    return ClampToInt(negative ? -value : value);
+}
+
+QString UpperSameLength(QStringView text)
+{
+    QString upper(text.size(), Qt::Uninitialized);
+    QChar* out = upper.data();
+    for (QChar c : text)
+        *out++ = c.toUpper();
+    return upper;
+}
+
+QString ReplaceAllNoCase(const QString& text, const QString& pattern, const QString& replacement)
+{
+    bool replaced;
+    return replaceAll(text, pattern, replacement, true, replaced);
+}
+
+QString ReplaceAllReport(const QString& text, const QString& pattern, const QString& replacement,
+                         bool& replaced)
+{
+    return replaceAll(text, pattern, replacement, false, replaced);
+}
+
+QString StripBraceCodes(const QString& text)
+{
+    QString result;
+    qsizetype i = 0;
+    for (;;) {
+        const qsizetype open = text.indexOf(u'{', i);
+        const qsizetype close = open < 0 ? -1 : text.indexOf(u'}', open + 1);
+        if (close < 0) {
+            result += QStringView(text).mid(i);
+            return result;
+        }
+        result += QStringView(text).mid(i, open - i);
+        i = close + 1;
+    }
+}

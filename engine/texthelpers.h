@@ -1,0 +1,40 @@
+#pragma once
+// Small text and number helpers shared by the line formats and the operations.
+
+#include <QString>
+#include <QStringView>
+
+// C atoi semantics: leading white space, an optional sign, decimal digits up to the first
+// other character; 0 when no digit comes. Values beyond 32 bits saturate.
+int CStrToInt(QStringView text);
+
+// Whole-text integer conversion with a fallback: leading blanks, an optional sign, then
+// decimal digits or a hexadecimal number after "$", "x" or "0x" (either case). Anything
+// else (an empty text, a trailing blank, a stray character) gives `fallback`. Values
+// beyond 32 bits saturate.
+int StrToIntDef(QStringView text, int fallback);
+
+// Seconds, frames or any other double truncated toward zero and saturated to 32 bits
+// (NaN gives 0), so no input can overflow the conversion.
+int TruncToInt(double value);
+
+// Clamps a 64-bit value to the 32-bit range.
+int ClampToInt(qint64 value);
+
+// Upper case of one character, independent of the locale and always one character, so
+// positions in an upper-cased copy match the original.
+QString UpperSameLength(QStringView text);
+
+// Replaces every occurrence of `pattern` (given in upper case) found in the upper-cased
+// text: the first occurrence is replaced again and again until none is left, so
+// replacements next to each other are found too. A replacement that itself holds the
+// pattern is applied once per occurrence instead of without end.
+QString ReplaceAllNoCase(const QString& text, const QString& pattern, const QString& replacement);
+
+// The same with a case-sensitive search; `replaced` tells whether anything was replaced.
+QString ReplaceAllReport(const QString& text, const QString& pattern, const QString& replacement,
+                         bool& replaced);
+
+// Removes every piece from a "{" to the first "}" after it (both included). A "{" without
+// a "}" after it ends the removal; it and all after it stay.
+QString StripBraceCodes(const QString& text);

@@ -1,0 +1,101 @@
+#include "engine/timeline.h"
+
+#include "engine/bracketline.h"
+#include "engine/texthelpers.h"
+
+namespace {
+
+bool isSecondsSeparator(QChar c)
+{
+    switch (c.unicode()) {
+    case u':': case u'=': case u' ': case u'.': case u',': case u'_': case u'/': case u'|':
+        return true;
+    default:
+        return false;
+    }
+}
+
+void appendTwoDigits(QString& out, int value)
+{
+    if (value >= 0 && value < 10)
+        out += u'0';
+    AppendNumber(out, value);
+}
+
+} // namespace
+
+bool ParseTimeLine(QStringView line, int& code, int& hours, int& minutes, int& seconds,
+                   QStringView& text)
+{
+    code = line.size() > 1 && line[1] == u':' ? 2 : 1;
+    hours = minutes = seconds = TimeLineInvalidField;
+    text = QStringView();
+    const qsizetype first = line.indexOf(u':');
+    if (first < 0)
+        return false;
+    hours = StrToIntDef(line.left(first), TimeLineInvalidField);
+    const qsizetype second = line.indexOf(u':', first + 1);
+    if (second < 0)
+        return false;
+    minutes = StrToIntDef(line.mid(first + 1, second - first - 1), TimeLineInvalidField);
+    qsizetype end = second + 1;
+    while (end < line.size() && !isSecondsSeparator(line[end]))
+        ++end;
+    seconds = StrToIntDef(line.mid(second + 1, end - second - 1), TimeLineInvalidField);
+    if (end < line.size())
+        text = line.mid(end + 1);
+    return hours != TimeLineInvalidField && minutes != TimeLineInvalidField
+        && seconds != TimeLineInvalidField;
+}
+
+bool ParseTimeLine(QStringView line, int& code, int& hours, int& minutes, int& seconds,
+                   QString& text)
+{
+    QStringView view;
+    const bool valid = ParseTimeLine(line, code, hours, minutes, seconds, view);
+    text = view.toString();
+    return valid;
+}
+
+bool ParseTimeLine(QStringView line, int& code, int& hours, int& minutes, int& seconds)
+{
+    QStringView text;
+    return ParseTimeLine(line, code, hours, minutes, seconds, text);
+}
+
+bool IsTimeLine(const QString& line)
+{
+    int code, hours, minutes, seconds;
+    return line.isEmpty() || ParseTimeLine(line, code, hours, minutes, seconds);
+}
+
+bool FormatTimeLine(int code, int hours, int minutes, int seconds, const QString& text,
+                    QString& line)
+{
+    if (code != 1 && code != 2)
+        return false;
+    QString out;
+    out.reserve(text.size() + 16);
+    if (code == 1)
+        appendTwoDigits(out, hours);
+    else
+        AppendNumber(out, hours);
+    out += u':';
+    appendTwoDigits(out, minutes);
+    out += u':';
+    appendTwoDigits(out, seconds);
+    out += u':';
+    out += text;
+    line = out;
+    return true;
+}
+
+void SplitSeconds(double seconds, int& h, int& m, int& s, int& cc)
+{
+    h = TruncToInt(seconds / 3600);
+    double rest = seconds - h * 3600.0;
+    m = TruncToInt(rest / 60);
+    rest -= m * 60.0;
+    s = TruncToInt(rest);
+    cc = TruncToInt((rest - s) * 100);
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Time lines: «hh:mm:ss:text» (code 1, hours of at least two digits) and «h:mm:ss:text»
+// (code 2, hours unpadded), in whole seconds and without an end.
+
+#include <QString>
+#include <QStringView>
+
+// Field value of a time line that does not convert.
+inline constexpr int TimeLineInvalidField = -99999999;
+
+// Reads the hours (before the first ":"), minutes (up to the second ":") and seconds (up
+// to the first of ": = . , _ / |" or a blank, else to the end) with the whole-text
+// integer conversion; a field that does not convert is TimeLineInvalidField. The text is
+// what follows the one separator that ended the seconds. The code is 2 when the second
+// character is ":", else 1. True when all three fields are valid.
+bool ParseTimeLine(QStringView line, int& code, int& hours, int& minutes, int& seconds);
+bool ParseTimeLine(QStringView line, int& code, int& hours, int& minutes, int& seconds,
+                   QString& text);
+bool ParseTimeLine(QStringView line, int& code, int& hours, int& minutes, int& seconds,
+                   QStringView& text);
+
+// True for a time line, and for an empty line.
+bool IsTimeLine(const QString& line);
+
+// Code 1: hours, minutes and seconds with at least two digits each, joined by ":", then ":"
+// and the text; code 2 the same with the hours unpadded. False (and no line) for other codes.
+bool FormatTimeLine(int code, int hours, int minutes, int seconds, const QString& text,
+                    QString& line);
+
+// Splits seconds into hours, minutes, seconds and hundredths, each truncated toward zero
+// (and saturated to 32 bits).
+void SplitSeconds(double seconds, int& h, int& m, int& s, int& cc);

@@ -1,0 +1,119 @@
+// Derived ends and the neighbour search: look-ahead limits, sentinels, skipped lines,
+// clipping before the next start, and comparisons that ignore rounding noise.
+#include "engine/endtimes.h"
+#include "engine/memoryeditor.h"
+#include "engine/subtitleline.h"
+#include "support/enginefakes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList linesWithSubtitleAt(int count, int at)
+{
+    QStringList lines;
+    for (int i = 0; i < count; ++i)
+        lines << (i == at ? "{100}{200}Found" : i % 2 ? "" : "not a subtitle");
+    return lines;
+}
+
+TEST(EndTimes, ReadSubtitleAtDerivesAndClipsTheEnd)
+{
+    EngineDefaults defaults;
+    const struct {
+        QStringList lines;
+        double fps;
+        double end;
+        int index;
+    } cases[] = {
+        {{"{25}{}Hello", "", "{100}{}Next"}, 25, 1.0 + 5 * 0.02 * 3.0 + 2.0, 3},
+        {{"{25}{}Hello", "", "{40}{}Next"}, 25, 1.6, 3},
+        {{"{25}{}Hello", "", "{40}{}Next"}, 0, 1.6, 3},       // a fps of 0 counts as 25
+        {{"{100}{}Hello", "{50}{}Unsorted"}, 25, 4.0, 2},     // next starts earlier: end = start
+        {{"{25}{30}Hi", "{100}{}Next"}, 25, 1.2, 2},          // a given end stays
+        {{"{25}{}Hello"}, 25, 1.0 + 5 * 0.02 * 3.0 + 2.0, 1}, // no neighbour: no clipping
+        {{"[10][]abcde", "{165}{}x"}, 50, 1.0 + 5 * 0.02 * 3.0 + 2.0, 2}, // equal but for noise
+    };
+    for (const auto& c : cases) {
+        MemoryEditor editor(c.lines);
+        int code, index = 0;
+        double start, end;
+        QString text;
+        EXPECT_EQ(ReadSubtitleAt(editor, c.fps, code, index, start, end, text, 10), 1);
+        EXPECT_DOUBLE_EQ(end, c.end) << c.lines.join('/').toStdString();
+        EXPECT_EQ(index, c.index) << c.lines.join('/').toStdString();
+    }
+}
+
+TEST(EndTimes, NeighbourSearchLooksAFixedNumberOfLinesAhead)
+{
+    const struct {
+        bool forward;
+        int count;
+        int subtitleAt;
+        int from;
+        int result;
+        int index;
+    } cases[] = {
+        {true, 30, 16, 5, 1, 17},   // offset 11 is the last line looked at
+        {true, 30, 17, 5, 0, 16},   // offset 12 is not reached
+        {true, 10, 9, 9, 1, 10},    // from the last line
+        {true, 10, -1, 3, 0, 10},   // lines run out
+        {true, 10, 4, 4, 1, 5},
+        {false, 30, 8, 19, 1, 7},   // offset 11
+        {false, 30, 7, 19, 0, 8},   // offset 12 is not reached
+        {false, 10, 0, 3, 1, -1},
+        {false, 10, -1, 0, 0, -1},  // line 0 is no subtitle
+        {false, 10, 2, 11, 1, 1},   // lines past the end read as empty
+    };
+    for (const auto& c : cases) {
+        MemoryEditor editor(linesWithSubtitleAt(c.count, c.subtitleAt));
+        int index = c.from;
+        double start, end;
+        QString text;
+        const int result = c.forward ? FindNextSubtitle(editor, 25, index, start, end, text, 10)
+                                     : FindPreviousSubtitle(editor, 25, index, start, end, text, 10);
+        const double sentinel = c.forward ? 99999999 : -99999999;
+        SCOPED_TRACE(testing::Message() << c.forward << " " << c.subtitleAt);
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(index, c.index);
+        EXPECT_EQ(text, c.result ? "Found" : c.forward ? "END OF SUBTITLES!!!" : "BEGIN OF SUBTITLES!!!");
+        EXPECT_DOUBLE_EQ(start, c.result ? 4.0 : sentinel);
+        EXPECT_DOUBLE_EQ(end, c.result ? 8.0 : sentinel);
+    }
+}
+
+TEST(EndTimes, EmptySubtitlesAreNoNeighbours)
+{
+    MemoryEditor editor({"{0}{0}", "{0}{0}x"});
+    int index = 0;
+    double start, end;
+    QString text;
+    EXPECT_EQ(FindNextSubtitle(editor, 25, index, start, end, text, 10), 1);
+    EXPECT_EQ(index, 2);
+    EXPECT_EQ(text, "x");
+    index = 0;
+    EXPECT_EQ(FindPreviousSubtitle(editor, 25, index, start, end, text, 10), 0);
+}
+
+TEST(EndTimes, LimitEndBeforeNextKeepsTheGap)
+{
+    EngineDefaults defaults;
+    EXPECT_NEAR(LimitEndBeforeNext(FormatMicroDvd, 25, 10.0, 10.1), 9.94, 1e-12);
+    EXPECT_NEAR(LimitEndBeforeNext(FormatMpl2, 25, 10.0, 10.1), 9.94, 1e-12);
+    EXPECT_EQ(LimitEndBeforeNext(FormatMicroDvd, 25, 5.0, 10.1), 5.0);
+    EXPECT_EQ(LimitEndBeforeNext(FormatMicroDvd, 25, 3.14, 3.3), 3.14); // equal but for noise
+    EXPECT_DOUBLE_EQ(LimitEndBeforeNext(FormatMicroDvd, 0, 10.0, 10.0), 6.0); // fps 0 counts as 1
+    engineOptions.HideTimeDifferent = 0;
+    EXPECT_EQ(LimitEndBeforeNext(FormatMicroDvd, 25, 10.0, 10.1), 10.0);
+}
+
+TEST(EndTimes, DurationFromTextLengthUsesTheOptions)
+{
+    EngineDefaults defaults;
+    EXPECT_DOUBLE_EQ(DurationFromTextLength(QString(50, u'x'), 3.0), 5.0);
+    engineOptions.AdditionalPlus = 0.5f;
+    EXPECT_DOUBLE_EQ(DurationFromTextLength("", 3.0), 0.5);
+}
+
+} // namespace

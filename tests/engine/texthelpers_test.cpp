@@ -1,0 +1,104 @@
+// Number conversions and text helpers: C and whole-text integer rules, saturation,
+// case-insensitive replacing that never shifts positions, brace-code removal.
+#include "engine/texthelpers.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr int IntMax = std::numeric_limits<int>::max();
+constexpr int IntMin = std::numeric_limits<int>::min();
+
+TEST(TextHelpers, CStrToIntFollowsAtoiAndSaturates)
+{
+    const struct {
+        const char16_t* text;
+        int expected;
+    } cases[] = {
+        {u"12x", 12},          {u"  -7", -7},         {u"\t\n+5", 5},   {u"abc", 0},
+        {u"", 0},              {u"1 2", 1},           {u"-", 0},        {u"- 5", 0},
+        {u"2147483647", IntMax}, {u"2147483648", IntMax}, {u"99999999999999999999999", IntMax},
+        {u"-2147483648", IntMin}, {u"-99999999999", IntMin}, {u"\u0663", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CStrToInt(QString::fromUtf16(c.text)), c.expected) << QString::fromUtf16(c.text).toStdString();
+}
+
+TEST(TextHelpers, StrToIntDefTakesWholeTextOnly)
+{
+    const struct {
+        const char16_t* text;
+        int expected;
+    } cases[] = {
+        {u"12", 12},   {u"  12", 12}, {u"12 ", -9},  {u"", -9},      {u"-5", -5},   {u"+5", 5},
+        {u"$1F", 31},  {u"x1f", 31},  {u"0X10", 16}, {u"-$10", -16}, {u"1a", -9},   {u"+", -9},
+        {u"0x", -9},   {u"$", -9},    {u"0", 0},     {u"\t1", -9},   {u"99999999999", IntMax},
+        {u"-99999999999", IntMin},    {u"$FFFFFFFFFF", IntMax},      {u"\u0663", -9},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StrToIntDef(QString::fromUtf16(c.text), -9), c.expected) << QString::fromUtf16(c.text).toStdString();
+}
+
+TEST(TextHelpers, TruncToIntSaturatesAndTruncatesTowardZero)
+{
+    EXPECT_EQ(TruncToInt(-24.5), -24);
+    EXPECT_EQ(TruncToInt(24.99), 24);
+    EXPECT_EQ(TruncToInt(1e300), IntMax);
+    EXPECT_EQ(TruncToInt(-1e300), IntMin);
+    EXPECT_EQ(TruncToInt(std::numeric_limits<double>::infinity()), IntMax);
+    EXPECT_EQ(TruncToInt(std::nan("")), 0);
+}
+
+TEST(TextHelpers, ReplaceAllNoCase)
+{
+    const struct {
+        const char16_t* text;
+        const char16_t* pattern;
+        const char16_t* replacement;
+        const char16_t* expected;
+    } cases[] = {
+        {u"a|b|c", u"|", u" <br> ", u"a <br> b <br> c"},
+        {u"<i>x</I>", u"<I>", u"/", u"/x</I>"},       // "</I>" does not hold "<I>"
+        {u"<i>x", u"<i>", u"/", u"<i>x"},             // a lower-case pattern never matches
+        {u"a\\nb\\Nc", u"\\N", u"|", u"a|b|c"},
+        {u"stra\u00dfe|x", u"|", u"/", u"stra\u00dfe/x"}, // "ß" stays one character
+        {u"\u00dfss", u"SS", u"-", u"\u00df-"},
+        {u"\u0131<i>", u"<I>", u"", u"\u0131"},
+        {u"a|b", u"|", u"||", u"a||b"},               // a replacement holding the pattern ends
+        {u"ab", u"", u"x", u"ab"},                    // so does an empty pattern
+        {u"AABB", u"AB", u"", u""},                   // replacements that meet are found again
+    };
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    for (const auto& c : cases)
+        EXPECT_EQ(ReplaceAllNoCase(QString::fromUtf16(c.text), QString::fromUtf16(c.pattern),
+                                   QString::fromUtf16(c.replacement)),
+                  QString::fromUtf16(c.expected));
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST(TextHelpers, ReplaceAllReportIsCaseSensitiveAndReports)
+{
+    bool replaced = true;
+    EXPECT_EQ(ReplaceAllReport("a<I>b<i>", "<I>", "", replaced), "ab<i>");
+    EXPECT_TRUE(replaced);
+    EXPECT_EQ(ReplaceAllReport("abc", "x", "y", replaced), "abc");
+    EXPECT_FALSE(replaced);
+}
+
+TEST(TextHelpers, StripBraceCodes)
+{
+    const struct {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"{y:i}Hello{c:red} world", "Hello world"}, {"a{b", "a{b"}, {"{}x", "x"},
+        {"a}b", "a}b"}, {"{a{b}c}", "c}"}, {"x{1}y{2", "xy{2"}, {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StripBraceCodes(c.text), c.expected) << c.text;
+}
+
+} // namespace
