@@ -327,6 +327,14 @@ QString FindNextVolume(const QString& path, bool otherDrives, bool allowWildcard
     return QString();
 }
 
+QString FindNextPart(const QString& path, const TIni& ini, const VolumeList& volumes)
+{
+    if (ini.CheckNextVolForOtherCDROMs)
+        return FindNextVolume(path, ini.CheckNextVolForOtherHDDs, ini.CheckBoxNextVolCheckSerials,
+                              ini.CheckBoxNextVolCheckDirsNum, volumes);
+    return FindNextVolumeFile(path, ini.CheckBoxNextVolCheckSerials, ini.CheckBoxNextVolCheckDirsNum);
+}
+
 FolderStep NextMediaFileInFolder(const QString& path, int order) { return stepInFolder(path, order, true); }
 
 FolderStep PreviousMediaFileInFolder(const QString& path, int order) { return stepInFolder(path, order, false); }

@@ -5,6 +5,7 @@
 // business. Every search gives an empty text when it finds nothing.
 
 #include "platform/volumes.h"
+#include "settings/tini.h"
 
 #include <QString>
 #include <array>
@@ -47,6 +48,12 @@ bool IsVolumePresent(const QString& path, const VolumeList& volumes = systemVolu
 // and, with otherDrives, every disk volume that answers, in mount-point order.
 QString FindNextVolume(const QString& path, bool otherDrives, bool allowWildcard, bool searchFolders,
                        const VolumeList& volumes = systemVolumes());
+
+// The next part as the settings ask for it: on other volumes when "CheckNextVolForOtherCDROMs"
+// is on (disk volumes too with "CheckNextVolForOtherHDDs"), else in this folder and its
+// numbered siblings; "CheckBoxNextVolCheckSerials" allows the wildcard pass and
+// "CheckBoxNextVolCheckDirsNum" the numbered folders.
+QString FindNextPart(const QString& path, const TIni& ini, const VolumeList& volumes = systemVolumes());
 
 // Orders of the media files of a folder; any other code behaves as by name.
 enum FolderOrder : int { FolderOrderByName = 1, FolderOrderByExtension = 2, FolderOrderRandom = 3 };

@@ -441,11 +441,11 @@ const NumberedEntries AssociationEntries{"Association", "", associationDefaults}
 
 std::span<const SettingKey> settingKeys() { return keys; }
 
-const SettingKey* findSettingKey(QStringView section, QStringView key)
+const SettingKey* findSettingKey(QAnyStringView section, QAnyStringView key)
 {
     for (const SettingKey& k : keys)
-        if (section.compare(QLatin1String(k.section), Qt::CaseInsensitive) == 0
-            && key.compare(QLatin1String(k.key), Qt::CaseInsensitive) == 0)
+        if (QAnyStringView::compare(section, QLatin1String(k.section), Qt::CaseInsensitive) == 0
+            && QAnyStringView::compare(key, QLatin1String(k.key), Qt::CaseInsensitive) == 0)
             return &k;
     return nullptr;
 }

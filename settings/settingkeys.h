@@ -9,7 +9,7 @@
 
 #include <QString>
 #include <QStringList>
-#include <QStringView>
+#include <QAnyStringView>
 #include <QVariant>
 #include <span>
 #include <variant>
@@ -57,7 +57,7 @@ struct SettingKey {
 std::span<const SettingKey> settingKeys();
 
 // The key of that section and name (both matched ignoring case); nullptr when none.
-const SettingKey* findSettingKey(QStringView section, QStringView key);
+const SettingKey* findSettingKey(QAnyStringView section, QAnyStringView key);
 
 // The value a key takes when the store does not hold it: QString, int, bool or double.
 QVariant settingDefault(const SettingKey& key);

@@ -85,6 +85,6 @@ private:
 
     QString m_path;
     TextFormat m_format;
-    QList<Section> m_sections; // a nameless first section holds lines before any header
+    QList<Section> m_sections{Section{}}; // a nameless first section holds lines before any header
     QHash<QString, int> m_sectionIndex;
 };

@@ -84,6 +84,14 @@ TEST(IniFile, WritesInPlaceKeepingOrderAndComments)
     EXPECT_EQ(fresh.toText(), "[Desktop Entry]\nType=Application\n[Other]\nk=v");
 }
 
+TEST(IniFile, AFileBuiltFromNothingWritesEveryHeader)
+{
+    IniFile ini;
+    ini.writeString("A", "k", "1");
+    ini.writeString("B", "k", "2");
+    EXPECT_EQ(ini.toText(), "[A]\nk=1\n[B]\nk=2");
+}
+
 TEST(IniFile, ValuesNeverCarryControlCharacters)
 {
     IniFile ini;

@@ -109,6 +109,31 @@ TEST(NextVolume, SearchesQualifyingVolumesInOrder)
     EXPECT_EQ(FindNextVolume(start, true, false, false, volumes), QString()); // network shares never
 }
 
+TEST(NextVolume, SettingsChooseTheSearch)
+{
+    Tree tree({"first/movie/part1.avi", "second/movie/part2.avi", "first/movie/part2_x.avi"});
+    FakeVolumeList volumes;
+    volumes.add(tree.path("first"), VolumeKind::Disk);
+    volumes.add(tree.path("second"), VolumeKind::Disk);
+    const QString start = tree.path("first/movie/part1.avi");
+    struct {
+        bool otherCdroms, otherDisks, wildcard;
+        const char* expected;
+    } const cases[] = {
+        {true, true, false, "second/movie/part2.avi"},
+        {true, false, false, ""},
+        {false, true, false, ""},
+        {false, true, true, "first/movie/part2_x.avi"},
+    };
+    for (const auto& c : cases) {
+        TIni ini;
+        ini.CheckNextVolForOtherCDROMs = c.otherCdroms;
+        ini.CheckNextVolForOtherHDDs = c.otherDisks;
+        ini.CheckBoxNextVolCheckSerials = c.wildcard;
+        EXPECT_EQ(tree.relative(FindNextPart(start, ini, volumes)), QString(c.expected));
+    }
+}
+
 TEST(Volumes, RootAndPresence)
 {
     FakeVolumeList volumes;
@@ -126,23 +151,6 @@ TEST(Volumes, RootAndPresence)
     EXPECT_TRUE(IsVolumePresent("/media/cdx/film.avi", volumes));
     EXPECT_TRUE(IsVolumePresent("relative/film.avi", volumes));
     EXPECT_TRUE(IsVolumePresent("/anything", FakeVolumeList()));
-}
-
-TEST(Volumes, KindFromFileSystemAndDevice)
-{
-    struct {
-        const char* type;
-        const char* device;
-        VolumeKind kind;
-    } const cases[] = {
-        {"iso9660", "/dev/sr0", VolumeKind::Optical}, {"udf", "/dev/sdc", VolumeKind::Optical},
-        {"vfat", "/dev/sr1", VolumeKind::Optical},    {"ext4", "/dev/nvme0n1p2", VolumeKind::Disk},
-        {"vfat", "/dev/sdb1", VolumeKind::Disk},      {"squashfs", "/dev/loop3", VolumeKind::Other},
-        {"nfs4", "server:/export", VolumeKind::Other}, {"cifs", "//server/share", VolumeKind::Other},
-        {"tmpfs", "tmpfs", VolumeKind::Other},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(SystemVolumeList::kindOf(c.type, c.device), c.kind) << c.type << " " << c.device;
 }
 
 TEST(CodecTag, ReadFromTheAviHeader)

@@ -1,0 +1,4 @@
+// The description of the open movie.
+#include "engine/moviedesc.h"
+
+TSDesc SDesc;

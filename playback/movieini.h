@@ -1,0 +1,71 @@
+#pragma once
+// The per-movie INI file: what the user set for one movie (its description, frame rate,
+// subtitle font size and transparency, placement of picture and subtitles, audio stream,
+// playing speed, last position) and its chapters. It lies beside the movie under the
+// movie's full path with ".ini" appended, or in the subtitles folder under the movie's
+// file name with ".ini" appended when the movie's folder cannot be written or the
+// settings ask for it. Values read from it are checked: a number that is not finite is
+// ignored, one outside its setting's range is clamped to it.
+
+#include "playback/chapters.h"
+#include "settings/tini.h"
+
+#include <QString>
+
+// What the per-movie file reads and changes in the rest of the program. The main window
+// implements it; its settings record holds the values the file overrides.
+class MovieIniHost {
+public:
+    virtual ~MovieIniHost() = default;
+
+    // The settings record (TFormTavimor::Ini).
+    virtual TIni& ini() = 0;
+    // The loaded movie: the player's file name, duration in seconds and stream count.
+    virtual QString movieFileName() const = 0;
+    virtual double movieDuration() const = 0;
+    virtual int streamCount() const = 0;
+    // Makes a rate the frame rate in use (TFormTavimor::Fps and TAppInfo::Fps), nothing more.
+    virtual void setFrameRate(double fps) = 0;
+    // Size of the subtitle font (the font of the main window's LabelSubFnt).
+    virtual int subtitleFontSize() const = 0;
+    virtual void setSubtitleFontSize(int size) = 0;
+    // The transparent-subtitles command: flips TIni::TransparentFonts and makes every
+    // mirror, the colours and the colour key follow it.
+    virtual void toggleTransparentSubtitles() = 0;
+};
+
+// Path of the open movie's per-movie file; empty when none applies.
+extern QString MovieIniPath;
+// The audio stream of the open movie (kept per movie only).
+extern int AudioStreamNumber;
+
+// The per-movie file beside a movie, and the one in the subtitles folder (empty when no
+// folder is set: a folder text shorter than two characters counts as none).
+QString MovieIniPathBeside(const QString& movieFile);
+QString MovieIniPathInFolder(const QString& subtitlesFolder, const QString& movieFile);
+
+// Chooses the path of the open movie's file into path, reads its settings and tests that
+// it can be written there; when it cannot, the subtitles folder's file is used instead.
+void LoadMovieSettings(QString& path, MovieIniHost& host);
+// Chooses the path the same way into path and reads the chapters from it.
+void LoadMovieChapters(QString& path, MovieIniHost& host);
+
+// Reads the settings sections: the frame rate, transparency and font size are applied at
+// once, the other values go into the settings record and AudioStreamNumber. Sets the last
+// position to 0 first; without a file nothing else changes.
+void ReadMovieIni(const QString& path, MovieIniHost& host);
+// Writes the chapters (when there are any) and, when per-movie files are on and the movie
+// is long enough, the settings sections, keeping every other section of the file.
+// False with a message when the file cannot be written.
+bool WriteMovieIni(const QString& path, MovieIniHost& host, QString* error = nullptr);
+
+// Reads the "Chapters" section into the table.
+void ReadChapters(const QString& path, TChapters& chapters = Chapters);
+// Writes the table into the "Chapters" section (no file is made for an empty table).
+// False with a message when the file cannot be written.
+bool WriteChapters(const QString& path, const TChapters& chapters = Chapters, QString* error = nullptr);
+
+// The state save of the per-movie file: WriteMovieIni, then WriteChapters. When that
+// fails beside the movie, path moves to the subtitles folder and both are written there,
+// so what was set for the movie is not lost. False when the file could not be written.
+bool SaveMovieIni(QString& path, MovieIniHost& host);

@@ -1,0 +1,389 @@
+// The settings store and its key table: counts, defaults, round trips through both
+// stores, the store choice and values a hand-edited store may hold.
+#include "settings/settingsstore.h"
+#include "support/tempdir.h"
+#include "support/tempsettings.h"
+
+#include <QFile>
+#include <QMap>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A value of the key's type that differs from its default and lies in its range.
+QVariant otherValue(const SettingKey& k)
+{
+    const QVariant def = settingDefault(k);
+    switch (k.type) {
+    case SettingType::String:
+        return QString::fromUtf8("%1 \u017C\u00F3\u0142w \\ $x %y \"z\"").arg(QLatin1String(k.key));
+    case SettingType::Integer:
+        if (k.range.limited)
+            return def.toInt() == k.range.max ? k.range.min : k.range.max;
+        return def.toInt() + 7;
+    case SettingType::Flag:
+        return !def.toBool();
+    case SettingType::Float:
+        return def.toDouble() + 0.25;
+    }
+    return {};
+}
+
+// Sets the member that holds a key to a value other than its default.
+void changeMember(const SettingKey& k, TIni& ini, TAppInfo& app)
+{
+    std::visit(
+        [&](auto member) {
+            if constexpr (!std::is_same_v<decltype(member), std::monostate>) {
+                auto& value = member(ini, app);
+                using T = std::remove_reference_t<decltype(value)>;
+                if constexpr (std::is_same_v<T, QStringList>)
+                    value = QStringList{"mkv", "webm", "a b"};
+                else if constexpr (std::is_same_v<T, QString>)
+                    value = k.type == SettingType::Integer ? QStringLiteral("41") : otherValue(k).toString();
+                else
+                    value = otherValue(k).value<T>();
+            }
+        },
+        k.member);
+}
+
+// The member's value as a variant, for comparing records.
+QVariant memberValue(const SettingKey& k, const TIni& ini, const TAppInfo& app)
+{
+    return std::visit(
+        [&](auto member) -> QVariant {
+            if constexpr (std::is_same_v<decltype(member), std::monostate>)
+                return {};
+            else
+                return QVariant::fromValue(member(const_cast<TIni&>(ini), const_cast<TAppInfo&>(app)));
+        },
+        k.member);
+}
+
+QVariant asStored(const SettingKey& k, const QVariant& v)
+{
+    // Float members hold single precision; compare in the key's own type.
+    return k.type == SettingType::Float ? QVariant(v.toDouble()) : v;
+}
+
+void writeStore(const QString& path, const char* text) { ASSERT_TRUE(TestFiles::writeBytes(path, text)); }
+
+TEST(SettingKeys, TableHoldsEveryKeyOfEverySection)
+{
+    const QMap<QString, int> expected{
+        {"Settings", 113}, {"Fonts", 17}, {"Window", 7}, {"DockedWindows", 22}, {"PlayLista", 6},
+        {"PlayLista_Contains", 2}, {"CtrlPanel", 1}, {"ToolBar_Pos", 19}, {"ToolBar", 27},
+        {"SubtitlesBrowser", 8 + 4 /* the search addresses */}, {"Association", 1}, {"StatusBar", 4},
+        {"VisibleSlideControls", 10}, {"SubtsCorrOptions", 12}, {"SubtitlesVersionWindow", 2},
+        {"DefaultSubtitleShowTime", 2}, {"CtrlPanelControls", 1}, {"Highlighting", 4}, {"Chapters", 2},
+        {"ShowTimeChange", 5}, {"MergeSubtitles", 7}, {"Resolution", 7}, {"Skin", 5}, {"TrackerWidth", 2},
+        {"SSA", 6}, {"LastMovie", 7}, {"Reopen", 5}, {"ReopenTxt", 5}, {"Statistics", 8}};
+    QMap<QString, int> sections;
+    QMap<SaveClass, int> saved;
+    for (const SettingKey& k : settingKeys()) {
+        ++sections[QLatin1String(k.section)];
+        ++saved[k.saved];
+        EXPECT_EQ(findSettingKey(QString::fromLatin1(k.section).toUpper(), QLatin1String(k.key)), &k)
+            << k.section << "/" << k.key << " is not unique";
+    }
+    EXPECT_EQ(expected.size(), 29);
+    EXPECT_EQ(sections, expected);
+    EXPECT_EQ(settingKeys().size(), size_t(317 + 4));
+    EXPECT_EQ(saved[SaveClass::Always], 179);
+    EXPECT_EQ(saved[SaveClass::All], 127 + 4);
+    EXPECT_EQ(saved[SaveClass::Video], 8);
+    EXPECT_EQ(saved[SaveClass::AllAndVideo], 1);
+    EXPECT_EQ(saved[SaveClass::AllMenuOnly], 1);
+    EXPECT_EQ(saved[SaveClass::AlwaysNeverRead], 1);
+}
+
+TEST(SettingKeys, RecordsStartAtTheDefaultsOfTheirKeys)
+{
+    const TIni ini;
+    const TAppInfo app;
+    int bound = 0;
+    for (const SettingKey& k : settingKeys()) {
+        if (!k.hasMember())
+            continue;
+        ++bound;
+        const QVariant member = memberValue(k, ini, app);
+        if (member.metaType() == QMetaType::fromType<QStringList>())
+            EXPECT_EQ(member.toStringList(), (QStringList{"ogm", "asx", "rmvb"}));
+        else
+            EXPECT_EQ(asStored(k, member).toString(), settingDefault(k).toString()) << k.section << "/" << k.key;
+        EXPECT_TRUE(k.type != SettingType::Integer || !k.range.limited
+                    || (k.range.min <= int(k.number) && int(k.number) <= k.range.max));
+    }
+    EXPECT_EQ(bound, 212 + 4);
+    EXPECT_TRUE(ini.Keep_Settings_in_system_Registry);
+}
+
+class BothStores : public ::testing::TestWithParam<bool> {
+protected:
+    TempSettingsFolders folders;
+};
+
+INSTANTIATE_TEST_SUITE_P(Settings, BothStores, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Registry" : "IniFile"; });
+
+TEST_P(BothStores, AnEmptyStoreGivesEveryDefault)
+{
+    const SettingsStore store(GetParam());
+    EXPECT_FALSE(QFile::exists(store.fileName()));
+    for (const SettingKey& k : settingKeys())
+        EXPECT_EQ(store.read(k), settingDefault(k)) << k.section << "/" << k.key;
+}
+
+TEST_P(BothStores, EveryKeyRoundTrips)
+{
+    {
+        SettingsStore store(GetParam());
+        for (const SettingKey& k : settingKeys())
+            store.write(k, otherValue(k));
+        ASSERT_TRUE(store.flush());
+    }
+    const SettingsStore store(GetParam());
+    for (const SettingKey& k : settingKeys())
+        EXPECT_EQ(store.read(k), otherValue(k)) << k.section << "/" << k.key;
+}
+
+TEST_P(BothStores, EveryRecordMemberRoundTrips)
+{
+    TIni ini;
+    TAppInfo app;
+    for (const SettingKey& k : settingKeys())
+        changeMember(k, ini, app);
+    {
+        SettingsStore store(GetParam());
+        for (const SettingKey& k : settingKeys())
+            EXPECT_EQ(store.save(k, ini, app), k.hasMember());
+        ASSERT_TRUE(store.flush());
+    }
+    const SettingsStore store(GetParam());
+    TIni loadedIni;
+    TAppInfo loadedApp;
+    for (const SettingKey& k : settingKeys()) {
+        EXPECT_EQ(store.load(k, loadedIni, loadedApp), k.hasMember());
+        EXPECT_EQ(memberValue(k, loadedIni, loadedApp), memberValue(k, ini, app)) << k.section << "/" << k.key;
+    }
+}
+
+TEST_P(BothStores, TheTwoStoresAreSeparateFiles)
+{
+    SettingsStore store(GetParam());
+    store.StoreWriteString("Settings", "LanguageFile", "polski.slg");
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(SettingsStore(!GetParam()).StoreReadString("Settings", "LanguageFile", "none"), "none");
+    EXPECT_EQ(store.fileName(), GetParam() ? folders.configHome() + "/tavimor/registry.ini"
+                                           : folders.programDir() + "/tavimor.ini");
+}
+
+TEST_P(BothStores, WrittenFilesHoldNoControlCharacters)
+{
+    SettingsStore store(GetParam());
+    store.StoreWriteString("LastMovie", "Filename", "/films/a\nb\r\tc\x01\x7F.avi");
+    store.StoreWriteString("Reopen", "Filename1", "[Settings]\nFirstStart=1");
+    ASSERT_TRUE(store.flush());
+    QByteArray bytes = TestFiles::readBytes(store.fileName());
+    bytes.replace("\r\n", "");
+    for (char c : bytes)
+        EXPECT_FALSE((unsigned char)c < 0x20 || c == 0x7F) << int(c);
+    const SettingsStore again(GetParam());
+    EXPECT_TRUE(again.StoreReadBool("Settings", "FirstStart", true)); // no injected key
+    EXPECT_EQ(again.StoreReadString("LastMovie", "Filename", ""), "/films/a b  c  .avi");
+}
+
+TEST_P(BothStores, FailedFlushIsReported)
+{
+    // The store's folder cannot be created: a file stands where it should be.
+    ASSERT_TRUE(TestFiles::writeBytes(folders.configHome() + "/tavimor", "x"));
+    ProgramPaths::setExecutableDirForTesting(folders.path("missing"));
+    SettingsStore store(GetParam());
+    store.StoreWriteInteger("Settings", "OSDDelay", 900);
+    QString error;
+    EXPECT_FALSE(store.flush(&error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(TestFiles::readBytes(folders.configHome() + "/tavimor"), "x");
+}
+
+struct BadValueCase {
+    const char* section;
+    const char* key;
+    const char* stored;
+    QVariant expected;
+};
+
+TEST(SettingsStore, BadAndOutOfRangeValuesReadSafely)
+{
+    const BadValueCase cases[] = {
+        {"Settings", "OSDDelay", "12abc", 1500},         // no integer: default
+        {"Settings", "OSDDelay", "0x1F", 31},            // hexadecimal
+        {"Settings", "OSDDelay", "$1F", 31},             // hexadecimal, Pascal style
+        {"Settings", "OSDDelay", "0x", 1500},            // "0x" needs a digit
+        {"Settings", "OSDDelay", "99999999999", 1500},   // beyond 32 bits
+        {"Settings", "TrayIcon", "9", 3},                // clamped to 0..3
+        {"Settings", "TrayIcon", "-4", 0},
+        {"Settings", "FontSizeProgress", "2", 8},        // clamped to 8..20
+        {"Settings", "Volume", "50", 0},                 // clamped to -100..0
+        {"Window", "WindowState", "7", 2},
+        {"Settings", "AutoPlayMovie", "0", false},
+        {"Settings", "AutoPlayMovie", "5", true},        // any integer but 0
+        {"Settings", "AutoPlayMovie", "0x0", false},
+        {"Settings", "AutoPlayMovie", "yes", true},      // no integer: default
+        {"Settings", "VideoPlayingSpeed", "1.25", 1.25},
+        {"Settings", "VideoPlayingSpeed", "2,5", 1.0},   // "," is no decimal separator here
+        {"Settings", "VideoPlayingSpeed", "", 1.0},
+        {"Settings", "VideoPlayingSpeed", "inf", 1.0},
+        {"Settings", "VideoPlayingSpeed", "fast", 1.0},
+        {"ToolBar", "Theme", "  Dark  ", "Dark"},
+        {"ToolBar", "Theme", "", ""},                    // present but empty is a value
+    };
+    TempSettingsFolders folders;
+    for (const BadValueCase& c : cases) {
+        writeStore(SettingsStore::registryFilePath(),
+                   QByteArray("[") + c.section + "]\n" + c.key + "=" + c.stored + "\n");
+        const SettingKey* key = findSettingKey(c.section, c.key);
+        ASSERT_TRUE(key) << c.key;
+        EXPECT_EQ(SettingsStore(true).read(*key), c.expected)
+            << c.key << "=" << c.stored;
+    }
+}
+
+TEST(SettingsStore, FlagsAreWrittenAsZeroOrOne)
+{
+    TempSettingsFolders folders;
+    writeStore(SettingsStore::registryFilePath(), "[Settings]\nAutoPlayMovie=5\n");
+    TIni ini;
+    TAppInfo app;
+    SettingsStore store(true);
+    const SettingKey& key = *findSettingKey(u"Settings", u"AutoPlayMovie");
+    store.load(key, ini, app);
+    EXPECT_TRUE(ini.AutoPlayMovie);
+    store.save(key, ini, app);
+    EXPECT_EQ(store.StoreReadString("Settings", "AutoPlayMovie", ""), "1");
+    store.StoreWriteFloat("Settings", "VideoPlayingSpeed", 3.0);
+    EXPECT_EQ(store.StoreReadString("Settings", "VideoPlayingSpeed", ""), "3");
+}
+
+TEST(SettingsStore, MembersKeepTheirDefaultsForValuesTheyCannotHold)
+{
+    TempSettingsFolders folders;
+    writeStore(SettingsStore::registryFilePath(), "[Settings]\nMovieHeightRatio=1e300\n"
+                                                  "[Statistics]\nExecuteCount=abc\n");
+    TIni ini;
+    TAppInfo app;
+    app.ExecuteCount = "x";
+    SettingsStore store(true);
+    store.load(*findSettingKey(u"Settings", u"MovieHeightRatio"), ini, app);
+    store.load(*findSettingKey(u"Statistics", u"ExecuteCount"), ini, app);
+    EXPECT_EQ(ini.MovieHeightRatio, 1.0f);
+    EXPECT_EQ(app.ExecuteCount, "0");
+    app.ExecuteCount = "no number";
+    store.save(*findSettingKey(u"Statistics", u"ExecuteCount"), ini, app);
+    EXPECT_EQ(store.StoreReadString("Statistics", "ExecuteCount", ""), "0");
+}
+
+TEST(SettingsStore, AssociationListReadsAsStoredWithDefaultsForTheFirstEntries)
+{
+    const struct {
+        const char* stored;
+        QStringList expected;
+    } cases[] = {
+        {"", {"ogm", "asx", "rmvb"}},
+        {"[Association]\nCount=1\n", {"ogm"}},
+        {"[Association]\nCount=0\n0=mkv\n", {}},
+        {"[Association]\nCount=6\n0=mkv\n1=   \n2=webm\n3=mp4\n5=flv\n", {"mkv", "webm", "mp4", "flv"}},
+        {"[Association]\nCount=5\n3=mkv\n", {"ogm", "asx", "rmvb", "mkv"}},
+        {"[Association]\nCount=2000000000\n1=mkv\n1999999999=webm\n2000000000=no\n", {"ogm", "mkv", "rmvb", "webm"}},
+        {"[Association]\nCount=-3\n", {}},
+    };
+    TempSettingsFolders folders;
+    for (const auto& c : cases) {
+        writeStore(SettingsStore::registryFilePath(), c.stored);
+        TIni ini;
+        TAppInfo app;
+        ini.Association = {"stale"};
+        SettingsStore(true).load(*findSettingKey(u"Association", u"Count"), ini, app);
+        EXPECT_EQ(ini.Association, c.expected) << c.stored;
+    }
+}
+
+TEST(SettingsStore, ErasingASectionRemovesOnlyIt)
+{
+    TempSettingsFolders folders;
+    writeStore(SettingsStore::registryFilePath(), "[PlayLista_Contains]\nCount=2\np0=a\np1=b\n[PlayLista]\nShow=0\n");
+    SettingsStore store(true);
+    store.StoreEraseSection("Missing");
+    store.StoreEraseSection("playlista_contains");
+    ASSERT_TRUE(store.flush());
+    const SettingsStore again(true);
+    EXPECT_EQ(again.StoreReadString("PlayLista_Contains", "p0", "none"), "none");
+    EXPECT_FALSE(again.StoreReadBool("PlayLista", "Show", true));
+}
+
+TEST(SettingsStore, StoreChoiceIsReadFromTheProgramsIniFile)
+{
+    const struct {
+        const char* stored; // nullptr: no file
+        bool registry;
+    } cases[] = {
+        {nullptr, true},
+        {"[START_SETTINGS]\nKeep_Settings_in_system_Registry=0\n", false},
+        {"[START_SETTINGS]\nKeep_Settings_in_system_Registry=1\n", true},
+        {"[START_SETTINGS]\nKeep_Settings_in_system_Registry=2\n", true},
+        {"[START_SETTINGS]\nKeep_Settings_in_system_Registry=off\n", true},
+        {"[Settings]\nKeep_Settings_in_system_Registry=0\n", true},
+    };
+    TempSettingsFolders folders;
+    for (const auto& c : cases) {
+        QFile::remove(SettingsStore::iniFilePath());
+        if (c.stored)
+            writeStore(SettingsStore::iniFilePath(), c.stored);
+        EXPECT_EQ(SettingsStore::readStoreChoice(), c.registry) << (c.stored ? c.stored : "no file");
+    }
+}
+
+TEST(SettingsStore, ProgramsIniFileMovesToTheConfigFolderWhenTheProgramFolderIsNotWritable)
+{
+    TempSettingsFolders folders;
+    EXPECT_EQ(SettingsStore::iniFilePath(), folders.programDir() + "/tavimor.ini");
+    ProgramPaths::setExecutableDirForTesting(folders.path("no-such-folder"));
+    EXPECT_EQ(SettingsStore::iniFilePath(), folders.configHome() + "/tavimor/tavimor.ini");
+    writeStore(SettingsStore::iniFilePath(), "[START_SETTINGS]\nKeep_Settings_in_system_Registry=0\n");
+    EXPECT_FALSE(SettingsStore::readStoreChoice());
+    EXPECT_FALSE(SettingsStore(false).isRegistry());
+}
+
+TEST(SettingsStore, ChangingTheStoreChoiceWritesOnlyWhatItMust)
+{
+    TempSettingsFolders folders;
+    const QString ini = SettingsStore::iniFilePath();
+    ASSERT_TRUE(SettingsStore::writeStoreChoice(true, true));
+    EXPECT_FALSE(QFile::exists(ini));
+
+    ASSERT_TRUE(SettingsStore::writeStoreChoice(true, false));
+    EXPECT_FALSE(SettingsStore::readStoreChoice());
+
+    SettingsStore store(false);
+    store.StoreWriteInteger("Settings", "OSDDelay", 700);
+    ASSERT_TRUE(store.flush());
+    ASSERT_TRUE(SettingsStore::writeStoreChoice(false, true));
+    EXPECT_TRUE(SettingsStore::readStoreChoice());
+    EXPECT_EQ(SettingsStore(false).StoreReadInteger("Settings", "OSDDelay", 0), 700);
+    EXPECT_FALSE(QFile::exists(SettingsStore::registryFilePath())); // nothing copied
+}
+
+TEST(SettingsStore, IniStoreKeepsStoreChoiceAndUnknownKeys)
+{
+    TempSettingsFolders folders;
+    writeStore(SettingsStore::iniFilePath(),
+               "[START_SETTINGS]\nKeep_Settings_in_system_Registry=0\n[Plugins]\nFoo=bar\n");
+    SettingsStore store(false);
+    store.StoreWriteInteger("Settings", "OSDDelay", 700);
+    ASSERT_TRUE(store.flush());
+    EXPECT_FALSE(SettingsStore::readStoreChoice());
+    EXPECT_EQ(SettingsStore(false).StoreReadString("Plugins", "Foo", ""), "bar");
+}
+
+} // namespace
