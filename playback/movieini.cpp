@@ -14,7 +14,6 @@
 #include <limits>
 #include <variant>
 
-QString MovieIniPath;
 int AudioStreamNumber = 0;
 
 namespace {
