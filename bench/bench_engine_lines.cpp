@@ -1,5 +1,7 @@
 // Reading and rewriting a 100 000-line document through ParseSubtitleLine and putline, one
-// run per line format; reports lines per second and the allocations made while reading.
+// run per line format (time lines, MicroDVD, MPL2, SubStation Alpha); reports lines per second and the allocations made while reading.
+#include "engine/memoryeditor.h"
+#include "engine/ssaheader.h"
 #include "engine/subtitleline.h"
 
 #include <QStringList>
@@ -16,6 +18,13 @@ constexpr double Fps = 23.976;
 
 QStringList document(int code)
 {
+    if (code == FormatSsa) {
+        // Dialogue lines read at the positions of the program's own header.
+        MemoryEditor header;
+        int first = 0, last = 0;
+        WriteSsaHeader(header, first, last);
+        ScanSsaStyles(header, true);
+    }
     QStringList lines;
     lines.reserve(DocumentLines);
     for (int i = 0; i < DocumentLines; ++i) {
@@ -35,11 +44,12 @@ void BM_ReadAndRewriteLines(benchmark::State& state)
     for (auto _ : state) {
         int code;
         double start, end;
-        QString text, written;
+        QString text;
         for (const QString& line : lines) {
             const long before = allocations.load(std::memory_order_relaxed);
             ParseSubtitleLine(line, Fps, code, start, end, text);
             readAllocations += allocations.load(std::memory_order_relaxed) - before;
+            QString written = line; // rewritten in place, as the operations do
             putline(code, Fps, start, end, text, written);
             benchmark::DoNotOptimize(written);
         }
@@ -55,6 +65,7 @@ BENCHMARK(BM_ReadAndRewriteLines)
     ->Arg(FormatTimeH)
     ->Arg(FormatMicroDvd)
     ->Arg(FormatMpl2)
+    ->Arg(FormatSsa)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -4,13 +4,15 @@
 #include "engine/enginehost.h"
 #include "engine/microdvd.h"
 #include "engine/mpl2.h"
+#include "engine/ssaline.h"
 #include "engine/texthelpers.h"
 #include "engine/timeline.h"
 #include "language/langstr.h"
 
 bool IsSubtitleLine(const QString& line)
 {
-    return line.isEmpty() || IsMicroDvdLine(line) || IsMpl2Line(line) || IsTimeLine(line);
+    return line.isEmpty() || IsMicroDvdLine(line) || IsMpl2Line(line) || IsTimeLine(line)
+        || IsSsaDialogueLine(line);
 }
 
 int ParseSubtitleLine(const QString& line, double fps, int& code, double& start, double& end,
@@ -41,6 +43,18 @@ int ParseSubtitleLine(const QString& line, double fps, int& code, double& start,
         text = rest.toString();
         return 1;
     }
+    double ssaStart, ssaEnd;
+    QString style, ssaText;
+    if (ReadSsaDialogue(line, ssaStart, ssaEnd, style, ssaText)) {
+        code = FormatSsa;
+        start = ssaStart;
+        end = ssaEnd;
+        // Rows of an italic style read with the "/" italic marker, when that is on.
+        if (engineOptions.LetItalic && SsaStyleIsItalic(style))
+            ssaText = u'/' + ssaText.replace(u'|', QStringLiteral("/|/")) + u'/';
+        text = ssaText;
+        return 1;
+    }
     code = FormatNone;
     return -1;
 }
@@ -63,6 +77,9 @@ int putline(int code, double fps, double start, double end, const QString& text,
         return 1;
     case FormatMpl2:
         line = FormatMpl2Line(TruncToInt(start * 10 + 0.5), TruncToInt(end * 10 + 0.5), text);
+        return 1;
+    case FormatSsa:
+        line = FormatSsaDialogue(start, end, text, line);
         return 1;
     default:
         EngineMessageBox(QStringLiteral("putline(): 'format' parametr error!!!"),

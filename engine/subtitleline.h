@@ -33,8 +33,11 @@ int ParseSubtitleLine(const QString& line, double fps, int& code, double& start,
 
 // Writes a line in format 1 to 5: whole seconds, frames and tenths are the value + 0.5
 // truncated toward zero (time lines write only the start). A fps of 0 counts as 1.0.
-// For format 5, a `line` that holds the Dialogue line the values were read from keeps its
-// own fields. 1, or -1 for another code (an error box, and `line` stays as it was).
+// 1, or -1 for another code (an error box, and `line` stays as it was).
+// `line` is rewritten in place: for format 5, when it holds a Dialogue line on entry, that
+// line's own fields are kept and only Start, End and Text replaced. So pass the line the
+// values were read from (or a line of another format), never a line left over from
+// writing another subtitle.
 int putline(int code, double fps, double start, double end, const QString& text, QString& line);
 
 // Puts the caret on the first character of the text part of its line (column 1 when

@@ -1,6 +1,8 @@
 // Any line, of any length or content, reads as a subtitle or as "not a subtitle line" and
-// writes back in every format without crashing. The first byte picks the frame rate,
-// the second how the rest is decoded.
+// writes back in every format without crashing; any text scans for SubStation Alpha
+// styles and fields, after which its Dialogue lines read and rewrite the same way, and the
+// line check walks it. The first byte picks the frame rate, the second how the rest is
+// decoded and which scan and answers are used.
 #include "engine/engine.h"
 
 #include <QString>
@@ -30,7 +32,7 @@ void readAndRewrite(const QString& line, double fps)
     QString text;
     const bool recognised = ParseSubtitleLine(line, fps, code, start, end, text) == 1;
     check(recognised == IsSubtitleLine(line));
-    for (int format = FormatTimeHH; format <= FormatMpl2; ++format) {
+    for (int format = FormatTimeHH; format <= FormatSsa; ++format) {
         QString written = line;
         check(putline(format, fps, start, end, text, written) == 1);
         int again = 0;
@@ -39,10 +41,54 @@ void readAndRewrite(const QString& line, double fps)
         const bool read = ParseSubtitleLine(written, fps, again, againStart, againEnd, againText) == 1;
         if (format == FormatMicroDvd || format == FormatMpl2)
             check(read && again == format && againText == text);
+        // A Dialogue line rewritten with its own fields stays a Dialogue line at the same times.
+        const bool keptFields = written != FormatSsaDialogue(start, end, text);
+        if (format == FormatSsa && code == FormatSsa && keptFields) {
+            check(read && again == FormatSsa);
+            if (start >= 0 && start < 1e6)
+                check(std::fabs(againStart - start) <= 0.005 + 1e-9);
+        }
     }
     MemoryEditor editor({line});
     MoveCaretToSubtitleText(editor);
     check(editor.caret().column >= 1 && editor.caret().column <= line.size() + 1);
+}
+
+// Answers the line check with the answer the input picks.
+class FixedAnswer : public LineErrorQuestion {
+public:
+    explicit FixedAnswer(LineErrorAnswer answer) : m_answer(answer) {}
+    bool BreakAllowed() override { return true; }
+    bool Ask(int, bool, bool, LineErrorAnswer& answer) override
+    {
+        answer = m_answer;
+        return true;
+    }
+    bool RevealEditor() override { return false; }
+
+private:
+    LineErrorAnswer m_answer;
+};
+
+void scanAndCheck(const QString& input, double fps, uint8_t flags)
+{
+    MemoryEditor editor(input.split(u'\n'));
+    ScanSsaStyles(editor, flags & 2);
+    for (int i = 0; i < editor.lineCount(); ++i)
+        readAndRewrite(editor.line(i), fps);
+    int first = 0, last = editor.lineCount();
+    if (flags & 4) {
+        WriteSsaHeader(editor, first, last);
+        ScanSsaStyles(editor, true);
+        check(last <= editor.lineCount());
+    }
+    FixedAnswer answer(LineErrorAnswer((flags >> 3) % 4));
+    SetLineErrorQuestion(&answer);
+    engineContext.SubtitleFormat = flags & 32 ? FormatSsa : FormatMicroDvd;
+    CheckSubtitleLines(editor, first, last, nullptr, true);
+    check(last <= editor.lineCount());
+    SetLineErrorQuestion(nullptr);
+    ssaDesc = TssaDesc{};
 }
 
 } // namespace
@@ -57,6 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString input = decode(data + 2, size - 2, data[1] & 1);
 
     readAndRewrite(input, fps);
+    scanAndCheck(input, fps, data[1]);
     StripBraceCodes(input);
     ReplaceAllNoCase(input, QStringLiteral("\\N"), QStringLiteral("|"));
     StrToIntDef(input, -1);

@@ -5,6 +5,8 @@
 
 #include "engine/editorlines.h"
 #include "engine/enginehost.h"
+#include "engine/linecheck.h"
+#include "engine/ssaline.h"
 
 #include <QList>
 #include <QString>
@@ -44,22 +46,57 @@ public:
     QList<quint32> colours;
 };
 
-// Default engine options and context for the life of a test.
+// Default engine options, context and scan results for the life of a test.
 class EngineDefaults {
 public:
     EngineDefaults()
-        : m_options(engineOptions), m_context(engineContext)
+        : m_options(engineOptions), m_context(engineContext), m_ssa(ssaDesc)
     {
         engineOptions = EngineOptions{};
         engineContext = EngineContext{};
+        ssaDesc = TssaDesc{};
+        TreatUnknownAsText = false;
     }
     ~EngineDefaults()
     {
         engineOptions = m_options;
         engineContext = m_context;
+        ssaDesc = m_ssa;
+        TreatUnknownAsText = false;
     }
 
 private:
     EngineOptions m_options;
     EngineContext m_context;
+    TssaDesc m_ssa;
+};
+
+// Answers the line-error question as scripted and records how it was asked.
+class ScriptedLineErrorQuestion : public LineErrorQuestion {
+public:
+    ScriptedLineErrorQuestion() { SetLineErrorQuestion(this); }
+    ~ScriptedLineErrorQuestion() override { SetLineErrorQuestion(nullptr); }
+
+    bool BreakAllowed() override { return breakAllowed; }
+    bool Ask(int line, bool treatAsTextAllowed, bool breakAllowedNow, LineErrorAnswer& answer) override
+    {
+        askedLines.append(line);
+        offeredTreatAsText = treatAsTextAllowed;
+        offeredBreak = breakAllowedNow;
+        preselected = answer;
+        answer = reply;
+        return closedWithOk;
+    }
+    bool RevealEditor() override { return editorWasHidden; }
+
+    // The script.
+    bool breakAllowed = true;
+    LineErrorAnswer reply = LineErrorAnswer::Break;
+    bool closedWithOk = true;
+    bool editorWasHidden = false;
+    // What was asked.
+    QList<int> askedLines;
+    bool offeredTreatAsText = false;
+    bool offeredBreak = false;
+    LineErrorAnswer preselected = LineErrorAnswer::Break;
 };

@@ -1,0 +1,18 @@
+#pragma once
+// The SubStation Alpha sections of an editor text: the scan that finds the styles and the
+// positions of the event fields, and the header that a conversion to format 5 puts at the
+// top of the text.
+
+#include "engine/editorinterface.h"
+
+// Fills ssaDesc from the editor lines: the styles of the "[V4 Styles]" section (at most
+// ten) with their italic flag, the positions of Start, End, Style and Text from the events
+// "Format:" line, and the first "Dialogue:" line. Quiet mode looks at the first lines only
+// (styles up to line 50, events and Dialogue lines up to line 100) and shows nothing; the
+// other mode reads every line and warns about a missing or incomplete "Format:" line.
+bool ScanSsaStyles(const EditorInterface& editor, bool quiet);
+
+// Inserts the ten header lines (styles NORMAL and ITALIC with the header values of the
+// running conversion) at the top of the text and moves the caller's range with the text:
+// first by 10 when it was above 0, last by 10 but not past the line count.
+bool WriteSsaHeader(EditorInterface& editor, int& first, int& last);

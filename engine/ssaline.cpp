@@ -1,0 +1,297 @@
+#include "engine/ssaline.h"
+
+#include "engine/bracketline.h"
+#include "engine/enginehost.h"
+#include "engine/texthelpers.h"
+
+#include <QStringList>
+#include <cmath>
+
+TssaDesc ssaDesc;
+
+namespace {
+
+const QString DialoguePrefix = QStringLiteral("Dialogue:");
+
+bool equalNoCase(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a[i].toUpper() != b[i].toUpper())
+            return false;
+    }
+    return true;
+}
+
+// Where the list behind the prefix begins, when the line begins with the prefix after
+// leading blanks; -1 otherwise.
+qsizetype prefixEnd(QStringView line, QStringView prefix)
+{
+    prefix = prefix.trimmed();
+    qsizetype i = 0;
+    while (i < line.size() && line[i].isSpace())
+        ++i;
+    if (line.size() - i < prefix.size() || !equalNoCase(line.mid(i, prefix.size()), prefix))
+        return -1;
+    return i + prefix.size();
+}
+
+// The list from field n on (0-based), untrimmed; null when the list has fewer fields.
+QStringView fromField(QStringView list, int n)
+{
+    if (n < 0)
+        return QStringView();
+    qsizetype from = 0;
+    for (int k = 0; k < n; ++k) {
+        const qsizetype comma = list.indexOf(u',', from);
+        if (comma < 0)
+            return QStringView();
+        from = comma + 1;
+    }
+    return list.mid(from);
+}
+
+QStringView nthField(QStringView list, int n)
+{
+    const QStringView rest = fromField(list, n);
+    const qsizetype comma = rest.indexOf(u',');
+    return (comma < 0 ? rest : rest.left(comma)).trimmed();
+}
+
+QStringView fieldBehindPrefix(QStringView line, QStringView prefix, int n, bool toEnd)
+{
+    const qsizetype at = prefixEnd(line, prefix);
+    if (at < 0)
+        return QStringView();
+    const QStringView list = line.mid(at).trimmed();
+    return toEnd ? fromField(list, n).trimmed() : nthField(list, n);
+}
+
+bool parseSsaTime(QStringView text, double& seconds)
+{
+    const qsizetype first = text.indexOf(u':');
+    const qsizetype second = first < 0 ? -1 : text.indexOf(u':', first + 1);
+    const qsizetype dot = second < 0 ? -1 : text.indexOf(u'.', second + 1);
+    if (dot < 0)
+        return false;
+    const QStringView fraction = text.mid(dot + 1);
+    const int parts[] = {StrToIntDef(text.left(first), -1),
+                         StrToIntDef(text.mid(first + 1, second - first - 1), -1),
+                         StrToIntDef(text.mid(second + 1, dot - second - 1), -1),
+                         StrToIntDef(fraction, -1)};
+    for (int part : parts) {
+        if (part == -1)
+            return false;
+    }
+    // The fraction counts by its digits: the characters behind blanks and sign.
+    qsizetype digits = fraction.size();
+    for (QChar c : fraction) {
+        if (c != u' ' && c != u'+' && c != u'-')
+            break;
+        --digits;
+    }
+    seconds = parts[2] + parts[0] * 3600.0 + parts[1] * 60.0 + parts[3] / std::pow(10.0, double(digits));
+    return true;
+}
+
+// Start, end, style and the raw text field of a Dialogue line at the scanned positions.
+bool readDialogue(QStringView line, double& start, double& end, QStringView& style, QStringView& text)
+{
+    if (ssaDesc.StartField < 0 || ssaDesc.EndField < 0 || ssaDesc.TextField < 0)
+        return false;
+    double lineStart, lineEnd;
+    if (!parseSsaTime(fieldBehindPrefix(line, DialoguePrefix, ssaDesc.StartField, false), lineStart)
+        || !parseSsaTime(fieldBehindPrefix(line, DialoguePrefix, ssaDesc.EndField, false), lineEnd))
+        return false;
+    start = lineStart;
+    end = lineEnd;
+    style = fieldBehindPrefix(line, DialoguePrefix, ssaDesc.StyleField, false);
+    text = fieldBehindPrefix(line, DialoguePrefix, ssaDesc.TextField, true);
+    return true;
+}
+
+void appendTwoDigits(QString& out, qint64 value)
+{
+    if (value < 10)
+        out += u'0';
+    AppendNumber(out, value);
+}
+
+struct DialogueText {
+    QString text;
+    bool italic = false;
+};
+
+// The text as a Dialogue line holds it, and whether it asks for the italic style.
+DialogueText dialogueText(const QString& subtitle)
+{
+    DialogueText result{subtitle};
+    QString& text = result.text;
+    const struct {
+        char16_t marker;
+        bool on;
+    } markers[] = {{u'/', engineOptions.LetItalic},
+                   {u'*', engineOptions.LetItalicAster},
+                   {u'#', engineOptions.LetItalicHash}};
+    for (const auto& m : markers) {
+        if (m.on && text.startsWith(m.marker)) {
+            result.italic = true;
+            text.remove(0, 1);
+            if (text.endsWith(m.marker))
+                text.chop(1);
+        }
+    }
+    bool rowCode, wholeCode;
+    text = ReplaceAllReport(text, QStringLiteral("{Y:i}"), QString(), wholeCode);
+    text = ReplaceAllReport(text, QStringLiteral("{y:i}"), QString(), rowCode);
+    result.italic = result.italic || rowCode || wholeCode;
+    QStringList rows = text.split(u'|');
+    if (engineOptions.LetItalic) {
+        // A "/" that begins or ends a row marks it italic; any other "/" is text.
+        for (QString& row : rows) {
+            if (row.startsWith(u'/'))
+                row.remove(0, 1);
+            if (row.endsWith(u'/'))
+                row.chop(1);
+        }
+    }
+    text = rows.join(QStringLiteral("\\N"));
+    return result;
+}
+
+} // namespace
+
+bool StartsWithNoCase(const QString& text, const QString& prefix)
+{
+    return prefixEnd(text, prefix) >= 0;
+}
+
+QString FirstListField(const QString& list)
+{
+    return nthField(list, 0).toString();
+}
+
+QString NthListField(const QString& list, int n)
+{
+    return nthField(list, n).toString();
+}
+
+QString NthListFieldToEnd(const QString& list, int n)
+{
+    return fromField(list, n).trimmed().toString();
+}
+
+int FieldIndexInList(const QString& list, const QString& name)
+{
+    const QStringView wanted = QStringView(name).trimmed();
+    int index = 0;
+    for (QStringView field : QStringView(list).tokenize(u',')) {
+        if (equalNoCase(field.trimmed(), wanted))
+            return index;
+        ++index;
+    }
+    return -1;
+}
+
+int SsaFieldIndex(const QString& line, const QString& prefix, const QString& name)
+{
+    const qsizetype at = prefixEnd(line, prefix);
+    return at < 0 ? -1 : FieldIndexInList(line.mid(at).trimmed(), name);
+}
+
+QString SsaFieldValue(const QString& line, const QString& prefix, int n)
+{
+    return fieldBehindPrefix(line, prefix, n, false).toString();
+}
+
+QString SsaFieldValueToEnd(const QString& line, const QString& prefix, int n)
+{
+    return fieldBehindPrefix(line, prefix, n, true).toString();
+}
+
+bool ParseSsaTime(const QString& text, double& seconds)
+{
+    return parseSsaTime(text, seconds);
+}
+
+QString SsaTimeText(double seconds)
+{
+    if (!(seconds > 0))
+        seconds = 0;
+    qint64 rest = std::llround(qMin(seconds, 1e13) * 100);
+    const qint64 hundredths = rest % 100;
+    rest /= 100;
+    const qint64 secs = rest % 60;
+    rest /= 60;
+    QString text;
+    AppendNumber(text, rest / 60);
+    text += u':';
+    appendTwoDigits(text, rest % 60);
+    text += u':';
+    appendTwoDigits(text, secs);
+    text += u'.';
+    appendTwoDigits(text, hundredths);
+    return text;
+}
+
+bool IsSsaDialogueLine(const QString& line)
+{
+    double start, end;
+    QStringView style, text;
+    return readDialogue(line, start, end, style, text);
+}
+
+bool ReadSsaDialogue(const QString& line, double& start, double& end, QString& style, QString& text)
+{
+    QStringView styleField, textField;
+    if (!readDialogue(line, start, end, styleField, textField))
+        return false;
+    style = styleField.toString();
+    text = textField.toString();
+    if (text.contains(u'\\'))
+        text = ReplaceAllNoCase(text, QStringLiteral("\\N"), QStringLiteral("|"));
+    return true;
+}
+
+bool SsaStyleIsItalic(const QString& style)
+{
+    for (int i = 0; i <= ssaDesc.LastStyle && i < TssaDesc::MaxStyles; ++i) {
+        if (ssaDesc.StyleItalic[i] && ssaDesc.StyleName[i] == style)
+            return true;
+    }
+    return false;
+}
+
+QString FormatSsaDialogue(double start, double end, const QString& text)
+{
+    const DialogueText dialogue = dialogueText(text);
+    return QStringLiteral("Dialogue: Marked=0,") + SsaTimeText(start) + u',' + SsaTimeText(end)
+        + u',' + (dialogue.italic ? QStringLiteral("ITALIC") : QStringLiteral("NORMAL"))
+        + QStringLiteral(",00,0000,0000,0000,,") + dialogue.text;
+}
+
+QString FormatSsaDialogue(double start, double end, const QString& text, const QString& original)
+{
+    const int textField = ssaDesc.TextField;
+    const qsizetype listStart = prefixEnd(original, DialoguePrefix);
+    if (!IsSsaDialogueLine(original) || ssaDesc.StartField >= textField
+        || ssaDesc.EndField >= textField)
+        return FormatSsaDialogue(start, end, text);
+    QStringList fields = original.mid(listStart).split(u',');
+    if (fields.size() <= textField)
+        return FormatSsaDialogue(start, end, text);
+    fields.resize(textField);
+    fields[ssaDesc.StartField] = SsaTimeText(start);
+    fields[ssaDesc.EndField] = SsaTimeText(end);
+    const DialogueText dialogue = dialogueText(text);
+    const int styleField = ssaDesc.StyleField;
+    if (styleField >= 0 && styleField < textField) {
+        // The italic state as the reader showed it: italic styles read with "/" markers.
+        const bool wasItalic = engineOptions.LetItalic && SsaStyleIsItalic(fields[styleField].trimmed());
+        if (dialogue.italic != wasItalic)
+            fields[styleField] = dialogue.italic ? QStringLiteral("ITALIC") : QStringLiteral("NORMAL");
+    }
+    fields.append(dialogue.text);
+    return original.left(listStart) + fields.join(u',');
+}

@@ -1,0 +1,76 @@
+#pragma once
+// SubStation Alpha lines: the "Dialogue:" lines of a file kept in the editor as it is.
+// Where Start, End, Style and Text stand in a Dialogue line comes from the events
+// "Format:" line, found by the last scan of the text (ssaheader.h) and kept in ssaDesc
+// with the styles and their italic flag.
+
+#include <QString>
+#include <QStringView>
+#include <array>
+
+// What the last scan of the editor text found.
+struct TssaDesc {
+    static constexpr int MaxStyles = 10;
+
+    int LastStyle = -1; // index of the last stored style; -1 when none
+    std::array<QString, MaxStyles> StyleName;
+    std::array<bool, MaxStyles> StyleItalic{}; // the style's Italic field is exactly "1"
+    // 0-based positions in the events "Format:" list; -1 while unknown.
+    int StartField = -1;
+    int EndField = -1;
+    int StyleField = -1;
+    int TextField = -1;
+    int FirstDialogueLine = -1; // editor line of the first "Dialogue:" line; -1 none
+};
+
+extern TssaDesc ssaDesc;
+
+// Field helpers over comma lists.
+// The trimmed text begins with the trimmed prefix, ignoring case.
+bool StartsWithNoCase(const QString& text, const QString& prefix);
+// The trimmed text before the first ","; the whole text trimmed without one.
+QString FirstListField(const QString& list);
+// Field n (0-based), trimmed; empty when the list has fewer fields.
+QString NthListField(const QString& list, int n);
+// Field n and all after it, commas included, trimmed; empty when the list has fewer fields.
+QString NthListFieldToEnd(const QString& list, int n);
+// Position of the first field equal to the name, both trimmed, ignoring case; -1 when none.
+int FieldIndexInList(const QString& list, const QString& name);
+// For a line that begins (after blanks) with the prefix: the position of the named field
+// in the list behind the prefix; -1 otherwise.
+int SsaFieldIndex(const QString& line, const QString& prefix, const QString& name);
+// For a line that begins (after blanks) with the prefix: field n of the list behind it,
+// or field n and all after it; empty otherwise.
+QString SsaFieldValue(const QString& line, const QString& prefix, int n);
+QString SsaFieldValueToEnd(const QString& line, const QString& prefix, int n);
+
+// Reads «h:mm:ss.f»; the fraction counts by its digits (".5", ".50" and ".500" are all half
+// a second). False when a part is missing or does not convert (or reads -1).
+bool ParseSsaTime(const QString& text, double& seconds);
+
+// «h:mm:ss.cc»: hours unpadded, the rest two digits, rounded to the nearest hundredth.
+// Negative times, which the format cannot hold, are written as 0:00:00.00.
+QString SsaTimeText(double seconds);
+
+// True while Start, End and Text positions are known and the line's Start and End fields
+// are times.
+bool IsSsaDialogueLine(const QString& line);
+
+// Start, end, style (empty while its position is unknown) and text (each "\N" or "\n"
+// turned into "|") of a Dialogue line; false when the times do not read.
+bool ReadSsaDialogue(const QString& line, double& start, double& end, QString& style,
+                     QString& text);
+
+// Whether a style of the last scan with exactly this name is italic.
+bool SsaStyleIsItalic(const QString& style);
+
+// A Dialogue line with the fields of the program's own header: style ITALIC when the text
+// begins with an italic marker that is switched on or holds "{Y:i}" or "{y:i}" (both
+// removed), else NORMAL; italic markers at the start and end of each row are removed and
+// rows are joined by "\N".
+QString FormatSsaDialogue(double start, double end, const QString& text);
+
+// The same for a line read from `original`: when that is a Dialogue line, its own fields are
+// kept and only Start, End and Text are replaced; the style becomes NORMAL or ITALIC only
+// when the italic state of the text changed.
+QString FormatSsaDialogue(double start, double end, const QString& text, const QString& original);

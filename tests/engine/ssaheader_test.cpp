@@ -1,0 +1,162 @@
+// The scan of SubStation Alpha sections and the header written by a conversion: styles and
+// their limit, field positions from the Format line, quiet-mode reach, warnings, ranges.
+#include "engine/memoryeditor.h"
+#include "engine/ssaheader.h"
+#include "engine/ssaline.h"
+#include "support/enginefakes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void setHeaderValues()
+{
+    engineContext.SsaFont = "Courier New";
+    engineContext.SsaFontSize = "28";
+    engineContext.SsaOutline = "3";
+    engineContext.SsaShadow = "0";
+    engineContext.SsaMarginV = "10";
+    engineContext.SsaPlayResY = "304";
+}
+
+TEST(SsaHeader, WritesTheTenHeaderLinesAndMovesTheRange)
+{
+    EngineDefaults defaults;
+    setHeaderValues();
+    const struct {
+        int first;
+        int last;
+        int firstAfter;
+        int lastAfter;
+    } cases[] = {{0, 3, 0, 13}, {2, 3, 12, 13}, {1, 2, 11, 12}, {0, 50, 0, 13}};
+    for (const auto& c : cases) {
+        MemoryEditor editor({"{1}{2}a", "{3}{4}b", "{5}{6}c"});
+        int first = c.first, last = c.last;
+        EXPECT_TRUE(WriteSsaHeader(editor, first, last));
+        EXPECT_EQ(first, c.firstAfter);
+        EXPECT_EQ(last, c.lastAfter);
+        EXPECT_EQ(editor.lines(), (QStringList{
+            "[Script Info]",
+            "PlayResY: 304",
+            "",
+            "[V4 Styles]",
+            "Format: Name, Fontname, Fontsize, PrimaryColour, SecondaryColour, TertiaryColour, "
+            "BackColour, Bold, Italic, BorderStyle, Outline, Shadow, Alignment, MarginL, MarginR, "
+            "MarginV, AlphaLevel, Encoding",
+            "Style: NORMAL,Courier New,28,16777215,65535,65535,0,1,0,1,3,0,2,30,30,10,0,238",
+            "Style: ITALIC,Courier New,28,16777215,65535,65535,0,1,1,1,3,0,2,30,30,10,0,238",
+            "",
+            "[Events]",
+            "Format: Marked, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text",
+            "{1}{2}a", "{3}{4}b", "{5}{6}c"}));
+    }
+}
+
+TEST(SsaHeader, ScanFindsStylesFieldsAndFirstDialogue)
+{
+    EngineDefaults defaults;
+    MemoryEditor editor;
+    int first = 0, last = 0;
+    WriteSsaHeader(editor, first, last);
+    InsertEditorLine(editor, 10, "Comment: x");
+    InsertEditorLine(editor, 11, "Dialogue: Marked=0,0:00:01.00,0:00:02.00,NORMAL,00,0000,0000,0000,,Hi");
+    ssaDesc.StyleName[5] = "left over";
+    EXPECT_TRUE(ScanSsaStyles(editor, false));
+    EXPECT_EQ(ssaDesc.LastStyle, 1);
+    EXPECT_EQ(ssaDesc.StyleName[0], "NORMAL");
+    EXPECT_FALSE(ssaDesc.StyleItalic[0]);
+    EXPECT_EQ(ssaDesc.StyleName[1], "ITALIC");
+    EXPECT_TRUE(ssaDesc.StyleItalic[1]);
+    EXPECT_EQ(ssaDesc.StyleName[5], "");
+    EXPECT_EQ((std::array{ssaDesc.StartField, ssaDesc.EndField, ssaDesc.StyleField, ssaDesc.TextField}),
+              (std::array{1, 2, 3, 9}));
+    EXPECT_EQ(ssaDesc.FirstDialogueLine, 11);
+}
+
+TEST(SsaHeader, KeepsAtMostTenStyles)
+{
+    EngineDefaults defaults;
+    QStringList lines{"[V4 Styles]", "Format: Name, Italic"};
+    for (int i = 0; i < 12; ++i)
+        lines << QStringLiteral("Style: S%1,%2").arg(i).arg(i % 2);
+    ScanSsaStyles(MemoryEditor(lines), false);
+    EXPECT_EQ(ssaDesc.LastStyle, 9);
+    EXPECT_EQ(ssaDesc.StyleName[9], "S9");
+    EXPECT_TRUE(ssaDesc.StyleItalic[9]);
+}
+
+TEST(SsaHeader, ReadsReorderedFields)
+{
+    EngineDefaults defaults;
+    MemoryEditor editor({"[Events]", "Format: Marked, End, Start, Text"});
+    ScanSsaStyles(editor, true);
+    EXPECT_EQ(ssaDesc.StyleField, -1);
+    double start, end;
+    QString style = "x", text;
+    ASSERT_TRUE(ReadSsaDialogue("Dialogue: 0,0:00:02.00,0:00:01.00,Hi, there", start, end, style, text));
+    EXPECT_DOUBLE_EQ(start, 1.0);
+    EXPECT_DOUBLE_EQ(end, 2.0);
+    EXPECT_EQ(style, "");
+    EXPECT_EQ(text, "Hi, there");
+}
+
+TEST(SsaHeader, QuietScanLooksOnlyAtTheFirstLines)
+{
+    EngineDefaults defaults;
+    const struct {
+        int stylesAt;
+        int eventsAt;
+        bool quiet;
+        bool stylesSeen;
+        bool eventsSeen;
+    } cases[] = {
+        {48, 99, true, true, true},    // "Style:" at line 50, events "Format:" at line 100
+        {49, 100, true, false, false}, // one line later each: not seen
+        {49, 100, false, true, true},
+    };
+    for (const auto& c : cases) {
+        QStringList lines(200);
+        lines[c.stylesAt] = "[V4 Styles]";
+        lines[c.stylesAt + 1] = "Format: Name, Italic";
+        lines[c.stylesAt + 2] = "Style: A,1";
+        lines[c.eventsAt] = "[Events]";
+        lines[c.eventsAt + 1] = "Format: Marked, Start, End, Style, Text";
+        lines[150] = "Dialogue: 0,0:00:01.00,0:00:02.00,A,x";
+        RecordingMessages messages;
+        ScanSsaStyles(MemoryEditor(lines), c.quiet);
+        EXPECT_EQ(ssaDesc.LastStyle, c.stylesSeen ? 0 : -1) << c.stylesAt;
+        EXPECT_EQ(ssaDesc.TextField, c.eventsSeen ? 4 : -1) << c.eventsAt;
+        EXPECT_EQ(ssaDesc.FirstDialogueLine, c.quiet ? -1 : 150);
+        EXPECT_TRUE(messages.boxes.isEmpty());
+    }
+}
+
+TEST(SsaHeader, WarnsAboutMissingFormatLinesUnlessQuiet)
+{
+    EngineDefaults defaults;
+    const QStringList styleBeforeFormat{"[V4 Styles]", "Style: A,1", "Format: Name, Italic", "Style: B,1",
+                                        "[Events]", "Format: Marked, Start, End, Style, Text"};
+    const QStringList noTextField{"[Events]", "Format: Marked, Start, End, Style"};
+    for (bool quiet : {false, true}) {
+        RecordingMessages messages;
+        ScanSsaStyles(MemoryEditor(styleBeforeFormat), quiet);
+        EXPECT_EQ(ssaDesc.LastStyle, -1); // the styles pass ended at the first "Style:"
+        EXPECT_EQ(ssaDesc.TextField, 4);
+        ScanSsaStyles(MemoryEditor(noTextField), quiet);
+        EXPECT_EQ(ssaDesc.TextField, -1);
+        EXPECT_FALSE(IsSsaDialogueLine("Dialogue: 0,0:00:01.00,0:00:02.00,A"));
+        if (quiet) {
+            EXPECT_TRUE(messages.boxes.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(messages.boxes.size(), 2);
+        EXPECT_EQ(messages.boxes[0].text, "#132");
+        EXPECT_EQ(messages.boxes[0].caption, "#80");
+        EXPECT_EQ(messages.boxes[0].flags, 48);
+        EXPECT_EQ(messages.boxes[1].text, "#133");
+        EXPECT_EQ(messages.boxes[1].caption, "#133");
+        EXPECT_EQ(messages.boxes[1].flags, 16);
+    }
+}
+
+} // namespace
