@@ -4,6 +4,7 @@
 #include "engine/enginehost.h"
 #include "language/langstr.h"
 #include "mainwindow/subtitleeditor.h"
+#include "playback/chapters.h"
 #include "playback/mediaplayernew.h"
 #include "settings/settingsstore.h"
 #include "settings/tappinfo.h"
@@ -37,6 +38,7 @@ TFormTavimor::TFormTavimor(QWidget* parent)
 
     // These live until the process ends.
     AppInfo = new TAppInfo;
+    ClearChapters(Chapters);
     LangStr.clear();
     AppIconCopy = QApplication::windowIcon();
 
@@ -105,13 +107,17 @@ void TFormTavimor::buildLayout()
     TBXPopupMenuVideo = new QMenu(this);
     TBXPopupMenuVideo->setObjectName(QStringLiteral("TBXPopupMenuVideo"));
 
-    Timer = new QTimer(this);
-    Timer->setObjectName(QStringLiteral("Timer"));
-    Timer->setInterval(100);
-    connect(Timer, &QTimer::timeout, this, &TFormTavimor::TimerTimer);
-    TimerAutoSave = new QTimer(this);
-    TimerAutoSave->setObjectName(QStringLiteral("TimerAutoSave"));
-    connect(TimerAutoSave, &QTimer::timeout, this, &TFormTavimor::TimerAutoSaveTimer);
+    Timer = makeTimer("Timer", 100, &TFormTavimor::TimerTimer);
+    TimerAutoSave = makeTimer("TimerAutoSave", 600000, &TFormTavimor::TimerAutoSaveTimer);
+}
+
+QTimer* TFormTavimor::makeTimer(const char* name, int intervalMs, void (TFormTavimor::*handler)())
+{
+    auto* timer = new QTimer(this);
+    timer->setObjectName(QLatin1String(name));
+    timer->setInterval(intervalMs);
+    connect(timer, &QTimer::timeout, this, handler);
+    return timer;
 }
 
 QLabel* TFormTavimor::StatusPanel(int index) const

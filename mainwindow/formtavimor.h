@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <array>
+#include <optional>
 
 class QLabel;
 class QMenu;
@@ -176,6 +177,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // A timer of the window, named after its component, calling the handler; not started.
+    QTimer* makeTimer(const char* name, int intervalMs, void (TFormTavimor::*handler)());
     void buildLayout();
     void applyLanguageAtStart();
     void registerPlaylistFileType();
@@ -188,6 +191,22 @@ private:
 
 // The one main window.
 extern TFormTavimor* FormTavimor;
+
+// What the command line says of a host program: "--plugin <host window> <left> <top>
+// <width> <height> <visible>". The host values are read whenever there are at least two
+// arguments; missing or non-numeric ones take their defaults.
+struct HostArguments {
+    bool pluginMode = false;
+    qint64 window = 0;
+    int left = 100;
+    int top = 50;
+    int width = 600;
+    int height = 400;
+    bool visible = true;
+};
+// args: the whole command line, the program first. Nothing when it has fewer than two
+// arguments.
+std::optional<HostArguments> ReadHostArguments(const QStringList& args);
 
 // The rectangle a normal window is moved to so that at least 50 pixels of it stay on the
 // desktop (all screens together).

@@ -3,7 +3,6 @@
 
 const QString BuildDateText = QStringLiteral("2007-12-27");
 QString MovieInfoLine;
-QString MovieIniPath;
 QString TrayTipBuffer;
 quint32 InstanceAtom = 0;
 bool HandOverDone = false;

@@ -8,8 +8,6 @@
 extern const QString BuildDateText;
 // The movie-information text of saved subtitle files.
 extern QString MovieInfoLine;
-// The per-movie INI file of the open movie.
-extern QString MovieIniPath;
 // The tool tip of the tray icon.
 extern QString TrayTipBuffer;
 // Single-instance state: the instance token this copy holds (0 when none), whether the

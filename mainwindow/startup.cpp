@@ -35,6 +35,7 @@
 #include <QLocale>
 #include <QScreen>
 #include <QTimer>
+#include <climits>
 
 namespace {
 
@@ -52,7 +53,7 @@ public:
 qint64 argumentNumber(const QStringList& args, int index, qint64 def)
 {
     bool ok = false;
-    const qint64 value = index < args.size() ? args[index].toLongLong(&ok) : 0;
+    const qint64 value = index < args.size() ? args[index].trimmed().toLongLong(&ok) : 0;
     return ok ? value : def;
 }
 
@@ -66,6 +67,24 @@ const QString PlaylistExtension = QStringLiteral("lzp");
 const QString PlaylistTypeName = QStringLiteral("Tavimor playlist (lzp)");
 
 } // namespace
+
+std::optional<HostArguments> ReadHostArguments(const QStringList& args)
+{
+    if (args.size() < 3)
+        return std::nullopt;
+    HostArguments host;
+    host.pluginMode = args[1] == QLatin1String("--plugin");
+    host.window = argumentNumber(args, 2, 0);
+    const auto coordinate = [&args](int index, int def) {
+        return int(qBound(qint64(INT_MIN), argumentNumber(args, index, def), qint64(INT_MAX)));
+    };
+    host.left = coordinate(3, host.left);
+    host.top = coordinate(4, host.top);
+    host.width = coordinate(5, host.width);
+    host.height = coordinate(6, host.height);
+    host.visible = argumentNumber(args, 7, 1) != 0;
+    return host;
+}
 
 QRect KeepWindowReachable(const QRect& window, const QRect& desktop)
 {
@@ -110,16 +129,15 @@ void TFormTavimor::FormCreate()
     // Embedded mode: "--plugin <host window> <left> <top> <width> <height> <visible>".
     PluginMode = false;
     AppInfo->PluginMode = false;
-    const QStringList args = QCoreApplication::arguments();
-    if (args.size() >= 3) {
-        HostWindow = argumentNumber(args, 2, 0);
-        PluginMode = args[1] == QLatin1String("--plugin");
+    if (const std::optional<HostArguments> host = ReadHostArguments(QCoreApplication::arguments())) {
+        HostWindow = host->window;
+        PluginMode = host->pluginMode;
         AppInfo->PluginMode = PluginMode;
-        HostLeft = int(argumentNumber(args, 3, 100));
-        HostTop = int(argumentNumber(args, 4, 50));
-        HostWidth = int(argumentNumber(args, 5, 600));
-        HostHeight = int(argumentNumber(args, 6, 400));
-        HostVisible = argumentNumber(args, 7, 1) != 0;
+        HostLeft = host->left;
+        HostTop = host->top;
+        HostWidth = host->width;
+        HostHeight = host->height;
+        HostVisible = host->visible;
     }
     if (PluginMode) {
         InstallPluginAppMessage();
@@ -285,10 +303,7 @@ void TFormTavimor::FormShow()
     if (Ini.PlayListaShow)
         TBXItemPlayListaClick();
 
-    OpenVideoTimer = new QTimer(this);
-    OpenVideoTimer->setObjectName(QStringLiteral("OpenVideoTimer"));
-    OpenVideoTimer->setInterval(200);
-    connect(OpenVideoTimer, &QTimer::timeout, this, &TFormTavimor::TimerOpenVideoTimer);
+    OpenVideoTimer = makeTimer("OpenVideoTimer", 200, &TFormTavimor::TimerOpenVideoTimer);
     OpenVideoTimer->start();
 
     ForceForegroundWindow(this, false);
@@ -305,11 +320,8 @@ void TFormTavimor::FormShow()
 
     if (Ini.isStayOnTop) {
         if (!StayOnTopTimer) {
-            StayOnTopTimer = new QTimer(this);
-            StayOnTopTimer->setObjectName(QStringLiteral("StayOnTopTimer"));
-            StayOnTopTimer->setInterval(10);
+            StayOnTopTimer = makeTimer("StayOnTopTimer", 10, &TFormTavimor::StayOnTopTimerTimer);
             StayOnTopTimer->setSingleShot(true);
-            connect(StayOnTopTimer, &QTimer::timeout, this, &TFormTavimor::StayOnTopTimerTimer);
         }
         StayOnTopTimer->start();
     }
@@ -400,12 +412,8 @@ void TFormTavimor::TimerOpenVideoTimer()
         hide();
     OpenVideoTimer->stop();
 
-    if (!AutoFullScreenTimer) {
-        AutoFullScreenTimer = new QTimer(this);
-        AutoFullScreenTimer->setObjectName(QStringLiteral("AutoFullScreenTimer"));
-        AutoFullScreenTimer->setInterval(100);
-        connect(AutoFullScreenTimer, &QTimer::timeout, this, &TFormTavimor::TimerAutoFSTimer);
-    }
+    if (!AutoFullScreenTimer)
+        AutoFullScreenTimer = makeTimer("AutoFullScreenTimer", 100, &TFormTavimor::TimerAutoFSTimer);
 
     const QString movie = Ini.LastMovieFilename;
     const QString subtitles = Ini.LastMovieSubtitleFilename;
@@ -440,10 +448,7 @@ void TFormTavimor::TimerOpenVideoTimer()
     if (PluginMode)
         GreetHost();
 
-    SpeechConnectTimer = new QTimer(this);
-    SpeechConnectTimer->setObjectName(QStringLiteral("SpeechConnectTimer"));
-    SpeechConnectTimer->setInterval(1000);
-    connect(SpeechConnectTimer, &QTimer::timeout, this, &TFormTavimor::ConnectSpeechServer);
+    SpeechConnectTimer = makeTimer("SpeechConnectTimer", 1000, &TFormTavimor::ConnectSpeechServer);
     SpeechConnectTimer->start();
 }
 

@@ -107,7 +107,7 @@ double FakePlayerBackend::frameRate() const
 
 QSize FakePlayerBackend::sourceSize() const
 {
-    return open_ ? open_->size : QSize();
+    return open_ ? open_->size : QSize(0, 0);
 }
 
 void FakePlayerBackend::setSpeed(double speed)

@@ -35,7 +35,7 @@ const std::pair<const char*, const char*> kOptions[] = {
     {"audio-display", "no"},
     {"idle", "yes"},
     {"pause", "yes"},
-    {"audio-client-name", "tavimor"},
+    {"audio-client-name", "Tavimor"},
 };
 
 // vo while no render context exists: "libmpv" is taken once the surface has one.
@@ -108,12 +108,13 @@ void MpvPlayerBackend::onWakeup(void* backend)
 }
 
 // Handles every queued mpv event. Signals may start nested event loops that drain again,
-// so nothing of an event is used after a signal was emitted.
+// or delete this engine, so nothing of an event is used after a signal was emitted.
 void MpvPlayerBackend::drainEvents()
 {
     wakePending_ = false;
+    const QPointer<MpvPlayerBackend> alive(this);
     std::optional<std::pair<int, int>> failure; // (error, reason) of the file being loaded
-    while (mpv_) {
+    while (alive && mpv_) {
         const mpv_event* ev = mpv_wait_event(mpv_, 0);
         if (ev->event_id == MPV_EVENT_NONE)
             break;
@@ -175,7 +176,7 @@ void MpvPlayerBackend::drainEvents()
     }
     // A failed load is reported once the batch is read, so the error mpv logged for it
     // right after the end of the file is part of the text.
-    if (failure) {
+    if (alive && failure) {
         QString text = lastError_;
         if (text.isEmpty())
             text = failure->first < 0 ? QString::fromUtf8(mpv_error_string(failure->first))
@@ -252,13 +253,12 @@ double MpvPlayerBackend::frameRate() const
 
 QSize MpvPlayerBackend::sourceSize() const
 {
-    if (loadedEntry_ < 0)
-        return {};
     qint64 width = 0;
     qint64 height = 0;
-    if (mpv_get_property(mpv_, "width", MPV_FORMAT_INT64, &width) < 0
+    // Unavailable without a picture stream playing (cover art of a sound file is none).
+    if (loadedEntry_ < 0 || mpv_get_property(mpv_, "width", MPV_FORMAT_INT64, &width) < 0
         || mpv_get_property(mpv_, "height", MPV_FORMAT_INT64, &height) < 0)
-        return {};
+        return QSize(0, 0);
     return QSize(int(width), int(height));
 }
 

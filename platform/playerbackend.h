@@ -43,7 +43,7 @@ public:
     virtual double position() const = 0;
     virtual double duration() const = 0;
     virtual double frameRate() const = 0; // 0 without a picture
-    virtual QSize sourceSize() const = 0; // 0 x 0 without a picture
+    virtual QSize sourceSize() const = 0; // 0 x 0 without a picture (never invalid)
 
     // Playing speed (1.0 normal); kept across files.
     virtual double speed() const = 0;

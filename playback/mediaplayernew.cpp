@@ -197,12 +197,12 @@ double TMediaPlayerNew::Duration() const
 
 int TMediaPlayerNew::SourceWidth() const
 {
-    return openState_ == PlayerOpenState::Closed ? 0 : backend_->sourceSize().width();
+    return openState_ == PlayerOpenState::Closed ? 0 : std::max(backend_->sourceSize().width(), 0);
 }
 
 int TMediaPlayerNew::SourceHeight() const
 {
-    return openState_ == PlayerOpenState::Closed ? 0 : backend_->sourceSize().height();
+    return openState_ == PlayerOpenState::Closed ? 0 : std::max(backend_->sourceSize().height(), 0);
 }
 
 void TMediaPlayerNew::SetFileName(const QString& path)
@@ -278,8 +278,10 @@ void TMediaPlayerNew::onFailed(const QString& error)
     fileName_.clear();
     errorDescription_ = error;
     atEnd_ = false;
+    const QPointer<TMediaPlayerNew> alive(this); // a handler may close the player window
     setPlayState(PlayerPlayState::Stopped);
-    emit EndOfStream();
+    if (alive)
+        emit EndOfStream();
 }
 
 void TMediaPlayerNew::onEndReached()
@@ -287,8 +289,10 @@ void TMediaPlayerNew::onEndReached()
     if (openState_ == PlayerOpenState::Closed)
         return;
     atEnd_ = true;
+    const QPointer<TMediaPlayerNew> alive(this); // a handler may close the player window
     setPlayState(PlayerPlayState::Stopped);
-    emit EndOfStream();
+    if (alive)
+        emit EndOfStream();
 }
 
 double TMediaPlayerNew::Rate() const
@@ -332,9 +336,14 @@ void TMediaPlayerNew::SetMute(bool mute)
     backend_->setMuted(mute);
 }
 
+QList<PlayerStream> TMediaPlayerNew::openStreams() const
+{
+    return openState_ == PlayerOpenState::Closed ? QList<PlayerStream>() : backend_->streams();
+}
+
 int TMediaPlayerNew::StreamCount() const
 {
-    return openState_ == PlayerOpenState::Closed ? 0 : int(backend_->streams().size());
+    return int(openStreams().size());
 }
 
 void TMediaPlayerNew::SetDisplayMode(int mode)
@@ -345,13 +354,13 @@ void TMediaPlayerNew::SetDisplayMode(int mode)
 
 QString TMediaPlayerNew::StreamName(int index) const
 {
-    const QList<PlayerStream> streams = openState_ == PlayerOpenState::Closed ? QList<PlayerStream>() : backend_->streams();
+    const QList<PlayerStream> streams = openStreams();
     return index >= 0 && index < streams.size() ? streams[index].name : QString();
 }
 
 quint32 TMediaPlayerNew::StreamGroup(int index) const
 {
-    const QList<PlayerStream> streams = openState_ == PlayerOpenState::Closed ? QList<PlayerStream>() : backend_->streams();
+    const QList<PlayerStream> streams = openStreams();
     if (index < 0 || index >= streams.size())
         return 0;
     switch (streams[index].kind) {
@@ -367,7 +376,7 @@ quint32 TMediaPlayerNew::StreamGroup(int index) const
 
 bool TMediaPlayerNew::StreamSelected(int index) const
 {
-    const QList<PlayerStream> streams = openState_ == PlayerOpenState::Closed ? QList<PlayerStream>() : backend_->streams();
+    const QList<PlayerStream> streams = openStreams();
     return index >= 0 && index < streams.size() && streams[index].selected;
 }
 

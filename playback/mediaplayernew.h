@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class PlayerBackend;
+struct PlayerStream;
 
 // Dispatch numbers of the control's properties.
 namespace PlayerDispId {
@@ -143,6 +144,7 @@ private:
     void seekSeconds(double seconds);
     void setPlayState(int state);
     double toDisplayUnits(double seconds) const;
+    QList<PlayerStream> openStreams() const;
 
     PlayerBackend* backend_;
     QWidget* surface_ = nullptr;

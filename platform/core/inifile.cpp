@@ -80,9 +80,7 @@ QString IniFile::toText() const
     QStringList out;
     for (int i = 0; i < m_sections.size(); ++i) {
         const Section& s = m_sections[i];
-        // Only the first section can be the nameless one of lines before any header; in
-        // a file built from nothing the first section is a named one.
-        if (i > 0 || !s.name.isEmpty())
+        if (i > 0)
             out.append(QLatin1Char('[') + s.name + QLatin1Char(']'));
         for (const Line& l : s.lines)
             out.append(l.isEntry ? l.key + QLatin1Char('=') + l.value : l.raw);

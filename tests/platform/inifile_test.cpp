@@ -77,11 +77,6 @@ TEST(IniFile, WritesInPlaceKeepingOrderAndComments)
     EXPECT_EQ(ini.toText(), "; top\n[A]\nx=10\n; note\ny=2\nnew=n\n\n[B]\nf=0.1\n[C]\nc=-4");
     ini.eraseSection("a");
     EXPECT_FALSE(ini.sectionExists("A"));
-
-    IniFile fresh; // built from nothing: its first section still gets its header
-    fresh.writeString("Desktop Entry", "Type", "Application");
-    fresh.writeString("Other", "k", "v");
-    EXPECT_EQ(fresh.toText(), "[Desktop Entry]\nType=Application\n[Other]\nk=v");
 }
 
 TEST(IniFile, AFileBuiltFromNothingWritesEveryHeader)
