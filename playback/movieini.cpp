@@ -14,6 +14,7 @@
 #include <limits>
 #include <variant>
 
+QString MovieIniPath;
 int AudioStreamNumber = 0;
 
 namespace {
