@@ -78,23 +78,21 @@ void TFormTavimor::buildFileCommands()
 
     TBXHistoriaotwieranychplikw1 = new QMenu(QStringLiteral("Historia otwieranych plików"), this);
     TBXHistoriaotwieranychplikw1->setObjectName(QStringLiteral("TBXHistoriaotwieranychplikw1"));
-    const char* movieNames[] = {"TBXreopen1", "TBXreopen2", "TBXreopen3", "TBXreopen4", "TBXreopen5"};
-    const char* subtitleNames[] = {"TBXreopentxt1", "TBXreopentxt2", "TBXreopentxt3", "TBXreopentxt4", "TBXreopentxt5"};
-    for (int i = 0; i < 5; ++i) {
-        const QString digit = QString::number(i + 1);
-        TBXreopen[i] = makeAction(this, movieNames[i], QString(), QKeySequence(QStringLiteral("Alt+") + digit));
-        connect(TBXreopen[i], &QAction::triggered, this, [this, i] { ReopenMovie(i); });
-        TBXHistoriaotwieranychplikw1->addAction(TBXreopen[i]);
-    }
-    TBXN4 = TBXHistoriaotwieranychplikw1->addSeparator();
+    // Five history items with the accelerators key prefix + 1 to 5, then a separator.
+    auto addHistoryItems = [this](std::array<QAction*, 5>& items, const char* name, const QString& keys,
+                                  void (TFormTavimor::*reopen)(int)) {
+        for (int i = 0; i < 5; ++i) {
+            const QString number = QString::number(i + 1);
+            items[i] = makeAction(this, name, QString(), QKeySequence(keys + number));
+            items[i]->setObjectName(items[i]->objectName() + number);
+            connect(items[i], &QAction::triggered, this, [this, reopen, i] { (this->*reopen)(i); });
+            TBXHistoriaotwieranychplikw1->addAction(items[i]);
+        }
+        return TBXHistoriaotwieranychplikw1->addSeparator();
+    };
+    TBXN4 = addHistoryItems(TBXreopen, "TBXreopen", QStringLiteral("Alt+"), &TFormTavimor::ReopenMovie);
     TBXN4->setObjectName(QStringLiteral("TBXN4"));
-    for (int i = 0; i < 5; ++i) {
-        const QString digit = QString::number(i + 1);
-        TBXreopentxt[i] = makeAction(this, subtitleNames[i], QString(), QKeySequence(QStringLiteral("Ctrl+Alt+") + digit));
-        connect(TBXreopentxt[i], &QAction::triggered, this, [this, i] { ReopenSubtitles(i); });
-        TBXHistoriaotwieranychplikw1->addAction(TBXreopentxt[i]);
-    }
-    TBXN21 = TBXHistoriaotwieranychplikw1->addSeparator();
+    TBXN21 = addHistoryItems(TBXreopentxt, "TBXreopentxt", QStringLiteral("Ctrl+Alt+"), &TFormTavimor::ReopenSubtitles);
     TBXN21->setObjectName(QStringLiteral("TBXN21"));
     TBXWyczyhistorie1 = makeAction(this, "TBXWyczyhistorie1", QStringLiteral("Wyczyść historię"));
     connect(TBXWyczyhistorie1, &QAction::triggered, this, &TFormTavimor::Wyczyhistorie1Click);
