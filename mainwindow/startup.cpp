@@ -224,8 +224,12 @@ void TFormTavimor::FormShow()
     LoadSettings(Ini, *AppInfo);
     const SettingsStore store(Ini.Keep_Settings_in_system_Registry);
     DefaultSubtitlesFormat = store.read(*findSettingKey(u"Settings", u"DefaultSubtitlesFormat")).toInt();
-    engineOptions = EngineOptions{Ini.LetItalic, Ini.LetItalicAster, Ini.LetItalicHash,
-                                  Ini.Among50Chars, Ini.AdditionalPlus, Ini.HideTimeDifferent};
+    engineOptions.LetItalic = Ini.LetItalic;
+    engineOptions.LetItalicAster = Ini.LetItalicAster;
+    engineOptions.LetItalicHash = Ini.LetItalicHash;
+    engineOptions.Among50Chars = Ini.Among50Chars;
+    engineOptions.AdditionalPlus = Ini.AdditionalPlus;
+    engineOptions.HideTimeDifferent = Ini.HideTimeDifferent;
 
     Platform().priority->setPriorityClass(AppInfo->Priority);
     DockingEngine->SetFullScreenMode(false);

@@ -260,6 +260,44 @@ TEST_F(MainWindowStart, StatusBarShowsTheLastMovieWhenItExists)
     }
 }
 
+// After an abnormal end the start timer resumes the last movie instead of taking the
+// command line, but only when what was recorded is still there.
+TEST_F(MainWindowStart, StartTimerResumesOnlyWhatIsStillThere)
+{
+    const QString movie = root.filePath(QStringLiteral("movie.avi"));
+    const QString subs = root.filePath(QStringLiteral("movie.txt"));
+    ASSERT_TRUE(TestFiles::writeBytes(movie, "m"));
+    ASSERT_TRUE(TestFiles::writeBytes(subs, "s"));
+    const QString gone = root.filePath(QStringLiteral("gone"));
+    const struct {
+        const char* name;
+        bool crashed, resume;
+        QString movie, subtitles;
+        bool resumed;
+    } cases[] = {
+        {"movie and subtitles there", true, true, movie, subs, true},
+        {"movie without subtitles", true, true, movie, QString(), true},
+        {"recorded subtitles missing", true, true, movie, gone, false},
+        {"movie missing", true, true, gone, QString(), false},
+        {"resume off", true, false, movie, subs, false},
+        {"clean end", false, true, movie, subs, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        storeSettings(QStringLiteral("[Settings]\nFirstStart=0\n[LastMovie]\nFilename=%1\nSubtitleFilename=%2\n"
+                                     "SystemCrashed=%3\nResumeWhenCrashed=%4\n")
+                          .arg(c.movie, c.subtitles)
+                          .arg(int(c.crashed))
+                          .arg(int(c.resume))
+                          .toUtf8());
+        FirstShowPending = true;
+        start();
+        ASSERT_TRUE(WaitUntil([] { return FormTavimor->SpeechConnectTimer != nullptr; }));
+        EXPECT_EQ(FormTavimor->OpenedFromCommandLine, !c.resumed);
+        DestroyLongLivedForms();
+    }
+}
+
 TEST(MainWindowHelpers, HostArgumentsOfTheCommandLine)
 {
     const auto args = [](const char* line) { return QString::fromUtf8(line).split(u' '); };
