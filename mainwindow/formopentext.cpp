@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -134,6 +135,11 @@ void TFormOpenText::FormShow()
     ++AppInfo->ModalCount;
     m_counted = true;
     resize(AppInfo->SubtitlesVersionWindowWidth, AppInfo->SubtitlesVersionWindowHeight);
+    if (const QScreen* shown = screen()) {
+        QRect frame = geometry();
+        frame.moveCenter(shown->availableGeometry().center());
+        move(frame.topLeft());
+    }
     if (AppInfo->StayOnTop)
         Platform().windows->setTopmost(this, true);
 }
