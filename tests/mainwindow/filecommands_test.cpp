@@ -342,6 +342,9 @@ TEST_F(FileCommands, RecentItemOfADeletedFileOpensTheOnlyCandidate)
 {
     const QString other = put("film.pl.txt", "{1}{2}a\n");
     form->AddRecentSubtitleFile(tmp.path() + "/film.txt"); // deleted since
+    form->Ini.AutoOpenSubtitleAnyFile = false;
+    EXPECT_TRUE(form->HasMatchingSubtitles(tmp.path() + "/film.avi"));
+    EXPECT_FALSE(form->HasMatchingSubtitles(tmp.path() + "/other.avi"));
     form->Ini.AutoOpenSubtitleAnyFile = true;
     form->reopentxt1Click();
     EXPECT_EQ(form->LabelFileName->text(), other);
