@@ -30,6 +30,7 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     setWindowTitle(QLatin1String(DesignCaption));
     buildLayout();
     createSubtitleDisplay();
+    buildFileCommands();
 
     // The store choice is read before anything else touches the settings; a missing
     // INI file keeps the settings in the per-user store.
