@@ -1,9 +1,12 @@
 #include "engine/importexport.h"
 
 #include "engine/endtimes.h"
+#include "engine/ssaheader.h"
 #include "engine/subtitleline.h"
 
-void ReplaceEditorText(EditorInterface& editor, const QStringList& lines)
+namespace {
+
+void replaceEditorText(EditorInterface& editor, const QStringList& lines)
 {
     editor.beginUndoBlock();
     // Deleting from the bottom keeps each deletion cheap; one line always stays.
@@ -20,10 +23,19 @@ void ReplaceEditorText(EditorInterface& editor, const QStringList& lines)
     editor.runChangeHandler();
 }
 
-void PutSsaHeaderAfterImport(EditorInterface& editor)
+} // namespace
+
+void PutImportedLines(EditorInterface& editor, const QStringList& lines, int target)
 {
-    // Waits for the SubStation Alpha header writer and style scan.
-    Q_UNUSED(editor);
+    editor.beginUndoBlock();
+    replaceEditorText(editor, lines);
+    if (target == FormatSsa) {
+        int first = 0;
+        int last = editor.lineCount();
+        WriteSsaHeader(editor, first, last);
+        ScanSsaStyles(editor, true);
+    }
+    editor.endUndoBlock();
 }
 
 void FillEndsAfterImport(EditorInterface& editor, double fps, ProgressSink* statusBar)

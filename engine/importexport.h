@@ -9,13 +9,11 @@
 #include <QStringList>
 #include <functional>
 
-// Replaces every line of the editor by the given lines (one empty line when there are
-// none) as one undoable edit, marks the document modified and runs the change handler.
-void ReplaceEditorText(EditorInterface& editor, const QStringList& lines);
-
-// Puts the SubStation Alpha header in front of the Dialogue lines an import has just
-// written and reads its styles (quietly).
-void PutSsaHeaderAfterImport(EditorInterface& editor);
+// Replaces the editor text by the lines an import wrote in the target format (one empty
+// line when there are none) as one undoable edit, marks the document modified and runs the
+// change handler; SubStation Alpha lines get the header in front, and its styles are read
+// (quietly).
+void PutImportedLines(EditorInterface& editor, const QStringList& lines, int target);
 
 // Gives every subtitle line without an end an end from the length of its text, kept
 // before the next subtitle, over the whole text (progress in blue).

@@ -1,6 +1,8 @@
 // The Polish letter standards as byte tables over windows-1250.
 #include "engine/polishletters.h"
 
+#include "engine/linecheck.h"
+#include "engine/subtitleline.h"
 #include "platform/core/cp1250.h"
 
 #include <array>
@@ -73,4 +75,34 @@ void RecodePolishLetters(QString& text, int source, int target)
         if (Cp1250::toByte(ch, byte) && map[byte] != byte)
             ch = Cp1250::toChar(map[byte]);
     }
+}
+
+int ConvertPolishLetters(EditorInterface& editor, double fps, int source, int target, int& first, int& end,
+                         ProgressSink* statusBar)
+{
+    for (int i = first; i < end; ++i) {
+        if (i % 10 == 0)
+            ShowProgressPercent(statusBar, i - first, end - first, ProgressColourBlue);
+        const QString line = editor.line(i);
+        if (line.isEmpty())
+            continue;
+        QString written = line;
+        if (IsSubtitleLine(line)) {
+            int code = 0;
+            double start = 0;
+            double stop = 0;
+            QString text;
+            ParseSubtitleLine(line, fps, code, start, stop, text);
+            RecodePolishLetters(text, source, target);
+            // A Dialogue line keeps its own fields; only its times and text are written.
+            if (putline(code, fps, start, stop, text, written) != 1)
+                continue;
+        } else if (TreatUnknownAsText) {
+            RecodePolishLetters(written, source, target);
+        } else {
+            continue;
+        }
+        ReplaceEditorLine(editor, written, i);
+    }
+    return 0;
 }

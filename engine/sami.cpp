@@ -391,7 +391,7 @@ bool ImportSami(EditorInterface& editor, double fps, int target, ProgressSink* s
         pendingEnd = 0;
     }
 
-    ReplaceEditorText(editor, output);
+    PutImportedLines(editor, output, target);
     if (failedLine >= 0) {
         EngineMessageBox(QStringLiteral("The SAMI file declares no language class to import; "
                                         "the import stopped at line %1.")

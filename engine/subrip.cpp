@@ -239,9 +239,7 @@ bool ImportSrt(EditorInterface& editor, double fps, int target, ProgressSink* st
         output << line;
         ++blocks;
     }
-    ReplaceEditorText(editor, output);
-    if (target == FormatSsa)
-        PutSsaHeaderAfterImport(editor);
+    PutImportedLines(editor, output, target);
 
     if (blocks == 0)
         warn(QStringLiteral("No SubRip time line was found; nothing was imported."));

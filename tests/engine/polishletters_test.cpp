@@ -1,6 +1,11 @@
 // The Polish letter standards: every byte table checked both ways, and the recoding rules.
+#include "engine/linecheck.h"
+#include "engine/memoryeditor.h"
 #include "engine/polishletters.h"
+#include "engine/ssaheader.h"
+#include "engine/ssaline.h"
 #include "platform/core/cp1250.h"
+#include "support/enginefakes.h"
 
 #include <QStringDecoder>
 #include <gtest/gtest.h>
@@ -84,6 +89,57 @@ TEST(PolishLetters, NamesFollowTheTableOrder)
     ASSERT_EQ(names.size(), PolishStandardCount);
     EXPECT_EQ(names.first(), QString::fromUtf8("Bez polskich znaków"));
     EXPECT_EQ(names.last(), "Herkules");
+}
+
+TEST(PolishLetters, ConvertRecodesTheTextsOfARange)
+{
+    EngineDefaults defaults;
+    const QStringList lines = {"{025}{50}Zażółć", "", "0:00:05:Gęś", "note ąę", "[10][20]ŹŻ"};
+    const struct {
+        const char* name;
+        int source, target, first, end;
+        bool treatAsText;
+        QStringList expected;
+    } cases[] = {
+        {"to plain letters", 1, 0, 0, 5, false, {"{25}{50}Zazolc", "", "0:00:05:Ges", "note ąę", "[10][20]ZZ"}},
+        {"unrecognised lines as text", 1, 0, 0, 5, true, {"{25}{50}Zazolc", "", "0:00:05:Ges", "note ae", "[10][20]ZZ"}},
+        {"part of the lines", 1, 0, 2, 4, false, {"{025}{50}Zażółć", "", "0:00:05:Ges", "note ąę", "[10][20]ŹŻ"}},
+        {"same standard rewrites the lines", 1, 1, 0, 5, false,
+         {"{25}{50}Zażółć", "", "0:00:05:Gęś", "note ąę", "[10][20]ŹŻ"}},
+    };
+    for (const auto& c : cases) {
+        MemoryEditor editor(lines);
+        TreatUnknownAsText = c.treatAsText;
+        int first = c.first, end = c.end;
+        EXPECT_EQ(ConvertPolishLetters(editor, 25, c.source, c.target, first, end, nullptr), 0);
+        EXPECT_EQ(editor.lines(), c.expected) << c.name;
+    }
+    ResetTreatAsTextFlag();
+}
+
+TEST(PolishLetters, ConvertFromPlainLettersReachesBraceCodes)
+{
+    EngineDefaults defaults;
+    MemoryEditor editor({"{25}{}{y:i}Ala {c:red}x"});
+    int first = 0, end = 1;
+    ConvertPolishLetters(editor, 25, 0, 1, first, end, nullptr);
+    EXPECT_EQ(editor.line(0), QString::fromUtf8("{25}{}{y:i}Ąłą {ć:ręd}x"));
+}
+
+TEST(PolishLetters, ConvertKeepsTheFieldsOfDialogueLines)
+{
+    EngineDefaults defaults;
+    const TssaDesc keep = ssaDesc;
+    MemoryEditor editor({"Dialogue: Marked=0,0:00:01.00,0:00:02.00,NORMAL,Kasia,0000,0000,0000,,Źle"});
+    int first = 0, end = 1;
+    WriteSsaHeader(editor, first, end);
+    ScanSsaStyles(editor, true);
+    RecordingProgress progress;
+    ConvertPolishLetters(editor, 25, 1, 0, first, end, &progress);
+    EXPECT_EQ(editor.line(10), "Dialogue: Marked=0,0:00:01.00,0:00:02.00,NORMAL,Kasia,0000,0000,0000,,Zle");
+    EXPECT_EQ(progress.texts, (QStringList{"0 %", "90 %"}));
+    EXPECT_EQ(progress.colours, (QList<quint32>{ProgressColourBlue, ProgressColourBlue}));
+    ssaDesc = keep;
 }
 
 } // namespace
