@@ -5,6 +5,7 @@
 #include "engine/importexport.h"
 #include "engine/subtitleline.h"
 #include "engine/texthelpers.h"
+#include "engine/timetexts.h"
 #include "language/langstr.h"
 
 namespace {
@@ -235,15 +236,6 @@ QString safeClassName(const QString& name)
     return commentText(result);
 }
 
-// A frame rate with "." and one to three decimals.
-QString frameRateText(double fps)
-{
-    QString text = QString::number(fps, 'f', 3);
-    while (text.endsWith(u'0') && !text.endsWith(QStringLiteral(".0")))
-        text.chop(1);
-    return text;
-}
-
 // A SYNC time: milliseconds rounded; a negative time is written as 0.
 QString syncMilliseconds(double seconds)
 {
@@ -302,9 +294,15 @@ QString StripSamiCodes(const QString& text)
         const qsizetype lt = result.indexOf(u'<');
         const qsizetype gt = result.indexOf(u'>');
         if (lt < 0 || gt < lt)
-            return result;
+            break;
         result.remove(lt, gt - lt + 1);
     }
+    // The characters the export escapes come back as themselves ("&amp;" last, so
+    // "&amp;lt;" stays the text "&lt;").
+    result = ReplaceAllNoCase(result, QStringLiteral("&LT;"), QStringLiteral("<"));
+    result = ReplaceAllNoCase(result, QStringLiteral("&GT;"), QStringLiteral(">"));
+    result = ReplaceAllNoCase(result, QStringLiteral("&QUOT;"), QStringLiteral("\""));
+    return ReplaceAllNoCase(result, QStringLiteral("&AMP;"), QStringLiteral("&"));
 }
 
 bool ScanSamiClasses(const EditorInterface& editor, QStringList& classNames, QStringList& classTitles,
@@ -328,6 +326,8 @@ bool ScanSamiClasses(const EditorInterface& editor, QStringList& classNames, QSt
 bool ImportSami(EditorInterface& editor, double fps, int target, ProgressSink* statusBar, int classIndex,
                 bool dropEmpty, bool removeCodes, bool hideTimeAsEmptyLine)
 {
+    if (target < FormatTimeHH || target > FormatSsa)
+        return false;
     SamiScanner scan(true);
     QStringList output;
     QString pendingText;
@@ -393,8 +393,10 @@ bool ImportSami(EditorInterface& editor, double fps, int target, ProgressSink* s
 
     PutImportedLines(editor, output, target);
     if (failedLine >= 0) {
-        EngineMessageBox(QStringLiteral("The SAMI file declares no language class to import; "
-                                        "the import stopped at line %1.")
+        EngineMessageBox(QStringLiteral("The SAMI file has no language class %1 to import (it declares %2); "
+                                        "the import stopped at line %3.")
+                             .arg(classIndex + 1)
+                             .arg(scan.classNames.size())
                              .arg(failedLine + 1),
                          EngineMessage(LangId::CaptionError), MessageBoxIconError);
         return false;
@@ -427,7 +429,7 @@ void ExportSami(const EditorInterface& editor, QStringList& list, double fps, Pr
          << QStringLiteral("        avitag     : ") + commentText(notes.movieAviTag)
          << QStringLiteral("        resolution : ") + commentText(notes.movieResolution)
          << QStringLiteral("        fps        : ") +
-                (notes.movieFrameRate.isEmpty() ? frameRateText(fps) : commentText(notes.movieFrameRate))
+                (notes.movieFrameRate.isEmpty() ? FormatFloatDot(fps) : commentText(notes.movieFrameRate))
          << QStringLiteral("    -->") << QStringLiteral("  </HEAD>") << QStringLiteral("  <BODY>");
 
     const QString paragraph = QStringLiteral("        <P Class=") + cls + u'>';

@@ -28,7 +28,8 @@ bool ScanSamiClasses(const EditorInterface& editor, QStringList& classNames, QSt
 // strips SAMI codes, and hideTimeAsEmptyLine ends a subtitle at the next SYNC whose
 // paragraph is empty (otherwise each subtitle is written at its SYNC and gets its end
 // from its length). When there is no class at classIndex, the import stops at the first
-// SYNC with a message and keeps what it has written. False when it stopped so.
+// SYNC with a message and keeps what it has written. False when it stopped so, and (with
+// the editor unchanged) for a target outside 1 to 5.
 bool ImportSami(EditorInterface& editor, double fps, int target, ProgressSink* statusBar, int classIndex,
                 bool dropEmpty, bool removeCodes, bool hideTimeAsEmptyLine);
 

@@ -77,6 +77,7 @@ TEST(Sami, CodesAndMarks)
     EXPECT_EQ(SamiTagsToMarks("a  <BR>  b<br>c"), "a|b|c");
     EXPECT_EQ(StripSamiCodes("A&nbsp;<font color=red>B</font>"), "AB");
     EXPECT_EQ(StripSamiCodes("nbsp;a > b <i>"), "a > b <i>"); // a ">" before every "<" ends it
+    EXPECT_EQ(StripSamiCodes("Tom &amp; Jerry &lt;3 &amp;lt;"), "Tom & Jerry <3 &lt;");
 }
 
 TEST(Sami, ScanListsTheClassesOfTheHead)
@@ -165,7 +166,7 @@ TEST(Sami, ImportWithoutTheClassStopsWithAMessage)
         EXPECT_EQ(imported(c.sami, {c.classIndex}, 25, &ok), QStringList{""});
         EXPECT_FALSE(ok);
         ASSERT_EQ(messages.boxes.size(), 1);
-        EXPECT_TRUE(messages.boxes[0].text.contains("line 6") || messages.boxes[0].text.contains("line 13"))
+        EXPECT_TRUE(messages.boxes[0].text.endsWith("line 6.") || messages.boxes[0].text.endsWith("line 13."))
             << messages.boxes[0].text.toStdString();
         EXPECT_EQ(messages.boxes[0].caption, "#79");
     }
@@ -263,7 +264,7 @@ TEST(Sami, ExportWritesTheFrameRateInUseWhenTheMovieHasNone)
 TEST(Sami, ExportedTextImportsBack)
 {
     EngineDefaults defaults;
-    const QStringList lines = {"{25}{50}- /Hello/|World", "{75}{100}Zażółć gęślą jaźń"};
+    const QStringList lines = {"{25}{50}- /Hello/|World", "{75}{100}Zażółć gęślą jaźń", "{125}{150}Tom & Jerry <3"};
     MemoryEditor editor(exported(lines));
     QStringList names, titles;
     QString title;
