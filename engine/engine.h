@@ -1,16 +1,19 @@
 #pragma once
 // The subtitle engine: line formats, editor line access and the operations over lines.
 
+#include "engine/conversion.h"
 #include "engine/editorinterface.h"
 #include "engine/editorlines.h"
 #include "engine/endtimes.h"
 #include "engine/enginehost.h"
 #include "engine/importexport.h"
 #include "engine/linecheck.h"
+#include "engine/linewalk.h"
 #include "engine/memoryeditor.h"
 #include "engine/microdvd.h"
 #include "engine/mpl2.h"
 #include "engine/polishletters.h"
+#include "engine/rows.h"
 #include "engine/sami.h"
 #include "engine/ssaheader.h"
 #include "engine/ssaline.h"
@@ -19,3 +22,4 @@
 #include "engine/subtitleline.h"
 #include "engine/texthelpers.h"
 #include "engine/timeline.h"
+#include "engine/timing.h"

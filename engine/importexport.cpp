@@ -1,8 +1,10 @@
 #include "engine/importexport.h"
 
 #include "engine/endtimes.h"
+#include "engine/enginehost.h"
 #include "engine/ssaheader.h"
 #include "engine/subtitleline.h"
+#include "engine/timing.h"
 
 namespace {
 
@@ -40,10 +42,8 @@ void PutImportedLines(EditorInterface& editor, const QStringList& lines, int tar
 
 void FillEndsAfterImport(EditorInterface& editor, double fps, ProgressSink* statusBar)
 {
-    // Waits for the display-time operation over a range of lines.
-    Q_UNUSED(editor);
-    Q_UNUSED(fps);
-    Q_UNUSED(statusBar);
+    SetDisplayTimes(editor, fps, engineOptions.Among50Chars, false, true, true, false, 0, editor.lineCount(),
+                    statusBar, ProgressColourBlue);
 }
 
 void ForEachSubtitleToExport(const EditorInterface& editor, double fps, ProgressSink* statusBar,

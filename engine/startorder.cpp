@@ -1,5 +1,6 @@
 #include "engine/startorder.h"
 
+#include "engine/endtimes.h"
 #include "engine/enginehost.h"
 #include "language/langstr.h"
 
@@ -7,8 +8,7 @@
 
 void StartOrderCheck::add(double start)
 {
-    // Starts within a nanosecond of each other count as equal.
-    if (std::abs(start - m_previous) <= 1e-9)
+    if (std::abs(start - m_previous) <= TimeTolerance)
         ++m_equal;
     else if (start < m_previous)
         ++m_unsorted;

@@ -105,7 +105,8 @@ TEST(Sami, ImportCollectsTheChosenClass)
         QStringList lines;
     } cases[] = {
         {"row break, codes removed", part, {}, {"{25}{75}Hello|World "}},
-        {"time not hidden: written at the SYNC", part, {0, true, true, false}, {"{25}{}Hello", "{25}{75}World "}},
+        {"time not hidden: written at the SYNC, missing ends filled in", part, {0, true, true, false},
+         {"{25}{25}Hello", "{25}{75}World "}},
         {"codes kept", part, {0, true, false, true}, {"{25}{75}Hello|World &nbsp;"}},
         {"empty subtitles kept", part, {0, false, true, true}, {"{25}{75}Hello|World ", "{25}{}"}},
         {"second class",
@@ -131,7 +132,7 @@ TEST(Sami, ImportCollectsTheChosenClass)
          {"<SYNC Start=1000><P Class=ENUSCC>A", "<SYNC Start=2000><P Class=PLPLCC>x", "y",
           "<SYNC Start=3000><P Class=ENUSCC>B"},
          {0, false, true, false},
-         {"{25}{}A", "{75}{}B", "{75}{}"}},
+         {"{25}{71}A", "{75}{75}B", "{75}{125}"}},
         {"quoted class is another class", {"<SYNC Start=1000><P Class=\"ENUSCC\">A"}, {}, {""}},
     };
     for (const auto& c : cases) {
