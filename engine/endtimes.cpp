@@ -5,10 +5,6 @@
 
 namespace {
 
-// Times closer than this count as equal, so values that are exact in frames or tenths
-// compare as they would in exact arithmetic.
-constexpr double TimeTolerance = 1e-9;
-
 bool isNeighbour(const QString& line, double fps, double& start, double& end, QString& text)
 {
     if (line.isEmpty() || !IsSubtitleLine(line))

@@ -8,6 +8,10 @@
 
 #include <QString>
 
+// Times closer than this count as equal, so values that are exact in frames or tenths
+// compare as they would in exact arithmetic (10 frames at 25 fps are 0.4 s, not less).
+inline constexpr double TimeTolerance = 1e-9;
+
 // What the searches report when there is no neighbour.
 inline constexpr double NoNextSubtitleTime = 99999999;
 inline constexpr double NoPreviousSubtitleTime = -99999999;
