@@ -9,7 +9,7 @@
 #include <QString>
 
 // Times closer than this count as equal, so values that are exact in frames or tenths
-// compare as they would in exact arithmetic (10 frames at 25 fps are 0.4 s, not less).
+// compare as they would in exact arithmetic.
 inline constexpr double TimeTolerance = 1e-9;
 
 // What the searches report when there is no neighbour.
