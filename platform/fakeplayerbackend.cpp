@@ -1,0 +1,159 @@
+// The scripted player engine for tests.
+#include "platform/fakeplayerbackend.h"
+
+#include <QTimer>
+#include <algorithm>
+
+FakePlayerBackend::FakePlayerBackend(QObject* parent) : PlayerBackend(parent) {}
+
+void FakePlayerBackend::addMovie(const QString& path, const Movie& movie)
+{
+    movies_.insert(path, movie);
+}
+
+void FakePlayerBackend::setAnswersLoads(bool answers)
+{
+    answers_ = answers;
+}
+
+void FakePlayerBackend::advance(double seconds)
+{
+    if (!open_ || paused_ || atEnd_)
+        return;
+    position_ += seconds * speed_;
+    if (position_ >= open_->duration) {
+        position_ = open_->duration;
+        atEnd_ = true;
+        paused_ = true;
+        emit endReached();
+    }
+}
+
+void FakePlayerBackend::failPlaying(const QString& error)
+{
+    if (!open_)
+        return;
+    open_.reset();
+    emit failed(error);
+}
+
+// Answers like the real engine: later, from the event loop.
+void FakePlayerBackend::load(const QString& path)
+{
+    calls_ << QStringLiteral("load ") + path;
+    const quint64 generation = ++generation_;
+    open_.reset();
+    paused_ = true;
+    atEnd_ = false;
+    position_ = 0.0;
+    if (!answers_)
+        return;
+    QTimer::singleShot(0, this, [this, generation, path] {
+        if (generation != generation_)
+            return;
+        if (!movies_.contains(path)) {
+            emit failed(QStringLiteral("Cannot open file '%1'").arg(path));
+            return;
+        }
+        open_ = movies_.value(path);
+        emit loaded();
+        emit frameReady();
+    });
+}
+
+void FakePlayerBackend::unload()
+{
+    calls_ << QStringLiteral("unload");
+    ++generation_;
+    open_.reset();
+    atEnd_ = false;
+    position_ = 0.0;
+}
+
+void FakePlayerBackend::setPaused(bool paused)
+{
+    calls_ << QStringLiteral("pause %1").arg(int(paused));
+    paused_ = paused;
+}
+
+void FakePlayerBackend::seek(double seconds)
+{
+    calls_ << QStringLiteral("seek %1").arg(seconds);
+    if (!open_)
+        return;
+    position_ = std::clamp(seconds, 0.0, open_->duration);
+    atEnd_ = false;
+    const quint64 generation = generation_;
+    QTimer::singleShot(0, this, [this, generation] {
+        if (generation == generation_)
+            emit frameReady();
+    });
+}
+
+double FakePlayerBackend::position() const
+{
+    return open_ ? position_ : 0.0;
+}
+
+double FakePlayerBackend::duration() const
+{
+    return open_ ? open_->duration : 0.0;
+}
+
+double FakePlayerBackend::frameRate() const
+{
+    return open_ ? open_->frameRate : 0.0;
+}
+
+QSize FakePlayerBackend::sourceSize() const
+{
+    return open_ ? open_->size : QSize(0, 0);
+}
+
+void FakePlayerBackend::setSpeed(double speed)
+{
+    calls_ << QStringLiteral("speed %1").arg(speed);
+    speed_ = speed;
+}
+
+void FakePlayerBackend::setVolume(int attenuation)
+{
+    calls_ << QStringLiteral("volume %1").arg(attenuation);
+    volume_ = std::clamp(attenuation, SilentVolume, 0);
+}
+
+void FakePlayerBackend::setBalance(int balance)
+{
+    calls_ << QStringLiteral("balance %1").arg(balance);
+    balance_ = std::clamp(balance, -FullBalance, FullBalance);
+}
+
+void FakePlayerBackend::setMuted(bool muted)
+{
+    calls_ << QStringLiteral("mute %1").arg(int(muted));
+    muted_ = muted;
+}
+
+QList<PlayerStream> FakePlayerBackend::streams() const
+{
+    return open_ ? open_->streams : QList<PlayerStream>();
+}
+
+void FakePlayerBackend::selectStream(int index)
+{
+    calls_ << QStringLiteral("select %1").arg(index);
+    if (!open_ || index < 0 || index >= open_->streams.size())
+        return;
+    const PlayerStream::Kind kind = open_->streams[index].kind;
+    if (kind == PlayerStream::Kind::Text)
+        return;
+    for (PlayerStream& stream : open_->streams)
+        if (stream.kind == kind)
+            stream.selected = false;
+    open_->streams[index].selected = true;
+}
+
+QWidget* FakePlayerBackend::createVideoSurface(QWidget* parent)
+{
+    return createBlankVideoSurface(parent);
+}

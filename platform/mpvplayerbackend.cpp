@@ -1,0 +1,428 @@
+// The player engine on libmpv.
+#include "platform/mpvplayerbackend.h"
+
+#include "platform/mpvvideosurface.h"
+
+#include <QFile>
+#include <QMetaObject>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <mpv/client.h>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// mpv's options for the program: no configuration, scripts, key bindings, on-screen
+// display or subtitles of its own; nothing but the given local file is ever opened (no
+// playlists, directories or references inside files); the file stays open at its end.
+const std::pair<const char*, const char*> kOptions[] = {
+    {"config", "no"},
+    {"load-scripts", "no"},
+    {"load-stats-overlay", "no"},
+    {"load-osd-console", "no"},
+    {"load-auto-profiles", "no"},
+    {"ytdl", "no"},
+    {"input-default-bindings", "no"},
+    {"input-vo-keyboard", "no"},
+    {"osc", "no"},
+    {"osd-level", "0"},
+    {"sid", "no"},
+    {"sub-auto", "no"},
+    {"keep-open", "yes"},
+    {"access-references", "no"},
+    {"audio-display", "no"},
+    {"idle", "yes"},
+    {"pause", "yes"},
+    {"audio-client-name", "Tavimor"},
+};
+
+// vo while no render context exists: "libmpv" is taken once the surface has one.
+constexpr const char* kVideoOutputWithoutSurface = "libmpv,null";
+
+QString nodeString(const mpv_node& node)
+{
+    return node.format == MPV_FORMAT_STRING ? QString::fromUtf8(node.u.string) : QString();
+}
+
+const mpv_node* mapValue(const mpv_node& map, const char* key)
+{
+    if (map.format != MPV_FORMAT_NODE_MAP)
+        return nullptr;
+    for (int i = 0; i < map.u.list->num; ++i)
+        if (qstrcmp(map.u.list->keys[i], key) == 0)
+            return &map.u.list->values[i];
+    return nullptr;
+}
+
+} // namespace
+
+PlayerBackend* createSystemPlayerBackend(QObject* parent)
+{
+    return new MpvPlayerBackend(parent);
+}
+
+MpvPlayerBackend::MpvPlayerBackend(QObject* parent) : MpvPlayerBackend(Config{}, parent) {}
+
+MpvPlayerBackend::MpvPlayerBackend(const Config& config, QObject* parent)
+    : PlayerBackend(parent), config_(config)
+{
+    // mpv_create refuses to run unless LC_NUMERIC is "C" (main() sets it).
+    mpv_ = mpv_create();
+    if (!mpv_)
+        return;
+    for (const auto& [name, value] : kOptions)
+        mpv_set_option_string(mpv_, name, value);
+    mpv_set_option_string(mpv_, "vo", config_.videoOutput ? kVideoOutputWithoutSurface : "null");
+    if (!config_.audioOutput)
+        mpv_set_option_string(mpv_, "ao", "null");
+    for (const auto& [name, value] : config_.extraOptions)
+        mpv_set_option_string(mpv_, name.constData(), value.constData());
+    if (mpv_initialize(mpv_) < 0) {
+        mpv_terminate_destroy(mpv_);
+        mpv_ = nullptr;
+        return;
+    }
+    mpv_request_log_messages(mpv_, "error");
+    mpv_observe_property(mpv_, 0, "eof-reached", MPV_FORMAT_FLAG);
+    mpv_set_wakeup_callback(mpv_, &MpvPlayerBackend::onWakeup, this);
+}
+
+MpvPlayerBackend::~MpvPlayerBackend()
+{
+    if (surface_)
+        surface_->releaseRenderContext();
+    if (mpv_) {
+        mpv_set_wakeup_callback(mpv_, nullptr, nullptr);
+        mpv_terminate_destroy(mpv_);
+    }
+}
+
+// Runs on one of mpv's threads: only schedules draining on the user-interface thread.
+void MpvPlayerBackend::onWakeup(void* backend)
+{
+    auto* self = static_cast<MpvPlayerBackend*>(backend);
+    if (!self->wakePending_.exchange(true))
+        QMetaObject::invokeMethod(self, [self] { self->drainEvents(); }, Qt::QueuedConnection);
+}
+
+// Handles every queued mpv event. Signals may start nested event loops that drain again,
+// or delete this engine, so nothing of an event is used after a signal was emitted.
+void MpvPlayerBackend::drainEvents()
+{
+    wakePending_ = false;
+    const QPointer<MpvPlayerBackend> alive(this);
+    std::optional<std::pair<int, int>> failure; // (error, reason) of the file being loaded
+    while (alive && mpv_) {
+        const mpv_event* ev = mpv_wait_event(mpv_, 0);
+        if (ev->event_id == MPV_EVENT_NONE)
+            break;
+        switch (ev->event_id) {
+        case MPV_EVENT_START_FILE:
+            startedEntry_ = static_cast<const mpv_event_start_file*>(ev->data)->playlist_entry_id;
+            break;
+        case MPV_EVENT_FILE_LOADED:
+            if (loadingEntry_ >= 0 && startedEntry_ == loadingEntry_) {
+                loadedEntry_ = loadingEntry_;
+                loadingEntry_ = -1;
+                emit loaded();
+            }
+            break;
+        case MPV_EVENT_END_FILE: {
+            const auto* end = static_cast<const mpv_event_end_file*>(ev->data);
+            if (end->playlist_entry_id == loadingEntry_) {
+                loadingEntry_ = -1;
+                failure = std::make_pair(end->error, int(end->reason));
+            } else if (end->playlist_entry_id == loadedEntry_) {
+                loadedEntry_ = -1;
+                seeking_ = false;
+                const QString text = end->error < 0 ? QString::fromUtf8(mpv_error_string(end->error))
+                                                    : QStringLiteral("playback ended unexpectedly");
+                emit failed(text);
+            }
+            break;
+        }
+        case MPV_EVENT_SEEK:
+            if (loadedEntry_ >= 0)
+                seeking_ = true;
+            break;
+        case MPV_EVENT_PLAYBACK_RESTART:
+            if (loadedEntry_ >= 0) {
+                seeking_ = false;
+                emit frameReady();
+            }
+            break;
+        case MPV_EVENT_PROPERTY_CHANGE: {
+            const auto* prop = static_cast<const mpv_event_property*>(ev->data);
+            if (qstrcmp(prop->name, "eof-reached") != 0)
+                break;
+            const bool eof = prop->format == MPV_FORMAT_FLAG && *static_cast<const int*>(prop->data);
+            if (eof && !eofReached_ && loadedEntry_ >= 0) {
+                eofReached_ = true;
+                emit endReached();
+            } else if (!eof) {
+                eofReached_ = false;
+            }
+            break;
+        }
+        case MPV_EVENT_LOG_MESSAGE:
+            if ((loadingEntry_ >= 0 || failure) && lastError_.isEmpty())
+                lastError_ = QString::fromUtf8(static_cast<const mpv_event_log_message*>(ev->data)->text).trimmed();
+            break;
+        default:
+            break;
+        }
+    }
+    // A failed load is reported once the batch is read, so the error mpv logged for it
+    // right after the end of the file is part of the text.
+    if (alive && failure) {
+        QString text = lastError_;
+        if (text.isEmpty())
+            text = failure->first < 0 ? QString::fromUtf8(mpv_error_string(failure->first))
+                                      : QStringLiteral("not a movie file");
+        emit failed(text);
+    }
+}
+
+void MpvPlayerBackend::load(const QString& path)
+{
+    lastError_.clear();
+    loadedEntry_ = -1;
+    loadingEntry_ = -1;
+    seeking_ = false;
+    eofReached_ = false;
+    if (!mpv_) {
+        emit failed(QStringLiteral("the player engine (libmpv) could not be started"));
+        return;
+    }
+    setPaused(true);
+    const QByteArray file = QFile::encodeName(path);
+    const char* args[] = {"loadfile", file.constData(), "replace", nullptr};
+    mpv_node result{};
+    if (mpv_command_ret(mpv_, args, &result) < 0) {
+        emit failed(QStringLiteral("the file was not accepted"));
+        return;
+    }
+    if (const mpv_node* id = mapValue(result, "playlist_entry_id"); id && id->format == MPV_FORMAT_INT64)
+        loadingEntry_ = id->u.int64;
+    mpv_free_node_contents(&result);
+}
+
+void MpvPlayerBackend::unload()
+{
+    loadingEntry_ = -1;
+    loadedEntry_ = -1;
+    seeking_ = false;
+    eofReached_ = false;
+    command({"stop"});
+}
+
+void MpvPlayerBackend::setPaused(bool paused)
+{
+    if (!mpv_)
+        return;
+    int flag = paused ? 1 : 0;
+    mpv_set_property(mpv_, "pause", MPV_FORMAT_FLAG, &flag);
+}
+
+void MpvPlayerBackend::seek(double seconds)
+{
+    if (loadedEntry_ < 0)
+        return;
+    seekTarget_ = seconds;
+    seeking_ = command({"seek", QByteArray::number(seconds, 'f', 6), "absolute+exact"});
+}
+
+double MpvPlayerBackend::position() const
+{
+    if (loadedEntry_ < 0)
+        return 0.0;
+    return seeking_ ? seekTarget_ : doubleProperty("time-pos");
+}
+
+double MpvPlayerBackend::duration() const
+{
+    return loadedEntry_ < 0 ? 0.0 : doubleProperty("duration");
+}
+
+double MpvPlayerBackend::frameRate() const
+{
+    return loadedEntry_ < 0 ? 0.0 : doubleProperty("container-fps");
+}
+
+QSize MpvPlayerBackend::sourceSize() const
+{
+    qint64 width = 0;
+    qint64 height = 0;
+    // Unavailable without a picture stream playing (cover art of a sound file is none).
+    if (loadedEntry_ < 0 || mpv_get_property(mpv_, "width", MPV_FORMAT_INT64, &width) < 0
+        || mpv_get_property(mpv_, "height", MPV_FORMAT_INT64, &height) < 0)
+        return QSize(0, 0);
+    return QSize(int(width), int(height));
+}
+
+double MpvPlayerBackend::speed() const
+{
+    return doubleProperty("speed");
+}
+
+void MpvPlayerBackend::setSpeed(double speed)
+{
+    if (mpv_)
+        mpv_set_property(mpv_, "speed", MPV_FORMAT_DOUBLE, &speed);
+}
+
+double MpvPlayerBackend::mpvVolumeFor(int attenuation)
+{
+    // mpv's gain is (volume / 100)³, so an attenuation of a dB is volume 100·10^(a / 60).
+    if (attenuation <= SilentVolume)
+        return 0.0;
+    return 100.0 * std::pow(10.0, std::min(attenuation, 0) / 6000.0);
+}
+
+int MpvPlayerBackend::attenuationFor(double mpvVolume)
+{
+    if (mpvVolume <= 0.0)
+        return SilentVolume;
+    const auto attenuation = std::lround(6000.0 * std::log10(mpvVolume / 100.0));
+    return int(std::clamp<long>(attenuation, SilentVolume, 0));
+}
+
+int MpvPlayerBackend::volume() const
+{
+    return attenuationFor(doubleProperty("volume"));
+}
+
+void MpvPlayerBackend::setVolume(int attenuation)
+{
+    double volume = mpvVolumeFor(attenuation);
+    if (mpv_)
+        mpv_set_property(mpv_, "volume", MPV_FORMAT_DOUBLE, &volume);
+}
+
+QByteArray MpvPlayerBackend::balanceFilter(int balance)
+{
+    if (balance == 0)
+        return {};
+    // The other side is attenuated by |balance| hundredths of a decibel; the ends silence it.
+    const int level = std::min(std::abs(balance), FullBalance);
+    const double gain = level == FullBalance ? 0.0 : std::pow(10.0, -level / 2000.0);
+    const QByteArray left = QByteArray::number(balance > 0 ? gain : 1.0, 'g', 10);
+    const QByteArray right = QByteArray::number(balance < 0 ? gain : 1.0, 'g', 10);
+    return "lavfi=[aformat=channel_layouts=stereo,pan=stereo|c0=" + left + "*c0|c1=" + right + "*c1]";
+}
+
+int MpvPlayerBackend::balance() const
+{
+    return balance_;
+}
+
+void MpvPlayerBackend::setBalance(int balance)
+{
+    balance_ = std::clamp(balance, -FullBalance, FullBalance);
+    if (mpv_)
+        mpv_set_property_string(mpv_, "af", balanceFilter(balance_).constData());
+}
+
+bool MpvPlayerBackend::muted() const
+{
+    int flag = 0;
+    if (mpv_)
+        mpv_get_property(mpv_, "mute", MPV_FORMAT_FLAG, &flag);
+    return flag != 0;
+}
+
+void MpvPlayerBackend::setMuted(bool muted)
+{
+    int flag = muted ? 1 : 0;
+    if (mpv_)
+        mpv_set_property(mpv_, "mute", MPV_FORMAT_FLAG, &flag);
+}
+
+QList<MpvPlayerBackend::Track> MpvPlayerBackend::tracks() const
+{
+    QList<Track> result;
+    mpv_node list{};
+    if (loadedEntry_ < 0 || mpv_get_property(mpv_, "track-list", MPV_FORMAT_NODE, &list) < 0)
+        return result;
+    if (list.format == MPV_FORMAT_NODE_ARRAY) {
+        for (int i = 0; i < list.u.list->num; ++i) {
+            const mpv_node& entry = list.u.list->values[i];
+            const mpv_node* type = mapValue(entry, "type");
+            const mpv_node* id = mapValue(entry, "id");
+            const mpv_node* selected = mapValue(entry, "selected");
+            if (!type || !id || id->format != MPV_FORMAT_INT64)
+                continue;
+            Track track;
+            track.id = id->u.int64;
+            const QString kind = nodeString(*type);
+            track.stream.kind = kind == QLatin1String("video")   ? PlayerStream::Kind::Video
+                                : kind == QLatin1String("audio") ? PlayerStream::Kind::Audio
+                                                                 : PlayerStream::Kind::Text;
+            for (const char* key : {"title", "lang", "codec"}) {
+                if (const mpv_node* value = mapValue(entry, key); value && track.stream.name.isEmpty())
+                    track.stream.name = nodeString(*value);
+            }
+            track.stream.selected = selected && selected->format == MPV_FORMAT_FLAG && selected->u.flag;
+            result.append(track);
+        }
+    }
+    mpv_free_node_contents(&list);
+    return result;
+}
+
+QList<PlayerStream> MpvPlayerBackend::streams() const
+{
+    QList<PlayerStream> result;
+    for (const Track& track : tracks())
+        result.append(track.stream);
+    return result;
+}
+
+void MpvPlayerBackend::selectStream(int index)
+{
+    const QList<Track> all = tracks();
+    if (index < 0 || index >= all.size())
+        return;
+    // Text streams are never shown: the program draws every subtitle itself.
+    const char* property = all[index].stream.kind == PlayerStream::Kind::Video   ? "vid"
+                           : all[index].stream.kind == PlayerStream::Kind::Audio ? "aid"
+                                                                                 : nullptr;
+    qint64 id = all[index].id;
+    if (property)
+        mpv_set_property(mpv_, property, MPV_FORMAT_INT64, &id);
+}
+
+QWidget* MpvPlayerBackend::createVideoSurface(QWidget* parent)
+{
+    if (!config_.videoOutput || !mpv_)
+        return createBlankVideoSurface(parent);
+    surface_ = new MpvVideoSurface(this, parent);
+    return surface_;
+}
+
+void MpvPlayerBackend::renderContextChanged(bool present)
+{
+    if (mpv_ && config_.videoOutput)
+        mpv_set_property_string(mpv_, "vo", present ? "libmpv" : "null");
+}
+
+double MpvPlayerBackend::doubleProperty(const char* name) const
+{
+    double value = 0.0;
+    if (!mpv_ || mpv_get_property(mpv_, name, MPV_FORMAT_DOUBLE, &value) < 0)
+        return 0.0;
+    return value;
+}
+
+bool MpvPlayerBackend::command(std::initializer_list<QByteArray> args)
+{
+    if (!mpv_)
+        return false;
+    std::vector<const char*> argv;
+    for (const QByteArray& arg : args)
+        argv.push_back(arg.constData());
+    argv.push_back(nullptr);
+    return mpv_command(mpv_, argv.data()) >= 0;
+}

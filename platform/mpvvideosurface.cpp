@@ -1,0 +1,89 @@
+// libmpv's OpenGL renderer inside a QOpenGLWidget.
+#include "platform/mpvvideosurface.h"
+
+#include "platform/mpvplayerbackend.h"
+
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <mpv/render_gl.h>
+
+namespace {
+
+void* glProcAddress(void*, const char* name)
+{
+    QOpenGLContext* context = QOpenGLContext::currentContext();
+    return context ? reinterpret_cast<void*>(context->getProcAddress(name)) : nullptr;
+}
+
+// Runs on one of mpv's threads when a new frame is due: only schedules a repaint.
+void onRenderUpdate(void* surface)
+{
+    auto* self = static_cast<MpvVideoSurface*>(surface);
+    QMetaObject::invokeMethod(self, [self] { self->update(); }, Qt::QueuedConnection);
+}
+
+} // namespace
+
+MpvVideoSurface::MpvVideoSurface(MpvPlayerBackend* backend, QWidget* parent)
+    : QOpenGLWidget(parent), backend_(backend)
+{
+}
+
+MpvVideoSurface::~MpvVideoSurface()
+{
+    releaseRenderContext();
+}
+
+void MpvVideoSurface::initializeGL()
+{
+    if (!backend_ || !backend_->handle() || render_)
+        return;
+    mpv_opengl_init_params gl{&glProcAddress, nullptr};
+    mpv_render_param params[] = {
+        {MPV_RENDER_PARAM_API_TYPE, const_cast<char*>(MPV_RENDER_API_TYPE_OPENGL)},
+        {MPV_RENDER_PARAM_OPENGL_INIT_PARAMS, &gl},
+        {MPV_RENDER_PARAM_INVALID, nullptr},
+    };
+    if (mpv_render_context_create(&render_, backend_->handle(), params) < 0) {
+        render_ = nullptr;
+        return;
+    }
+    mpv_render_context_set_update_callback(render_, &onRenderUpdate, this);
+    // Moving the widget to another window replaces its OpenGL context.
+    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &MpvVideoSurface::releaseRenderContext,
+            Qt::DirectConnection);
+    backend_->renderContextChanged(true);
+}
+
+void MpvVideoSurface::paintGL()
+{
+    if (!render_) {
+        QOpenGLFunctions* gl = context()->functions();
+        gl->glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        gl->glClear(GL_COLOR_BUFFER_BIT);
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    mpv_opengl_fbo fbo{int(defaultFramebufferObject()), int(width() * ratio), int(height() * ratio), 0};
+    int flipY = 1;
+    mpv_render_param params[] = {
+        {MPV_RENDER_PARAM_OPENGL_FBO, &fbo},
+        {MPV_RENDER_PARAM_FLIP_Y, &flipY},
+        {MPV_RENDER_PARAM_INVALID, nullptr},
+    };
+    mpv_render_context_render(render_, params);
+}
+
+void MpvVideoSurface::releaseRenderContext()
+{
+    if (!render_)
+        return;
+    // mpv leaves the render context before it is freed, so freeing it never waits for
+    // the video output to shut down.
+    if (backend_)
+        backend_->renderContextChanged(false);
+    makeCurrent();
+    mpv_render_context_free(render_);
+    render_ = nullptr;
+    doneCurrent();
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The picture of an MpvPlayerBackend: libmpv's render API draws each frame into this
+// widget's OpenGL framebuffer on the user-interface thread.
+
+#include <QOpenGLWidget>
+#include <QPointer>
+
+struct mpv_render_context;
+class MpvPlayerBackend;
+
+class MpvVideoSurface : public QOpenGLWidget {
+    Q_OBJECT
+public:
+    MpvVideoSurface(MpvPlayerBackend* backend, QWidget* parent);
+    ~MpvVideoSurface() override;
+
+    // Frees the render context; mpv falls back to decoding without showing. Must run
+    // before the mpv handle is destroyed.
+    void releaseRenderContext();
+
+protected:
+    void initializeGL() override;
+    void paintGL() override;
+
+private:
+    QPointer<MpvPlayerBackend> backend_;
+    mpv_render_context* render_ = nullptr;
+};

@@ -1,0 +1,86 @@
+#pragma once
+// The movie player engine behind the player control: loads one local file at a time,
+// plays, pauses and seeks it, and reports what it does as signals on the user-interface
+// thread. MpvPlayerBackend drives libmpv; FakePlayerBackend plays a scripted clock.
+
+#include <QList>
+#include <QObject>
+#include <QSize>
+#include <QString>
+
+class QWidget;
+
+// One stream (track) of the open file.
+struct PlayerStream {
+    enum class Kind { Video, Audio, Text };
+
+    Kind kind = Kind::Video;
+    QString name;          // title, else language, else codec
+    bool selected = false; // the stream plays (for text streams: would be shown)
+
+    bool operator==(const PlayerStream&) const = default;
+};
+
+class PlayerBackend : public QObject {
+    Q_OBJECT
+public:
+    // Sound levels in the player control's units.
+    static constexpr int SilentVolume = -10000; // attenuation in hundredths of a decibel
+    static constexpr int FullBalance = 10000;   // -10000 left only .. 10000 right only
+
+    using QObject::QObject;
+
+    // Starts loading a local file given by its absolute path, paused at its start. Answers
+    // with loaded() or failed(); a load replaces the file loaded before.
+    virtual void load(const QString& path) = 0;
+    // Unloads the file; no answer.
+    virtual void unload() = 0;
+
+    virtual void setPaused(bool paused) = 0;
+    // Absolute, frame-exact seek. position() reads the target until the picture there is
+    // decoded (frameReady()).
+    virtual void seek(double seconds) = 0;
+    virtual double position() const = 0;
+    virtual double duration() const = 0;
+    virtual double frameRate() const = 0; // 0 without a picture
+    virtual QSize sourceSize() const = 0; // 0 x 0 without a picture (never invalid)
+
+    // Playing speed (1.0 normal); kept across files.
+    virtual double speed() const = 0;
+    virtual void setSpeed(double speed) = 0;
+    // Attenuation from SilentVolume to 0; kept across files; reads back what was written.
+    virtual int volume() const = 0;
+    virtual void setVolume(int attenuation) = 0;
+    // -FullBalance .. FullBalance; the other side is attenuated by the value in hundredths
+    // of a decibel; kept across files; reads back what was written.
+    virtual int balance() const = 0;
+    virtual void setBalance(int balance) = 0;
+    virtual bool muted() const = 0;
+    virtual void setMuted(bool muted) = 0;
+
+    // Every stream of the open file, in the file's order.
+    virtual QList<PlayerStream> streams() const = 0;
+    // Plays stream index instead of the other stream of its kind.
+    virtual void selectStream(int index) = 0;
+
+    // The widget the picture is drawn into, made once by the player control that owns
+    // this engine.
+    virtual QWidget* createVideoSurface(QWidget* parent) = 0;
+
+signals:
+    // The file given to load() is open: duration, size and streams can be read.
+    void loaded();
+    // The file given to load() could not be opened, or the open file stopped playing
+    // because of an error; no file is loaded afterwards.
+    void failed(const QString& error);
+    // The picture at the start of the file or at a seek target is decoded.
+    void frameReady();
+    // Playback reached the end of the file; the engine stays paused there.
+    void endReached();
+};
+
+// A black widget for engines that show no picture.
+QWidget* createBlankVideoSurface(QWidget* parent);
+
+// The engine the program plays with (libmpv, showing pictures and playing sound).
+PlayerBackend* createSystemPlayerBackend(QObject* parent = nullptr);

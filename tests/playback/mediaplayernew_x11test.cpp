@@ -1,0 +1,110 @@
+// The player control drawing the clip's picture through libmpv's render API.
+#include "platform/mpvplayerbackend.h"
+#include "playback/mediaplayernew.h"
+#include "support/playerlog.h"
+#include "support/testmovies.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kWaitMs = 30000;
+
+// The clip's frame at a time as ffmpeg decodes it.
+QImage referenceFrame(const QString& clip, double seconds, const QString& folder)
+{
+    const QString out = folder + QStringLiteral("/frame_%1.png").arg(seconds);
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"), {QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y"),
+                                            QStringLiteral("-ss"), QString::number(seconds), QStringLiteral("-i"), clip,
+                                            QStringLiteral("-frames:v"), QStringLiteral("1"), out});
+    ffmpeg.waitForFinished(60000);
+    return QImage(out).convertToFormat(QImage::Format_RGB32);
+}
+
+// Mean difference of the colour channels of two pictures, 0 to 255.
+double meanDifference(const QImage& shown, const QImage& reference)
+{
+    const QImage a = shown.convertToFormat(QImage::Format_RGB32).scaled(reference.size());
+    double sum = 0.0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = reference.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+std::unique_ptr<TMediaPlayerNew> shownPlayer()
+{
+    MpvPlayerBackend::Config config;
+    config.audioOutput = false;
+    auto player = std::make_unique<TMediaPlayerNew>(new MpvPlayerBackend(config));
+    player->resize(320, 240);
+    player->show();
+    return player;
+}
+
+TEST(MpvPicture, TheWidgetShowsTheClipAtEachPosition)
+{
+    const QString clip = TestMovies::clip10s();
+    ASSERT_FALSE(clip.isEmpty());
+    QTemporaryDir dir;
+    auto player = shownPlayer();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(player.get()));
+
+    const QImage first = referenceFrame(clip, 0.0, dir.path());
+    ASSERT_FALSE(first.isNull());
+    EXPECT_GT(meanDifference(player->grab().toImage(), first), 40.0); // black without a movie
+
+    player->SetFileName(clip);
+    ASSERT_EQ(player->OpenState(), PlayerOpenState::Open);
+    for (double seconds : {0.0, 5.0, 2.4}) {
+        SCOPED_TRACE(seconds);
+        player->SetCurrentPosition(seconds);
+        const QImage expected = referenceFrame(clip, seconds, dir.path());
+        double difference = 255.0;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                difference = meanDifference(player->grab().toImage(), expected);
+                return difference < 6.0;
+            },
+            kWaitMs))
+            << "mean difference " << difference;
+    }
+}
+
+TEST(MpvPicture, APictureOpenedBeforeTheWidgetIsShownAppearsWhenItIs)
+{
+    const QString clip = TestMovies::clip10s();
+    QTemporaryDir dir;
+    MpvPlayerBackend::Config config;
+    config.audioOutput = false;
+    TMediaPlayerNew player(new MpvPlayerBackend(config));
+    player.resize(320, 240);
+    player.SetFileName(clip);
+    ASSERT_EQ(player.OpenState(), PlayerOpenState::Open);
+
+    player.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&player));
+    const QImage expected = referenceFrame(clip, 0.0, dir.path());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return meanDifference(player.grab().toImage(), expected) < 6.0; }, kWaitMs));
+}
+
+TEST(MpvPicture, FocusOnThePictureIsReported)
+{
+    auto player = shownPlayer();
+    PlayerLog log(*player);
+    player->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(player.get()));
+    player->setFocus();
+    EXPECT_TRUE(player->videoSurface()->hasFocus());
+    EXPECT_TRUE(log.lines.contains(QStringLiteral("Enter")));
+}
+
+} // namespace
