@@ -21,6 +21,18 @@ public:
     virtual void ShowProgress(const QString& text, quint32 colour) = 0;
 };
 
+// One undo step for the edits made while it lives (undo blocks nest).
+class EditorUndoBlock {
+public:
+    explicit EditorUndoBlock(EditorInterface& editor) : m_editor(editor) { m_editor.beginUndoBlock(); }
+    ~EditorUndoBlock() { m_editor.endUndoBlock(); }
+    EditorUndoBlock(const EditorUndoBlock&) = delete;
+    EditorUndoBlock& operator=(const EditorUndoBlock&) = delete;
+
+private:
+    EditorInterface& m_editor;
+};
+
 // Caret to column + 1 of line + 1, scrolled into view.
 void SetEditorCaret(EditorInterface& editor, int line, int column);
 

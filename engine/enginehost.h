@@ -17,6 +17,11 @@ struct EngineOptions {
     float AdditionalPlus = 2.0f;
     // [Settings] HideTimeDifferent: frames kept free before the next subtitle.
     int HideTimeDifferent = 4;
+    // [Settings] options of a SAMI import that runs without its window: leave out empty
+    // subtitles, remove SAMI codes, end a subtitle at an empty SYNC.
+    bool SAMIIgnoreEmptyLines = true;
+    bool SAMIDeleteSAMICodes = true;
+    bool SAMIhideTimeAsEmptyLine = true;
 };
 
 extern EngineOptions engineOptions;

@@ -157,3 +157,16 @@ QString StripBraceCodes(const QString& text)
         i = close + 1;
     }
 }
+
+QString TrimControls(const QString& text, int* leading)
+{
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && text[from].unicode() <= u' ')
+        ++from;
+    while (to > from && text[to - 1].unicode() <= u' ')
+        --to;
+    if (leading)
+        *leading = int(from);
+    return text.mid(from, to - from);
+}

@@ -35,6 +35,10 @@ QString ReplaceAllNoCase(const QString& text, const QString& pattern, const QStr
 QString ReplaceAllReport(const QString& text, const QString& pattern, const QString& replacement,
                          bool& replaced);
 
+// The text without the blanks and control characters (U+0000 to U+0020) at both ends;
+// *leading, when given, receives how many were removed at the start.
+QString TrimControls(const QString& text, int* leading = nullptr);
+
 // Removes every piece from a "{" to the first "}" after it (both included). A "{" without
 // a "}" after it ends the removal; it and all after it stay.
 QString StripBraceCodes(const QString& text);

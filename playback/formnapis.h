@@ -11,6 +11,7 @@ public:
 
     // A subtitle is on screen.
     bool SubtitlesShown = false;
+    bool& WindowsShown = SubtitlesShown; // the same flag under its other name
 
     // Colours of the four windows (colour numbers, red in the low byte); transparent
     // windows take the colour key as their colour.

@@ -1,0 +1,101 @@
+#include "engine/conversion.h"
+
+#include "engine/enginehost.h"
+#include "engine/linewalk.h"
+#include "engine/sami.h"
+#include "engine/ssaheader.h"
+#include "engine/ssaline.h"
+#include "engine/startorder.h"
+#include "engine/subrip.h"
+#include "engine/subtitleline.h"
+#include "engine/timing.h"
+
+namespace {
+
+SamiImportWindow* installedSamiWindow = nullptr;
+
+bool importSami(EditorInterface& editor, double fps, int target, ProgressSink* statusBar, bool autoSingleClass)
+{
+    QStringList classNames, classTitles;
+    QString title;
+    ScanSamiClasses(editor, classNames, classTitles, title);
+    QStringList entries;
+    for (qsizetype i = 0; i < classNames.size(); ++i)
+        entries << classTitles.value(i) + QStringLiteral(" (") + classNames[i] + u')';
+
+    SamiImportChoice choice;
+    if (autoSingleClass && entries.size() <= 1) {
+        choice.ignoreEmptyLines = engineOptions.SAMIIgnoreEmptyLines;
+        choice.deleteCodes = engineOptions.SAMIDeleteSAMICodes;
+        choice.hideTimeAsEmptyLine = engineOptions.SAMIhideTimeAsEmptyLine;
+    } else if (!installedSamiWindow || !installedSamiWindow->Choose(title, entries, choice)) {
+        return false;
+    }
+    ImportSami(editor, fps, target, statusBar, choice.classIndex, choice.ignoreEmptyLines, choice.deleteCodes,
+               choice.hideTimeAsEmptyLine);
+    return true;
+}
+
+// Deletes the header of an SSA text, the lines before its first Dialogue line, and moves
+// the range up with the lines.
+void deleteSsaHeader(EditorInterface& editor, int& first, int& last)
+{
+    const int header = ssaDesc.FirstDialogueLine;
+    if (header < 0)
+        return;
+    for (int n = header - 1; n >= 0; --n)
+        DeleteEditorLine(editor, n);
+    first = qMax(0, first - header);
+    last = qMax(0, last - header);
+    ssaDesc.FirstDialogueLine = -1;
+}
+
+// Gives the lines of the range without an end an end from the text length, kept before
+// the next subtitle.
+void fillMissingEnds(EditorInterface& editor, double fps, int first, int last, ProgressSink* statusBar)
+{
+    SetDisplayTimes(editor, fps, engineOptions.Among50Chars, false, true, true, false, first, last, statusBar,
+                    ProgressColourRed);
+}
+
+} // namespace
+
+void SetSamiImportWindow(SamiImportWindow* window)
+{
+    installedSamiWindow = window;
+}
+
+bool ConvertSubtitles(EditorInterface& editor, double fps, int target, int& first, int& last,
+                      ProgressSink* statusBar, bool autoSingleClass)
+{
+    if (engineContext.SubtitleFormat == FormatSubRip) {
+        ImportSrt(editor, fps, target, statusBar);
+        return true;
+    }
+    if (engineContext.SubtitleFormat == FormatSami)
+        return importSami(editor, fps, target, statusBar, autoSingleClass);
+
+    EditorUndoBlock undo(editor);
+    if (engineContext.SubtitleFormat == FormatSsa)
+        deleteSsaHeader(editor, first, last);
+    if (target == FormatSsa)
+        WriteSsaHeader(editor, first, last);
+
+    StartOrderCheck order;
+    int lastCode = FormatNone;
+    RewriteSubtitleLines(editor, fps, fps, first, last, statusBar, ProgressColourBlue, UnknownLines::Skip,
+                         [&](int, SubtitleValues& s) {
+        order.add(s.start);
+        lastCode = s.code;
+        s.code = target;
+    });
+    const bool fromTimeLines = lastCode == FormatTimeHH || lastCode == FormatTimeH;
+    if (fromTimeLines && (target == FormatMicroDvd || target == FormatMpl2 || target == FormatSsa))
+        fillMissingEnds(editor, fps, first, last, statusBar);
+    if (target == FormatSsa) {
+        ScanSsaStyles(editor, true);
+        fillMissingEnds(editor, fps, first, last, statusBar);
+    }
+    order.warn();
+    return true;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The walk that the operations over a range of editor lines share: each subtitle line of
+// the range is read, changed by the operation and written back in its own format (so it
+// also comes to its format's standard writing), with the progress every tenth line.
+
+#include "engine/editorinterface.h"
+#include "engine/editorlines.h"
+
+#include <QString>
+#include <functional>
+
+// A subtitle as the operations see it: format code, start and end in seconds (an end of 0
+// means no end) and the text with its rows joined by "|". A line taken as plain text has
+// the code FormatNone and the whole line as its text.
+struct SubtitleValues {
+    int code = 0;
+    double start = 0;
+    double end = 0;
+    QString text;
+};
+
+// What the walk does with lines that are no subtitle line.
+enum class UnknownLines {
+    Skip,   // leave them as they are
+    AsText, // change them as plain text
+};
+
+// Walks lines first to last - 1 as one undo step, with the progress (i - first) of
+// (last - first) in `colour` at every line index divisible by 10. Empty lines are left
+// alone, and so are unrecognised lines unless taken as text. Each other line is read with
+// readFps and handed to `change` with its index; then it is written back with putline in
+// the code the values hold and writeFps (a line taken as text as its text stands) and
+// replaces the editor line. Lines of the range past the end of the text are ignored.
+void RewriteSubtitleLines(EditorInterface& editor, double readFps, double writeFps, int first, int last,
+                          ProgressSink* statusBar, quint32 colour, UnknownLines unknown,
+                          const std::function<void(int index, SubtitleValues& subtitle)>& change);

@@ -1,0 +1,111 @@
+#include "engine/timing.h"
+
+#include "engine/endtimes.h"
+#include "engine/enginehost.h"
+#include "engine/linewalk.h"
+#include "language/langstr.h"
+
+#include <cmath>
+
+namespace {
+
+// A time counts as negative when it lies below 0 by more than rounding noise.
+bool isNegative(double seconds)
+{
+    return seconds < -TimeTolerance;
+}
+
+void warn(int entry)
+{
+    EngineMessageBox(EngineMessage(entry), EngineMessage(LangId::CaptionWarning), MessageBoxIconWarning);
+}
+
+// Walks the range with the same rate on both sides.
+void rewrite(EditorInterface& editor, double fps, int first, int last, ProgressSink* statusBar,
+             const std::function<void(int index, SubtitleValues& subtitle)>& change)
+{
+    RewriteSubtitleLines(editor, fps, fps, first, last, statusBar, ProgressColourBlue, UnknownLines::Skip, change);
+}
+
+} // namespace
+
+void ShiftSubtitles(EditorInterface& editor, double fps, double offset, bool shiftStarts, bool shiftEnds,
+                    int first, int last, ProgressSink* statusBar, bool quiet)
+{
+    bool negative = false;
+    rewrite(editor, fps, first, last, statusBar, [&](int, SubtitleValues& s) {
+        if (shiftStarts)
+            s.start += offset;
+        if (shiftEnds && s.end != 0)
+            s.end += offset;
+        negative = negative || isNegative(s.start) || isNegative(s.end);
+    });
+    if (negative && !quiet)
+        warn(LangId::NegativeShowTime);
+}
+
+double LinearDelayAt(double M1, double M2, double T1, double T2, double t)
+{
+    const double d1 = T1 - M1;
+    const double d2 = T2 - M2;
+    if (std::abs(T2 - T1) <= TimeTolerance)
+        return d1;
+    return d1 + (d2 - d1) / (T2 - T1) * (t - T1);
+}
+
+bool RetimeLinear(EditorInterface& editor, double fps, int first, int last, double M1, double M2,
+                  double T1, double T2, ProgressSink* statusBar)
+{
+    if (std::abs(T2 - T1) <= TimeTolerance) {
+        warn(LangId::IncorrectVal);
+        return false;
+    }
+    bool negative = false;
+    rewrite(editor, fps, first, last, statusBar, [&](int, SubtitleValues& s) {
+        s.start -= LinearDelayAt(M1, M2, T1, T2, s.start);
+        if (s.end != 0)
+            s.end -= LinearDelayAt(M1, M2, T1, T2, s.end);
+        negative = negative || isNegative(s.start) || isNegative(s.end);
+    });
+    if (negative)
+        warn(LangId::NegativeShowTime);
+    return true;
+}
+
+void SetDisplayTimes(EditorInterface& editor, double fps, double duration, bool allEnds, bool byLength,
+                     bool lockBeforeNext, bool clear, int first, int last, ProgressSink* statusBar,
+                     quint32 colour)
+{
+    RewriteSubtitleLines(editor, fps, fps, first, last, statusBar, colour, UnknownLines::Skip,
+                         [&](int index, SubtitleValues& s) {
+        if (clear) {
+            s.end = 0;
+            return;
+        }
+        if (allEnds || (s.end == 0 && !isNegative(s.start)))
+            s.end = s.start + (byLength ? DurationFromTextLength(s.text, duration) : duration);
+        if (!lockBeforeNext || s.end == 0)
+            return;
+        int next = index + 1;
+        double nextStart, nextEnd;
+        QString nextText;
+        if (FindNextSubtitle(editor, fps, next, nextStart, nextEnd, nextText, 9999999) != 1)
+            return;
+        const double limited = LimitEndBeforeNext(s.code, fps, s.end, nextStart);
+        // Cut at the next start, but never before the own start (an end already before
+        // the start is not moved further back).
+        s.end = qMax(limited, qMin(s.end, s.start));
+    });
+}
+
+bool ChangeSubtitlesFps(EditorInterface& editor, double sourceFps, double targetFps, int first, int last,
+                        ProgressSink* statusBar)
+{
+    if (sourceFps == 0 || targetFps == 0) {
+        warn(LangId::IncorrectVal);
+        return false;
+    }
+    RewriteSubtitleLines(editor, sourceFps, targetFps, first, last, statusBar, ProgressColourBlue,
+                         UnknownLines::Skip, [](int, SubtitleValues&) {});
+    return true;
+}

@@ -1,0 +1,92 @@
+// Any text, as editor lines, goes through the timing, row and conversion operations over
+// any range without crashing; the timing and row operations keep the number of lines and
+// each operation is undone in one step. The row-break helpers take any text and position.
+// The first bytes pick the frame rate, the operation, its numbers and the range.
+#include "engine/engine.h"
+
+#include <QString>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+void check(bool condition)
+{
+    if (!condition)
+        __builtin_trap();
+}
+
+void runOperation(MemoryEditor& editor, uint8_t op, double fps, int number, int first, int last)
+{
+    switch (op % 9) {
+    case 0:
+        ShiftSubtitles(editor, fps, number * 0.37, op & 16, op & 32, first, last, nullptr, false);
+        break;
+    case 1:
+        RetimeLinear(editor, fps, first, last, 10, number, 12, number % 7, nullptr);
+        break;
+    case 2:
+        SetDisplayTimes(editor, fps, number * 0.1, op & 16, op & 32, op & 64, op & 128, first, last, nullptr,
+                        ProgressColourBlue);
+        break;
+    case 3:
+        ChangeSubtitlesFps(editor, fps, number, first, last, nullptr);
+        break;
+    case 4:
+        LimitRows(editor, fps, number, first, last, nullptr);
+        break;
+    case 5:
+        SplitLongRows(editor, fps, op & 16, op & 32, op & 64, number, number % 5, first, last, nullptr);
+        break;
+    default:
+        engineContext.SubtitleFormat = op & 16 ? FormatSsa : FormatMicroDvd;
+        ConvertSubtitles(editor, fps, 1 + std::abs(number) % 5, first, last, nullptr, true);
+        break;
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 6)
+        return 0;
+    static const double rates[] = {0, 1, 23.976, 25, 29.97, 1e-300, -25, 1e300,
+                                   std::numeric_limits<double>::infinity(), std::nan("")};
+    const double fps = rates[data[0] % std::size(rates)];
+    const uint8_t op = data[1];
+    const int number = int8_t(data[2]);
+    const QString input = QString::fromUtf8(reinterpret_cast<const char*>(data + 6), qsizetype(size - 6));
+
+    const QStringList lines = input.split(u'\n');
+    const int first = int(data[3] % (lines.size() + 2)) - 1;
+    const int last = int(data[4] % (lines.size() + 2));
+    EngineOptions saved = engineOptions;
+    engineOptions.LetItalic = data[5] & 1;
+    engineOptions.HideTimeDifferent = int8_t(data[5]) >> 1;
+    TreatUnknownAsText = data[5] & 128;
+
+    MemoryEditor editor(lines);
+    ScanSsaStyles(editor, true);
+    runOperation(editor, op, fps, number, first, last);
+    if (op % 9 < 6)
+        check(editor.lineCount() == lines.size());
+    check(editor.undoSteps() <= 1);
+    editor.undo();
+    check(editor.lines() == (lines.isEmpty() ? QStringList{QString()} : lines));
+
+    int caret = number;
+    InsertRowBreak(input, number, caret);
+    RemoveRowBreak(input, number, caret);
+    QString text = input;
+    RemoveRowBreaks(text, op & 1);
+    SpreadRowBreaks(text, number);
+    NearestFreeBreak(input, number, {number});
+    FindRowBounds(number, input);
+
+    engineOptions = saved;
+    TreatUnknownAsText = false;
+    ssaDesc = TssaDesc{};
+    return 0;
+}
