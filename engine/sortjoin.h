@@ -12,3 +12,15 @@
 // is read once. The document is marked modified whenever a line was chosen, even when no
 // line moved. Always 0.
 int SortSubtitles(EditorInterface& editor, double fps, int first, int end, ProgressSink* statusBar);
+
+// Joins subtitles shown too briefly (display time per 50 characters below fastLimit) with
+// the previous or the next subtitle into one subtitle of several rows, when the two show
+// within showToHide seconds from the first start to the last end, or within showToShow
+// seconds from start to start. characterLimit (0: none) caps the joined length. Unless
+// addAsRows, a joined subtitle keeps at most rowLimit rows: the joining break stays and the
+// other breaks kept are shared between the two parts. First the ends of the range are
+// completed and kept before the next subtitles. `end` drops by one for every line deleted.
+// A message box reports the number of joins. Always 0.
+int JoinFastSubtitles(EditorInterface& editor, double fps, double fastLimit, double showToHide,
+                      double showToShow, int characterLimit, bool addAsRows, int rowLimit, int first,
+                      int& end, ProgressSink* statusBar);

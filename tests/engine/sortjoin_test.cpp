@@ -85,3 +85,76 @@ TEST(Sort, MatchesTheSwappingSelectionSort)
 }
 
 } // namespace
+
+namespace {
+
+struct JoinCase {
+    const char* name;
+    QStringList lines;
+    QStringList expected;
+    int joins;
+    int characterLimit = 0;
+    bool addAsRows = false;
+};
+
+// Joins with the defaults of the join dialog: fast below 2 s per 50 characters, 4 s from
+// the first start to the last end, 2 s from start to start, at most 3 rows.
+TEST(Join, FastSubtitlesJoinTheirNeighbour)
+{
+    const QString twenty = QStringLiteral("12345678901234567890");
+    const QString fifty = QString(50, u'x');
+    const JoinCase cases[] = {
+        {"with the previous", {"[100][105]Previous", "[110][115]" + twenty, "[160][190]Next"},
+         {"[100][115]Previous|" + twenty, "[160][190]Next"}, 1},
+        {"shown long enough", {"[100][105]Previous", "[110][140]" + twenty, "[160][190]Next"},
+         {"[100][105]Previous", "[110][140]" + twenty, "[160][190]Next"}, 0},
+        {"with the next", {"[100][101]Hello there", "[105][130]Next one", "[400][410]Z"},
+         {"[100][130]Hello there|Next one", "[400][410]Z"}, 1},
+        {"both qualify, equal lengths: the next", {"[100][105]Aaaa", "[110][111]Hello there", "[115][120]Bbbb"},
+         {"[100][105]Aaaa", "[110][120]Hello there|Bbbb"}, 1},
+        {"both qualify, the previous shorter", {"[100][105]Aaa", "[110][111]Hello there", "[115][120]Bbbb"},
+         {"[100][111]Aaa|Hello there", "[115][120]Bbbb"}, 1},
+        {"within the character limit", {"[100][105]" + fifty, "[110][111]" + fifty, "[400][410]Z"},
+         {"[100][111]" + fifty + "|" + fifty, "[400][410]Z"}, 1, 110},
+        {"over the character limit", {"[100][105]" + fifty, "[110][111]" + fifty, "[400][410]Z"},
+         {"[100][105]" + fifty, "[110][111]" + fifty, "[400][410]Z"}, 0, 80},
+        {"an empty line between stays", {"[100][105]A", "", "[110][111]Bbbbbbbbbb", "[400][410]Z"},
+         {"[100][111]A|Bbbbbbbbbb", "", "[400][410]Z"}, 1},
+        {"exactly the limit is not fast", {"{1}{21}" + twenty, "{30}{40}Next"}, {"{1}{21}" + twenty, "{30}{40}Next"}, 0},
+        {"the joined one joins again", {"[100][101]Aaaaaaaaaa", "[102][103]Bbbbbbbbbb", "[104][105]Cccccccccc"},
+         {"[100][105]Aaaaaaaaaa|Bbbbbbbbbb|Cccccccccc"}, 2},
+    };
+    for (const auto& c : cases) {
+        EngineDefaults defaults;
+        RecordingMessages messages;
+        MemoryEditor editor(c.lines);
+        int end = editor.lineCount();
+        EXPECT_EQ(JoinFastSubtitles(editor, 25, 2.0, 4.0, 2.0, c.characterLimit, c.addAsRows, 3, 0, end, nullptr), 0);
+        EXPECT_EQ(editor.lines(), c.expected) << c.name;
+        EXPECT_EQ(end, editor.lineCount()) << c.name;
+        ASSERT_EQ(messages.boxes.size(), 1) << c.name;
+        EXPECT_EQ(messages.boxes[0].text, QStringLiteral("#137 %1").arg(c.joins)) << c.name;
+        EXPECT_EQ(messages.boxes[0].caption, "#81");
+        EXPECT_EQ(messages.boxes[0].flags, 64);
+    }
+}
+
+TEST(Join, RowLimitSharesTheBreaks)
+{
+    const JoinCase cases[] = {
+        {"longer second part keeps its break", {"[100][]A|B", "[101][102]C|DD"}, {"[100][102]A B|C|DD"}, 1},
+        {"equal parts: the first keeps its break", {"[100][]A|B", "[101][102]C|D"}, {"[100][102]A|B|C D"}, 1},
+        {"as rows every break stays", {"[100][]A|B", "[101][102]C|DD"}, {"[100][102]A|B|C|DD"}, 1, 0, true},
+        {"within the limit nothing goes", {"[100][]A|B", "[101][102]CD"}, {"[100][102]A|B|CD"}, 1},
+        {"an empty second part", {"[100][102]Aaaaaaaaaa|B|C", "[103][110]"}, {"[100][110]Aaaaaaaaaa|B C|"}, 1},
+    };
+    for (const auto& c : cases) {
+        EngineDefaults defaults;
+        MemoryEditor editor(c.lines);
+        int end = editor.lineCount();
+        JoinFastSubtitles(editor, 25, 2.0, 4.0, 2.0, 0, c.addAsRows, 3, 0, end, nullptr);
+        EXPECT_EQ(editor.lines(), c.expected) << c.name;
+    }
+}
+
+} // namespace
