@@ -8,21 +8,10 @@
 
 namespace {
 
-// The neighbour searches of the finders look through the whole rest of the text.
-constexpr int WholeText = 9999999;
-
 void searchingComplete()
 {
     EngineMessageBox(EngineMessage(LangId::SearchingComplete),
                      EngineMessage(LangId::CaptionInformation), MessageBoxIconInformation);
-}
-
-// Reads a line that holds a subtitle; false for empty and unrecognised lines.
-bool parseSubtitle(const QString& line, double fps, int& code, double& start, double& end,
-                   QString& text)
-{
-    return !line.isEmpty() && IsSubtitleLine(line)
-        && ParseSubtitleLine(line, fps, code, start, end, text) == 1;
 }
 
 } // namespace
@@ -33,10 +22,10 @@ int FindSubtitleGap(EditorInterface& editor, double fps, double minimumGap, int 
     double start, stop, nextStart, nextEnd;
     QString text, nextText;
     for (int i = from; i < end; ++i) {
-        if (!parseSubtitle(editor.line(i), fps, code, start, stop, text))
+        if (!ParseFilledSubtitleLine(editor.line(i), fps, code, start, stop, text))
             continue;
         int next = i + 1;
-        if (FindNextSubtitle(editor, fps, next, nextStart, nextEnd, nextText, WholeText)
+        if (FindNextSubtitle(editor, fps, next, nextStart, nextEnd, nextText, WholeTextLookAhead)
             && nextStart - start >= minimumGap - TimeTolerance) {
             SetEditorCaret(editor, i + 1, 0);
             return 0;
@@ -52,7 +41,7 @@ bool GoToSubtitleAtTime(EditorInterface& editor, double fps, double time, int fr
     double start, stop;
     QString text;
     for (int n = from; n < end; ++n) {
-        if (parseSubtitle(editor.line(n), fps, code, start, stop, text)
+        if (ParseFilledSubtitleLine(editor.line(n), fps, code, start, stop, text)
             && time < start - TimeTolerance) {
             SetEditorCaret(editor, qMax(n - 1, 0), 0);
             return true;
@@ -116,7 +105,7 @@ bool FindLongRow(EditorInterface& editor, int maximum, int caretColumn, int from
     QString text;
     for (int i = from; i < end; ++i) {
         const QString line = editor.line(i);
-        if (!parseSubtitle(line, 25.0, code, start, stop, text))
+        if (!ParseFilledSubtitleLine(line, 25.0, code, start, stop, text))
             continue;
         // The text is the end of the line.
         const int prefix = int(line.size() - text.size());

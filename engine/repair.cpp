@@ -13,9 +13,8 @@ constexpr QChar Ellipsis = u'\u2026';
 constexpr QStringView PunctuationMarks = u".,!?:;\u2026";
 // A subtitle that repeats the one before it within this many seconds is merged with it.
 constexpr double RepeatGap = 0.4;
-// The look-aheads of the neighbour searches.
+// How far reading a subtitle looks for the next one to cut its end.
 constexpr int ReadLookAhead = 10;
-constexpr int WholeText = 9999999;
 
 bool IsCharInSet(QChar c, QStringView set)
 {
@@ -261,7 +260,7 @@ void writeRepaired(EditorInterface& editor, double fps, int n, int code, double 
         int next = n + 1;
         double nextStart, nextEnd;
         QString nextText;
-        if (FindNextSubtitle(editor, fps, next, nextStart, nextEnd, nextText, WholeText))
+        if (FindNextSubtitle(editor, fps, next, nextStart, nextEnd, nextText, WholeTextLookAhead))
             end = LimitEndBeforeNext(code, fps, end, nextStart);
     }
     putline(code, fps, start, end, repairText(text, o), line);

@@ -24,7 +24,7 @@ double sortKey(const QString& line, double fps)
     int code;
     double start, end;
     QString text;
-    if (line.isEmpty() || !IsSubtitleLine(line) || ParseSubtitleLine(line, fps, code, start, end, text) != 1)
+    if (!ParseFilledSubtitleLine(line, fps, code, start, end, text))
         return UnsortedLineKey;
     return start < NeverChosenKey ? start : Done;
 }
@@ -72,9 +72,6 @@ private:
     int m_leaves;
 };
 
-// The join looks for neighbours through the whole rest of the text.
-constexpr int WholeText = 9999999;
-
 // A subtitle as the join sees it.
 struct JoinSubtitle {
     int line = -1;
@@ -94,7 +91,8 @@ JoinSubtitle nextSubtitle(const EditorInterface& editor, double fps, int from)
 {
     JoinSubtitle next;
     int index = from;
-    next.line = FindNextSubtitle(editor, fps, index, next.start, next.end, next.text, WholeText) == 1 ? index - 1 : -1;
+    const int found = FindNextSubtitle(editor, fps, index, next.start, next.end, next.text, WholeTextLookAhead);
+    next.line = found == 1 ? index - 1 : -1;
     return next;
 }
 
@@ -195,8 +193,7 @@ int JoinFastSubtitles(EditorInterface& editor, double fps, double fastLimit, dou
         int code;
         JoinSubtitle current;
         current.line = e;
-        if (line.isEmpty() || !IsSubtitleLine(line)
-            || ParseSubtitleLine(line, fps, code, current.start, current.end, current.text) != 1) {
+        if (!ParseFilledSubtitleLine(line, fps, code, current.start, current.end, current.text)) {
             ++e;
             continue;
         }
