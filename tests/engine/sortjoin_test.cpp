@@ -139,6 +139,30 @@ TEST(Join, FastSubtitlesJoinTheirNeighbour)
     }
 }
 
+// A subtitle of 20 characters shown 0.2 s, 2 s after the previous start and ending 2.2 s
+// after it; the next one far away.
+TEST(Join, TimeLimitsDecide)
+{
+    const QStringList lines{"[100][105]Previous", "[120][122]12345678901234567890", "[400][410]Z"};
+    const struct {
+        double fastLimit;
+        double showToHide;
+        double showToShow;
+        bool joined;
+    } cases[] = {
+        {2.0, 4.0, 2.0, true},  {2.0, 2.2, 0.0, false}, // exactly the limit is not within it
+        {2.0, 2.3, 0.0, true},  {2.0, 0.0, 2.1, true},  {2.0, 0.0, 2.0, false},
+        {0.5, 4.0, 2.0, false}, {0.6, 4.0, 2.0, true}, // 0.2 s against 0.2 s and 0.24 s per 20 characters
+    };
+    for (const auto& c : cases) {
+        EngineDefaults defaults;
+        MemoryEditor editor(lines);
+        int end = editor.lineCount();
+        JoinFastSubtitles(editor, 25, c.fastLimit, c.showToHide, c.showToShow, 0, false, 3, 0, end, nullptr);
+        EXPECT_EQ(editor.lineCount(), c.joined ? 2 : 3) << c.fastLimit << " " << c.showToHide << " " << c.showToShow;
+    }
+}
+
 TEST(Join, RowLimitSharesTheBreaks)
 {
     const JoinCase cases[] = {
