@@ -2,6 +2,7 @@
 // again without crashing or hanging. The first byte picks the reader, the target format
 // and the frame rate; the second the SAMI class and options and the Polish standards.
 #include "engine/engine.h"
+#include "fuzz/fuzzing.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,12 +10,6 @@
 #include <cstdint>
 
 namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
 
 void checkSrtTimes(const QStringList& lines)
 {

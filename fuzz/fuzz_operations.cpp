@@ -3,6 +3,7 @@
 // each operation is undone in one step. The row-break helpers take any text and position.
 // The first bytes pick the frame rate, the operation, its numbers and the range.
 #include "engine/engine.h"
+#include "fuzz/fuzzing.h"
 
 #include <QString>
 #include <cmath>
@@ -10,12 +11,6 @@
 #include <limits>
 
 namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
 
 void runOperation(MemoryEditor& editor, uint8_t op, double fps, int number, int first, int last)
 {
@@ -52,9 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 6)
         return 0;
-    static const double rates[] = {0, 1, 23.976, 25, 29.97, 1e-300, -25, 1e300,
-                                   std::numeric_limits<double>::infinity(), std::nan("")};
-    const double fps = rates[data[0] % std::size(rates)];
+    const double fps = FuzzFrameRate(data[0]);
     const uint8_t op = data[1];
     const int number = int8_t(data[2]);
     const QString input = QString::fromUtf8(reinterpret_cast<const char*>(data + 6), qsizetype(size - 6));

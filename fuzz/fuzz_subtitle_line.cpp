@@ -4,6 +4,7 @@
 // line check walks it. The first byte picks the frame rate, the second how the rest is
 // decoded and which scan and answers are used.
 #include "engine/engine.h"
+#include "fuzz/fuzzing.h"
 
 #include <QString>
 #include <cmath>
@@ -11,12 +12,6 @@
 #include <limits>
 
 namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
 
 QString decode(const uint8_t* data, size_t size, bool utf16)
 {
@@ -97,9 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 2)
         return 0;
-    static const double rates[] = {0, 1, 23.976, 25, 29.97, 1e-300, -25, 1e300,
-                                   std::numeric_limits<double>::infinity(), std::nan("")};
-    const double fps = rates[data[0] % std::size(rates)];
+    const double fps = FuzzFrameRate(data[0]);
     const QString input = decode(data + 2, size - 2, data[1] & 1);
 
     readAndRewrite(input, fps);

@@ -230,6 +230,9 @@ void TFormTavimor::FormShow()
     engineOptions.Among50Chars = Ini.Among50Chars;
     engineOptions.AdditionalPlus = Ini.AdditionalPlus;
     engineOptions.HideTimeDifferent = Ini.HideTimeDifferent;
+    engineOptions.SAMIIgnoreEmptyLines = AppInfo->SAMIIgnoreEmptyLines;
+    engineOptions.SAMIDeleteSAMICodes = AppInfo->SAMIDeleteSAMICodes;
+    engineOptions.SAMIhideTimeAsEmptyLine = AppInfo->SAMIhideTimeAsEmptyLine;
 
     Platform().priority->setPriorityClass(AppInfo->Priority);
     DockingEngine->SetFullScreenMode(false);

@@ -13,16 +13,6 @@
 
 namespace {
 
-void setSsaHeaderValues()
-{
-    engineContext.SsaFont = "Arial";
-    engineContext.SsaFontSize = "24";
-    engineContext.SsaOutline = "2";
-    engineContext.SsaShadow = "1";
-    engineContext.SsaMarginV = "20";
-    engineContext.SsaPlayResY = "480";
-}
-
 QStringList ssaHeader()
 {
     MemoryEditor editor;
@@ -82,7 +72,7 @@ TEST(Conversion, EveryPairOfFormatsAndBack)
                 continue;
             SCOPED_TRACE(testing::Message() << from << " to " << to);
             EngineDefaults defaults;
-            setSsaHeaderValues();
+            SetSsaHeaderValues();
             RecordingMessages messages;
             const QStringList converted = RunAsOneUndoStep(fileInFormat(from), [&](EditorInterface& editor) {
                 EXPECT_TRUE(convertAll(editor, from, to));
@@ -182,7 +172,7 @@ TEST(Conversion, SsaHeaderGoesAndTheRangeMovesWithIt)
 TEST(Conversion, ToSsaGivesEveryDialogueLineAnEnd)
 {
     EngineDefaults defaults;
-    setSsaHeaderValues();
+    SetSsaHeaderValues();
     MemoryEditor editor({"{25}{}abcd", "{250}{}b"});
     engineContext.SubtitleFormat = FormatMicroDvd;
     int first = 0, last = 2;

@@ -9,20 +9,10 @@
 
 namespace {
 
-void setHeaderValues()
-{
-    engineContext.SsaFont = "Courier New";
-    engineContext.SsaFontSize = "28";
-    engineContext.SsaOutline = "3";
-    engineContext.SsaShadow = "0";
-    engineContext.SsaMarginV = "10";
-    engineContext.SsaPlayResY = "304";
-}
-
 TEST(SsaHeader, WritesTheTenHeaderLinesAndMovesTheRange)
 {
     EngineDefaults defaults;
-    setHeaderValues();
+    SetSsaHeaderValues();
     const struct {
         int first;
         int last;

@@ -73,6 +73,17 @@ private:
     TssaDesc m_ssa;
 };
 
+// The header values of a conversion to SubStation Alpha, as the conversion dialog gives them.
+inline void SetSsaHeaderValues()
+{
+    engineContext.SsaFont = "Courier New";
+    engineContext.SsaFontSize = "28";
+    engineContext.SsaOutline = "3";
+    engineContext.SsaShadow = "0";
+    engineContext.SsaMarginV = "10";
+    engineContext.SsaPlayResY = "304";
+}
+
 // Answers the line-error question as scripted and records how it was asked.
 class ScriptedLineErrorQuestion : public LineErrorQuestion {
 public:
