@@ -281,6 +281,7 @@ struct PreviousSubtitle {
 int RepairSubtitles(EditorInterface& editor, double fps, int first, int end, ProgressSink* statusBar,
                     const RepairOptions& o)
 {
+    EditorUndoBlock undoBlock(editor);
     PreviousSubtitle previous;
     for (int i = first; i < end;) {
         if (i % 10 == 0)

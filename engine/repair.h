@@ -25,7 +25,7 @@ struct RepairOptions {
     bool mergeRepeated = true;            // DeleteDoubledLines: equal subtitles in a row
 };
 
-// Repairs the lines of [first, end); every recognised line is rewritten in its format, also
+// Repairs the lines of [first, end) as one undo step; every recognised line is rewritten in its format, also
 // with all options off (its end completed and cut to the next start). Always 0.
 int RepairSubtitles(EditorInterface& editor, double fps, int first, int end, ProgressSink* statusBar,
                     const RepairOptions& options);

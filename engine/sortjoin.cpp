@@ -162,6 +162,7 @@ int SortSubtitles(EditorInterface& editor, double fps, int first, int end, Progr
         earliest.update(r);
     }
 
+    EditorUndoBlock undoBlock(editor);
     bool written = false;
     for (int r = 0; r < count; ++r) {
         const int i = first + r;
@@ -181,6 +182,7 @@ int JoinFastSubtitles(EditorInterface& editor, double fps, double fastLimit, dou
                       double showToShow, int characterLimit, bool addAsRows, int rowLimit, int first,
                       int& end, ProgressSink* statusBar)
 {
+    EditorUndoBlock undoBlock(editor);
     SetDisplayTimes(editor, fps, engineOptions.Among50Chars, false, true, true, false, first, end, statusBar,
                     ProgressColourRed);
 

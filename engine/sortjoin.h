@@ -6,6 +6,8 @@
 #include "engine/editorinterface.h"
 #include "engine/editorlines.h"
 
+// Each operation is one undo step.
+
 // Sorts the lines of the range by start time, empty and unrecognised lines first. The order
 // is that of a selection sort that swaps the earliest line with the current position (the
 // first of equal starts is chosen, so lines with equal starts may change places); each line
