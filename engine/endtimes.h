@@ -12,6 +12,9 @@
 // compare as they would in exact arithmetic.
 inline constexpr double TimeTolerance = 1e-9;
 
+// The look-ahead of a search through the whole rest of the text.
+inline constexpr int WholeTextLookAhead = 9999999;
+
 // What the searches report when there is no neighbour.
 inline constexpr double NoNextSubtitleTime = 99999999;
 inline constexpr double NoPreviousSubtitleTime = -99999999;

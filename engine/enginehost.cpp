@@ -21,3 +21,9 @@ QString EngineMessage(int entry)
 {
     return installedMessages ? installedMessages->Message(entry) : QString();
 }
+
+void EngineBeep()
+{
+    if (installedMessages)
+        installedMessages->Beep();
+}

@@ -45,6 +45,7 @@ extern EngineContext engineContext;
 enum : int {
     MessageBoxIconError = 16,
     MessageBoxIconWarning = 48,
+    MessageBoxIconInformation = 64,
 };
 
 // The program's one way of showing a message box and its message table.
@@ -55,6 +56,8 @@ public:
     virtual int MessageBox(const QString& text, const QString& caption, int flags) = 0;
     // Text of a message-table entry.
     virtual QString Message(int entry) const = 0;
+    // Sounds the system beep.
+    virtual void Beep() {}
 };
 
 // Installs the message boxes of the program; without one the engine shows nothing.
@@ -65,3 +68,6 @@ int EngineMessageBox(const QString& text, const QString& caption, int flags);
 
 // Text of a message-table entry through the installed messages; empty without any.
 QString EngineMessage(int entry);
+
+// Sounds the system beep through the installed messages; nothing without any.
+void EngineBeep();

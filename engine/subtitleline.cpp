@@ -59,6 +59,12 @@ int ParseSubtitleLine(const QString& line, double fps, int& code, double& start,
     return -1;
 }
 
+bool ParseFilledSubtitleLine(const QString& line, double fps, int& code, double& start, double& end,
+                             QString& text)
+{
+    return !line.isEmpty() && IsSubtitleLine(line) && ParseSubtitleLine(line, fps, code, start, end, text) == 1;
+}
+
 int putline(int code, double fps, double start, double end, const QString& text, QString& line)
 {
     if (fps == 0)

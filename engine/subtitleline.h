@@ -31,6 +31,11 @@ bool IsSubtitleLine(const QString& line);
 int ParseSubtitleLine(const QString& line, double fps, int& code, double& start, double& end,
                       QString& text);
 
+// ParseSubtitleLine for a line that holds a subtitle: false for an empty line and for a
+// line in no line format.
+bool ParseFilledSubtitleLine(const QString& line, double fps, int& code, double& start, double& end,
+                             QString& text);
+
 // Writes a line in format 1 to 5: whole seconds, frames and tenths are the value + 0.5
 // truncated toward zero (time lines write only the start). A fps of 0 counts as 1.0.
 // 1, or -1 for another code (an error box, and `line` stays as it was).

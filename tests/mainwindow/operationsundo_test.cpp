@@ -2,7 +2,9 @@
 // editor, and each operation is one step of the widget's undo history.
 #include "engine/conversion.h"
 #include "engine/memoryeditor.h"
+#include "engine/repair.h"
 #include "engine/rows.h"
+#include "engine/sortjoin.h"
 #include "engine/ssaheader.h"
 #include "engine/ssaline.h"
 #include "engine/subtitleline.h"
@@ -32,6 +34,13 @@ const Operation operations[] = {
     {"frame rate", FormatMicroDvd, [](EditorInterface& e) { ChangeSubtitlesFps(e, 25, 23.976, 0, 6, nullptr); }},
     {"limit rows", FormatMicroDvd, [](EditorInterface& e) { LimitRows(e, 25, 1, 0, 6, nullptr); }},
     {"split rows", FormatMicroDvd, [](EditorInterface& e) { SplitLongRows(e, 25, true, true, false, 3, 0, 0, 6, nullptr); }},
+    {"sort", FormatMicroDvd, [](EditorInterface& e) { SortSubtitles(e, 25, 0, 6, nullptr); }},
+    {"join", FormatMicroDvd,
+     [](EditorInterface& e) {
+         int end = 6;
+         JoinFastSubtitles(e, 25, 2.0, 4.0, 2.0, 0, false, 3, 0, end, nullptr);
+     }},
+    {"repair", FormatMicroDvd, [](EditorInterface& e) { RepairSubtitles(e, 25, 0, 6, nullptr, RepairOptions{}); }},
     {"convert to SSA", FormatMicroDvd,
      [](EditorInterface& e) {
          int first = 0, last = 6;

@@ -29,8 +29,10 @@ public:
         return 1;
     }
     QString Message(int entry) const override { return QStringLiteral("#%1").arg(entry); }
+    void Beep() override { ++beeps; }
 
     QList<Box> boxes;
+    int beeps = 0;
 };
 
 // Records every progress text with its colour.

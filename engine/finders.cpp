@@ -1,0 +1,121 @@
+#include "engine/finders.h"
+
+#include "engine/editorlines.h"
+#include "engine/endtimes.h"
+#include "engine/enginehost.h"
+#include "engine/subtitleline.h"
+#include "language/langstr.h"
+
+namespace {
+
+void searchingComplete()
+{
+    EngineMessageBox(EngineMessage(LangId::SearchingComplete),
+                     EngineMessage(LangId::CaptionInformation), MessageBoxIconInformation);
+}
+
+} // namespace
+
+int FindSubtitleGap(EditorInterface& editor, double fps, double minimumGap, int from, int end)
+{
+    int code;
+    double start, stop, nextStart, nextEnd;
+    QString text, nextText;
+    for (int i = from; i < end; ++i) {
+        if (!ParseFilledSubtitleLine(editor.line(i), fps, code, start, stop, text))
+            continue;
+        int next = i + 1;
+        if (FindNextSubtitle(editor, fps, next, nextStart, nextEnd, nextText, WholeTextLookAhead)
+            && nextStart - start >= minimumGap - TimeTolerance) {
+            SetEditorCaret(editor, i + 1, 0);
+            return 0;
+        }
+    }
+    searchingComplete();
+    return 0;
+}
+
+bool GoToSubtitleAtTime(EditorInterface& editor, double fps, double time, int from, int end)
+{
+    int code;
+    double start, stop;
+    QString text;
+    for (int n = from; n < end; ++n) {
+        if (ParseFilledSubtitleLine(editor.line(n), fps, code, start, stop, text)
+            && time < start - TimeTolerance) {
+            SetEditorCaret(editor, qMax(n - 1, 0), 0);
+            return true;
+        }
+    }
+    SetEditorCaret(editor, qMax(end - 1, 0), 0);
+    EngineBeep();
+    return false;
+}
+
+bool FindFastSubtitle(EditorInterface& editor, double fps, double limit, int from, int end,
+                      bool per30Characters)
+{
+    int code;
+    double start, stop;
+    QString text;
+    for (int b = from + 1; b < end; ++b) {
+        const QString line = editor.line(b);
+        if (line.isEmpty() || !IsSubtitleLine(line))
+            continue;
+        int index = b;
+        ReadSubtitleAt(editor, fps, code, index, start, stop, text, 20);
+        double duration = stop - start;
+        if (per30Characters)
+            duration = 30.0 / qMax<qsizetype>(text.size(), 1) * duration;
+        if (duration <= limit + TimeTolerance) {
+            SetEditorCaret(editor, b, 0);
+            return true;
+        }
+    }
+    searchingComplete();
+    return false;
+}
+
+int FindLongRowInText(const QString& text, int start, int maximum)
+{
+    int rowStart = 0;
+    if (start > 0) {
+        // The row that holds the start is skipped unless the start is its first position.
+        const qsizetype bar = text.indexOf(u'|', start - 1);
+        if (bar < 0)
+            return -1;
+        rowStart = int(bar) + 1;
+    }
+    int count = 0;
+    for (qsizetype p = rowStart; p < text.size(); ++p) {
+        if (text[p] == u'|') {
+            rowStart = int(p) + 1;
+            count = 0;
+        } else if (++count > maximum) {
+            return rowStart;
+        }
+    }
+    return -1;
+}
+
+bool FindLongRow(EditorInterface& editor, int maximum, int caretColumn, int from, int end)
+{
+    int code;
+    double start, stop;
+    QString text;
+    for (int i = from; i < end; ++i) {
+        const QString line = editor.line(i);
+        if (!ParseFilledSubtitleLine(line, 25.0, code, start, stop, text))
+            continue;
+        // The text is the end of the line.
+        const int prefix = int(line.size() - text.size());
+        const int searchFrom = i == from ? qMax(caretColumn - prefix + 1, 0) : 0;
+        const int found = FindLongRowInText(text, searchFrom, maximum);
+        if (found >= 0) {
+            SetEditorCaret(editor, i, prefix + found);
+            return true;
+        }
+    }
+    searchingComplete();
+    return false;
+}
