@@ -47,6 +47,7 @@ public:
         return AppInfo ? AppInfo->MessageBox(text, caption, flags) : 0;
     }
     QString Message(int entry) const override { return LangStr[entry]; }
+    void Beep() override { QApplication::beep(); }
 };
 
 // An integer argument of the command line; the default when it is missing or no number.

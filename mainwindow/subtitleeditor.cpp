@@ -57,14 +57,14 @@ EditorPos SubtitleEditor::editorPosOf(int position) const
 
 EditorPos SubtitleEditor::caret() const
 {
-    return editorPosOf(textCursor().position());
+    return editorPosOf(workCursor().position());
 }
 
 void SubtitleEditor::setCaret(EditorPos pos)
 {
-    QTextCursor c = textCursor();
+    QTextCursor c = workCursor();
     c.setPosition(positionOf(pos));
-    setTextCursor(c);
+    setWorkCursor(c);
 }
 
 void SubtitleEditor::ensureCaretVisible()
@@ -74,15 +74,15 @@ void SubtitleEditor::ensureCaretVisible()
 
 EditorPos SubtitleEditor::selectionAnchor() const
 {
-    return editorPosOf(textCursor().anchor());
+    return editorPosOf(workCursor().anchor());
 }
 
 void SubtitleEditor::setSelection(EditorPos anchor, EditorPos caret)
 {
-    QTextCursor c = textCursor();
+    QTextCursor c = workCursor();
     c.setPosition(positionOf(anchor));
     c.setPosition(positionOf(caret), QTextCursor::KeepAnchor);
-    setTextCursor(c);
+    setWorkCursor(c);
 }
 
 int SubtitleEditor::topLine() const
@@ -99,7 +99,7 @@ void SubtitleEditor::setTopLine(int line)
 void SubtitleEditor::deleteLine()
 {
     const int lineNumber = caret().line;
-    QTextCursor c = textCursor();
+    QTextCursor c = workCursor();
     const QTextBlock b = c.block();
     if (lineCount() == 1) {
         c.setPosition(b.position());
@@ -113,73 +113,90 @@ void SubtitleEditor::deleteLine()
         c.setPosition(b.position() + b.length() - 1, QTextCursor::KeepAnchor);
     }
     c.removeSelectedText();
-    setTextCursor(c);
+    setWorkCursor(c);
     setCaret({1, lineNumber});
 }
 
 void SubtitleEditor::insertLineBreak()
 {
-    QTextCursor c = textCursor();
+    QTextCursor c = workCursor();
     c.clearSelection();
     const int at = c.position();
     c.insertBlock();
     c.setPosition(at);
-    setTextCursor(c);
+    setWorkCursor(c);
 }
 
 void SubtitleEditor::insertText(const QString& text)
 {
-    QTextCursor c = textCursor();
+    QTextCursor c = workCursor();
     c.clearSelection();
     c.insertText(text);
-    setTextCursor(c);
+    setWorkCursor(c);
 }
 
 void SubtitleEditor::deleteToLineEnd()
 {
-    QTextCursor c = textCursor();
+    QTextCursor c = workCursor();
     c.clearSelection();
-    c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    c.setPosition(c.block().position() + c.block().length() - 1, QTextCursor::KeepAnchor);
     c.removeSelectedText();
-    setTextCursor(c);
+    setWorkCursor(c);
 }
 
 void SubtitleEditor::moveToLineEnd()
 {
-    QTextCursor c = textCursor();
-    c.clearSelection();
-    c.movePosition(QTextCursor::EndOfBlock);
-    setTextCursor(c);
+    QTextCursor c = workCursor();
+    c.setPosition(c.block().position() + c.block().length() - 1);
+    setWorkCursor(c);
 }
 
 void SubtitleEditor::selectToLineStart()
 {
-    QTextCursor c = textCursor();
-    c.movePosition(QTextCursor::StartOfBlock, QTextCursor::KeepAnchor);
-    setTextCursor(c);
+    QTextCursor c = workCursor();
+    c.setPosition(c.block().position(), QTextCursor::KeepAnchor);
+    setWorkCursor(c);
 }
 
 void SubtitleEditor::beginUndoBlock()
 {
     // Edit blocks belong to the document, whichever cursor opens or closes them.
     if (m_undoDepth++ == 0)
-        textCursor().beginEditBlock();
+        workCursor().beginEditBlock();
 }
 
 void SubtitleEditor::endUndoBlock()
 {
     if (m_undoDepth > 0 && --m_undoDepth == 0)
-        textCursor().endEditBlock();
+        workCursor().endEditBlock();
+}
+
+QTextCursor SubtitleEditor::workCursor() const
+{
+    return m_frozen ? m_cursor : textCursor();
+}
+
+void SubtitleEditor::setWorkCursor(const QTextCursor& c)
+{
+    if (m_frozen)
+        m_cursor = c;
+    else
+        setTextCursor(c);
 }
 
 void SubtitleEditor::setRedrawFrozen(bool frozen)
 {
     if (frozen == m_frozen)
         return;
+    if (frozen)
+        m_cursor = textCursor();
     m_frozen = frozen;
     viewport()->setUpdatesEnabled(!frozen);
-    if (!frozen)
+    if (!frozen) {
+        setTextCursor(m_cursor);
+        m_cursor = QTextCursor();
         viewport()->update();
+    }
 }
 
 bool SubtitleEditor::modified() const

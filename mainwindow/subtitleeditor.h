@@ -51,6 +51,11 @@ private:
     int positionOf(EditorPos pos) const;
     EditorPos editorPosOf(int position) const;
 
+    // While the redraw is frozen the caret lives here, so edits neither lay out nor
+    // scroll the widget; it goes back to the widget when the redraw is thawed.
+    QTextCursor workCursor() const;
+    void setWorkCursor(const QTextCursor& c);
+    QTextCursor m_cursor;
     bool m_frozen = false;
     int m_undoDepth = 0;
 };
