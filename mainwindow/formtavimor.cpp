@@ -4,6 +4,7 @@
 #include "engine/enginehost.h"
 #include "language/langstr.h"
 #include "mainwindow/subtitledisplay.h"
+#include "mainwindow/moviewindows.h"
 #include "mainwindow/subtitleeditor.h"
 #include "playback/chapters.h"
 #include "playback/mediaplayernew.h"
@@ -29,6 +30,7 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     setObjectName(QStringLiteral("FormTavimor"));
     setWindowTitle(QLatin1String(DesignCaption));
     buildLayout();
+    createMovieCommands();
     createSubtitleDisplay();
 
     // The store choice is read before anything else touches the settings; a missing

@@ -12,6 +12,10 @@ public:
     QString GetCurrentFileName() const;
     // Starts a new list with the file (or the movies below a folder) and focuses it.
     void NewList(const QString& path);
+    // Adds a file (or the movies below a folder).
+    void AddFile(const QString& path);
+    // More than one entry.
+    bool HasSeveralItems() const;
 };
 
 extern TFormPlayLista* FormPlayLista;
