@@ -14,8 +14,7 @@
 #include "playback/mediaplayernew.h"
 #include "settings/settingsstore.h"
 #include "settings/tappinfo.h"
-#include "support/fakecrashresumeentry.h"
-#include "support/fakeplatform.h"
+#include "support/mainwindowstart.h"
 #include "support/modalanswer.h"
 #include "support/tempdir.h"
 #include "support/waituntil.h"
@@ -29,54 +28,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// A program folder with the shipped English language file, settings in a temporary
-// XDG_CONFIG_HOME, the fake player engine and fake desktop services.
-class MainWindowStart : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(root.isValid());
-        oldConfig = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", root.filePath(QStringLiteral("config")).toUtf8());
-        ProgramPaths::setExecutableDirForTesting(programDir());
-        QDir().mkpath(programDir() + QStringLiteral("/language"));
-        QFile::copy(QStringLiteral(TAVIMOR_SOURCE_DIR "/resources/language/english.slg"),
-                    programDir() + QStringLiteral("/language/english.slg"));
-        SetPlayerBackendFactory([] { return new FakePlayerBackend; });
-        FirstShowPending = true;
-        HandOverDone = false;
-        InstanceAtom = 0;
-        storeSettings("[Settings]\nFirstStart=0\nLanguageFile=english.slg\n");
-    }
-    void TearDown() override
-    {
-        DestroyLongLivedForms();
-        SetPlayerBackendFactory({});
-        ProgramPaths::setExecutableDirForTesting(QString());
-        qputenv("XDG_CONFIG_HOME", oldConfig);
-    }
-
-    QString programDir() const { return root.filePath(QStringLiteral("program")); }
-    QString storePath() const { return SettingsStore::registryFilePath(); }
-    void storeSettings(const QByteArray& text) { ASSERT_TRUE(TestFiles::writeBytes(storePath(), text)); }
-    QString stored(const char* section, const char* key) const
-    {
-        return IniFile(storePath()).readString(QString::fromUtf8(section), QString::fromUtf8(key), QStringLiteral("?"));
-    }
-
-    QList<QWidget*> start()
-    {
-        const QList<QWidget*> forms = CreateLongLivedForms();
-        FormTavimor->show();
-        return forms;
-    }
-
-    QTemporaryDir root;
-    QByteArray oldConfig;
-    ScopedFakePlatform platform;
-    FakeCrashResumeEntry crashEntry;
-};
 
 TEST_F(MainWindowStart, LongLivedWindowsAreCreatedInOrder)
 {
@@ -258,6 +209,44 @@ TEST_F(MainWindowStart, StatusBarShowsTheLastMovieWhenItExists)
         start();
         EXPECT_EQ(FormTavimor->StatusPanel(4)->text(), c.panel4);
         EXPECT_EQ(FormTavimor->StatusPanel(5)->text(), c.panel5);
+        DestroyLongLivedForms();
+    }
+}
+
+// After an abnormal end the start timer resumes the last movie instead of taking the
+// command line, but only when what was recorded is still there.
+TEST_F(MainWindowStart, StartTimerResumesOnlyWhatIsStillThere)
+{
+    const QString movie = root.filePath(QStringLiteral("movie.avi"));
+    const QString subs = root.filePath(QStringLiteral("movie.txt"));
+    ASSERT_TRUE(TestFiles::writeBytes(movie, "m"));
+    ASSERT_TRUE(TestFiles::writeBytes(subs, "s"));
+    const QString gone = root.filePath(QStringLiteral("gone"));
+    const struct {
+        const char* name;
+        bool crashed, resume;
+        QString movie, subtitles;
+        bool resumed;
+    } cases[] = {
+        {"movie and subtitles there", true, true, movie, subs, true},
+        {"movie without subtitles", true, true, movie, QString(), true},
+        {"recorded subtitles missing", true, true, movie, gone, false},
+        {"movie missing", true, true, gone, QString(), false},
+        {"resume off", true, false, movie, subs, false},
+        {"clean end", false, true, movie, subs, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        storeSettings(QStringLiteral("[Settings]\nFirstStart=0\n[LastMovie]\nFilename=%1\nSubtitleFilename=%2\n"
+                                     "SystemCrashed=%3\nResumeWhenCrashed=%4\n")
+                          .arg(c.movie, c.subtitles)
+                          .arg(int(c.crashed))
+                          .arg(int(c.resume))
+                          .toUtf8());
+        FirstShowPending = true;
+        start();
+        ASSERT_TRUE(WaitUntil([] { return FormTavimor->SpeechConnectTimer != nullptr; }));
+        EXPECT_EQ(FormTavimor->OpenedFromCommandLine, !c.resumed);
         DestroyLongLivedForms();
     }
 }
