@@ -1,6 +1,6 @@
 // Opening and closing movies and the main timer, on the scripted engine with a recorder in
 // place of the other windows.
-#include "movietestwindow.h"
+#include "support/movietestwindow.h"
 #include "settings/tappinfo.h"
 #include "support/recordingmoviewindows.h"
 
@@ -22,14 +22,15 @@ FakeMovie movieOf(double seconds, double fps = 25.0, QSize size = QSize(320, 240
     return m;
 }
 
-class MovieCommands : public ::testing::Test {
+class MovieCommands : public MovieWindowTest {
 protected:
     void SetUp() override
     {
+        MovieWindowTest::SetUp();
+        startProgram();
         recorder = std::make_unique<RecordingMovieWindows>(FormTavimor->Movies());
         FormTavimor->SetMovieWindowsForTesting(recorder.get());
     }
-    void TearDown() override { FormTavimor->SetMovieWindowsForTesting(nullptr); }
 
     bool open(const QString& path, bool givenPosition = false, double position = 0)
     {
@@ -42,13 +43,12 @@ protected:
     }
     int count(const QString& name) const { return int(recorder->only({name}).size()); }
 
-    MovieTestWindow window;
     std::unique_ptr<RecordingMovieWindows> recorder;
 };
 
 TEST_F(MovieCommands, OpenClosesTheLastMovieThenAppliesTheNewOneInOrder)
 {
-    const QString path = window.movie(QStringLiteral("film.avi"), movieOf(100));
+    const QString path = movie(QStringLiteral("film.avi"), movieOf(100));
     ASSERT_TRUE(open(path));
 
     const QString opening = QStringLiteral("showInfo ffff00 Opening the movie:\n\"film.avi\"");
@@ -70,18 +70,18 @@ TEST_F(MovieCommands, OpenClosesTheLastMovieThenAppliesTheNewOneInOrder)
     EXPECT_EQ(FormTavimor->FrameCount, 2500);
     EXPECT_EQ(AppInfo->FpsText, QStringLiteral("25.0"));
     EXPECT_EQ(AppInfo->MovieCount, 1);
-    EXPECT_EQ(window.ini().LastMovieFilename, path);
-    EXPECT_TRUE(window.ini().SystemCrashed);
-    EXPECT_EQ(window.crashEntry.calls.last(), QStringLiteral("remove")); // crash resume is off
+    EXPECT_EQ(ini().LastMovieFilename, path);
+    EXPECT_TRUE(ini().SystemCrashed);
+    EXPECT_EQ(crashEntry.calls.last(), QStringLiteral("remove")); // crash resume is off
     EXPECT_FALSE(MovieOpening);
-    EXPECT_NE(window.player().PlayState(), PlayerPlayState::Playing);
+    EXPECT_NE(player().PlayState(), PlayerPlayState::Playing);
     EXPECT_TRUE(recorder->calls.contains(QStringLiteral("seekMaximum 1000")));
     EXPECT_TRUE(recorder->calls.contains(QStringLiteral("status 8 25.0fps")));
 }
 
 TEST_F(MovieCommands, SubtitlesBesideTheMovieOpenOnlyWhenAskedAndAllowed)
 {
-    const QString path = window.movie(QStringLiteral("film.avi"), movieOf(100));
+    const QString path = movie(QStringLiteral("film.avi"), movieOf(100));
     struct {
         bool autoOpen;    // the caller asks for them
         bool setting;     // "AutoOpenSubtitle"
@@ -94,24 +94,24 @@ TEST_F(MovieCommands, SubtitlesBesideTheMovieOpenOnlyWhenAskedAndAllowed)
     };
     for (const auto& c : cases) {
         recorder->calls.clear();
-        window.ini().AutoOpenSubtitle = c.setting;
-        window.ini().LastMovieSubtitleFilename = QStringLiteral("old.txt");
+        ini().AutoOpenSubtitle = c.setting;
+        ini().LastMovieSubtitleFilename = QStringLiteral("old.txt");
         recorder->matchingSubtitles = c.found;
         recorder->saveAllowed = c.saveAllowed;
         ASSERT_TRUE(FormTavimor->OpenVideoFile(path, false, c.autoOpen, true, false, 0));
         EXPECT_EQ(count(QStringLiteral("openSubtitleFile")), int(c.opened)) << c.autoOpen << c.setting << c.found;
-        EXPECT_EQ(window.ini().LastMovieSubtitleFilename.isEmpty(), c.autoOpen);
+        EXPECT_EQ(ini().LastMovieSubtitleFilename.isEmpty(), c.autoOpen);
     }
 }
 
 TEST_F(MovieCommands, CloseSavesTheRunWhileTheMovieIsStillNamedThenResets)
 {
-    window.ini().MinLengthToIndividualMovieIniFile = 20;
-    const QString path = window.movie(QStringLiteral("long.avi"), movieOf(25 * 60));
+    ini().MinLengthToIndividualMovieIniFile = 20;
+    const QString path = movie(QStringLiteral("long.avi"), movieOf(25 * 60));
     ASSERT_TRUE(open(path));
     const QString iniPath = MovieIniPathBeside(path);
     ASSERT_EQ(MovieIniPath, iniPath);
-    window.player().SetCurrentPosition(600);
+    player().SetCurrentPosition(600);
     recorder->displayOn = true;
     recorder->saveForReal = true;
     recorder->listedFile = path;
@@ -121,7 +121,7 @@ TEST_F(MovieCommands, CloseSavesTheRunWhileTheMovieIsStillNamedThenResets)
 
     EXPECT_EQ(recorder->calls.first(), QStringLiteral("showInfo ffff00 Movie closed"));
     EXPECT_EQ(recorder->only({"saveSessionSettings"}), QStringList{"saveSessionSettings " + iniPath});
-    EXPECT_EQ(window.ini().MoviePosition, 600.0f);
+    EXPECT_EQ(ini().MoviePosition, 600.0f);
     EXPECT_EQ(IniFile(iniPath).readFloat(QStringLiteral("LastMovie"), QStringLiteral("MoviePosition"), -1), 600.0);
     EXPECT_EQ(count(QStringLiteral("toggleSubtitleDisplay")), 1);
     EXPECT_EQ(count(QStringLiteral("buildMovieInfo")), 1);
@@ -130,28 +130,28 @@ TEST_F(MovieCommands, CloseSavesTheRunWhileTheMovieIsStillNamedThenResets)
                              "audioMenuEnabled 0", "updateVolumeButton 0", "progress 0 100"})
         EXPECT_TRUE(recorder->calls.contains(QLatin1String(line))) << line;
     EXPECT_TRUE(recorder->calls.contains(QStringLiteral("status 4 ") + path));
-    EXPECT_EQ(window.player().OpenState(), 0);
+    EXPECT_EQ(player().OpenState(), 0);
     EXPECT_TRUE(MovieIniPath.isEmpty());
     EXPECT_EQ(FormTavimor->Fps, 0.0);
     EXPECT_EQ(FormTavimor->Duration, 0.0);
     EXPECT_EQ(AppInfo->FpsText, QStringLiteral("N/A"));
-    EXPECT_EQ(window.crashEntry.calls.last(), QStringLiteral("remove"));
+    EXPECT_EQ(crashEntry.calls.last(), QStringLiteral("remove"));
 }
 
 TEST_F(MovieCommands, AMissingFileChangesNothing)
 {
-    const QString path = window.movie(QStringLiteral("film.avi"), movieOf(100));
+    const QString path = movie(QStringLiteral("film.avi"), movieOf(100));
     ASSERT_TRUE(open(path));
     recorder->calls.clear();
-    EXPECT_FALSE(open(window.folders.path(QStringLiteral("movies/gone.avi"))));
+    EXPECT_FALSE(open(moviePath(QStringLiteral("gone.avi"))));
     EXPECT_FALSE(open(QString()));
     EXPECT_TRUE(recorder->calls.isEmpty());
-    EXPECT_EQ(window.player().FileName(), path);
+    EXPECT_EQ(player().FileName(), path);
 }
 
 TEST_F(MovieCommands, ARefusedFileClosesTheLastMovieAndSaysWhy)
 {
-    const QString analysisTool = window.folders.path(QStringLiteral("mediainfo"));
+    const QString analysisTool = root.filePath(QStringLiteral("mediainfo"));
     TestFiles::writeBytes(analysisTool, "#!/bin/sh\n");
     struct {
         const char* name;
@@ -167,19 +167,19 @@ TEST_F(MovieCommands, ARefusedFileClosesTheLastMovieAndSaysWhy)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString good = window.movie(QStringLiteral("good.avi"), movieOf(100));
+        const QString good = movie(QStringLiteral("good.avi"), movieOf(100));
         ASSERT_TRUE(open(good));
-        window.player().SetCurrentPosition(42);
+        player().SetCurrentPosition(42);
         FormTavimor->PluginMode = c.plugin;
-        window.ini().GSpotPath = c.withTool ? analysisTool : QString();
+        ini().GSpotPath = c.withTool ? analysisTool : QString();
         recorder->boxAnswer = c.answer;
         recorder->calls.clear();
 
-        const QString bad = window.brokenFile(QStringLiteral("bad.avi"));
+        const QString bad = brokenFile(QStringLiteral("bad.avi"));
         EXPECT_FALSE(open(bad));
 
-        EXPECT_EQ(window.player().OpenState(), 0);
-        EXPECT_EQ(window.ini().MoviePosition, 42.0f); // the closed movie's place is kept
+        EXPECT_EQ(player().OpenState(), 0);
+        EXPECT_EQ(ini().MoviePosition, 42.0f); // the closed movie's place is kept
         const QStringList said = recorder->only({"messageBox", "sendToHost", "runMediaAnalysisTool"});
         ASSERT_EQ(said.size(), c.expected.size());
         for (qsizetype i = 0; i < c.expected.size() && i < said.size(); ++i)
@@ -241,7 +241,7 @@ TEST_F(MovieCommands, FrameRatesBelowOneAndAHalfBecomeTwentyFive)
     };
     int n = 0;
     for (const auto& c : cases) {
-        ASSERT_TRUE(open(window.movie(QStringLiteral("rate%1.avi").arg(n++), c.movie)));
+        ASSERT_TRUE(open(movie(QStringLiteral("rate%1.avi").arg(n++), c.movie)));
         EXPECT_DOUBLE_EQ(FormTavimor->Fps, c.fps) << c.movie.frameRate;
         EXPECT_DOUBLE_EQ(AppInfo->Fps, c.fps);
         EXPECT_DOUBLE_EQ(MovieFps, c.movieFps);
@@ -252,7 +252,7 @@ TEST_F(MovieCommands, FrameRatesBelowOneAndAHalfBecomeTwentyFive)
 
 TEST_F(MovieCommands, APerMovieRateOtherThanTheMoviesTurnsThePanelRed)
 {
-    const QString path = window.movie(QStringLiteral("long.avi"), movieOf(20 * 60)); // exactly the minimum
+    const QString path = movie(QStringLiteral("long.avi"), movieOf(20 * 60)); // exactly the minimum
     TestFiles::writeBytes(MovieIniPathBeside(path), "[MovieInfo]\nFrame Rate=23.976fps\n");
     ASSERT_TRUE(open(path));
     EXPECT_DOUBLE_EQ(FormTavimor->Fps, 23.976);
@@ -292,39 +292,39 @@ TEST_F(MovieCommands, TheStartPositionComesFromTheLastMovieOrItsOwnFile)
     int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString path = window.movie(QStringLiteral("film%1.avi").arg(n++), movieOf(c.duration));
+        const QString path = movie(QStringLiteral("film%1.avi").arg(n++), movieOf(c.duration));
         if (c.perMovie)
             TestFiles::writeBytes(MovieIniPathBeside(path), c.perMovie);
         FormTavimor->CloseVideoFile(false);
-        window.ini().LastMovieFilename = c.last == This    ? path
-                                         : c.last == Other ? window.folders.path(QStringLiteral("movies/other.avi"))
+        ini().LastMovieFilename = c.last == This    ? path
+                                         : c.last == Other ? moviePath(QStringLiteral("other.avi"))
                                                            : path.toUpper();
-        window.ini().MoviePosition = float(c.stored);
-        window.ini().RestorePosition = c.restore;
+        ini().MoviePosition = float(c.stored);
+        ini().RestorePosition = c.restore;
         ASSERT_TRUE(open(path, c.given, c.position));
-        EXPECT_DOUBLE_EQ(window.player().CurrentPosition(), c.start);
+        EXPECT_DOUBLE_EQ(player().CurrentPosition(), c.start);
     }
 }
 
 TEST_F(MovieCommands, CrashResumeEntryFollowsTheSetting)
 {
-    const QString path = window.movie(QStringLiteral("film.avi"), movieOf(100));
+    const QString path = movie(QStringLiteral("film.avi"), movieOf(100));
     for (bool resume : {true, false}) {
-        window.ini().ResumeWhenCrashed = resume;
-        window.ini().SystemCrashed = false;
-        window.crashEntry.calls.clear();
+        ini().ResumeWhenCrashed = resume;
+        ini().SystemCrashed = false;
+        crashEntry.calls.clear();
         ASSERT_TRUE(open(path));
         // The close of the previous movie removes it first.
-        EXPECT_EQ(window.crashEntry.calls, (QStringList{"remove", resume ? "set" : "remove"}));
-        EXPECT_TRUE(window.ini().SystemCrashed);
+        EXPECT_EQ(crashEntry.calls, (QStringList{"remove", resume ? "set" : "remove"}));
+        EXPECT_TRUE(ini().SystemCrashed);
     }
 }
 
 TEST_F(MovieCommands, AutoplayStartsOnceAfterTheLastOpen)
 {
-    const QString path = window.movie(QStringLiteral("film.avi"), movieOf(100));
+    const QString path = movie(QStringLiteral("film.avi"), movieOf(100));
     FormTavimor->SetMovieWindowsForTesting(nullptr); // the real timer
-    window.ini().AutoPlayMovie = true;
+    ini().AutoPlayMovie = true;
     ASSERT_TRUE(open(path));
     QTimer* first = FormTavimor->AutoPlayTimer;
     ASSERT_NE(first, nullptr);
@@ -332,10 +332,10 @@ TEST_F(MovieCommands, AutoplayStartsOnceAfterTheLastOpen)
     EXPECT_EQ(FormTavimor->AutoPlayTimer, first); // the same wait, started again
     EXPECT_TRUE(first->isActive());
     EXPECT_EQ(first->interval(), AutoPlayDelayMs);
-    EXPECT_NE(window.player().PlayState(), PlayerPlayState::Playing);
+    EXPECT_NE(player().PlayState(), PlayerPlayState::Playing);
     FormTavimor->AutoPlayTimerTimer();
     EXPECT_EQ(FormTavimor->AutoPlayTimer, nullptr);
-    EXPECT_EQ(window.player().PlayState(), PlayerPlayState::Playing);
+    EXPECT_EQ(player().PlayState(), PlayerPlayState::Playing);
 }
 
 TEST_F(MovieCommands, AudioItemsAnnounceAndSelectOnlyShownStreams)
@@ -345,22 +345,22 @@ TEST_F(MovieCommands, AudioItemsAnnounceAndSelectOnlyShownStreams)
                  {PlayerStream::Kind::Audio, QStringLiteral("Polish"), true},
                  {PlayerStream::Kind::Audio, QStringLiteral("English"), false}};
     FormTavimor->SetMovieWindowsForTesting(nullptr);
-    ASSERT_TRUE(open(window.movie(QStringLiteral("film.avi"), m)));
+    ASSERT_TRUE(open(movie(QStringLiteral("film.avi"), m)));
     FormTavimor->SetMovieWindowsForTesting(recorder.get());
-    window.engine().clearCalls();
+    engine().clearCalls();
 
     FormTavimor->Audio4Click(); // hidden: three streams
-    EXPECT_TRUE(window.engine().calls().isEmpty());
+    EXPECT_TRUE(engine().calls().isEmpty());
     FormTavimor->Audio3Click();
     EXPECT_EQ(recorder->calls, QStringList{"showInfo ffff00 English"});
-    EXPECT_EQ(window.engine().calls(), QStringList{"select 2"});
+    EXPECT_EQ(engine().calls(), QStringList{"select 2"});
     EXPECT_EQ(AudioStreamNumber, 2);
     EXPECT_TRUE(FormTavimor->AudioStreams.items[2]->isChecked());
 }
 
 TEST_F(MovieCommands, PerMovieAudioStreamIsSelectedAtTheEndOfTheOpen)
 {
-    const QString path = window.movie(QStringLiteral("long.avi"), movieOf(25 * 60));
+    const QString path = movie(QStringLiteral("long.avi"), movieOf(25 * 60));
     TestFiles::writeBytes(MovieIniPathBeside(path), "[Settings]\nAudioStreamNumber=1\n");
     ASSERT_TRUE(open(path));
     EXPECT_EQ(recorder->calls.mid(recorder->calls.size() - 3),
@@ -371,21 +371,21 @@ TEST_F(MovieCommands, PerMovieAudioStreamIsSelectedAtTheEndOfTheOpen)
 
 TEST_F(MovieCommands, CheckpointEveryTenSecondsOfTicksInEitherMode)
 {
-    ASSERT_TRUE(open(window.movie(QStringLiteral("film.avi"), movieOf(100))));
-    window.ini().ResumeWhenCrashed = true;
-    window.player().SetCurrentPosition(12);
+    ASSERT_TRUE(open(movie(QStringLiteral("film.avi"), movieOf(100))));
+    ini().ResumeWhenCrashed = true;
+    player().SetCurrentPosition(12);
     recorder->calls.clear();
     const QString saved = QStringLiteral("saveSessionSettings");
 
     FormTavimor->Timer->setInterval(MainTimerWindowedMs);
     tick(99);
     EXPECT_EQ(count(saved), 0);
-    window.ini().SystemCrashed = false;
+    ini().SystemCrashed = false;
     tick();
     EXPECT_EQ(count(saved), 1);
-    EXPECT_EQ(window.ini().MoviePosition, 12.0f);
-    EXPECT_TRUE(window.ini().SystemCrashed);
-    EXPECT_FALSE(window.ini().wasFullScreen);
+    EXPECT_EQ(ini().MoviePosition, 12.0f);
+    EXPECT_TRUE(ini().SystemCrashed);
+    EXPECT_FALSE(ini().wasFullScreen);
 
     tick(50); // five seconds, then full screen with its slower ticks
     FormTavimor->FullScreen = true;
@@ -394,7 +394,7 @@ TEST_F(MovieCommands, CheckpointEveryTenSecondsOfTicksInEitherMode)
     EXPECT_EQ(count(saved), 1);
     tick();
     EXPECT_EQ(count(saved), 2);
-    EXPECT_TRUE(window.ini().wasFullScreen);
+    EXPECT_TRUE(ini().wasFullScreen);
     FormTavimor->FullScreen = false;
 
     FormTavimor->BulkOperationRunning = true;
@@ -403,14 +403,14 @@ TEST_F(MovieCommands, CheckpointEveryTenSecondsOfTicksInEitherMode)
     EXPECT_TRUE(recorder->calls.isEmpty());
     FormTavimor->BulkOperationRunning = false;
 
-    window.ini().ResumeWhenCrashed = false;
+    ini().ResumeWhenCrashed = false;
     tick(200);
     EXPECT_EQ(count(saved), 0);
 }
 
 TEST_F(MovieCommands, ModalWindowsPauseOnlyWhatPlays)
 {
-    ASSERT_TRUE(open(window.movie(QStringLiteral("film.avi"), movieOf(100))));
+    ASSERT_TRUE(open(movie(QStringLiteral("film.avi"), movieOf(100))));
     struct {
         bool option;
         bool playing;
@@ -422,23 +422,23 @@ TEST_F(MovieCommands, ModalWindowsPauseOnlyWhatPlays)
         {false, true, PlayerPlayState::Playing, PlayerPlayState::Playing},
     };
     for (const auto& c : cases) {
-        window.ini().isPauseOnModalWindow = c.option;
+        ini().isPauseOnModalWindow = c.option;
         if (c.playing)
-            window.player().Play();
+            player().Play();
         else
-            window.player().Pause();
+            player().Pause();
         AppInfo->ModalCount = 1;
         tick();
-        EXPECT_EQ(window.player().PlayState(), c.stateWithDialog) << c.option << c.playing;
+        EXPECT_EQ(player().PlayState(), c.stateWithDialog) << c.option << c.playing;
         tick();
         AppInfo->ModalCount = 0;
         tick();
-        EXPECT_EQ(window.player().PlayState(), c.stateAfter) << c.option << c.playing;
+        EXPECT_EQ(player().PlayState(), c.stateAfter) << c.option << c.playing;
         EXPECT_FALSE(PausedByModal);
     }
     // Closing forgets the pause, so the next movie does not start by it.
-    window.ini().isPauseOnModalWindow = true;
-    window.player().Play();
+    ini().isPauseOnModalWindow = true;
+    player().Play();
     AppInfo->ModalCount = 1;
     tick();
     EXPECT_TRUE(PausedByModal);
@@ -449,8 +449,8 @@ TEST_F(MovieCommands, ModalWindowsPauseOnlyWhatPlays)
 
 TEST_F(MovieCommands, TickShowsFramesTenthsAndPerMille)
 {
-    ASSERT_TRUE(open(window.movie(QStringLiteral("film.avi"), movieOf(100))));
-    window.player().SetCurrentPosition(12.34);
+    ASSERT_TRUE(open(movie(QStringLiteral("film.avi"), movieOf(100))));
+    player().SetCurrentPosition(12.34);
     FormTavimor->PluginMode = true;
     recorder->calls.clear();
     tick();
@@ -532,7 +532,7 @@ TEST(FullScreenPanelTick, ShowsOnALargeMoveClosesWhenResting)
 
 TEST_F(MovieCommands, StayOnTopTimerAppliesTheSettingSilentlyOnce)
 {
-    window.ini().isStayOnTop = true;
+    ini().isStayOnTop = true;
     FormTavimor->StayOnTopTimer = new QTimer(FormTavimor);
     FormTavimor->StayOnTopTimerTimer();
     EXPECT_EQ(recorder->calls, (QStringList{"silence 1", "setStayOnTop 1", "silence 0"}));
