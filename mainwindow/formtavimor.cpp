@@ -30,6 +30,7 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     setObjectName(QStringLiteral("FormTavimor"));
     setWindowTitle(QLatin1String(DesignCaption));
     buildLayout();
+    buildFileCommands();
     createMovieCommands();
     createSubtitleDisplay();
 

@@ -48,11 +48,6 @@ void TFormTavimor::EnableEditorCommands(bool)
     // The editing commands' items are not built yet.
 }
 
-void TFormTavimor::UpdateZoomCommands()
-{
-    // The window-size items are not built yet.
-}
-
 void TFormTavimor::ShowMouseCursor()
 {
     // The cursor is never hidden until full screen is built.
@@ -72,16 +67,6 @@ void TFormTavimor::SetStayOnTop(bool on)
         Movies().setControlChecked(MovieWindow::Main, QLatin1String(name), on);
     Platform().windows->setTopmost(this, on);
     Movies().showInfo(LangStr[on ? LangId::MsgStayOnTopOn : LangId::MsgStayOnTopOff], MovieMessageColour);
-}
-
-bool TFormTavimor::HasMatchingSubtitles(const QString&)
-{
-    return false; // the subtitle candidate finder is not built yet
-}
-
-void TFormTavimor::BuildMovieInfo()
-{
-    // The movie-information line comes with saving subtitle files.
 }
 
 void TFormTavimor::SendToHost(int, qint64)

@@ -204,10 +204,7 @@ public:
     }
     void buildMovieInfo() override { main_.BuildMovieInfo(); }
     void hideSubtitle() override { main_.HideSubtitle(); }
-    bool subtitleDisplayOn() const override
-    {
-        return main_.TBXWywietlajnapisy1 && main_.TBXWywietlajnapisy1->isChecked();
-    }
+    bool subtitleDisplayOn() const override { return main_.SubtitleDisplayOn(); }
     void toggleSubtitleDisplay() override { main_.Wywietlajnapisy1Click(); }
     void hideSubtitleWindows() override
     {
