@@ -1,8 +1,9 @@
 // Program entry.
+#include "mainwindow/appforms.h"
+#include "platform/services.h"
+
 #include <QApplication>
-#include <QMainWindow>
 #include <clocale>
-#include <cstdlib>
 
 int main(int argc, char** argv)
 {
@@ -12,12 +13,6 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C"); // libmpv requires it
-    QApplication::setApplicationName(QStringLiteral("Tavimor-Player"));
-
-    QMainWindow window;
-    window.setObjectName(QStringLiteral("FormTavimor"));
-    window.setWindowTitle(QStringLiteral("Tavimor-Player"));
-    window.resize(800, 600);
-    window.show();
-    return app.exec();
+    UseLinuxPlatformServices();
+    return RunApplication(app);
 }

@@ -8,6 +8,36 @@
 
 #include <QDateTime>
 #include <QString>
+#include <optional>
+
+// Style flags of TAppInfo::MessageBox (buttons, icon and default button added together)
+// and the numbers of the buttons it returns.
+namespace MsgBox {
+enum Flags : int {
+    Ok = 0,
+    OkCancel = 1,
+    AbortRetryIgnore = 2,
+    YesNoCancel = 3,
+    YesNo = 4,
+    RetryCancel = 5,
+    IconError = 16,
+    IconQuestion = 32,
+    IconWarning = 48,
+    IconInformation = 64,
+    DefaultButton2 = 256,
+    DefaultButton3 = 512,
+};
+enum Result : int {
+    IdNone = 0, // nothing was shown (embedded mode)
+    IdOk = 1,
+    IdCancel = 2,
+    IdAbort = 3,
+    IdRetry = 4,
+    IdIgnore = 5,
+    IdYes = 6,
+    IdNo = 7,
+};
+} // namespace MsgBox
 
 // Today's date in the program's short date format: two-digit year, month and day
 // joined by "-" ("26-12-14"). The statistics start from it when none is stored.
@@ -119,4 +149,28 @@ struct TAppInfo {
     bool SamiRunDeleteCodes = false;
     bool SamiRunHideTimeAsEmptyLine = false;
     int SamiClassIndex = 0;
+
+    // The one message box of the program: counted in ModalCount while shown, "\n" in
+    // the text (a backslash and an n) breaks the line, the main window leaves the top
+    // of the stack while it is shown when it stays on top. Returns the number of the
+    // button pressed, or IdNone at once in embedded mode.
+    int MessageBox(const QString& text, const QString& caption, int flags);
+
+    // A byte count as text: below 1024 "<n> B", else one truncated decimal and the unit
+    // ("1.5 kB", "698.3 MB", up to "TB"); noBlank leaves out the blank before the unit.
+    static QString FormatSize(double bytes, bool noBlank);
+    // Size in bytes of a file (hidden and read-only ones too); 0 when there is none.
+    static qint64 FileSize(const QString& path);
+    // Replaces every "," by "." in place and returns the text.
+    static QString& CommaToDot(QString& text);
+    // A copy of the text with every "," replaced by ".".
+    static QString CommaToDotString(const QString& text);
+    // A decimal number typed with "." or ","; none when the text is no finite number.
+    static std::optional<double> StrToFloatDot(const QString& text);
+    // The same with a default for a text that is no number.
+    static double StrToFloatDot(const QString& text, double def);
 };
+
+// The one application-state record; created by the main window's constructor and
+// never freed.
+extern TAppInfo* AppInfo;

@@ -1,0 +1,20 @@
+#pragma once
+// Translating windows from the chosen language file.
+
+#include <QString>
+
+class QObject;
+
+// Form codes of the windows translated from a language file.
+namespace FormCode {
+enum : int {
+    MainAndPlayer = 1, // the main and player windows; also fills the message table
+    ControlPanels = 2,
+    TimeDisplay = 7,
+    Support = 13,
+};
+}
+
+// Translates the window(s) of a form code from the language file of that name in the
+// language folder. False, changing nothing, when there is no such file.
+bool ApplyLanguage(QObject* form, int formCode, const QString& fileName);

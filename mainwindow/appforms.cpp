@@ -1,0 +1,83 @@
+// The program's entry.
+#include "mainwindow/appforms.h"
+
+#include "mainwindow/formtavimor.h"
+#include "mainwindow/globals.h"
+#include "playback/formcontrolpanel.h"
+#include "playback/formfsprogress.h"
+#include "playback/formmessage.h"
+#include "playback/formmp.h"
+#include "playback/formnapis.h"
+#include "playback/formplaylista.h"
+
+#include <QApplication>
+#include <QLayout>
+#include <QMessageBox>
+#include <exception>
+
+namespace {
+
+template <class Form>
+void destroy(Form*& form)
+{
+    delete form;
+    form = nullptr;
+}
+
+} // namespace
+
+QList<QWidget*> CreateLongLivedForms()
+{
+    FormTavimor = new TFormTavimor;
+    // The player window lies on the main window's video panel; the windows drawn over
+    // the picture are its children.
+    FormMP = new TFormMP(FormTavimor->PanelTxtVideo);
+    FormTavimor->PanelTxtVideo->layout()->addWidget(FormMP);
+    FormNapis1 = new TFormNapis1(FormMP);
+    FormNapis2 = new TFormNapis2(FormMP);
+    FormNapis3 = new TFormNapis3(FormMP);
+    FormNapis4 = new TFormNapis4(FormMP);
+    FormFSProgress = new TFormFSProgress(FormMP);
+    // The panels and the playlist are frameless windows of their own.
+    FormControlPanel = new TFormControlPanel(FormTavimor);
+    FormControlPanelControls = new TFormControlPanelControls(FormTavimor);
+    FormMessage = new TFormMessage(FormMP);
+    FormPlayLista = new TFormPlayLista(FormTavimor);
+    return {FormTavimor, FormMP, FormNapis1, FormNapis2, FormNapis3, FormNapis4, FormFSProgress,
+            FormControlPanel, FormControlPanelControls, FormMessage, FormPlayLista};
+}
+
+void DestroyLongLivedForms()
+{
+    destroy(FormPlayLista);
+    destroy(FormMessage);
+    destroy(FormControlPanelControls);
+    destroy(FormControlPanel);
+    destroy(FormFSProgress);
+    destroy(FormNapis4);
+    destroy(FormNapis3);
+    destroy(FormNapis2);
+    destroy(FormNapis1);
+    destroy(FormMP);
+    destroy(FormTavimor);
+}
+
+int RunApplication(QApplication& app)
+{
+    QApplication::setApplicationName(QStringLiteral("Tavimor-Player"));
+    HelpFile = QStringLiteral("tavimor.hlp");
+    // Closing the main window ends the program, whatever other windows are open.
+    app.setQuitOnLastWindowClosed(false);
+    try {
+        CreateLongLivedForms();
+        QObject::connect(FormTavimor, &TFormTavimor::closed, &app, &QCoreApplication::quit);
+        if (!FormTavimor->Terminating)
+            FormTavimor->show();
+        const int code = app.exec();
+        DestroyLongLivedForms();
+        return code;
+    } catch (const std::exception& error) {
+        QMessageBox::critical(nullptr, QApplication::applicationName(), QString::fromLocal8Bit(error.what()));
+        return 0;
+    }
+}

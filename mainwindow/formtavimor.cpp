@@ -1,0 +1,197 @@
+// The main window: its layout and the window events, each handed to its handler.
+#include "mainwindow/formtavimor.h"
+
+#include "engine/enginehost.h"
+#include "language/langstr.h"
+#include "mainwindow/subtitleeditor.h"
+#include "playback/chapters.h"
+#include "playback/mediaplayernew.h"
+#include "settings/settingsstore.h"
+#include "settings/tappinfo.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+TFormTavimor* FormTavimor = nullptr;
+
+TFormTavimor::TFormTavimor(QWidget* parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("FormTavimor"));
+    setWindowTitle(QLatin1String(DesignCaption));
+    buildLayout();
+
+    // The store choice is read before anything else touches the settings; a missing
+    // INI file keeps the settings in the per-user store.
+    Ini.Keep_Settings_in_system_Registry = SettingsStore::readStoreChoice();
+    SpeechSecondTry = false;
+    BulkOperationRunning = false;
+    TransformQuiet = false;
+
+    // These live until the process ends.
+    AppInfo = new TAppInfo;
+    ClearChapters(Chapters);
+    LangStr.clear();
+    AppIconCopy = QApplication::windowIcon();
+
+    FormCreate();
+}
+
+TFormTavimor::~TFormTavimor()
+{
+    FormDestroy();
+}
+
+void TFormTavimor::buildLayout()
+{
+    resize(800, 600);
+
+    PanelTxtVideo = new QWidget;
+    PanelTxtVideo->setObjectName(QStringLiteral("PanelTxtVideo"));
+    PanelTxtVideo->setAutoFillBackground(true);
+    QPalette black = PanelTxtVideo->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    PanelTxtVideo->setPalette(black);
+    auto* videoLayout = new QVBoxLayout(PanelTxtVideo);
+    videoLayout->setContentsMargins(0, 0, 0, 0);
+
+    PanelMP = new QWidget;
+    PanelMP->setObjectName(QStringLiteral("PanelMP"));
+    auto* playerLayout = new QVBoxLayout(PanelMP);
+    playerLayout->setContentsMargins(0, 0, 0, 0);
+    playerLayout->addWidget(PanelTxtVideo);
+
+    PanelTxtVideoOver = new QWidget;
+    PanelTxtVideoOver->setObjectName(QStringLiteral("PanelTxtVideoOver"));
+    auto* editorLayout = new QVBoxLayout(PanelTxtVideoOver);
+    editorLayout->setContentsMargins(0, 0, 0, 0);
+    editorLayout->setSpacing(2);
+    LabelFileName = new QLabel;
+    LabelFileName->setObjectName(QStringLiteral("LabelFileName"));
+    SynEdit = new SubtitleEditor;
+    editorLayout->addWidget(LabelFileName);
+    editorLayout->addWidget(SynEdit);
+
+    SplitterVideo = new QSplitter(Qt::Vertical);
+    SplitterVideo->setObjectName(QStringLiteral("SplitterVideo"));
+    SplitterVideo->setChildrenCollapsible(false);
+    SplitterVideo->addWidget(PanelMP);
+    SplitterVideo->addWidget(PanelTxtVideoOver);
+    SplitterVideo->setStretchFactor(0, 1);
+    SplitterVideo->setStretchFactor(1, 1);
+    SplitterVideo->setSizes({300, 200});
+    setCentralWidget(SplitterVideo);
+
+    LabelSubFnt = new QLabel(this);
+    LabelSubFnt->setObjectName(QStringLiteral("LabelSubFnt"));
+    LabelSubFnt->hide();
+
+    StatusBar1 = new QStatusBar;
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    for (int i = 0; i < StatusPanelCount; ++i) {
+        auto* panel = new QLabel;
+        panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        m_statusPanels << panel;
+        StatusBar1->addPermanentWidget(panel, i == 4 ? 1 : 0);
+    }
+    setStatusBar(StatusBar1);
+
+    TBXPopupMenuVideo = new QMenu(this);
+    TBXPopupMenuVideo->setObjectName(QStringLiteral("TBXPopupMenuVideo"));
+
+    Timer = makeTimer("Timer", 100, &TFormTavimor::TimerTimer);
+    TimerAutoSave = makeTimer("TimerAutoSave", 600000, &TFormTavimor::TimerAutoSaveTimer);
+}
+
+QTimer* TFormTavimor::makeTimer(const char* name, int intervalMs, void (TFormTavimor::*handler)())
+{
+    auto* timer = new QTimer(this);
+    timer->setObjectName(QLatin1String(name));
+    timer->setInterval(intervalMs);
+    connect(timer, &QTimer::timeout, this, handler);
+    return timer;
+}
+
+QLabel* TFormTavimor::StatusPanel(int index) const
+{
+    return m_statusPanels.value(index);
+}
+
+void TFormTavimor::ShowProgress(const QString& text, quint32 colour)
+{
+    QLabel* panel = StatusPanel(0);
+    // Colour numbers hold red in the low byte.
+    panel->setStyleSheet(QStringLiteral("color: rgb(%1, %2, %3)")
+                             .arg(colour & 0xFF).arg((colour >> 8) & 0xFF).arg((colour >> 16) & 0xFF));
+    panel->setText(text);
+    panel->repaint();
+}
+
+void TFormTavimor::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    FormShow();
+}
+
+void TFormTavimor::closeEvent(QCloseEvent* event)
+{
+    bool canClose = true;
+    FormCloseQuery(canClose);
+    if (!canClose) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    event->accept();
+    emit closed();
+}
+
+void TFormTavimor::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    if (isMinimized() && !(change->oldState() & Qt::WindowMinimized))
+        AppMinimize();
+    else if (!isMinimized() && (change->oldState() & Qt::WindowMinimized))
+        AppRestore();
+}
+
+void TFormTavimor::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    WMMove();
+}
+
+void TFormTavimor::wheelEvent(QWheelEvent* event)
+{
+    HandleMouseWheel(event->angleDelta().y());
+    event->accept();
+}
+
+void TFormTavimor::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void TFormTavimor::dropEvent(QDropEvent* event)
+{
+    QStringList paths;
+    const QList<QUrl> urls = event->mimeData()->urls();
+    for (const QUrl& url : urls)
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    if (!paths.isEmpty())
+        WMDropFiles(paths);
+    event->acceptProposedAction();
+}

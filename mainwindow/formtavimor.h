@@ -1,0 +1,217 @@
+#pragma once
+// The main window: the picture above, the subtitle editor below, the status bar. The
+// window is a dispatcher: its handlers, named after their component and event, call the
+// commands, which live in files by subject (start-up and shut-down, file, playback,
+// view and system commands).
+
+#include "engine/editorlines.h"
+#include "settings/tini.h"
+
+#include <QIcon>
+#include <QMainWindow>
+#include <QPixmap>
+#include <QPointer>
+#include <array>
+#include <optional>
+
+class QLabel;
+class QMenu;
+class QSplitter;
+class QStatusBar;
+class QTimer;
+class SubtitleEditor;
+class TMediaPlayerNew;
+
+class TFormTavimor : public QMainWindow, public ProgressSink {
+    Q_OBJECT
+public:
+    // The caption of the window as designed; the first showing adds the build number.
+    static constexpr const char* DesignCaption = "Tavimor-Player";
+    // Identifier of the global hot key (Ctrl with the backslash key).
+    static constexpr int HotKeyId = 44200;
+    // Status-bar panels.
+    static constexpr int StatusPanelCount = 9;
+
+    // Reads the settings-store choice and creates the records that live as long as the
+    // program; the creation handler runs next.
+    explicit TFormTavimor(QWidget* parent = nullptr);
+    ~TFormTavimor() override;
+
+    // --- State shared with the rest of the program ---------------------------------
+    QIcon AppIconCopy;              // the application icon, shown by the tray icon
+    QString BaseCaption;            // the caption set by the first showing
+    bool BulkOperationRunning = false;
+    bool ResyncSubtitles = false;   // the subtitle scheduler searches again from the top
+    double Fps = 0;                 // frame rate in use (0 until known)
+    int SubtitleFormat = 0;         // format code of the editor text
+    int LoadedSubtitleFormat = 0;   // format code of the file as loaded
+    int DefaultSubtitlesFormat = 0; // setting [Settings] DefaultSubtitlesFormat
+    bool Closing = false;           // closing or handing over: player events are ignored
+    bool Terminating = false;       // this copy quits: the first showing does nothing
+    bool TransformQuiet = false;
+    bool OpenedFromCommandLine = false;
+    std::array<QPixmap, 4> SkinBackgrounds;
+    TIni Ini;                       // the settings record
+    QTimer* AutoPlayTimer = nullptr;
+    QTimer* StayOnTopTimer = nullptr;
+    bool SpeechSecondTry = false;
+    bool FullScreen = false;
+    QPointer<TMediaPlayerNew> Player; // the player window's control, from the first showing
+    double Duration = 0;
+    int FrameCount = 0;
+    QPixmap DockBackground;
+    bool MinimizedByHotKey = false;
+    bool PluginMode = false;        // embedded in a host program
+    qint64 HostWindow = 0;          // the host's window
+    int HostLeft = 100;             // the host's rectangle for the video
+    int HostTop = 50;
+    int HostWidth = 600;
+    int HostHeight = 400;
+    bool HostVisible = true;
+
+    // --- Components -------------------------------------------------------------------
+    QWidget* PanelMP = nullptr;           // the player panel (at least 100 pixels high)
+    QWidget* PanelTxtVideo = nullptr;     // the video panel the player window lies on
+    QWidget* PanelTxtVideoOver = nullptr; // the editor area
+    QSplitter* SplitterVideo = nullptr;   // between video and editor
+    QLabel* LabelFileName = nullptr;      // the open subtitle file
+    QLabel* LabelSubFnt = nullptr;        // hidden; its font is the subtitle font
+    SubtitleEditor* SynEdit = nullptr;    // the subtitle editor
+    QStatusBar* StatusBar1 = nullptr;
+    QMenu* TBXPopupMenuVideo = nullptr;   // the popup menu of the picture
+    QTimer* Timer = nullptr;              // the main timer
+    QTimer* TimerAutoSave = nullptr;
+    // Run-time one-shots of the start, owned by the window and freed by their handlers.
+    QTimer* OpenVideoTimer = nullptr;
+    QTimer* AutoFullScreenTimer = nullptr;
+    QTimer* SpeechConnectTimer = nullptr;
+
+    // Text of a status-bar panel.
+    QLabel* StatusPanel(int index) const;
+    // Progress of an operation over editor lines in the first status panel.
+    void ShowProgress(const QString& text, quint32 colour) override;
+
+    // --- Life cycle (startup.cpp, shutdown.cpp) ----------------------------------------
+    void FormCreate();
+    void FormShow();
+    void TimerOpenVideoTimer();
+    void TimerAutoFSTimer();
+    void FormCloseQuery(bool& canClose);
+    void FormClose();
+    void FormDestroy();
+
+    // --- File commands (filecommands.cpp) ---------------------------------------------
+    bool QuerySaveSubtitles();
+    void MarkSubtitlesSaved();
+    bool OpenSubtitleFile(const QString& path, bool searchOtherVersions, bool convertWithoutAsking,
+                          bool quiet, bool fromMovie);
+    void AddRecentMovie(const QString& path);
+    void AddRecentSubtitleFile(const QString& path);
+    void TimerAutoSaveTimer();
+
+    // --- Playback commands (playbackcommands.cpp) -------------------------------------
+    bool OpenVideoFile(const QString& path, bool searchOtherSubtitles, bool openSubtitles,
+                       bool useMovieSettings, bool useGivenPosition, double position);
+    void CloseVideoFile(bool refreshMovieInfo);
+    void ShowSubtitleText(const QString& text);
+    void HideSubtitle();
+    void SelectFullScreenMonitor(int monitor);
+    void SetFileSortOrder(int order);
+    void SetProgressFontSize(int size);
+    void SetFullScreen(bool on, bool force);
+    void EnableMovieCommands(bool enable);
+    void EnablePlayCommands(bool enable);
+    void UpdateVolumeControls();
+    void ShowAutoTurnOffState(bool on);
+    void TBXItemPlayListaClick();
+    void TimerTimer();
+    void StayOnTopTimerTimer();
+    void ConnectSpeechServer();
+    void SpeechStop();
+    void CloseSpeechLink();
+    void WMMove();
+
+    // --- View commands (viewcommands.cpp) ---------------------------------------------
+    void UpdateSizeConstraints();
+    void SetCompactMode(int mode);
+    void ShowEditorLayout(bool show, bool relayout);
+    void UpdateUserRewindCaptions();
+    void SetDefaultFormat(int format);
+    void SynEditStatusChange();
+    void ApplySkin();
+    void LayoutStatusPanels();
+    void ApplyIconTheme();
+    void ShowLanguageDialog(bool forced);
+    void FocusSubtitleEditor();
+
+    // --- System commands (systemcommands.cpp) -----------------------------------------
+    bool HandOverToRunningInstance();
+    void ProcessArguments();
+    void WMDropFiles(const QStringList& paths);
+    void InstallPluginAppMessage();
+    void GreetHost();
+    void AppActivate();
+    void AppDeactivate();
+    void AppRestore();
+    void AppMinimize();
+    void WMHotKey(int id);
+    void AddTrayIcon();
+    void RemoveTrayIcon();
+    void HandleMouseWheel(int delta);
+    void AssociateAllVideoFiles();
+    void ShowSupportWindow();
+    void Zapiszaktualneustawieniajakodomylne1Click();
+    void FreeDisplayModeList();
+
+signals:
+    // The window has closed: the program ends.
+    void closed();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    // A timer of the window, named after its component, calling the handler; not started.
+    QTimer* makeTimer(const char* name, int intervalMs, void (TFormTavimor::*handler)());
+    void buildLayout();
+    void applyLanguageAtStart();
+    void registerPlaylistFileType();
+    void showStartFileInStatusBar();
+    void createSubtitlesFolder();
+
+    QList<QLabel*> m_statusPanels;
+    bool m_destroyed = false;
+};
+
+// The one main window.
+extern TFormTavimor* FormTavimor;
+
+// What the command line says of a host program: "--plugin <host window> <left> <top>
+// <width> <height> <visible>". The host values are read whenever there are at least two
+// arguments; missing or non-numeric ones take their defaults.
+struct HostArguments {
+    bool pluginMode = false;
+    qint64 window = 0;
+    int left = 100;
+    int top = 50;
+    int width = 600;
+    int height = 400;
+    bool visible = true;
+};
+// args: the whole command line, the program first. Nothing when it has fewer than two
+// arguments.
+std::optional<HostArguments> ReadHostArguments(const QStringList& args);
+
+// The rectangle a normal window is moved to so that at least 50 pixels of it stay on the
+// desktop (all screens together).
+QRect KeepWindowReachable(const QRect& window, const QRect& desktop);
+
+// Gives the window the tool-window style (no taskbar button); child windows stay as they
+// are.
+void SetToolWindowStyle(QWidget* window);

@@ -1,0 +1,13 @@
+// Globals of the main unit.
+#include "mainwindow/globals.h"
+
+const QString BuildDateText = QStringLiteral("2007-12-27");
+QString MovieInfoLine;
+QString TrayTipBuffer;
+quint32 InstanceAtom = 0;
+bool HandOverDone = false;
+bool FirstShowPending = true;
+QString LoadedMainIconTheme;
+QString LoadedNavigatorIconTheme;
+QString LoadedPlaylistIconTheme;
+QString HelpFile;

@@ -1,0 +1,23 @@
+#pragma once
+// Globals of the main unit that the whole program shares. They are built before main()
+// runs and live until the process ends.
+
+#include <QString>
+
+// The build date shown by the about box.
+extern const QString BuildDateText;
+// The movie-information text of saved subtitle files.
+extern QString MovieInfoLine;
+// The tool tip of the tray icon.
+extern QString TrayTipBuffer;
+// Single-instance state: the instance token this copy holds (0 when none), whether the
+// arguments were handed over to a running copy, and whether the first showing is due.
+extern quint32 InstanceAtom;
+extern bool HandOverDone;
+extern bool FirstShowPending;
+// Names of the external icon themes already loaded.
+extern QString LoadedMainIconTheme;
+extern QString LoadedNavigatorIconTheme;
+extern QString LoadedPlaylistIconTheme;
+// The program's help file.
+extern QString HelpFile;

@@ -1,0 +1,97 @@
+// Playback commands of the main window.
+#include "mainwindow/formtavimor.h"
+
+bool TFormTavimor::OpenVideoFile(const QString&, bool, bool, bool, bool, double)
+{
+    return false; // movies cannot be opened yet
+}
+
+void TFormTavimor::CloseVideoFile(bool)
+{
+    // No movie can be open yet.
+}
+
+void TFormTavimor::ShowSubtitleText(const QString&)
+{
+    // The subtitle windows draw nothing yet.
+}
+
+void TFormTavimor::HideSubtitle()
+{
+    // The subtitle windows draw nothing yet.
+}
+
+void TFormTavimor::SelectFullScreenMonitor(int)
+{
+    // Full screen is not built yet.
+}
+
+void TFormTavimor::SetFileSortOrder(int)
+{
+    // Folder playback is not built yet.
+}
+
+void TFormTavimor::SetProgressFontSize(int)
+{
+    // The time display draws nothing yet.
+}
+
+void TFormTavimor::SetFullScreen(bool, bool)
+{
+    // Full screen is not built yet.
+}
+
+void TFormTavimor::EnableMovieCommands(bool)
+{
+    // The movie commands' menu items are not built yet.
+}
+
+void TFormTavimor::EnablePlayCommands(bool)
+{
+    // The play items are not built yet.
+}
+
+void TFormTavimor::UpdateVolumeControls()
+{
+    // The volume controls are not built yet.
+}
+
+void TFormTavimor::ShowAutoTurnOffState(bool)
+{
+    // The power-off-after-the-movie items are not built yet.
+}
+
+void TFormTavimor::TBXItemPlayListaClick()
+{
+    // The playlist window shows nothing yet.
+}
+
+void TFormTavimor::TimerTimer()
+{
+    // The main timer has no movie to follow yet.
+}
+
+void TFormTavimor::StayOnTopTimerTimer()
+{
+    // Stay-on-top is not built yet.
+}
+
+void TFormTavimor::ConnectSpeechServer()
+{
+    // The speech link is not built yet.
+}
+
+void TFormTavimor::SpeechStop()
+{
+    // The speech link is not built yet.
+}
+
+void TFormTavimor::CloseSpeechLink()
+{
+    // The speech link is not built yet.
+}
+
+void TFormTavimor::WMMove()
+{
+    // The windows over the picture follow the player window by themselves.
+}

@@ -1,0 +1,49 @@
+// Shut-down of the main window: the close query, closing and destruction.
+#include "mainwindow/formtavimor.h"
+
+#include "mainwindow/globals.h"
+#include "platform/crashresumeentry.h"
+#include "platform/globalhotkey.h"
+#include "platform/screensaver.h"
+#include "platform/services.h"
+#include "playback/dockingengine.h"
+#include "settings/settingsio.h"
+#include "settings/tappinfo.h"
+
+#include <QTimer>
+
+void TFormTavimor::FormCloseQuery(bool& canClose)
+{
+    canClose = QuerySaveSubtitles();
+}
+
+void TFormTavimor::FormClose()
+{
+    CloseVideoFile(true);
+    Platform().screenSaver->release();
+    Closing = true;
+    SpeechStop();
+    CloseSpeechLink();
+    CrashResumeEntry::current().remove();
+    Ini.SystemCrashed = false;
+    SaveSessionSettings(Ini, *AppInfo);
+}
+
+void TFormTavimor::FormDestroy()
+{
+    if (m_destroyed)
+        return;
+    m_destroyed = true;
+    RemoveTrayIcon();
+    AppIconCopy = QIcon();
+    Timer->stop();
+    TrayTipBuffer.clear();
+    SkinBackgrounds.fill(QPixmap());
+    DockBackground = QPixmap();
+    delete DockingEngine;
+    DockingEngine = nullptr;
+    FreeDisplayModeList();
+    if (!PluginMode)
+        Platform().hotKey->unregisterKey(HotKeyId);
+    InstanceAtom = 0;
+}

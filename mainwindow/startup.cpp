@@ -1,0 +1,466 @@
+// Start-up of the main window: the creation handler, the first showing, the start timer
+// and the auto-full-screen timer.
+#include "mainwindow/formtavimor.h"
+
+#include "engine/enginehost.h"
+#include "language/applylanguage.h"
+#include "language/langstr.h"
+#include "mainwindow/globals.h"
+#include "mainwindow/subtitleeditor.h"
+#include "platform/core/programpaths.h"
+#include "platform/crashresumeentry.h"
+#include "platform/filetypes.h"
+#include "platform/globalhotkey.h"
+#include "platform/processpriority.h"
+#include "platform/screensaver.h"
+#include "platform/services.h"
+#include "playback/dockingengine.h"
+#include "playback/formcontrolpanel.h"
+#include "playback/formfsprogress.h"
+#include "playback/formmessage.h"
+#include "playback/formmp.h"
+#include "playback/formnapis.h"
+#include "playback/formplaylista.h"
+#include "playback/mediaplayernew.h"
+#include "playback/moviefiles.h"
+#include "settings/settingsio.h"
+#include "settings/settingsstore.h"
+#include "settings/systemhelpers.h"
+#include "settings/tappinfo.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLocale>
+#include <QScreen>
+#include <QTimer>
+#include <climits>
+
+namespace {
+
+// Message boxes and message-table texts for the subtitle engine.
+class MainWindowMessages final : public EngineMessages {
+public:
+    int MessageBox(const QString& text, const QString& caption, int flags) override
+    {
+        return AppInfo ? AppInfo->MessageBox(text, caption, flags) : 0;
+    }
+    QString Message(int entry) const override { return LangStr[entry]; }
+};
+
+// An integer argument of the command line; the default when it is missing or no number.
+qint64 argumentNumber(const QStringList& args, int index, qint64 def)
+{
+    bool ok = false;
+    const qint64 value = index < args.size() ? args[index].trimmed().toLongLong(&ok) : 0;
+    return ok ? value : def;
+}
+
+bool movieLoaded(const TMediaPlayerNew* player)
+{
+    return player && player->OpenState() != 0;
+}
+
+// The playlist file type of the program.
+const QString PlaylistExtension = QStringLiteral("lzp");
+const QString PlaylistTypeName = QStringLiteral("Tavimor playlist (lzp)");
+
+} // namespace
+
+std::optional<HostArguments> ReadHostArguments(const QStringList& args)
+{
+    if (args.size() < 3)
+        return std::nullopt;
+    HostArguments host;
+    host.pluginMode = args[1] == QLatin1String("--plugin");
+    host.window = argumentNumber(args, 2, 0);
+    const auto coordinate = [&args](int index, int def) {
+        return int(qBound(qint64(INT_MIN), argumentNumber(args, index, def), qint64(INT_MAX)));
+    };
+    host.left = coordinate(3, host.left);
+    host.top = coordinate(4, host.top);
+    host.width = coordinate(5, host.width);
+    host.height = coordinate(6, host.height);
+    host.visible = argumentNumber(args, 7, 1) != 0;
+    return host;
+}
+
+QRect KeepWindowReachable(const QRect& window, const QRect& desktop)
+{
+    constexpr int Margin = 50;
+    QRect r = window;
+    if (r.left() > desktop.x() + desktop.width() - Margin)
+        r.moveLeft(desktop.x() + desktop.width() - Margin);
+    if (r.top() > desktop.y() + desktop.height() - Margin)
+        r.moveTop(desktop.y() + desktop.height() - Margin);
+    if (r.left() + r.width() < desktop.x() + Margin)
+        r.moveLeft(desktop.x() + Margin - r.width());
+    if (r.top() + r.height() < desktop.y() + Margin)
+        r.moveTop(desktop.y() + Margin - r.height());
+    return r;
+}
+
+void SetToolWindowStyle(QWidget* window)
+{
+    // Windows over the picture are child widgets and have no taskbar button anyway.
+    if (window && window->isWindow())
+        window->setWindowFlag(Qt::Tool, true);
+}
+
+void TFormTavimor::FormCreate()
+{
+    AppInfo->SpeechConnected = false;
+
+    // The desktop starts the crash-resume entry only once: the copy it started removes it.
+    CrashResumeEntry::current().remove();
+
+    // The single-instance decision: a copy that handed its arguments to a running copy
+    // leaves before its first showing.
+    if (HandOverToRunningInstance()) {
+        move(x(), -5000);
+        Terminating = true;
+        Closing = true;
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        return;
+    }
+    InstanceAtom = 1;
+
+    // Embedded mode: "--plugin <host window> <left> <top> <width> <height> <visible>".
+    PluginMode = false;
+    AppInfo->PluginMode = false;
+    if (const std::optional<HostArguments> host = ReadHostArguments(QCoreApplication::arguments())) {
+        HostWindow = host->window;
+        PluginMode = host->pluginMode;
+        AppInfo->PluginMode = PluginMode;
+        HostLeft = host->left;
+        HostTop = host->top;
+        HostWidth = host->width;
+        HostHeight = host->height;
+        HostVisible = host->visible;
+    }
+    if (PluginMode) {
+        InstallPluginAppMessage();
+        move(-5000, -5000);
+    }
+
+    AppInfo->RunStart = QDateTime::currentDateTime();
+    FullScreen = false;
+    Closing = false;
+    Terminating = false;
+    AppInfo->Fps = 0;
+    Fps = 0;
+
+    PanelMP->setMinimumHeight(100);
+    SkinBackgrounds.fill(QPixmap());
+    DockBackground = QPixmap();
+
+    if (!PluginMode)
+        setAcceptDrops(true);
+
+    ResyncSubtitles = true;
+    HelpFile = QDir(ProgramPaths::dataDir()).filePath(QStringLiteral("tavimor.hlp"));
+
+    // Numbers are written and read with "." whatever the user's locale; dates are
+    // two-digit year, month and day joined by "-".
+    QLocale::setDefault(QLocale::c());
+
+    AutoPlayTimer = nullptr;
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            AppActivate();
+        else if (state == Qt::ApplicationInactive)
+            AppDeactivate();
+    });
+
+    if (!PluginMode) {
+        GlobalHotKey* hotKey = Platform().hotKey;
+        connect(hotKey, &GlobalHotKey::activated, this, &TFormTavimor::WMHotKey);
+        hotKey->registerKey(HotKeyId, Qt::Key_Backslash, Qt::ControlModifier);
+    }
+
+    MinimizedByHotKey = false;
+
+    static MainWindowMessages messages;
+    SetEngineMessages(&messages);
+}
+
+void TFormTavimor::FormShow()
+{
+    if (Terminating || !FirstShowPending)
+        return;
+
+    // No on-screen message while the showing applies the settings.
+    FormMessage->EnableCount -= 1;
+    for (QWidget* w : {static_cast<QWidget*>(FormNapis1), static_cast<QWidget*>(FormNapis2),
+                       static_cast<QWidget*>(FormNapis3), static_cast<QWidget*>(FormNapis4),
+                       static_cast<QWidget*>(FormFSProgress)})
+        SetToolWindowStyle(w);
+    FormControlPanel->SlidersQuiet = true;
+
+    if (InstanceAtom == 0 && HandOverDone) {
+        FormMessage->EnableCount += 1;
+        return; // this copy is quitting
+    }
+
+    FirstShowPending = false;
+    setUpdatesEnabled(false);
+
+    Player = FormMP->MediaPlayerNew1;
+    FormMP->SetPopupMenu(PluginMode ? nullptr : TBXPopupMenuVideo);
+
+    AppInfo->BuildVersion = GetFileVersionText(QCoreApplication::applicationFilePath(), false, false, false, true);
+    setWindowTitle(QLatin1String(DesignCaption) + QStringLiteral("  b.") + AppInfo->BuildVersion);
+    FormMP->setWindowTitle(windowTitle());
+    BaseCaption = windowTitle();
+
+    ShowSubtitleText(QString());
+    HideSubtitle();
+
+    DockingEngine = new TDockingEngine(FormControlPanel, FormControlPanelControls, FormPlayLista);
+
+    // The settings: a missing or damaged store gives the defaults.
+    SettingsRegistryKey = QStringLiteral("Software\\Tavimor_Player_Settings");
+    LoadSettings(Ini, *AppInfo);
+    const SettingsStore store(Ini.Keep_Settings_in_system_Registry);
+    DefaultSubtitlesFormat = store.read(*findSettingKey(u"Settings", u"DefaultSubtitlesFormat")).toInt();
+    engineOptions.LetItalic = Ini.LetItalic;
+    engineOptions.LetItalicAster = Ini.LetItalicAster;
+    engineOptions.LetItalicHash = Ini.LetItalicHash;
+    engineOptions.Among50Chars = Ini.Among50Chars;
+    engineOptions.AdditionalPlus = Ini.AdditionalPlus;
+    engineOptions.HideTimeDifferent = Ini.HideTimeDifferent;
+
+    Platform().priority->setPriorityClass(AppInfo->Priority);
+    DockingEngine->SetFullScreenMode(false);
+
+    UpdateVolumeControls();
+    SelectFullScreenMonitor(AppInfo->DefaultMonitor);
+    UpdateSizeConstraints();
+    SetCompactMode(Ini.CompactMode);
+
+    applyLanguageAtStart();
+
+    FormMessage->Timer1->setInterval(Ini.OSDDelay);
+
+    if (Ini.LastTavimorVersion != AppInfo->BuildVersion)
+        Ini.LastTavimorVersionDontShow = false;
+    if (!PluginMode && !Ini.LastTavimorVersionDontShow)
+        ShowSupportWindow();
+
+    createSubtitlesFolder();
+
+    FormControlPanel->ApplyMute(false);
+    if (!Ini.RestoreVolume) {
+        FormControlPanel->SetVolume(Ini.Volume, 0, 0);
+        FormControlPanel->SetBalance(Ini.VolumeBalance, 0, 0);
+    }
+
+    UpdateUserRewindCaptions();
+    SetFileSortOrder(Ini.FileSortingType);
+    // At least a minute, and no interval beyond what a timer can hold.
+    TimerAutoSave->setInterval(qBound(1, Ini.AutoSaveInterval, 35000) * 60000);
+    if (Ini.AutoSaveEnabled)
+        TimerAutoSave->start();
+    else
+        TimerAutoSave->stop();
+
+    if (!PluginMode && windowState() == Qt::WindowNoState) {
+        const QRect desktop = screen() ? screen()->virtualGeometry() : QRect();
+        const QRect frame = frameGeometry();
+        const QRect reachable = desktop.isValid() ? KeepWindowReachable(frame, desktop) : frame;
+        if (reachable.topLeft() != frame.topLeft())
+            move(reachable.topLeft());
+    }
+
+    registerPlaylistFileType();
+
+    FormControlPanelControls->SetSliderPositions(Ini.MovieElevation, LabelSubFnt->font().pointSize(),
+                                                 int(Ini.MovieHeightRatio * 100), Ini.SubtitlesElevation,
+                                                 Ini.MovieHorizontalPosition, Ini.SubtitlesWidth);
+
+    SetDefaultFormat(DefaultSubtitlesFormat);
+    FormNapis1->SetColors(Ini.FontColor, Ini.FontOutlineColor, Ini.TransparentFonts);
+    AddRecentMovie(QString());
+    AddRecentSubtitleFile(QString());
+    FormControlPanelControls->SetZoomPosition(Ini.Zoom);
+    SynEditStatusChange();
+
+    CloseVideoFile(true); // the program starts with no movie
+
+    if (IsVolumePresent(Ini.LastMovieFilename))
+        ShowEditorLayout(Ini.EditorEnabled, false);
+    EnableMovieCommands(false);
+
+    AppInfo->WindowBright = Ini.WindowBright;
+    AppInfo->WindowBrightTrack = Ini.WindowBrightTrack;
+    AppInfo->FullScrBright = Ini.FullScrBright;
+    AppInfo->FullScrBrightTrack = Ini.FullScrBrightTrack;
+    ApplySkin();
+    FocusSubtitleEditor();
+    SetProgressFontSize(Ini.FontSizeProgress);
+    SynEdit->setEnabled(true);
+    ShowEditorLayout(Ini.EditorEnabled, false);
+
+    FormMP->show();
+    Timer->start();
+    if (Ini.PlayListaShow)
+        TBXItemPlayListaClick();
+
+    OpenVideoTimer = makeTimer("OpenVideoTimer", 200, &TFormTavimor::TimerOpenVideoTimer);
+    OpenVideoTimer->start();
+
+    ForceForegroundWindow(this, false);
+    MarkSubtitlesSaved();
+
+    showStartFileInStatusBar();
+
+    if (PluginMode)
+        move(x(), -5000);
+    setUpdatesEnabled(true);
+
+    LayoutStatusPanels();
+    ApplyIconTheme();
+
+    if (Ini.isStayOnTop) {
+        if (!StayOnTopTimer) {
+            StayOnTopTimer = makeTimer("StayOnTopTimer", 10, &TFormTavimor::StayOnTopTimerTimer);
+            StayOnTopTimer->setSingleShot(true);
+        }
+        StayOnTopTimer->start();
+    }
+
+    FormMessage->SetFontScale(Ini.FSMessageFontSize);
+    FormMessage->resize(FormMessage->width(), 0);
+    FormMessage->show();
+    FormMessage->UpdateLayout();
+    FormFSProgress->show();
+    FormFSProgress->UpdateVisibility();
+
+    Platform().screenSaver->inhibit();
+
+    if (Ini.TrayIcon == 3)
+        AddTrayIcon();
+    else
+        RemoveTrayIcon();
+
+    FormControlPanel->SlidersQuiet = false;
+    if (Ini.FullScreen)
+        SetFullScreen(true, false);
+
+    if (isEnabled() && isVisible())
+        setFocus();
+
+    FormMessage->EnableCount += 1;
+}
+
+void TFormTavimor::applyLanguageAtStart()
+{
+    // A missing language file brings the chooser; when none was chosen the program goes
+    // on in English, or with the message table's error texts when even that is missing.
+    if (!PluginMode && LanguageFilePath(Ini.LanguageFile).isEmpty()) {
+        ShowLanguageDialog(true);
+        if (LanguageFilePath(Ini.LanguageFile).isEmpty())
+            Ini.LanguageFile = QStringLiteral("english.slg");
+    }
+    if (!Ini.FirstStart && Ini.LanguageFile.isEmpty())
+        return;
+    if (!ApplyLanguage(this, FormCode::MainAndPlayer, Ini.LanguageFile))
+        LoadMessageTable(IniFile());
+    FormControlPanel->LanguagePending = true;
+    ApplyLanguage(FormFSProgress, FormCode::TimeDisplay, Ini.LanguageFile);
+    if (Ini.FirstStart &&
+        AppInfo->MessageBox(LangStr[LangId::AssociateAllVideoFiles], LangStr[LangId::CaptionQuestion],
+                            MsgBox::IconQuestion | MsgBox::YesNo) == MsgBox::IdYes)
+        AssociateAllVideoFiles();
+}
+
+void TFormTavimor::createSubtitlesFolder()
+{
+    if (PluginMode || !Ini.SubtitlesFolder.isEmpty())
+        return;
+    Ini.SubtitlesFolder = QDir(ProgramPaths::writableProgramDir()).filePath(QStringLiteral("subs"));
+    QDir().mkpath(Ini.SubtitlesFolder);
+    Zapiszaktualneustawieniajakodomylne1Click();
+}
+
+void TFormTavimor::registerPlaylistFileType()
+{
+    // Written only when the type does not open with this program yet; a failure is not
+    // reported.
+    FileTypeRegistry* types = Platform().fileTypes;
+    const QString program = QCoreApplication::applicationFilePath();
+    if (!types->isRegistered(PlaylistExtension, program))
+        types->registerType(PlaylistExtension, PlaylistTypeName, program);
+}
+
+void TFormTavimor::showStartFileInStatusBar()
+{
+    const auto present = [](const QString& path) { return !path.isEmpty() && IsVolumePresent(path); };
+    QString file = Ini.LastMovieFilename;
+    QString size;
+    if (present(file) && QFileInfo(file).isFile()) {
+        size = TAppInfo::FormatSize(double(TAppInfo::FileSize(file)), true);
+    } else {
+        file = FormPlayLista->GetCurrentFileName();
+        size = present(file) ? TAppInfo::FormatSize(double(TAppInfo::FileSize(file)), true) : QStringLiteral("N/A");
+    }
+    StatusPanel(4)->setText(file);
+    StatusPanel(5)->setText(size);
+    EnablePlayCommands(present(file) && QFileInfo(file).isFile());
+}
+
+void TFormTavimor::TimerOpenVideoTimer()
+{
+    if (PluginMode)
+        hide();
+    OpenVideoTimer->stop();
+
+    if (!AutoFullScreenTimer)
+        AutoFullScreenTimer = makeTimer("AutoFullScreenTimer", 100, &TFormTavimor::TimerAutoFSTimer);
+
+    const QString movie = Ini.LastMovieFilename;
+    const QString subtitles = Ini.LastMovieSubtitleFilename;
+    if (!PluginMode && Ini.SystemCrashed && Ini.ResumeWhenCrashed && QFileInfo(movie).isFile() &&
+        (subtitles.isEmpty() || QFileInfo(subtitles).isFile())) {
+        // The last run ended abnormally while this movie played: resume it.
+        if (OpenVideoFile(movie, false, false, true, false, 0))
+            FormPlayLista->NewList(movie);
+        if (!subtitles.isEmpty())
+            OpenSubtitleFile(subtitles, false, true, false, false);
+        if (Player) {
+            Player->SetCurrentPosition(Ini.MoviePosition);
+            Player->Play();
+        }
+        ShowAutoTurnOffState(Ini.AutoTurnOffComputer);
+        if (Ini.wasFullScreen && movieLoaded(Player))
+            AutoFullScreenTimer->start();
+    } else if (!PluginMode) {
+        ProcessArguments();
+        OpenedFromCommandLine = true;
+        if (Ini.AutoFullScreen && movieLoaded(Player))
+            AutoFullScreenTimer->start();
+    }
+
+    OpenVideoTimer->deleteLater();
+    OpenVideoTimer = nullptr;
+    if (!AutoFullScreenTimer->isActive()) {
+        delete AutoFullScreenTimer;
+        AutoFullScreenTimer = nullptr;
+    }
+
+    if (PluginMode)
+        GreetHost();
+
+    SpeechConnectTimer = makeTimer("SpeechConnectTimer", 1000, &TFormTavimor::ConnectSpeechServer);
+    SpeechConnectTimer->start();
+}
+
+void TFormTavimor::TimerAutoFSTimer()
+{
+    AutoFullScreenTimer->stop();
+    AutoFullScreenTimer->deleteLater();
+    AutoFullScreenTimer = nullptr;
+    if (movieLoaded(Player))
+        SetFullScreen(true, false);
+}

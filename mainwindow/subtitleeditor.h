@@ -1,0 +1,56 @@
+#pragma once
+// The subtitle editor under the picture: a plain-text editor whose lines are the subtitle
+// document, one subtitle per line. It is the editor the engine's line routines work on:
+// lines by 0-based index, caret and selection counted from 1, editor commands at the
+// caret, undo blocks that are one step each, a redraw freeze and the modified flag.
+
+#include "engine/editorinterface.h"
+
+#include <QPlainTextEdit>
+
+class SubtitleEditor : public QPlainTextEdit, public EditorInterface {
+    Q_OBJECT
+public:
+    explicit SubtitleEditor(QWidget* parent = nullptr);
+
+    // The whole text as lines; setting it starts a fresh, unmodified document with the
+    // caret at its top and no undo history.
+    QStringList lines() const;
+    void setLines(const QStringList& lines);
+
+    int lineCount() const override;
+    QString line(int index) const override;
+
+    EditorPos caret() const override;
+    void setCaret(EditorPos pos) override;
+    void ensureCaretVisible() override;
+    EditorPos selectionAnchor() const override;
+    void setSelection(EditorPos anchor, EditorPos caret) override;
+
+    int topLine() const override;
+    void setTopLine(int line) override;
+
+    void deleteLine() override;
+    void insertLineBreak() override;
+    void insertText(const QString& text) override;
+    void deleteToLineEnd() override;
+    void moveToLineEnd() override;
+    void selectToLineStart() override;
+
+    void beginUndoBlock() override;
+    void endUndoBlock() override;
+
+    bool redrawFrozen() const override { return m_frozen; }
+    void setRedrawFrozen(bool frozen) override;
+
+    bool modified() const override;
+    void setModified(bool modified) override;
+
+private:
+    // Document position of a 1-based editor position, clamped to the text.
+    int positionOf(EditorPos pos) const;
+    EditorPos editorPosOf(int position) const;
+
+    bool m_frozen = false;
+    int m_undoDepth = 0;
+};

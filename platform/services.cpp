@@ -1,0 +1,57 @@
+// The table of desktop services.
+#include "platform/services.h"
+
+#include "platform/filetypes.h"
+#include "platform/globalhotkey.h"
+#include "platform/processpriority.h"
+#include "platform/screensaver.h"
+#include "platform/windowcontrol.h"
+
+namespace {
+
+PlatformServices& table()
+{
+    static FakeScreenSaverInhibitor screenSaver;
+    static FakeGlobalHotKey hotKey;
+    static FakeFileTypeRegistry fileTypes;
+    static FakeProcessPriority priority;
+    static FakeWindowControl windows;
+    static PlatformServices services{&screenSaver, &hotKey, &fileTypes, &priority, &windows};
+    return services;
+}
+
+template <typename T>
+void take(T*& slot, T* service)
+{
+    if (service)
+        slot = service;
+}
+
+} // namespace
+
+PlatformServices& Platform()
+{
+    return table();
+}
+
+PlatformServices SetPlatformServices(const PlatformServices& services)
+{
+    PlatformServices& current = table();
+    const PlatformServices old = current;
+    take(current.screenSaver, services.screenSaver);
+    take(current.hotKey, services.hotKey);
+    take(current.fileTypes, services.fileTypes);
+    take(current.priority, services.priority);
+    take(current.windows, services.windows);
+    return old;
+}
+
+void UseLinuxPlatformServices()
+{
+    // They live until the process ends and are never destroyed: the display and bus
+    // connections they use are gone by then. The screen saver's hold is released by the
+    // main window at close, and by the bus when the process dies; the X server drops
+    // the key grab with the connection.
+    SetPlatformServices({new DBusScreenSaverInhibitor, new XcbGlobalHotKey, new XdgFileTypeRegistry,
+                         new LinuxProcessPriority, new X11WindowControl});
+}

@@ -1,0 +1,38 @@
+#pragma once
+// What the program asks of the window manager for its top-level windows: keeping a
+// window above the others (the _NET_WM_STATE_ABOVE state on X11) and bringing a window
+// to the front with the keyboard focus (_NET_ACTIVE_WINDOW).
+
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+class WindowControl {
+public:
+    virtual ~WindowControl() = default;
+    // Keeps the window above the others or lets it go back among them; the size,
+    // position and activation stay.
+    virtual void setTopmost(QWidget* window, bool topmost) = 0;
+    // Brings the window to the front and gives it the keyboard focus.
+    virtual void activate(QWidget* window) = 0;
+    // The window has the keyboard focus of the desktop.
+    virtual bool isActive(const QWidget* window) const = 0;
+};
+
+class X11WindowControl final : public WindowControl {
+public:
+    void setTopmost(QWidget* window, bool topmost) override;
+    void activate(QWidget* window) override;
+    bool isActive(const QWidget* window) const override;
+};
+
+// Records the calls as "topmost <objectName> on|off" and "activate <objectName>".
+class FakeWindowControl final : public WindowControl {
+public:
+    void setTopmost(QWidget* window, bool topmost) override;
+    void activate(QWidget* window) override;
+    bool isActive(const QWidget* window) const override { return window && window == active; }
+
+    QStringList calls;
+    QPointer<const QWidget> active; // the window that counts as active
+};

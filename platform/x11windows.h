@@ -1,0 +1,15 @@
+#pragma once
+// Looking at other programs' windows on the X display: the tests use it to find the
+// program's main window and close it as a window manager would (WM_DELETE_WINDOW).
+
+#include <QString>
+
+namespace X11Windows {
+
+// A shown top-level window whose title (_NET_WM_NAME) begins with `prefix`; 0 when none.
+quint32 findShownWindow(const QString& prefix);
+
+// Asks the window's program to close it; false without an X display.
+bool requestClose(quint32 window);
+
+} // namespace X11Windows

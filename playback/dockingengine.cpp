@@ -1,0 +1,16 @@
+// The docking engine.
+#include "playback/dockingengine.h"
+
+TDockingEngine* DockingEngine = nullptr;
+
+TDockingEngine::TDockingEngine(QWidget* controlPanel, QWidget* sliderWindow, QWidget* playlist)
+    : m_controlPanel(controlPanel)
+    , m_sliderWindow(sliderWindow)
+    , m_playlist(playlist)
+{
+}
+
+void TDockingEngine::SetFullScreenMode(bool on)
+{
+    m_fullScreen = on; // the windows keep their places until docking is built
+}

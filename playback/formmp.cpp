@@ -1,0 +1,45 @@
+// The player window.
+#include "playback/formmp.h"
+
+#include "platform/playerbackend.h"
+#include "playback/mediaplayernew.h"
+
+#include <QMenu>
+#include <QVBoxLayout>
+
+TFormMP* FormMP = nullptr;
+
+namespace {
+PlayerBackendFactory& backendFactory()
+{
+    static PlayerBackendFactory factory;
+    return factory;
+}
+} // namespace
+
+void SetPlayerBackendFactory(PlayerBackendFactory factory)
+{
+    backendFactory() = std::move(factory);
+}
+
+TFormMP::TFormMP(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FormMP"));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::black);
+    setPalette(p);
+
+    PlayerBackend* backend = backendFactory() ? backendFactory()() : createSystemPlayerBackend();
+    MediaPlayerNew1 = new TMediaPlayerNew(backend, this);
+    MediaPlayerNew1->setObjectName(QStringLiteral("MediaPlayerNew1"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(MediaPlayerNew1);
+}
+
+void TFormMP::SetPopupMenu(QMenu* menu)
+{
+    m_popupMenu = menu;
+}

@@ -1,0 +1,21 @@
+// The playlist window.
+#include "playback/formplaylista.h"
+
+TFormPlayLista* FormPlayLista = nullptr;
+
+TFormPlayLista::TFormPlayLista(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("FormPlayLista"));
+    setWindowTitle(QStringLiteral("Playlist"));
+}
+
+QString TFormPlayLista::GetCurrentFileName() const
+{
+    return QString(); // the list holds no entries yet
+}
+
+void TFormPlayLista::NewList(const QString&)
+{
+    // The playlist keeps no entries yet.
+}

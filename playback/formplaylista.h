@@ -1,0 +1,17 @@
+#pragma once
+// The playlist window.
+
+#include <QWidget>
+
+class TFormPlayLista : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFormPlayLista(QWidget* parent = nullptr);
+
+    // Full path of the focused entry; empty when none.
+    QString GetCurrentFileName() const;
+    // Starts a new list with the file (or the movies below a folder) and focuses it.
+    void NewList(const QString& path);
+};
+
+extern TFormPlayLista* FormPlayLista;

@@ -1,0 +1,49 @@
+// Loading and saving all settings.
+#include "settings/settingsio.h"
+
+#include "settings/settingsstore.h"
+
+QString SettingsRegistryKey;
+
+namespace {
+
+bool savedNow(SaveClass saved, bool saveAll, bool saveVideo, bool fromOptions)
+{
+    switch (saved) {
+    case SaveClass::Always:
+    case SaveClass::AlwaysNeverRead: return true;
+    case SaveClass::All: return saveAll;
+    case SaveClass::Video: return saveVideo;
+    case SaveClass::AllAndVideo: return saveAll || saveVideo;
+    case SaveClass::AllMenuOnly: return saveAll && !fromOptions;
+    }
+    return false;
+}
+
+} // namespace
+
+void LoadSettings(TIni& ini, TAppInfo& app)
+{
+    const SettingsStore store(ini.Keep_Settings_in_system_Registry);
+    for (const SettingKey& key : settingKeys())
+        store.load(key, ini, app);
+    app.ExecuteCount = QString::number(app.ExecuteCount.trimmed().toLongLong() + 1);
+}
+
+bool SaveSettings(const TIni& ini, const TAppInfo& app, bool saveAll, bool saveVideo, bool fromOptions,
+                  QString* error)
+{
+    SettingsStore store(ini.Keep_Settings_in_system_Registry);
+    for (const SettingKey& key : settingKeys())
+        if (savedNow(key.saved, saveAll, saveVideo, fromOptions))
+            store.save(key, ini, app);
+    // Once anything was saved, the program has run before.
+    store.StoreWriteBool(QStringLiteral("Settings"), QStringLiteral("FirstStart"), false);
+    return store.flush(error);
+}
+
+void SaveSessionSettings(const TIni& ini, const TAppInfo& app)
+{
+    if (!app.PluginMode)
+        SaveSettings(ini, app, false, false, false);
+}

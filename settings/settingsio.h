@@ -1,0 +1,26 @@
+#pragma once
+// Loading all settings into the records and saving them back. Every key of the key
+// table that a record member holds is read with its default (a missing store gives the
+// defaults) or written by its save class.
+
+#include <QString>
+
+struct TAppInfo;
+struct TIni;
+
+// The key under which the settings live; the first showing sets it before the load.
+extern QString SettingsRegistryKey;
+
+// Reads every setting from the store chosen by ini.Keep_Settings_in_system_Registry
+// into the records; the run count goes up by one.
+void LoadSettings(TIni& ini, TAppInfo& app);
+
+// Writes the settings back: the state of the run always, the preferences only with
+// saveAll (those the options dialog does not own only when not fromOptions), the
+// picture and subtitle-layout values only with saveVideo. False with a message when the
+// store could not be written; it then keeps its previous contents.
+bool SaveSettings(const TIni& ini, const TAppInfo& app, bool saveAll, bool saveVideo, bool fromOptions,
+                  QString* error = nullptr);
+
+// The common save of the state of the run (not in embedded mode); errors are ignored.
+void SaveSessionSettings(const TIni& ini, const TAppInfo& app);

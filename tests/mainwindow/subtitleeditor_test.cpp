@@ -1,0 +1,136 @@
+// The subtitle editor widget behaves as the engine's in-memory editor under the engine's
+// line routines, and adds one-step undo blocks, the redraw freeze and scrolling.
+#include "engine/editorlines.h"
+#include "engine/memoryeditor.h"
+#include "mainwindow/subtitleeditor.h"
+
+#include <QScrollBar>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Script {
+    const char* name;
+    QStringList start;
+    std::function<void(EditorInterface&)> run;
+};
+
+const Script scripts[] = {
+    {"replace a line", {"a", "b", "c"}, [](EditorInterface& e) { ReplaceEditorLine(e, "new", 1); }},
+    {"replace with the same text", {"a", "b"}, [](EditorInterface& e) { ReplaceEditorLine(e, "b", 1); }},
+    {"replace a missing line", {"a"}, [](EditorInterface& e) { ReplaceEditorLine(e, "x", 1); }},
+    {"delete the first line", {"a", "b", "c"}, [](EditorInterface& e) { DeleteEditorLine(e, 0); }},
+    {"delete the last line", {"a", "b", "c"}, [](EditorInterface& e) { DeleteEditorLine(e, 2); }},
+    {"delete the only line", {"only"}, [](EditorInterface& e) { DeleteEditorLine(e, 0); }},
+    {"delete past the end", {"a", "b"}, [](EditorInterface& e) { DeleteEditorLine(e, 2); }},
+    {"insert at the top", {"a", "b"}, [](EditorInterface& e) { InsertEditorLine(e, 0, "x"); }},
+    {"insert in the middle", {"a", "b"}, [](EditorInterface& e) { InsertEditorLine(e, 1, "x"); }},
+    {"insert past the end", {"a", "b"}, [](EditorInterface& e) { InsertEditorLine(e, 7, "x"); }},
+    {"clear a line", {"abc", "def"}, [](EditorInterface& e) { ClearEditorLine(e, 1); }},
+    {"text with a line break", {"abc", "def"},
+     [](EditorInterface& e) {
+         e.setCaret({2, 1});
+         e.insertText("1\n2");
+     }},
+    {"caret clamped", {"abc", "de"}, [](EditorInterface& e) { e.setCaret({99, 99}); }},
+    {"caret below 1", {"abc", "de"}, [](EditorInterface& e) { e.setCaret({0, -3}); }},
+    {"selection, then line end", {"abc", "defg"},
+     [](EditorInterface& e) {
+         e.setSelection({2, 1}, {3, 2});
+         e.moveToLineEnd();
+     }},
+    {"select to line start", {"abc", "defg"},
+     [](EditorInterface& e) {
+         e.setCaret({3, 2});
+         e.selectToLineStart();
+     }},
+    {"break a line", {"abcdef"},
+     [](EditorInterface& e) {
+         e.setCaret({4, 1});
+         e.insertLineBreak();
+     }},
+    {"delete to line end", {"abcdef", "x"},
+     [](EditorInterface& e) {
+         e.setCaret({3, 1});
+         e.deleteToLineEnd();
+     }},
+};
+
+TEST(SubtitleEditor, BehavesAsTheInMemoryEditor)
+{
+    for (const Script& s : scripts) {
+        SCOPED_TRACE(s.name);
+        MemoryEditor memory(s.start);
+        SubtitleEditor widget;
+        widget.setLines(s.start);
+        int memoryChanges = 0, widgetChanges = 0;
+        memory.setChangeHandler([&] { ++memoryChanges; });
+        widget.setChangeHandler([&] { ++widgetChanges; });
+        s.run(memory);
+        s.run(widget);
+        EXPECT_EQ(widget.lines(), memory.lines());
+        EXPECT_EQ(widget.lineCount(), memory.lineCount());
+        EXPECT_EQ(widget.caret(), memory.caret());
+        EXPECT_EQ(widget.selectionAnchor(), memory.selectionAnchor());
+        EXPECT_EQ(widget.modified(), memory.modified());
+        EXPECT_EQ(widgetChanges > 0, memoryChanges > 0);
+        for (int i = -1; i <= memory.lineCount(); ++i)
+            EXPECT_EQ(widget.line(i), memory.line(i)) << i;
+    }
+}
+
+TEST(SubtitleEditor, UndoBlockIsOneStep)
+{
+    SubtitleEditor editor;
+    const QStringList start{"1", "2", "3"};
+    editor.setLines(start);
+    EXPECT_FALSE(editor.modified());
+    EXPECT_FALSE(editor.document()->isUndoAvailable());
+
+    editor.beginUndoBlock();
+    ReplaceEditorLine(editor, "one", 0);
+    editor.beginUndoBlock(); // blocks nest
+    DeleteEditorLine(editor, 1);
+    InsertEditorLine(editor, 2, "four");
+    editor.endUndoBlock();
+    ReplaceEditorLine(editor, "three", 1);
+    editor.endUndoBlock();
+    EXPECT_EQ(editor.lines(), (QStringList{"one", "three", "four"}));
+    EXPECT_TRUE(editor.modified());
+
+    editor.undo();
+    EXPECT_EQ(editor.lines(), start);
+    EXPECT_FALSE(editor.document()->isUndoAvailable());
+}
+
+TEST(SubtitleEditor, RedrawFreezeStopsPainting)
+{
+    SubtitleEditor editor;
+    editor.setRedrawFrozen(true);
+    EXPECT_TRUE(editor.redrawFrozen());
+    EXPECT_FALSE(editor.viewport()->updatesEnabled());
+    editor.setRedrawFrozen(false);
+    EXPECT_FALSE(editor.redrawFrozen());
+    EXPECT_TRUE(editor.viewport()->updatesEnabled());
+}
+
+TEST(SubtitleEditor, TopLineScrollsByLines)
+{
+    SubtitleEditor editor;
+    QStringList lines;
+    for (int i = 1; i <= 200; ++i)
+        lines << QString::number(i);
+    editor.setLines(lines);
+    editor.resize(300, 200);
+    editor.show();
+    EXPECT_EQ(editor.topLine(), 1);
+    editor.setTopLine(120);
+    EXPECT_EQ(editor.topLine(), 120);
+    SetEditorCaret(editor, 5, 0); // line 6, above the visible lines: scrolled into view
+    EXPECT_LE(editor.topLine(), 6);
+    editor.setModified(false);
+    EXPECT_FALSE(editor.modified());
+}
+
+} // namespace

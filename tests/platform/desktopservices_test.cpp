@@ -1,0 +1,81 @@
+// The desktop services: process priority, file types in the XDG databases.
+#include "platform/filetypes.h"
+#include "platform/processpriority.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ProcessPriority, ClassesMapToNiceValues)
+{
+    const struct {
+        int priorityClass;
+        int nice;
+    } cases[] = {{PriorityNormal, 0}, {PriorityIdle, 19}, {PriorityHigh, -10}, {PriorityRealtime, -20},
+                 {0, 0}, {33, 0}, {-1, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ProcessPriority::niceValue(c.priorityClass), c.nice) << c.priorityClass;
+}
+
+TEST(XdgFileTypes, ExecLineOpensTheFileWithTheQuotedProgram)
+{
+    EXPECT_EQ(XdgFileTypeRegistry::execLine(QStringLiteral("/opt/my player/tavimor")),
+              QStringLiteral("\"/opt/my player/tavimor\" %f"));
+    EXPECT_EQ(XdgFileTypeRegistry::execLine(QStringLiteral("/opt/a\nb")), QString());
+}
+
+TEST(XdgFileTypes, PackageEscapesTheDescription)
+{
+    const QString text = XdgFileTypeRegistry::mimePackageText(QStringLiteral("LZP"), QStringLiteral("A <b> & c"));
+    EXPECT_TRUE(text.contains(QStringLiteral("type=\"application/x-tavimor-lzp\"")));
+    EXPECT_TRUE(text.contains(QStringLiteral("<comment>A &lt;b&gt; &amp; c</comment>")));
+    EXPECT_TRUE(text.contains(QStringLiteral("<glob pattern=\"*.lzp\"/>")));
+}
+
+// Runs update-mime-database and xdg-mime on databases in a temporary home.
+class XdgFileTypeRegistration : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        oldData = qgetenv("XDG_DATA_HOME");
+        oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
+        qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
+        QDir().mkpath(home.filePath(QStringLiteral("config")));
+    }
+    void TearDown() override
+    {
+        qputenv("XDG_DATA_HOME", oldData);
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+    }
+
+    QTemporaryDir home;
+    QByteArray oldData, oldConfig;
+};
+
+TEST_F(XdgFileTypeRegistration, RegisteredTypeOpensWithThatProgramOnly)
+{
+    XdgFileTypeRegistry registry;
+    const QString program = QStringLiteral("/opt/tavimor dir/tavimor");
+    EXPECT_FALSE(registry.isRegistered(QStringLiteral("lzp"), program));
+    EXPECT_TRUE(registry.registerType(QStringLiteral("lzp"), QStringLiteral("Tavimor playlist (lzp)"), program));
+    EXPECT_TRUE(registry.isRegistered(QStringLiteral("lzp"), program));
+    EXPECT_FALSE(registry.isRegistered(QStringLiteral("lzp"), QStringLiteral("/elsewhere/tavimor")));
+    EXPECT_FALSE(registry.isRegistered(QStringLiteral("avi"), program));
+    EXPECT_TRUE(QFileInfo::exists(home.filePath(QStringLiteral("data/mime/packages/tavimor-lzp.xml"))));
+}
+
+TEST_F(XdgFileTypeRegistration, RefusesExtensionsThatAreNoPlainNames)
+{
+    XdgFileTypeRegistry registry;
+    for (const char* ext : {"", "../x", "a/b", ".lzp", "a b"}) {
+        EXPECT_FALSE(registry.registerType(QString::fromUtf8(ext), QStringLiteral("x"), QStringLiteral("/p")))
+            << ext;
+    }
+    EXPECT_FALSE(QFileInfo::exists(home.filePath(QStringLiteral("data"))));
+}
+
+} // namespace

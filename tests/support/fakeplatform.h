@@ -1,0 +1,26 @@
+#pragma once
+// Fresh recording fakes of the desktop services for one test; the services in use
+// before come back when it ends.
+
+#include "platform/filetypes.h"
+#include "platform/globalhotkey.h"
+#include "platform/processpriority.h"
+#include "platform/screensaver.h"
+#include "platform/services.h"
+#include "platform/windowcontrol.h"
+
+struct ScopedFakePlatform {
+    ScopedFakePlatform() { m_old = SetPlatformServices({&screenSaver, &hotKey, &fileTypes, &priority, &windows}); }
+    ~ScopedFakePlatform() { SetPlatformServices(m_old); }
+    ScopedFakePlatform(const ScopedFakePlatform&) = delete;
+    ScopedFakePlatform& operator=(const ScopedFakePlatform&) = delete;
+
+    FakeScreenSaverInhibitor screenSaver;
+    FakeGlobalHotKey hotKey;
+    FakeFileTypeRegistry fileTypes;
+    FakeProcessPriority priority;
+    FakeWindowControl windows;
+
+private:
+    PlatformServices m_old;
+};

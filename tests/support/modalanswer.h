@@ -1,0 +1,27 @@
+#pragma once
+// Answers the next modal dialog of a test: once a modal widget of type T is up, the
+// inspector looks at it and answers it (clicks a button, closes it). A dialog that
+// never comes leaves the inspector unrun; the poll gives up after a few seconds so a
+// test cannot hang on it.
+
+#include <QApplication>
+#include <QTimer>
+#include <functional>
+
+template <class T>
+void AnswerNextModal(std::function<void(T*)> inspector)
+{
+    auto* poll = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, tries, inspector] {
+        if (T* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            inspector(dialog);
+        } else if (++*tries > 500) {
+            poll->stop();
+            poll->deleteLater();
+        }
+    });
+    poll->start(10);
+}
