@@ -42,6 +42,8 @@ QList<QWidget*> CreateLongLivedForms()
     FormControlPanel = new TFormControlPanel(FormTavimor);
     FormControlPanelControls = new TFormControlPanelControls(FormTavimor);
     FormMessage = new TFormMessage(FormMP);
+    FormNapis1->SetHost(FormTavimor->Overlays());
+    FormMessage->SetHost(FormTavimor->Overlays());
     FormPlayLista = new TFormPlayLista(FormTavimor);
     return {FormTavimor, FormMP, FormNapis1, FormNapis2, FormNapis3, FormNapis4, FormFSProgress,
             FormControlPanel, FormControlPanelControls, FormMessage, FormPlayLista};

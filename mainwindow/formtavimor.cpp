@@ -3,6 +3,7 @@
 
 #include "engine/enginehost.h"
 #include "language/langstr.h"
+#include "mainwindow/subtitledisplay.h"
 #include "mainwindow/subtitleeditor.h"
 #include "playback/chapters.h"
 #include "playback/mediaplayernew.h"
@@ -28,6 +29,7 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     setObjectName(QStringLiteral("FormTavimor"));
     setWindowTitle(QLatin1String(DesignCaption));
     buildLayout();
+    createSubtitleDisplay();
 
     // The store choice is read before anything else touches the settings; a missing
     // INI file keeps the settings in the per-user store.

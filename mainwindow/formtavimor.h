@@ -12,14 +12,21 @@
 #include <QPixmap>
 #include <QPointer>
 #include <array>
+#include <memory>
 #include <optional>
 
+class MainWindowOverlayHost;
+class MainWindowSchedulerHost;
+class OverlayHost;
+class QAction;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QSplitter;
 class QStatusBar;
 class QTimer;
 class SubtitleEditor;
+class SubtitleScheduler;
 class TMediaPlayerNew;
 
 class TFormTavimor : public QMainWindow, public ProgressSink {
@@ -144,6 +151,29 @@ public:
     void ShowLanguageDialog(bool forced);
     void FocusSubtitleEditor();
 
+    // --- Subtitles over the picture (subtitledisplay.cpp) -------------------------------
+    QTimer* TimerNapisy = nullptr;           // the subtitle scheduler's tick, 100 ms, off at start
+    QTimer* TimerNowyTekst = nullptr;        // the hold after a position change (one-shot)
+    QAction* TBXWywietlajnapisy1 = nullptr;  // checked: the subtitle display is on
+    QAction* TBXSledzenieNapisow1 = nullptr; // checked: the editor follows the subtitles
+    // What the windows over the picture read of this window and the player window.
+    OverlayHost* Overlays() const;
+    // The scheduler, made at its first use (the player window must exist).
+    SubtitleScheduler& Scheduler();
+    void TimerNapisyTimer();
+    void TimerNowyTekstTimer();
+    // The subtitle display toggle.
+    void Wywietlajnapisy1Click();
+    // The subtitle font of LabelSubFnt onto the four subtitle windows.
+    void ApplySubtitleFont();
+    // Picture height / 256 (1 without a movie) and a font size scaled with it.
+    double VideoHeightScale() const;
+    int ScaledFontSize(int size) const;
+    // Hands a text to speech.
+    void SpeakText(const QString& text);
+    // The keyboard handler every satellite window passes its keys to.
+    void HandleHotKey(QKeyEvent* event);
+
     // --- System commands (systemcommands.cpp) -----------------------------------------
     bool HandOverToRunningInstance();
     void ProcessArguments();
@@ -185,8 +215,14 @@ private:
     void showStartFileInStatusBar();
     void createSubtitlesFolder();
 
+    void createSubtitleDisplay();
+    void applySubtitleDisplaySettings();
+
     QList<QLabel*> m_statusPanels;
     bool m_destroyed = false;
+    std::unique_ptr<MainWindowOverlayHost> m_overlayHost;
+    std::unique_ptr<MainWindowSchedulerHost> m_schedulerHost;
+    std::unique_ptr<SubtitleScheduler> m_scheduler;
 };
 
 // The one main window.

@@ -11,16 +11,6 @@ void TFormTavimor::CloseVideoFile(bool)
     // No movie can be open yet.
 }
 
-void TFormTavimor::ShowSubtitleText(const QString&)
-{
-    // The subtitle windows draw nothing yet.
-}
-
-void TFormTavimor::HideSubtitle()
-{
-    // The subtitle windows draw nothing yet.
-}
-
 void TFormTavimor::SelectFullScreenMonitor(int)
 {
     // Full screen is not built yet.

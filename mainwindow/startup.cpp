@@ -281,6 +281,7 @@ void TFormTavimor::FormShow()
 
     SetDefaultFormat(DefaultSubtitlesFormat);
     FormNapis1->SetColors(Ini.FontColor, Ini.FontOutlineColor, Ini.TransparentFonts);
+    applySubtitleDisplaySettings();
     AddRecentMovie(QString());
     AddRecentSubtitleFile(QString());
     FormControlPanelControls->SetZoomPosition(Ini.Zoom);

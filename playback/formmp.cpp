@@ -43,3 +43,33 @@ void TFormMP::SetPopupMenu(QMenu* menu)
 {
     m_popupMenu = menu;
 }
+
+void TFormMP::MediaPlayerNew1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    // The picture's mouse actions come with the player window's handlers.
+}
+
+void TFormMP::MediaPlayerNew1MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int, int)
+{
+    // The picture's mouse actions come with the player window's handlers.
+}
+
+void TFormMP::MediaPlayerNew1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    // The picture's mouse actions come with the player window's handlers.
+}
+
+void TFormMP::MediaPlayerNew1DblClick(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    // The picture's mouse actions come with the player window's handlers.
+}
+
+void TFormMP::BeginMouseTransform(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    // The mouse transformations come with the player window's handlers.
+}
+
+void TFormMP::MouseTransform(Qt::MouseButtons, Qt::KeyboardModifiers, int, int)
+{
+    // The mouse transformations come with the player window's handlers.
+}

@@ -21,6 +21,17 @@ public:
     void SetPopupMenu(QMenu* menu);
     QMenu* PopupMenu() const { return m_popupMenu; }
 
+    // Mouse handlers of the picture; the on-screen message passes its mouse actions here.
+    // Positions are in the window's coordinates.
+    void MediaPlayerNew1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void MediaPlayerNew1MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int y);
+    void MediaPlayerNew1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void MediaPlayerNew1DblClick(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    // A drag that moves or sizes the picture (with Alt: the subtitles); the subtitle
+    // windows start and continue it.
+    void BeginMouseTransform(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void MouseTransform(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int y);
+
 private:
     QMenu* m_popupMenu = nullptr;
 };

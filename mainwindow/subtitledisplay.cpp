@@ -1,0 +1,391 @@
+// The subtitles over the picture as the main window drives them: the scheduler's timers,
+// the display toggle, the subtitle font, and what the windows over the picture read of
+// the main and player windows.
+#include "mainwindow/subtitledisplay.h"
+
+#include "language/langstr.h"
+#include "mainwindow/formsubnotsorted.h"
+#include "mainwindow/formtavimor.h"
+#include "mainwindow/subtitleeditor.h"
+#include "playback/formcontrolpanel.h"
+#include "playback/formmessage.h"
+#include "playback/formmp.h"
+#include "playback/formnapis.h"
+#include "playback/mediaplayernew.h"
+#include "settings/settingkeys.h"
+#include "settings/settingsstore.h"
+#include "settings/tappinfo.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTimer>
+#include <QWheelEvent>
+#include <cmath>
+
+namespace {
+
+// A child panel of the player window by its name; null while the window has none.
+QWidget* PlayerPanel(const char* name)
+{
+    return FormMP ? FormMP->findChild<QWidget*>(QLatin1String(name)) : nullptr;
+}
+
+// Height of the player window's control strip while it is visible, else 0.
+int ControlStripHeight()
+{
+    const QWidget* strip = PlayerPanel("PanelControl");
+    return strip && strip->isVisible() ? strip->height() : 0;
+}
+
+// The player window's video area: its video panel, else the player control.
+QRect VideoArea()
+{
+    if (const QWidget* video = PlayerPanel("PanelVideo"))
+        return video->geometry();
+    return FormMP && FormMP->MediaPlayerNew1 ? FormMP->MediaPlayerNew1->geometry() : QRect();
+}
+
+} // namespace
+
+// --- The windows over the picture ------------------------------------------------------
+
+const TIni& MainWindowOverlayHost::ini() const
+{
+    return main_.Ini;
+}
+
+const TAppInfo& MainWindowOverlayHost::appInfo() const
+{
+    return *AppInfo;
+}
+
+bool MainWindowOverlayHost::playerAttached() const
+{
+    return !main_.Player.isNull();
+}
+
+bool MainWindowOverlayHost::movieLoaded() const
+{
+    return main_.Player && main_.Player->OpenState() != 0;
+}
+
+double MainWindowOverlayHost::position() const
+{
+    return main_.Player ? main_.Player->CurrentPosition() : 0.0;
+}
+
+double MainWindowOverlayHost::duration() const
+{
+    return main_.Player ? main_.Player->Duration() : 0.0;
+}
+
+bool MainWindowOverlayHost::fullScreen() const
+{
+    return main_.FullScreen;
+}
+
+bool MainWindowOverlayHost::compactView() const
+{
+    return main_.Ini.CompactMode != 0;
+}
+
+PlayerFrame MainWindowOverlayHost::playerFrame() const
+{
+    // The windows over the picture are children of the player window.
+    PlayerFrame frame;
+    if (!FormMP)
+        return frame;
+    const QRect video = VideoArea();
+    frame.player = FormMP->rect();
+    frame.videoTop = video.top();
+    frame.videoHeight = video.height();
+    frame.controlHeight = ControlStripHeight();
+    frame.hasPicture = FormMP->MediaPlayerNew1 && FormMP->MediaPlayerNew1->SourceHeight() > 0;
+    return frame;
+}
+
+int MainWindowOverlayHost::logoOrVideoHeight() const
+{
+    const QWidget* logo = PlayerPanel("PanelTavimorLogo");
+    if (logo && logo->isVisible())
+        return logo->height();
+    if (const QWidget* video = PlayerPanel("PanelVideoMP"))
+        return video->height();
+    return VideoArea().height();
+}
+
+double MainWindowOverlayHost::videoHeightScale() const
+{
+    return main_.VideoHeightScale();
+}
+
+int MainWindowOverlayHost::scaledFontSize(int size) const
+{
+    return main_.ScaledFontSize(size);
+}
+
+int MainWindowOverlayHost::subtitleFormat() const
+{
+    return main_.SubtitleFormat;
+}
+
+bool MainWindowOverlayHost::ignoreSliderEvents() const
+{
+    return FormControlPanel && FormControlPanel->SlidersQuiet;
+}
+
+void MainWindowOverlayHost::hotKey(QKeyEvent* event)
+{
+    main_.HandleHotKey(event);
+}
+
+void MainWindowOverlayHost::mouseWheel(QWheelEvent* event)
+{
+    main_.HandleMouseWheel(event->angleDelta().y());
+}
+
+void MainWindowOverlayHost::playerMouse(Mouse action, Qt::MouseButton button, Qt::MouseButtons buttons,
+                                        Qt::KeyboardModifiers shift, QPoint pos)
+{
+    if (!FormMP)
+        return;
+    switch (action) {
+    case Mouse::Down: FormMP->MediaPlayerNew1MouseDown(button, shift, pos.x(), pos.y()); break;
+    case Mouse::Move: FormMP->MediaPlayerNew1MouseMove(buttons, shift, pos.x(), pos.y()); break;
+    case Mouse::Up: FormMP->MediaPlayerNew1MouseUp(button, shift, pos.x(), pos.y()); break;
+    case Mouse::DoubleClick: FormMP->MediaPlayerNew1DblClick(button, shift, pos.x(), pos.y()); break;
+    }
+}
+
+void MainWindowOverlayHost::subtitleMouse(Mouse action, Qt::MouseButton button, Qt::MouseButtons buttons,
+                                          Qt::KeyboardModifiers shift, QPoint pos)
+{
+    if (!FormMP)
+        return;
+    switch (action) {
+    case Mouse::Down: FormMP->BeginMouseTransform(button, shift, pos.x(), pos.y()); break;
+    case Mouse::Move: FormMP->MouseTransform(buttons, shift, pos.x(), pos.y()); break;
+    case Mouse::Up: FormMP->MediaPlayerNew1MouseUp(button, shift, pos.x(), pos.y()); break;
+    case Mouse::DoubleClick: break;
+    }
+}
+
+void MainWindowOverlayHost::focusMainWindow()
+{
+    main_.activateWindow();
+}
+
+void MainWindowOverlayHost::setFullScreen(bool on)
+{
+    main_.FullScreen = on;
+    main_.SetFullScreen(on, false);
+}
+
+// --- The scheduler -------------------------------------------------------------------------
+
+double MainWindowSchedulerHost::fps() const
+{
+    return main_.Fps;
+}
+
+bool MainWindowSchedulerHost::resyncRequested() const
+{
+    return main_.ResyncSubtitles;
+}
+
+void MainWindowSchedulerHost::clearResyncRequest()
+{
+    main_.ResyncSubtitles = false;
+}
+
+bool MainWindowSchedulerHost::holdActive() const
+{
+    return main_.TimerNowyTekst->isActive();
+}
+
+bool MainWindowSchedulerHost::displayOn() const
+{
+    return main_.TBXWywietlajnapisy1->isChecked();
+}
+
+bool MainWindowSchedulerHost::trackingOn() const
+{
+    return main_.TBXSledzenieNapisow1->isChecked();
+}
+
+bool MainWindowSchedulerHost::editorReadOnly() const
+{
+    return main_.SynEdit->isReadOnly();
+}
+
+bool MainWindowSchedulerHost::pluginMode() const
+{
+    return main_.PluginMode;
+}
+
+void MainWindowSchedulerHost::setSubtitleTimerEnabled(bool enabled)
+{
+    if (enabled)
+        main_.TimerNapisy->start();
+    else
+        main_.TimerNapisy->stop();
+}
+
+void MainWindowSchedulerHost::showNotSortedNotice()
+{
+    TFormSubNotSorted notice(*AppInfo);
+    notice.setWindowTitle(LangStr[LangId::CaptionWarning]);
+    notice.LabelMessage->setText(LangStr[LangId::SubtitlesNotSorted]);
+    notice.exec();
+}
+
+void MainWindowSchedulerHost::speakText(const QString& text)
+{
+    main_.SpeakText(text);
+}
+
+// --- The main window's part ------------------------------------------------------------------
+
+void TFormTavimor::createSubtitleDisplay()
+{
+    TimerNapisy = new QTimer(this);
+    TimerNapisy->setObjectName(QStringLiteral("TimerNapisy"));
+    TimerNapisy->setInterval(100);
+    connect(TimerNapisy, &QTimer::timeout, this, &TFormTavimor::TimerNapisyTimer);
+
+    TimerNowyTekst = new QTimer(this);
+    TimerNowyTekst->setObjectName(QStringLiteral("TimerNowyTekst"));
+    TimerNowyTekst->setSingleShot(true);
+    TimerNowyTekst->setInterval(10);
+    connect(TimerNowyTekst, &QTimer::timeout, this, &TFormTavimor::TimerNowyTekstTimer);
+
+    TBXWywietlajnapisy1 = new QAction(QStringLiteral("&Napisy"), this);
+    TBXWywietlajnapisy1->setObjectName(QStringLiteral("TBXWywietlajnapisy1"));
+    TBXWywietlajnapisy1->setCheckable(true);
+    TBXSledzenieNapisow1 = new QAction(QStringLiteral("Śledzenie napisów w edytorze"), this);
+    TBXSledzenieNapisow1->setObjectName(QStringLiteral("TBXSledzenieNapisow1"));
+    TBXSledzenieNapisow1->setCheckable(true);
+
+    m_overlayHost = std::make_unique<MainWindowOverlayHost>(*this);
+    m_schedulerHost = std::make_unique<MainWindowSchedulerHost>(*this);
+}
+
+OverlayHost* TFormTavimor::Overlays() const
+{
+    return m_overlayHost.get();
+}
+
+SubtitleScheduler& TFormTavimor::Scheduler()
+{
+    if (!m_scheduler)
+        m_scheduler = std::make_unique<SubtitleScheduler>(*m_schedulerHost, *FormMP->MediaPlayerNew1, *SynEdit,
+                                                          *FormNapis1, Ini);
+    return *m_scheduler;
+}
+
+void TFormTavimor::applySubtitleDisplaySettings()
+{
+    const SettingsStore store(Ini.Keep_Settings_in_system_Registry);
+    const auto read = [&](const char* section, const char* key) {
+        return store.read(*findSettingKey(QLatin1String(section), QLatin1String(key)));
+    };
+    TimerNowyTekst->setInterval(read("Settings", "DelaySubtitleOn").toInt());
+    FormMessage->Position = read("Settings", "MessageBoxPos").toInt();
+
+    // The subtitle font.
+    QFont font(read("Fonts", "Name").toString());
+    font.setPointSize(std::max(read("Fonts", "Size").toInt(), 1));
+    font.setBold(read("Fonts", "Bold").toBool());
+    font.setItalic(read("Fonts", "Italic").toBool());
+    font.setUnderline(read("Fonts", "Underline").toBool());
+    font.setStrikeOut(read("Fonts", "StrikeOut").toBool());
+    LabelSubFnt->setFont(font);
+    ApplySubtitleFont();
+}
+
+void TFormTavimor::ApplySubtitleFont()
+{
+    const QFont sample = LabelSubFnt->font();
+    TFontStyles style = 0;
+    style |= sample.bold() ? fsBold : 0;
+    style |= sample.italic() ? fsItalic : 0;
+    style |= sample.underline() ? fsUnderline : 0;
+    style |= sample.strikeOut() ? fsStrikeOut : 0;
+    const int size = ScaledFontSize(sample.pointSize());
+    for (int number = 1; number <= 4; ++number) {
+        SubtitleLabel* label = FormNapis1->Row(number)->LabelNapis;
+        SubtitleFont font = label->subtitleFont();
+        font.name = sample.family();
+        font.size = size;
+        font.style = (style & ~fsItalic) | (font.style & fsItalic); // keeps its italic state
+        label->setSubtitleFont(font);
+    }
+    FormNapis1->FntFormat.FontName = sample.family();
+    FormNapis1->FntFormat.Style = style;
+    FormNapis1->UpdateOutline(size);
+    FormNapis1->SetElevation(Ini.SubtitlesElevation, Ini.TransparentFonts);
+}
+
+double TFormTavimor::VideoHeightScale() const
+{
+    if (!Player || Player->OpenState() == 0 || !FormMP)
+        return 1.0;
+    const int strip = ControlStripHeight();
+    int height = FormMP->height() - strip;
+    if (Ini.ScalledFonts == 2)
+        height = std::min(VideoArea().height() - strip, FormMP->height());
+    return height / 256.0;
+}
+
+int TFormTavimor::ScaledFontSize(int size) const
+{
+    double scaled = Ini.ScalledFonts != 0 ? VideoHeightScale() * size / 3.0 : size;
+    scaled = std::max(scaled, double(Ini.ScalledFonts_MinSize));
+    return int(std::floor(scaled + 0.5));
+}
+
+void TFormTavimor::TimerNapisyTimer()
+{
+    Scheduler().Tick();
+}
+
+void TFormTavimor::TimerNowyTekstTimer()
+{
+    TimerNowyTekst->stop();
+    ResyncSubtitles = true;
+}
+
+void TFormTavimor::ShowSubtitleText(const QString& text)
+{
+    Scheduler().ShowSubtitleText(text);
+}
+
+void TFormTavimor::HideSubtitle()
+{
+    Scheduler().HideSubtitle();
+}
+
+void TFormTavimor::Wywietlajnapisy1Click()
+{
+    const bool on = !TBXWywietlajnapisy1->isChecked();
+    TBXWywietlajnapisy1->setChecked(on);
+    if (on || AppInfo->SpeechConnected)
+        TimerNapisy->start();
+    else
+        TimerNapisy->stop();
+    if (!on) {
+        FormNapis1->ShowSubtitle(QString(), true, Ini.TransparentFonts, true, true, true, true);
+        FormNapis1->SetSubtitlesVisible(false);
+    }
+    ResyncSubtitles = true;
+}
+
+void TFormTavimor::SpeakText(const QString&)
+{
+    // The speech link comes with its own window.
+}
+
+void TFormTavimor::HandleHotKey(QKeyEvent*)
+{
+    // The keyboard shortcuts come with the main window's key handling.
+}

@@ -1,0 +1,219 @@
+#include "playback/subtitlelayout.h"
+
+#include "playback/displaycodes.h"
+
+#include <algorithm>
+
+QString LabelDisplayText(const QString& caption)
+{
+    QString shown;
+    shown.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] != u'&') {
+            shown += caption[i];
+        } else if (i + 1 < caption.size() && caption[i + 1] == u'&') {
+            shown += u'&';
+            ++i;
+        }
+    }
+    return shown;
+}
+
+QFont ToQFont(const SubtitleFont& font)
+{
+    QFont qfont(font.name);
+    if (font.size > 0)
+        qfont.setPointSize(font.size);
+    qfont.setBold(font.style & fsBold);
+    qfont.setItalic(font.style & fsItalic);
+    qfont.setUnderline(font.style & fsUnderline);
+    qfont.setStrikeOut(font.style & fsStrikeOut);
+    return qfont;
+}
+
+QString DoubleAmpersands(const QString& text)
+{
+    QString doubled;
+    doubled.reserve(text.size() + 8);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'&') {
+            doubled += text[i];
+            continue;
+        }
+        doubled += QStringLiteral("&&");
+        if (i + 1 < text.size() && text[i + 1] == u'&')
+            ++i; // a pair passes as it is
+    }
+    return doubled;
+}
+
+std::array<QString, 4> SplitSubtitleRows(const QString& text)
+{
+    std::array<QString, 4> rows;
+    qsizetype from = 0;
+    for (int i = 0; i < 3; ++i) {
+        const qsizetype bar = text.indexOf(u'|', from);
+        if (bar < 0) {
+            rows[i] = text.mid(from);
+            return rows;
+        }
+        rows[i] = text.mid(from, bar - from);
+        from = bar + 1;
+    }
+    rows[3] = text.mid(from).replace(u'|', u' ');
+    return rows;
+}
+
+void PackRowsToBottom(std::array<QString, 4>& rows)
+{
+    // Each pass moves the rows above the bottom one place down; the top row it empties
+    // moves lower with every pass.
+    for (int top = 0; top < 3 && rows[3].isEmpty(); ++top) {
+        for (int i = 3; i > top; --i)
+            rows[i] = rows[i - 1];
+        rows[top].clear();
+    }
+}
+
+QString TrimControls(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first].unicode() <= u' ')
+        ++first;
+    while (last > first && text[last - 1].unicode() <= u' ')
+        --last;
+    return text.mid(first, last - first);
+}
+
+void PackRowsToTop(std::array<QString, 4>& rows)
+{
+    for (int pass = 0; pass < 3 && TrimControls(rows[0]).isEmpty(); ++pass) {
+        for (int i = 0; i < 3; ++i)
+            rows[i] = rows[i + 1];
+        rows[3].clear();
+    }
+}
+
+void StripItalicMarker(QString& row, SubtitleFont& font, QChar marker)
+{
+    if (row.isEmpty())
+        return;
+    if (row.front() == marker) {
+        font.style |= fsItalic;
+        row.remove(0, 1);
+    }
+    if (!row.isEmpty() && row.back() == marker) {
+        font.style |= fsItalic;
+        row.chop(1);
+    }
+}
+
+namespace {
+
+// Moves the first word of the lower caption to the end of the upper one.
+void MoveFirstWordUp(SubtitleRow& lower, SubtitleRow& upper)
+{
+    const qsizetype blank = lower.caption.indexOf(u' ');
+    upper.caption += u' ' + lower.caption.left(blank);
+    lower.caption.remove(0, blank + 1);
+}
+
+} // namespace
+
+void WrapRows(SubtitleRows& rows, const SubtitleLayoutContext& context)
+{
+    const auto width = [&](const SubtitleRow& row) { return context.labelWidth(row.caption, row.font); };
+    for (int l = 3; l >= 1; --l) {
+        SubtitleRow& lower = rows[l];
+        SubtitleRow& upper = rows[l - 1];
+        bool moved = false;
+        while (width(lower) > context.allowedWidth && lower.caption.contains(u' ')) {
+            MoveFirstWordUp(lower, upper);
+            moved = true;
+        }
+        // A very short upper row under a still wider lower one takes one more word,
+        // unless that leaves the lower row the narrower one.
+        if (moved && width(lower) > width(upper) && upper.caption.size() < 5) {
+            const QString keptLower = lower.caption;
+            const QString keptUpper = upper.caption;
+            if (lower.caption.contains(u' '))
+                MoveFirstWordUp(lower, upper);
+            if (width(lower) < width(upper)) {
+                lower.caption = keptLower;
+                upper.caption = keptUpper;
+            }
+        }
+    }
+}
+
+bool LayoutSubtitle(const QString& text, const SubtitleSwitches& switches, const TFntFormat& base,
+                    const SubtitleLayoutContext& context, SubtitleRows& rows)
+{
+    std::array<QString, 4> texts = SplitSubtitleRows(DoubleAmpersands(text));
+    PackRowsToBottom(texts);
+    if (!context.alignedToBottom)
+        PackRowsToTop(texts);
+    for (int i = 0; i < 4; ++i)
+        rows[i].caption = texts[i];
+
+    const bool styling = switches.styling();
+    if (styling) {
+        for (SubtitleRow& row : rows) {
+            row.font = {base.FontName, base.Size, base.Color, base.Style};
+            row.windowColor = base.WindowColor;
+        }
+    }
+    if (switches.codes) {
+        ApplyStyleCodes(rows);
+        ApplyColorCodes(rows);
+        ApplyBackgroundCodes(rows);
+        ApplySizeCodes(rows, context.scaledFontSize);
+        ApplyFontCodes(rows);
+    }
+
+    std::array<bool, 4> hadText{};
+    for (int i = 0; i < 4; ++i) {
+        rows[i].caption = TrimControls(rows[i].caption);
+        hadText[i] = !rows[i].caption.isEmpty();
+    }
+
+    const std::pair<bool, QChar> markers[] = {{switches.slash, u'/'}, {switches.aster, u'*'}, {switches.hash, u'#'}};
+    for (const auto& [on, marker] : markers) {
+        if (on) {
+            for (SubtitleRow& row : rows)
+                StripItalicMarker(row.caption, row.font, marker);
+        }
+    }
+
+    if (context.ssaText && std::any_of(rows.begin(), rows.end(), [](const SubtitleRow& row) {
+            return row.font.style & fsItalic;
+        })) {
+        for (SubtitleRow& row : rows)
+            row.font.style |= fsItalic;
+    }
+
+    if (switches.adjust)
+        WrapRows(rows, context);
+
+    if (styling) {
+        // Words moved up by the re-wrap keep the font of the row they came from.
+        std::array<bool, 4> gained{};
+        for (int i = 0; i < 4; ++i)
+            gained[i] = !rows[i].caption.isEmpty() && !hadText[i];
+        const auto copyDown = [&](int to, bool when) {
+            if (when)
+                rows[to].font = rows[to + 1].font;
+        };
+        copyDown(0, gained[0]);
+        copyDown(1, gained[1]);
+        copyDown(2, gained[2]);
+        copyDown(0, gained[0] && !hadText[1]);
+        copyDown(1, gained[1] && !hadText[2]);
+        copyDown(0, gained[0] && !hadText[1] && !hadText[2]);
+    }
+
+    for (SubtitleRow& row : rows)
+        row.caption = u' ' + row.caption + u' ';
+    return styling;
+}

@@ -1,0 +1,101 @@
+// Subtitles over the playing picture: the player window with libmpv, the four subtitle
+// windows over it and the scheduler following a two-subtitle document.
+#include "engine/memoryeditor.h"
+#include "fakeoverlayhost.h"
+#include "platform/mpvplayerbackend.h"
+#include "playback/formmp.h"
+#include "playback/formnapis.h"
+#include "playback/mediaplayernew.h"
+#include "playback/subtitlescheduler.h"
+#include "support/enginefakes.h"
+#include "support/testmovies.h"
+
+#include <QImage>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int WaitMs = 30000;
+constexpr QRgb SubtitleColour = qRgb(255, 0, 255); // "{c:$FF00FF}"
+
+class DisplayHost : public SubtitleSchedulerHost {
+public:
+    bool resync = true;
+    double fps() const override { return 25.0; }
+    bool resyncRequested() const override { return resync; }
+    void clearResyncRequest() override { resync = false; }
+    bool holdActive() const override { return false; }
+    bool displayOn() const override { return true; }
+    bool trackingOn() const override { return false; }
+    bool editorReadOnly() const override { return true; }
+    bool pluginMode() const override { return false; }
+    void setSubtitleTimerEnabled(bool) override {}
+    void showNotSortedNotice() override {}
+    void speakText(const QString&) override {}
+};
+
+// Pixels of the subtitle colour inside the rectangle of the grabbed window.
+int SubtitlePixels(const QImage& shot, const QRect& area)
+{
+    int count = 0;
+    const QRect inside = area.intersected(shot.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            count += shot.pixel(x, y) == SubtitleColour;
+    return count;
+}
+
+TEST(SubtitlesOverThePicture, TheFirstSubtitleShowsWhileDueAndIsGoneAfterItsEnd)
+{
+    const QString clip = TestMovies::clip10s();
+    ASSERT_FALSE(clip.isEmpty());
+    EngineDefaults defaults;
+    SetPlayerBackendFactory([] {
+        MpvPlayerBackend::Config config;
+        config.audioOutput = false;
+        return new MpvPlayerBackend(config);
+    });
+    TFormMP player;
+    SetPlayerBackendFactory({});
+    player.resize(640, 480);
+    auto* w1 = new TFormNapis1(&player);
+    new TFormNapis2(&player, w1);
+    new TFormNapis3(&player, w1);
+    auto* w4 = new TFormNapis4(&player, w1);
+    player.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&player));
+
+    FakeOverlayHost overlay;
+    overlay.frame = {player.rect(), 0, player.height(), 0, true};
+    w1->SetHost(&overlay);
+    w1->FntFormat.FontName = QStringLiteral("DejaVu Sans");
+    w1->FntFormat.Size = 28;
+    w1->SetColors(0xFFFFFF, 0x000000, true);
+
+    // The first subtitle from 1 s to 3 s, the second from 8 s.
+    MemoryEditor editor({"{25}{75}{c:$FF00FF}FIRST SUBTITLE", "{200}{225}Second"});
+    DisplayHost host;
+    SubtitleScheduler scheduler(host, *player.MediaPlayerNew1, editor, *w1, overlay.settings);
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] { scheduler.Tick(); });
+    tick.start(100);
+
+    player.MediaPlayerNew1->SetFileName(clip);
+    ASSERT_EQ(player.MediaPlayerNew1->OpenState(), PlayerOpenState::Open);
+    player.MediaPlayerNew1->Play();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player.MediaPlayerNew1->CurrentPosition() >= 1.8; }, WaitMs));
+    ASSERT_TRUE(w1->WindowsShown);
+    const QRect row = w4->geometry();
+    EXPECT_GT(row.width(), 0);
+    EXPECT_GT(SubtitlePixels(player.grab().toImage(), row), 100);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player.MediaPlayerNew1->CurrentPosition() >= 3.5; }, WaitMs));
+    EXPECT_FALSE(w1->WindowsShown);
+    EXPECT_EQ(w4->width(), 0);
+    EXPECT_LT(SubtitlePixels(player.grab().toImage(), row), 5);
+}
+
+} // namespace
