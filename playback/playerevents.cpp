@@ -79,24 +79,23 @@ void PlayerEvents::OpenNeighbourFile(bool forward)
     const QString start = player_.FileName();
     const int order = host_.ini().FileSortingType;
     FolderStep step{start, false};
+    bool opened = false;
     // Every file is tried once, so a folder whose files all fail ends the walk even when
     // the starting file is gone and repeat is on.
     QSet<QString> tried;
     for (;;) {
         step = forward ? NextMediaFileInFolder(step.path, order) : PreviousMediaFileInFolder(step.path, order);
-        if (step.path == start) {
-            step.wrapped = false;
-            break;
-        }
-        if (step.path.isEmpty() || tried.contains(step.path))
+        if (step.path == start || step.path.isEmpty() || tried.contains(step.path))
             break;
         if (step.wrapped && !host_.repeatChecked())
             break;
         tried.insert(step.path);
-        if (host_.openVideoFile(step.path, false, true, true, false, 0))
+        opened = host_.openVideoFile(step.path, false, true, true, false, 0);
+        if (opened)
             break;
     }
-    if (!step.path.isEmpty() && step.path != start && (!step.wrapped || host_.repeatChecked()))
+    // Announced only when the walk ended on another file.
+    if (opened)
         host_.showInfo(LangStr[forward ? LangId::MsgNextFileInDir : LangId::MsgPrevFileInDir], FileChangeColor);
     if (wasFullScreen)
         host_.shrinkPictureAndReapply(5);
