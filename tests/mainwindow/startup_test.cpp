@@ -20,8 +20,6 @@
 #include "support/tempdir.h"
 #include "support/waituntil.h"
 
-#include "mainwindowfixture.h"
-
 #include <QDir>
 #include <QLabel>
 #include <QMessageBox>
@@ -32,7 +30,53 @@
 
 namespace {
 
-class MainWindowStart : public MainWindowFixture {};
+// A program folder with the shipped English language file, settings in a temporary
+// XDG_CONFIG_HOME, the fake player engine and fake desktop services.
+class MainWindowStart : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(root.isValid());
+        oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", root.filePath(QStringLiteral("config")).toUtf8());
+        ProgramPaths::setExecutableDirForTesting(programDir());
+        QDir().mkpath(programDir() + QStringLiteral("/language"));
+        QFile::copy(QStringLiteral(TAVIMOR_SOURCE_DIR "/resources/language/english.slg"),
+                    programDir() + QStringLiteral("/language/english.slg"));
+        SetPlayerBackendFactory([] { return new FakePlayerBackend; });
+        FirstShowPending = true;
+        HandOverDone = false;
+        InstanceAtom = 0;
+        storeSettings("[Settings]\nFirstStart=0\nLanguageFile=english.slg\n");
+    }
+    void TearDown() override
+    {
+        DestroyLongLivedForms();
+        SetPlayerBackendFactory({});
+        ProgramPaths::setExecutableDirForTesting(QString());
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+    }
+
+    QString programDir() const { return root.filePath(QStringLiteral("program")); }
+    QString storePath() const { return SettingsStore::registryFilePath(); }
+    void storeSettings(const QByteArray& text) { ASSERT_TRUE(TestFiles::writeBytes(storePath(), text)); }
+    QString stored(const char* section, const char* key) const
+    {
+        return IniFile(storePath()).readString(QString::fromUtf8(section), QString::fromUtf8(key), QStringLiteral("?"));
+    }
+
+    QList<QWidget*> start()
+    {
+        const QList<QWidget*> forms = CreateLongLivedForms();
+        FormTavimor->show();
+        return forms;
+    }
+
+    QTemporaryDir root;
+    QByteArray oldConfig;
+    ScopedFakePlatform platform;
+    FakeCrashResumeEntry crashEntry;
+};
 
 TEST_F(MainWindowStart, LongLivedWindowsAreCreatedInOrder)
 {
