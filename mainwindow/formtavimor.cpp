@@ -3,11 +3,13 @@
 
 #include "engine/enginehost.h"
 #include "language/langstr.h"
+#include "mainwindow/playerevents.h"
 #include "mainwindow/subtitledisplay.h"
 #include "mainwindow/moviewindows.h"
 #include "mainwindow/subtitleeditor.h"
 #include "playback/chapters.h"
 #include "playback/mediaplayernew.h"
+#include "playback/playerevents.h"
 #include "settings/settingsstore.h"
 #include "settings/tappinfo.h"
 
@@ -33,6 +35,7 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     buildFileCommands();
     createMovieCommands();
     createSubtitleDisplay();
+    createPlayerEvents();
 
     // The store choice is read before anything else touches the settings; a missing
     // INI file keeps the settings in the per-user store.

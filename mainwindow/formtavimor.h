@@ -18,10 +18,13 @@
 #include <optional>
 
 class MainWindowOverlayHost;
+class MainWindowPlayerHost;
 class MovieWindows;
 struct MovieFacts;
 class MainWindowSchedulerHost;
 class OverlayHost;
+class PlayerEvents;
+class PlayerHost;
 class QAction;
 class QFileDialog;
 class QKeyEvent;
@@ -258,8 +261,6 @@ public:
     MovieWindows& Movies();
     void SetMovieWindowsForTesting(MovieWindows* windows);
     // Commands that other parts of the program build; they do nothing yet (movieseams.cpp).
-    void LayoutVideoWindow(bool reapplyTransform);
-    void ApplyVideoTransform(int zoom, bool showGuides, bool pauseAllowed, double heightRatio);
     void SetPlaybackRate(bool announce, double rate);
     void Pow100Click();
     void FormResize();
@@ -305,6 +306,41 @@ public:
     void SpeakText(const QString& text);
     // The keyboard handler every satellite window passes its keys to.
     void HandleHotKey(QKeyEvent* event);
+
+    // --- The player's events and the end of a movie (playerevents.cpp) ----------------
+    QAction* TBXTBShDown = nullptr;          // checked: power off after the movie
+    QAction* TBXMenuMediaPlayera1 = nullptr; // the player control's own menu (F8)
+    QTimer* TimerZoom = nullptr;             // runs while the picture transform holds a pause
+    // What the player window reads of this window and the commands it calls.
+    PlayerHost* PlayerWindowHost() const;
+    void PlayerEndOfStream();
+    void PlayerPlayStateChange(int newState);
+    void PlayerPositionChange(double oldPosition, double newPosition);
+    void PlayerKeyDown(QObject* sender, int key, Qt::KeyboardModifiers shift);
+    void PlayerMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void PlayerEnter();
+    void OpenNeighbourFile(bool forward);
+    bool OpenNextPart();
+    void CloseAfterMovie();
+    bool ReopenLastMovie();
+    void MenuMediaPlayera1Click();
+
+    // --- Commands the player calls that later work fills in (playerseams.cpp) ----------
+    void Wsteczo501Click();
+    void DoPrzodu1Click();
+    void Wczytajnastpnyplikzkatalogu1Click();
+    void Wczytajnastpnyplikzkatalogu2Click();
+    void TBXItemSpeakClick();
+    void SpeechPause();
+    void SpeechResume();
+    void SplitSubtitlesAtTime(double length, const QString& moviePath, bool flag);
+    void ShutDownAfterMovie();
+    // Places the player window and its overlays; with reapplyTransform the picture too.
+    void LayoutVideoWindow(bool reapplyTransform);
+    // Sizes and places the picture: zoom, vertical stretch, shift and elevation.
+    void ApplyVideoTransform(int zoom, bool showGuides, bool pauseAllowed, double heightRatio);
+    // The scale at which the picture fits the player window; 1 without a movie.
+    double VideoFitScale() const;
 
     // --- System commands (systemcommands.cpp) -----------------------------------------
     bool HandOverToRunningInstance();
@@ -358,6 +394,8 @@ private:
 
     void createSubtitleDisplay();
     void applySubtitleDisplaySettings();
+    void createPlayerEvents();
+    PlayerEvents& Events();
 
     QList<QLabel*> m_statusPanels;
     bool m_destroyed = false;
@@ -373,10 +411,17 @@ private:
     std::unique_ptr<MainWindowOverlayHost> m_overlayHost;
     std::unique_ptr<MainWindowSchedulerHost> m_schedulerHost;
     std::unique_ptr<SubtitleScheduler> m_scheduler;
+    std::unique_ptr<MainWindowPlayerHost> m_playerHost;
+    std::unique_ptr<PlayerEvents> m_playerEvents;
 };
 
 // The one main window.
 extern TFormTavimor* FormTavimor;
+
+// Hands the focus back to the main window: the playlist shows again when its option
+// allows, and a visible, enabled main window brings the player window to the front and
+// takes the focus.
+void FocusMainWindow();
 
 // What the command line says of a host program: "--plugin <host window> <left> <top>
 // <width> <height> <visible>". The host values are read whenever there are at least two

@@ -14,16 +14,6 @@
 #include <algorithm>
 #include <cmath>
 
-void TFormTavimor::LayoutVideoWindow(bool)
-{
-    // The player window follows the video panel's layout until the video layout is built.
-}
-
-void TFormTavimor::ApplyVideoTransform(int, bool, bool, double)
-{
-    // The picture fills the player window until the picture transform is built.
-}
-
 void TFormTavimor::SetPlaybackRate(bool, double rate)
 {
     // The speed slider and the announcement come with the slider panel.

@@ -29,3 +29,13 @@ bool TFormPlayLista::HasSeveralItems() const
 {
     return false; // the list holds no entries yet
 }
+
+bool TFormPlayLista::PlayNext()
+{
+    return false; // the list holds no entries yet
+}
+
+void TFormPlayLista::ShowIfEnabled()
+{
+    // The playlist window shows nothing yet.
+}

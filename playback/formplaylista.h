@@ -14,8 +14,12 @@ public:
     void NewList(const QString& path);
     // Adds a file (or the movies below a folder).
     void AddFile(const QString& path);
-    // More than one entry.
+    // The list holds more than one entry.
     bool HasSeveralItems() const;
+    // Opens the entry after the focused one; true when it opened.
+    bool PlayNext();
+    // Shows the window again when its option is checked and the mode allows it.
+    void ShowIfEnabled();
 };
 
 extern TFormPlayLista* FormPlayLista;
