@@ -5,10 +5,9 @@
 #include "platform/fakeplayerbackend.h"
 #include "playback/formnapis.h"
 #include "playback/mediaplayernew.h"
-#include "playback/overlayhost.h"
 #include "playback/subtitlescheduler.h"
-#include "settings/tappinfo.h"
-#include "settings/tini.h"
+#include "support/fakeoverlayhost.h"
+#include "support/fakeschedulerhost.h"
 
 #include <QApplication>
 #include <QRandomGenerator>
@@ -34,48 +33,6 @@ public:
     mutable long reads = 0;
 };
 
-class BenchOverlay : public OverlayHost {
-public:
-    TIni settings;
-    TAppInfo app;
-    const TIni& ini() const override { return settings; }
-    const TAppInfo& appInfo() const override { return app; }
-    bool playerAttached() const override { return true; }
-    bool movieLoaded() const override { return true; }
-    double position() const override { return 0; }
-    double duration() const override { return 0; }
-    bool fullScreen() const override { return false; }
-    bool compactView() const override { return false; }
-    PlayerFrame playerFrame() const override { return {QRect(0, 0, 800, 600), 0, 560, 40, true}; }
-    int logoOrVideoHeight() const override { return 560; }
-    double videoHeightScale() const override { return 1.0; }
-    int scaledFontSize(int size) const override { return size; }
-    int subtitleFormat() const override { return 3; }
-    bool ignoreSliderEvents() const override { return false; }
-    void hotKey(QKeyEvent*) override {}
-    void mouseWheel(QWheelEvent*) override {}
-    void playerMouse(Mouse, Qt::MouseButton, Qt::MouseButtons, Qt::KeyboardModifiers, QPoint) override {}
-    void subtitleMouse(Mouse, Qt::MouseButton, Qt::MouseButtons, Qt::KeyboardModifiers, QPoint) override {}
-    void focusMainWindow() override {}
-    void setFullScreen(bool) override {}
-};
-
-class BenchHost : public SubtitleSchedulerHost {
-public:
-    bool resync = true;
-    double fps() const override { return 25.0; }
-    bool resyncRequested() const override { return resync; }
-    void clearResyncRequest() override { resync = false; }
-    bool holdActive() const override { return false; }
-    bool displayOn() const override { return true; }
-    bool trackingOn() const override { return false; }
-    bool editorReadOnly() const override { return true; }
-    bool pluginMode() const override { return false; }
-    void setSubtitleTimerEnabled(bool) override {}
-    void showNotSortedNotice() override {}
-    void speakText(const QString&) override {}
-};
-
 QStringList Document()
 {
     QStringList lines;
@@ -88,8 +45,8 @@ QStringList Document()
 }
 
 struct Bench {
-    BenchOverlay overlay;
-    BenchHost host;
+    FakeOverlayHost overlay;
+    FakeSchedulerHost host;
     FakePlayerBackend* fake = new FakePlayerBackend;
     TMediaPlayerNew player{fake};
     CountingEditor editor{Document()};

@@ -5,6 +5,7 @@
 #include "language/langstr.h"
 #include "mainwindow/playerevents.h"
 #include "mainwindow/subtitledisplay.h"
+#include "mainwindow/moviewindows.h"
 #include "mainwindow/subtitleeditor.h"
 #include "playback/chapters.h"
 #include "playback/mediaplayernew.h"
@@ -31,6 +32,7 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     setObjectName(QStringLiteral("FormTavimor"));
     setWindowTitle(QLatin1String(DesignCaption));
     buildLayout();
+    createMovieCommands();
     createSubtitleDisplay();
     createPlayerEvents();
 

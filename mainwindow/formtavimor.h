@@ -5,6 +5,7 @@
 // view and system commands).
 
 #include "engine/editorlines.h"
+#include "playback/audiostreams.h"
 #include "settings/tini.h"
 
 #include <QIcon>
@@ -17,11 +18,14 @@
 
 class MainWindowOverlayHost;
 class MainWindowPlayerHost;
+class MovieWindows;
+struct MovieFacts;
 class MainWindowSchedulerHost;
 class OverlayHost;
 class PlayerEvents;
 class PlayerHost;
 class QAction;
+class QFileDialog;
 class QKeyEvent;
 class QLabel;
 class QMenu;
@@ -119,7 +123,8 @@ public:
     void AddRecentSubtitleFile(const QString& path);
     void TimerAutoSaveTimer();
 
-    // --- Playback commands (playbackcommands.cpp) -------------------------------------
+    // --- Playback commands (playbackcommands.cpp; opening and closing movies in
+    // moviecommands.cpp, the main timer and its one-shots in maintimer.cpp) -------------
     bool OpenVideoFile(const QString& path, bool searchOtherSubtitles, bool openSubtitles,
                        bool useMovieSettings, bool useGivenPosition, double position);
     void CloseVideoFile(bool refreshMovieInfo);
@@ -140,6 +145,61 @@ public:
     void SpeechStop();
     void CloseSpeechLink();
     void WMMove();
+
+    // --- Movies (moviecommands.cpp, audio streams in audiocommands.cpp) ----------------
+    QAction* TBXOtwrzplikwideo1 = nullptr; // the open-movie command of the File menu
+    QAction* TBXTBOpenVideo = nullptr;     // its toolbar button, checked while a movie is open
+    QFileDialog* OpenVideo = nullptr;      // the open-movie dialog
+    AudioStreamMenu AudioStreams;          // TBXJezykAudio1 with TBXAudio1 .. TBXAudio8
+    // The frame rate of the loaded movie; sets FrameCount and Duration.
+    double DetectMovieFps();
+    // Usage statistics of the opened movie.
+    void CountOpenedMovie();
+    // The slider panel's sliders from the settings, applying nothing.
+    void SyncSliderPanel();
+    // (Re)starts the wait before autoplay, creating its timer when there is none.
+    void StartAutoPlayTimer();
+    void AutoPlayTimerTimer();
+    // The open-movie command; from the playlist's add-file item it only adds to the list.
+    void Otwrzplikwideo1Click(QObject* sender);
+    // Makes a rate the frame rate in use and refreshes what shows it.
+    void SetFrameRate(double fps);
+    // The position on the time displays.
+    void ShowPlaybackPosition(double seconds);
+    void FillAudioStreamMenu(const QString& moviePath);
+    void SelectAudioStream(int index);
+    void UpdateVolumeButton(bool on);
+    // The audio items' handlers: item k (1 to 8) stands for stream k - 1.
+    void AudioClick(int item);
+    void Audio1Click() { AudioClick(1); }
+    void Audio2Click() { AudioClick(2); }
+    void Audio3Click() { AudioClick(3); }
+    void Audio4Click() { AudioClick(4); }
+    void Audio5Click() { AudioClick(5); }
+    void Audio6Click() { AudioClick(6); }
+    void Audio7Click() { AudioClick(7); }
+    void Audio8Click() { AudioClick(8); }
+    // What opening, closing and the main timer change in the other windows; tests put a
+    // recorder in its place (nullptr restores the windows' own).
+    MovieWindows& Movies();
+    void SetMovieWindowsForTesting(MovieWindows* windows);
+    // Commands that other parts of the program build; they do nothing yet (movieseams.cpp).
+    void LayoutVideoWindow(bool reapplyTransform);
+    void ApplyVideoTransform(int zoom, bool showGuides, bool pauseAllowed, double heightRatio);
+    // The scale at which the picture fits the player window; 1 without a movie.
+    double VideoFitScale() const;
+    void SetPlaybackRate(bool announce, double rate);
+    void Pow100Click();
+    void FormResize();
+    void EnableEditorCommands(bool enable);
+    void UpdateZoomCommands();
+    void ShowMouseCursor();
+    void HideMouseCursor();
+    void SetStayOnTop(bool on);
+    bool HasMatchingSubtitles(const QString& moviePath);
+    void BuildMovieInfo();
+    // Message 55210 with a code and a value to the host program.
+    void SendToHost(int code, qint64 value);
 
     // --- View commands (viewcommands.cpp) ---------------------------------------------
     void UpdateSizeConstraints();
@@ -207,14 +267,6 @@ public:
     void SplitSubtitlesAtTime(double length, const QString& moviePath, bool flag);
     void ShutDownAfterMovie();
     void Exit1Click();
-    void ShowPlaybackPosition(double seconds);
-    // Places the player window and its overlays; with reapplyTransform the picture too.
-    void LayoutVideoWindow(bool reapplyTransform);
-    // Sizes and places the picture: zoom, vertical stretch, shift and elevation.
-    void ApplyVideoTransform(int zoom, bool showGuides, bool pauseAllowed, double heightRatio);
-    // The scale at which the picture fits the player window; 1 without a movie.
-    double VideoFitScale() const;
-
     // --- System commands (systemcommands.cpp) -----------------------------------------
     bool HandOverToRunningInstance();
     void ProcessArguments();
@@ -263,6 +315,15 @@ private:
 
     QList<QLabel*> m_statusPanels;
     bool m_destroyed = false;
+    // Opening and closing movies (moviecommands.cpp).
+    void createMovieCommands();
+    void reportRefusedMovie(const QString& path);
+    void updateTrayIcon();
+    void setOpenButtonsChecked(bool checked);
+    void enablePlaybackControls(bool enable);
+    MovieFacts movieFacts() const;
+    std::unique_ptr<MovieWindows> m_movieWindows;
+    MovieWindows* m_movieWindowsForTesting = nullptr;
     std::unique_ptr<MainWindowOverlayHost> m_overlayHost;
     std::unique_ptr<MainWindowSchedulerHost> m_schedulerHost;
     std::unique_ptr<SubtitleScheduler> m_scheduler;

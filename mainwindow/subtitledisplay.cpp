@@ -131,7 +131,7 @@ int MainWindowOverlayHost::subtitleFormat() const
 
 bool MainWindowOverlayHost::ignoreSliderEvents() const
 {
-    return FormControlPanel && FormControlPanel->SlidersQuiet;
+    return FormControlPanel && FormControlPanel->IgnoreSliderEvents;
 }
 
 void MainWindowOverlayHost::hotKey(QKeyEvent* event)
@@ -248,16 +248,9 @@ void MainWindowSchedulerHost::speakText(const QString& text)
 
 void TFormTavimor::createSubtitleDisplay()
 {
-    TimerNapisy = new QTimer(this);
-    TimerNapisy->setObjectName(QStringLiteral("TimerNapisy"));
-    TimerNapisy->setInterval(100);
-    connect(TimerNapisy, &QTimer::timeout, this, &TFormTavimor::TimerNapisyTimer);
-
-    TimerNowyTekst = new QTimer(this);
-    TimerNowyTekst->setObjectName(QStringLiteral("TimerNowyTekst"));
+    TimerNapisy = makeTimer("TimerNapisy", 100, &TFormTavimor::TimerNapisyTimer);
+    TimerNowyTekst = makeTimer("TimerNowyTekst", 10, &TFormTavimor::TimerNowyTekstTimer);
     TimerNowyTekst->setSingleShot(true);
-    TimerNowyTekst->setInterval(10);
-    connect(TimerNowyTekst, &QTimer::timeout, this, &TFormTavimor::TimerNowyTekstTimer);
 
     TBXWywietlajnapisy1 = new QAction(QStringLiteral("&Napisy"), this);
     TBXWywietlajnapisy1->setObjectName(QStringLiteral("TBXWywietlajnapisy1"));

@@ -16,6 +16,11 @@ QDBusMessage saverCall(const QString& method)
 }
 } // namespace
 
+DBusScreenSaverInhibitor::DBusScreenSaverInhibitor(const QDBusConnection& bus)
+    : m_bus(bus)
+{
+}
+
 DBusScreenSaverInhibitor::~DBusScreenSaverInhibitor()
 {
     release();
@@ -25,12 +30,11 @@ void DBusScreenSaverInhibitor::inhibit()
 {
     if (m_held)
         return;
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
+    if (!m_bus.isConnected())
         return; // no desktop session: there is no screen saver to switch off
     QDBusMessage call = saverCall(QStringLiteral("Inhibit"));
     call << QStringLiteral("Tavimor-Player") << QStringLiteral("Playing movies");
-    const QDBusReply<quint32> reply = bus.call(call, QDBus::Block, CallTimeoutMs);
+    const QDBusReply<quint32> reply = m_bus.call(call, QDBus::Block, CallTimeoutMs);
     if (!reply.isValid())
         return;
     m_cookie = reply.value();
@@ -42,10 +46,9 @@ void DBusScreenSaverInhibitor::release()
     if (!m_held)
         return;
     m_held = false;
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
+    if (!m_bus.isConnected())
         return;
     QDBusMessage call = saverCall(QStringLiteral("UnInhibit"));
     call << m_cookie;
-    bus.call(call, QDBus::Block, CallTimeoutMs);
+    m_bus.call(call, QDBus::Block, CallTimeoutMs);
 }

@@ -4,6 +4,7 @@
 // which holds until it is released. The service ties the inhibition to our bus
 // connection, so it also ends when the program dies.
 
+#include <QDBusConnection>
 #include <QString>
 #include <QStringList>
 
@@ -19,12 +20,14 @@ public:
 
 class DBusScreenSaverInhibitor final : public ScreenSaverInhibitor {
 public:
+    explicit DBusScreenSaverInhibitor(const QDBusConnection& bus = QDBusConnection::sessionBus());
     ~DBusScreenSaverInhibitor() override;
     void inhibit() override;
     void release() override;
     bool isInhibited() const override { return m_held; }
 
 private:
+    QDBusConnection m_bus;
     quint32 m_cookie = 0;
     bool m_held = false;
 };

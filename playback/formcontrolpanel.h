@@ -15,6 +15,7 @@ public:
     // While set, the slider handlers apply and announce nothing: the program itself is
     // positioning sliders.
     bool SlidersQuiet = false;
+    bool& IgnoreSliderEvents = SlidersQuiet; // the same flag under its other name
     // The panel translates itself at its next showing.
     bool LanguagePending = false;
 

@@ -20,6 +20,11 @@ void TFormPlayLista::NewList(const QString&)
     // The playlist keeps no entries yet.
 }
 
+void TFormPlayLista::AddFile(const QString&)
+{
+    // The list holds no entries yet.
+}
+
 bool TFormPlayLista::HasSeveralItems() const
 {
     return false; // the list holds no entries yet

@@ -14,8 +14,7 @@
 #include "playback/mediaplayernew.h"
 #include "settings/settingsstore.h"
 #include "settings/tappinfo.h"
-#include "support/fakecrashresumeentry.h"
-#include "support/fakeplatform.h"
+#include "support/mainwindowstart.h"
 #include "support/modalanswer.h"
 #include "support/tempdir.h"
 #include "support/waituntil.h"
@@ -29,54 +28,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// A program folder with the shipped English language file, settings in a temporary
-// XDG_CONFIG_HOME, the fake player engine and fake desktop services.
-class MainWindowStart : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(root.isValid());
-        oldConfig = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", root.filePath(QStringLiteral("config")).toUtf8());
-        ProgramPaths::setExecutableDirForTesting(programDir());
-        QDir().mkpath(programDir() + QStringLiteral("/language"));
-        QFile::copy(QStringLiteral(TAVIMOR_SOURCE_DIR "/resources/language/english.slg"),
-                    programDir() + QStringLiteral("/language/english.slg"));
-        SetPlayerBackendFactory([] { return new FakePlayerBackend; });
-        FirstShowPending = true;
-        HandOverDone = false;
-        InstanceAtom = 0;
-        storeSettings("[Settings]\nFirstStart=0\nLanguageFile=english.slg\n");
-    }
-    void TearDown() override
-    {
-        DestroyLongLivedForms();
-        SetPlayerBackendFactory({});
-        ProgramPaths::setExecutableDirForTesting(QString());
-        qputenv("XDG_CONFIG_HOME", oldConfig);
-    }
-
-    QString programDir() const { return root.filePath(QStringLiteral("program")); }
-    QString storePath() const { return SettingsStore::registryFilePath(); }
-    void storeSettings(const QByteArray& text) { ASSERT_TRUE(TestFiles::writeBytes(storePath(), text)); }
-    QString stored(const char* section, const char* key) const
-    {
-        return IniFile(storePath()).readString(QString::fromUtf8(section), QString::fromUtf8(key), QStringLiteral("?"));
-    }
-
-    QList<QWidget*> start()
-    {
-        const QList<QWidget*> forms = CreateLongLivedForms();
-        FormTavimor->show();
-        return forms;
-    }
-
-    QTemporaryDir root;
-    QByteArray oldConfig;
-    ScopedFakePlatform platform;
-    FakeCrashResumeEntry crashEntry;
-};
 
 TEST_F(MainWindowStart, LongLivedWindowsAreCreatedInOrder)
 {
@@ -100,7 +51,9 @@ TEST_F(MainWindowStart, CreationTakesTheDesktopParts)
     EXPECT_EQ(platform.hotKey.registered[0].id, TFormTavimor::HotKeyId);
     EXPECT_EQ(platform.hotKey.registered[0].key, Qt::Key_Backslash);
     EXPECT_EQ(platform.hotKey.registered[0].modifiers, Qt::ControlModifier);
-    EXPECT_EQ(crashEntry.calls, QStringList{"remove"}); // the entry starts the program only once
+    // The entry starts the program only once; the first showing's close of the movie
+    // removes it again.
+    EXPECT_EQ(crashEntry.calls, (QStringList{"remove", "remove"}));
     EXPECT_TRUE(FormTavimor->acceptDrops());
     EXPECT_TRUE(FormTavimor->ResyncSubtitles);
     EXPECT_TRUE(AppInfo->RunStart.isValid());
@@ -154,7 +107,7 @@ TEST_F(MainWindowStart, CloseSavesTheStateAndRemovesTheCrashResumeEntry)
     crashEntry.calls.clear();
     EXPECT_TRUE(FormTavimor->close());
     EXPECT_EQ(closed, 1);
-    EXPECT_EQ(crashEntry.calls, QStringList{"remove"});
+    EXPECT_EQ(crashEntry.calls, (QStringList{"remove", "remove"})); // closing the movie, then the program
     EXPECT_TRUE(FormTavimor->Closing);
     EXPECT_EQ(platform.screenSaver.calls, (QStringList{"inhibit", "release"}));
     EXPECT_EQ(stored("LastMovie", "SystemCrashed"), QStringLiteral("0"));
@@ -256,6 +209,44 @@ TEST_F(MainWindowStart, StatusBarShowsTheLastMovieWhenItExists)
         start();
         EXPECT_EQ(FormTavimor->StatusPanel(4)->text(), c.panel4);
         EXPECT_EQ(FormTavimor->StatusPanel(5)->text(), c.panel5);
+        DestroyLongLivedForms();
+    }
+}
+
+// After an abnormal end the start timer resumes the last movie instead of taking the
+// command line, but only when what was recorded is still there.
+TEST_F(MainWindowStart, StartTimerResumesOnlyWhatIsStillThere)
+{
+    const QString movie = root.filePath(QStringLiteral("movie.avi"));
+    const QString subs = root.filePath(QStringLiteral("movie.txt"));
+    ASSERT_TRUE(TestFiles::writeBytes(movie, "m"));
+    ASSERT_TRUE(TestFiles::writeBytes(subs, "s"));
+    const QString gone = root.filePath(QStringLiteral("gone"));
+    const struct {
+        const char* name;
+        bool crashed, resume;
+        QString movie, subtitles;
+        bool resumed;
+    } cases[] = {
+        {"movie and subtitles there", true, true, movie, subs, true},
+        {"movie without subtitles", true, true, movie, QString(), true},
+        {"recorded subtitles missing", true, true, movie, gone, false},
+        {"movie missing", true, true, gone, QString(), false},
+        {"resume off", true, false, movie, subs, false},
+        {"clean end", false, true, movie, subs, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        storeSettings(QStringLiteral("[Settings]\nFirstStart=0\n[LastMovie]\nFilename=%1\nSubtitleFilename=%2\n"
+                                     "SystemCrashed=%3\nResumeWhenCrashed=%4\n")
+                          .arg(c.movie, c.subtitles)
+                          .arg(int(c.crashed))
+                          .arg(int(c.resume))
+                          .toUtf8());
+        FirstShowPending = true;
+        start();
+        ASSERT_TRUE(WaitUntil([] { return FormTavimor->SpeechConnectTimer != nullptr; }));
+        EXPECT_EQ(FormTavimor->OpenedFromCommandLine, !c.resumed);
         DestroyLongLivedForms();
     }
 }

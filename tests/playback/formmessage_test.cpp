@@ -1,5 +1,5 @@
 // The on-screen message: when it shows, summed seeks, font size and layout.
-#include "fakeoverlayhost.h"
+#include "support/fakeoverlayhost.h"
 #include "language/langstr.h"
 #include "playback/formmessage.h"
 

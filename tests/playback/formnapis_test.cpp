@@ -1,5 +1,5 @@
 // The four subtitle windows over the player window.
-#include "fakeoverlayhost.h"
+#include "support/fakeoverlayhost.h"
 #include "playback/formnapis.h"
 
 #include <QCoreApplication>

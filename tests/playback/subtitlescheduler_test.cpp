@@ -1,46 +1,16 @@
 // The subtitle scheduler over an in-memory editor and the scripted player.
 #include "engine/memoryeditor.h"
-#include "fakeoverlayhost.h"
 #include "platform/fakeplayerbackend.h"
 #include "playback/formnapis.h"
 #include "playback/mediaplayernew.h"
 #include "playback/subtitlescheduler.h"
 #include "support/enginefakes.h"
+#include "support/fakeoverlayhost.h"
+#include "support/fakeschedulerhost.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-class FakeSchedulerHost : public SubtitleSchedulerHost {
-public:
-    double frameRate = 25.0;
-    bool resync = true;
-    bool hold = false;
-    bool display = true;
-    bool tracking = false;
-    bool readOnly = true;
-    bool plugin = false;
-    int notices = 0;
-    bool timerEnabled = true;
-    bool timerOffDuringNotice = false;
-    QStringList spoken;
-
-    double fps() const override { return frameRate; }
-    bool resyncRequested() const override { return resync; }
-    void clearResyncRequest() override { resync = false; }
-    bool holdActive() const override { return hold; }
-    bool displayOn() const override { return display; }
-    bool trackingOn() const override { return tracking; }
-    bool editorReadOnly() const override { return readOnly; }
-    bool pluginMode() const override { return plugin; }
-    void setSubtitleTimerEnabled(bool enabled) override { timerEnabled = enabled; }
-    void showNotSortedNotice() override
-    {
-        ++notices;
-        timerOffDuringNotice = !timerEnabled;
-    }
-    void speakText(const QString& text) override { spoken << text.simplified(); }
-};
 
 const QString kMovie = QStringLiteral("/movies/clip.avi");
 

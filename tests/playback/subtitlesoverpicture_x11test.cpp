@@ -1,13 +1,14 @@
 // Subtitles over the playing picture: the player window with libmpv, the four subtitle
 // windows over it and the scheduler following a two-subtitle document.
 #include "engine/memoryeditor.h"
-#include "fakeoverlayhost.h"
 #include "platform/mpvplayerbackend.h"
 #include "playback/formmp.h"
 #include "playback/formnapis.h"
 #include "playback/mediaplayernew.h"
 #include "playback/subtitlescheduler.h"
 #include "support/enginefakes.h"
+#include "support/fakeoverlayhost.h"
+#include "support/fakeschedulerhost.h"
 #include "support/testmovies.h"
 
 #include <QImage>
@@ -19,22 +20,6 @@ namespace {
 
 constexpr int WaitMs = 30000;
 constexpr QRgb SubtitleColour = qRgb(255, 0, 255); // "{c:$FF00FF}"
-
-class DisplayHost : public SubtitleSchedulerHost {
-public:
-    bool resync = true;
-    double fps() const override { return 25.0; }
-    bool resyncRequested() const override { return resync; }
-    void clearResyncRequest() override { resync = false; }
-    bool holdActive() const override { return false; }
-    bool displayOn() const override { return true; }
-    bool trackingOn() const override { return false; }
-    bool editorReadOnly() const override { return true; }
-    bool pluginMode() const override { return false; }
-    void setSubtitleTimerEnabled(bool) override {}
-    void showNotSortedNotice() override {}
-    void speakText(const QString&) override {}
-};
 
 // Pixels of the subtitle colour inside the rectangle of the grabbed window.
 int SubtitlePixels(const QImage& shot, const QRect& area)
@@ -76,7 +61,7 @@ TEST(SubtitlesOverThePicture, TheFirstSubtitleShowsWhileDueAndIsGoneAfterItsEnd)
 
     // The first subtitle from 1 s to 3 s, the second from 8 s.
     MemoryEditor editor({"{25}{75}{c:$FF00FF}FIRST SUBTITLE", "{200}{225}Second"});
-    DisplayHost host;
+    FakeSchedulerHost host;
     SubtitleScheduler scheduler(host, *player.MediaPlayerNew1, editor, *w1, overlay.settings);
     QTimer tick;
     QObject::connect(&tick, &QTimer::timeout, [&] { scheduler.Tick(); });

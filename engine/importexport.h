@@ -1,0 +1,26 @@
+#pragma once
+// What the SubRip and SAMI imports and exports share: replacing the whole editor text by
+// the imported lines, and walking the subtitles of the editor for an export.
+
+#include "engine/editorinterface.h"
+#include "engine/editorlines.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// Replaces the editor text by the lines an import wrote in the target format (one empty
+// line when there are none) as one undoable edit, marks the document modified and runs the
+// change handler; SubStation Alpha lines get the header in front, and its styles are read
+// (quietly).
+void PutImportedLines(EditorInterface& editor, const QStringList& lines, int target);
+
+// Gives every subtitle line without an end an end from the length of its text, kept
+// before the next subtitle, over the whole text (progress in blue).
+void FillEndsAfterImport(EditorInterface& editor, double fps, ProgressSink* statusBar);
+
+// Calls `write` with the start, the end (completed from the text length and kept before
+// the next subtitle) and the text of every subtitle line of the editor, in order, with
+// progress in blue.
+void ForEachSubtitleToExport(const EditorInterface& editor, double fps, ProgressSink* statusBar,
+                             const std::function<void(double start, double end, const QString& text)>& write);

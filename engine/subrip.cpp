@@ -1,0 +1,288 @@
+// SubRip import and export.
+#include "engine/subrip.h"
+
+#include "engine/enginehost.h"
+#include "engine/importexport.h"
+#include "engine/startorder.h"
+#include "engine/subtitleline.h"
+#include "engine/texthelpers.h"
+#include "language/langstr.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+// A time line is read from this many characters at most.
+constexpr int TimeLineWidth = 29;
+
+// The line begins with a time: the text before its first blank is one.
+bool startsWithTime(const QString& line, double& seconds)
+{
+    const int blank = line.indexOf(u' ');
+    return blank > 0 && ParseSrtTime(line.left(blank), seconds);
+}
+
+// Of the line's first 29 characters, the text before the first blank is the start and
+// the text after the last blank the end.
+bool isTimeLine(const QString& line, double& start, double& end)
+{
+    const QString head = line.left(TimeLineWidth);
+    return startsWithTime(head, start) && ParseSrtTime(head.mid(head.lastIndexOf(u' ') + 1), end);
+}
+
+// Lines a reader passes over without losing anything: blank lines and block numbers.
+bool isSeparatorLine(const QString& line)
+{
+    const QString trimmed = line.trimmed();
+    for (QChar ch : trimmed)
+        if (ch < u'0' || ch > u'9')
+            return false;
+    return true;
+}
+
+void warn(const QString& text)
+{
+    EngineMessageBox(text, EngineMessage(LangId::CaptionWarning), MessageBoxIconWarning);
+}
+
+// The text cut at its first three "|" into four trimmed rows; the last keeps further "|".
+std::array<QString, 4> fourRows(const QString& text)
+{
+    std::array<QString, 4> rows;
+    int from = 0;
+    for (int r = 0; r < 3; ++r) {
+        const int bar = text.indexOf(u'|', from);
+        if (bar < 0) {
+            rows[r] = text.mid(from).trimmed();
+            return rows;
+        }
+        rows[r] = text.mid(from, bar - from).trimmed();
+        from = bar + 1;
+    }
+    rows[3] = text.mid(from).trimmed();
+    return rows;
+}
+
+// Style codes of a row and of the whole subtitle, and the SubRip tags they become.
+struct StyleTags {
+    const char* rowCode;
+    const char* wholeCode;
+    const char* open;
+    const char* close;
+};
+
+const StyleTags kStyleTags[] = {
+    {"{y:i}", "{Y:i}", "<i>", "</i>"},
+    {"{y:b}", "{Y:b}", "<b>", "</b>"},
+    {"{y:u}", "{Y:u}", "<u>", "</u>"},
+};
+
+void codesToTags(std::array<QString, 4>& rows)
+{
+    for (const StyleTags& tags : kStyleTags) {
+        const QString open = QString::fromLatin1(tags.open);
+        const QString close = QString::fromLatin1(tags.close);
+        bool replaced;
+        for (QString& row : rows) {
+            row = ReplaceAllReport(row, QString::fromLatin1(tags.rowCode), open, replaced);
+            if (replaced)
+                row += close;
+        }
+        // A whole-subtitle code stands in the first row; its end goes behind the last row.
+        rows[0] = ReplaceAllReport(rows[0], QString::fromLatin1(tags.wholeCode), open, replaced);
+        if (replaced) {
+            int last = 3;
+            while (last > 0 && rows[last].isEmpty())
+                --last;
+            rows[last] += close;
+        }
+    }
+}
+
+} // namespace
+
+bool ParseSrtTime(const QString& text, double& seconds)
+{
+    if (text.size() < 3 || text[2] != u':')
+        return false;
+    const int first = text.indexOf(u':');
+    const int second = text.indexOf(u':', first + 1);
+    if (second < 0)
+        return false;
+    const QStringView rest = QStringView(text).mid(second + 1);
+    qsizetype separator = -1;
+    for (qsizetype i = 0; i < rest.size() && separator < 0; ++i)
+        if (rest[i] == u',' || rest[i] == u':' || rest[i] == u'.')
+            separator = i;
+    if (separator < 0)
+        return false;
+
+    const int hours = StrToIntDef(QStringView(text).left(first), -1);
+    const int minutes = StrToIntDef(QStringView(text).mid(first + 1, second - first - 1), -1);
+    const int secs = StrToIntDef(rest.left(separator), -1);
+    if (hours == -1 || minutes == -1 || secs == -1)
+        return false;
+
+    // The fraction counts by its digits: ",5" is 0.5 s, ",005" 0.005 s.
+    const QStringView digits = rest.mid(separator + 1);
+    if (digits.isEmpty())
+        return false;
+    double fraction = 0;
+    double unit = 0.1;
+    for (QChar ch : digits) {
+        if (ch < u'0' || ch > u'9')
+            return false;
+        fraction += (ch.unicode() - u'0') * unit;
+        unit *= 0.1;
+    }
+    seconds = secs + hours * 3600.0 + minutes * 60.0 + fraction;
+    return true;
+}
+
+QString FormatSrtTime(double seconds)
+{
+    double ms = std::floor(seconds * 1000.0 + 0.5);
+    if (!(ms > 0))
+        ms = 0; // negative or not a number
+    const qint64 total = qint64(std::min(ms, 9.0e15));
+    const QChar zero = u'0';
+    return QStringLiteral("%1:%2:%3,%4")
+        .arg(total / 3600000, 2, 10, zero)
+        .arg(total / 60000 % 60, 2, 10, zero)
+        .arg(total / 1000 % 60, 2, 10, zero)
+        .arg(total % 1000, 3, 10, zero);
+}
+
+bool ReadSrtBlock(const EditorInterface& editor, int& index, double& start, double& end, QString& text,
+                  int* skipped)
+{
+    text.clear();
+    const int count = editor.lineCount();
+    int timeLine = qMax(index, 0);
+    int passedOver = 0;
+    double first = 0;
+    double last = 0;
+    for (; timeLine < count; ++timeLine) {
+        const QString line = editor.line(timeLine);
+        if (isTimeLine(line, first, last))
+            break;
+        if (!isSeparatorLine(line))
+            ++passedOver;
+    }
+    if (skipped)
+        *skipped = passedOver;
+    if (timeLine >= count) {
+        index = count;
+        return false;
+    }
+    start = first;
+    end = last;
+
+    // The rows end two lines before the next time (its empty line and number line);
+    // the next read starts on that number line, or right after this time line.
+    int rowsEnd = count;
+    index = count;
+    double next;
+    for (int k = timeLine + 1; k < count; ++k) {
+        if (startsWithTime(editor.line(k), next)) {
+            rowsEnd = k - 2;
+            index = qMax(k - 1, timeLine + 1);
+            break;
+        }
+    }
+    for (int r = timeLine + 1; r < rowsEnd; ++r) {
+        const QString row = editor.line(r);
+        if (row.trimmed().isEmpty())
+            continue;
+        if (r != timeLine + 1)
+            text += u'|';
+        text += row;
+    }
+    return true;
+}
+
+QString SrtTagsToCodes(const QString& text)
+{
+    QString result = ReplaceAllNoCase(text, QStringLiteral("<I>"), QStringLiteral("{y:i}"));
+    result = ReplaceAllNoCase(result, QStringLiteral("</I>"), QString());
+    result = ReplaceAllNoCase(result, QStringLiteral("<U>"), QStringLiteral("{y:u}"));
+    result = ReplaceAllNoCase(result, QStringLiteral("</U>"), QString());
+    result = ReplaceAllNoCase(result, QStringLiteral("<B>"), QStringLiteral("{y:b}"));
+    return ReplaceAllNoCase(result, QStringLiteral("</B>"), QString());
+}
+
+bool ImportSrt(EditorInterface& editor, double fps, int target, ProgressSink* statusBar)
+{
+    if (target < FormatTimeHH || target > FormatSsa)
+        return false;
+    const int count = editor.lineCount();
+    StartOrderCheck order;
+    QStringList output;
+    int index = 0;
+    int blocks = 0;
+    int skippedLines = 0;
+    while (index < count) {
+        if (blocks % 10 == 0)
+            ShowProgressPercent(statusBar, index, count, ProgressColourBlue);
+        double start = 0;
+        double end = 0;
+        QString text;
+        int skipped = 0;
+        const bool found = ReadSrtBlock(editor, index, start, end, text, &skipped);
+        skippedLines += skipped;
+        if (!found)
+            break;
+        order.add(start);
+        QString line;
+        putline(target, fps, start, end, SrtTagsToCodes(text), line);
+        output << line;
+        ++blocks;
+    }
+    PutImportedLines(editor, output, target);
+
+    if (blocks == 0)
+        warn(QStringLiteral("No SubRip time line was found; nothing was imported."));
+    else if (skippedLines > 0)
+        warn(QStringLiteral("%1 line(s) without a valid SubRip time line were not imported.").arg(skippedLines));
+    order.warn();
+    return true;
+}
+
+QString WrapRowInItalic(const QString& row, QChar marker)
+{
+    QString result = row.trimmed();
+    bool removed = false;
+    if (result.startsWith(marker)) {
+        result.remove(0, 1);
+        removed = true;
+    }
+    if (result.endsWith(marker)) {
+        result.chop(1);
+        removed = true;
+    }
+    return removed ? QStringLiteral("<i>") + result + QStringLiteral("</i>") : result;
+}
+
+void ExportSrt(const EditorInterface& editor, QStringList& list, double fps, ProgressSink* statusBar)
+{
+    const struct {
+        bool on;
+        QChar marker;
+    } markers[] = {{engineOptions.LetItalic, u'/'}, {engineOptions.LetItalicAster, u'*'},
+                   {engineOptions.LetItalicHash, u'#'}};
+    int number = 0;
+    ForEachSubtitleToExport(editor, fps, statusBar, [&](double start, double end, const QString& text) {
+        list << QString::number(++number) << FormatSrtTime(start) + QStringLiteral(" --> ") + FormatSrtTime(end);
+        std::array<QString, 4> rows = fourRows(text);
+        for (const auto& m : markers)
+            if (m.on)
+                for (QString& row : rows)
+                    row = WrapRowInItalic(row, m.marker);
+        codesToTags(rows);
+        for (const QString& row : rows)
+            if (!row.isEmpty())
+                list << row;
+        list << QString();
+    });
+}

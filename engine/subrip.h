@@ -1,0 +1,41 @@
+#pragma once
+// SubRip files: imported into one of the line formats and exported from them. A block is
+// a number line, a time line «hh:mm:ss,mmm --> hh:mm:ss,mmm», one line per text row and
+// an empty line; the tags <i>, <b> and <u> stand for the style codes {y:i}, {y:b}, {y:u}.
+
+#include "engine/editorinterface.h"
+#include "engine/editorlines.h"
+
+#include <QString>
+#include <QStringList>
+
+// Reads a SubRip time: two-digit hours, ":", minutes, ":", seconds, one of ",", ":" or "."
+// and a fraction of decimal digits read by their count (",5" is half a second).
+bool ParseSrtTime(const QString& text, double& seconds);
+
+// Writes a SubRip time «hh:mm:ss,mmm» rounded to the nearest millisecond; hours have at
+// least two digits. A negative time is written as 0.
+QString FormatSrtTime(double seconds);
+
+// Reads the block whose time line is the first at or after line `index`: its start, end
+// and text rows joined by "|". The rows end two lines before the next line that begins
+// with a time (taken to be the empty line and the next block's number); the index is left
+// on the line before that time, always past the time line read. Without a time line from
+// the index on, false with the index at the line count. *skipped, when given, receives the
+// number of lines passed over before the time line that are neither blank nor a number.
+bool ReadSrtBlock(const EditorInterface& editor, int& index, double& start, double& end, QString& text,
+                  int* skipped = nullptr);
+
+// <i>, <u>, <b> in any case become {y:i}, {y:u}, {y:b}; their closing tags go.
+QString SrtTagsToCodes(const QString& text);
+
+// Replaces the editor text, a loaded SubRip file, by one line per block in the target
+// format; warns when starts are unsorted or repeat and when lines had to be skipped.
+// False (and the editor unchanged) for a target outside 1 to 5.
+bool ImportSrt(EditorInterface& editor, double fps, int target, ProgressSink* statusBar);
+
+// The trimmed row, and when it begins or ends with the marker, without it and inside <i></i>.
+QString WrapRowInItalic(const QString& row, QChar marker);
+
+// Appends the SubRip text of every subtitle of the editor to the list.
+void ExportSrt(const EditorInterface& editor, QStringList& list, double fps, ProgressSink* statusBar);

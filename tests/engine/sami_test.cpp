@@ -1,0 +1,278 @@
+// SAMI import and export: the tag scanner on small files, classes, the import options,
+// broken files, and the exported text with its escaping.
+#include "engine/memoryeditor.h"
+#include "engine/sami.h"
+#include "support/enginefakes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A head declaring the classes ENUSCC (English) and PLPLCC (Polski), then the body lines.
+QStringList samiFile(const QStringList& body)
+{
+    QStringList lines = {"<SAMI>",
+                         "<HEAD>",
+                         "<TITLE>Film</TITLE>",
+                         "<STYLE TYPE=\"text/css\">",
+                         "<!--",
+                         "P { font-family: Arial; }",
+                         ".ENUSCC {Name: English; lang: en-US; SAMIType: CC;}",
+                         ".PLPLCC {Name: \"Polski\"; lang: pl-PL;}",
+                         "-->",
+                         "</STYLE>",
+                         "</HEAD>",
+                         "<BODY>"};
+    return lines << body << "</BODY>" << "</SAMI>";
+}
+
+struct ImportOptions {
+    int classIndex = 0;
+    bool dropEmpty = true;
+    bool removeCodes = true;
+    bool hideTimeAsEmptyLine = true;
+};
+
+QStringList imported(const QStringList& sami, ImportOptions o, double fps = 25, bool* result = nullptr)
+{
+    MemoryEditor editor(sami);
+    const bool ok = ImportSami(editor, fps, 3, nullptr, o.classIndex, o.dropEmpty, o.removeCodes,
+                               o.hideTimeAsEmptyLine);
+    if (result)
+        *result = ok;
+    return editor.lines();
+}
+
+SamiExportNotes fixedNotes()
+{
+    SamiExportNotes notes;
+    notes.caption = "Tavimor";
+    notes.created = QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9));
+    notes.movieFileName = "/films/Film.avi";
+    notes.movieFileSize = "700MB";
+    notes.movieAviTag = "XVID";
+    notes.movieResolution = "640x272";
+    return notes;
+}
+
+QStringList exported(const QStringList& lines, bool hide = true, const SamiExportNotes& notes = fixedNotes(),
+                     double fps = 25)
+{
+    MemoryEditor editor(lines);
+    QStringList list;
+    ExportSami(editor, list, fps, nullptr, "Film", "SUBS", "Polski", "pl-PL", hide, notes);
+    return list;
+}
+
+// The SYNC lines of an export, without its head and closing lines.
+QStringList body(const QStringList& list)
+{
+    const qsizetype from = list.indexOf("  <BODY>") + 1;
+    return list.mid(from, list.size() - from - 2);
+}
+
+TEST(Sami, CodesAndMarks)
+{
+    EXPECT_EQ(SamiTagsToMarks("<i>Hi</i> <br> there"), "/Hi/|there");
+    EXPECT_EQ(SamiTagsToMarks("a  <BR>  b<br>c"), "a|b|c");
+    EXPECT_EQ(StripSamiCodes("A&nbsp;<font color=red>B</font>"), "AB");
+    EXPECT_EQ(StripSamiCodes("nbsp;a > b <i>"), "a > b <i>"); // a ">" before every "<" ends it
+    EXPECT_EQ(StripSamiCodes("Tom &amp; Jerry &lt;3 &amp;lt;"), "Tom & Jerry <3 &lt;");
+}
+
+TEST(Sami, ScanListsTheClassesOfTheHead)
+{
+    QStringList sami = samiFile({"<SYNC Start=1000><P Class=LATE>x"});
+    sami.insert(8, ".NONAME {lang: xx;}");
+    MemoryEditor editor(sami);
+    QStringList names, titles;
+    QString title;
+    ASSERT_TRUE(ScanSamiClasses(editor, names, titles, title));
+    EXPECT_EQ(title, "Film");
+    EXPECT_EQ(names, (QStringList{"ENUSCC", "PLPLCC", "NONAME"}));
+    EXPECT_EQ(titles, (QStringList{"English", "Polski", "{lang: xx;}"})); // the name ends at the blank
+}
+
+TEST(Sami, ImportCollectsTheChosenClass)
+{
+    EngineDefaults defaults;
+    const QStringList part = {"<SYNC Start=1000><P Class=ENUSCC>Hello", "<br>World",
+                              "<SYNC Start=3000><P Class=ENUSCC>&nbsp;"};
+    const struct {
+        const char* name;
+        QStringList body;
+        ImportOptions options;
+        QStringList lines;
+    } cases[] = {
+        {"row break, codes removed", part, {}, {"{25}{75}Hello|World "}},
+        {"time not hidden: written at the SYNC", part, {0, true, true, false}, {"{25}{}Hello", "{25}{75}World "}},
+        {"codes kept", part, {0, true, false, true}, {"{25}{75}Hello|World &nbsp;"}},
+        {"empty subtitles kept", part, {0, false, true, true}, {"{25}{75}Hello|World ", "{25}{}"}},
+        {"second class",
+         {"<SYNC Start=1000><P Class=ENUSCC>Hello", "<P Class=PLPLCC>Cześć", "<SYNC Start=2000><P Class=ENUSCC>&nbsp;",
+          "<P Class=PLPLCC>&nbsp;"},
+         {1},
+         {"{25}{50}Cześć "}}, // the blank before the removed code stays
+        {"consecutive captions stay apart",
+         {"<SYNC Start=1000><P Class=ENUSCC>A", "<SYNC Start=2000><P Class=ENUSCC>B",
+          "<SYNC Start=3000><P Class=ENUSCC>&nbsp;"},
+         {},
+         {"{25}{50}A", "{50}{75}B "}},
+        {"blank line ends without an end", {"<SYNC Start=1000><P Class=ENUSCC>Hello", ""}, {}, {"{25}{}Hello"}},
+        {"italic tags", {"<sync start=1000><p class=ENUSCC><i>Hi</i> <br> there", "<SYNC Start=2000><P Class=ENUSCC>"},
+         {},
+         {"{25}{50}/Hi/|there"}},
+        {"unsorted, no warning",
+         {"<SYNC Start=2000><P Class=ENUSCC>A", "<SYNC Start=3000><P Class=ENUSCC>&nbsp;",
+          "<SYNC Start=1000><P Class=ENUSCC>B", "<SYNC Start=1500><P Class=ENUSCC>&nbsp;"},
+         {},
+         {"{50}{75}A ", "{25}{38}B "}},
+        {"another class over several lines writes nothing",
+         {"<SYNC Start=1000><P Class=ENUSCC>A", "<SYNC Start=2000><P Class=PLPLCC>x", "y",
+          "<SYNC Start=3000><P Class=ENUSCC>B"},
+         {0, false, true, false},
+         {"{25}{}A", "{75}{}B", "{75}{}"}},
+        {"quoted class is another class", {"<SYNC Start=1000><P Class=\"ENUSCC\">A"}, {}, {""}},
+    };
+    for (const auto& c : cases) {
+        RecordingMessages messages;
+        EXPECT_EQ(imported(samiFile(c.body), c.options), c.lines) << c.name;
+        EXPECT_TRUE(messages.boxes.isEmpty()) << c.name;
+    }
+}
+
+TEST(Sami, ImportReadsBadSyncTimesAsNegativeCodes)
+{
+    EngineDefaults defaults;
+    // -3 ms: no number after "=", -1 ms: no START, -2 ms: START without "="; at 10000 fps.
+    const QStringList body = {"<SYNC Start=abc><P Class=ENUSCC>A", "<SYNC Time=5><P Class=ENUSCC>B",
+                              "<SYNC Start 5><P Class=ENUSCC>C"};
+    EXPECT_EQ(imported(samiFile(body), {}, 10000), (QStringList{"{-29}{-9}A", "{-9}{}B", "{-19}{}C"}));
+}
+
+TEST(Sami, ImportWithoutTheClassStopsWithAMessage)
+{
+    EngineDefaults defaults;
+    const QStringList noClasses = {"<SAMI>", "<HEAD>", "<TITLE>x</TITLE>", "</HEAD>", "<BODY>",
+                                   "<SYNC Start=1000><P Class=ENUSCC>A", "</BODY>", "</SAMI>"};
+    const struct {
+        QStringList sami;
+        int classIndex;
+    } cases[] = {{noClasses, 0}, {samiFile({"<SYNC Start=1000><P Class=ENUSCC>A"}), 2}};
+    for (const auto& c : cases) {
+        RecordingMessages messages;
+        bool ok = true;
+        EXPECT_EQ(imported(c.sami, {c.classIndex}, 25, &ok), QStringList{""});
+        EXPECT_FALSE(ok);
+        ASSERT_EQ(messages.boxes.size(), 1);
+        EXPECT_TRUE(messages.boxes[0].text.endsWith("line 6.") || messages.boxes[0].text.endsWith("line 13."))
+            << messages.boxes[0].text.toStdString();
+        EXPECT_EQ(messages.boxes[0].caption, "#79");
+    }
+}
+
+TEST(Sami, ExportWritesHeadAndSyncs)
+{
+    EngineDefaults defaults;
+    const QStringList expected = {
+        "<SAMI>",
+        "  <HEAD>",
+        "    <TITLE>Film</TITLE>",
+        "    <STYLE TYPE = \"text/css\">",
+        "    <!--",
+        "      P {font-family: arial, tahoma, sans-serif; color:white; background-color: black;}",
+        "      .SUBS {Name: 'Polski'; lang: pl-PL; SAMIType: CC;}",
+        "    -->",
+        "    </STYLE>",
+        "    <!--",
+        "      File created with Tavimor",
+        "      Tavimor - movie player with a subtitle editor",
+        "      on 24-03-05  14:07:09",
+        "      movie info:",
+        "        filename   : Film.avi",
+        "        filesize   : 700MB",
+        "        avitag     : XVID",
+        "        resolution : 640x272",
+        "        fps        : 25.0",
+        "    -->",
+        "  </HEAD>",
+        "  <BODY>",
+        "    <SYNC Start=1000>",
+        "        <P Class=SUBS>- <I>Hello</I> <br> World",
+        "    <SYNC Start=2000>",
+        "        <P Class=SUBS>&nbsp;",
+        "  </BODY>",
+        "</SAMI>",
+    };
+    EXPECT_EQ(exported({"{25}{50}- /Hello/|World"}), expected);
+}
+
+TEST(Sami, ExportRows)
+{
+    EngineDefaults defaults;
+    const struct {
+        const char* name;
+        QStringList lines;
+        bool hide;
+        QStringList body;
+    } cases[] = {
+        {"italic rows", {"{25}{50}/A|B/|- /C|/"}, false,
+         {"    <SYNC Start=1000>", "        <P Class=SUBS><I>A</I> <br> <I>B</I> <br> - <I>C</I> <br> <I></I>"}},
+        {"codes go, markup is escaped", {"{25}{50}{y:b}Fish & <chips>"}, false,
+         {"    <SYNC Start=1000>", "        <P Class=SUBS>Fish &amp; &lt;chips&gt;"}},
+        {"derived end, skipped lines", {"0:00:10:Hi", "", "junk"}, true,
+         {"    <SYNC Start=10000>", "        <P Class=SUBS>Hi", "    <SYNC Start=12120>",
+          "        <P Class=SUBS>&nbsp;"}},
+        {"negative start written as 0", {"{-25}{25}A"}, false, {"    <SYNC Start=0>", "        <P Class=SUBS>A"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(body(exported(c.lines, c.hide)), c.body) << c.name;
+}
+
+TEST(Sami, ExportKeepsTheMarkupWhole)
+{
+    EngineDefaults defaults;
+    SamiExportNotes notes = fixedNotes();
+    notes.caption = "Tavimor -- <x>";
+    notes.movieFileName = "C:\\films\\a--b.avi";
+    MemoryEditor editor(QStringList{"{25}{50}A"});
+    QStringList list;
+    ExportSami(editor, list, 25, nullptr, "Tom & Jerry <1>", "en us!", "Pol--ski", "pl-PL-->", false, notes);
+    EXPECT_EQ(list[2], "    <TITLE>Tom &amp; Jerry &lt;1&gt;</TITLE>");
+    EXPECT_EQ(list[6], "      .en_us_ {Name: 'Polski'; lang: pl-PL&gt;; SAMIType: CC;}");
+    EXPECT_EQ(list[10], "      File created with Tavimor  &lt;x&gt;");
+    EXPECT_EQ(list[14], "        filename   : ab.avi");
+    EXPECT_EQ(body(list), (QStringList{"    <SYNC Start=1000>", "        <P Class=en_us_>A"}));
+}
+
+TEST(Sami, ExportWritesTheFrameRateInUseWhenTheMovieHasNone)
+{
+    EngineDefaults defaults;
+    const struct {
+        double fps;
+        const char* movieRate;
+        const char* line;
+    } cases[] = {{25, "", "25.0"}, {23.976, "", "23.976"}, {29.97003, "", "29.97"}, {25, "29.970", "29.970"}};
+    for (const auto& c : cases) {
+        SamiExportNotes notes = fixedNotes();
+        notes.movieFrameRate = c.movieRate;
+        EXPECT_EQ(exported({}, true, notes, c.fps)[18], QString("        fps        : ") + c.line);
+    }
+}
+
+TEST(Sami, ExportedTextImportsBack)
+{
+    EngineDefaults defaults;
+    const QStringList lines = {"{25}{50}- /Hello/|World", "{75}{100}Zażółć gęślą jaźń", "{125}{150}Tom & Jerry <3"};
+    MemoryEditor editor(exported(lines));
+    QStringList names, titles;
+    QString title;
+    ScanSamiClasses(editor, names, titles, title);
+    EXPECT_EQ(names, QStringList{"SUBS"});
+    EXPECT_EQ(titles, QStringList{"Polski"});
+    EXPECT_EQ(title, "Film");
+    ASSERT_TRUE(ImportSami(editor, 25, 3, nullptr, 0, true, true, true));
+    EXPECT_EQ(editor.lines(), lines);
+}
+
+} // namespace

@@ -1,0 +1,204 @@
+// SubRip import and export: time texts both ways, block reading on broken files, tags,
+// rows and the order warnings.
+#include "engine/memoryeditor.h"
+#include "engine/subrip.h"
+#include "support/enginefakes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList imported(const QStringList& srt, int target, double fps)
+{
+    MemoryEditor editor(srt);
+    EXPECT_TRUE(ImportSrt(editor, fps, target, nullptr));
+    return editor.lines();
+}
+
+QStringList exported(const QStringList& lines, double fps)
+{
+    MemoryEditor editor(lines);
+    QStringList list;
+    ExportSrt(editor, list, fps, nullptr);
+    return list;
+}
+
+TEST(SubRip, TimesReadAndWritten)
+{
+    const struct {
+        const char* text;
+        bool valid;
+        double seconds;
+    } reads[] = {
+        {"00:00:01,000", true, 1.0},       {"01:02:03.5", true, 3723.5},    // a fraction counts by its digits
+        {"00:00:01:25", true, 1.25},       {"00:00:01,005", true, 1.005},
+        {"00:-5:00,000", true, -300.0},    {"0:00:01,000", false, 0},       // one-digit hours
+        {"00:-1:00,000", false, 0},        {"00:00:01,-5", false, 0},       // -1 is the failure value
+        {"00:00:01", false, 0},            {"00:00:01,", false, 0},
+        {"00:xx:01,000", false, 0},        {"00:00:01,0-5", false, 0},
+        {"00:00", false, 0},               {"", false, 0},
+    };
+    for (const auto& c : reads) {
+        double seconds = 0;
+        EXPECT_EQ(ParseSrtTime(c.text, seconds), c.valid) << c.text;
+        if (c.valid) {
+            EXPECT_DOUBLE_EQ(seconds, c.seconds) << c.text;
+        }
+    }
+
+    const struct {
+        double seconds;
+        const char* text;
+    } writes[] = {
+        {0, "00:00:00,000"},          {12.12, "00:00:12,120"}, // rounded, not truncated
+        {3723.4567, "01:02:03,457"},  {1.9996, "00:00:02,000"},
+        {360000, "100:00:00,000"},    {-1, "00:00:00,000"},
+    };
+    for (const auto& c : writes)
+        EXPECT_EQ(FormatSrtTime(c.seconds), c.text) << c.seconds;
+
+    // Every millisecond value survives writing and reading.
+    for (const char* text : {"00:00:00,001", "00:00:12,119", "00:59:59,999", "10:00:00,500"}) {
+        double seconds = 0;
+        ASSERT_TRUE(ParseSrtTime(text, seconds));
+        EXPECT_EQ(FormatSrtTime(seconds), text);
+    }
+}
+
+TEST(SubRip, ImportReadsBlocksIntoLines)
+{
+    EngineDefaults defaults;
+    const struct {
+        const char* name;
+        QStringList srt;
+        int target;
+        QStringList lines;
+    } cases[] = {
+        {"two blocks",
+         {"1", "00:00:01,000 --> 00:00:04,000", "Hello", "World", "", "2", "00:00:05,500 --> 00:00:07,250",
+          "<i>Bye</i>"},
+         3,
+         {"{25}{100}Hello|World", "{138}{181}{y:i}Bye"}},
+        {"tags in any case", {"1", "00:00:01,000 --> 00:00:02,000", "<B>x</b> <U>y</U>"}, 4, {"[10][20]{y:b}x {y:u}y"}},
+        {"time line read from 29 characters",
+         {"1", "00:00:01,000 --> 00:00:04,000 X1:10", "Hi"},
+         3,
+         {"{25}{100}Hi"}},
+        {"blank first row", {"1", "00:00:01,000 --> 00:00:02,000", "", "Hi"}, 3, {"{25}{50}|Hi"}},
+        {"missing empty line loses the last row",
+         {"1", "00:00:01,000 --> 00:00:02,000", "A", "B", "2", "00:00:03,000 --> 00:00:04,000", "C"},
+         3,
+         {"{25}{50}A", "{75}{100}C"}},
+        {"time lines in direct succession",
+         {"00:00:01,000 --> 00:00:02,000", "00:00:03,000 --> 00:00:04,000", "C"},
+         3,
+         {"{25}{50}", "{75}{100}C"}},
+        {"negative field", {"1", "00:-5:00,000 --> 00:00:01,000", "A", "", "2", "00:00:02,000 --> 00:00:03,000", "B"},
+         4,
+         {"[-2999][10]A", "[20][30]B"}},
+        {"time line format", {"1", "00:01:01,600 --> 00:01:04,000", "A"}, 1, {"00:01:02:A"}},
+    };
+    for (const auto& c : cases) {
+        RecordingMessages messages;
+        EXPECT_EQ(imported(c.srt, c.target, 25), c.lines) << c.name;
+        EXPECT_TRUE(messages.boxes.isEmpty()) << c.name;
+    }
+}
+
+TEST(SubRip, ImportReportsWhatItCannotRead)
+{
+    EngineDefaults defaults;
+    const struct {
+        const char* name;
+        QStringList srt;
+        QStringList lines;
+        QStringList texts; // message-table entries read "#n"
+    } cases[] = {
+        {"no time line", {"1", "0:00:01,000 --> 0:00:04,000", "Hi"}, {""},
+         {"No SubRip time line was found; nothing was imported."}},
+        {"empty file", {""}, {""}, {"No SubRip time line was found; nothing was imported."}},
+        {"block with a broken time line",
+         {"1", "00:00:01,000 --> 00:00:02,000", "A", "", "2", "00:00:03,000 --> bad", "B", "", "3",
+          "00:00:05,000 --> 00:00:06,000", "C"},
+         {"{25}{50}A", "{125}{150}C"},
+         {"2 line(s) without a valid SubRip time line were not imported."}},
+        {"unsorted",
+         {"00:00:05,000 --> 00:00:06,000", "A", "", "2", "00:00:03,000 --> 00:00:04,000", "B", "", "3",
+          "00:00:03,000 --> 00:00:04,000", "C"},
+         {"{125}{150}A", "{75}{100}B", "{75}{100}C"},
+         {"#134"}},
+        {"equal starts",
+         {"00:00:01,000 --> 00:00:02,000", "A", "", "2", "00:00:01,000 --> 00:00:03,000", "B"},
+         {"{25}{50}A", "{25}{75}B"},
+         {"#135"}},
+    };
+    for (const auto& c : cases) {
+        RecordingMessages messages;
+        EXPECT_EQ(imported(c.srt, 3, 25), c.lines) << c.name;
+        QStringList texts;
+        for (const auto& box : messages.boxes) {
+            texts << box.text;
+            EXPECT_EQ(box.flags, MessageBoxIconWarning) << c.name;
+        }
+        EXPECT_EQ(texts, c.texts) << c.name;
+    }
+}
+
+TEST(SubRip, ImportIsOneUndoStep)
+{
+    EngineDefaults defaults;
+    const QStringList srt = {"1", "00:00:01,000 --> 00:00:02,000", "A", "", "2", "00:00:03,000 --> 00:00:04,000", "B"};
+    MemoryEditor editor(srt);
+    int changes = 0;
+    editor.setChangeHandler([&] { ++changes; });
+    ASSERT_TRUE(ImportSrt(editor, 25, 3, nullptr));
+    EXPECT_TRUE(editor.modified());
+    EXPECT_GE(changes, 1);
+    EXPECT_EQ(editor.undoSteps(), 1);
+    editor.undo();
+    EXPECT_EQ(editor.lines(), srt);
+}
+
+TEST(SubRip, ExportWritesBlocksWithTags)
+{
+    EngineDefaults defaults;
+    const struct {
+        const char* name;
+        QStringList lines;
+        QStringList srt;
+    } cases[] = {
+        {"italic markers", {"{25}{100}/Hello|World/"}, {"1", "00:00:01,000 --> 00:00:04,000", "<i>Hello</i>", "<i>World</i>", ""}},
+        {"whole-subtitle code", {"{25}{50}{Y:b}A|B"}, {"1", "00:00:01,000 --> 00:00:02,000", "<b>A", "B</b>", ""}},
+        {"row codes", {"{25}{50}{y:i}A|{y:u}B"}, {"1", "00:00:01,000 --> 00:00:02,000", "<i>A</i>", "<u>B</u>", ""}},
+        {"four rows at most", {"{25}{50}a|b|c|d|e"}, {"1", "00:00:01,000 --> 00:00:02,000", "a", "b", "c", "d|e", ""}},
+        {"other codes stay, empty rows go", {"{25}{50} {c:red}A | |*B"},
+         {"1", "00:00:01,000 --> 00:00:02,000", "{c:red}A", "<i>B</i>", ""}},
+        // 10 + 2 × 0.02 × 3.0 + 2.0 = 12.12 s, written rounded.
+        {"derived end", {"0:00:10:Hi"}, {"1", "00:00:10,000 --> 00:00:12,120", "Hi", ""}},
+        {"skipped lines and numbering", {"{25}{50}A", "", "not a subtitle", "{75}{100}B"},
+         {"1", "00:00:01,000 --> 00:00:02,000", "A", "", "2", "00:00:03,000 --> 00:00:04,000", "B", ""}},
+        {"negative start written as 0", {"{-25}{}C"}, {"1", "00:00:00,000 --> 00:00:01,060", "C", ""}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(exported(c.lines, 25), c.srt) << c.name;
+}
+
+TEST(SubRip, ExportHonoursTheItalicMarkerSettings)
+{
+    EngineDefaults defaults;
+    engineOptions.LetItalic = false;
+    engineOptions.LetItalicHash = false;
+    EXPECT_EQ(exported({"{25}{50}/A/|*B*|#C"}, 25),
+              (QStringList{"1", "00:00:01,000 --> 00:00:02,000", "/A/", "<i>B</i>", "#C", ""}));
+}
+
+TEST(SubRip, ExportedTextImportsBack)
+{
+    EngineDefaults defaults;
+    const QStringList lines = {"{25}{50}Hello|World", "{75}{100}{y:i}Bye", "{125}{150}{y:b}x|y{y:u}"};
+    MemoryEditor editor(exported(lines, 25));
+    ASSERT_TRUE(ImportSrt(editor, 25, 3, nullptr));
+    EXPECT_EQ(editor.lines(), lines);
+}
+
+} // namespace

@@ -1,0 +1,67 @@
+#pragma once
+// The program's long-lived windows started as the program starts them, with the fake
+// player engine, fake desktop services, a program folder holding the shipped English
+// language file and the settings in a temporary XDG_CONFIG_HOME.
+
+#include "mainwindow/appforms.h"
+#include "mainwindow/formtavimor.h"
+#include "mainwindow/globals.h"
+#include "platform/core/inifile.h"
+#include "platform/core/programpaths.h"
+#include "platform/fakeplayerbackend.h"
+#include "playback/formmp.h"
+#include "settings/settingsstore.h"
+#include "support/fakecrashresumeentry.h"
+#include "support/fakeplatform.h"
+#include "support/tempdir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+class MainWindowStart : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(root.isValid());
+        oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", root.filePath(QStringLiteral("config")).toUtf8());
+        ProgramPaths::setExecutableDirForTesting(programDir());
+        QDir().mkpath(programDir() + QStringLiteral("/language"));
+        QFile::copy(QStringLiteral(TAVIMOR_SOURCE_DIR "/resources/language/english.slg"),
+                    programDir() + QStringLiteral("/language/english.slg"));
+        SetPlayerBackendFactory([] { return new FakePlayerBackend; });
+        FirstShowPending = true;
+        HandOverDone = false;
+        InstanceAtom = 0;
+        storeSettings("[Settings]\nFirstStart=0\nLanguageFile=english.slg\n");
+    }
+    void TearDown() override
+    {
+        DestroyLongLivedForms();
+        SetPlayerBackendFactory({});
+        ProgramPaths::setExecutableDirForTesting(QString());
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+    }
+
+    QString programDir() const { return root.filePath(QStringLiteral("program")); }
+    QString storePath() const { return SettingsStore::registryFilePath(); }
+    void storeSettings(const QByteArray& text) { ASSERT_TRUE(TestFiles::writeBytes(storePath(), text)); }
+    QString stored(const char* section, const char* key) const
+    {
+        return IniFile(storePath()).readString(QString::fromUtf8(section), QString::fromUtf8(key), QStringLiteral("?"));
+    }
+
+    QList<QWidget*> start()
+    {
+        const QList<QWidget*> forms = CreateLongLivedForms();
+        FormTavimor->show();
+        return forms;
+    }
+
+    QTemporaryDir root;
+    QByteArray oldConfig;
+    ScopedFakePlatform platform;
+    FakeCrashResumeEntry crashEntry;
+};
