@@ -10,6 +10,7 @@ namespace FormCode {
 enum : int {
     MainAndPlayer = 1, // the main and player windows; also fills the message table
     ControlPanels = 2,
+    VersionChooser = 4,
     TimeDisplay = 7,
     Support = 13,
 };

@@ -1,32 +1,481 @@
-// Subtitle file commands of the main window.
+// Subtitle file commands of the main window: the document state, opening, saving with
+// backups and the movie-information line, auto-save, New, Close and Exit.
 #include "mainwindow/formtavimor.h"
 
-bool TFormTavimor::QuerySaveSubtitles()
+#include "engine/endtimes.h"
+#include "engine/moviedesc.h"
+#include "engine/ssaheader.h"
+#include "engine/ssaline.h"
+#include "engine/subtitleline.h"
+#include "language/applylanguage.h"
+#include "language/langstr.h"
+#include "mainwindow/formopentext.h"
+#include "mainwindow/globals.h"
+#include "mainwindow/movieinfo.h"
+#include "mainwindow/subtitleeditor.h"
+#include "mainwindow/subtitlefiles.h"
+#include "playback/dockingengine.h"
+#include "playback/formcontrolpanel.h"
+#include "playback/formmp.h"
+#include "playback/mediaplayernew.h"
+#include "settings/systemhelpers.h"
+#include "settings/tappinfo.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <optional>
+
+namespace {
+
+// The wait cursor while a file is read; the normal one comes back on every way out.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// Counts a command as a modal window for as long as it runs.
+class ModalScope {
+public:
+    ModalScope() { ++AppInfo->ModalCount; }
+    ~ModalScope() { --AppInfo->ModalCount; }
+    ModalScope(const ModalScope&) = delete;
+    ModalScope& operator=(const ModalScope&) = delete;
+};
+
+int ask(int text, int caption, int flags)
 {
-    return true; // subtitles cannot be saved yet, so there is nothing to ask
+    return AppInfo->MessageBox(LangStr[text], LangStr[caption], flags);
+}
+
+// The caption of an import menu item without its first "&"; the built-in caption while
+// the item does not exist.
+QString importItemCaption(const QObject* window, const char* name, const char* builtIn)
+{
+    const auto* item = window->findChild<QAction*>(QLatin1String(name));
+    QString caption = item ? item->text() : QString::fromUtf8(builtIn);
+    const qsizetype amp = caption.indexOf(u'&');
+    if (amp >= 0)
+        caption.remove(amp, 1);
+    return caption;
+}
+
+bool isFile(const QString& path)
+{
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+} // namespace
+
+bool TFormTavimor::isMovieLoaded() const
+{
+    return Player && Player->OpenState() != 0;
+}
+
+QString TFormTavimor::untitledName() const
+{
+    const QString& name = LangStr[LangId::LabelDefaultFileName];
+    return name.isEmpty() ? QStringLiteral("Napisy.txt") : name;
+}
+
+void TFormTavimor::setOpenSubsTicked(bool ticked)
+{
+    TBXTBOpenSubs->setChecked(ticked);
+    if (FormControlPanel)
+        if (auto* item = FormControlPanel->findChild<QAction*>(QStringLiteral("TBXTBOpenSubs")))
+            item->setChecked(ticked);
+}
+
+void TFormTavimor::tickOpenSubsFromFile()
+{
+    setOpenSubsTicked(isFile(SubtitleFileName));
+}
+
+void TFormTavimor::showModifiedState()
+{
+    const bool modified = SynEdit->modified();
+    LabelFileName->setStyleSheet(modified ? QStringLiteral("color: rgb(255, 0, 0)") : QString());
+    TBXZapisz1->setEnabled(modified);
+    TBXTBSave->setEnabled(modified);
 }
 
 void TFormTavimor::MarkSubtitlesSaved()
 {
-    // The subtitle document's state comes with opening and saving files.
+    SynEdit->setModified(false);
+    LabelFileName->setText(SubtitleFileName.isEmpty() ? untitledName() : SubtitleFileName);
+    LabelFileSize->setText(u'(' + TAppInfo::FormatSize(double(TAppInfo::FileSize(SubtitleFileName)), false) + u')');
+    showModifiedState();
 }
 
-bool TFormTavimor::OpenSubtitleFile(const QString&, bool, bool, bool, bool)
+bool TFormTavimor::HasMatchingSubtitles(const QString& moviePath)
 {
-    return false; // subtitle files cannot be opened yet
+    SubtitleCandidateFinder finder;
+    finder.WideSearch = Ini.AutoOpenSubtitleAnyFile;
+    finder.AllowChoice = Ini.CheckForOtherSub;
+    finder.FindSubtitleFiles(moviePath, Ini.SubtitlesFolder, false);
+    return finder.Found.count() > 0;
 }
 
-void TFormTavimor::AddRecentMovie(const QString&)
+void TFormTavimor::OpenSubtitleFile(const QString& path, bool checkOtherVersions, bool reportLoadError,
+                                    bool looseSearch, bool convertWithoutAsking)
 {
-    // The recent-files menus are not built yet.
+    QString file = path;
+    const bool offerVersions = checkOtherVersions && Ini.CheckForOtherSub;
+    if (!isFile(file) || offerVersions) {
+        TFormOpenText chooser(FormMP);
+        chooser.WideSearch = Ini.AutoOpenSubtitleAnyFile;
+        ApplyLanguage(&chooser, FormCode::VersionChooser, Ini.LanguageFile);
+        const bool wasPlaying = Player && Player->PlayState() == 2;
+        chooser.PauseMovie = [this] {
+            if (isMovieLoaded())
+                Player->Pause();
+        };
+        file = chooser.FillFileList(file, offerVersions, looseSearch, Ini.SubtitlesFolder);
+        if (wasPlaying)
+            Player->Play();
+    }
+    if (file.isEmpty())
+        return;
+
+    std::optional<WaitCursor> wait(std::in_place);
+    QString text;
+    TextFormat format;
+    if (!TextFile::read(file, text, format)) {
+        // The document stays as it was, and so does what shows it.
+        wait.reset();
+        if (reportLoadError)
+            ask(LangId::TxtFileOpenError, LangId::CaptionError, MsgBox::IconError);
+        tickOpenSubsFromFile();
+        return;
+    }
+
+    SubtitlesRetimed = false;
+    SubtitleFormat = 0;
+    LoadedSubtitleFormat = 0;
+    if (SubtitleDisplayOn())
+        Wywietlajnapisy1Click();
+    ResyncSubtitles = true;
+    SynEdit->setLines(TextFile::splitLines(text));
+    SubtitleTextFormat = format;
+
+    if (!isMovieLoaded() && PanelTxtVideoOver->isHidden()) {
+        ShowEditorLayout(true, true);
+        UpdateZoomCommands();
+    }
+    ++AppInfo->SubtitleCount;
+    if (!PanelTxtVideoOver->isHidden())
+        Skokdoliniizaktualnklatkfilmu1Click();
+
+    SubtitleFileName = QFileInfo(file).absoluteFilePath();
+    LabelFileName->setText(SubtitleFileName);
+    AddRecentSubtitleFile(SubtitleFileName);
+
+    const bool readAloudOnly = Ini.DontShowSubsWhenSubsReader && Ini.isSpeakActive && AppInfo->SpeechConnected;
+    if (!readAloudOnly && Ini.AutoShowSubtitles && isMovieLoaded() && !SubtitleDisplayOn())
+        Wywietlajnapisy1Click();
+
+    MarkSubtitlesSaved();
+    Ini.LastMovieSubtitleFilename = SubtitleFileName;
+
+    // The scan comes before the format detection, so that the Dialogue lines of a
+    // SubStation Alpha text count as its first subtitle.
+    ScanSsaStyles(*SynEdit, !HasExtension(SubtitleFileName, QStringLiteral("ssa")));
+    // The default line format follows the first subtitle of the text.
+    int index = 0;
+    int code = 0;
+    double start = 0, end = 0;
+    QString subtitle;
+    int lineFormat = DefaultSubtitlesFormat;
+    if (FindNextSubtitle(*SynEdit, Fps, index, start, end, subtitle, 30) == 1 &&
+        ParseSubtitleLine(SynEdit->line(index - 1), Fps, code, start, end, subtitle) == 1 && code != FormatNone)
+        lineFormat = code;
+    SetDefaultFormat(lineFormat);
+
+    if (!isMovieLoaded()) {
+        Fps = 0;
+        AppInfo->Fps = 0;
+    }
+    FocusSubtitleEditor();
+    wait.reset();
+
+    const int fileFormat = FormatCodeOfExtension(SubtitleFileName);
+    if (fileFormat != 0) {
+        SubtitleFormat = fileFormat;
+        LoadedSubtitleFormat = fileFormat;
+    }
+    if (fileFormat == FormatSubRip || fileFormat == FormatSami) {
+        const QString item = fileFormat == FormatSubRip
+                                 ? importItemCaption(this, "TBXSRTSubRippImport", "SubRipp (SRT)")
+                                 : importItemCaption(this, "TBXSMISAMIImport", "SAMI (SMI)");
+        QString offer = LangStr[LangId::SRTOpening];
+        const qsizetype at = offer.indexOf(QLatin1String("%a"));
+        if (at >= 0)
+            offer.replace(at, 2, item);
+        if (convertWithoutAsking) {
+            ConvertSubtitleFormat(FormatMicroDvd, true);
+            MarkSubtitlesSaved();
+        } else if (AppInfo->MessageBox(offer, LangStr[LangId::CaptionQuestion], MsgBox::IconQuestion | MsgBox::YesNo) ==
+                   MsgBox::IdYes) {
+            ConvertSubtitleFormat(FormatMicroDvd, true);
+        }
+    }
+
+    setOpenSubsTicked(true);
+    AppInfo->TotalSubtitlesSize += double(TAppInfo::FileSize(SubtitleFileName));
+    SynEditChange();
 }
 
-void TFormTavimor::AddRecentSubtitleFile(const QString&)
+bool TFormTavimor::QuerySaveSubtitles()
 {
-    // The recent-files menus are not built yet.
+    tickOpenSubsFromFile();
+    if (Terminating || !SynEdit->modified()) {
+        setOpenSubsTicked(false);
+        return true;
+    }
+    const int answer = ask(LangId::TxtFileModify, LangId::CaptionQuestion, MsgBox::IconQuestion | MsgBox::YesNoCancel);
+    // Unsaved text is never dropped: a save that did not happen keeps the document.
+    if (answer == MsgBox::IdCancel || (answer == MsgBox::IdYes && !Zapisz1Click())) {
+        tickOpenSubsFromFile();
+        return false;
+    }
+    if (!isMovieLoaded()) {
+        Fps = 0;
+        AppInfo->Fps = 0;
+    }
+    ScanSsaStyles(*SynEdit, true);
+    SynEditStatusChange();
+    SubtitlesRetimed = false;
+    setOpenSubsTicked(false);
+    return true;
+}
+
+void TFormTavimor::Open1Click()
+{
+    ModalScope modal;
+    if (QuerySaveSubtitles()) {
+        tickOpenSubsFromFile();
+        const QString remembered = Open->directory().absolutePath();
+        if (isFile(SubtitleFileName))
+            Open->setDirectory(QFileInfo(SubtitleFileName).absolutePath());
+        else if (isMovieLoaded())
+            Open->setDirectory(QFileInfo(Player->FileName()).absolutePath());
+        else
+            Open->setDirectory(QStringLiteral("."));
+        if (Open->exec() == QDialog::Accepted && !Open->selectedFiles().isEmpty()) {
+            OpenSubtitleFile(Open->selectedFiles().constFirst(), false, true, false, false);
+        } else {
+            Open->setDirectory(remembered);
+            tickOpenSubsFromFile();
+        }
+    }
+    update();
+}
+
+void TFormTavimor::SpeedButtonOpenMouseUp(Qt::MouseButton button)
+{
+    if (button != Qt::RightButton || !QuerySaveSubtitles())
+        return;
+    const QString movie = Player ? Player->FileName() : QString();
+    if (!movie.isEmpty())
+        OpenSubtitleFile(RemoveFileExtension(movie) + QStringLiteral(".txt"), true, false, true, true);
+}
+
+bool TFormTavimor::SubtitleFormatChanged() const
+{
+    return ::SubtitleFormatChanged(SubtitleFormat, LoadedSubtitleFormat);
+}
+
+bool TFormTavimor::Zapisz1Click()
+{
+    if (SubtitleFileName.isEmpty() || SubtitleFormatChanged())
+        return ZapiszJako1Click();
+    BackupSubtitleFile();
+    bool savedElsewhere = false;
+    if (!WriteSubtitleFile(false, &savedElsewhere))
+        return savedElsewhere;
+    ScanSsaStyles(*SynEdit, true);
+    MarkSubtitlesSaved();
+    return true;
+}
+
+bool TFormTavimor::ZapiszJako1Click()
+{
+    QString folder = SubtitleFileName.isEmpty() ? QString() : QFileInfo(SubtitleFileName).absolutePath();
+    if (!SubtitleFolderExists(folder))
+        folder = isMovieLoaded() ? QFileInfo(Player->FileName()).absolutePath() : QString();
+    Save->setDirectory(folder);
+    const QString base = isMovieLoaded() ? QFileInfo(Player->FileName()).fileName()
+                                       : (SubtitleFileName.isEmpty() ? untitledName() : SubtitleFileName);
+    return SaveSubtitlesAs(RemoveFileExtension(base) + QStringLiteral(".txt"));
+}
+
+bool TFormTavimor::SaveSubtitlesAs(const QString& proposedName)
+{
+    const bool ssa = SubtitleFormat == FormatSsa;
+    Save->selectNameFilter(Save->nameFilters().value(ssa ? 2 : 0));
+    Save->setDefaultSuffix(ssa ? QStringLiteral("ssa") : QStringLiteral("txt"));
+    Save->selectFile(RemoveFileExtension(proposedName));
+
+    ModalScope modal;
+    if (Save->exec() != QDialog::Accepted || Save->selectedFiles().isEmpty()) {
+        ScanSsaStyles(*SynEdit, true);
+        return false;
+    }
+    const QString chosen = Save->selectedFiles().constFirst();
+    if (QFileInfo::exists(chosen) &&
+        ask(LangId::FileExists, LangId::CaptionQuestion, MsgBox::IconQuestion | MsgBox::YesNoCancel) != MsgBox::IdYes)
+        return false;
+    if (Ini.AttachMovieInfo)
+        InsertMovieInfoLine();
+    TextFormat used;
+    if (!TextFile::write(chosen, TextFile::joinLines(SynEdit->lines()), SubtitleTextFormat, nullptr, &used)) {
+        ask(LangId::FileSubstituteError, LangId::CaptionError, MsgBox::IconError);
+        return false;
+    }
+    SubtitleTextFormat = used;
+    SubtitleFileName = chosen;
+    MarkSubtitlesSaved();
+    LoadedSubtitleFormat = FormatCodeOfExtension(chosen);
+    ScanSsaStyles(*SynEdit, true);
+    return true;
+}
+
+bool TFormTavimor::WriteSubtitleFile(bool quiet, bool* savedElsewhere)
+{
+    if (Ini.AttachMovieInfo)
+        InsertMovieInfoLine();
+    TextFormat used;
+    if (TextFile::write(SubtitleFileName, TextFile::joinLines(SynEdit->lines()), SubtitleTextFormat, nullptr, &used)) {
+        SubtitleTextFormat = used;
+        return true;
+    }
+    if (quiet)
+        return false;
+    QString message = LangStr[LangId::FileWriteError];
+    if (SubtitleFolderExists(Ini.SubtitlesFolder))
+        message += QStringLiteral("\n\n") + LangStr[LangId::FileWriteErrorSubDir];
+    AppInfo->MessageBox(message, LangStr[LangId::CaptionInformation], MsgBox::IconInformation);
+    Save->setDirectory(Ini.SubtitlesFolder);
+    const bool saved =
+        SaveSubtitlesAs(QDir(Ini.SubtitlesFolder).filePath(QFileInfo(SubtitleFileName).fileName()));
+    if (savedElsewhere)
+        *savedElsewhere = saved;
+    return false;
+}
+
+void TFormTavimor::BackupSubtitleFile()
+{
+    if (Ini.CreateBackupFile)
+        ::BackupSubtitleFile(SubtitleFileName, Ini.BackupFileCount);
+}
+
+void TFormTavimor::BuildMovieInfo()
+{
+    const QString signature = MovieInfoSignature(
+        GetFileVersionText(QCoreApplication::applicationFilePath(), false, false, false, true));
+    if (isMovieLoaded()) {
+        SDesc = DescribeMovie(Player->FileName(), Player->SourceWidth(), Player->SourceHeight(), Fps);
+        MovieInfoLine = MovieInfoText(&SDesc, Fps, signature);
+    } else {
+        MovieInfoLine = MovieInfoText(nullptr, Fps, signature);
+    }
+}
+
+void TFormTavimor::InsertMovieInfoLine()
+{
+    if (MovieInfoLine.isEmpty())
+        BuildMovieInfo();
+    int target = 0;
+    if (SubtitleFormat == FormatSsa) {
+        // Above the first Dialogue line as the text stands now; none, no information line.
+        ScanSsaStyles(*SynEdit, true);
+        target = ssaDesc.FirstDialogueLine;
+        if (target < 0)
+            return;
+    }
+    ::InsertMovieInfoLine(*SynEdit, target, Fps, MovieInfoLine);
 }
 
 void TFormTavimor::TimerAutoSaveTimer()
 {
-    // Auto-save comes with saving subtitle files.
+    // Never an untitled text, and never a converted text into the file of its old format.
+    if (!SynEdit->modified() || SubtitleFileName.isEmpty() || SubtitleFormatChanged())
+        return;
+    BackupSubtitleFile();
+    if (WriteSubtitleFile(true))
+        MarkSubtitlesSaved();
+}
+
+void TFormTavimor::Nowy1Click()
+{
+    Zamknijplikznapisami1Click();
+}
+
+void TFormTavimor::Zamknijplikznapisami1Click()
+{
+    if (!QuerySaveSubtitles())
+        return;
+    BuildMovieInfo();
+    SetSubtitleTracking(false);
+    Ini.LastMovieSubtitleFilename.clear();
+    SubtitleFileName.clear();
+    SubtitleTextFormat = TextFormat::newText();
+    SubtitleFormat = 0;
+    LoadedSubtitleFormat = 0;
+    SynEdit->setLines({});
+    MarkSubtitlesSaved();
+}
+
+void TFormTavimor::Exit1Click()
+{
+    if (FullScreen) {
+        if (AppInfo->MonitorLeft == 0 && AppInfo->MonitorTop == 0 && (Ini.KindOfResChange != 0 || Ini.KindOfColChange != 0))
+            RestoreSavedDisplayMode();
+        if (DockingEngine)
+            DockingEngine->MoveOrigin(0, 0);
+    }
+    close();
+}
+
+// --- Seams: commands that other parts of the program build --------------------------
+
+bool TFormTavimor::SubtitleDisplayOn() const
+{
+    return TBXWywietlajnapisy1 && TBXWywietlajnapisy1->isChecked();
+}
+
+void TFormTavimor::Skokdoliniizaktualnklatkfilmu1Click()
+{
+    // The movie-menu commands move the caret to the movie time.
+}
+
+void TFormTavimor::UpdateZoomCommands()
+{
+    // The window-size items come with the toolbars.
+}
+
+void TFormTavimor::SynEditChange()
+{
+    // The editor's status labels and line colours come with the editor handlers.
+}
+
+void TFormTavimor::ConvertSubtitleFormat(int, bool)
+{
+    // Whole-text conversion comes with the format commands; the text stays as loaded.
+}
+
+void TFormTavimor::SetSubtitleTracking(bool)
+{
+    // Subtitle tracking comes with the movie-menu commands.
+}
+
+void TFormTavimor::RestoreSavedDisplayMode()
+{
+    // Display modes come with full-screen display.
 }

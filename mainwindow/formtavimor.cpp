@@ -32,6 +32,7 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     setObjectName(QStringLiteral("FormTavimor"));
     setWindowTitle(QLatin1String(DesignCaption));
     buildLayout();
+    buildFileCommands();
     createMovieCommands();
     createSubtitleDisplay();
     createPlayerEvents();

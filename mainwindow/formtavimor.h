@@ -5,6 +5,7 @@
 // view and system commands).
 
 #include "engine/editorlines.h"
+#include "platform/core/textfile.h"
 #include "playback/audiostreams.h"
 #include "settings/tini.h"
 
@@ -32,6 +33,7 @@ class QMenu;
 class QSplitter;
 class QStatusBar;
 class QTimer;
+class QToolBar;
 class SubtitleEditor;
 class SubtitleScheduler;
 class TMediaPlayerNew;
@@ -114,14 +116,89 @@ public:
     void FormClose();
     void FormDestroy();
 
-    // --- File commands (filecommands.cpp) ---------------------------------------------
+    // --- File commands (filecommands.cpp, recentfiles menu in recentmenu.cpp) ---------
+    // The subtitle document: the editor's lines, the file they came from (empty for an
+    // untitled text; LabelFileName shows it) and how that file is stored.
+    QString SubtitleFileName;
+    TextFormat SubtitleTextFormat;
+    // Components of the File menu and the files toolbar (filemenu.cpp).
+    QLabel* LabelFileSize = nullptr;
+    QMenu* TBXPlik1 = nullptr;
+    QToolBar* TBXToolbarFiles = nullptr;
+    QAction* TBXOpen1 = nullptr;
+    QAction* TBXOtwrzplikznapisami1 = nullptr; // in the picture's popup menu
+    QAction* TBXTBOpenSubs = nullptr;          // ticked while a subtitle file is open
+    QAction* TBXNowy1 = nullptr;
+    QAction* TBXNowy2 = nullptr;
+    QAction* TBXTBNew = nullptr;
+    QAction* TBXZapisz1 = nullptr;
+    QAction* TBXTBSave = nullptr;
+    QAction* TBXZapiszJako1 = nullptr;
+    QAction* TBXZamknijplikznapisami1 = nullptr;
+    QAction* TBXExit1 = nullptr;
+    QAction* TBXTBClose = nullptr;
+    QMenu* TBXHistoriaotwieranychplikw1 = nullptr;
+    std::array<QAction*, 5> TBXreopen{};    // recent movies
+    QAction* TBXN4 = nullptr;
+    std::array<QAction*, 5> TBXreopentxt{}; // recent subtitle files
+    QAction* TBXN21 = nullptr;
+    QAction* TBXWyczyhistorie1 = nullptr;
+    QFileDialog* Open = nullptr; // open dialog of subtitle files
+    QFileDialog* Save = nullptr; // save dialog of subtitle files
+
+    // Loads a subtitle file (or the one the version chooser finds for its name) into the
+    // editor. A file that cannot be read leaves the document as it was.
+    void OpenSubtitleFile(const QString& path, bool checkOtherVersions, bool reportLoadError, bool looseSearch,
+                          bool convertWithoutAsking);
+    // Asks to save a modified document before it is dropped: false when the user
+    // cancelled or the save did not happen, and the document must stay.
     bool QuerySaveSubtitles();
+    // The document equals its file on disk.
     void MarkSubtitlesSaved();
-    bool OpenSubtitleFile(const QString& path, bool searchOtherVersions, bool convertWithoutAsking,
-                          bool quiet, bool fromMovie);
+    // Whether any subtitle file fits the movie's name (the chooser's search, no window).
+    bool HasMatchingSubtitles(const QString& moviePath);
+    void Open1Click();
+    void SpeedButtonOpenMouseUp(Qt::MouseButton button);
+    // Save and Save As: true when the document was written.
+    bool Zapisz1Click();
+    bool ZapiszJako1Click();
+    bool SaveSubtitlesAs(const QString& proposedName);
+    // savedElsewhere: after a failed write, whether the fallback Save As wrote the text.
+    bool WriteSubtitleFile(bool quiet, bool* savedElsewhere = nullptr);
+    bool SubtitleFormatChanged() const;
+    void BackupSubtitleFile();
+    void BuildMovieInfo();
+    void InsertMovieInfoLine();
+    void TimerAutoSaveTimer();
+    void Nowy1Click();
+    void Zamknijplikznapisami1Click();
+    void Exit1Click();
+
+    // Recent files (recentmenu.cpp).
     void AddRecentMovie(const QString& path);
     void AddRecentSubtitleFile(const QString& path);
-    void TimerAutoSaveTimer();
+    void ReopenMovie(int entry);     // entry 0..4
+    void ReopenSubtitles(int entry); // entry 0..4
+    void reopen1Click() { ReopenMovie(0); }
+    void reopen2Click() { ReopenMovie(1); }
+    void reopen3Click() { ReopenMovie(2); }
+    void reopen4Click() { ReopenMovie(3); }
+    void reopen5Click() { ReopenMovie(4); }
+    void reopentxt1Click() { ReopenSubtitles(0); }
+    void reopentxt2Click() { ReopenSubtitles(1); }
+    void reopentxt3Click() { ReopenSubtitles(2); }
+    void reopentxt4Click() { ReopenSubtitles(3); }
+    void reopentxt5Click() { ReopenSubtitles(4); }
+    void Wyczyhistorie1Click();
+
+    // Seams of commands that other parts of the program build; they do nothing yet.
+    bool SubtitleDisplayOn() const;              // the subtitle display is switched on
+    void Skokdoliniizaktualnklatkfilmu1Click();  // caret to the line of the movie time
+    void UpdateZoomCommands();                   // window-size items
+    void SynEditChange();                        // the editor's change handler
+    void ConvertSubtitleFormat(int format, bool quiet); // whole-text conversion
+    void SetSubtitleTracking(bool on);           // the caret follows the movie
+    void RestoreSavedDisplayMode();              // the display mode before full screen
 
     // --- Playback commands (playbackcommands.cpp; opening and closing movies in
     // moviecommands.cpp, the main timer and its one-shots in maintimer.cpp) -------------
@@ -184,20 +261,13 @@ public:
     MovieWindows& Movies();
     void SetMovieWindowsForTesting(MovieWindows* windows);
     // Commands that other parts of the program build; they do nothing yet (movieseams.cpp).
-    void LayoutVideoWindow(bool reapplyTransform);
-    void ApplyVideoTransform(int zoom, bool showGuides, bool pauseAllowed, double heightRatio);
-    // The scale at which the picture fits the player window; 1 without a movie.
-    double VideoFitScale() const;
     void SetPlaybackRate(bool announce, double rate);
     void Pow100Click();
     void FormResize();
     void EnableEditorCommands(bool enable);
-    void UpdateZoomCommands();
     void ShowMouseCursor();
     void HideMouseCursor();
     void SetStayOnTop(bool on);
-    bool HasMatchingSubtitles(const QString& moviePath);
-    void BuildMovieInfo();
     // Message 55210 with a code and a value to the host program.
     void SendToHost(int code, qint64 value);
 
@@ -241,7 +311,6 @@ public:
     QAction* TBXTBShDown = nullptr;          // checked: power off after the movie
     QAction* TBXMenuMediaPlayera1 = nullptr; // the player control's own menu (F8)
     QTimer* TimerZoom = nullptr;             // runs while the picture transform holds a pause
-    int ControlPanelStillTicks = 0;          // main-timer ticks without a mouse action (full screen)
     // What the player window reads of this window and the commands it calls.
     PlayerHost* PlayerWindowHost() const;
     void PlayerEndOfStream();
@@ -266,7 +335,13 @@ public:
     void SpeechResume();
     void SplitSubtitlesAtTime(double length, const QString& moviePath, bool flag);
     void ShutDownAfterMovie();
-    void Exit1Click();
+    // Places the player window and its overlays; with reapplyTransform the picture too.
+    void LayoutVideoWindow(bool reapplyTransform);
+    // Sizes and places the picture: zoom, vertical stretch, shift and elevation.
+    void ApplyVideoTransform(int zoom, bool showGuides, bool pauseAllowed, double heightRatio);
+    // The scale at which the picture fits the player window; 1 without a movie.
+    double VideoFitScale() const;
+
     // --- System commands (systemcommands.cpp) -----------------------------------------
     bool HandOverToRunningInstance();
     void ProcessArguments();
@@ -303,6 +378,15 @@ private:
     // A timer of the window, named after its component, calling the handler; not started.
     QTimer* makeTimer(const char* name, int intervalMs, void (TFormTavimor::*handler)());
     void buildLayout();
+    void buildFileCommands();
+    // Ticks TBXTBOpenSubs here and on the control panel.
+    void setOpenSubsTicked(bool ticked);
+    void tickOpenSubsFromFile();
+    // Label colour and Save items as the modified flag says.
+    void showModifiedState();
+    bool isMovieLoaded() const;
+    QString untitledName() const;
+    void refreshRecentMenu();
     void applyLanguageAtStart();
     void registerPlaylistFileType();
     void showStartFileInStatusBar();

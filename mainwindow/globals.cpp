@@ -11,3 +11,4 @@ QString LoadedMainIconTheme;
 QString LoadedNavigatorIconTheme;
 QString LoadedPlaylistIconTheme;
 QString HelpFile;
+bool SubtitlesRetimed = false;

@@ -21,3 +21,6 @@ extern QString LoadedNavigatorIconTheme;
 extern QString LoadedPlaylistIconTheme;
 // The program's help file.
 extern QString HelpFile;
+// The subtitles were re-timed (frame-rate change or two-point re-timing) since they were
+// opened; cleared when subtitles are opened or dropped.
+extern bool SubtitlesRetimed;

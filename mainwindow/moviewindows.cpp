@@ -9,6 +9,7 @@
 #include "playback/formmp.h"
 #include "playback/formnapis.h"
 #include "playback/formplaylista.h"
+#include "playback/kvtrackbar.h"
 #include "playback/mediaplayernew.h"
 #include "playback/movieini.h"
 #include "settings/settingsio.h"
@@ -149,13 +150,15 @@ public:
         if (auto* action = qobject_cast<QAction*>(control))
             action->setChecked(checked);
     }
-    void setSeekSliderMaximum(int) override
+    void setSeekSliderMaximum(int tenths) override
     {
-        // The seek sliders come with the player window and the control panel.
+        for (TKVTrackBar* slider : seekSliders())
+            slider->setMaxValue(tenths);
     }
-    void setSeekSliderPosition(int) override
+    void setSeekSliderPosition(int tenths) override
     {
-        // The seek sliders come with the player window and the control panel.
+        for (TKVTrackBar* slider : seekSliders())
+            slider->setPos(tenths);
     }
     void addTrayIcon() override { main_.AddTrayIcon(); }
     void removeTrayIcon() override { main_.RemoveTrayIcon(); }
@@ -204,10 +207,7 @@ public:
     }
     void buildMovieInfo() override { main_.BuildMovieInfo(); }
     void hideSubtitle() override { main_.HideSubtitle(); }
-    bool subtitleDisplayOn() const override
-    {
-        return main_.TBXWywietlajnapisy1 && main_.TBXWywietlajnapisy1->isChecked();
-    }
+    bool subtitleDisplayOn() const override { return main_.SubtitleDisplayOn(); }
     void toggleSubtitleDisplay() override { main_.Wywietlajnapisy1Click(); }
     void hideSubtitleWindows() override
     {
@@ -242,11 +242,13 @@ public:
             const int total = sizes[0] + sizes[1];
             main_.SplitterVideo->setSizes({PanelHeightWithoutMovie, std::max(0, total - PanelHeightWithoutMovie)});
         }
+        if (FormMP)
+            FormMP->FormResize();
     }
     void relayoutWithoutMovie() override
     {
         if (FormMP)
-            FormMP->update();
+            FormMP->PanelTavimorLogo->update();
         main_.FormResize();
     }
     void showPictureAt100() override { main_.Pow100Click(); }
@@ -295,10 +297,7 @@ public:
         return false; // the panel's block button comes with the control panel
     }
     bool playerMinimized() const override { return main_.isMinimized(); }
-    bool videoDragActive() const override
-    {
-        return false; // mouse drags on the picture come with the player window
-    }
+    bool videoDragActive() const override { return FormMP && FormMP->MouseDragActive; }
     bool keyboardWalkRunning() const override
     {
         return false; // the player's own menu is never walked with keys here
@@ -307,13 +306,14 @@ public:
     void showControlPanel() override
     {
         FormControlPanel->show();
-        // The playlist shows itself by its own option once it is built.
+        FormPlayLista->ShowIfEnabled();
     }
     void closeControlPanel() override
     {
         FormControlPanel->close();
         FormPlayLista->hide();
-        // The subtitles are children of the player window and stay in front of it.
+        FormMP->TimerNapisyToFront->stop();
+        FormMP->TimerNapisyToFront->start();
     }
     bool timeDisplayVisible() const override { return false; } // the time display draws nothing yet
 
@@ -321,6 +321,17 @@ public:
 
 private:
     bool loaded() const { return main_.Player && main_.Player->OpenState() != 0; }
+
+    // The seek sliders of the player window and of the control panel that exist.
+    QList<TKVTrackBar*> seekSliders() const
+    {
+        QList<TKVTrackBar*> sliders;
+        for (const auto& [window, name] : {std::pair{MovieWindow::Player, "KVTrackBarTrack"},
+                                           std::pair{MovieWindow::ControlPanel, "KVTrackBar1"}})
+            if (auto* slider = qobject_cast<TKVTrackBar*>(findControl(window, QLatin1String(name))))
+                sliders << slider;
+        return sliders;
+    }
 
     static std::optional<QRect> shownRect(const QWidget* window)
     {

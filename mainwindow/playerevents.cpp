@@ -4,6 +4,7 @@
 
 #include "language/langstr.h"
 #include "mainwindow/formtavimor.h"
+#include "mainwindow/maintimer.h"
 #include "mainwindow/subtitleeditor.h"
 #include "platform/screensaver.h"
 #include "platform/services.h"
@@ -161,7 +162,7 @@ void TFormTavimor::PlayerMouseDown(QObject*, Qt::MouseButton button, Qt::Keyboar
             FormControlPanel->close();
             FormPlayLista->hide();
         }
-        ControlPanelStillTicks = 0;
+        PanelIdleTicks = 0;
     }
     if (!PluginMode && !FullScreen && button == Qt::RightButton && Ini.CompactMode != 0)
         SetCompactMode(0);

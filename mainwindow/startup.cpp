@@ -428,7 +428,7 @@ void TFormTavimor::TimerOpenVideoTimer()
         if (OpenVideoFile(movie, false, false, true, false, 0))
             FormPlayLista->NewList(movie);
         if (!subtitles.isEmpty())
-            OpenSubtitleFile(subtitles, false, true, false, false);
+            OpenSubtitleFile(subtitles, false, false, false, true);
         if (Player) {
             Player->SetCurrentPosition(Ini.MoviePosition);
             Player->Play();

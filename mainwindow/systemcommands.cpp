@@ -1,8 +1,12 @@
 // System commands of the main window: instances, embedding, tray, hot key, settings.
 #include "mainwindow/formtavimor.h"
 
+#include "mainwindow/subtitlefiles.h"
 #include "settings/settingsio.h"
 #include "settings/tappinfo.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
 
 bool TFormTavimor::HandOverToRunningInstance()
 {
@@ -11,7 +15,18 @@ bool TFormTavimor::HandOverToRunningInstance()
 
 void TFormTavimor::ProcessArguments()
 {
-    // The command line is not taken yet.
+    // For now only subtitle files are taken from the command line; movies, playlists and
+    // the options come with command-line handling.
+    const QStringList args = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        for (const char* ext : {"txt", "ssa", "srt", "sub", "smi"}) {
+            if (HasExtension(arg, QLatin1String(ext))) {
+                OpenSubtitleFile(QFileInfo(arg).absoluteFilePath(), false, false, true, true);
+                break;
+            }
+        }
+    }
 }
 
 void TFormTavimor::WMDropFiles(const QStringList&)

@@ -14,3 +14,8 @@ void TDockingEngine::SetFullScreenMode(bool on)
 {
     m_fullScreen = on; // the windows keep their places until docking is built
 }
+
+void TDockingEngine::MoveOrigin(int, int)
+{
+    // No full-screen places are stored until docking is built.
+}

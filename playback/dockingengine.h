@@ -12,6 +12,8 @@ public:
     // Stores the mode and moves the windows to their places of that mode.
     void SetFullScreenMode(bool on);
     bool FullScreenMode() const { return m_fullScreen; }
+    // Shifts the stored full-screen places by a change of the desktop origin.
+    void MoveOrigin(int dx, int dy);
 
 private:
     QPointer<QWidget> m_controlPanel;

@@ -245,8 +245,11 @@ TEST_F(MainWindowStart, StartTimerResumesOnlyWhatIsStillThere)
                           .toUtf8());
         FirstShowPending = true;
         start();
+        // The engine plays the movie; the start timer has not fired yet.
+        static_cast<FakePlayerBackend*>(FormMP->MediaPlayerNew1->backend())->addMovie(movie);
         ASSERT_TRUE(WaitUntil([] { return FormTavimor->SpeechConnectTimer != nullptr; }));
         EXPECT_EQ(FormTavimor->OpenedFromCommandLine, !c.resumed);
+        EXPECT_EQ(FormTavimor->Player->OpenState() != 0, c.resumed);
         DestroyLongLivedForms();
     }
 }

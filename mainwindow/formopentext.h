@@ -1,0 +1,50 @@
+#pragma once
+// The subtitle-version chooser "Wybierz wersję napisów": lists the subtitle files that
+// fit a movie's name with folder, name and size, and lets the user pick one when more
+// than one fits. The candidate search itself is SubtitleCandidateFinder's.
+
+#include "mainwindow/subtitlecandidates.h"
+
+#include <QDialog>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+
+class TFormOpenText : public QDialog, public SubtitleCandidateFinder {
+    Q_OBJECT
+public:
+    // owner: the player window, so that the chooser stays above the video.
+    explicit TFormOpenText(QWidget* owner = nullptr);
+
+    // Finds the candidates for a path and fills the list, grouped by level. With more
+    // than one row and allowChoice the list is shown modally and the chosen file is the
+    // result (empty on Cancel); with exactly one row that file is the result at once;
+    // otherwise the result is empty.
+    QString FillFileList(const QString& path, bool allowChoice, bool looseSearch, const QString& subtitlesFolder);
+
+    // Called before the list is shown: pauses a loaded movie.
+    std::function<void()> PauseMovie;
+
+    QLabel* TBXLabelDir;
+    QTreeWidget* ListViewFiles;
+    QPushButton* Button1; // "OK"
+    QPushButton* Button2; // "Anuluj"
+
+    static constexpr int HelpTopic = 465;
+
+    void FormShow();
+    void FormClose();
+    void Button1Click();
+    void Button2Click();
+    void ListViewFilesDblClick();
+    void ListViewFilesChange();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void done(int result) override;
+
+private:
+    bool m_counted = false; // counted in TAppInfo::ModalCount while shown
+};

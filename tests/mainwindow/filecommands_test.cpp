@@ -1,0 +1,354 @@
+// The subtitle file commands of the main window: opening with the format codes, the
+// save question, saving in the file's own encoding with backups and the information
+// line, auto-save, Close and the history menu.
+#include "engine/ssaline.h"
+#include "language/langstr.h"
+#include "mainwindow/formtavimor.h"
+#include "mainwindow/movieinfo.h"
+#include "mainwindow/recentfiles.h"
+#include "mainwindow/subtitlecandidates.h"
+#include "mainwindow/subtitleeditor.h"
+#include "platform/core/cp1250.h"
+#include "settings/tappinfo.h"
+#include "support/fakecrashresumeentry.h"
+#include "support/fakeplatform.h"
+#include "support/modalanswer.h"
+#include "support/tempdir.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// Answers the next message box with a button; its text goes into *texts.
+void answerBox(QMessageBox::StandardButton button, QStringList* texts = nullptr,
+               std::function<void()> then = nullptr)
+{
+    AnswerNextModal<QMessageBox>([=](QMessageBox* box) {
+        if (texts)
+            texts->append(box->text());
+        if (then)
+            then();
+        box->button(button)->click();
+    });
+}
+
+// Answers the next file dialog: chooses the path, or cancels for an empty one.
+void answerFileDialog(const QString& path)
+{
+    AnswerNextModal<QFileDialog>([=](QFileDialog* dialog) {
+        if (path.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+}
+
+const QStringList SsaText{
+    "[Script Info]",
+    "ScriptType: v4.00",
+    "",
+    "[V4 Styles]",
+    "Format: Name, Fontname, Fontsize, PrimaryColour, SecondaryColour, TertiaryColour, BackColour, Bold, "
+    "Italic, BorderStyle, Outline, Shadow, Alignment, MarginL, MarginR, MarginV, AlphaLevel, Encoding",
+    "Style: Default,Arial,20,16777215,65535,65535,0,-1,0,1,3,0,2,30,30,30,0,0",
+    "",
+    "[Events]",
+    "Format: Marked, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text",
+    "Dialogue: Marked=0,0:00:05.00,0:00:07.00,Default,,0000,0000,0000,,Hello",
+};
+
+class FileCommands : public ::testing::Test {
+protected:
+    FileCommands()
+    {
+        form = std::make_unique<TFormTavimor>();
+        LangStr.clear();
+        LangStr[LangId::LabelDefaultFileName] = "Napisy.txt";
+        LangStr[LangId::TxtFileModify] = "save?";
+        LangStr[LangId::TxtFileOpenError] = "cannot open";
+        LangStr[LangId::SRTOpening] = "convert %a?";
+        LangStr[LangId::FileWriteError] = "cannot write";
+        LangStr[LangId::MsgClearHistory] = "clear?";
+        form->Ini.AttachMovieInfo = false;
+        form->Ini.SubtitlesFolder.clear();
+        form->MarkSubtitlesSaved();
+    }
+    ~FileCommands() override { form->SynEdit->setModified(false); }
+
+    QString put(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = tmp.path() + "/" + name;
+        EXPECT_TRUE(TestFiles::writeBytes(path, bytes));
+        return path;
+    }
+    // Opens a file as the recent items do: error box, no versions, conversion unasked.
+    void open(const QString& path) { form->OpenSubtitleFile(path, false, true, false, true); }
+    void edit(const QString& line)
+    {
+        form->SynEdit->setCaret({1, form->SynEdit->lineCount()});
+        form->SynEdit->moveToLineEnd();
+        form->SynEdit->insertText("\n" + line);
+    }
+
+    ScopedFakePlatform platform;
+    FakeCrashResumeEntry crashEntry;
+    QTemporaryDir tmp;
+    std::unique_ptr<TFormTavimor> form;
+};
+
+TEST_F(FileCommands, OpeningSetsTheCodesOfTheExtension)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool convertWithoutAsking;
+        int subtitleFormat; // both codes
+        int defaultFormat;
+        QStringList boxes; // questions shown
+    } cases[] = {
+        {"a.txt", "{1}{25}x\r\n", true, 1, 3, {}},
+        {"a.TXT", "00:00:01:x\n", true, 1, 1, {}},
+        {"a.sub", "[1][25]x\n", true, 0, 4, {}},
+        {"a.ssa", SsaText.join("\r\n").toUtf8(), true, 5, 5, {}},
+        // The SubRip time line reads as a time line.
+        {"a.srt", "1\n00:00:01,000 --> 00:00:02,000\nx\n", true, 99, 1, {}},
+        {"b.srt", "1\n00:00:01,000 --> 00:00:02,000\nx\n", false, 99, 1, {"convert SubRipp (SRT)?"}},
+        {"b.smi", "<SAMI></SAMI>\n", false, 98, 2, {"convert SAMI (SMI)?"}},
+        {"none.txt", "no subtitle here\n", true, 1, 2, {}}, // keeps the previous default
+    };
+    for (const auto& c : cases) {
+        form->DefaultSubtitlesFormat = 2;
+        const QString path = put(c.name, c.bytes);
+        QStringList boxes;
+        if (!c.boxes.isEmpty())
+            answerBox(QMessageBox::No, &boxes);
+        form->OpenSubtitleFile(path, false, true, false, c.convertWithoutAsking);
+        EXPECT_EQ(form->SubtitleFormat, c.subtitleFormat) << c.name;
+        EXPECT_EQ(form->LoadedSubtitleFormat, c.subtitleFormat) << c.name;
+        EXPECT_EQ(form->DefaultSubtitlesFormat, c.defaultFormat) << c.name;
+        EXPECT_EQ(boxes, c.boxes) << c.name;
+        EXPECT_EQ(form->LabelFileName->text(), path) << c.name;
+        EXPECT_EQ(form->Ini.LastMovieSubtitleFilename, path) << c.name;
+        EXPECT_EQ(form->Ini.ReopenSubtitles[0], path) << c.name;
+        EXPECT_TRUE(form->TBXTBOpenSubs->isChecked()) << c.name;
+        EXPECT_FALSE(form->SynEdit->modified()) << c.name;
+        EXPECT_FALSE(form->TBXZapisz1->isEnabled()) << c.name;
+    }
+    EXPECT_EQ(AppInfo->SubtitleCount, 8);
+}
+
+TEST_F(FileCommands, FailedOpenLeavesTheDocument)
+{
+    const QString path = put("a.ssa", SsaText.join("\n").toUtf8());
+    open(path);
+    edit("Dialogue: Marked=0,0:00:09.00,0:00:10.00,Default,,0000,0000,0000,,More");
+    const QStringList lines = form->SynEdit->lines();
+    QStringList boxes;
+    answerBox(QMessageBox::Ok, &boxes);
+    // A file that opens but cannot be read.
+    form->OpenSubtitleFile("/proc/self/mem", false, true, false, false);
+    EXPECT_EQ(boxes, QStringList{"cannot open"});
+    EXPECT_EQ(form->SynEdit->lines(), lines);
+    EXPECT_TRUE(form->SynEdit->modified());
+    EXPECT_EQ(form->SubtitleFormat, 5);
+    EXPECT_EQ(form->LabelFileName->text(), path);
+    EXPECT_TRUE(form->TBXTBOpenSubs->isChecked());
+}
+
+TEST_F(FileCommands, SaveKeepsEncodingAndLineBreaksAndBacksUp)
+{
+    const QString polish = QString::fromUtf8("Zażółć");
+    const struct {
+        const char* name;
+        QByteArray before;
+        QByteArray after; // with the line "{5}{6}Zażółć" added
+    } cases[] = {
+        {"cp1250.txt", "{1}{2}" + Cp1250::encode("ą") + "\r\n",
+         "{1}{2}" + Cp1250::encode("ą") + "\r\n{5}{6}" + Cp1250::encode(polish) + "\r\n"},
+        {"utf8bom.txt", "\xEF\xBB\xBF{1}{2}a\n", "\xEF\xBB\xBF{1}{2}a\n{5}{6}" + polish.toUtf8() + "\n"},
+        // Without any line break a text is written with CRLF.
+        {"nofinal.txt", "{1}{2}\xC5\xBC", "{1}{2}\xC5\xBC\r\n{5}{6}" + polish.toUtf8()},
+    };
+    form->Ini.BackupFileCount = 3;
+    for (const auto& c : cases) {
+        const QString path = put(c.name, c.before);
+        open(path);
+        edit("{5}{6}" + polish);
+        EXPECT_TRUE(form->Zapisz1Click()) << c.name;
+        EXPECT_EQ(TestFiles::readBytes(path), c.after) << c.name;
+        EXPECT_EQ(TestFiles::readBytes(RemoveFileExtension(path) + ".001.bak"), c.before) << c.name;
+        EXPECT_FALSE(form->SynEdit->modified()) << c.name;
+    }
+}
+
+TEST_F(FileCommands, InformationLineAboveTheFirstDialogueLine)
+{
+    form->Ini.AttachMovieInfo = true;
+    const QString path = put("a.ssa", SsaText.join("\r\n").toUtf8());
+    open(path);
+    edit("Dialogue: Marked=0,0:00:09.00,0:00:10.00,Default,,0000,0000,0000,,More");
+    ASSERT_TRUE(form->Zapisz1Click());
+    edit("Dialogue: Marked=0,0:00:11.00,0:00:12.00,Default,,0000,0000,0000,,End");
+    ASSERT_TRUE(form->Zapisz1Click()); // replaces the line, no second one
+    const QStringList saved = QString::fromUtf8(TestFiles::readBytes(path)).split("\r\n");
+    ASSERT_GT(saved.size(), 11);
+    EXPECT_EQ(saved.mid(0, 9), SsaText.mid(0, 9));
+    // Written like the first Dialogue line (its "/" rows become the italic style).
+    EXPECT_TRUE(saved[9].startsWith("Dialogue: Marked=0,0:00:01.00,0:00:03.00,")) << saved[9].toStdString();
+    EXPECT_TRUE(IsMovieInfoLine(saved[9]));
+    EXPECT_EQ(saved[10], SsaText[9]);
+    EXPECT_EQ(saved.filter("Tavimor b.").size(), 1);
+
+    // Without any Dialogue line the text is saved without an information line.
+    const QStringList header = SsaText.mid(0, 9);
+    const QString bare = put("bare.ssa", header.join("\r\n").toUtf8());
+    open(bare);
+    edit("; note");
+    ASSERT_TRUE(form->Zapisz1Click());
+    EXPECT_EQ(QString::fromUtf8(TestFiles::readBytes(bare)), (header + QStringList{"; note"}).join("\r\n"));
+}
+
+TEST_F(FileCommands, SaveQuestionAnswers)
+{
+    enum Doc { Titled, Untitled, Unwritable };
+    const struct {
+        const char* name;
+        Doc doc;
+        QMessageBox::StandardButton answer;
+        bool result;
+        bool modifiedAfter;
+    } cases[] = {
+        {"Cancel", Titled, QMessageBox::Cancel, false, true},
+        {"No", Titled, QMessageBox::No, true, true},
+        {"YesSaves", Titled, QMessageBox::Yes, true, false},
+        {"YesSaveAsCancelled", Untitled, QMessageBox::Yes, false, true},
+        {"YesSaveFailed", Unwritable, QMessageBox::Yes, false, true},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/a.txt";
+        TestFiles::writeBytes(path, "{1}{2}a\r\n");
+        form->SynEdit->setModified(false);
+        form->Zamknijplikznapisami1Click();
+        if (c.doc != Untitled)
+            open(path);
+        edit("{3}{4}b");
+        if (c.doc == Unwritable)
+            dir.remove(); // the folder is gone: the write fails
+        QStringList boxes;
+        answerBox(c.answer, &boxes, [&] {
+            if (c.doc == Untitled)
+                answerFileDialog({});
+            if (c.doc == Unwritable)
+                answerBox(QMessageBox::Ok, &boxes, [] { answerFileDialog({}); });
+        });
+        EXPECT_EQ(form->QuerySaveSubtitles(), c.result) << c.name;
+        EXPECT_EQ(form->SynEdit->modified(), c.modifiedAfter) << c.name;
+        EXPECT_EQ(boxes.value(0), "save?") << c.name;
+        if (c.doc == Unwritable) {
+            EXPECT_EQ(boxes.value(1), "cannot write") << c.name;
+        }
+        if (c.answer == QMessageBox::Yes && c.result) {
+            EXPECT_EQ(TestFiles::readBytes(path), "{1}{2}a\r\n{3}{4}b\r\n") << c.name;
+        }
+    }
+}
+
+TEST_F(FileCommands, SaveQuestionCancelKeepsDocumentAndTick)
+{
+    const QString path = put("a.txt", "{1}{2}a\n");
+    open(path);
+    edit("{3}{4}b");
+    answerBox(QMessageBox::Cancel);
+    form->Zamknijplikznapisami1Click();
+    EXPECT_EQ(form->LabelFileName->text(), path);
+    EXPECT_EQ(form->SynEdit->lineCount(), 2);
+    EXPECT_TRUE(form->TBXTBOpenSubs->isChecked());
+    EXPECT_EQ(form->SubtitleFormat, 1);
+
+    answerBox(QMessageBox::No);
+    form->Zamknijplikznapisami1Click();
+    EXPECT_EQ(form->LabelFileName->text(), "Napisy.txt");
+    EXPECT_EQ(form->SynEdit->lines(), QStringList{""});
+    EXPECT_EQ(form->SubtitleFormat, 0);
+    EXPECT_TRUE(form->Ini.LastMovieSubtitleFilename.isEmpty());
+}
+
+TEST_F(FileCommands, AutoSaveSkips)
+{
+    enum Doc { Unmodified, Untitled, Converted, Titled };
+    const struct {
+        const char* name;
+        Doc doc;
+        bool written;
+    } cases[] = {
+        {"Unmodified", Unmodified, false},
+        {"Untitled", Untitled, false},
+        {"ConvertedSubRip", Converted, false},
+        {"Titled", Titled, true},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        QDir::setCurrent(dir.path()); // where an untitled name would land
+        const QString path = dir.path() + (c.doc == Converted ? "/a.srt" : "/a.txt");
+        const QByteArray before = "{1}{2}a\n";
+        TestFiles::writeBytes(path, before);
+        form->Zamknijplikznapisami1Click();
+        if (c.doc != Untitled)
+            open(path);
+        if (c.doc != Unmodified)
+            edit("{3}{4}b");
+        if (c.doc == Converted)
+            form->SubtitleFormat = 3;
+        form->TimerAutoSaveTimer();
+        EXPECT_EQ(TestFiles::readBytes(path) != before, c.written) << c.name;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), c.written ? 2 : 1) << c.name; // with its backup
+        EXPECT_EQ(form->SynEdit->modified(), c.doc != Unmodified && !c.written) << c.name;
+        form->SynEdit->setModified(false);
+    }
+    QDir::setCurrent(tmp.path());
+}
+
+TEST_F(FileCommands, HistoryMenuFollowsTheLists)
+{
+    QAction* clear = form->TBXWyczyhistorie1;
+    EXPECT_FALSE(form->TBXHistoriaotwieranychplikw1->isEnabled());
+    EXPECT_FALSE(clear->isVisible() || form->TBXN4->isVisible() || form->TBXN21->isVisible());
+
+    form->AddRecentMovie("/m/Tom & Jerry.avi");
+    form->AddRecentSubtitleFile("/s/a.txt");
+    EXPECT_EQ(form->TBXreopen[0]->text(), "&1 /m/Tom && Jerry.avi");
+    EXPECT_EQ(form->TBXreopentxt[0]->text(), "&a /s/a.txt");
+    EXPECT_TRUE(form->TBXreopen[0]->isVisible() && !form->TBXreopen[1]->isVisible());
+    EXPECT_TRUE(form->TBXN4->isVisible() && form->TBXN21->isVisible() && clear->isVisible());
+    EXPECT_TRUE(form->TBXHistoriaotwieranychplikw1->isEnabled());
+
+    answerBox(QMessageBox::Yes);
+    form->Wyczyhistorie1Click();
+    EXPECT_EQ(form->Ini.ReopenMovies, RecentList{});
+    EXPECT_FALSE(form->TBXHistoriaotwieranychplikw1->isEnabled());
+}
+
+TEST_F(FileCommands, RecentItemOfADeletedFileOpensTheOnlyCandidate)
+{
+    const QString other = put("film.pl.txt", "{1}{2}a\n");
+    form->AddRecentSubtitleFile(tmp.path() + "/film.txt"); // deleted since
+    form->Ini.AutoOpenSubtitleAnyFile = false;
+    EXPECT_TRUE(form->HasMatchingSubtitles(tmp.path() + "/film.avi"));
+    EXPECT_FALSE(form->HasMatchingSubtitles(tmp.path() + "/other.avi"));
+    form->Ini.AutoOpenSubtitleAnyFile = true;
+    form->reopentxt1Click();
+    EXPECT_EQ(form->LabelFileName->text(), other);
+    EXPECT_EQ(form->Ini.ReopenSubtitles[0], other);
+}
+
+} // namespace
