@@ -260,7 +260,8 @@ public:
     void setPlaybackRate(double rate) override { main_.SetPlaybackRate(false, rate); }
     void startZoomRefreshTimer() override
     {
-        // The zoom refresh of full screen comes with the player window's layout.
+        if (FormMP)
+            FormMP->StartZoomRefreshTimer();
     }
     void startAutoPlayTimer() override { main_.StartAutoPlayTimer(); }
 
