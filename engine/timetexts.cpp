@@ -34,9 +34,9 @@ QString FormatTime(double x, QChar separator, bool padHours, bool withMillisecon
     return text;
 }
 
-QString FormatFloatDot(double value)
+QString FormatFloatDot(double value, int maxDecimals)
 {
-    QString text = QString::number(value, 'f', 3);
+    QString text = QString::number(value, 'f', qMax(1, maxDecimals));
     if (text.contains(u'.')) {
         while (text.endsWith(u'0') && text.at(text.size() - 2) != u'.')
             text.chop(1);

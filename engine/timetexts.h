@@ -10,6 +10,6 @@
 QString FormatTime(double seconds, QChar separator = u':', bool padHours = false, bool withMilliseconds = false,
                    QChar millisecondSeparator = u'.');
 
-// A number with "." as decimal separator and one to three decimals, rounded: 25 gives
-// "25.0", 23.976 "23.976", 29.97003 "29.97".
-QString FormatFloatDot(double value);
+// A number with "." as decimal separator and one to maxDecimals decimals, rounded: 25
+// gives "25.0", 23.976 "23.976", 29.97003 "29.97" (with four decimals "29.97").
+QString FormatFloatDot(double value, int maxDecimals = 3);

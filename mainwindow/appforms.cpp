@@ -33,6 +33,7 @@ QList<QWidget*> CreateLongLivedForms()
     // the picture are its children.
     FormMP = new TFormMP(FormTavimor->PanelTxtVideo);
     FormTavimor->PanelTxtVideo->layout()->addWidget(FormMP);
+    FormMP->SetHost(FormTavimor->PlayerWindowHost());
     FormNapis1 = new TFormNapis1(FormMP);
     FormNapis2 = new TFormNapis2(FormMP);
     FormNapis3 = new TFormNapis3(FormMP);

@@ -3,10 +3,13 @@
 
 #include "engine/enginehost.h"
 #include "language/langstr.h"
+#include "mainwindow/playerevents.h"
 #include "mainwindow/subtitledisplay.h"
+#include "mainwindow/moviewindows.h"
 #include "mainwindow/subtitleeditor.h"
 #include "playback/chapters.h"
 #include "playback/mediaplayernew.h"
+#include "playback/playerevents.h"
 #include "settings/settingsstore.h"
 #include "settings/tappinfo.h"
 
@@ -29,8 +32,10 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     setObjectName(QStringLiteral("FormTavimor"));
     setWindowTitle(QLatin1String(DesignCaption));
     buildLayout();
-    createSubtitleDisplay();
     buildFileCommands();
+    createMovieCommands();
+    createSubtitleDisplay();
+    createPlayerEvents();
 
     // The store choice is read before anything else touches the settings; a missing
     // INI file keeps the settings in the per-user store.

@@ -6,6 +6,7 @@
 
 #include "engine/editorlines.h"
 #include "platform/core/textfile.h"
+#include "playback/audiostreams.h"
 #include "settings/tini.h"
 
 #include <QIcon>
@@ -17,8 +18,13 @@
 #include <optional>
 
 class MainWindowOverlayHost;
+class MainWindowPlayerHost;
+class MovieWindows;
+struct MovieFacts;
 class MainWindowSchedulerHost;
 class OverlayHost;
+class PlayerEvents;
+class PlayerHost;
 class QAction;
 class QFileDialog;
 class QKeyEvent;
@@ -194,7 +200,8 @@ public:
     void SetSubtitleTracking(bool on);           // the caret follows the movie
     void RestoreSavedDisplayMode();              // the display mode before full screen
 
-    // --- Playback commands (playbackcommands.cpp) -------------------------------------
+    // --- Playback commands (playbackcommands.cpp; opening and closing movies in
+    // moviecommands.cpp, the main timer and its one-shots in maintimer.cpp) -------------
     bool OpenVideoFile(const QString& path, bool searchOtherSubtitles, bool openSubtitles,
                        bool useMovieSettings, bool useGivenPosition, double position);
     void CloseVideoFile(bool refreshMovieInfo);
@@ -215,6 +222,55 @@ public:
     void SpeechStop();
     void CloseSpeechLink();
     void WMMove();
+
+    // --- Movies (moviecommands.cpp, audio streams in audiocommands.cpp) ----------------
+    QAction* TBXOtwrzplikwideo1 = nullptr; // the open-movie command of the File menu
+    QAction* TBXOtwzplikwideo1 = nullptr;  // its twin in the picture's popup menu
+    QAction* TBXTBOpenVideo = nullptr;     // its toolbar button, checked while a movie is open
+    QFileDialog* OpenVideo = nullptr;      // the open-movie dialog
+    AudioStreamMenu AudioStreams;          // TBXJezykAudio1 with TBXAudio1 .. TBXAudio8
+    // The frame rate of the loaded movie; sets FrameCount and Duration.
+    double DetectMovieFps();
+    // Usage statistics of the opened movie.
+    void CountOpenedMovie();
+    // The slider panel's sliders from the settings, applying nothing.
+    void SyncSliderPanel();
+    // (Re)starts the wait before autoplay, creating its timer when there is none.
+    void StartAutoPlayTimer();
+    void AutoPlayTimerTimer();
+    // The open-movie command; from the playlist's add-file item it only adds to the list.
+    void Otwrzplikwideo1Click(QObject* sender);
+    // Makes a rate the frame rate in use and refreshes what shows it.
+    void SetFrameRate(double fps);
+    // The position on the time displays.
+    void ShowPlaybackPosition(double seconds);
+    void FillAudioStreamMenu(const QString& moviePath);
+    void SelectAudioStream(int index);
+    void UpdateVolumeButton(bool on);
+    // The audio items' handlers: item k (1 to 8) stands for stream k - 1.
+    void AudioClick(int item);
+    void Audio1Click() { AudioClick(1); }
+    void Audio2Click() { AudioClick(2); }
+    void Audio3Click() { AudioClick(3); }
+    void Audio4Click() { AudioClick(4); }
+    void Audio5Click() { AudioClick(5); }
+    void Audio6Click() { AudioClick(6); }
+    void Audio7Click() { AudioClick(7); }
+    void Audio8Click() { AudioClick(8); }
+    // What opening, closing and the main timer change in the other windows; tests put a
+    // recorder in its place (nullptr restores the windows' own).
+    MovieWindows& Movies();
+    void SetMovieWindowsForTesting(MovieWindows* windows);
+    // Commands that other parts of the program build; they do nothing yet (movieseams.cpp).
+    void SetPlaybackRate(bool announce, double rate);
+    void Pow100Click();
+    void FormResize();
+    void EnableEditorCommands(bool enable);
+    void ShowMouseCursor();
+    void HideMouseCursor();
+    void SetStayOnTop(bool on);
+    // Message 55210 with a code and a value to the host program.
+    void SendToHost(int code, qint64 value);
 
     // --- View commands (viewcommands.cpp) ---------------------------------------------
     void UpdateSizeConstraints();
@@ -251,6 +307,41 @@ public:
     void SpeakText(const QString& text);
     // The keyboard handler every satellite window passes its keys to.
     void HandleHotKey(QKeyEvent* event);
+
+    // --- The player's events and the end of a movie (playerevents.cpp) ----------------
+    QAction* TBXTBShDown = nullptr;          // checked: power off after the movie
+    QAction* TBXMenuMediaPlayera1 = nullptr; // the player control's own menu (F8)
+    QTimer* TimerZoom = nullptr;             // runs while the picture transform holds a pause
+    // What the player window reads of this window and the commands it calls.
+    PlayerHost* PlayerWindowHost() const;
+    void PlayerEndOfStream();
+    void PlayerPlayStateChange(int newState);
+    void PlayerPositionChange(double oldPosition, double newPosition);
+    void PlayerKeyDown(QObject* sender, int key, Qt::KeyboardModifiers shift);
+    void PlayerMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void PlayerEnter();
+    void OpenNeighbourFile(bool forward);
+    bool OpenNextPart();
+    void CloseAfterMovie();
+    bool ReopenLastMovie();
+    void MenuMediaPlayera1Click();
+
+    // --- Commands the player calls that later work fills in (playerseams.cpp) ----------
+    void Wsteczo501Click();
+    void DoPrzodu1Click();
+    void Wczytajnastpnyplikzkatalogu1Click();
+    void Wczytajnastpnyplikzkatalogu2Click();
+    void TBXItemSpeakClick();
+    void SpeechPause();
+    void SpeechResume();
+    void SplitSubtitlesAtTime(double length, const QString& moviePath, bool flag);
+    void ShutDownAfterMovie();
+    // Places the player window and its overlays; with reapplyTransform the picture too.
+    void LayoutVideoWindow(bool reapplyTransform);
+    // Sizes and places the picture: zoom, vertical stretch, shift and elevation.
+    void ApplyVideoTransform(int zoom, bool showGuides, bool pauseAllowed, double heightRatio);
+    // The scale at which the picture fits the player window; 1 without a movie.
+    double VideoFitScale() const;
 
     // --- System commands (systemcommands.cpp) -----------------------------------------
     bool HandOverToRunningInstance();
@@ -304,16 +395,34 @@ private:
 
     void createSubtitleDisplay();
     void applySubtitleDisplaySettings();
+    void createPlayerEvents();
+    PlayerEvents& Events();
 
     QList<QLabel*> m_statusPanels;
     bool m_destroyed = false;
+    // Opening and closing movies (moviecommands.cpp).
+    void createMovieCommands();
+    void reportRefusedMovie(const QString& path);
+    void updateTrayIcon();
+    void setOpenButtonsChecked(bool checked);
+    void enablePlaybackControls(bool enable);
+    MovieFacts movieFacts() const;
+    std::unique_ptr<MovieWindows> m_movieWindows;
+    MovieWindows* m_movieWindowsForTesting = nullptr;
     std::unique_ptr<MainWindowOverlayHost> m_overlayHost;
     std::unique_ptr<MainWindowSchedulerHost> m_schedulerHost;
     std::unique_ptr<SubtitleScheduler> m_scheduler;
+    std::unique_ptr<MainWindowPlayerHost> m_playerHost;
+    std::unique_ptr<PlayerEvents> m_playerEvents;
 };
 
 // The one main window.
 extern TFormTavimor* FormTavimor;
+
+// Hands the focus back to the main window: the playlist shows again when its option
+// allows, and a visible, enabled main window brings the player window to the front and
+// takes the focus.
+void FocusMainWindow();
 
 // What the command line says of a host program: "--plugin <host window> <left> <top>
 // <width> <height> <visible>". The host values are read whenever there are at least two

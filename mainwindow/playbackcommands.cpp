@@ -1,16 +1,6 @@
 // Playback commands of the main window.
 #include "mainwindow/formtavimor.h"
 
-bool TFormTavimor::OpenVideoFile(const QString&, bool, bool, bool, bool, double)
-{
-    return false; // movies cannot be opened yet
-}
-
-void TFormTavimor::CloseVideoFile(bool)
-{
-    // No movie can be open yet.
-}
-
 void TFormTavimor::SelectFullScreenMonitor(int)
 {
     // Full screen is not built yet.
@@ -31,11 +21,6 @@ void TFormTavimor::SetFullScreen(bool, bool)
     // Full screen is not built yet.
 }
 
-void TFormTavimor::EnableMovieCommands(bool)
-{
-    // The movie commands' menu items are not built yet.
-}
-
 void TFormTavimor::EnablePlayCommands(bool)
 {
     // The play items are not built yet.
@@ -54,16 +39,6 @@ void TFormTavimor::ShowAutoTurnOffState(bool)
 void TFormTavimor::TBXItemPlayListaClick()
 {
     // The playlist window shows nothing yet.
-}
-
-void TFormTavimor::TimerTimer()
-{
-    // The main timer has no movie to follow yet.
-}
-
-void TFormTavimor::StayOnTopTimerTimer()
-{
-    // Stay-on-top is not built yet.
 }
 
 void TFormTavimor::ConnectSpeechServer()

@@ -172,7 +172,7 @@ void MainWindowOverlayHost::subtitleMouse(Mouse action, Qt::MouseButton button, 
 
 void MainWindowOverlayHost::focusMainWindow()
 {
-    main_.activateWindow();
+    FocusMainWindow();
 }
 
 void MainWindowOverlayHost::setFullScreen(bool on)

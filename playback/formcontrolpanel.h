@@ -4,6 +4,9 @@
 
 #include <QWidget>
 
+class QAction;
+class TKVTrackBar;
+
 class TFormControlPanel : public QWidget {
     Q_OBJECT
 public:
@@ -21,6 +24,13 @@ public:
     // Volume and balance from slider positions; mode says which sliders follow.
     void SetVolume(int value, int unused, int mode);
     void SetBalance(int value, int unused, int mode);
+
+    // Repeat the movie at its end (checkable); its handler announces and mirrors it.
+    QAction* TBXItemRepeat = nullptr;
+    void SpeedButtonRepeatClick();
+    // Continue with the next file of the folder: the three check marks follow and the
+    // change is announced.
+    void SetContinueFile(bool on);
 };
 
 class TFormControlPanelControls : public QWidget {
@@ -33,6 +43,16 @@ public:
                             int movieHorizontalPosition, int subtitlesWidth);
     // Puts the zoom slider to a value and applies it.
     void SetZoomPosition(int zoom);
+
+    // The picture and subtitle sliders that a drag on the picture moves; each raises its
+    // change event on every set.
+    TKVTrackBar* KVTrackBarZoom = nullptr;             // -150..150
+    TKVTrackBar* KVTrackBarMovieHeightRatio = nullptr; // vertical stretch in percent, 10..190
+    TKVTrackBar* KVTrackBarMovieElevation = nullptr;   // -251..250
+    TKVTrackBar* KVTrackBarMovieHorizonPos = nullptr;  // -251..250
+    TKVTrackBar* KVTrackBarFont = nullptr;             // font size, 10..72
+    TKVTrackBar* KVTrackBarFontElevation = nullptr;    // -350..350
+    TKVTrackBar* KVTrackBarSubtitlesWidth = nullptr;   // percent of the width, 50..100
 };
 
 extern TFormControlPanel* FormControlPanel;

@@ -19,3 +19,23 @@ void TFormPlayLista::NewList(const QString&)
 {
     // The playlist keeps no entries yet.
 }
+
+void TFormPlayLista::AddFile(const QString&)
+{
+    // The list holds no entries yet.
+}
+
+bool TFormPlayLista::HasSeveralItems() const
+{
+    return false; // the list holds no entries yet
+}
+
+bool TFormPlayLista::PlayNext()
+{
+    return false; // the list holds no entries yet
+}
+
+void TFormPlayLista::ShowIfEnabled()
+{
+    // The playlist window shows nothing yet.
+}

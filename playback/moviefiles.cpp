@@ -221,6 +221,11 @@ QString FileExtension(const QString& path)
     return path.mid(end);
 }
 
+QString ChangeFileExt(const QString& path, const QString& extension)
+{
+    return path.left(stemEnd(path)) + extension;
+}
+
 QString ReadFourCC(const QString& path, qint64 offset)
 {
     const QString extension = FileExtension(path);

@@ -19,6 +19,9 @@ inline constexpr int FirstAudioExtension = 18;
 
 // The extension of a path's file name with its dot ("" when the name has none).
 QString FileExtension(const QString& path);
+// The path with the extension of its file name replaced (extension given with its dot);
+// a name without one gets it appended.
+QString ChangeFileExt(const QString& path, const QString& extension);
 
 // The tag of an AVI file read at one byte offset: at most 5 printable characters (the at
 // sign ends it too); for a file of another type its extension without the dot.

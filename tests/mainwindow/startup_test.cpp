@@ -51,7 +51,9 @@ TEST_F(MainWindowStart, CreationTakesTheDesktopParts)
     EXPECT_EQ(platform.hotKey.registered[0].id, TFormTavimor::HotKeyId);
     EXPECT_EQ(platform.hotKey.registered[0].key, Qt::Key_Backslash);
     EXPECT_EQ(platform.hotKey.registered[0].modifiers, Qt::ControlModifier);
-    EXPECT_EQ(crashEntry.calls, QStringList{"remove"}); // the entry starts the program only once
+    // The entry starts the program only once; the first showing's close of the movie
+    // removes it again.
+    EXPECT_EQ(crashEntry.calls, (QStringList{"remove", "remove"}));
     EXPECT_TRUE(FormTavimor->acceptDrops());
     EXPECT_TRUE(FormTavimor->ResyncSubtitles);
     EXPECT_TRUE(AppInfo->RunStart.isValid());
@@ -105,7 +107,7 @@ TEST_F(MainWindowStart, CloseSavesTheStateAndRemovesTheCrashResumeEntry)
     crashEntry.calls.clear();
     EXPECT_TRUE(FormTavimor->close());
     EXPECT_EQ(closed, 1);
-    EXPECT_EQ(crashEntry.calls, QStringList{"remove"});
+    EXPECT_EQ(crashEntry.calls, (QStringList{"remove", "remove"})); // closing the movie, then the program
     EXPECT_TRUE(FormTavimor->Closing);
     EXPECT_EQ(platform.screenSaver.calls, (QStringList{"inhibit", "release"}));
     EXPECT_EQ(stored("LastMovie", "SystemCrashed"), QStringLiteral("0"));
@@ -243,8 +245,11 @@ TEST_F(MainWindowStart, StartTimerResumesOnlyWhatIsStillThere)
                           .toUtf8());
         FirstShowPending = true;
         start();
+        // The engine plays the movie; the start timer has not fired yet.
+        static_cast<FakePlayerBackend*>(FormMP->MediaPlayerNew1->backend())->addMovie(movie);
         ASSERT_TRUE(WaitUntil([] { return FormTavimor->SpeechConnectTimer != nullptr; }));
         EXPECT_EQ(FormTavimor->OpenedFromCommandLine, !c.resumed);
+        EXPECT_EQ(FormTavimor->Player->OpenState() != 0, c.resumed);
         DestroyLongLivedForms();
     }
 }

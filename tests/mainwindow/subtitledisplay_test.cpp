@@ -33,6 +33,7 @@ TEST_F(MainWindowStart, TheEditorsSubtitlesShowOverTheOpenMovie)
     EXPECT_TRUE(FormTavimor->TBXWywietlajnapisy1->isChecked());
     EXPECT_TRUE(FormTavimor->TimerNapisy->isActive());
     FormTavimor->Player->SetCurrentPosition(1.5);
+    FormTavimor->TimerNowyTekstTimer(); // the hold after the seek ends
     FormTavimor->TimerNapisyTimer();
     EXPECT_TRUE(FormNapis1->WindowsShown);
     EXPECT_EQ(Row4(), QStringLiteral(" First "));
@@ -80,7 +81,7 @@ TEST_F(MainWindowStart, SubtitleFontSizesScaleWithThePictureHeight)
     auto* fake = static_cast<FakePlayerBackend*>(FormMP->MediaPlayerNew1->backend());
     fake->addMovie(Movie);
     FormTavimor->Player->SetFileName(Movie);
-    EXPECT_DOUBLE_EQ(FormTavimor->VideoHeightScale(), FormMP->height() / 256.0);
+    EXPECT_DOUBLE_EQ(FormTavimor->VideoHeightScale(), (FormMP->height() - FormMP->PanelControl->height()) / 256.0);
 }
 
 } // namespace

@@ -1,0 +1,65 @@
+#pragma once
+// The main timer: the crash-resume checkpoint, the pause while a modal window is open,
+// the position displays and the full-screen control panel that shows and hides by the
+// mouse. Its state, and the rules of each step that need no window.
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <optional>
+
+// Timer intervals summed since the last crash-resume checkpoint, in milliseconds.
+extern int CrashCheckpointElapsed;
+// The timer made the cursor visible in full screen.
+extern bool CursorShownInFullScreen;
+// The timer paused playback because a modal window was open; closing the movie forgets it.
+extern bool PausedByModal;
+// The cursor at the previous full-screen tick; an x of -1 means none yet.
+extern QPoint LastCursorPos;
+// Full-screen ticks the mouse rested outside the panels.
+extern int PanelIdleTicks;
+
+// Checkpoints are written after this many milliseconds of ticks.
+inline constexpr int CrashCheckpointInterval = 10000;
+// Intervals of the main timer.
+inline constexpr int MainTimerWindowedMs = 100;
+inline constexpr int MainTimerFullScreenMs = 500;
+
+// Adds one tick's interval; true, with the sum back at 0, when a checkpoint is due.
+bool CrashCheckpointDue(int& elapsedMs, int intervalMs);
+
+// Status panel 0: "{" frame at the position "}{" frame count "}".
+QString FrameStatusText(double position, double fps, int frameCount);
+// Status panel 1: "[" position "][" duration "]" in tenths of a second, rounded.
+QString TenthsStatusText(double position, double duration);
+// The position in per mille of the duration; 0 for a duration that is 0 or no number.
+int PositionPerMille(double position, double duration);
+
+// What one full-screen tick sees of the mouse and the panels.
+struct FullScreenPanelInput {
+    QPoint cursor;
+    QPoint last{-1, -1};         // LastCursorPos
+    QRect monitor;               // the full-screen monitor
+    std::optional<QRect> panel;  // the control panel, when shown
+    std::optional<QRect> slider; // the slider panel, when shown
+    std::optional<QRect> playlist; // the playlist window, when shown
+    bool blocked = false;        // the user blocked the panel's closing
+    bool playerMinimized = false;
+    bool videoDragActive = false;
+    bool keyboardWalkRunning = false;
+    bool applicationActive = true;
+    int modalCount = 0;
+    int idleTicks = 0;           // PanelIdleTicks
+};
+
+enum class PanelAction { None, Show, Close };
+
+struct FullScreenPanelStep {
+    PanelAction action = PanelAction::None;
+    int idleTicks = 0;
+};
+
+// The control panel shows when the mouse moved more than 50 pixels between two ticks,
+// closes when it leaves the monitor or rested three ticks outside the panels, and never
+// closes while blocked. A point on a rectangle's edge is inside it.
+FullScreenPanelStep FullScreenPanelTick(const FullScreenPanelInput& in);

@@ -1,0 +1,509 @@
+// Opening and closing movies: the open-movie command, the open with its frame-rate
+// detection, subtitles, restored position and autoplay, the close that saves the state of
+// the run, and the frame-rate routine the open falls back on.
+#include "mainwindow/moviecommands.h"
+
+#include "engine/texthelpers.h"
+#include "engine/timetexts.h"
+#include "language/langstr.h"
+#include "mainwindow/formtavimor.h"
+#include "mainwindow/maintimer.h"
+#include "mainwindow/moviewindows.h"
+#include "platform/crashresumeentry.h"
+#include "platform/playerbackend.h"
+#include "playback/chapters.h"
+#include "playback/formplaylista.h"
+#include "playback/mediaplayernew.h"
+#include "playback/moviefiles.h"
+#include "playback/movieini.h"
+#include "settings/tappinfo.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QTimer>
+#include <QToolBar>
+#include <cmath>
+
+double MovieFps = 0;
+QString MovieCodecTag;
+bool MovieOpening = false;
+double VideoEditorRatio = 0.5;
+
+namespace {
+
+// The host is told that a movie could not be opened.
+constexpr int HostCodeEvent = 199912;
+constexpr int HostEventOpenFailed = 50;
+
+bool movieLoaded(const TMediaPlayerNew* player)
+{
+    return player && player->OpenState() != 0;
+}
+
+// The file-name part of a path without its extension.
+QString nameWithoutExtension(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    return name.left(name.size() - FileExtension(name).size());
+}
+
+} // namespace
+
+std::optional<int> RestoredPosition(double stored, bool restore, double duration)
+{
+    if (!restore || !std::isfinite(stored) || stored < 0 || !(duration - 10 >= stored))
+        return std::nullopt;
+    return TruncToInt(stored);
+}
+
+bool PerMovieSettingsApply(bool usePerMovieSettings, const TIni& ini, double duration)
+{
+    return usePerMovieSettings && ini.UseIndividualMovieIniFile &&
+           duration / 60 >= ini.MinLengthToIndividualMovieIniFile;
+}
+
+double MovieFrameRate(double containerFps, int frameCount, double duration)
+{
+    if (!(duration > 0) || !std::isfinite(duration))
+        return DefaultFrameRate;
+    if (std::isfinite(containerFps) && containerFps > 0)
+        return containerFps;
+    return frameCount / duration;
+}
+
+QString MovieOpenErrorText(const QString& path, const QString& error, const QString& codecTag,
+                           const QString& analysisHint)
+{
+    QString text = path + u'\n' + error;
+    if (!codecTag.isEmpty())
+        text += QStringLiteral("\n\tAviTag: ") + codecTag;
+    if (!analysisHint.isEmpty())
+        text += QStringLiteral("\n\n") + analysisHint;
+    return text;
+}
+
+MovieWindows& TFormTavimor::Movies()
+{
+    return m_movieWindowsForTesting ? *m_movieWindowsForTesting : *m_movieWindows;
+}
+
+void TFormTavimor::SetMovieWindowsForTesting(MovieWindows* windows)
+{
+    m_movieWindowsForTesting = windows;
+}
+
+void TFormTavimor::createMovieCommands()
+{
+    m_movieWindows.reset(CreateMainWindowMovieWindows(*this));
+
+    const auto openCommand = [this](const char* name) {
+        auto* item = new QAction(QStringLiteral("Otwórz plik z filmem..."), this);
+        item->setObjectName(QLatin1String(name));
+        connect(item, &QAction::triggered, this, [this, item] { Otwrzplikwideo1Click(item); });
+        return item;
+    };
+    TBXOtwrzplikwideo1 = openCommand("TBXOtwrzplikwideo1");
+    TBXOtwzplikwideo1 = openCommand("TBXOtwzplikwideo1");
+    TBXTBOpenVideo = openCommand("TBXTBOpenVideo");
+    TBXTBOpenVideo->setCheckable(true); // checked while a movie is open
+    TBXPlik1->insertAction(TBXPlik1->actions().value(0), TBXOtwrzplikwideo1);
+    TBXPopupMenuVideo->insertAction(TBXPopupMenuVideo->actions().value(0), TBXOtwzplikwideo1);
+    TBXToolbarFiles->insertAction(TBXToolbarFiles->actions().value(0), TBXTBOpenVideo);
+
+    OpenVideo = new QFileDialog(this, QStringLiteral("Otwórz plik z filmem"));
+    OpenVideo->setObjectName(QStringLiteral("OpenVideo"));
+    OpenVideo->setFileMode(QFileDialog::ExistingFile);
+    OpenVideo->setAcceptMode(QFileDialog::AcceptOpen);
+    OpenVideo->setDefaultSuffix(QStringLiteral("avi"));
+    // The designed filter's patterns, written as the dialog reads them (blank-separated,
+    // "*" for every file); names match ignoring case.
+    OpenVideo->setNameFilters(
+        {QStringLiteral("Pliki wideo (*.avi *.dat *.divx *.mpg *.mpe *mpeg *.mov *.asf *.m1v *.mp2 *.ivf *.mp2v "
+                        "*.mpa *.qt *.wmv *.vob)"),
+         QStringLiteral("Pliki audio (*.mid *.mp3 *.ra *.ac3 *.wav *.wma)"), QStringLiteral("Wszystkie pliki (*)")});
+
+    AudioStreams = CreateAudioStreamMenu(this);
+    for (int k = 1; k <= AudioStreamMenu::ItemCount; ++k) {
+        QAction* item = AudioStreams.items[k - 1];
+        addAction(item);
+        connect(item, &QAction::triggered, this, [this, k] { AudioClick(k); });
+    }
+    AudioStreams.submenu->setEnabled(false);
+}
+
+// Hands the file to the player and applies the movie; false, with the current movie
+// closed, when the file is missing or the player refuses it.
+bool TFormTavimor::OpenVideoFile(const QString& givenPath, bool checkOtherSubtitles, bool autoOpenSubtitles,
+                                 bool usePerMovieSettings, bool useGivenPosition, double position)
+{
+    const QFileInfo file(givenPath);
+    if (givenPath.isEmpty() || !file.isFile() || !Player)
+        return false;
+    const QString path = file.absoluteFilePath();
+    MovieWindows& w = Movies();
+
+    w.setBusyCursor(true);
+    CloseVideoFile(false);
+    const QString opening = LangStr[LangId::MsgFileOpening] + QStringLiteral(":\n\"") + file.fileName() + u'"';
+    w.showInfo(opening, MovieMessageColour);
+    Player->SetFileName(path);
+    if (!Player) { // the window went away while the player was loading
+        w.setBusyCursor(false);
+        return false;
+    }
+    w.showInfo(opening, MovieMessageColour);
+
+    for (MovieWindow window : {MovieWindow::Player, MovieWindow::ControlPanel})
+        w.setControlChecked(window, QStringLiteral("TBXItemPause"), true);
+    MovieCodecTag = GetAviTag(path);
+    setOpenButtonsChecked(true);
+
+    if (Player->OpenState() == 0) {
+        reportRefusedMovie(path);
+        return false;
+    }
+
+    for (MovieWindow window : {MovieWindow::Player, MovieWindow::ControlPanel})
+        w.setControlEnabled(window, QStringLiteral("TBXItemPlay"), true);
+    w.setControlEnabled(MovieWindow::Main, QStringLiteral("TBXPauzaOdtwarzaj1"), true);
+    w.setControlEnabled(MovieWindow::Main, QStringLiteral("TBXPau1"), true);
+
+    const double fps = DetectMovieFps();
+    AppInfo->Fps = fps;
+    Fps = fps;
+    MovieFps = fps;
+
+    updateTrayIcon();
+
+    w.silenceMessages(true);
+    MovieOpening = true;
+
+    CountOpenedMovie();
+    ShowDuration(Duration, w);
+    ClearChapters();
+    w.addRecentMovie(path);
+    enablePlaybackControls(true);
+    w.showEditorLayout(w.editorShown(), true);
+    w.fillAudioStreamMenu(path);
+    EnableMovieCommands(true);
+    w.enableEditorCommands(w.editorShown());
+
+    w.layoutVideoWindow();
+    w.setMute(Ini.VolumeMute);
+    w.setSeekSliderMaximum(TruncToInt(Player->Duration() * 10));
+    w.refreshEditorStatus();
+
+    if (autoOpenSubtitles) {
+        Ini.LastMovieSubtitleFilename.clear();
+        if (Ini.AutoOpenSubtitle) {
+            const QString candidate = ChangeFileExt(path, QStringLiteral(".txt"));
+            if (w.hasMatchingSubtitles(candidate) && w.querySaveSubtitles())
+                w.openSubtitleFile(candidate, checkOtherSubtitles);
+        }
+    }
+
+    // The start position: the last movie's, or the one its per-movie file holds.
+    int start = 0;
+    if (Player->FileName() == Ini.LastMovieFilename)
+        start = RestoredPosition(Ini.MoviePosition, Ini.RestorePosition, Duration).value_or(start);
+
+    const int sourceWidth = Player->SourceWidth();
+    const int sourceHeight = Player->SourceHeight();
+    if (Ini.Set43RatioInSVCD && sourceHeight != 0 && sourceWidth <= sourceHeight + 3)
+        w.fitPictureTo43();
+
+    if (PerMovieSettingsApply(usePerMovieSettings, Ini, Duration)) {
+        LoadMovieSettings(MovieIniPath, w.movieIniHost());
+        start = RestoredPosition(Ini.MoviePosition, Ini.RestorePosition, Duration).value_or(start);
+        w.applyZoomSlider(Ini.Zoom);
+        UpdateFpsStatusPanel(Fps, MovieFps, w);
+        FrameCount = TruncToInt(Duration * Fps);
+    }
+
+    if (TruncToInt(Fps + 0.5) <= 1)
+        SetFrameRate(DefaultFrameRate);
+
+    const MovieFacts facts = movieFacts();
+    const QString details = MovieDetailsText(MovieCodecTag, facts);
+    ShowMovieStatusPanels(MovieCodecTag, facts, w);
+    w.setFileNameCaption(nameWithoutExtension(path), FileExtension(path), details);
+
+    AppInfo->FpsText = FormatFloatDot(Fps, 4);
+    w.buildMovieInfo();
+
+    if (start != 0 && !useGivenPosition)
+        Player->SetCurrentPosition(start);
+    else if (useGivenPosition)
+        Player->SetCurrentPosition(position);
+
+    LoadMovieChapters(MovieIniPath, w.movieIniHost());
+    w.syncSliderPanel();
+
+    Ini.LastMovieFilename = Player->FileName();
+
+    // A failure of the crash-resume entry only loses the resume after a crash.
+    if (Ini.ResumeWhenCrashed)
+        CrashResumeEntry::current().set();
+    else
+        CrashResumeEntry::current().remove();
+    Ini.SystemCrashed = true;
+
+    AppInfo->FpsText = FormatFloatDot(Fps, 4);
+
+    w.splitVideoAndEditor();
+    VideoEditorRatio = 0.5;
+    if ((Ini.CompactMode != 0 || !w.editorShown()) && Ini.Auto100)
+        w.showPictureAt100();
+    w.updateZoomCommands();
+    w.layoutVideoWindow();
+    w.applyVideoTransform(Ini.Zoom, Ini.MovieHeightRatio);
+    w.setPlaybackRate(Ini.VideoPlayingSpeed);
+
+    if (Ini.AutoPlayMovie || PluginMode)
+        w.startAutoPlayTimer();
+
+    MovieOpening = false;
+    w.setBusyCursor(false);
+
+    if (PerMovieSettingsApply(usePerMovieSettings, Ini, Duration))
+        w.selectAudioStream(AudioStreamNumber);
+
+    w.startZoomRefreshTimer();
+    w.silenceMessages(false);
+    return true;
+}
+
+// The player refused the file: the open buttons go off and the user (or the host) hears of it.
+void TFormTavimor::reportRefusedMovie(const QString& path)
+{
+    MovieWindows& w = Movies();
+    setOpenButtonsChecked(false);
+    w.setBusyCursor(false);
+    const QString error = Player->ErrorDescription();
+    if (PluginMode) {
+        w.sendToHost(HostCodeEvent, HostEventOpenFailed);
+    } else if (QFileInfo(path).isFile() && !Ini.GSpotPath.isEmpty() && QFileInfo(Ini.GSpotPath).isFile()) {
+        const QString text = MovieOpenErrorText(path, error, MovieCodecTag, LangStr[LangId::RunGSpotInfo]);
+        if (w.messageBox(text, LangStr[LangId::CaptionError], MsgBox::YesNoCancel | MsgBox::IconError) ==
+            MsgBox::IdYes)
+            w.runMediaAnalysisTool(Ini.GSpotPath, path);
+    } else if (QFileInfo(path).isFile()) {
+        w.messageBox(MovieOpenErrorText(path, error, MovieCodecTag), LangStr[LangId::CaptionError],
+                     MsgBox::Ok | MsgBox::IconError);
+    }
+}
+
+// Saves the state of the run while the movie is still named, then puts every control
+// back to the state without a movie.
+void TFormTavimor::CloseVideoFile(bool refreshMovieInfo)
+{
+    MovieWindows& w = Movies();
+    const bool open = movieLoaded(Player);
+    if (open)
+        w.showInfo(LangStr[LangId::MsgFileClosed], MovieMessageColour);
+    w.silenceMessages(true);
+
+    CrashResumeEntry::current().remove();
+    updateTrayIcon();
+    setOpenButtonsChecked(false);
+    if (open)
+        Ini.MoviePosition = float(Player->CurrentPosition());
+    for (MovieWindow window : {MovieWindow::ControlPanel, MovieWindow::Player})
+        w.setControlChecked(window, QStringLiteral("TBXItemPlay"), false);
+    PausedByModal = false;
+
+    w.setBusyCursor(true);
+    w.shrinkPlayerPanel();
+    w.saveSessionSettings();
+
+    w.setSeekSliderPosition(0);
+    EnableMovieCommands(false);
+    w.updateZoomCommands();
+    w.setAudioStreamMenuEnabled(false);
+    w.updateVolumeButton(false);
+
+    AppInfo->FpsText = QStringLiteral("N/A");
+    w.hideSubtitle();
+    if (w.subtitleDisplayOn())
+        w.toggleSubtitleDisplay();
+    w.hideSubtitleWindows();
+
+    enablePlaybackControls(false);
+    Duration = 0;
+    ShowDuration(0, w);
+    ShowPlaybackPosition(0);
+    w.setTimeDisplayProgress(0, 100);
+
+    if (Player)
+        Player->SetFileName(QString());
+    if (refreshMovieInfo)
+        w.buildMovieInfo();
+    w.clearDelayMeasurements();
+    w.relayoutWithoutMovie();
+    w.setBusyCursor(false);
+
+    MovieIniPath.clear();
+    AppInfo->Fps = 0;
+    Fps = 0;
+
+    w.setMute(Ini.VolumeMute);
+    w.silenceMessages(false);
+
+    w.setLabelText(MovieWindow::ControlPanel, QStringLiteral("LabelFileName"), QString());
+    w.setStatusPanelText(0, QStringLiteral("{0}{0}"));
+    w.setStatusPanelText(1, QStringLiteral("[0][0]"));
+    const QString listed = w.playlistCurrentFile();
+    w.setStatusPanelText(StatusPanel::Path, listed);
+    w.setStatusPanelText(StatusPanel::Size, !listed.isEmpty() && IsVolumePresent(listed)
+                                                ? TAppInfo::FormatSize(double(TAppInfo::FileSize(listed)), true)
+                                                : QStringLiteral("N/A"));
+    for (int panel : {StatusPanel::Codec, StatusPanel::Picture, StatusPanel::FrameRate})
+        w.setStatusPanelText(panel, QString());
+}
+
+double TFormTavimor::DetectMovieFps()
+{
+    Player->SetDisplayMode(1);
+    FrameCount = TruncToInt(Player->Duration());
+    Player->SetDisplayMode(0);
+    Duration = Player->Duration();
+    const double containerFps = Player->OpenState() != 0 ? Player->backend()->frameRate() : 0.0;
+    return MovieFrameRate(containerFps, FrameCount, Duration);
+}
+
+void TFormTavimor::CountOpenedMovie()
+{
+    AppInfo->MovieCount += 1;
+    AppInfo->TotalMovieTime += Duration / 3600;
+    AppInfo->TotalMovieSize += double(TAppInfo::FileSize(Player->FileName()));
+}
+
+void TFormTavimor::SyncSliderPanel()
+{
+    Movies().syncSliderPanel();
+}
+
+void TFormTavimor::StartAutoPlayTimer()
+{
+    if (!AutoPlayTimer)
+        AutoPlayTimer = makeTimer("AutoPlayTimer", AutoPlayDelayMs, &TFormTavimor::AutoPlayTimerTimer);
+    AutoPlayTimer->stop();
+    AutoPlayTimer->start();
+}
+
+void TFormTavimor::AutoPlayTimerTimer()
+{
+    if (AutoPlayTimer) {
+        AutoPlayTimer->stop();
+        AutoPlayTimer->deleteLater();
+        AutoPlayTimer = nullptr;
+    }
+    if (Player)
+        Player->Play();
+}
+
+void TFormTavimor::SetFrameRate(double fps)
+{
+    MovieWindows& w = Movies();
+    Fps = fps;
+    AppInfo->Fps = fps;
+    UpdateFpsStatusPanel(Fps, MovieFps, w);
+    FrameCount = TruncToInt(Duration * fps);
+    if (movieLoaded(Player)) {
+        const QString path = Player->FileName();
+        w.setFileNameCaption(nameWithoutExtension(path), FileExtension(path),
+                             MovieDetailsText(MovieCodecTag, movieFacts()));
+    }
+    w.buildMovieInfo();
+    AppInfo->FpsText = FormatFloatDot(fps, 4);
+    ResyncSubtitles = true;
+    w.refreshEditorStatus();
+}
+
+void TFormTavimor::ShowPlaybackPosition(double seconds)
+{
+    PositionDisplayState state;
+    state.movieOpen = movieLoaded(Player);
+    state.progressTimeMode = Ini.ProgressTimeMode;
+    state.duration = Duration;
+    state.playerPosition = state.movieOpen ? Player->CurrentPosition() : 0.0;
+    state.playerDuration = state.movieOpen ? Player->Duration() : 0.0;
+    state.fullScreen = FullScreen;
+    ::ShowPlaybackPosition(seconds, state, Movies());
+}
+
+void TFormTavimor::EnableMovieCommands(bool enable)
+{
+    // The delay measurements come with the seeking commands; until then none is taken.
+    ::EnableMovieCommands(enable, Movies().subtitleDisplayOn(), DelayMeasurementTimes{}, Movies());
+}
+
+void TFormTavimor::enablePlaybackControls(bool enable)
+{
+    ::EnablePlaybackControls(enable, movieFacts(), Movies().playlistHasSeveralItems(), Ini.Association, Movies());
+}
+
+MovieFacts TFormTavimor::movieFacts() const
+{
+    MovieFacts facts;
+    if (!movieLoaded(Player))
+        return facts;
+    facts.fileName = Player->FileName();
+    facts.sourceWidth = Player->SourceWidth();
+    facts.sourceHeight = Player->SourceHeight();
+    facts.fps = Fps;
+    facts.movieFps = MovieFps;
+    const double size = double(TAppInfo::FileSize(facts.fileName));
+    facts.fileSize = TAppInfo::FormatSize(size, false);
+    facts.fileSizeNoBlank = TAppInfo::FormatSize(size, true);
+    return facts;
+}
+
+void TFormTavimor::updateTrayIcon()
+{
+    Movies().removeTrayIcon();
+    if (Ini.TrayIcon == 3)
+        Movies().addTrayIcon();
+}
+
+void TFormTavimor::setOpenButtonsChecked(bool checked)
+{
+    for (MovieWindow window : {MovieWindow::Main, MovieWindow::ControlPanel})
+        Movies().setControlChecked(window, QStringLiteral("TBXTBOpenVideo"), checked);
+}
+
+void TFormTavimor::Otwrzplikwideo1Click(QObject* sender)
+{
+    AppInfo->ModalCount += 1;
+    setOpenButtonsChecked(movieLoaded(Player));
+    const QString rememberedFolder = OpenVideo->directory().absolutePath();
+
+    QString folder = QStringLiteral(".");
+    if (!Ini.MoviesFolder.isEmpty() && QFileInfo(Ini.MoviesFolder).isDir())
+        folder = Ini.MoviesFolder;
+    else if (movieLoaded(Player))
+        folder = QFileInfo(Player->FileName()).absolutePath();
+    else if (QFileInfo(LabelFileName->text()).isFile())
+        folder = QFileInfo(LabelFileName->text()).absolutePath();
+    OpenVideo->setDirectory(folder);
+
+    if (OpenVideo->exec() == QDialog::Accepted && !OpenVideo->selectedFiles().isEmpty()) {
+        const QString chosen = OpenVideo->selectedFiles().constFirst();
+        if (sender && sender->objectName() == QLatin1String("TBXItemListAddFile")) {
+            FormPlayLista->AddFile(chosen);
+        } else {
+            OpenedFromCommandLine = false;
+            if (OpenVideoFile(chosen, Ini.CheckForOtherSub, Ini.AutoOpenSubtitle, true, false, 0))
+                FormPlayLista->NewList(chosen);
+        }
+    } else {
+        OpenVideo->setDirectory(rememberedFolder);
+    }
+
+    setOpenButtonsChecked(movieLoaded(Player));
+    AppInfo->ModalCount -= 1;
+}

@@ -1,0 +1,430 @@
+// The player control's events as the main window handles them, the end of a movie, the
+// focus hand-back, and the main window's side of the player window.
+#include "mainwindow/playerevents.h"
+
+#include "language/langstr.h"
+#include "mainwindow/formtavimor.h"
+#include "mainwindow/maintimer.h"
+#include "mainwindow/subtitleeditor.h"
+#include "platform/screensaver.h"
+#include "platform/services.h"
+#include "playback/formcontrolpanel.h"
+#include "playback/formmessage.h"
+#include "playback/formmp.h"
+#include "playback/formnapis.h"
+#include "playback/formplaylista.h"
+#include "playback/mediaplayernew.h"
+#include "playback/playerevents.h"
+#include "settings/tappinfo.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QTextCursor>
+#include <QTimer>
+#include <exception>
+
+namespace {
+
+// Colour of the play, pause and stop messages (red in the low byte).
+constexpr TColor PlayStateColor = 0x00FFFF;
+
+// Checks a check item of a window found by its name; nothing when the window has none.
+void CheckItem(QWidget* window, const char* name)
+{
+    if (!window)
+        return;
+    if (auto* item = window->findChild<QAction*>(QLatin1String(name)))
+        item->setChecked(true);
+}
+
+} // namespace
+
+// --- The main window's handlers --------------------------------------------------------
+
+void TFormTavimor::createPlayerEvents()
+{
+    m_playerHost = std::make_unique<MainWindowPlayerHost>(*this);
+
+    TBXTBShDown = new QAction(QStringLiteral("Wyłącz komputer po zakończeniu filmu"), this);
+    TBXTBShDown->setObjectName(QStringLiteral("TBXTBShDown"));
+    TBXTBShDown->setCheckable(true);
+
+    TBXMenuMediaPlayera1 = new QAction(QStringLiteral("&Menu kontekstowe Media Player"), this);
+    TBXMenuMediaPlayera1->setObjectName(QStringLiteral("TBXMenuMediaPlayera1"));
+    TBXMenuMediaPlayera1->setShortcut(QKeySequence(Qt::Key_F8));
+    connect(TBXMenuMediaPlayera1, &QAction::triggered, this, &TFormTavimor::MenuMediaPlayera1Click);
+    TBXPopupMenuVideo->addAction(TBXMenuMediaPlayera1);
+    addAction(TBXMenuMediaPlayera1); // F8 works while the menu is closed
+}
+
+PlayerHost* TFormTavimor::PlayerWindowHost() const
+{
+    return m_playerHost.get();
+}
+
+PlayerEvents& TFormTavimor::Events()
+{
+    if (!m_playerEvents)
+        m_playerEvents = std::make_unique<PlayerEvents>(*m_playerHost, *FormMP->MediaPlayerNew1);
+    return *m_playerEvents;
+}
+
+void TFormTavimor::PlayerEndOfStream()
+{
+    Events().PlayerEndOfStream();
+}
+
+void TFormTavimor::OpenNeighbourFile(bool forward)
+{
+    Events().OpenNeighbourFile(forward);
+}
+
+bool TFormTavimor::OpenNextPart()
+{
+    return Events().OpenNextPart();
+}
+
+void TFormTavimor::CloseAfterMovie()
+{
+    Events().CloseAfterMovie();
+}
+
+bool TFormTavimor::ReopenLastMovie()
+{
+    return Events().ReopenLastMovie();
+}
+
+void TFormTavimor::PlayerPlayStateChange(int newState)
+{
+    if (Closing)
+        return;
+    try {
+        PlayerPositionChange(0, 0);
+        if (newState < PlayerPlayState::Stopped || newState > PlayerPlayState::Playing)
+            return;
+        Platform().screenSaver->inhibit();
+        const bool tracking = TBXSledzenieNapisow1->isChecked();
+        // A pause made by the picture transform is not announced.
+        const bool announce = newState == PlayerPlayState::Stopped || !TimerZoom || !TimerZoom->isActive();
+        const struct {
+            int message;
+            const char* item;
+        } states[] = {{LangId::MsgStop, "TBXItemStop"}, {LangId::MsgPause, "TBXItemPause"},
+                      {LangId::MsgPlay, "TBXItemPlay"}};
+        switch (newState) {
+        case PlayerPlayState::Stopped: SpeechStop(); break;
+        case PlayerPlayState::Paused: SpeechPause(); break;
+        default: SpeechResume(); break;
+        }
+        if (announce)
+            FormMessage->ShowInfo(LangStr[states[newState].message], PlayStateColor, 0);
+        CheckItem(FormControlPanel, states[newState].item);
+        CheckItem(FormMP, states[newState].item);
+        if (!tracking)
+            return;
+        SynEdit->setReadOnly(newState == PlayerPlayState::Playing);
+        if (newState == PlayerPlayState::Paused) {
+            QTextCursor cursor = SynEdit->textCursor();
+            cursor.setPosition(cursor.selectionStart());
+            SynEdit->setTextCursor(cursor);
+        }
+    } catch (const std::exception&) {
+        // A failing step leaves the rest undone; playback goes on.
+    }
+}
+
+void TFormTavimor::PlayerPositionChange(double, double)
+{
+    if (Closing)
+        return;
+    // The scheduler holds still, then searches again.
+    TimerNowyTekst->stop();
+    TimerNowyTekst->start();
+    ShowPlaybackPosition(Player ? Player->CurrentPosition() : 0.0);
+}
+
+void TFormTavimor::PlayerKeyDown(QObject*, int key, Qt::KeyboardModifiers shift)
+{
+    if (isEnabled() && isVisible())
+        setFocus();
+    QKeyEvent event(QEvent::KeyPress, key, shift);
+    FormNapis1->FormKeyDown(&event);
+    if (!FullScreen)
+        FocusSubtitleEditor();
+}
+
+void TFormTavimor::PlayerMouseDown(QObject*, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
+{
+    if (FullScreen) {
+        if (FormControlPanel->isVisible()) {
+            FormControlPanel->close();
+            FormPlayLista->hide();
+        }
+        PanelIdleTicks = 0;
+    }
+    if (!PluginMode && !FullScreen && button == Qt::RightButton && Ini.CompactMode != 0)
+        SetCompactMode(0);
+    FormMP->MediaPlayerNew1MouseDown(button, shift, x, y);
+    FocusMainWindow();
+}
+
+void TFormTavimor::PlayerEnter()
+{
+    FocusMainWindow();
+}
+
+void TFormTavimor::MenuMediaPlayera1Click()
+{
+    FormMP->StartContextMenuTimer();
+}
+
+void FocusMainWindow()
+{
+    if (FormPlayLista)
+        FormPlayLista->ShowIfEnabled();
+    if (FormTavimor && FormTavimor->isEnabled() && FormTavimor->isVisible()) {
+        if (FormMP)
+            FormMP->raise();
+        FormTavimor->setFocus();
+    }
+}
+
+// --- What the player window reads and calls ----------------------------------------------
+
+TIni& MainWindowPlayerHost::ini()
+{
+    return main_.Ini;
+}
+
+QWidget* MainWindowPlayerHost::mainWindow()
+{
+    return &main_;
+}
+
+bool MainWindowPlayerHost::fullScreen() const
+{
+    return main_.FullScreen;
+}
+
+bool MainWindowPlayerHost::pluginMode() const
+{
+    return main_.PluginMode;
+}
+
+bool MainWindowPlayerHost::transformQuiet() const
+{
+    return main_.TransformQuiet;
+}
+
+bool MainWindowPlayerHost::openedFromCommandLine() const
+{
+    return main_.OpenedFromCommandLine;
+}
+
+bool MainWindowPlayerHost::continueFolderChecked() const
+{
+    return FormMP && FormMP->TBXItemContFile->isChecked();
+}
+
+bool MainWindowPlayerHost::repeatChecked() const
+{
+    return FormControlPanel && FormControlPanel->TBXItemRepeat->isChecked();
+}
+
+bool MainWindowPlayerHost::powerOffChecked() const
+{
+    return main_.TBXTBShDown->isChecked();
+}
+
+bool MainWindowPlayerHost::subtitleDisplayOn() const
+{
+    return main_.TBXWywietlajnapisy1->isChecked();
+}
+
+bool MainWindowPlayerHost::subtitleDisplayEnabled() const
+{
+    return main_.TBXWywietlajnapisy1->isEnabled();
+}
+
+QString MainWindowPlayerHost::subtitleFilePath() const
+{
+    return main_.LabelFileName->text();
+}
+
+int MainWindowPlayerHost::editorLineCount() const
+{
+    return main_.SynEdit->lineCount();
+}
+
+QString MainWindowPlayerHost::statusBarMoviePath() const
+{
+    return main_.StatusPanel(4)->text();
+}
+
+void MainWindowPlayerHost::playerEndOfStream()
+{
+    main_.PlayerEndOfStream();
+}
+
+void MainWindowPlayerHost::playerPlayStateChange(int newState)
+{
+    main_.PlayerPlayStateChange(newState);
+}
+
+void MainWindowPlayerHost::playerPositionChange(double oldPosition, double newPosition)
+{
+    main_.PlayerPositionChange(oldPosition, newPosition);
+}
+
+void MainWindowPlayerHost::playerKeyDown(QObject* sender, int key, Qt::KeyboardModifiers shift)
+{
+    main_.PlayerKeyDown(sender, key, shift);
+}
+
+void MainWindowPlayerHost::playerMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
+                                           int x, int y)
+{
+    main_.PlayerMouseDown(sender, button, shift, x, y);
+}
+
+void MainWindowPlayerHost::playerEnter()
+{
+    main_.PlayerEnter();
+}
+
+void MainWindowPlayerHost::reopenLastMovie()
+{
+    main_.ReopenLastMovie();
+}
+
+void MainWindowPlayerHost::stepBack()
+{
+    main_.Wsteczo501Click();
+}
+
+void MainWindowPlayerHost::stepForward()
+{
+    main_.DoPrzodu1Click();
+}
+
+void MainWindowPlayerHost::previousFile()
+{
+    main_.Wczytajnastpnyplikzkatalogu2Click();
+}
+
+void MainWindowPlayerHost::nextFile()
+{
+    main_.Wczytajnastpnyplikzkatalogu1Click();
+}
+
+void MainWindowPlayerHost::toggleSpeech()
+{
+    main_.TBXItemSpeakClick();
+}
+
+void MainWindowPlayerHost::speechStop()
+{
+    main_.SpeechStop();
+}
+
+void MainWindowPlayerHost::mouseWheel(int delta)
+{
+    main_.HandleMouseWheel(delta);
+}
+
+void MainWindowPlayerHost::dropFiles(const QStringList& paths)
+{
+    main_.WMDropFiles(paths);
+}
+
+void MainWindowPlayerHost::focusMainWindow()
+{
+    FocusMainWindow();
+}
+
+void MainWindowPlayerHost::setFullScreen(bool on)
+{
+    main_.SetFullScreen(on, false);
+}
+
+void MainWindowPlayerHost::layoutVideoWindow(bool reapplyTransform)
+{
+    main_.LayoutVideoWindow(reapplyTransform);
+}
+
+void MainWindowPlayerHost::applyVideoTransform(int zoom, bool showGuides, bool pauseAllowed, double heightRatio)
+{
+    main_.ApplyVideoTransform(zoom, showGuides, pauseAllowed, heightRatio);
+}
+
+void MainWindowPlayerHost::shrinkPictureAndReapply(int pixels)
+{
+    QWidget* video = FormMP->PanelVideo;
+    video->resize(video->width(), std::max(video->height() - pixels, 0));
+    main_.ApplyVideoTransform(main_.Ini.Zoom, false, false, main_.Ini.MovieHeightRatio);
+}
+
+bool MainWindowPlayerHost::playlistHasSeveralItems()
+{
+    return FormPlayLista->HasSeveralItems();
+}
+
+bool MainWindowPlayerHost::playlistPlayNext()
+{
+    return FormPlayLista->PlayNext();
+}
+
+bool MainWindowPlayerHost::openVideoFile(const QString& path, bool searchOtherSubtitles, bool openSubtitles,
+                                         bool useMovieSettings, bool useGivenPosition, double position)
+{
+    return main_.OpenVideoFile(path, searchOtherSubtitles, openSubtitles, useMovieSettings, useGivenPosition,
+                               position);
+}
+
+void MainWindowPlayerHost::openSubtitleFile(const QString& path)
+{
+    main_.OpenSubtitleFile(path, false, false, false, true);
+}
+
+bool MainWindowPlayerHost::querySaveSubtitles()
+{
+    return main_.QuerySaveSubtitles();
+}
+
+void MainWindowPlayerHost::splitSubtitlesAtTime(double length, const QString& moviePath)
+{
+    main_.SplitSubtitlesAtTime(length, moviePath, true);
+}
+
+void MainWindowPlayerHost::toggleSubtitleDisplay()
+{
+    main_.Wywietlajnapisy1Click();
+}
+
+void MainWindowPlayerHost::showEditorLayout(bool show)
+{
+    main_.ShowEditorLayout(show, true);
+}
+
+void MainWindowPlayerHost::shutDownAfterMovie()
+{
+    main_.ShutDownAfterMovie();
+}
+
+void MainWindowPlayerHost::exitProgram()
+{
+    main_.Terminating = true;
+    main_.Exit1Click();
+}
+
+void MainWindowPlayerHost::showInfo(const QString& text, TColor color)
+{
+    FormMessage->ShowInfo(text, color, 0);
+}
+
+void MainWindowPlayerHost::enableMessages(bool enable)
+{
+    FormMessage->EnableCount += enable ? 1 : -1;
+}

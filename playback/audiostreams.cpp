@@ -1,0 +1,112 @@
+// The audio streams submenu.
+#include "playback/audiostreams.h"
+
+#include "platform/core/inifile.h"
+#include "playback/mediaplayernew.h"
+#include "playback/moviefiles.h"
+#include "playback/movieini.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QFileInfo>
+#include <QMenu>
+
+namespace {
+
+bool movieOpen(const TMediaPlayerNew& player) { return player.OpenState() != 0; }
+
+} // namespace
+
+AudioStreamMenu CreateAudioStreamMenu(QWidget* parent)
+{
+    AudioStreamMenu menu;
+    menu.submenu = new QMenu(QStringLiteral("Język"), parent);
+    menu.submenu->setObjectName(QStringLiteral("TBXJezykAudio1"));
+    auto* group = new QActionGroup(menu.submenu);
+    group->setExclusive(true);
+    for (int k = 1; k <= AudioStreamMenu::ItemCount; ++k) {
+        auto* item = new QAction(QStringLiteral("Audio %1").arg(k), parent);
+        item->setObjectName(QStringLiteral("TBXAudio%1").arg(k));
+        item->setCheckable(true);
+        item->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key(Qt::Key_F1 + k - 1)));
+        group->addAction(item);
+        menu.submenu->addAction(item);
+        menu.items[k - 1] = item;
+    }
+    return menu;
+}
+
+QString StreamNamesFile(const QString& moviePath)
+{
+    return ChangeFileExt(moviePath, QStringLiteral(".mss"));
+}
+
+QString AppendStreamGroup(const TMediaPlayerNew& player, const QString& caption, int index)
+{
+    struct Group {
+        quint32 code;
+        const char* name;
+    };
+    static constexpr Group groups[] = {{TMediaPlayerNew::streamGroupCode("vids"), "vids"},
+                                       {TMediaPlayerNew::streamGroupCode("auds"), "auds"},
+                                       {TMediaPlayerNew::streamGroupCode("mids"), "mids"},
+                                       {TMediaPlayerNew::streamGroupCode("txts"), "txts"}};
+    QString group = QStringLiteral("n/a");
+    if (index >= 0 && index < player.StreamCount()) {
+        const quint32 code = player.StreamGroup(index);
+        for (const Group& g : groups)
+            if (code == g.code)
+                group = QLatin1String(g.name);
+    }
+    return caption + QStringLiteral(" (") + group + u')';
+}
+
+void CheckSelectedAudioStream(const TMediaPlayerNew& player, AudioStreamMenu& menu)
+{
+    const int count = player.StreamCount();
+    for (int i = 0; i < AudioStreamMenu::ItemCount && i < count; ++i)
+        if (player.StreamSelected(i))
+            menu.items[i]->setChecked(true);
+}
+
+void FillAudioStreamMenu(const QString& moviePath, const TMediaPlayerNew& player, AudioStreamMenu& menu)
+{
+    const int count = movieOpen(player) ? player.StreamCount() : 0;
+    const bool listed = count >= 1 && count <= AudioStreamMenu::ItemCount;
+    menu.submenu->setEnabled(count > 0);
+    for (int i = 0; i < AudioStreamMenu::ItemCount; ++i) {
+        menu.items[i]->setVisible(listed && i < count);
+        if (listed && i < count)
+            menu.items[i]->setText(player.StreamName(i));
+    }
+    const QString namesFile = StreamNamesFile(moviePath);
+    if (QFileInfo::exists(namesFile)) {
+        const IniFile names(namesFile);
+        for (int i = 0; i < AudioStreamMenu::ItemCount; ++i) {
+            const QString name =
+                names.readString(QStringLiteral("MSS"), QStringLiteral("Audio_%1").arg(i + 1), QString());
+            if (!name.isEmpty())
+                menu.items[i]->setText(name);
+        }
+    }
+    if (count > 0) {
+        CheckSelectedAudioStream(player, menu);
+        for (int i = 0; listed && i < count; ++i)
+            menu.items[i]->setText(AppendStreamGroup(player, menu.items[i]->text(), i));
+    }
+}
+
+bool SelectAudioStream(int n, TMediaPlayerNew& player, AudioStreamMenu& menu)
+{
+    if (n < 0 || n >= player.StreamCount())
+        return false;
+    AudioStreamNumber = n;
+    player.StreamSelect(n);
+    CheckSelectedAudioStream(player, menu);
+    return true;
+}
+
+bool VolumeButtonWithStreams(bool on, const TMediaPlayerNew& player)
+{
+    return on && movieOpen(player) && player.StreamCount() != 0;
+}

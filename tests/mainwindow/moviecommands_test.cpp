@@ -1,0 +1,543 @@
+// Opening and closing movies and the main timer, on the scripted engine with a recorder in
+// place of the other windows.
+#include "support/movietestwindow.h"
+#include "settings/tappinfo.h"
+#include "support/recordingmoviewindows.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+#include <memory>
+
+namespace {
+
+FakeMovie movieOf(double seconds, double fps = 25.0, QSize size = QSize(320, 240))
+{
+    FakeMovie m;
+    m.duration = seconds;
+    m.frameRate = fps;
+    m.size = size;
+    return m;
+}
+
+class MovieCommands : public MovieWindowTest {
+protected:
+    void SetUp() override
+    {
+        MovieWindowTest::SetUp();
+        startProgram();
+        recorder = std::make_unique<RecordingMovieWindows>(FormTavimor->Movies());
+        FormTavimor->SetMovieWindowsForTesting(recorder.get());
+    }
+
+    bool open(const QString& path, bool givenPosition = false, double position = 0)
+    {
+        return FormTavimor->OpenVideoFile(path, true, true, true, givenPosition, position);
+    }
+    void tick(int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            FormTavimor->TimerTimer();
+    }
+    int count(const QString& name) const { return int(recorder->only({name}).size()); }
+
+    std::unique_ptr<RecordingMovieWindows> recorder;
+};
+
+TEST_F(MovieCommands, OpenClosesTheLastMovieThenAppliesTheNewOneInOrder)
+{
+    const QString path = movie(QStringLiteral("film.avi"), movieOf(100));
+    ASSERT_TRUE(open(path));
+
+    const QString opening = QStringLiteral("showInfo ffff00 Opening the movie:\n\"film.avi\"");
+    const QString subtitles = path.chopped(4) + QStringLiteral(".txt");
+    EXPECT_EQ(recorder->only({"busy", "silence", "showInfo", "saveSessionSettings", "fillAudioStreamMenu",
+                              "hasMatchingSubtitles", "querySaveSubtitles", "openSubtitleFile", "buildMovieInfo",
+                              "syncSliderPanel", "splitVideoAndEditor", "layoutVideoWindow", "setPlaybackRate",
+                              "startAutoPlayTimer", "startZoomRefreshTimer", "selectAudioStream"}),
+              (QStringList{"busy 1", "silence 1", "busy 1", "saveSessionSettings ", "busy 0", "silence 0",
+                           opening, opening, "silence 1", "fillAudioStreamMenu " + path, "layoutVideoWindow",
+                           "hasMatchingSubtitles " + subtitles, "querySaveSubtitles",
+                           "openSubtitleFile " + subtitles + " 1", "buildMovieInfo", "syncSliderPanel",
+                           "splitVideoAndEditor", "layoutVideoWindow", "setPlaybackRate 1", "startAutoPlayTimer",
+                           "busy 0", "startZoomRefreshTimer", "silence 0"}));
+
+    EXPECT_EQ(FormTavimor->Fps, 25.0);
+    EXPECT_EQ(MovieFps, 25.0);
+    EXPECT_EQ(FormTavimor->Duration, 100.0);
+    EXPECT_EQ(FormTavimor->FrameCount, 2500);
+    EXPECT_EQ(AppInfo->FpsText, QStringLiteral("25.0"));
+    EXPECT_EQ(AppInfo->MovieCount, 1);
+    EXPECT_EQ(ini().LastMovieFilename, path);
+    EXPECT_TRUE(ini().SystemCrashed);
+    EXPECT_EQ(crashEntry.calls.last(), QStringLiteral("remove")); // crash resume is off
+    EXPECT_FALSE(MovieOpening);
+    EXPECT_NE(player().PlayState(), PlayerPlayState::Playing);
+    EXPECT_TRUE(recorder->calls.contains(QStringLiteral("seekMaximum 1000")));
+    EXPECT_TRUE(recorder->calls.contains(QStringLiteral("status 8 25.0fps")));
+}
+
+TEST_F(MovieCommands, SubtitlesBesideTheMovieOpenOnlyWhenAskedAndAllowed)
+{
+    const QString path = movie(QStringLiteral("film.avi"), movieOf(100));
+    struct {
+        bool autoOpen;    // the caller asks for them
+        bool setting;     // "AutoOpenSubtitle"
+        bool found;       // the candidate finder finds some
+        bool saveAllowed; // the edited subtitles may be dropped
+        bool opened;
+    } const cases[] = {
+        {true, true, true, true, true},   {false, true, true, true, false}, {true, false, true, true, false},
+        {true, true, false, true, false}, {true, true, true, false, false},
+    };
+    for (const auto& c : cases) {
+        recorder->calls.clear();
+        ini().AutoOpenSubtitle = c.setting;
+        ini().LastMovieSubtitleFilename = QStringLiteral("old.txt");
+        recorder->matchingSubtitles = c.found;
+        recorder->saveAllowed = c.saveAllowed;
+        ASSERT_TRUE(FormTavimor->OpenVideoFile(path, false, c.autoOpen, true, false, 0));
+        EXPECT_EQ(count(QStringLiteral("openSubtitleFile")), int(c.opened)) << c.autoOpen << c.setting << c.found;
+        EXPECT_EQ(ini().LastMovieSubtitleFilename.isEmpty(), c.autoOpen);
+    }
+}
+
+TEST_F(MovieCommands, CloseSavesTheRunWhileTheMovieIsStillNamedThenResets)
+{
+    ini().MinLengthToIndividualMovieIniFile = 20;
+    const QString path = movie(QStringLiteral("long.avi"), movieOf(25 * 60));
+    ASSERT_TRUE(open(path));
+    const QString iniPath = MovieIniPathBeside(path);
+    ASSERT_EQ(MovieIniPath, iniPath);
+    player().SetCurrentPosition(600);
+    recorder->displayOn = true;
+    recorder->saveForReal = true;
+    recorder->listedFile = path;
+    recorder->calls.clear();
+
+    FormTavimor->CloseVideoFile(true);
+
+    EXPECT_EQ(recorder->calls.first(), QStringLiteral("showInfo ffff00 Movie closed"));
+    EXPECT_EQ(recorder->only({"saveSessionSettings"}), QStringList{"saveSessionSettings " + iniPath});
+    EXPECT_EQ(ini().MoviePosition, 600.0f);
+    EXPECT_EQ(IniFile(iniPath).readFloat(QStringLiteral("LastMovie"), QStringLiteral("MoviePosition"), -1), 600.0);
+    EXPECT_EQ(count(QStringLiteral("toggleSubtitleDisplay")), 1);
+    EXPECT_EQ(count(QStringLiteral("buildMovieInfo")), 1);
+    EXPECT_EQ(count(QStringLiteral("silence")), 2);
+    for (const char* line : {"status 0 {0}{0}", "status 1 [0][0]", "status 6 ", "status 8 ", "seekPosition 0",
+                             "audioMenuEnabled 0", "updateVolumeButton 0", "progress 0 100"})
+        EXPECT_TRUE(recorder->calls.contains(QLatin1String(line))) << line;
+    EXPECT_TRUE(recorder->calls.contains(QStringLiteral("status 4 ") + path));
+    EXPECT_EQ(player().OpenState(), 0);
+    EXPECT_TRUE(MovieIniPath.isEmpty());
+    EXPECT_EQ(FormTavimor->Fps, 0.0);
+    EXPECT_EQ(FormTavimor->Duration, 0.0);
+    EXPECT_EQ(AppInfo->FpsText, QStringLiteral("N/A"));
+    EXPECT_EQ(crashEntry.calls.last(), QStringLiteral("remove"));
+}
+
+TEST_F(MovieCommands, AMissingFileChangesNothing)
+{
+    const QString path = movie(QStringLiteral("film.avi"), movieOf(100));
+    ASSERT_TRUE(open(path));
+    recorder->calls.clear();
+    EXPECT_FALSE(open(moviePath(QStringLiteral("gone.avi"))));
+    EXPECT_FALSE(open(QString()));
+    EXPECT_TRUE(recorder->calls.isEmpty());
+    EXPECT_EQ(player().FileName(), path);
+}
+
+TEST_F(MovieCommands, ARefusedFileClosesTheLastMovieAndSaysWhy)
+{
+    const QString analysisTool = root.filePath(QStringLiteral("mediainfo"));
+    TestFiles::writeBytes(analysisTool, "#!/bin/sh\n");
+    struct {
+        const char* name;
+        bool plugin;
+        bool withTool;
+        int answer;
+        QStringList expected; // after the path: box flags, host message or tool start
+    } const cases[] = {
+        {"plain", false, false, MsgBox::IdOk, {"messageBox 16"}},
+        {"tool offered and taken", false, true, MsgBox::IdYes, {"messageBox 19", "runMediaAnalysisTool"}},
+        {"tool offered, declined", false, true, MsgBox::IdNo, {"messageBox 19"}},
+        {"embedded", true, false, MsgBox::IdNone, {"sendToHost 199912 50"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString good = movie(QStringLiteral("good.avi"), movieOf(100));
+        ASSERT_TRUE(open(good));
+        player().SetCurrentPosition(42);
+        FormTavimor->PluginMode = c.plugin;
+        ini().GSpotPath = c.withTool ? analysisTool : QString();
+        recorder->boxAnswer = c.answer;
+        recorder->calls.clear();
+
+        const QString bad = brokenFile(QStringLiteral("bad.avi"));
+        EXPECT_FALSE(open(bad));
+
+        EXPECT_EQ(player().OpenState(), 0);
+        EXPECT_EQ(ini().MoviePosition, 42.0f); // the closed movie's place is kept
+        const QStringList said = recorder->only({"messageBox", "sendToHost", "runMediaAnalysisTool"});
+        ASSERT_EQ(said.size(), c.expected.size());
+        for (qsizetype i = 0; i < c.expected.size() && i < said.size(); ++i)
+            EXPECT_TRUE(said[i].startsWith(c.expected[i])) << said[i].toStdString();
+        if (!c.plugin) {
+            EXPECT_TRUE(said[0].contains(QStringLiteral("Error ") + bad + u'\n'));
+            EXPECT_EQ(said[0].contains(QStringLiteral("media analysis tool")), c.withTool);
+        }
+        EXPECT_EQ(count(QStringLiteral("silence")), 2); // the close's pair only
+        EXPECT_EQ(count(QStringLiteral("busy")), 4); // the close's pair and the open's
+        EXPECT_TRUE(recorder->calls.contains(QStringLiteral("checked Main TBXTBOpenVideo 0")));
+        FormTavimor->PluginMode = false;
+    }
+}
+
+TEST(MovieOpenErrorText, NamesThePathTheErrorAndTheTag)
+{
+    EXPECT_EQ(MovieOpenErrorText(QStringLiteral("/m/a.avi"), QStringLiteral("bad"), QString()),
+              QStringLiteral("/m/a.avi\nbad"));
+    EXPECT_EQ(MovieOpenErrorText(QStringLiteral("/m/a.avi"), QStringLiteral("bad"), QStringLiteral("XVID"),
+                                 QStringLiteral("Run?")),
+              QStringLiteral("/m/a.avi\nbad\n\tAviTag: XVID\n\nRun?"));
+}
+
+TEST(MovieFrameRate, ContainerRateFirstThenFramesPerSecond)
+{
+    struct {
+        double container;
+        int frames;
+        double duration;
+        double fps;
+    } const cases[] = {
+        {23.976, 2397, 100, 23.976}, // the container's rate as it stands
+        {0, 2500, 100, 25},          // no container rate: frames / seconds
+        {0, 0, 100, 0},              // no picture: the open falls back later
+        {25, 0, 0, 25},              // no length
+        {std::nan(""), 1000, 40, 25},
+        {30, 100, std::numeric_limits<double>::infinity(), 25},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(MovieFrameRate(c.container, c.frames, c.duration), c.fps) << c.container << " " << c.duration;
+}
+
+TEST_F(MovieCommands, FrameRatesBelowOneAndAHalfBecomeTwentyFive)
+{
+    struct {
+        FakeMovie movie;
+        double fps;
+        double movieFps;
+        int frames;
+        const char* fpsText;
+    } const cases[] = {
+        {movieOf(100, 23.976), 23.976, 23.976, 2397, "23.976"},
+        {movieOf(100, 29.97003), 29.97003, 29.97003, 2997, "29.97"},
+        {movieOf(100, 59.9401), 59.9401, 59.9401, 5994, "59.9401"}, // up to four decimals
+        {movieOf(100, 1.4), 25, 1.4, 2500, "25.0"},
+        {movieOf(100, 1.5), 1.5, 1.5, 150, "1.5"},
+        {movieOf(100, 0, QSize(0, 0)), 25, 0, 2500, "25.0"}, // a sound file
+        {movieOf(0), 25, 25, 0, "25.0"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        ASSERT_TRUE(open(movie(QStringLiteral("rate%1.avi").arg(n++), c.movie)));
+        EXPECT_DOUBLE_EQ(FormTavimor->Fps, c.fps) << c.movie.frameRate;
+        EXPECT_DOUBLE_EQ(AppInfo->Fps, c.fps);
+        EXPECT_DOUBLE_EQ(MovieFps, c.movieFps);
+        EXPECT_EQ(FormTavimor->FrameCount, c.frames);
+        EXPECT_EQ(AppInfo->FpsText, QLatin1String(c.fpsText));
+    }
+}
+
+TEST_F(MovieCommands, APerMovieRateOtherThanTheMoviesTurnsThePanelRed)
+{
+    const QString path = movie(QStringLiteral("long.avi"), movieOf(20 * 60)); // exactly the minimum
+    TestFiles::writeBytes(MovieIniPathBeside(path), "[MovieInfo]\nFrame Rate=23.976fps\n");
+    ASSERT_TRUE(open(path));
+    EXPECT_DOUBLE_EQ(FormTavimor->Fps, 23.976);
+    EXPECT_DOUBLE_EQ(MovieFps, 25.0);
+    EXPECT_EQ(FormTavimor->FrameCount, 28771);
+    const QStringList panel8 = recorder->only({"status", "statusRed"}).filter(QStringLiteral(" 8 "));
+    EXPECT_EQ(panel8.mid(panel8.size() - 2), (QStringList{"status 8 23.976fps", "statusRed 8 1"}));
+}
+
+TEST_F(MovieCommands, TheStartPositionComesFromTheLastMovieOrItsOwnFile)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    enum Last { This, Other, ThisUpperCase };
+    struct {
+        const char* name;
+        double duration;
+        Last last;      // "Filename" of [LastMovie]
+        double stored;  // "MoviePosition" of [LastMovie]
+        bool restore;
+        const char* perMovie; // the per-movie file's text, when there is one
+        bool given;
+        double position;
+        double start;
+    } const cases[] = {
+        {"resumes", 100, This, 90, true, nullptr, false, 0, 90},
+        {"too near the end", 100, This, 90.5, true, nullptr, false, 0, 0},
+        {"whole seconds", 100, This, 45.7, true, nullptr, false, 0, 45},
+        {"another movie", 100, Other, 45, true, nullptr, false, 0, 0},
+        {"the path differs in case", 100, ThisUpperCase, 45, true, nullptr, false, 0, 0},
+        {"restoring off", 100, This, 45, false, nullptr, false, 0, 0},
+        {"negative", 100, This, -5, true, nullptr, false, 0, 0},
+        {"not a number", 100, This, nan, true, nullptr, false, 0, 0},
+        {"a given position wins", 100, This, 90, true, nullptr, true, 30, 30},
+        {"per-movie file of any movie", 1200, Other, 45, true, "[LastMovie]\nMoviePosition=300\n", false, 0, 300},
+        {"per-movie file too near the end", 1200, This, 45, true, "[LastMovie]\nMoviePosition=1195\n", false, 0, 45},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = movie(QStringLiteral("film%1.avi").arg(n++), movieOf(c.duration));
+        if (c.perMovie)
+            TestFiles::writeBytes(MovieIniPathBeside(path), c.perMovie);
+        FormTavimor->CloseVideoFile(false);
+        ini().LastMovieFilename = c.last == This    ? path
+                                         : c.last == Other ? moviePath(QStringLiteral("other.avi"))
+                                                           : path.toUpper();
+        ini().MoviePosition = float(c.stored);
+        ini().RestorePosition = c.restore;
+        ASSERT_TRUE(open(path, c.given, c.position));
+        EXPECT_DOUBLE_EQ(player().CurrentPosition(), c.start);
+    }
+}
+
+TEST_F(MovieCommands, CrashResumeEntryFollowsTheSetting)
+{
+    const QString path = movie(QStringLiteral("film.avi"), movieOf(100));
+    for (bool resume : {true, false}) {
+        ini().ResumeWhenCrashed = resume;
+        ini().SystemCrashed = false;
+        crashEntry.calls.clear();
+        ASSERT_TRUE(open(path));
+        // The close of the previous movie removes it first.
+        EXPECT_EQ(crashEntry.calls, (QStringList{"remove", resume ? "set" : "remove"}));
+        EXPECT_TRUE(ini().SystemCrashed);
+    }
+}
+
+TEST_F(MovieCommands, AutoplayStartsOnceAfterTheLastOpen)
+{
+    const QString path = movie(QStringLiteral("film.avi"), movieOf(100));
+    FormTavimor->SetMovieWindowsForTesting(nullptr); // the real timer
+    ini().AutoPlayMovie = true;
+    ASSERT_TRUE(open(path));
+    QTimer* first = FormTavimor->AutoPlayTimer;
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(open(path));
+    EXPECT_EQ(FormTavimor->AutoPlayTimer, first); // the same wait, started again
+    EXPECT_TRUE(first->isActive());
+    EXPECT_EQ(first->interval(), AutoPlayDelayMs);
+    EXPECT_NE(player().PlayState(), PlayerPlayState::Playing);
+    FormTavimor->AutoPlayTimerTimer();
+    EXPECT_EQ(FormTavimor->AutoPlayTimer, nullptr);
+    EXPECT_EQ(player().PlayState(), PlayerPlayState::Playing);
+}
+
+TEST_F(MovieCommands, AudioItemsAnnounceAndSelectOnlyShownStreams)
+{
+    FakeMovie m = movieOf(100);
+    m.streams = {{PlayerStream::Kind::Video, QStringLiteral("h264"), true},
+                 {PlayerStream::Kind::Audio, QStringLiteral("Polish"), true},
+                 {PlayerStream::Kind::Audio, QStringLiteral("English"), false}};
+    FormTavimor->SetMovieWindowsForTesting(nullptr);
+    ASSERT_TRUE(open(movie(QStringLiteral("film.avi"), m)));
+    FormTavimor->SetMovieWindowsForTesting(recorder.get());
+    engine().clearCalls();
+
+    FormTavimor->Audio4Click(); // hidden: three streams
+    EXPECT_TRUE(engine().calls().isEmpty());
+    FormTavimor->Audio3Click();
+    EXPECT_EQ(recorder->calls, QStringList{"showInfo ffff00 English"});
+    EXPECT_EQ(engine().calls(), QStringList{"select 2"});
+    EXPECT_EQ(AudioStreamNumber, 2);
+    EXPECT_TRUE(FormTavimor->AudioStreams.items[2]->isChecked());
+}
+
+TEST_F(MovieCommands, PerMovieAudioStreamIsSelectedAtTheEndOfTheOpen)
+{
+    const QString path = movie(QStringLiteral("long.avi"), movieOf(25 * 60));
+    TestFiles::writeBytes(MovieIniPathBeside(path), "[Settings]\nAudioStreamNumber=1\n");
+    ASSERT_TRUE(open(path));
+    EXPECT_EQ(recorder->calls.mid(recorder->calls.size() - 3),
+              (QStringList{"selectAudioStream 1", "startZoomRefreshTimer", "silence 0"}));
+}
+
+// --- The main timer ---------------------------------------------------------------------
+
+TEST_F(MovieCommands, CheckpointEveryTenSecondsOfTicksInEitherMode)
+{
+    ASSERT_TRUE(open(movie(QStringLiteral("film.avi"), movieOf(100))));
+    ini().ResumeWhenCrashed = true;
+    player().SetCurrentPosition(12);
+    recorder->calls.clear();
+    const QString saved = QStringLiteral("saveSessionSettings");
+
+    FormTavimor->Timer->setInterval(MainTimerWindowedMs);
+    tick(99);
+    EXPECT_EQ(count(saved), 0);
+    ini().SystemCrashed = false;
+    tick();
+    EXPECT_EQ(count(saved), 1);
+    EXPECT_EQ(ini().MoviePosition, 12.0f);
+    EXPECT_TRUE(ini().SystemCrashed);
+    EXPECT_FALSE(ini().wasFullScreen);
+
+    tick(50); // five seconds, then full screen with its slower ticks
+    FormTavimor->FullScreen = true;
+    FormTavimor->Timer->setInterval(MainTimerFullScreenMs);
+    tick(9);
+    EXPECT_EQ(count(saved), 1);
+    tick();
+    EXPECT_EQ(count(saved), 2);
+    EXPECT_TRUE(ini().wasFullScreen);
+    FormTavimor->FullScreen = false;
+
+    FormTavimor->BulkOperationRunning = true;
+    recorder->calls.clear();
+    tick(200);
+    EXPECT_TRUE(recorder->calls.isEmpty());
+    FormTavimor->BulkOperationRunning = false;
+
+    ini().ResumeWhenCrashed = false;
+    tick(200);
+    EXPECT_EQ(count(saved), 0);
+}
+
+TEST_F(MovieCommands, ModalWindowsPauseOnlyWhatPlays)
+{
+    ASSERT_TRUE(open(movie(QStringLiteral("film.avi"), movieOf(100))));
+    struct {
+        bool option;
+        bool playing;
+        int stateWithDialog;
+        int stateAfter;
+    } const cases[] = {
+        {true, true, PlayerPlayState::Paused, PlayerPlayState::Playing},
+        {true, false, PlayerPlayState::Paused, PlayerPlayState::Paused},
+        {false, true, PlayerPlayState::Playing, PlayerPlayState::Playing},
+    };
+    for (const auto& c : cases) {
+        ini().isPauseOnModalWindow = c.option;
+        if (c.playing)
+            player().Play();
+        else
+            player().Pause();
+        AppInfo->ModalCount = 1;
+        tick();
+        EXPECT_EQ(player().PlayState(), c.stateWithDialog) << c.option << c.playing;
+        tick();
+        AppInfo->ModalCount = 0;
+        tick();
+        EXPECT_EQ(player().PlayState(), c.stateAfter) << c.option << c.playing;
+        EXPECT_FALSE(PausedByModal);
+    }
+    // Closing forgets the pause, so the next movie does not start by it.
+    ini().isPauseOnModalWindow = true;
+    player().Play();
+    AppInfo->ModalCount = 1;
+    tick();
+    EXPECT_TRUE(PausedByModal);
+    FormTavimor->CloseVideoFile(false);
+    EXPECT_FALSE(PausedByModal);
+    AppInfo->ModalCount = 0;
+}
+
+TEST_F(MovieCommands, TickShowsFramesTenthsAndPerMille)
+{
+    ASSERT_TRUE(open(movie(QStringLiteral("film.avi"), movieOf(100))));
+    player().SetCurrentPosition(12.34);
+    FormTavimor->PluginMode = true;
+    recorder->calls.clear();
+    tick();
+    FormTavimor->PluginMode = false;
+    for (const char* line : {"status 0 {308}{2500}", "status 1 [123][1000]", "seekPosition 123", "sendToHost 199913 123"})
+        EXPECT_TRUE(recorder->calls.contains(QLatin1String(line))) << line;
+
+    // In full screen the status bar is left alone.
+    FormTavimor->FullScreen = true;
+    recorder->calls.clear();
+    tick();
+    EXPECT_TRUE(recorder->only({"status"}).isEmpty());
+    EXPECT_EQ(count(QStringLiteral("seekPosition")), 1);
+    FormTavimor->FullScreen = false;
+}
+
+TEST(PositionPerMille, GuardsADurationOfZero)
+{
+    EXPECT_EQ(PositionPerMille(0, 100), 0);
+    EXPECT_EQ(PositionPerMille(100, 100), 1000);
+    EXPECT_EQ(PositionPerMille(12.34, 100), 123);
+    EXPECT_EQ(PositionPerMille(5, 0), 0);
+    EXPECT_EQ(PositionPerMille(5, std::nan("")), 0);
+}
+
+TEST(FullScreenPanelTick, ShowsOnALargeMoveClosesWhenResting)
+{
+    const QRect monitor(0, 0, 1920, 1080);
+    const QRect panel(100, 900, 800, 100);
+    struct {
+        const char* name;
+        QPoint last;
+        QPoint cursor;
+        bool shown;
+        bool blocked;
+        int idle;
+        PanelAction action;
+        int idleAfter;
+    } const cases[] = {
+        {"51 pixels open it", {500, 500}, {551, 500}, false, false, 0, PanelAction::Show, 0},
+        {"50 pixels do not", {500, 500}, {550, 500}, false, false, 0, PanelAction::None, 0},
+        {"first tick never", {-1, -1}, {900, 900}, false, false, 0, PanelAction::None, 0},
+        {"at rest outside counts", {500, 500}, {501, 501}, true, false, 0, PanelAction::None, 1},
+        {"third resting tick closes", {500, 500}, {500, 500}, true, false, 2, PanelAction::Close, 0},
+        {"a move wakes it", {500, 500}, {503, 500}, true, false, 2, PanelAction::None, 0},
+        {"resting on the panel", {300, 950}, {300, 950}, true, false, 2, PanelAction::None, 2},
+        {"resting on the panel's edge", {900, 1000}, {900, 1000}, true, false, 2, PanelAction::None, 2},
+        {"blocked never closes", {500, 500}, {500, 500}, true, true, 2, PanelAction::None, 2},
+        {"leaving the monitor closes", {500, 500}, {2500, 500}, true, false, 0, PanelAction::Close, 0},
+        {"leaving the monitor, blocked", {500, 500}, {2500, 500}, true, true, 1, PanelAction::None, 1},
+    };
+    for (const auto& c : cases) {
+        FullScreenPanelInput in;
+        in.monitor = monitor;
+        in.last = c.last;
+        in.cursor = c.cursor;
+        if (c.shown)
+            in.panel = panel;
+        in.blocked = c.blocked;
+        in.idleTicks = c.idle;
+        const FullScreenPanelStep step = FullScreenPanelTick(in);
+        EXPECT_EQ(int(step.action), int(c.action)) << c.name;
+        EXPECT_EQ(step.idleTicks, c.idleAfter) << c.name;
+    }
+
+    FullScreenPanelInput busy;
+    busy.monitor = monitor;
+    busy.last = {0, 0};
+    busy.cursor = {300, 300};
+    for (auto block : {&FullScreenPanelInput::videoDragActive, &FullScreenPanelInput::keyboardWalkRunning,
+                       &FullScreenPanelInput::playerMinimized}) {
+        FullScreenPanelInput in = busy;
+        in.*block = true;
+        EXPECT_EQ(int(FullScreenPanelTick(in).action), int(PanelAction::None));
+    }
+    busy.modalCount = 1;
+    EXPECT_EQ(int(FullScreenPanelTick(busy).action), int(PanelAction::None));
+}
+
+TEST_F(MovieCommands, StayOnTopTimerAppliesTheSettingSilentlyOnce)
+{
+    ini().isStayOnTop = true;
+    FormTavimor->StayOnTopTimer = new QTimer(FormTavimor);
+    FormTavimor->StayOnTopTimerTimer();
+    EXPECT_EQ(recorder->calls, (QStringList{"silence 1", "setStayOnTop 1", "silence 0"}));
+    EXPECT_EQ(FormTavimor->StayOnTopTimer, nullptr);
+}
+
+} // namespace

@@ -1,0 +1,127 @@
+// The audio streams submenu against the scripted engine.
+#include "platform/fakeplayerbackend.h"
+#include "playback/audiostreams.h"
+#include "playback/mediaplayernew.h"
+#include "playback/movieini.h"
+#include "support/tempdir.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using Kind = PlayerStream::Kind;
+
+class AudioStreams : public ::testing::Test {
+protected:
+    // Opens a movie with these streams; the first of each kind plays.
+    QString open(const QList<PlayerStream>& streams)
+    {
+        const QString path = dir.filePath(QStringLiteral("film.avi"));
+        FakeMovie movie;
+        movie.streams = streams;
+        engine->addMovie(path, movie);
+        player.SetFileName(path);
+        return path;
+    }
+    QStringList captions() const
+    {
+        QStringList shown;
+        for (QAction* item : menu.items)
+            if (item->isVisible())
+                shown << item->text();
+        return shown;
+    }
+    int checkedItem() const
+    {
+        for (int i = 0; i < AudioStreamMenu::ItemCount; ++i)
+            if (menu.items[i]->isChecked())
+                return i + 1;
+        return 0;
+    }
+
+    QTemporaryDir dir;
+    FakePlayerBackend* engine = new FakePlayerBackend;
+    TMediaPlayerNew player{engine};
+    std::unique_ptr<QWidget> owner = std::make_unique<QWidget>();
+    AudioStreamMenu menu = CreateAudioStreamMenu(owner.get());
+};
+
+const QList<PlayerStream> kThreeStreams = {
+    {Kind::Video, QStringLiteral("h264"), true},
+    {Kind::Audio, QStringLiteral("Polish"), true},
+    {Kind::Audio, QStringLiteral("English"), false},
+};
+
+TEST_F(AudioStreams, DesignedItems)
+{
+    EXPECT_EQ(menu.submenu->objectName(), QStringLiteral("TBXJezykAudio1"));
+    EXPECT_EQ(menu.submenu->title(), QStringLiteral("Język"));
+    EXPECT_EQ(menu.items[7]->objectName(), QStringLiteral("TBXAudio8"));
+    EXPECT_EQ(menu.items[7]->text(), QStringLiteral("Audio 8"));
+    EXPECT_EQ(menu.items[1]->shortcut(), QKeySequence(QStringLiteral("Shift+F2")));
+}
+
+TEST_F(AudioStreams, ItemsNameTheStreamsWithTheirGroups)
+{
+    const QString path = open(kThreeStreams);
+    FillAudioStreamMenu(path, player, menu);
+    EXPECT_TRUE(menu.submenu->isEnabled());
+    EXPECT_EQ(captions(), (QStringList{"h264 (vids)", "Polish (auds)", "English (auds)"}));
+    EXPECT_EQ(checkedItem(), 2); // the picture and the sound play; the last checked stays
+
+    // A names file beside the movie renames items, a hidden one too.
+    ASSERT_TRUE(TestFiles::writeBytes(StreamNamesFile(path), "[MSS]\r\nAudio_2=Angielski\r\nAudio_5=Five\r\n"));
+    FillAudioStreamMenu(path, player, menu);
+    EXPECT_EQ(captions(), (QStringList{"h264 (vids)", "Angielski (auds)", "English (auds)"}));
+    EXPECT_EQ(menu.items[4]->text(), QStringLiteral("Five"));
+}
+
+TEST_F(AudioStreams, NineStreamsOrNoMovieShowNoItem)
+{
+    QList<PlayerStream> nine;
+    for (int i = 0; i < 9; ++i)
+        nine << PlayerStream{Kind::Audio, QStringLiteral("a%1").arg(i), i == 0};
+    const QString path = open(nine);
+    FillAudioStreamMenu(path, player, menu);
+    EXPECT_TRUE(menu.submenu->isEnabled());
+    EXPECT_TRUE(captions().isEmpty());
+
+    player.SetFileName(QString());
+    FillAudioStreamMenu(path, player, menu);
+    EXPECT_FALSE(menu.submenu->isEnabled());
+    EXPECT_TRUE(captions().isEmpty());
+}
+
+TEST_F(AudioStreams, SelectingPlaysTheStreamAndRemembersIt)
+{
+    const QString path = open(kThreeStreams);
+    FillAudioStreamMenu(path, player, menu);
+    engine->clearCalls();
+    AudioStreamNumber = 0;
+    for (int beyond : {3, 5, -1})
+        EXPECT_FALSE(SelectAudioStream(beyond, player, menu));
+    EXPECT_TRUE(engine->calls().isEmpty());
+    EXPECT_EQ(AudioStreamNumber, 0);
+
+    EXPECT_TRUE(SelectAudioStream(2, player, menu));
+    EXPECT_EQ(engine->calls(), QStringList{"select 2"});
+    EXPECT_EQ(AudioStreamNumber, 2);
+    EXPECT_EQ(checkedItem(), 3);
+}
+
+TEST_F(AudioStreams, GroupSuffixAndVolumeButton)
+{
+    EXPECT_EQ(AppendStreamGroup(player, QStringLiteral("x"), 0), QStringLiteral("x (n/a)")); // no movie
+    EXPECT_FALSE(VolumeButtonWithStreams(true, player));
+    open(kThreeStreams);
+    EXPECT_EQ(AppendStreamGroup(player, QStringLiteral("x"), 0), QStringLiteral("x (vids)"));
+    EXPECT_EQ(AppendStreamGroup(player, QStringLiteral("x"), 3), QStringLiteral("x (n/a)"));
+    EXPECT_TRUE(VolumeButtonWithStreams(true, player));
+    EXPECT_FALSE(VolumeButtonWithStreams(false, player));
+}
+
+} // namespace

@@ -1,0 +1,56 @@
+#pragma once
+// The started program (MainWindowStart) past its start timer, with the main timer left to
+// the test, a folder for movie files and helpers to reach the engine, player and settings.
+
+#include "mainwindow/maintimer.h"
+#include "mainwindow/moviecommands.h"
+#include "playback/mediaplayernew.h"
+#include "playback/movieini.h"
+#include "support/mainwindowstart.h"
+#include "support/waituntil.h"
+
+#include <QTimer>
+
+class MovieWindowTest : public MainWindowStart {
+protected:
+    // realEngine: the program plays with libmpv instead of the scripted engine.
+    void startProgram(bool realEngine = false)
+    {
+        if (realEngine)
+            SetPlayerBackendFactory({});
+        MovieIniPath.clear();
+        CrashCheckpointElapsed = 0;
+        PausedByModal = false;
+        start();
+        // The start timer has run (it arms the speech link last).
+        ASSERT_TRUE(WaitUntil([] { return FormTavimor->SpeechConnectTimer != nullptr; }));
+        FormTavimor->Timer->stop();
+    }
+    void TearDown() override
+    {
+        if (FormTavimor)
+            FormTavimor->SetMovieWindowsForTesting(nullptr);
+        MainWindowStart::TearDown();
+    }
+
+    FakePlayerBackend& engine() const { return *static_cast<FakePlayerBackend*>(FormTavimor->Player->backend()); }
+    TMediaPlayerNew& player() const { return *FormTavimor->Player; }
+    TIni& ini() const { return FormTavimor->Ini; }
+    QString moviePath(const QString& name) const { return root.filePath(QStringLiteral("movies/") + name); }
+
+    // A movie file the scripted engine plays as described.
+    QString movie(const QString& name, const FakeMovie& description = FakeMovie{}) const
+    {
+        const QString path = moviePath(name);
+        TestFiles::writeBytes(path, "movie");
+        engine().addMovie(path, description);
+        return path;
+    }
+    // A file the engine refuses.
+    QString brokenFile(const QString& name) const
+    {
+        const QString path = moviePath(name);
+        TestFiles::writeBytes(path, "no movie");
+        return path;
+    }
+};
