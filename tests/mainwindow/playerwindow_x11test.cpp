@@ -7,6 +7,7 @@
 #include "support/testmovies.h"
 
 #include <QAction>
+#include <QImage>
 #include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -14,6 +15,21 @@
 namespace {
 
 constexpr int WaitMs = 30000;
+
+// The share of clearly coloured pixels inside a rectangle of a picture.
+double ColouredShare(const QImage& shot, const QRect& area)
+{
+    const QRect inside = area.intersected(shot.rect());
+    if (inside.isEmpty())
+        return 0;
+    int coloured = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            coloured += c.saturation() > 60 && c.value() > 60;
+        }
+    return double(coloured) / (inside.width() * inside.height());
+}
 
 class PlayerWindowX11 : public MovieWindowTest {
 protected:
@@ -63,6 +79,9 @@ TEST_F(PlayerWindowX11, PlaysPausesSeeksBySliderAndGoesOnWithTheFolder)
     click(FormMP->TBXItemPause);
     EXPECT_EQ(player().PlayState(), PlayerPlayState::Paused);
     EXPECT_TRUE(FormMP->TBXItemPause->isChecked());
+    // The test picture's colours fill the picture's rectangle of the player window.
+    const QRect picture(FormMP->PanelVideo->mapTo(FormMP, QPoint(0, 0)), FormMP->PanelVideo->size());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ColouredShare(FormMP->grab().toImage(), picture) > 0.5; }, WaitMs));
 
     // A click in the middle of the seek slider's track.
     TKVTrackBar* seek = FormMP->KVTrackBarTrack;
