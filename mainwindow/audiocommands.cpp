@@ -3,9 +3,11 @@
 
 #include "mainwindow/moviecommands.h"
 #include "mainwindow/moviewindows.h"
+#include "playback/formmp.h"
 #include "playback/mediaplayernew.h"
 
 #include <QAction>
+#include <QMenu>
 
 void TFormTavimor::FillAudioStreamMenu(const QString& moviePath)
 {
@@ -24,6 +26,8 @@ void TFormTavimor::SelectAudioStream(int index)
 // with streams is open. Where the volume toolbar sits is the player window's layout.
 void TFormTavimor::UpdateVolumeButton(bool on)
 {
+    if (FormMP && FormMP->TBXItemVolume2 && !FormMP->TBXItemVolume2->menu())
+        FormMP->TBXItemVolume2->setMenu(AudioStreams.submenu);
     const bool withStreams = Player && VolumeButtonWithStreams(on, *Player);
     Movies().setControlVisible(MovieWindow::Player, QStringLiteral("TBXItemVolume1"), !withStreams);
     Movies().setControlVisible(MovieWindow::Player, QStringLiteral("TBXItemVolume2"), withStreams);

@@ -225,6 +225,7 @@ public:
 
     // --- Movies (moviecommands.cpp, audio streams in audiocommands.cpp) ----------------
     QAction* TBXOtwrzplikwideo1 = nullptr; // the open-movie command of the File menu
+    QAction* TBXOtwzplikwideo1 = nullptr;  // its twin in the picture's popup menu
     QAction* TBXTBOpenVideo = nullptr;     // its toolbar button, checked while a movie is open
     QFileDialog* OpenVideo = nullptr;      // the open-movie dialog
     AudioStreamMenu AudioStreams;          // TBXJezykAudio1 with TBXAudio1 .. TBXAudio8

@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTimer>
+#include <QToolBar>
 #include <cmath>
 
 double MovieFps = 0;
@@ -99,14 +100,19 @@ void TFormTavimor::createMovieCommands()
 {
     m_movieWindows.reset(CreateMainWindowMovieWindows(*this));
 
-    TBXOtwrzplikwideo1 = new QAction(QStringLiteral("Otwórz plik z filmem..."), this);
-    TBXOtwrzplikwideo1->setObjectName(QStringLiteral("TBXOtwrzplikwideo1"));
-    connect(TBXOtwrzplikwideo1, &QAction::triggered, this, [this] { Otwrzplikwideo1Click(TBXOtwrzplikwideo1); });
-    addAction(TBXOtwrzplikwideo1);
-    TBXTBOpenVideo = new QAction(QStringLiteral("Otwórz plik z filmem"), this);
-    TBXTBOpenVideo->setObjectName(QStringLiteral("TBXTBOpenVideo"));
-    TBXTBOpenVideo->setCheckable(true);
-    connect(TBXTBOpenVideo, &QAction::triggered, this, [this] { Otwrzplikwideo1Click(TBXTBOpenVideo); });
+    const auto openCommand = [this](const char* name) {
+        auto* item = new QAction(QStringLiteral("Otwórz plik z filmem..."), this);
+        item->setObjectName(QLatin1String(name));
+        connect(item, &QAction::triggered, this, [this, item] { Otwrzplikwideo1Click(item); });
+        return item;
+    };
+    TBXOtwrzplikwideo1 = openCommand("TBXOtwrzplikwideo1");
+    TBXOtwzplikwideo1 = openCommand("TBXOtwzplikwideo1");
+    TBXTBOpenVideo = openCommand("TBXTBOpenVideo");
+    TBXTBOpenVideo->setCheckable(true); // checked while a movie is open
+    TBXPlik1->insertAction(TBXPlik1->actions().value(0), TBXOtwrzplikwideo1);
+    TBXPopupMenuVideo->insertAction(TBXPopupMenuVideo->actions().value(0), TBXOtwzplikwideo1);
+    TBXToolbarFiles->insertAction(TBXToolbarFiles->actions().value(0), TBXTBOpenVideo);
 
     OpenVideo = new QFileDialog(this, QStringLiteral("Otwórz plik z filmem"));
     OpenVideo->setObjectName(QStringLiteral("OpenVideo"));

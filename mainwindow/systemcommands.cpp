@@ -2,6 +2,7 @@
 #include "mainwindow/formtavimor.h"
 
 #include "mainwindow/subtitlefiles.h"
+#include "playback/formplaylista.h"
 #include "settings/settingsio.h"
 #include "settings/tappinfo.h"
 
@@ -15,18 +16,28 @@ bool TFormTavimor::HandOverToRunningInstance()
 
 void TFormTavimor::ProcessArguments()
 {
-    // For now only subtitle files are taken from the command line; movies, playlists and
-    // the options come with command-line handling.
+    // Subtitle files open at once; the first other path is the movie, opened after them
+    // with its own subtitles unless some were given. The options and the playlist come
+    // with command-line handling.
     const QStringList args = QCoreApplication::arguments();
+    bool subtitleGiven = false;
+    QString movie;
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString& arg = args[i];
-        for (const char* ext : {"txt", "ssa", "srt", "sub", "smi"}) {
-            if (HasExtension(arg, QLatin1String(ext))) {
-                OpenSubtitleFile(QFileInfo(arg).absoluteFilePath(), false, false, true, true);
-                break;
-            }
+        bool subtitles = false;
+        for (const char* ext : {"txt", "ssa", "srt", "sub", "smi"})
+            subtitles = subtitles || HasExtension(arg, QLatin1String(ext));
+        if (subtitles) {
+            subtitleGiven = true;
+            OpenSubtitleFile(QFileInfo(arg).absoluteFilePath(), false, false, true, true);
+        } else if (movie.isEmpty() && !arg.startsWith(QLatin1String("--"))) {
+            movie = QFileInfo(arg).absoluteFilePath();
         }
     }
+    if (!movie.isEmpty() &&
+        OpenVideoFile(movie, !subtitleGiven && Ini.CheckForOtherSub, !subtitleGiven && Ini.AutoOpenSubtitle, true,
+                      false, 0))
+        FormPlayLista->NewList(movie);
 }
 
 void TFormTavimor::WMDropFiles(const QStringList&)

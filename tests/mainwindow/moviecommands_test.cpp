@@ -234,6 +234,7 @@ TEST_F(MovieCommands, FrameRatesBelowOneAndAHalfBecomeTwentyFive)
     } const cases[] = {
         {movieOf(100, 23.976), 23.976, 23.976, 2397, "23.976"},
         {movieOf(100, 29.97003), 29.97003, 29.97003, 2997, "29.97"},
+        {movieOf(100, 59.9401), 59.9401, 59.9401, 5994, "59.9401"}, // up to four decimals
         {movieOf(100, 1.4), 25, 1.4, 2500, "25.0"},
         {movieOf(100, 1.5), 1.5, 1.5, 150, "1.5"},
         {movieOf(100, 0, QSize(0, 0)), 25, 0, 2500, "25.0"}, // a sound file
