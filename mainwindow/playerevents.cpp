@@ -5,6 +5,7 @@
 #include "language/langstr.h"
 #include "mainwindow/formtavimor.h"
 #include "mainwindow/maintimer.h"
+#include "mainwindow/moviewindows.h"
 #include "mainwindow/subtitleeditor.h"
 #include "platform/screensaver.h"
 #include "platform/services.h"
@@ -29,15 +30,6 @@ namespace {
 
 // Colour of the play, pause and stop messages (red in the low byte).
 constexpr TColor PlayStateColor = 0x00FFFF;
-
-// Checks a check item of a window found by its name; nothing when the window has none.
-void CheckItem(QWidget* window, const char* name)
-{
-    if (!window)
-        return;
-    if (auto* item = window->findChild<QAction*>(QLatin1String(name)))
-        item->setChecked(true);
-}
 
 } // namespace
 
@@ -120,8 +112,8 @@ void TFormTavimor::PlayerPlayStateChange(int newState)
         }
         if (announce)
             FormMessage->ShowInfo(LangStr[states[newState].message], PlayStateColor, 0);
-        CheckItem(FormControlPanel, states[newState].item);
-        CheckItem(FormMP, states[newState].item);
+        for (MovieWindow window : {MovieWindow::ControlPanel, MovieWindow::Player})
+            Movies().setControlChecked(window, QLatin1String(states[newState].item), true);
         if (!tracking)
             return;
         SynEdit->setReadOnly(newState == PlayerPlayState::Playing);

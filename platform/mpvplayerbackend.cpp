@@ -113,6 +113,14 @@ void MpvPlayerBackend::drainEvents()
 {
     wakePending_ = false;
     const QPointer<MpvPlayerBackend> alive(this);
+    // A handler may wait in a nested event loop for this engine's next events (a movie
+    // opened at the end of the last one). mpv need not wake us again while events are
+    // still queued, so before each signal the rest of the queue is handed to the event
+    // loop too.
+    const auto drainLater = [this] {
+        if (!wakePending_.exchange(true))
+            QMetaObject::invokeMethod(this, [this] { drainEvents(); }, Qt::QueuedConnection);
+    };
     std::optional<std::pair<int, int>> failure; // (error, reason) of the file being loaded
     while (alive && mpv_) {
         const mpv_event* ev = mpv_wait_event(mpv_, 0);
@@ -126,6 +134,7 @@ void MpvPlayerBackend::drainEvents()
             if (loadingEntry_ >= 0 && startedEntry_ == loadingEntry_) {
                 loadedEntry_ = loadingEntry_;
                 loadingEntry_ = -1;
+                drainLater();
                 emit loaded();
             }
             break;
@@ -139,6 +148,7 @@ void MpvPlayerBackend::drainEvents()
                 seeking_ = false;
                 const QString text = end->error < 0 ? QString::fromUtf8(mpv_error_string(end->error))
                                                     : QStringLiteral("playback ended unexpectedly");
+                drainLater();
                 emit failed(text);
             }
             break;
@@ -150,6 +160,7 @@ void MpvPlayerBackend::drainEvents()
         case MPV_EVENT_PLAYBACK_RESTART:
             if (loadedEntry_ >= 0) {
                 seeking_ = false;
+                drainLater();
                 emit frameReady();
             }
             break;
@@ -160,6 +171,7 @@ void MpvPlayerBackend::drainEvents()
             const bool eof = prop->format == MPV_FORMAT_FLAG && *static_cast<const int*>(prop->data);
             if (eof && !eofReached_ && loadedEntry_ >= 0) {
                 eofReached_ = true;
+                drainLater();
                 emit endReached();
             } else if (!eof) {
                 eofReached_ = false;

@@ -87,6 +87,8 @@ public:
     void OnTimer();
     // The hover watch is running.
     bool hoverWatchActive() const { return hoverTimer_ != nullptr; }
+    // The size of a slider placed without one.
+    QSize sizeHint() const override { return {150, 15}; }
 
     // Mouse on the tracker and on the track; x in the coordinates of the picture under
     // the pointer. Only the left button presses; a move drags only while it is held.

@@ -187,6 +187,24 @@ TEST(MpvPlayer, APlayerDeletedByItsEndOfStreamHandlerGoesQuietly)
     EXPECT_TRUE(QTest::qWaitFor([&] { return p.isNull(); }, kWaitMs));
 }
 
+TEST(MpvPlayer, AMovieOpenedByTheEndOfStreamHandlerOpens)
+{
+    std::unique_ptr<TMediaPlayerNew> p(silentPlayer());
+    ASSERT_TRUE(openAndWaitForFrame(*p, shortClip()));
+    const QString next = TestMovies::clip10s();
+    bool opened = false;
+    QObject::connect(p.get(), &TMediaPlayerNew::EndOfStream, p.get(), [&] {
+        p->SetOpenTimeout(kWaitMs);
+        p->SetFileName(next);
+        opened = p->OpenState() != PlayerOpenState::Closed;
+    });
+    QSignalSpy end(p.get(), &TMediaPlayerNew::EndOfStream);
+    p->Play();
+    ASSERT_TRUE(end.wait(kWaitMs));
+    EXPECT_TRUE(opened) << p->ErrorDescription().toStdString();
+    EXPECT_EQ(p->FileName(), next);
+}
+
 TEST(MpvPlayer, FilesThatDoNotOpenLeaveAnErrorAndNoMovie)
 {
     QTemporaryDir dir;
