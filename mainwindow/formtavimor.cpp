@@ -85,6 +85,8 @@ void TFormTavimor::buildLayout()
     LabelFileName = new QLabel;
     LabelFileName->setObjectName(QStringLiteral("LabelFileName"));
     SynEdit = new SubtitleEditor;
+    // A changed number of lines makes the subtitle display search the lines again.
+    connect(SynEdit, &QPlainTextEdit::blockCountChanged, this, [this] { ResyncSubtitles = true; });
     editorLayout->addWidget(LabelFileName);
     editorLayout->addWidget(SynEdit);
 

@@ -1,4 +1,5 @@
 // The main window driving the subtitles over the picture, started with the fake player.
+#include "engine/editorlines.h"
 #include "mainwindow/subtitleeditor.h"
 #include "playback/formmessage.h"
 #include "playback/formnapis.h"
@@ -52,6 +53,17 @@ TEST_F(MainWindowStart, TheEditorsSubtitlesShowOverTheOpenMovie)
     EXPECT_FALSE(FormTavimor->TimerNapisy->isActive());
     EXPECT_FALSE(FormNapis1->WindowsShown);
     EXPECT_EQ(Row4(), QStringLiteral("  "));
+    EXPECT_TRUE(FormTavimor->ResyncSubtitles);
+}
+
+TEST_F(MainWindowStart, AChangedNumberOfLinesMakesTheDisplaySearchAgain)
+{
+    start();
+    FormTavimor->SynEdit->setLines({"{25}{50}First", "{75}{100}Second"});
+    FormTavimor->ResyncSubtitles = false;
+    ReplaceEditorLine(*FormTavimor->SynEdit, "{25}{50}Changed", 0);
+    EXPECT_FALSE(FormTavimor->ResyncSubtitles);
+    InsertEditorLine(*FormTavimor->SynEdit, 1, "{60}{70}New");
     EXPECT_TRUE(FormTavimor->ResyncSubtitles);
 }
 
