@@ -38,7 +38,7 @@ void TFormTavimor::AudioClick(int item)
     if (item < 1 || item > AudioStreamMenu::ItemCount || !AudioStreams.items[item - 1]->isVisible())
         return;
     const int stream = item - 1;
-    if (Player && Player->OpenState() != 0 && Player->StreamCount() > stream)
+    if (isMovieLoaded() && Player->StreamCount() > stream)
         Movies().showInfo(Player->StreamName(stream), MovieMessageColour);
     SelectAudioStream(stream);
 }

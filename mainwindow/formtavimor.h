@@ -73,6 +73,8 @@ public:
     bool SpeechSecondTry = false;
     bool FullScreen = false;
     QPointer<TMediaPlayerNew> Player; // the player window's control, from the first showing
+    // A movie is open in the player (its open state is not 0).
+    bool isMovieLoaded() const;
     double Duration = 0;
     int FrameCount = 0;
     QPixmap DockBackground;
@@ -385,7 +387,6 @@ private:
     void tickOpenSubsFromFile();
     // Label colour and Save items as the modified flag says.
     void showModifiedState();
-    bool isMovieLoaded() const;
     QString untitledName() const;
     void refreshRecentMenu();
     void applyLanguageAtStart();

@@ -113,7 +113,7 @@ void TFormTavimor::TimerTimer()
     if (BulkOperationRunning)
         return;
     MovieWindows& w = Movies();
-    const bool open = Player && Player->OpenState() != 0;
+    const bool open = isMovieLoaded();
 
     if (open && Ini.ResumeWhenCrashed && CrashCheckpointDue(CrashCheckpointElapsed, Timer->interval())) {
         Ini.MoviePosition = float(Player->CurrentPosition());

@@ -39,11 +39,6 @@ namespace {
 constexpr int HostCodeEvent = 199912;
 constexpr int HostEventOpenFailed = 50;
 
-bool movieLoaded(const TMediaPlayerNew* player)
-{
-    return player && player->OpenState() != 0;
-}
-
 // The file-name part of a path without its extension.
 QString nameWithoutExtension(const QString& path)
 {
@@ -302,7 +297,7 @@ void TFormTavimor::reportRefusedMovie(const QString& path)
 void TFormTavimor::CloseVideoFile(bool refreshMovieInfo)
 {
     MovieWindows& w = Movies();
-    const bool open = movieLoaded(Player);
+    const bool open = isMovieLoaded();
     if (open)
         w.showInfo(LangStr[LangId::MsgFileClosed], MovieMessageColour);
     w.silenceMessages(true);
@@ -371,7 +366,7 @@ double TFormTavimor::DetectMovieFps()
     FrameCount = TruncToInt(Player->Duration());
     Player->SetDisplayMode(0);
     Duration = Player->Duration();
-    const double containerFps = Player->OpenState() != 0 ? Player->backend()->frameRate() : 0.0;
+    const double containerFps = isMovieLoaded() ? Player->backend()->frameRate() : 0.0;
     return MovieFrameRate(containerFps, FrameCount, Duration);
 }
 
@@ -413,7 +408,7 @@ void TFormTavimor::SetFrameRate(double fps)
     AppInfo->Fps = fps;
     UpdateFpsStatusPanel(Fps, MovieFps, w);
     FrameCount = TruncToInt(Duration * fps);
-    if (movieLoaded(Player)) {
+    if (isMovieLoaded()) {
         const QString path = Player->FileName();
         w.setFileNameCaption(nameWithoutExtension(path), FileExtension(path),
                              MovieDetailsText(MovieCodecTag, movieFacts()));
@@ -427,7 +422,7 @@ void TFormTavimor::SetFrameRate(double fps)
 void TFormTavimor::ShowPlaybackPosition(double seconds)
 {
     PositionDisplayState state;
-    state.movieOpen = movieLoaded(Player);
+    state.movieOpen = isMovieLoaded();
     state.progressTimeMode = Ini.ProgressTimeMode;
     state.duration = Duration;
     state.playerPosition = state.movieOpen ? Player->CurrentPosition() : 0.0;
@@ -450,7 +445,7 @@ void TFormTavimor::enablePlaybackControls(bool enable)
 MovieFacts TFormTavimor::movieFacts() const
 {
     MovieFacts facts;
-    if (!movieLoaded(Player))
+    if (!isMovieLoaded())
         return facts;
     facts.fileName = Player->FileName();
     facts.sourceWidth = Player->SourceWidth();
@@ -479,13 +474,13 @@ void TFormTavimor::setOpenButtonsChecked(bool checked)
 void TFormTavimor::Otwrzplikwideo1Click(QObject* sender)
 {
     AppInfo->ModalCount += 1;
-    setOpenButtonsChecked(movieLoaded(Player));
+    setOpenButtonsChecked(isMovieLoaded());
     const QString rememberedFolder = OpenVideo->directory().absolutePath();
 
     QString folder = QStringLiteral(".");
     if (!Ini.MoviesFolder.isEmpty() && QFileInfo(Ini.MoviesFolder).isDir())
         folder = Ini.MoviesFolder;
-    else if (movieLoaded(Player))
+    else if (isMovieLoaded())
         folder = QFileInfo(Player->FileName()).absolutePath();
     else if (QFileInfo(LabelFileName->text()).isFile())
         folder = QFileInfo(LabelFileName->text()).absolutePath();
@@ -504,6 +499,6 @@ void TFormTavimor::Otwrzplikwideo1Click(QObject* sender)
         OpenVideo->setDirectory(rememberedFolder);
     }
 
-    setOpenButtonsChecked(movieLoaded(Player));
+    setOpenButtonsChecked(isMovieLoaded());
     AppInfo->ModalCount -= 1;
 }

@@ -17,7 +17,7 @@
 void TFormTavimor::SetPlaybackRate(bool, double rate)
 {
     // The speed slider and the announcement come with the slider panel.
-    if (!Player || Player->OpenState() == 0 || !std::isfinite(rate))
+    if (!isMovieLoaded() || !std::isfinite(rate))
         return;
     Player->SetRate(std::clamp(rate, 0.2, 2.0));
     Ini.VideoPlayingSpeed = Player->Rate();

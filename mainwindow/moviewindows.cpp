@@ -57,7 +57,7 @@ public:
     }
 
 private:
-    bool loaded() const { return main_.Player && main_.Player->OpenState() != 0; }
+    bool loaded() const { return main_.isMovieLoaded(); }
 
     TFormTavimor& main_;
 };
@@ -320,7 +320,7 @@ public:
     void setStayOnTop(bool on) override { main_.SetStayOnTop(on); }
 
 private:
-    bool loaded() const { return main_.Player && main_.Player->OpenState() != 0; }
+    bool loaded() const { return main_.isMovieLoaded(); }
 
     // The seek sliders of the player window and of the control panel that exist.
     QList<TKVTrackBar*> seekSliders() const

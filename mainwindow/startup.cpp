@@ -58,11 +58,6 @@ qint64 argumentNumber(const QStringList& args, int index, qint64 def)
     return ok ? value : def;
 }
 
-bool movieLoaded(const TMediaPlayerNew* player)
-{
-    return player && player->OpenState() != 0;
-}
-
 // The playlist file type of the program.
 const QString PlaylistExtension = QStringLiteral("lzp");
 const QString PlaylistTypeName = QStringLiteral("Tavimor playlist (lzp)");
@@ -438,12 +433,12 @@ void TFormTavimor::TimerOpenVideoTimer()
             Player->Play();
         }
         ShowAutoTurnOffState(Ini.AutoTurnOffComputer);
-        if (Ini.wasFullScreen && movieLoaded(Player))
+        if (Ini.wasFullScreen && isMovieLoaded())
             AutoFullScreenTimer->start();
     } else if (!PluginMode) {
         ProcessArguments();
         OpenedFromCommandLine = true;
-        if (Ini.AutoFullScreen && movieLoaded(Player))
+        if (Ini.AutoFullScreen && isMovieLoaded())
             AutoFullScreenTimer->start();
     }
 
@@ -466,6 +461,6 @@ void TFormTavimor::TimerAutoFSTimer()
     AutoFullScreenTimer->stop();
     AutoFullScreenTimer->deleteLater();
     AutoFullScreenTimer = nullptr;
-    if (movieLoaded(Player))
+    if (isMovieLoaded())
         SetFullScreen(true, false);
 }

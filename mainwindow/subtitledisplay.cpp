@@ -66,7 +66,7 @@ bool MainWindowOverlayHost::playerAttached() const
 
 bool MainWindowOverlayHost::movieLoaded() const
 {
-    return main_.Player && main_.Player->OpenState() != 0;
+    return main_.isMovieLoaded();
 }
 
 double MainWindowOverlayHost::position() const
@@ -321,7 +321,7 @@ void TFormTavimor::ApplySubtitleFont()
 
 double TFormTavimor::VideoHeightScale() const
 {
-    if (!Player || Player->OpenState() == 0 || !FormMP)
+    if (!isMovieLoaded() || !FormMP)
         return 1.0;
     const int strip = ControlStripHeight();
     int height = FormMP->height() - strip;
