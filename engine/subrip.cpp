@@ -49,18 +49,9 @@ void warn(const QString& text)
 // The text cut at its first three "|" into four trimmed rows; the last keeps further "|".
 std::array<QString, 4> fourRows(const QString& text)
 {
-    std::array<QString, 4> rows;
-    int from = 0;
-    for (int r = 0; r < 3; ++r) {
-        const int bar = text.indexOf(u'|', from);
-        if (bar < 0) {
-            rows[r] = text.mid(from).trimmed();
-            return rows;
-        }
-        rows[r] = text.mid(from, bar - from).trimmed();
-        from = bar + 1;
-    }
-    rows[3] = text.mid(from).trimmed();
+    std::array<QString, 4> rows = SplitAtFirstThreeBars(text);
+    for (QString& row : rows)
+        row = row.trimmed();
     return rows;
 }
 

@@ -170,3 +170,20 @@ QString TrimControls(const QString& text, int* leading)
         *leading = int(from);
     return text.mid(from, to - from);
 }
+
+std::array<QString, 4> SplitAtFirstThreeBars(const QString& text)
+{
+    std::array<QString, 4> rows;
+    qsizetype from = 0;
+    for (int i = 0; i < 3; ++i) {
+        const qsizetype bar = text.indexOf(u'|', from);
+        if (bar < 0) {
+            rows[size_t(i)] = text.mid(from);
+            return rows;
+        }
+        rows[size_t(i)] = text.mid(from, bar - from);
+        from = bar + 1;
+    }
+    rows[3] = text.mid(from);
+    return rows;
+}

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <array>
 
 // C atoi semantics: leading white space, an optional sign, decimal digits up to the first
 // other character; 0 when no digit comes. Values beyond 32 bits saturate.
@@ -42,3 +43,7 @@ QString TrimControls(const QString& text, int* leading = nullptr);
 // Removes every piece from a "{" to the first "}" after it (both included). A "{" without
 // a "}" after it ends the removal; it and all after it stay.
 QString StripBraceCodes(const QString& text);
+
+// The display rows of a subtitle text: the text cut at its first three "|"; the fourth
+// row keeps any further "|". Rows are not trimmed; missing rows are empty.
+std::array<QString, 4> SplitAtFirstThreeBars(const QString& text);

@@ -49,18 +49,8 @@ QString DoubleAmpersands(const QString& text)
 
 std::array<QString, 4> SplitSubtitleRows(const QString& text)
 {
-    std::array<QString, 4> rows;
-    qsizetype from = 0;
-    for (int i = 0; i < 3; ++i) {
-        const qsizetype bar = text.indexOf(u'|', from);
-        if (bar < 0) {
-            rows[i] = text.mid(from);
-            return rows;
-        }
-        rows[i] = text.mid(from, bar - from);
-        from = bar + 1;
-    }
-    rows[3] = text.mid(from).replace(u'|', u' ');
+    std::array<QString, 4> rows = SplitAtFirstThreeBars(text);
+    rows[3].replace(u'|', u' ');
     return rows;
 }
 
@@ -73,17 +63,6 @@ void PackRowsToBottom(std::array<QString, 4>& rows)
             rows[i] = rows[i - 1];
         rows[top].clear();
     }
-}
-
-QString TrimControls(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first].unicode() <= u' ')
-        ++first;
-    while (last > first && text[last - 1].unicode() <= u' ')
-        --last;
-    return text.mid(first, last - first);
 }
 
 void PackRowsToTop(std::array<QString, 4>& rows)

@@ -4,6 +4,7 @@
 // markers applied and rows wider than the allowed width re-wrapped. Pure: the widths of
 // the row labels come from an injected text measure.
 
+#include "engine/texthelpers.h" // TrimControls
 #include "playback/subtitlefont.h"
 
 #include <QString>
@@ -41,9 +42,6 @@ std::array<QString, 4> SplitSubtitleRows(const QString& text);
 void PackRowsToBottom(std::array<QString, 4>& rows);
 // Moves the rows up while row 1 holds nothing but blanks (at most three passes).
 void PackRowsToTop(std::array<QString, 4>& rows);
-
-// The text without blanks and control characters at both ends.
-QString TrimControls(const QString& text);
 
 // Cuts a leading and then a trailing `marker` off the row; each one makes the font italic.
 void StripItalicMarker(QString& row, SubtitleFont& font, QChar marker);
