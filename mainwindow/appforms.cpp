@@ -46,6 +46,7 @@ QList<QWidget*> CreateLongLivedForms()
     FormNapis1->SetHost(FormTavimor->Overlays());
     FormMessage->SetHost(FormTavimor->Overlays());
     FormPlayLista = new TFormPlayLista(FormTavimor);
+    FormPlayLista->SetHost(FormTavimor->PlaylistWindowHost());
     return {FormTavimor, FormMP, FormNapis1, FormNapis2, FormNapis3, FormNapis4, FormFSProgress,
             FormControlPanel, FormControlPanelControls, FormMessage, FormPlayLista};
 }

@@ -25,6 +25,7 @@ class MainWindowSchedulerHost;
 class OverlayHost;
 class PlayerEvents;
 class PlayerHost;
+class PlaylistHost;
 class QAction;
 class QFileDialog;
 class QKeyEvent;
@@ -217,7 +218,14 @@ public:
     void EnablePlayCommands(bool enable);
     void UpdateVolumeControls();
     void ShowAutoTurnOffState(bool on);
+    // The playlist window: its items (checked while it is shown), the command that shows
+    // or closes it, and what it asks of the program (playlistcommands.cpp).
+    QAction* TBXItemPL = nullptr;
+    QAction* TBXItemPlayLista = nullptr;
     void TBXItemPlayListaClick();
+    PlaylistHost* PlaylistWindowHost() const;
+    // The playback controls again, as the movie and the playlist allow.
+    void RefreshPlaybackControls();
     void TimerTimer();
     void StayOnTopTimerTimer();
     void ConnectSpeechServer();
@@ -397,6 +405,7 @@ private:
     void createSubtitleDisplay();
     void applySubtitleDisplaySettings();
     void createPlayerEvents();
+    void createPlaylistCommands();
     PlayerEvents& Events();
 
     QList<QLabel*> m_statusPanels;
@@ -415,6 +424,7 @@ private:
     std::unique_ptr<SubtitleScheduler> m_scheduler;
     std::unique_ptr<MainWindowPlayerHost> m_playerHost;
     std::unique_ptr<PlayerEvents> m_playerEvents;
+    std::unique_ptr<PlaylistHost> m_playlistHost;
 };
 
 // The one main window.

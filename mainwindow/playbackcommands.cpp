@@ -36,11 +36,6 @@ void TFormTavimor::ShowAutoTurnOffState(bool)
     // The power-off-after-the-movie items are not built yet.
 }
 
-void TFormTavimor::TBXItemPlayListaClick()
-{
-    // The playlist window shows nothing yet.
-}
-
 void TFormTavimor::ConnectSpeechServer()
 {
     // The speech link is not built yet.

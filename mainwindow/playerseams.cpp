@@ -22,17 +22,22 @@ void TFormTavimor::DoPrzodu1Click()
 
 void TFormTavimor::Wczytajnastpnyplikzkatalogu1Click()
 {
-    if (FormPlayLista->HasSeveralItems())
+    if (!FormPlayLista->HasSeveralItems())
+        OpenNeighbourFile(true);
+    else if (isMovieLoaded())
         FormPlayLista->PlayNext();
     else
-        OpenNeighbourFile(true);
+        FormPlayLista->SelectNext();
 }
 
 void TFormTavimor::Wczytajnastpnyplikzkatalogu2Click()
 {
-    // The playlist's previous entry comes with the playlist.
     if (!FormPlayLista->HasSeveralItems())
         OpenNeighbourFile(false);
+    else if (isMovieLoaded())
+        FormPlayLista->PlayPrevious();
+    else
+        FormPlayLista->SelectPrevious();
 }
 
 void TFormTavimor::TBXItemSpeakClick()
