@@ -27,10 +27,12 @@ void PlaylistOrder::Rebuild(const QList<int>& ids, int currentId)
 
 void PlaylistOrder::Add(const QList<int>& ids)
 {
-    if (ids.isEmpty())
-        return;
-    m_ids += ids;
-    shuffleFrom(m_position + 1);
+    // Each goes to a random place among those still to come, which keeps that part in a
+    // uniformly random order without shuffling it again.
+    for (int id : ids) {
+        const qsizetype first = m_position + 1;
+        m_ids.insert(first + m_random(int(m_ids.size() - first + 1)), id);
+    }
 }
 
 void PlaylistOrder::Remove(const QSet<int>& ids)

@@ -298,4 +298,27 @@ TEST(MainWindowHelpers, WindowKeptReachableOnTheDesktop)
         EXPECT_EQ(KeepWindowReachable(c.window, c.desktop).topLeft(), c.expected) << c.window.x() << "," << c.window.y();
 }
 
+TEST_F(MainWindowStart, PlaylistShowsAtStartAndItsItemsCloseAndShowIt)
+{
+    storeSettings("[Settings]\nFirstStart=0\nLanguageFile=english.slg\n[PlayLista]\nShow=1\n");
+    start();
+    ASSERT_TRUE(FormPlayLista->isVisible());
+    EXPECT_TRUE(FormTavimor->TBXItemPL->isChecked());
+    EXPECT_TRUE(FormTavimor->TBXItemPlayLista->isChecked());
+
+    FormTavimor->TBXItemPL->trigger();
+    EXPECT_FALSE(FormPlayLista->isVisible());
+    EXPECT_FALSE(FormTavimor->TBXItemPL->isChecked());
+    EXPECT_FALSE(FormTavimor->TBXItemPlayLista->isChecked());
+    EXPECT_FALSE(FormTavimor->Ini.PlayListaShow);
+    FormPlayLista->ShowIfEnabled(); // a closed playlist stays closed
+    EXPECT_FALSE(FormPlayLista->isVisible());
+
+    FormTavimor->TBXItemPlayLista->trigger();
+    EXPECT_TRUE(FormPlayLista->isVisible());
+    EXPECT_TRUE(FormTavimor->TBXItemPL->isChecked());
+    EXPECT_TRUE(FormTavimor->Ini.PlayListaShow);
+    EXPECT_EQ(FormPlayLista->AppliedLanguageFile, "english.slg");
+}
+
 } // namespace
