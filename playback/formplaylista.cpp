@@ -18,6 +18,7 @@
 #include <QDragEnterEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -55,6 +56,16 @@ QString localAbsolutePath(const QString& text, const QString& baseFolder)
     if (path.isEmpty())
         return QString();
     return QDir::cleanPath(QDir(baseFolder).absoluteFilePath(path));
+}
+
+// Whether the volume of a path answers, asked once per folder of a batch.
+bool volumePresent(const QString& path, QHash<QString, bool>& answers)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    const auto known = answers.constFind(folder);
+    if (known != answers.cend())
+        return *known;
+    return answers[folder] = IsVolumePresent(path);
 }
 
 // The list view: rows move by dragging with the mouse, files dropped from outside go to
@@ -410,18 +421,21 @@ void TFormPlayLista::AddFile(const QString& path)
 void TFormPlayLista::AddFiles(const QStringList& paths)
 {
     QList<Entry> entries;
+    QHash<QString, bool> volumes;
     for (const QString& path : paths)
-        collectEntries(path, entries);
+        collectEntries(path, entries, volumes);
     appendEntries(entries);
 }
 
-void TFormPlayLista::collectEntries(const QString& given, QList<Entry>& out) const
+void TFormPlayLista::collectEntries(const QString& given, QList<Entry>& out, QHash<QString, bool>& volumes) const
 {
     const QString path = localAbsolutePath(given.trimmed(), QDir::currentPath());
     if (path.isEmpty())
         return;
     const QFileInfo top(path);
-    if (IsVolumePresent(path) && top.isDir()) {
+    // A folder may be a mount point of its own; files share their folder's answer.
+    const bool volume = top.isDir() ? IsVolumePresent(path) : volumePresent(path, volumes);
+    if (volume && top.isDir()) {
         if (host_)
             host_->setBusyCursor(true);
         const QStringList extra = host_ ? host_->extraMovieExtensions() : QStringList();
@@ -457,7 +471,7 @@ void TFormPlayLista::collectEntries(const QString& given, QList<Entry>& out) con
         return;
     }
     // A file given by name is listed whatever it is; a missing one shows no size.
-    const bool present = IsVolumePresent(path) && top.isFile();
+    const bool present = volume && top.isFile();
     QString folder = top.absolutePath();
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
@@ -489,6 +503,7 @@ void TFormPlayLista::appendEntries(const QList<Entry>& entries)
 
 void TFormPlayLista::collectPlaylistEntries(const QString& text, const QString& baseFolder, QList<Entry>& out) const
 {
+    QHash<QString, bool> volumes;
     for (const QString& raw : TextFile::splitLines(text)) {
         // Blanks and control characters around a line are not part of the path.
         qsizetype first = 0;
@@ -501,7 +516,7 @@ void TFormPlayLista::collectPlaylistEntries(const QString& text, const QString& 
             continue;
         const QString path = localAbsolutePath(raw.mid(first, last - first), baseFolder);
         if (!path.isEmpty())
-            collectEntries(path, out);
+            collectEntries(path, out, volumes);
     }
 }
 

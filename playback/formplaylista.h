@@ -5,6 +5,7 @@
 
 #include "playback/playlistorder.h"
 
+#include <QHash>
 #include <QStringList>
 #include <QWidget>
 
@@ -148,8 +149,9 @@ private:
     };
     void buildLayout();
     void buildActions();
-    // The entries a path stands for: the file, or the movie files below a folder.
-    void collectEntries(const QString& path, QList<Entry>& out) const;
+    // The entries a path stands for: the file, or the movie files below a folder. The
+    // volumes' answers are kept for the batch.
+    void collectEntries(const QString& path, QList<Entry>& out, QHash<QString, bool>& volumes) const;
     // Entries of a playlist file's text; relative lines are taken from the file's folder.
     void collectPlaylistEntries(const QString& text, const QString& baseFolder, QList<Entry>& out) const;
     void appendEntries(const QList<Entry>& entries);

@@ -232,6 +232,8 @@ TEST_F(Playlist, FolderWalkAddsMoviesBelowAndDoesNotFollowLinks)
     TestFiles::writeBytes(path(u"tree/sub/c.rmvb"_s), "c");
     ASSERT_TRUE(QFile::link(path(u"tree"_s), path(u"tree/sub/loop"_s)));
     window.AddFile(path(u"tree"_s));
+    EXPECT_EQ(host.refreshes, 1); // the whole folder at once
+    EXPECT_EQ(host.infos.count(msg(LangId::MsgPlayListRandomOff)), 1);
     QStringList names = window.FileNames();
     names.sort();
     EXPECT_EQ(names, QStringList({path(u"tree/a.avi"_s), path(u"tree/sub/b.MP3"_s), path(u"tree/sub/c.rmvb"_s)}));
