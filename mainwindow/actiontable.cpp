@@ -105,6 +105,11 @@ const ActionRow actionRows[] = {
      .checkable = true}, // checked: the subtitle display is on
     {.name = "TBXSledzenieNapisow1", .place = nullptr, .position = 0, .caption = "Śledzenie napisów w edytorze",
      .checkable = true}, // checked: the editor follows the subtitles
+    {.name = "TBXItemPL", .place = nullptr, .position = 0, .caption = "Playlista", .shortcut = "F5",
+     .checkable = true, // checked while the playlist window is shown
+     .handler = [](W& w, QObject*) { w.TBXItemPlayListaClick(); }},
+    {.name = "TBXItemPlayLista", .place = nullptr, .position = 0, .caption = "Playlista", .checkable = true,
+     .handler = [](W& w, QObject*) { w.TBXItemPlayListaClick(); }},
 };
 
 template <class T>

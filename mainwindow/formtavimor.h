@@ -210,10 +210,9 @@ public:
     void EnablePlayCommands(bool enable);
     void UpdateVolumeControls();
     void ShowAutoTurnOffState(bool on);
-    // The playlist window: its items (checked while it is shown), the command that shows
-    // or closes it, and what it asks of the program (playlistcommands.cpp).
-    QAction* TBXItemPL = nullptr;
-    QAction* TBXItemPlayLista = nullptr;
+    // The playlist window: the command of its items TBXItemPL and TBXItemPlayLista
+    // (checked while it is shown) that shows or closes it, and what it asks of the
+    // program (playlistcommands.cpp).
     void TBXItemPlayListaClick();
     PlaylistHost* PlaylistWindowHost() const;
     // The playback controls again, as the movie and the playlist allow.

@@ -10,7 +10,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QMenu>
 
 namespace {
 
@@ -69,12 +68,12 @@ public:
     {
         return {AppInfo->MonitorLeft, AppInfo->MonitorTop, AppInfo->MonitorWidth, AppInfo->MonitorHeight};
     }
-    bool playlistItemChecked() const override { return main_.TBXItemPL->isChecked(); }
+    bool playlistItemChecked() const override { return main_.Action(QStringLiteral("TBXItemPL"))->isChecked(); }
     void setPlaylistShown(bool shown) override
     {
         main_.Ini.PlayListaShow = shown;
-        main_.TBXItemPL->setChecked(shown);
-        main_.TBXItemPlayLista->setChecked(shown);
+        main_.Action(QStringLiteral("TBXItemPL"))->setChecked(shown);
+        main_.Action(QStringLiteral("TBXItemPlayLista"))->setChecked(shown);
         if (FormControlPanel)
             if (auto* item = FormControlPanel->findChild<QAction*>(QStringLiteral("TBXItemPlayLista")))
                 item->setChecked(shown);
@@ -115,22 +114,6 @@ private:
 void TFormTavimor::createPlaylistCommands()
 {
     m_playlistHost = std::make_unique<MainWindowPlaylistHost>(*this);
-    TBXItemPL = new QAction(QStringLiteral("Playlista"), this);
-    TBXItemPL->setObjectName(QStringLiteral("TBXItemPL"));
-    TBXItemPL->setShortcut(QKeySequence(Qt::Key_F5));
-    TBXItemPlayLista = new QAction(QStringLiteral("Playlista"), this);
-    TBXItemPlayLista->setObjectName(QStringLiteral("TBXItemPlayLista"));
-    for (QAction* item : {TBXItemPL, TBXItemPlayLista}) {
-        item->setCheckable(true);
-        // The handler decides the check mark from the window's state.
-        connect(item, &QAction::triggered, this, [this] {
-            TBXItemPlayListaClick();
-            TBXItemPL->setChecked(FormPlayLista && FormPlayLista->isVisible());
-            TBXItemPlayLista->setChecked(TBXItemPL->isChecked());
-        });
-    }
-    addAction(TBXItemPL); // F5 works while no menu shows it
-    TBXPopupMenuVideo->addAction(TBXItemPL);
 }
 
 PlaylistHost* TFormTavimor::PlaylistWindowHost() const

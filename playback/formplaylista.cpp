@@ -202,7 +202,8 @@ void TFormPlayLista::buildActions()
         menu->addSeparator();
         menu->addAction(TBXItemClear);
     };
-    TBXSubmenuItemList = new QMenu(QStringLiteral("List"), this);
+    TBXSubmenuItemList = new QMenu(this);
+    TBXSubmenuItemList->setTitle(QStringLiteral("List"));
     TBXSubmenuItemList->setObjectName(QStringLiteral("TBXSubmenuItemList"));
     fillListMenu(TBXSubmenuItemList);
     TBXPopupMenuPL = new QMenu(this);

@@ -303,20 +303,20 @@ TEST_F(MainWindowStart, PlaylistShowsAtStartAndItsItemsCloseAndShowIt)
     storeSettings("[Settings]\nFirstStart=0\nLanguageFile=english.slg\n[PlayLista]\nShow=1\n");
     start();
     ASSERT_TRUE(FormPlayLista->isVisible());
-    EXPECT_TRUE(FormTavimor->TBXItemPL->isChecked());
-    EXPECT_TRUE(FormTavimor->TBXItemPlayLista->isChecked());
+    EXPECT_TRUE(FormTavimor->Action(QStringLiteral("TBXItemPL"))->isChecked());
+    EXPECT_TRUE(FormTavimor->Action(QStringLiteral("TBXItemPlayLista"))->isChecked());
 
-    FormTavimor->TBXItemPL->trigger();
+    FormTavimor->Action(QStringLiteral("TBXItemPL"))->trigger();
     EXPECT_FALSE(FormPlayLista->isVisible());
-    EXPECT_FALSE(FormTavimor->TBXItemPL->isChecked());
-    EXPECT_FALSE(FormTavimor->TBXItemPlayLista->isChecked());
+    EXPECT_FALSE(FormTavimor->Action(QStringLiteral("TBXItemPL"))->isChecked());
+    EXPECT_FALSE(FormTavimor->Action(QStringLiteral("TBXItemPlayLista"))->isChecked());
     EXPECT_FALSE(FormTavimor->Ini.PlayListaShow);
     FormPlayLista->ShowIfEnabled(); // a closed playlist stays closed
     EXPECT_FALSE(FormPlayLista->isVisible());
 
-    FormTavimor->TBXItemPlayLista->trigger();
+    FormTavimor->Action(QStringLiteral("TBXItemPlayLista"))->trigger();
     EXPECT_TRUE(FormPlayLista->isVisible());
-    EXPECT_TRUE(FormTavimor->TBXItemPL->isChecked());
+    EXPECT_TRUE(FormTavimor->Action(QStringLiteral("TBXItemPL"))->isChecked());
     EXPECT_TRUE(FormTavimor->Ini.PlayListaShow);
     EXPECT_EQ(FormPlayLista->AppliedLanguageFile, "english.slg");
 }
