@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QTimer>
 #include <QWheelEvent>
 #include <cmath>
@@ -255,6 +256,13 @@ void TFormTavimor::createSubtitleDisplay()
     TBXWywietlajnapisy1 = new QAction(QStringLiteral("&Napisy"), this);
     TBXWywietlajnapisy1->setObjectName(QStringLiteral("TBXWywietlajnapisy1"));
     TBXWywietlajnapisy1->setCheckable(true);
+    // The picture's menu carries the toggle until the main menu and the keys do. The
+    // handler toggles the check itself, so the check the click set is put back first.
+    connect(TBXWywietlajnapisy1, &QAction::triggered, this, [this](bool checked) {
+        TBXWywietlajnapisy1->setChecked(!checked);
+        Wywietlajnapisy1Click();
+    });
+    TBXPopupMenuVideo->addAction(TBXWywietlajnapisy1);
     TBXSledzenieNapisow1 = new QAction(QStringLiteral("Śledzenie napisów w edytorze"), this);
     TBXSledzenieNapisow1->setObjectName(QStringLiteral("TBXSledzenieNapisow1"));
     TBXSledzenieNapisow1->setCheckable(true);
