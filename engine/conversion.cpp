@@ -31,9 +31,10 @@ bool importSami(EditorInterface& editor, double fps, int target, ProgressSink* s
     } else if (!installedSamiWindow || !installedSamiWindow->Choose(title, entries, choice)) {
         return false;
     }
+    bool written = false;
     ImportSami(editor, fps, target, statusBar, choice.classIndex, choice.ignoreEmptyLines, choice.deleteCodes,
-               choice.hideTimeAsEmptyLine);
-    return true;
+               choice.hideTimeAsEmptyLine, &written);
+    return written;
 }
 
 // Deletes the header of an SSA text, the lines before its first Dialogue line, and moves
@@ -56,6 +57,14 @@ void fillMissingEnds(EditorInterface& editor, double fps, int first, int last, P
 {
     SetDisplayTimes(editor, fps, engineOptions.Among50Chars, false, true, true, false, first, last, statusBar,
                     ProgressColourRed);
+}
+
+// Whether a Dialogue line has an italic style of the last scan.
+bool italicStyleLine(const QString& line)
+{
+    double start, end;
+    QString style, text;
+    return ReadSsaDialogue(line, start, end, style, text) && SsaStyleIsItalic(style);
 }
 
 } // namespace
@@ -83,10 +92,18 @@ bool ConvertSubtitles(EditorInterface& editor, double fps, int target, int& firs
 
     StartOrderCheck order;
     int lastCode = FormatNone;
+    // Lines are read through the styles of the old header (still in ssaDesc until the scan
+    // below); under a new header each Dialogue line gets that header's fields, its style
+    // NORMAL or ITALIC by the italic state read through its old style.
     RewriteSubtitleLines(editor, fps, fps, first, last, statusBar, ProgressColourBlue, UnknownLines::Skip,
-                         [&](int, SubtitleValues& s) {
+                         [&](int index, SubtitleValues& s) {
         order.add(s.start);
         lastCode = s.code;
+        if (target == FormatSsa) {
+            s.keepLineFields = false;
+            if (s.code == FormatSsa && !engineOptions.LetItalic && italicStyleLine(editor.line(index)))
+                s.text.prepend(QStringLiteral("{Y:i}"));
+        }
         s.code = target;
     });
     const bool fromTimeLines = lastCode == FormatTimeHH || lastCode == FormatTimeH;
