@@ -59,14 +59,6 @@ void fillMissingEnds(EditorInterface& editor, double fps, int first, int last, P
                     ProgressColourRed);
 }
 
-// Whether a Dialogue line has an italic style of the last scan.
-bool italicStyleLine(const QString& line)
-{
-    double start, end;
-    QString style, text;
-    return ReadSsaDialogue(line, start, end, style, text) && SsaStyleIsItalic(style);
-}
-
 } // namespace
 
 void SetSamiImportWindow(SamiImportWindow* window)
@@ -92,17 +84,18 @@ bool ConvertSubtitles(EditorInterface& editor, double fps, int target, int& firs
 
     StartOrderCheck order;
     int lastCode = FormatNone;
-    // Lines are read through the styles of the old header (still in ssaDesc until the scan
-    // below); under a new header each Dialogue line gets that header's fields, its style
-    // NORMAL or ITALIC by the italic state read through its old style.
+    // Lines are read through the old header (still in ssaDesc until the scan below); under
+    // the new header each Dialogue line gets that header's fields, its style NORMAL or
+    // ITALIC by the italic flag of its old style.
     RewriteSubtitleLines(editor, fps, fps, first, last, statusBar, ProgressColourBlue, UnknownLines::Skip,
                          [&](int index, SubtitleValues& s) {
         order.add(s.start);
         lastCode = s.code;
-        if (target == FormatSsa) {
-            s.keepLineFields = false;
-            if (s.code == FormatSsa && !engineOptions.LetItalic && italicStyleLine(editor.line(index)))
-                s.text.prepend(QStringLiteral("{Y:i}"));
+        if (s.code == FormatSsa && target == FormatSsa) {
+            // Written as it stands (the text is not rewritten), with the new fields.
+            s.text = SsaDialogueWithOwnFields(editor.line(index), s.start, s.end);
+            s.code = FormatNone;
+            return;
         }
         s.code = target;
     });

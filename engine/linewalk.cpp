@@ -25,10 +25,7 @@ void RewriteSubtitleLines(EditorInterface& editor, double readFps, double writeF
         change(i, subtitle);
         if (subtitle.code == FormatNone)
             line = subtitle.text;
-        else if (!subtitle.keepLineFields)
-            line.clear();
-        if (subtitle.code != FormatNone
-            && putline(subtitle.code, writeFps, subtitle.start, subtitle.end, subtitle.text, line) != 1)
+        else if (putline(subtitle.code, writeFps, subtitle.start, subtitle.end, subtitle.text, line) != 1)
             continue;
         ReplaceEditorLine(editor, line, i);
     }

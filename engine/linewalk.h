@@ -17,9 +17,6 @@ struct SubtitleValues {
     double start = 0;
     double end = 0;
     QString text;
-    // Whether a Dialogue line is written back with its own fields (only Start, End and
-    // Text replaced); false writes it with the fields of the program's own header.
-    bool keepLineFields = true;
 };
 
 // What the walk does with lines that are no subtitle line.

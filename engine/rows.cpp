@@ -63,6 +63,15 @@ RowBounds longestRow(QStringView text)
     }
 }
 
+// A blank where a row may break: not inside a style code such as «{f:Times New Roman}».
+bool isBreakableBlankAt(const QString& text, int at, int rowStart)
+{
+    if (!isBlankAt(text, at))
+        return false;
+    const qsizetype open = text.lastIndexOf(u'{', at);
+    return open < rowStart || text.lastIndexOf(u'}', at) > open;
+}
+
 // Splits the longest row of the text at blanks near even intervals, as the split mode of
 // SplitLongRows asks. The targets follow the spacing of the row as found; each break is
 // sought in what is left of the row after the breaks (and the style codes they copied)
@@ -86,16 +95,17 @@ void splitLongestRow(QString& text, int maxRowLength, int maxRowCount)
     int rowEnd = row.end;
     int shift = 0;         // how far that part has moved from where it was found
     for (int k = 1; k <= breaks; ++k) {
-        const int target = k * spacing + row.start + shift;
+        // A target the earlier breaks have passed moves up to the rest of the row.
+        const int target = qMax(k * spacing + row.start + shift, from);
         int at = -1;
         for (int d = 0; at < 0; ++d) {
             const bool left = target - d >= from;
             const bool right = target + d <= rowEnd;
             if (!left && !right)
                 return; // no blank left in the row
-            if (left && isBlankAt(text, target - d))
+            if (left && isBreakableBlankAt(text, target - d, from))
                 at = target - d;
-            else if (right && isBlankAt(text, target + d))
+            else if (right && isBreakableBlankAt(text, target + d, from))
                 at = target + d;
         }
         // The text behind the break (less the blank the break swallows) keeps its place

@@ -175,6 +175,14 @@ DialogueText dialogueText(const QString& subtitle)
     return result;
 }
 
+// A Dialogue line with the fields of the program's own header.
+QString ownDialogue(double start, double end, bool italic, const QString& text)
+{
+    return QStringLiteral("Dialogue: Marked=0,") + SsaTimeText(start) + u',' + SsaTimeText(end) + u','
+        + (italic ? QStringLiteral("ITALIC") : QStringLiteral("NORMAL")) + QStringLiteral(",00,0000,0000,0000,,")
+        + text;
+}
+
 // The text of a Dialogue line as the reader gives it.
 QString readerText(const QString& line)
 {
@@ -301,9 +309,16 @@ bool SsaStyleIsItalic(const QString& style)
 QString FormatSsaDialogue(double start, double end, const QString& text)
 {
     const DialogueText dialogue = dialogueText(text);
-    return QStringLiteral("Dialogue: Marked=0,") + SsaTimeText(start) + u',' + SsaTimeText(end)
-        + u',' + (dialogue.italic ? QStringLiteral("ITALIC") : QStringLiteral("NORMAL"))
-        + QStringLiteral(",00,0000,0000,0000,,") + dialogue.text;
+    return ownDialogue(start, end, dialogue.italic, dialogue.text);
+}
+
+QString SsaDialogueWithOwnFields(const QString& line, double start, double end)
+{
+    double lineStart, lineEnd;
+    QStringView style, text;
+    if (!readDialogue(line, lineStart, lineEnd, style, text))
+        return QString();
+    return ownDialogue(start, end, SsaStyleIsItalic(style.toString()), text.toString());
 }
 
 QString FormatSsaDialogue(double start, double end, const QString& text, const QString& original)

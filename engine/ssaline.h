@@ -75,6 +75,11 @@ bool SsaStyleIsItalic(const QString& style);
 // rows are joined by "\N".
 QString FormatSsaDialogue(double start, double end, const QString& text);
 
+// A Dialogue line of the last scan rewritten with the fields of the program's own header:
+// the given times, the style ITALIC or NORMAL by the italic flag of its own style, and its
+// Text field as it stands. Empty when the line is no Dialogue line.
+QString SsaDialogueWithOwnFields(const QString& line, double start, double end);
+
 // The same for a line read from `original`: when that is a Dialogue line, its own fields are
 // kept and only Start, End and Text are replaced. A text equal to the one read keeps its
 // Text field and style byte for byte; otherwise the style becomes NORMAL or ITALIC (and
