@@ -38,6 +38,15 @@ QStringList assFile(const QStringList& dialogue)
 
 constexpr int AssHeaderLines = 10;
 
+// Dialogue lines of the program's own header are read as after a scan of it.
+void knowOwnSsaFields()
+{
+    ssaDesc.StartField = 1;
+    ssaDesc.EndField = 2;
+    ssaDesc.StyleField = 3;
+    ssaDesc.TextField = 9;
+}
+
 QString dialogue(const char* times, const char* styleAndText)
 {
     return QStringLiteral("Dialogue: 0,%1,%2").arg(QLatin1StringView(times), QLatin1StringView(styleAndText));
@@ -135,10 +144,7 @@ TEST(Rewrite, SsaToSsaConversionWritesTheNewHeadersFields)
 TEST(Rewrite, NegativeTimesReadWithTheirSign)
 {
     EngineDefaults defaults;
-    ssaDesc.StartField = 1;
-    ssaDesc.EndField = 2;
-    ssaDesc.StyleField = 3;
-    ssaDesc.TextField = 9;
+    knowOwnSsaFields();
     const struct {
         const char* line;
         int code;
@@ -173,10 +179,7 @@ TEST(Rewrite, NegativeTimesReadWithTheirSign)
 TEST(Rewrite, LinesReadAndWrittenBackStayTheSame)
 {
     EngineDefaults defaults;
-    ssaDesc.StartField = 1;
-    ssaDesc.EndField = 2;
-    ssaDesc.StyleField = 3;
-    ssaDesc.TextField = 9;
+    knowOwnSsaFields();
     QStringList lines;
     for (int n : {-987654, -164, -25, -13, -1, 0, 1, 10, 13, 25, 164, 987654}) {
         lines << QStringLiteral("{%1}{%2}x").arg(n).arg(n + 7) << QStringLiteral("[%1][%2]x").arg(n).arg(n + 7);
