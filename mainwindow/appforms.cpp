@@ -46,6 +46,8 @@ QList<QWidget*> CreateLongLivedForms()
     FormMessage = new TFormMessage(FormMP);
     FormNapis1->SetHost(FormTavimor->Overlays());
     FormMessage->SetHost(FormTavimor->Overlays());
+    FormFSProgress->SetHost(FormTavimor->Overlays());
+    FormFSProgress->SetIni(&FormTavimor->Ini);
     FormPlayLista = new TFormPlayLista(FormTavimor);
     return {FormTavimor, FormMP, FormNapis1, FormNapis2, FormNapis3, FormNapis4, FormFSProgress,
             FormControlPanel, FormControlPanelControls, FormMessage, FormPlayLista};

@@ -221,6 +221,10 @@ void TFormTavimor::FormShow()
     LoadSettings(Ini, *AppInfo);
     const SettingsStore store(Ini.Keep_Settings_in_system_Registry);
     DefaultSubtitlesFormat = store.read(*findSettingKey(u"Settings", u"DefaultSubtitlesFormat")).toInt();
+    FormFSProgress->SetPosX(store.read(*findSettingKey(u"Settings", u"TimePosOnFS_XPos")).toInt());
+    FormFSProgress->SetPosY(store.read(*findSettingKey(u"Settings", u"TimePosOnFS_YPos")).toInt());
+    FormFSProgress->SetLayout(Ini.TimePosOnWindowedMode);
+    FormFSProgress->UpdateTimeDirectionItems();
     engineOptions.LetItalic = Ini.LetItalic;
     engineOptions.LetItalicAster = Ini.LetItalicAster;
     engineOptions.LetItalicHash = Ini.LetItalicHash;
