@@ -3,6 +3,7 @@
 
 #include "mainwindow/formtavimor.h"
 #include "mainwindow/globals.h"
+#include "mainwindow/sliderpanelhost.h"
 #include "playback/formcontrolpanel.h"
 #include "playback/formcontrolpanelcontrols.h"
 #include "playback/formfsprogress.h"
@@ -48,6 +49,7 @@ QList<QWidget*> CreateLongLivedForms()
     FormMessage->SetHost(FormTavimor->Overlays());
     FormFSProgress->SetHost(FormTavimor->Overlays());
     FormFSProgress->SetIni(&FormTavimor->Ini);
+    FormControlPanelControls->SetHost(CreateMainWindowSliderPanelHost(*FormTavimor, *FormControlPanelControls));
     FormPlayLista = new TFormPlayLista(FormTavimor);
     return {FormTavimor, FormMP, FormNapis1, FormNapis2, FormNapis3, FormNapis4, FormFSProgress,
             FormControlPanel, FormControlPanelControls, FormMessage, FormPlayLista};

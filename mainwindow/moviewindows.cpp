@@ -189,10 +189,7 @@ public:
         FormControlPanel->SlidersQuiet = quiet;
     }
     void applyZoomSlider(int zoom) override { FormControlPanelControls->SetZoomPosition(zoom); }
-    void fitPictureTo43() override
-    {
-        // The slider panel's fit to 4:3 comes with the slider panel.
-    }
+    void fitPictureTo43() override { FormControlPanelControls->SpeedButtonFitClick(); }
 
     // --- Subtitle document and editor -----------------------------------------------------
     void addRecentMovie(const QString& path) override { main_.AddRecentMovie(path); }

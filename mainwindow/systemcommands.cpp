@@ -1,6 +1,7 @@
 // System commands of the main window: instances, embedding, tray, hot key, settings.
 #include "mainwindow/formtavimor.h"
 
+#include "language/langstr.h"
 #include "mainwindow/subtitlefiles.h"
 #include "playback/formplaylista.h"
 #include "settings/settingsio.h"
@@ -110,6 +111,16 @@ void TFormTavimor::Zapiszaktualneustawieniajakodomylne1Click()
     if (FullScreen)
         return;
     SaveSettings(Ini, *AppInfo, true, false, false);
+}
+
+void TFormTavimor::Zapiszustawieniawideojakodomylne1Click()
+{
+    // Embedded, the program keeps only the per-movie file: the user's defaults stay.
+    if (PluginMode)
+        return;
+    QString error;
+    if (!SaveSettings(Ini, *AppInfo, false, true, false, &error))
+        AppInfo->MessageBox(error, LangStr[LangId::CaptionError], MsgBox::IconError);
 }
 
 void TFormTavimor::FreeDisplayModeList()

@@ -512,6 +512,18 @@ void TFormControlPanelControls::PreShow()
     PreShowing = false;
 }
 
+void TFormControlPanelControls::setVisible(bool visible)
+{
+    // A slider sized for the first time sets its position again, which would apply every
+    // picture and subtitle value anew.
+    const bool ignoring = host_ && host_->ignoreSliderEvents();
+    if (host_)
+        host_->setIgnoreSliderEvents(true);
+    QWidget::setVisible(visible);
+    if (host_)
+        host_->setIgnoreSliderEvents(ignoring);
+}
+
 void TFormControlPanelControls::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);

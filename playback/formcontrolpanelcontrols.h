@@ -202,6 +202,9 @@ public:
     // A menu item of the visible sliders: its check is inverted and the rows laid out.
     void FontElevation2Click(QAction* item);
 
+    // Shows or hides the window; the sliders' first sizing applies nothing.
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
