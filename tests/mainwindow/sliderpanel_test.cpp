@@ -62,11 +62,16 @@ TEST_F(MainWindowStart, SaveButtonWritesTheMovieSettingsExceptWhenEmbedded)
     EXPECT_EQ(stored("Settings", "MovieElevation"), QStringLiteral("77"));
 }
 
-TEST_F(MainWindowStart, TimeDisplayTakesItsStoredLayoutAndPlace)
+TEST_F(MainWindowStart, TimeDisplayAndSliderRowsTakeTheirStoredSettings)
 {
     storeSettings("[Settings]\nFirstStart=0\nLanguageFile=english.slg\nTimePosOnWindowedMode=3\n"
-                  "TimePosOnFS_XPos=100\nTimePosOnFS_YPos=20\nProgressTimeMode=2\nFontSizeProgress=14\n");
+                  "TimePosOnFS_XPos=100\nTimePosOnFS_YPos=20\nProgressTimeMode=2\nFontSizeProgress=14\n"
+                  "[VisibleSlideControls]\nSpeed=0\nFontSize=0\n");
     start();
+    const auto rows = FormControlPanelControls->VisibleTrackers();
+    for (int r = 0; r < TFormControlPanelControls::RowCount; ++r)
+        EXPECT_EQ(rows[r], r != TFormControlPanelControls::RowSpeed && r != TFormControlPanelControls::RowFont) << r;
+
     EXPECT_EQ(FormFSProgress->Layout, TFormFSProgress::TimeOnly);
     EXPECT_EQ(FormFSProgress->GetPosX(), 100);
     EXPECT_EQ(FormFSProgress->GetPosY(), 20);
