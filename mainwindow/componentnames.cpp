@@ -7,7 +7,7 @@
 namespace {
 
 const char* const pendingNames[] = {
-    "KVTrackBar1", "Powtarzaj", "Splitter", "TBXDodajRozdzial1", "TBXGeometryczneOp", "TBXInformacjeGSpot1",
+    "KVTrackBar1", "Powtarzaj", "TBXDodajRozdzial1", "TBXGeometryczneOp", "TBXInformacjeGSpot1",
     "TBXItemFrameShot", "TBXItemProgress", "TBXItemSliders", "TBXMergeTextFile",
     "TBXOdtwarzajWszystkieFilmyWKatalogu", "TBXOdtwarzajfilmodklatki1", "TBXPanScan", "TBXPanScan2",
     "TBXPanScan3", "TBXPau1", "TBXPauzaOdtwarzaj1", "TBXPrzewinicieuytkownikawprzd1",

@@ -21,6 +21,7 @@ TEST_F(MainWindowStart, SlidersStartAtTheStoredValuesAndWriteThemBack)
         {panel.KVTrackBarMovieElevation, -30}, {panel.KVTrackBarMovieHorizonPos, 12},
         {panel.KVTrackBarFontElevation, 40},   {panel.KVTrackBarSubtitlesWidth, 80},
         {panel.KVTrackBarZoom, -20},           {panel.KVTrackBarMovieHeightRatio, 120},
+        {panel.KVTrackBarFont, 30},
     };
     for (const auto& [slider, position] : fromSettings)
         EXPECT_EQ(slider->aKVTB_Position(), position) << slider->objectName().toStdString();
