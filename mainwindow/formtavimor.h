@@ -368,6 +368,8 @@ public:
     void AssociateAllVideoFiles();
     void ShowSupportWindow();
     void Zapiszaktualneustawieniajakodomylne1Click();
+    // Saves the picture and subtitle settings as the defaults; nothing in embedded mode.
+    void Zapiszustawieniawideojakodomylne1Click();
     void FreeDisplayModeList();
 
 signals:
