@@ -13,6 +13,7 @@ enum : int {
     VersionChooser = 4,
     TimeDisplay = 7,
     Support = 13,
+    SubtitlesSearch = 16,
 };
 }
 

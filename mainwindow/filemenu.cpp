@@ -64,6 +64,11 @@ void TFormTavimor::buildFileCommands()
     TBXZamknijplikznapisami1 = makeAction(this, "TBXZamknijplikznapisami1", QStringLiteral("Zamknij"), QKeySequence(QStringLiteral("Ctrl+F4")));
     TBXExit1 = makeAction(this, "TBXExit1", QStringLiteral("Za&kończ"), QKeySequence(QStringLiteral("Alt+F4")));
     TBXTBClose = makeAction(this, "TBXTBClose", QStringLiteral("Zakończ"));
+    TBXItemDownloadSubs = makeAction(this, "TBXItemDownloadSubs", QStringLiteral("Poberz napisy z internetu"),
+                                     QKeySequence(QStringLiteral("Ctrl+B")));
+    TBXTBOpenSubsWWW = makeAction(this, "TBXTBOpenSubsWWW", QStringLiteral("Poberz napisy z internetu"));
+    for (QAction* item : {TBXItemDownloadSubs, TBXTBOpenSubsWWW})
+        connect(item, &QAction::triggered, this, &TFormTavimor::TBXItemDownloadSubsClick);
 
     for (QAction* open : {TBXOpen1, TBXOtwrzplikznapisami1, TBXTBOpenSubs})
         connect(open, &QAction::triggered, this, &TFormTavimor::Open1Click);
@@ -106,6 +111,8 @@ void TFormTavimor::buildFileCommands()
     TBXPlik1->addAction(TBXZapiszJako1);
     TBXPlik1->addAction(TBXZamknijplikznapisami1);
     TBXPlik1->addSeparator();
+    TBXPlik1->addAction(TBXItemDownloadSubs);
+    TBXPlik1->addSeparator();
     TBXPlik1->addMenu(TBXHistoriaotwieranychplikw1);
     TBXPlik1->addSeparator();
     TBXPlik1->addAction(TBXExit1);
@@ -116,6 +123,7 @@ void TFormTavimor::buildFileCommands()
     TBXToolbarFiles->addAction(TBXTBOpenSubs);
     TBXToolbarFiles->addAction(TBXTBNew);
     TBXToolbarFiles->addAction(TBXTBSave);
+    TBXToolbarFiles->addAction(TBXTBOpenSubsWWW);
     TBXToolbarFiles->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(TBXToolbarFiles, &QToolBar::customContextMenuRequested, this,
             [this] { SpeedButtonOpenMouseUp(Qt::RightButton); });

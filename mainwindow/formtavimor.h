@@ -36,6 +36,7 @@ class QTimer;
 class QToolBar;
 class SubtitleEditor;
 class SubtitleScheduler;
+class TFormSubtitlesSearch;
 class TMediaPlayerNew;
 
 class TFormTavimor : public QMainWindow, public ProgressSink {
@@ -175,6 +176,15 @@ public:
     void Nowy1Click();
     void Zamknijplikznapisami1Click();
     void Exit1Click();
+
+    // The subtitle download command (search/downloadcommand.cpp): shows the search window
+    // filled from the movie and the settings, then stores the choices and opens the file
+    // the window unpacked.
+    QAction* TBXItemDownloadSubs = nullptr; // in the File menu
+    QAction* TBXTBOpenSubsWWW = nullptr;    // on the files toolbar
+    void TBXItemDownloadSubsClick();
+    void FillSubtitlesSearch(TFormSubtitlesSearch& search);
+    void TakeSubtitlesSearchResult(TFormSubtitlesSearch& search);
 
     // Recent files (recentmenu.cpp).
     void AddRecentMovie(const QString& path);
