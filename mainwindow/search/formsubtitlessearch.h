@@ -47,9 +47,9 @@ public:
         QString subsList = QStringLiteral("Lista napisów");
         QString downSubs = QStringLiteral("Pobieranie napisów");
         QString unpack = QStringLiteral("Rozpakowywanie");
-        QString badAddress = QStringLiteral("adres spoza serwisu");
+        QString badAddress = QStringLiteral("adres nie należy do serwisu");
         QString noDestDir = QStringLiteral("katalog docelowy nie istnieje");
-        QString badArchive = QStringLiteral("archiwum uszkodzone lub niebezpieczne");
+        QString badArchive = QStringLiteral("archiwum jest uszkodzone lub niebezpieczne");
     };
     static inline const QString StatusSeparator = QStringLiteral("  -  ");
 
