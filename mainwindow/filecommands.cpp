@@ -9,7 +9,7 @@
 #include "engine/subtitleline.h"
 #include "language/applylanguage.h"
 #include "language/langstr.h"
-#include "mainwindow/formopentext.h"
+#include "mainwindow/dialogs/formopentext.h"
 #include "mainwindow/globals.h"
 #include "mainwindow/movieinfo.h"
 #include "mainwindow/subtitleeditor.h"
@@ -130,7 +130,7 @@ void TFormTavimor::OpenSubtitleFile(const QString& path, bool checkOtherVersions
     if (!isFile(file) || offerVersions) {
         TFormOpenText chooser(FormMP);
         chooser.WideSearch = Ini.AutoOpenSubtitleAnyFile;
-        ApplyLanguage(&chooser, FormCode::VersionChooser, Ini.LanguageFile);
+        chooser.ApplyFormLanguage(Ini.LanguageFile);
         const bool wasPlaying = Player && Player->PlayState() == 2;
         chooser.PauseMovie = [this] {
             if (isMovieLoaded())

@@ -16,6 +16,7 @@
 #include "platform/services.h"
 #include "playback/dockingengine.h"
 #include "playback/formcontrolpanel.h"
+#include "playback/formcontrolpanelcontrols.h"
 #include "playback/formfsprogress.h"
 #include "playback/formmessage.h"
 #include "playback/formmp.h"

@@ -4,7 +4,7 @@
 #include "mainwindow/subtitledisplay.h"
 
 #include "language/langstr.h"
-#include "mainwindow/formsubnotsorted.h"
+#include "mainwindow/dialogs/formsubnotsorted.h"
 #include "mainwindow/formtavimor.h"
 #include "mainwindow/subtitleeditor.h"
 #include "playback/formcontrolpanel.h"

@@ -4,7 +4,6 @@
 #include "mainwindow/formtavimor.h"
 
 #include "engine/timetexts.h"
-#include "language/applylanguage.h"
 #include "language/langstr.h"
 #include "mainwindow/search/formsubtitlessearch.h"
 #include "mainwindow/search/searchreplies.h"
@@ -26,7 +25,7 @@ constexpr int MaxCountedParts = 6;
 
 void TFormTavimor::FillSubtitlesSearch(TFormSubtitlesSearch& search)
 {
-    ApplyLanguage(&search, FormCode::SubtitlesSearch, Ini.LanguageFile);
+    search.ApplyFormLanguage(Ini.LanguageFile);
     const QString language = LanguageFilePath(Ini.LanguageFile);
     if (!language.isEmpty())
         search.LoadMessages(IniFile(language));

@@ -1,13 +1,11 @@
 #include "mainwindow/search/formsubtitlessearch.h"
 
+#include "language/applylanguage.h"
 #include "language/langstr.h"
 #include "platform/archiveunpacker.h"
 #include "platform/core/textfile.h"
 #include "platform/httpget.h"
-#include "platform/services.h"
-#include "platform/windowcontrol.h"
 #include "platform/volumes.h"
-#include "settings/tappinfo.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -25,7 +23,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShowEvent>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
@@ -67,13 +64,11 @@ void openWebAddress(const QString& address)
 } // namespace
 
 TFormSubtitlesSearch::TFormSubtitlesSearch(TAppInfo& appInfo, const SearchAddresses& addresses, QWidget* parent)
-    : QDialog(parent)
-    , appInfo_(appInfo)
+    : TavimorDialog("FormSubtitlesSearch", FormCode::SubtitlesSearch, parent, &appInfo)
     , addresses_(addresses)
     , volumes_(&systemVolumes())
     , unpacker_(&archiveUnpacker())
 {
-    setObjectName(QStringLiteral("FormSubtitlesSearch"));
     setWindowTitle(QStringLiteral("Wyszukiwanie napisów"));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
     setSizeGripEnabled(true);
@@ -379,19 +374,8 @@ void TFormSubtitlesSearch::fillList(QTreeWidget* list, const QList<ReplyRow>& ro
 
 // --- Showing and closing -----------------------------------------------------------------
 
-void TFormSubtitlesSearch::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-}
-
 void TFormSubtitlesSearch::FormShow()
 {
-    if (!counted_) {
-        ++appInfo_.ModalCount;
-        counted_ = true;
-    }
     for (QTreeWidget* list : {ListViewTitlesZV, ListViewSubsZV, ListViewTitlesBK, ListViewSubsBK})
         list->clear();
     RGServClick();
@@ -410,11 +394,9 @@ void TFormSubtitlesSearch::FormShow()
 
     ComboBoxTitle->lineEdit()->selectAll();
     EditTitleChange();
-    if (appInfo_.StayOnTop)
-        Platform().windows->setTopmost(this, true);
 }
 
-void TFormSubtitlesSearch::done(int result)
+void TFormSubtitlesSearch::FormClose()
 {
     TimerGetTitles->stop();
     TimerGetSubs->stop();
@@ -422,16 +404,11 @@ void TFormSubtitlesSearch::done(int result)
     for (HttpGet* client : {NMHTTPTitles, NMHTTPSubs, NMHTTPDownload})
         client->abort();
     unsetCursor();
-    if (counted_) {
-        --appInfo_.ModalCount;
-        counted_ = false;
-    }
-    QDialog::done(result);
 }
 
 void TFormSubtitlesSearch::ButtonCloseClick()
 {
-    done(QDialog::Accepted);
+    accept();
 }
 
 // --- Service choice, title box and default button ----------------------------------------

@@ -8,7 +8,7 @@
 
 #include "mainwindow/search/searchreplies.h"
 
-#include <QDialog>
+#include "mainwindow/dialogs/tavimordialog.h"
 
 class ArchiveUnpacker;
 class HttpGet;
@@ -36,7 +36,7 @@ struct SearchAddresses {
     QString brekkoHome;         // the home page
 };
 
-class TFormSubtitlesSearch : public QDialog {
+class TFormSubtitlesSearch : public TavimorDialog {
     Q_OBJECT
 public:
     // The status texts, from the window's section of the language file.
@@ -118,7 +118,6 @@ public:
     HttpGet* NMHTTPDownload = nullptr;
 
     // --- Handlers ------------------------------------------------------------------------
-    void FormShow();
     void RGServClick();
     void EditTitleChange();
     void ButtonSearchClick();
@@ -138,10 +137,11 @@ public:
     void ButtonDirBrowseClick();
     void LabelWWWClick();
 
-    void done(int result) override;
-
 protected:
-    void showEvent(QShowEvent* event) override;
+    // Clears the lists, shows the chosen service and sets up the destination folders.
+    void FormShow() override;
+    // Stops the timers and aborts every running request.
+    void FormClose() override;
 
 private:
     void buildControls();
@@ -167,11 +167,9 @@ private:
     void applyDestinationRule();
     void setDefaultButton(QPushButton* button);
 
-    TAppInfo& appInfo_;
     SearchAddresses addresses_;
     const VolumeList* volumes_;
     ArchiveUnpacker* unpacker_;
-    bool counted_ = false;
     int titlesService_ = ServiceZelvo; // the service each running request asked
     int subsService_ = ServiceZelvo;
     int downloadService_ = ServiceZelvo;
