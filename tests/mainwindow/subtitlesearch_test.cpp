@@ -1,11 +1,16 @@
 // The subtitle search window and the services' protocol: the tag reader, query
 // addresses, the reply parsers, and searches, downloads and unpacking against a server of
 // the test's own on the loopback interface.
+#include "language/langstr.h"
+#include "mainwindow/formtavimor.h"
 #include "mainwindow/search/formsubtitlessearch.h"
 #include "mainwindow/search/searchreplies.h"
 #include "platform/httpget.h"
 #include "settings/tappinfo.h"
+#include "support/fakecrashresumeentry.h"
+#include "support/fakeplatform.h"
 #include "support/loopbackhttpserver.h"
+#include "support/modalanswer.h"
 #include "support/tempdir.h"
 #include "support/testarchives.h"
 #include "support/waituntil.h"
@@ -387,6 +392,52 @@ TEST_F(SearchWindow, QuickTitleChangesAskForTheLastTitleOnce)
     waitForSubtitles();
     EXPECT_EQ(server.requests, QStringList({"/plugin/SzukajTytulow.xml?sid=TavimorPlayer&t=Tom",
                                             "/plugin/SzukajNapisow.xml?sid=TavimorPlayer&to=Other&tp="}));
+}
+
+// --- The download command of the main window ----------------------------------------------
+
+TEST(DownloadCommand, StoresTheChoicesAndOpensTheUnpackedFile)
+{
+    ScopedFakePlatform platform;
+    FakeCrashResumeEntry crashEntry;
+    QTemporaryDir dir;
+    auto form = std::make_unique<TFormTavimor>();
+    LangStr.clear();
+    form->Ini.SubtitlesFolder = dir.path();
+    form->Ini.OtherDirectory = dir.path();
+    form->MarkSubtitlesSaved();
+    const QString unpacked = dir.filePath("movie.txt");
+    ASSERT_TRUE(TestFiles::writeBytes(unpacked, "{1}{25}Hello\r\n"));
+
+    const struct {
+        int service;
+        bool open;
+    } cases[] = {{ServiceBrekko, true}, {ServiceZelvo, false}};
+    for (const auto& c : cases) {
+        form->Ini.ServiceIndex = 1 - c.service;
+        form->Ini.AutoOpenSubs = !c.open;
+        bool asked = false;
+        AnswerNextModal<TFormSubtitlesSearch>([&](TFormSubtitlesSearch* search) {
+            asked = true;
+            EXPECT_EQ(search->ServiceIndex(), 1 - c.service);
+            EXPECT_EQ(search->CheckBoxOpen->isChecked(), !c.open);
+            EXPECT_EQ(search->DestDir, dir.path() + u'/'); // no movie: the subtitles folder
+            search->SetServiceIndex(c.service);
+            search->CheckBoxOpen->setChecked(c.open);
+            search->OtherDir = QStringLiteral("/elsewhere");
+            search->UnpackedFile = unpacked;
+            search->ButtonCloseClick();
+        });
+        form->TBXItemDownloadSubsClick();
+        ASSERT_TRUE(asked);
+        EXPECT_EQ(form->Ini.ServiceIndex, c.service);
+        EXPECT_EQ(form->Ini.AutoOpenSubs, c.open);
+        EXPECT_EQ(form->Ini.OtherDirectory, QStringLiteral("/elsewhere"));
+        EXPECT_EQ(form->SubtitleFileName, c.open ? unpacked : QString()) << c.open;
+        EXPECT_EQ(AppInfo->ModalCount, 0);
+        form->Zamknijplikznapisami1Click();
+        form->Ini.OtherDirectory = dir.path();
+    }
 }
 
 } // namespace
