@@ -619,7 +619,6 @@ void TFormSubtitlesSearch::TimerDownloadTimer()
     QTreeWidgetItem* title = titlesList(service)->currentItem();
     if (NMHTTPDownload->isRunning() || !subtitle || !subtitle->isSelected() || !title || !title->isSelected())
         return;
-    downloadService_ = service;
     if (DestDir.isEmpty() || !QFileInfo(DestDir).isAbsolute() || !QFileInfo(DestDir).isDir()) {
         showStatus(TSMessages.downSubs, TSMessages.stateError, TSMessages.noDestDir);
         return;

@@ -172,5 +172,4 @@ private:
     ArchiveUnpacker* unpacker_;
     int titlesService_ = ServiceZelvo; // the service each running request asked
     int subsService_ = ServiceZelvo;
-    int downloadService_ = ServiceZelvo;
 };
