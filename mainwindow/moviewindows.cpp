@@ -2,6 +2,7 @@
 // see them, and the main window as the per-movie INI file sees it.
 #include "mainwindow/moviewindows.h"
 
+#include "mainwindow/componentnames.h"
 #include "mainwindow/formtavimor.h"
 #include "mainwindow/subtitleeditor.h"
 #include "playback/formcontrolpanel.h"
@@ -374,6 +375,7 @@ private:
         for (QObject* control : found)
             if (ownerOf(control) == owner)
                 return control;
+        ReportMissingComponent(name, owner);
         return nullptr;
     }
 

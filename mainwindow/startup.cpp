@@ -204,7 +204,7 @@ void TFormTavimor::FormShow()
     setUpdatesEnabled(false);
 
     Player = FormMP->MediaPlayerNew1;
-    FormMP->SetPopupMenu(PluginMode ? nullptr : TBXPopupMenuVideo);
+    FormMP->SetPopupMenu(PluginMode ? nullptr : Menu(QStringLiteral("TBXPopupMenuVideo")));
 
     AppInfo->BuildVersion = GetFileVersionText(QCoreApplication::applicationFilePath(), false, false, false, true);
     setWindowTitle(QLatin1String(DesignCaption) + QStringLiteral("  b.") + AppInfo->BuildVersion);

@@ -15,6 +15,7 @@
 #include "support/testarchives.h"
 #include "support/waituntil.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -398,6 +399,7 @@ TEST_F(SearchWindow, QuickTitleChangesAskForTheLastTitleOnce)
 
 TEST(DownloadCommand, StoresTheChoicesAndOpensTheUnpackedFile)
 {
+    // The menu item (Ctrl+B) and the toolbar button run the command.
     ScopedFakePlatform platform;
     FakeCrashResumeEntry crashEntry;
     QTemporaryDir dir;
@@ -406,6 +408,7 @@ TEST(DownloadCommand, StoresTheChoicesAndOpensTheUnpackedFile)
     form->Ini.SubtitlesFolder = dir.path();
     form->Ini.OtherDirectory = dir.path();
     form->MarkSubtitlesSaved();
+    EXPECT_EQ(form->Action("TBXItemDownloadSubs")->shortcut(), QKeySequence(QStringLiteral("Ctrl+B")));
     const QString unpacked = dir.filePath("movie.txt");
     ASSERT_TRUE(TestFiles::writeBytes(unpacked, "{1}{25}Hello\r\n"));
 
@@ -428,7 +431,9 @@ TEST(DownloadCommand, StoresTheChoicesAndOpensTheUnpackedFile)
             search->UnpackedFile = unpacked;
             search->ButtonCloseClick();
         });
-        form->TBXItemDownloadSubsClick();
+        QAction* command = form->Action(c.open ? "TBXItemDownloadSubs" : "TBXTBOpenSubsWWW");
+        ASSERT_TRUE(command);
+        command->trigger();
         ASSERT_TRUE(asked);
         EXPECT_EQ(form->Ini.ServiceIndex, c.service);
         EXPECT_EQ(form->Ini.AutoOpenSubs, c.open);
