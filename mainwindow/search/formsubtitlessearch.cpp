@@ -507,20 +507,25 @@ void TFormSubtitlesSearch::TimerGetTitlesTimer()
     updateRequestControls();
 }
 
+bool TFormSubtitlesSearch::showReply(const QString& activity, QTreeWidget* list, const QList<ReplyRow>& rows)
+{
+    showStatus(activity, TSMessages.stateSuccess);
+    fillList(list, rows);
+    updateRequestControls();
+    if (rows.isEmpty())
+        return false;
+    if (list->isVisible())
+        list->setFocus();
+    list->setCurrentItem(list->topLevelItem(0));
+    return true;
+}
+
 void TFormSubtitlesSearch::titlesSucceeded()
 {
-    showStatus(TSMessages.titlesList, TSMessages.stateSuccess);
     const QString reply = replyText(NMHTTPTitles->body());
-    QTreeWidget* list = titlesList(titlesService_);
-    fillList(list, titlesService_ == ServiceBrekko ? ParseTitlesBrekko(reply) : ParseTitlesZelvo(reply));
-    updateRequestControls();
-    if (list->topLevelItemCount() > 0) {
-        if (list->isVisible())
-            list->setFocus();
-        list->setCurrentItem(list->topLevelItem(0));
-    } else {
+    if (!showReply(TSMessages.titlesList, titlesList(titlesService_),
+                   titlesService_ == ServiceBrekko ? ParseTitlesBrekko(reply) : ParseTitlesZelvo(reply)))
         QApplication::beep();
-    }
 }
 
 void TFormSubtitlesSearch::titlesFailed()
@@ -562,16 +567,9 @@ void TFormSubtitlesSearch::TimerGetSubsTimer()
 
 void TFormSubtitlesSearch::subsSucceeded()
 {
-    showStatus(TSMessages.subsList, TSMessages.stateSuccess);
     const QString reply = replyText(NMHTTPSubs->body());
-    QTreeWidget* list = subsList(subsService_);
-    fillList(list, subsService_ == ServiceBrekko ? ParseSubtitlesBrekko(reply) : ParseSubtitlesZelvo(reply));
-    if (list->topLevelItemCount() > 0) {
-        if (list->isVisible())
-            list->setFocus();
-        list->setCurrentItem(list->topLevelItem(0));
-    }
-    updateRequestControls();
+    showReply(TSMessages.subsList, subsList(subsService_),
+              subsService_ == ServiceBrekko ? ParseSubtitlesBrekko(reply) : ParseSubtitlesZelvo(reply));
 }
 
 void TFormSubtitlesSearch::subsFailed()

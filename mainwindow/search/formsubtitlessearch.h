@@ -149,6 +149,8 @@ private:
     QTreeWidget* titlesList(int service) const;
     QTreeWidget* subsList(int service) const;
     void fillList(QTreeWidget* list, const QList<ReplyRow>& rows);
+    // A finished reply's rows into a list, the first selected; false when there are none.
+    bool showReply(const QString& activity, QTreeWidget* list, const QList<ReplyRow>& rows);
     void showStatus(const QString& activity, const QString& outcome = QString(), const QString& reason = QString());
     QStringList brekkoAddresses() const;
 
