@@ -15,7 +15,6 @@ enum : int {
     TimeDisplay = 7,
     Support = 13,
     PlayList = 14,
-
     SubtitlesSearch = 16,
 };
 }
