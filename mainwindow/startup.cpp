@@ -454,6 +454,7 @@ void TFormTavimor::TimerOpenVideoTimer()
 
     SpeechConnectTimer = makeTimer("SpeechConnectTimer", 1000, &TFormTavimor::ConnectSpeechServer);
     SpeechConnectTimer->start();
+    emit startFinished();
 }
 
 void TFormTavimor::TimerAutoFSTimer()
