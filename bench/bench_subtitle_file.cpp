@@ -5,6 +5,7 @@
 //
 //   build/bench_subtitle_file
 //   build/bench_subtitle_file --write_document=PATH   (writes the document and ends)
+//   BENCH_FRESH_MEMORY=1 build/bench_subtitle_file    (every iteration on memory fresh from the system)
 #include "engine/engine.h"
 #include "mainwindow/formtavimor.h"
 #include "mainwindow/globals.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <memory>
 
 namespace {
@@ -192,6 +194,13 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The settings the main window reads and writes go to a folder of this run.
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder().filePath(QStringLiteral("config"))));
+    // Large buffers stay with the process between iterations, so that the figures are those
+    // of the work: on some virtual machines the first write to memory fresh from the system
+    // costs more than the work itself (about 7 ms a MiB).
+    if (!qEnvironmentVariableIsSet("BENCH_FRESH_MEMORY")) {
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
+    }
     QApplication app(argc, argv);
     const QString writeOption = QStringLiteral("--write_document=");
     for (const QString& arg : QApplication::arguments()) {
