@@ -91,6 +91,19 @@ void normaliseBreaks(QString& text, TextFormat& format)
         text.chop(1);
 }
 
+#if defined(__SSE2__)
+// Moves both cursors over the plain units of a block of sixteen: all of them when no bit of
+// the stop mask is set (true), else up to the first unit that stops the run (false).
+template <class In, class Out>
+bool passPlainUnits(unsigned stop, const In*& p, Out*& d)
+{
+    const int plain = stop == 0 ? 16 : __builtin_ctz(stop);
+    p += plain;
+    d += plain;
+    return stop == 0;
+}
+#endif
+
 // Strictly valid UTF-8 (no overlong forms, surrogates or code points past U+10FFFF) without
 // noncharacters, decoded with line breaks turned into LF in one pass. False when the bytes
 // hold anything else: the general decoder then decides.
@@ -111,15 +124,8 @@ bool decodeUtf8Text(const uchar* p, const uchar* const end, QString& out)
             const unsigned stop =
                 unsigned(_mm_movemask_epi8(chunk)) |
                 unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('\r'))));
-            if (stop == 0) {
-                p += 16;
-                d += 16;
-                continue;
-            }
-            const int plain = __builtin_ctz(stop);
-            p += plain;
-            d += plain;
-            break;
+            if (!passPlainUnits(stop, p, d))
+                break;
         }
         if (p == end)
             break;
@@ -225,15 +231,8 @@ bool encodeLines(const QString& text, const TextFormat& format, QByteArray& out,
             const unsigned stop =
                 (~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(high, _mm_setzero_si128()))) & 0xFFFFu) |
                 unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))));
-            if (stop == 0) {
-                p += 16;
-                d += 16;
-                continue;
-            }
-            const int plain = __builtin_ctz(stop);
-            p += plain;
-            d += plain;
-            break;
+            if (!passPlainUnits(stop, p, d))
+                break;
         }
         if (p == end)
             break;
