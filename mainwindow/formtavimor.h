@@ -383,6 +383,9 @@ public:
 signals:
     // The window has closed: the program ends.
     void closed();
+    // The start is over: the files of the command line (or the movie resumed after a
+    // crash) are open and the program waits for the user.
+    void startFinished();
 
 protected:
     void showEvent(QShowEvent* event) override;
