@@ -1,62 +1,72 @@
 // Playback commands of the main window.
 #include "mainwindow/formtavimor.h"
 
-void TFormTavimor::SelectFullScreenMonitor(int)
-{
-    // Full screen is not built yet.
-}
+#include "playback/formplaylista.h"
+#include "playback/mediaplayernew.h"
+
+#include <algorithm>
+#include <cmath>
 
 void TFormTavimor::SetFileSortOrder(int)
 {
-    // Folder playback is not built yet.
+    // Seam: filled by folder playback.
 }
 
 void TFormTavimor::SetProgressFontSize(int)
 {
-    // The time display draws nothing yet.
-}
-
-void TFormTavimor::SetFullScreen(bool, bool)
-{
-    // Full screen is not built yet.
+    // Seam: filled by the time display.
 }
 
 void TFormTavimor::EnablePlayCommands(bool)
 {
-    // The play items are not built yet.
+    // Seam: filled by the play items.
 }
 
 void TFormTavimor::UpdateVolumeControls()
 {
-    // The volume controls are not built yet.
-}
-
-void TFormTavimor::ShowAutoTurnOffState(bool)
-{
-    // The power-off-after-the-movie items are not built yet.
+    // Seam: filled by the volume controls.
 }
 
 void TFormTavimor::TBXItemPlayListaClick()
 {
-    // The playlist window shows nothing yet.
-}
-
-void TFormTavimor::ConnectSpeechServer()
-{
-    // The speech link is not built yet.
-}
-
-void TFormTavimor::SpeechStop()
-{
-    // The speech link is not built yet.
-}
-
-void TFormTavimor::CloseSpeechLink()
-{
-    // The speech link is not built yet.
+    // Seam: filled by the playlist window.
 }
 
 void TFormTavimor::WMMove()
 {
     // The windows over the picture follow the player window by themselves.
+}
+
+void TFormTavimor::SetPlaybackRate(bool, double rate)
+{
+    // Seam: filled by the slider panel (the speed slider and the announcement).
+    if (!isMovieLoaded() || !std::isfinite(rate))
+        return;
+    Player->SetRate(std::clamp(rate, 0.2, 2.0));
+    Ini.VideoPlayingSpeed = Player->Rate();
+}
+
+void TFormTavimor::Wsteczo501Click()
+{
+    // Seam: filled by the seek commands.
+}
+
+void TFormTavimor::DoPrzodu1Click()
+{
+    // Seam: filled by the seek commands.
+}
+
+void TFormTavimor::Wczytajnastpnyplikzkatalogu1Click()
+{
+    if (FormPlayLista->HasSeveralItems())
+        FormPlayLista->PlayNext();
+    else
+        OpenNeighbourFile(true);
+}
+
+void TFormTavimor::Wczytajnastpnyplikzkatalogu2Click()
+{
+    // Seam: filled by the playlist (its previous entry).
+    if (!FormPlayLista->HasSeveralItems())
+        OpenNeighbourFile(false);
 }
