@@ -81,6 +81,14 @@ const ActionRow actionRows[] = {
     {.name = "TBXMenuMediaPlayera1", .place = "TBXPopupMenuVideo", .position = 30,
      .caption = "&Menu kontekstowe Media Player", .shortcut = "F8",
      .handler = [](W& w, QObject*) { w.MenuMediaPlayera1Click(); }},
+    // Checked while the subtitle display is on; the handler sets the check itself, so the
+    // check the click changed is put back first.
+    {.name = "TBXWywietlajnapisy1", .place = "TBXPopupMenuVideo", .position = 40, .caption = "&Napisy",
+     .checkable = true, .handler = [](W& w, QObject* sender) {
+         auto* item = static_cast<QAction*>(sender);
+         item->setChecked(!item->isChecked());
+         w.Wywietlajnapisy1Click();
+     }},
 
     // The files toolbar.
     {.name = "TBXTBOpenVideo", .place = "TBXToolbarFiles", .position = 10, .caption = "Otwórz plik z filmem...",
@@ -101,8 +109,6 @@ const ActionRow actionRows[] = {
      .handler = [](W& w, QObject*) { w.Exit1Click(); }},
     {.name = "TBXTBShDown", .place = nullptr, .position = 0, .caption = "Wyłącz komputer po zakończeniu filmu",
      .checkable = true}, // checked: power off after the movie
-    {.name = "TBXWywietlajnapisy1", .place = nullptr, .position = 0, .caption = "&Napisy",
-     .checkable = true}, // checked: the subtitle display is on
     {.name = "TBXSledzenieNapisow1", .place = nullptr, .position = 0, .caption = "Śledzenie napisów w edytorze",
      .checkable = true}, // checked: the editor follows the subtitles
 };

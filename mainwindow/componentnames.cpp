@@ -10,7 +10,7 @@ const char* const pendingNames[] = {
     "KVTrackBar1", "KVTrackBarSpeed", "LabelCurrent", "LabelDuration", "Powtarzaj", "SpeedButton16_9",
     "SpeedButtonClr", "SpeedButtonFit", "SpeedButtonFontElevation0", "SpeedButtonMovieElevationCenter",
     "SpeedButtonMovieHeightRatio1", "SpeedButtonMovieHorizonPosCenter", "SpeedButtonSave",
-    "SpeedButtonSpeedCenter", "SpeedButtonZoom0", "Splitter", "TBXDodajRozdzial1", "TBXGeometryczneOp",
+    "SpeedButtonSpeedCenter", "SpeedButtonZoom0", "TBXDodajRozdzial1", "TBXGeometryczneOp",
     "TBXInformacjeGSpot1", "TBXItemFrameShot", "TBXMergeTextFile", "TBXOdtwarzajWszystkieFilmyWKatalogu",
     "TBXOdtwarzajfilmodklatki1", "TBXPanScan", "TBXPanScan2", "TBXPanScan3", "TBXPau1", "TBXPauzaOdtwarzaj1",
     "TBXPrzewinicieuytkownikawprzd1", "TBXPrzewinicieuytkownikawstecz1", "TBXRozdzialy1", "TBXSkoczdo1",

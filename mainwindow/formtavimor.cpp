@@ -98,21 +98,23 @@ void TFormTavimor::buildLayout()
     SplitterVideo->setStretchFactor(0, 1);
     SplitterVideo->setStretchFactor(1, 1);
     SplitterVideo->setSizes({300, 200});
+    // The bar the user drags between the two is the splitter the enabling tables name.
+    SplitterVideo->handle(1)->setObjectName(QStringLiteral("Splitter"));
     setCentralWidget(SplitterVideo);
 
     LabelSubFnt = new QLabel(this);
     LabelSubFnt->setObjectName(QStringLiteral("LabelSubFnt"));
     LabelSubFnt->hide();
 
-    StatusBar1 = new QStatusBar;
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    TBXStatusBar = new QStatusBar;
+    TBXStatusBar->setObjectName(QStringLiteral("TBXStatusBar"));
     for (int i = 0; i < StatusPanelCount; ++i) {
         auto* panel = new QLabel;
         panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
         m_statusPanels << panel;
-        StatusBar1->addPermanentWidget(panel, i == 4 ? 1 : 0);
+        TBXStatusBar->addPermanentWidget(panel, i == 4 ? 1 : 0);
     }
-    setStatusBar(StatusBar1);
+    setStatusBar(TBXStatusBar);
 
     Timer = makeTimer("Timer", 100, &TFormTavimor::TimerTimer);
     TimerAutoSave = makeTimer("TimerAutoSave", 600000, &TFormTavimor::TimerAutoSaveTimer);

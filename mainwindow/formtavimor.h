@@ -92,11 +92,11 @@ public:
     QWidget* PanelMP = nullptr;           // the player panel (at least 100 pixels high)
     QWidget* PanelTxtVideo = nullptr;     // the video panel the player window lies on
     QWidget* PanelTxtVideoOver = nullptr; // the editor area
-    QSplitter* SplitterVideo = nullptr;   // between video and editor
+    QSplitter* SplitterVideo = nullptr; // video above, editor below; its handle is "Splitter"
     QLabel* LabelFileName = nullptr;      // the open subtitle file
     QLabel* LabelSubFnt = nullptr;        // hidden; its font is the subtitle font
     SubtitleEditor* SynEdit = nullptr;    // the subtitle editor
-    QStatusBar* StatusBar1 = nullptr;
+    QStatusBar* TBXStatusBar = nullptr;
     QTimer* Timer = nullptr;              // the main timer
     QTimer* TimerAutoSave = nullptr;
     // Run-time one-shots of the start, owned by the window and freed by their handlers.
@@ -184,6 +184,8 @@ public:
     void reopentxt4Click() { ReopenSubtitles(3); }
     void reopentxt5Click() { ReopenSubtitles(4); }
     void Wyczyhistorie1Click();
+    // The save dialog's type change.
+    void SaveTypeChange();
 
     // Seams of commands that other parts of the program build; they do nothing yet.
     bool SubtitleDisplayOn() const;              // the subtitle display is switched on
@@ -220,6 +222,14 @@ public:
     // --- Movies (moviecommands.cpp, audio streams in audiocommands.cpp) ----------------
     QFileDialog* OpenVideo = nullptr;      // the open-movie dialog
     AudioStreamMenu AudioStreams;          // TBXJezykAudio1 with TBXAudio1 .. TBXAudio8
+    QAction*& TBXAudio1 = AudioStreams.items[0];
+    QAction*& TBXAudio2 = AudioStreams.items[1];
+    QAction*& TBXAudio3 = AudioStreams.items[2];
+    QAction*& TBXAudio4 = AudioStreams.items[3];
+    QAction*& TBXAudio5 = AudioStreams.items[4];
+    QAction*& TBXAudio6 = AudioStreams.items[5];
+    QAction*& TBXAudio7 = AudioStreams.items[6];
+    QAction*& TBXAudio8 = AudioStreams.items[7];
     // The frame rate of the loaded movie; sets FrameCount and Duration.
     double DetectMovieFps();
     // Usage statistics of the opened movie.
@@ -289,6 +299,9 @@ public:
     void TimerNowyTekstTimer();
     // The subtitle display toggle.
     void Wywietlajnapisy1Click();
+    // Whether loaded subtitles switch the display on (the option, unless they are only
+    // read aloud).
+    bool ShowSubtitlesOnLoad() const;
     // The subtitle font of LabelSubFnt onto the four subtitle windows.
     void ApplySubtitleFont();
     // Picture height / 256 (1 without a movie) and a font size scaled with it.
@@ -335,7 +348,8 @@ public:
 
     // --- System commands (systemcommands.cpp) -----------------------------------------
     bool HandOverToRunningInstance();
-    void ProcessArguments();
+    // The command line's files (args[0] is the program).
+    void ProcessArguments(const QStringList& args);
     void WMDropFiles(const QStringList& paths);
     void InstallPluginAppMessage();
     void GreetHost();
@@ -378,6 +392,8 @@ private:
     QString untitledName() const;
     void refreshRecentMenu();
     void applyLanguageAtStart();
+    // The first start's question whether to associate the video files with the program.
+    void OfferFileAssociations();
     void registerPlaylistFileType();
     void showStartFileInStatusBar();
     void createSubtitlesFolder();

@@ -164,12 +164,7 @@ public:
     }
     void addTrayIcon() override { main_.AddTrayIcon(); }
     void removeTrayIcon() override { main_.RemoveTrayIcon(); }
-    void setMute(bool mute) override
-    {
-        // The panel's menu checks and pictures come with the control panel.
-        if (main_.Player)
-            main_.Player->SetMute(mute);
-    }
+    void setMute(bool mute) override { FormControlPanel->SetMute(mute, false); }
     void setFileNameCaption(const QString& name, const QString& extension, const QString& details) override
     {
         // Shortening a caption too wide for the label comes with the control panel.

@@ -266,15 +266,15 @@ void TFormTavimor::FormShow()
 
     registerPlaylistFileType();
 
-    FormControlPanelControls->SetSliderPositions(Ini.MovieElevation, LabelSubFnt->font().pointSize(),
-                                                 int(Ini.MovieHeightRatio * 100), Ini.SubtitlesElevation,
-                                                 Ini.MovieHorizontalPosition, Ini.SubtitlesWidth);
-
     SetDefaultFormat(DefaultSubtitlesFormat);
     FormNapis1->SetColors(Ini.FontColor, Ini.FontOutlineColor, Ini.TransparentFonts);
     applySubtitleDisplaySettings();
     AddRecentMovie(QString());
     AddRecentSubtitleFile(QString());
+    // The sliders take the values in effect, the subtitle font's size among them.
+    FormControlPanelControls->SetSliderPositions(Ini.MovieElevation, LabelSubFnt->font().pointSize(),
+                                                 int(Ini.MovieHeightRatio * 100), Ini.SubtitlesElevation,
+                                                 Ini.MovieHorizontalPosition, Ini.SubtitlesWidth);
     FormControlPanelControls->SetZoomPosition(Ini.Zoom);
     SynEditStatusChange();
 
@@ -361,10 +361,15 @@ void TFormTavimor::applyLanguageAtStart()
         LoadMessageTable(IniFile());
     FormControlPanel->LanguagePending = true;
     ApplyLanguage(FormFSProgress, FormCode::TimeDisplay, Ini.LanguageFile);
-    if (Ini.FirstStart &&
-        AppInfo->MessageBox(LangStr[LangId::AssociateAllVideoFiles], LangStr[LangId::CaptionQuestion],
-                            MsgBox::IconQuestion | MsgBox::YesNo) == MsgBox::IdYes)
-        AssociateAllVideoFiles();
+    if (Ini.FirstStart)
+        OfferFileAssociations();
+}
+
+void TFormTavimor::OfferFileAssociations()
+{
+    // Seam: filled by the file associations (asks entry 101 with caption entry 78 and runs
+    // AssociateAllVideoFiles on Yes; the saver then stores FirstStart as 0). Until they exist
+    // nothing is asked and FirstStart stays set.
 }
 
 void TFormTavimor::createSubtitlesFolder()
@@ -415,20 +420,22 @@ void TFormTavimor::TimerOpenVideoTimer()
     const QString subtitles = Ini.LastMovieSubtitleFilename;
     if (!PluginMode && Ini.SystemCrashed && Ini.ResumeWhenCrashed && QFileInfo(movie).isFile() &&
         (subtitles.isEmpty() || QFileInfo(subtitles).isFile())) {
-        // The last run ended abnormally while this movie played: resume it.
+        // The last run ended abnormally while this movie played: resume it where it was,
+        // whatever position the movie's own file holds.
+        const float resumeAt = Ini.MoviePosition;
         if (OpenVideoFile(movie, false, false, true, false, 0))
             FormPlayLista->NewList(movie);
         if (!subtitles.isEmpty())
             OpenSubtitleFile(subtitles, false, false, false, true);
         if (Player) {
-            Player->SetCurrentPosition(Ini.MoviePosition);
+            Player->SetCurrentPosition(resumeAt);
             Player->Play();
         }
         ShowAutoTurnOffState(Ini.AutoTurnOffComputer);
         if (Ini.wasFullScreen && isMovieLoaded())
             AutoFullScreenTimer->start();
     } else if (!PluginMode) {
-        ProcessArguments();
+        ProcessArguments(QCoreApplication::arguments());
         OpenedFromCommandLine = true;
         if (Ini.AutoFullScreen && isMovieLoaded())
             AutoFullScreenTimer->start();
@@ -445,6 +452,8 @@ void TFormTavimor::TimerOpenVideoTimer()
         GreetHost();
 
     SpeechConnectTimer = makeTimer("SpeechConnectTimer", 1000, &TFormTavimor::ConnectSpeechServer);
+    // One try for now; the speech link will retry every second while it is not connected.
+    SpeechConnectTimer->setSingleShot(true);
     SpeechConnectTimer->start();
 }
 

@@ -5,6 +5,8 @@
 #include <QWidget>
 
 class QAction;
+class TKVTrackBar;
+struct TIni;
 
 class TFormControlPanel : public QWidget {
     Q_OBJECT
@@ -18,11 +20,23 @@ public:
     // The panel translates itself at its next showing.
     bool LanguagePending = false;
 
+    // The settings the sound operations keep (VolumeMute, Volume, VolumeBalance); the main
+    // window gives its own when it creates the panel. Without them the player still follows.
+    TIni* Settings = nullptr;
+
     // Applies the stored mute state (toggle: invert and announce it first).
     void ApplyMute(bool toggle);
-    // Volume and balance from slider positions; mode says which sliders follow.
+    // Mutes or unmutes the player and stores the state; the player window's mute items
+    // follow.
+    void SetMute(bool value, bool announce);
+    // Volume and balance from slider positions (-100..0 and -100..100, squared into the
+    // player's units); mode 1 comes from the player window's slider, which then is not
+    // moved, mode 2 from the panel's own.
     void SetVolume(int value, int unused, int mode);
     void SetBalance(int value, int unused, int mode);
+    // The slider positions of the player's volume and balance.
+    int GetVolumePosition() const;
+    int GetBalancePosition() const;
 
     // Repeat the movie at its end (checkable); its handler announces and mirrors it.
     QAction* TBXItemRepeat = nullptr;

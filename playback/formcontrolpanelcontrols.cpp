@@ -27,12 +27,22 @@ TFormControlPanelControls::TFormControlPanelControls(QWidget* parent)
     KVTrackBarSubtitlesWidth = slider("KVTrackBarSubtitlesWidth", 50, 100, 100);
 }
 
-void TFormControlPanelControls::SetSliderPositions(int, int, int, int, int, int)
+void TFormControlPanelControls::SetSliderPositions(int movieElevation, int fontSize, int movieHeightRatio,
+                                                   int fontElevation, int movieHorizontalPosition,
+                                                   int subtitlesWidth)
 {
-    // The slider window has no sliders yet.
+    // Seam: filled by the slider panel (its change handlers apply what the sliders show).
+    // Until then the sliders keep the values in effect, where a drag on the picture starts.
+    KVTrackBarMovieElevation->setPos(movieElevation);
+    KVTrackBarFont->setPos(fontSize);
+    KVTrackBarMovieHeightRatio->setPos(movieHeightRatio);
+    KVTrackBarFontElevation->setPos(fontElevation);
+    KVTrackBarMovieHorizonPos->setPos(movieHorizontalPosition);
+    KVTrackBarSubtitlesWidth->setPos(subtitlesWidth);
 }
 
-void TFormControlPanelControls::SetZoomPosition(int)
+void TFormControlPanelControls::SetZoomPosition(int zoom)
 {
-    // The slider window has no sliders yet.
+    // Seam: filled by the slider panel (the zoom slider's change handler applies the zoom).
+    KVTrackBarZoom->setPos(zoom);
 }
