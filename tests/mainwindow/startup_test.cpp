@@ -69,7 +69,7 @@ TEST_F(MainWindowStart, FirstShowingRunsOnce)
     EXPECT_EQ(FormTavimor->Player, FormMP->MediaPlayerNew1);
     EXPECT_EQ(FormMP->PopupMenu(), FormTavimor->TBXPopupMenuVideo);
     EXPECT_EQ(FormMessage->EnableCount, 1);
-    EXPECT_FALSE(FormControlPanel->SlidersQuiet);
+    EXPECT_FALSE(FormControlPanel->IgnoreSliderEvents);
     EXPECT_TRUE(FormTavimor->Timer->isActive());
     EXPECT_EQ(FormTavimor->DefaultSubtitlesFormat, 3);
     EXPECT_EQ(LangStr[LangId::CaptionQuestion], QStringLiteral("Question"));
