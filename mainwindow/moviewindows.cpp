@@ -171,9 +171,10 @@ public:
     {
         const bool quiet = FormControlPanel->IgnoreSliderEvents;
         FormControlPanel->IgnoreSliderEvents = true;
-        FormControlPanelControls->SetSliderPositions(
-            main_.Ini.MovieElevation, main_.LabelSubFnt->font().pointSize(), HeightRatioPosition(main_.Ini.MovieHeightRatio),
-            main_.Ini.SubtitlesElevation, main_.Ini.MovieHorizontalPosition, main_.Ini.SubtitlesWidth);
+        FormControlPanelControls->SetSliderPositions(main_.Ini.MovieElevation, main_.LabelSubFnt->font().pointSize(),
+                                                     HeightRatioPosition(main_.Ini.MovieHeightRatio),
+                                                     main_.Ini.SubtitlesElevation, main_.Ini.MovieHorizontalPosition,
+                                                     main_.Ini.SubtitlesWidth);
         FormControlPanel->IgnoreSliderEvents = quiet;
     }
     void applyZoomSlider(int zoom) override { FormControlPanelControls->SetZoomPosition(zoom); }

@@ -7,6 +7,12 @@
 
 TDockingEngine* DockingEngine = nullptr;
 
+namespace {
+
+bool hangsOnPanel(const TDockInfo& dock) { return dock.Docked && dock.DockedTo == DockTarget::ControlPanel; }
+
+} // namespace
+
 QPoint SnapToMonitor(QPoint position, QSize size, const QRect& monitor)
 {
     int x = position.x();
@@ -282,26 +288,25 @@ bool TDockingEngine::IsDocked(const QWidget* window) const
            (dock.DockedTo == DockTarget::ControlPanel || (other.Docked && other.DockedTo == DockTarget::ControlPanel));
 }
 
+// Bits of the followers lying against the control panel at the offset of that size.
+int TDockingEngine::followersAt(int TDockInfo::*offset, int size) const
+{
+    int bits = 0;
+    if (m_layout.CTRLPanelCtrlFS.Dock.*offset == size && hangsOnPanel(m_layout.CTRLPanelCtrlFS.Dock))
+        bits |= 1;
+    if (m_layout.PlayListaFS.Dock.*offset == size && hangsOnPanel(m_layout.PlayListaFS.Dock))
+        bits |= 2;
+    return bits;
+}
+
 int TDockingEngine::DockedSameWidth() const
 {
-    if (!m_fullScreen || !m_controlPanel)
-        return 0;
-    int bits = 0;
-    for (const auto& [bit, dock] : {std::pair{1, m_layout.CTRLPanelCtrlFS.Dock}, std::pair{2, m_layout.PlayListaFS.Dock}})
-        if (dock.Docked && dock.DockedTo == DockTarget::ControlPanel && dock.DockedXPos == m_controlPanel->width())
-            bits |= bit;
-    return bits;
+    return m_fullScreen && m_controlPanel ? followersAt(&TDockInfo::DockedXPos, m_controlPanel->width()) : 0;
 }
 
 int TDockingEngine::DockedSameHeight() const
 {
-    if (!m_controlPanel)
-        return 0;
-    int bits = 0;
-    for (const auto& [bit, dock] : {std::pair{1, m_layout.CTRLPanelCtrlFS.Dock}, std::pair{2, m_layout.PlayListaFS.Dock}})
-        if (dock.Docked && dock.DockedTo == DockTarget::ControlPanel && dock.DockedYPos == m_controlPanel->height())
-            bits |= bit;
-    return bits;
+    return m_controlPanel ? followersAt(&TDockInfo::DockedYPos, m_controlPanel->height()) : 0;
 }
 
 void TDockingEngine::SetFollowerOffsetX(int bit, int width)

@@ -95,6 +95,7 @@ private:
     const TDockPlace* fullScreenPlace(const QWidget* window) const;
     TDockPlace* followerPlace(int bit);
     QWidget* follower(int bit) const;
+    int followersAt(int TDockInfo::*offset, int size) const;
     // Snaps the candidate against one target and records the dock; returns the position.
     QPoint snapAgainst(QWidget* target, QPoint candidate, QSize size, bool resizing);
     void recordPlace(TDockPlace& place, const QWidget* window, bool fullScreenPlace);

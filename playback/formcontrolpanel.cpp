@@ -105,7 +105,8 @@ TFormControlPanel::TFormControlPanel(QWidget* parent)
     ImageBackground->setObjectName(QStringLiteral("ImageBackground"));
     ImageBackground->setScaledContents(true);
 
-    SpeedButtonClose = makeSpeedButton(this, "SpeedButtonClose", QString(), QStyle::SP_TitleBarCloseButton);
+    SpeedButtonClose =
+        makeSpeedButton(this, "SpeedButtonClose", QStringLiteral("Zamknij panel"), QStyle::SP_TitleBarCloseButton);
     SpeedButtonBlock = makeSpeedButton(this, "SpeedButtonBlock", QStringLiteral("Blokuj samoczynne zamykanie panelu"),
                                        QStyle::SP_DialogNoButton);
     SpeedButtonDown = makeSpeedButton(this, "SpeedButtonDown", QString(), QStyle::SP_DialogYesButton);
@@ -214,22 +215,24 @@ void TFormControlPanel::buildToolbars()
 
     TBXToolbarFS = toolbar("TBXToolbarFS");
     TBXToolbarFS->addSeparator()->setVisible(false);
-    TBXTBOpenVideo = addCommand(TBXToolbarFS, "TBXTBOpenVideo", QStringLiteral("Otwórz plik wideo"), PanelCommand::OpenVideo);
-    TBXTBOpenSubs =
-        addCommand(TBXToolbarFS, "TBXTBOpenSubs", QStringLiteral("Otwórz plik z napisami"), PanelCommand::OpenSubtitles);
+    TBXTBOpenVideo =
+        addCommand(TBXToolbarFS, "TBXTBOpenVideo", QStringLiteral("Otwórz plik wideo"), PanelCommand::OpenVideo);
+    TBXTBOpenSubs = addCommand(TBXToolbarFS, "TBXTBOpenSubs", QStringLiteral("Otwórz plik z napisami"),
+                               PanelCommand::OpenSubtitles);
     TBXToolbarFS->addSeparator();
     TBXTBShDown = addItem(TBXToolbarFS, "TBXTBShDown", QStringLiteral("Wyłącz komputer po zakończeniu filmu"),
                           &TFormControlPanel::SpeedButtonShDownClick);
     TBXTBShDownTime = addItem(TBXToolbarFS, "TBXTBShDownTime", QStringLiteral("Wyłącznik czasowy komputera"),
                               &TFormControlPanel::SpeedButtonTimeShDownClick);
     TBXToolbarFS->addSeparator();
-    TBXItemPlayLista = addCommand(TBXToolbarFS, "TBXItemPlayLista", QStringLiteral("Lista odtwarzania"), PanelCommand::Playlist);
+    TBXItemPlayLista =
+        addCommand(TBXToolbarFS, "TBXItemPlayLista", QStringLiteral("Lista odtwarzania"), PanelCommand::Playlist);
     TBXToolbarFS->addSeparator()->setVisible(false);
     TBXTBChapters = addCommand(TBXToolbarFS, "TBXTBChapters", QStringLiteral("Rozdziały"), PanelCommand::Chapters);
     TBXItemSliders = addItem(TBXToolbarFS, "TBXItemSliders", QStringLiteral("Suwaki ustawień"),
                              &TFormControlPanel::SpeedButtonControlsClick);
-    TBXItemProgress =
-        addCommand(TBXToolbarFS, "TBXItemProgress", QStringLiteral("Wyświetlanie czasu"), PanelCommand::NextTimeDisplay);
+    TBXItemProgress = addCommand(TBXToolbarFS, "TBXItemProgress", QStringLiteral("Wyświetlanie czasu"),
+                                 PanelCommand::NextTimeDisplay);
     TBXItemTransparentSubs = addCommand(TBXToolbarFS, "TBXItemTransparentSubs", QStringLiteral("Przezroczyste napisy"),
                                         PanelCommand::TransparentSubtitles);
     TBXTBShowSubs =
@@ -290,12 +293,13 @@ void TFormControlPanel::buildPopupMenu()
         connect(action, &QAction::triggered, this, [this, command] { run(command); });
         return action;
     };
-    TBXSkoczdo1 = item("TBXSkoczdo1", QStringLiteral("&Skocz do..."), QKeySequence(Qt::Key_K), PanelCommand::GoToPosition);
+    TBXSkoczdo1 =
+        item("TBXSkoczdo1", QStringLiteral("&Skocz do..."), QKeySequence(Qt::Key_K), PanelCommand::GoToPosition);
     TBXRozdzialy1 = item("TBXRozdzialy1", QStringLiteral("Rozdziały"), QKeySequence(Qt::Key_Z), PanelCommand::Chapters);
     TBXDodajRozdzial1 = item("TBXDodajRozdzial1", QStringLiteral("Dodaj rozdział"),
                              QKeySequence(Qt::SHIFT | Qt::Key_Z), PanelCommand::AddChapter);
-    TBXWaciwoci1 =
-        item("TBXWaciwoci1", QStringLiteral("&Właściwości"), QKeySequence(Qt::Key_F9), PanelCommand::PlayerProperties);
+    TBXWaciwoci1 = item("TBXWaciwoci1", QStringLiteral("&Właściwości"), QKeySequence(Qt::Key_F9),
+                        PanelCommand::PlayerProperties);
     TBXPopupMenu->addSeparator();
     TBXPrzezroczystenapisy1 = item("TBXPrzezroczystenapisy1", QStringLiteral("Przezroczyste napisy"),
                                    QKeySequence(Qt::Key_M), PanelCommand::TransparentSubtitles);
@@ -407,8 +411,9 @@ void TFormControlPanel::SetFileNameCaption(const QString& name, const QString& e
     captionExtension_ = extension;
     captionDetails_ = details;
     const QFontMetrics metrics(LabelFileName->font());
-    LabelFileName->setText(ShortenedFileName(name, extension, details, LabelFileName->width(),
-                                             [&metrics](const QString& text) { return metrics.horizontalAdvance(text); }));
+    LabelFileName->setText(
+        ShortenedFileName(name, extension, details, LabelFileName->width(),
+                          [&metrics](const QString& text) { return metrics.horizontalAdvance(text); }));
 }
 
 // --- Looks and toggles ----------------------------------------------------------------------

@@ -224,8 +224,10 @@ TEST_F(ControlPanel, PlayPauseStopAndTheSeekSliderDriveThePlayer)
         QAction* TFormControlPanel::*item;
         int state;
     } steps[] = {
-        {&TFormControlPanel::TBXItemPlay, PlayerPlayState::Playing}, {&TFormControlPanel::TBXItemPlay, PlayerPlayState::Paused},
-        {&TFormControlPanel::TBXItemPause, PlayerPlayState::Playing}, {&TFormControlPanel::TBXItemStop, PlayerPlayState::Stopped},
+        {&TFormControlPanel::TBXItemPlay, PlayerPlayState::Playing},
+        {&TFormControlPanel::TBXItemPlay, PlayerPlayState::Paused},
+        {&TFormControlPanel::TBXItemPause, PlayerPlayState::Playing},
+        {&TFormControlPanel::TBXItemStop, PlayerPlayState::Stopped},
     };
     for (const auto& s : steps) {
         (panel.*s.item)->trigger();
