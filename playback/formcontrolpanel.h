@@ -188,6 +188,7 @@ private:
     void run(PanelCommand command);
     TKVTrackBar* sliderPanelSlider(const char* name) const;
     void announce(const QString& text) const;
+    void applyPicturePlace(const char* sliderName, int TIni::*value);
     void previewSubtitles(bool windowsShown);
     void restartPreviewTimer();
 

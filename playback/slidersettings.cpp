@@ -201,30 +201,25 @@ void TFormControlPanel::ApplyHeightRatio()
     slider->update();
 }
 
-void TFormControlPanel::ApplyMovieElevation()
+// The movie's elevation or horizontal shift from its slider; both announce the two values.
+void TFormControlPanel::applyPicturePlace(const char* sliderName, int TIni::*value)
 {
-    TKVTrackBar* slider = sliderPanelSlider("KVTrackBarMovieElevation");
+    TKVTrackBar* slider = sliderPanelSlider(sliderName);
     if (!slider || !host_)
         return;
     TIni& ini = host_->ini();
-    ini.MovieElevation = slider->aKVTB_Position();
+    ini.*value = slider->aKVTB_Position();
     host_->applyVideoTransform(ini.Zoom, true, true, ini.MovieHeightRatio);
     announce(LangStr[LangId::MsgMovieElevation] + u' ' + number(ini.MovieElevation) + u'\n' +
              LangStr[LangId::MsgMovieHorizonPos] + u' ' + number(ini.MovieHorizontalPosition));
     slider->update();
 }
 
+void TFormControlPanel::ApplyMovieElevation() { applyPicturePlace("KVTrackBarMovieElevation", &TIni::MovieElevation); }
+
 void TFormControlPanel::ApplyMovieShift()
 {
-    TKVTrackBar* slider = sliderPanelSlider("KVTrackBarMovieHorizonPos");
-    if (!slider || !host_)
-        return;
-    TIni& ini = host_->ini();
-    ini.MovieHorizontalPosition = slider->aKVTB_Position();
-    host_->applyVideoTransform(ini.Zoom, true, true, ini.MovieHeightRatio);
-    announce(LangStr[LangId::MsgMovieElevation] + u' ' + number(ini.MovieElevation) + u'\n' +
-             LangStr[LangId::MsgMovieHorizonPos] + u' ' + number(ini.MovieHorizontalPosition));
-    slider->update();
+    applyPicturePlace("KVTrackBarMovieHorizonPos", &TIni::MovieHorizontalPosition);
 }
 
 void TFormControlPanel::Set16To9()
