@@ -8,6 +8,7 @@ class QObject;
 // Form codes of the windows translated from a language file.
 namespace FormCode {
 enum : int {
+    None = 0,          // a window without translation
     MainAndPlayer = 1, // the main and player windows; also fills the message table
     ControlPanels = 2,
     VersionChooser = 4,

@@ -5,6 +5,7 @@
 #include "mainwindow/formtavimor.h"
 #include "mainwindow/globals.h"
 #include "playback/formcontrolpanel.h"
+#include "playback/formcontrolpanelcontrols.h"
 #include "playback/formfsprogress.h"
 #include "playback/formmessage.h"
 #include "playback/formmp.h"

@@ -9,7 +9,7 @@
 #include "engine/subtitleline.h"
 #include "language/applylanguage.h"
 #include "language/langstr.h"
-#include "mainwindow/formopentext.h"
+#include "mainwindow/dialogs/formopentext.h"
 #include "mainwindow/globals.h"
 #include "mainwindow/movieinfo.h"
 #include "mainwindow/subtitleeditor.h"
@@ -86,7 +86,7 @@ QString TFormTavimor::untitledName() const
 
 void TFormTavimor::setOpenSubsTicked(bool ticked)
 {
-    TBXTBOpenSubs->setChecked(ticked);
+    Action(QStringLiteral("TBXTBOpenSubs"))->setChecked(ticked);
     if (FormControlPanel)
         if (auto* item = FormControlPanel->findChild<QAction*>(QStringLiteral("TBXTBOpenSubs")))
             item->setChecked(ticked);
@@ -101,8 +101,7 @@ void TFormTavimor::showModifiedState()
 {
     const bool modified = SynEdit->modified();
     LabelFileName->setStyleSheet(modified ? QStringLiteral("color: rgb(255, 0, 0)") : QString());
-    TBXZapisz1->setEnabled(modified);
-    TBXTBSave->setEnabled(modified);
+    UpdateActionStates();
 }
 
 void TFormTavimor::MarkSubtitlesSaved()
@@ -130,7 +129,7 @@ void TFormTavimor::OpenSubtitleFile(const QString& path, bool checkOtherVersions
     if (!isFile(file) || offerVersions) {
         TFormOpenText chooser(FormMP);
         chooser.WideSearch = Ini.AutoOpenSubtitleAnyFile;
-        ApplyLanguage(&chooser, FormCode::VersionChooser, Ini.LanguageFile);
+        chooser.ApplyFormLanguage(Ini.LanguageFile);
         const bool wasPlaying = Player && Player->PlayState() == 2;
         chooser.PauseMovie = [this] {
             if (isMovieLoaded())
@@ -447,7 +446,7 @@ void TFormTavimor::Exit1Click()
 
 bool TFormTavimor::SubtitleDisplayOn() const
 {
-    return TBXWywietlajnapisy1 && TBXWywietlajnapisy1->isChecked();
+    return Action(QStringLiteral("TBXWywietlajnapisy1"))->isChecked();
 }
 
 void TFormTavimor::Skokdoliniizaktualnklatkfilmu1Click()

@@ -114,9 +114,6 @@ void TFormTavimor::buildLayout()
     }
     setStatusBar(StatusBar1);
 
-    TBXPopupMenuVideo = new QMenu(this);
-    TBXPopupMenuVideo->setObjectName(QStringLiteral("TBXPopupMenuVideo"));
-
     Timer = makeTimer("Timer", 100, &TFormTavimor::TimerTimer);
     TimerAutoSave = makeTimer("TimerAutoSave", 600000, &TFormTavimor::TimerAutoSaveTimer);
 }

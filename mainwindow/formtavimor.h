@@ -5,6 +5,7 @@
 // view and system commands).
 
 #include "engine/editorlines.h"
+#include "mainwindow/actiontable.h"
 #include "platform/core/textfile.h"
 #include "playback/audiostreams.h"
 #include "settings/tini.h"
@@ -96,13 +97,24 @@ public:
     QLabel* LabelSubFnt = nullptr;        // hidden; its font is the subtitle font
     SubtitleEditor* SynEdit = nullptr;    // the subtitle editor
     QStatusBar* StatusBar1 = nullptr;
-    QMenu* TBXPopupMenuVideo = nullptr;   // the popup menu of the picture
     QTimer* Timer = nullptr;              // the main timer
     QTimer* TimerAutoSave = nullptr;
     // Run-time one-shots of the start, owned by the window and freed by their handlers.
     QTimer* OpenVideoTimer = nullptr;
     QTimer* AutoFullScreenTimer = nullptr;
     QTimer* SpeechConnectTimer = nullptr;
+
+    // --- Commands (actiontable.cpp) -------------------------------------------------------
+    // The action, menu or toolbar of a component name from the action table; nullptr,
+    // with a warning, for a name the table does not have.
+    QAction* Action(const QString& name) const;
+    QMenu* Menu(const QString& name) const;
+    QToolBar* ToolBar(const QString& name) const;
+    // Enables the commands as their conditions say; runs whenever a condition may have
+    // changed.
+    void UpdateActionStates();
+    // The state the conditions are read from.
+    ActionState CurrentActionState() const;
 
     // Text of a status-bar panel.
     QLabel* StatusPanel(int index) const;
@@ -123,28 +135,8 @@ public:
     // untitled text; LabelFileName shows it) and how that file is stored.
     QString SubtitleFileName;
     TextFormat SubtitleTextFormat;
-    // Components of the File menu and the files toolbar (filemenu.cpp).
+    // The file label's size beside it and the subtitle file dialogs (filemenu.cpp).
     QLabel* LabelFileSize = nullptr;
-    QMenu* TBXPlik1 = nullptr;
-    QToolBar* TBXToolbarFiles = nullptr;
-    QAction* TBXOpen1 = nullptr;
-    QAction* TBXOtwrzplikznapisami1 = nullptr; // in the picture's popup menu
-    QAction* TBXTBOpenSubs = nullptr;          // ticked while a subtitle file is open
-    QAction* TBXNowy1 = nullptr;
-    QAction* TBXNowy2 = nullptr;
-    QAction* TBXTBNew = nullptr;
-    QAction* TBXZapisz1 = nullptr;
-    QAction* TBXTBSave = nullptr;
-    QAction* TBXZapiszJako1 = nullptr;
-    QAction* TBXZamknijplikznapisami1 = nullptr;
-    QAction* TBXExit1 = nullptr;
-    QAction* TBXTBClose = nullptr;
-    QMenu* TBXHistoriaotwieranychplikw1 = nullptr;
-    std::array<QAction*, 5> TBXreopen{};    // recent movies
-    QAction* TBXN4 = nullptr;
-    std::array<QAction*, 5> TBXreopentxt{}; // recent subtitle files
-    QAction* TBXN21 = nullptr;
-    QAction* TBXWyczyhistorie1 = nullptr;
     QFileDialog* Open = nullptr; // open dialog of subtitle files
     QFileDialog* Save = nullptr; // save dialog of subtitle files
 
@@ -226,9 +218,6 @@ public:
     void WMMove();
 
     // --- Movies (moviecommands.cpp, audio streams in audiocommands.cpp) ----------------
-    QAction* TBXOtwrzplikwideo1 = nullptr; // the open-movie command of the File menu
-    QAction* TBXOtwzplikwideo1 = nullptr;  // its twin in the picture's popup menu
-    QAction* TBXTBOpenVideo = nullptr;     // its toolbar button, checked while a movie is open
     QFileDialog* OpenVideo = nullptr;      // the open-movie dialog
     AudioStreamMenu AudioStreams;          // TBXJezykAudio1 with TBXAudio1 .. TBXAudio8
     // The frame rate of the loaded movie; sets FrameCount and Duration.
@@ -290,8 +279,6 @@ public:
     // --- Subtitles over the picture (subtitledisplay.cpp) -------------------------------
     QTimer* TimerNapisy = nullptr;           // the subtitle scheduler's tick, 100 ms, off at start
     QTimer* TimerNowyTekst = nullptr;        // the hold after a position change (one-shot)
-    QAction* TBXWywietlajnapisy1 = nullptr;  // checked: the subtitle display is on
-    QAction* TBXSledzenieNapisow1 = nullptr; // checked: the editor follows the subtitles
     // What the windows over the picture read of this window and the player window.
     OverlayHost* Overlays() const;
     // The scheduler, made at its first use (the player window must exist).
@@ -311,8 +298,6 @@ public:
     void HandleHotKey(QKeyEvent* event);
 
     // --- The player's events and the end of a movie (playerevents.cpp) ----------------
-    QAction* TBXTBShDown = nullptr;          // checked: power off after the movie
-    QAction* TBXMenuMediaPlayera1 = nullptr; // the player control's own menu (F8)
     QTimer* TimerZoom = nullptr;             // runs while the picture transform holds a pause
     // What the player window reads of this window and the commands it calls.
     PlayerHost* PlayerWindowHost() const;
@@ -400,6 +385,7 @@ private:
     PlayerEvents& Events();
 
     QList<QLabel*> m_statusPanels;
+    ActionTable m_actionTable;
     bool m_destroyed = false;
     // Opening and closing movies (moviecommands.cpp).
     void createMovieCommands();

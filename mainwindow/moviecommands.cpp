@@ -95,20 +95,6 @@ void TFormTavimor::createMovieCommands()
 {
     m_movieWindows.reset(CreateMainWindowMovieWindows(*this));
 
-    const auto openCommand = [this](const char* name) {
-        auto* item = new QAction(QStringLiteral("Otwórz plik z filmem..."), this);
-        item->setObjectName(QLatin1String(name));
-        connect(item, &QAction::triggered, this, [this, item] { Otwrzplikwideo1Click(item); });
-        return item;
-    };
-    TBXOtwrzplikwideo1 = openCommand("TBXOtwrzplikwideo1");
-    TBXOtwzplikwideo1 = openCommand("TBXOtwzplikwideo1");
-    TBXTBOpenVideo = openCommand("TBXTBOpenVideo");
-    TBXTBOpenVideo->setCheckable(true); // checked while a movie is open
-    TBXPlik1->insertAction(TBXPlik1->actions().value(0), TBXOtwrzplikwideo1);
-    TBXPopupMenuVideo->insertAction(TBXPopupMenuVideo->actions().value(0), TBXOtwzplikwideo1);
-    TBXToolbarFiles->insertAction(TBXToolbarFiles->actions().value(0), TBXTBOpenVideo);
-
     OpenVideo = new QFileDialog(this, QStringLiteral("Otwórz plik z filmem"));
     OpenVideo->setObjectName(QStringLiteral("OpenVideo"));
     OpenVideo->setFileMode(QFileDialog::ExistingFile);

@@ -2,9 +2,11 @@
 // see them, and the main window as the per-movie INI file sees it.
 #include "mainwindow/moviewindows.h"
 
+#include "mainwindow/componentnames.h"
 #include "mainwindow/formtavimor.h"
 #include "mainwindow/subtitleeditor.h"
 #include "playback/formcontrolpanel.h"
+#include "playback/formcontrolpanelcontrols.h"
 #include "playback/formmessage.h"
 #include "playback/formmp.h"
 #include "playback/formnapis.h"
@@ -361,6 +363,7 @@ private:
         for (QObject* control : found)
             if (ownerOf(control) == owner)
                 return control;
+        ReportMissingComponent(name, owner);
         return nullptr;
     }
 

@@ -39,16 +39,6 @@ void TFormTavimor::createPlayerEvents()
 {
     m_playerHost = std::make_unique<MainWindowPlayerHost>(*this);
 
-    TBXTBShDown = new QAction(QStringLiteral("Wyłącz komputer po zakończeniu filmu"), this);
-    TBXTBShDown->setObjectName(QStringLiteral("TBXTBShDown"));
-    TBXTBShDown->setCheckable(true);
-
-    TBXMenuMediaPlayera1 = new QAction(QStringLiteral("&Menu kontekstowe Media Player"), this);
-    TBXMenuMediaPlayera1->setObjectName(QStringLiteral("TBXMenuMediaPlayera1"));
-    TBXMenuMediaPlayera1->setShortcut(QKeySequence(Qt::Key_F8));
-    connect(TBXMenuMediaPlayera1, &QAction::triggered, this, &TFormTavimor::MenuMediaPlayera1Click);
-    TBXPopupMenuVideo->addAction(TBXMenuMediaPlayera1);
-    addAction(TBXMenuMediaPlayera1); // F8 works while the menu is closed
 }
 
 PlayerHost* TFormTavimor::PlayerWindowHost() const
@@ -97,7 +87,7 @@ void TFormTavimor::PlayerPlayStateChange(int newState)
         if (newState < PlayerPlayState::Stopped || newState > PlayerPlayState::Playing)
             return;
         Platform().screenSaver->inhibit();
-        const bool tracking = TBXSledzenieNapisow1->isChecked();
+        const bool tracking = Action(QStringLiteral("TBXSledzenieNapisow1"))->isChecked();
         // A pause made by the picture transform is not announced.
         const bool announce = newState == PlayerPlayState::Stopped || !TimerZoom || !TimerZoom->isActive();
         const struct {
@@ -227,17 +217,17 @@ bool MainWindowPlayerHost::repeatChecked() const
 
 bool MainWindowPlayerHost::powerOffChecked() const
 {
-    return main_.TBXTBShDown->isChecked();
+    return main_.Action(QStringLiteral("TBXTBShDown"))->isChecked();
 }
 
 bool MainWindowPlayerHost::subtitleDisplayOn() const
 {
-    return main_.TBXWywietlajnapisy1->isChecked();
+    return main_.Action(QStringLiteral("TBXWywietlajnapisy1"))->isChecked();
 }
 
 bool MainWindowPlayerHost::subtitleDisplayEnabled() const
 {
-    return main_.TBXWywietlajnapisy1->isEnabled();
+    return main_.Action(QStringLiteral("TBXWywietlajnapisy1"))->isEnabled();
 }
 
 QString MainWindowPlayerHost::subtitleFilePath() const

@@ -14,15 +14,17 @@ void TFormTavimor::refreshRecentMenu()
 {
     const RecentMenuState shown = RecentMenuVisibility(Ini.ReopenMovies, Ini.ReopenSubtitles);
     for (int i = 0; i < 5; ++i) {
-        TBXreopen[i]->setText(RecentItemCaption(QChar(u'1' + i), Ini.ReopenMovies[i]));
-        TBXreopen[i]->setVisible(shown.movies[i]);
-        TBXreopentxt[i]->setText(RecentItemCaption(QChar(u'a' + i), Ini.ReopenSubtitles[i]));
-        TBXreopentxt[i]->setVisible(shown.subtitles[i]);
+        QAction* movie = Action(QStringLiteral("TBXreopen%1").arg(i + 1));
+        movie->setText(RecentItemCaption(QChar(u'1' + i), Ini.ReopenMovies[i]));
+        movie->setVisible(shown.movies[i]);
+        QAction* subtitles = Action(QStringLiteral("TBXreopentxt%1").arg(i + 1));
+        subtitles->setText(RecentItemCaption(QChar(u'a' + i), Ini.ReopenSubtitles[i]));
+        subtitles->setVisible(shown.subtitles[i]);
     }
-    TBXN4->setVisible(shown.moviesSeparator);
-    TBXN21->setVisible(shown.subtitlesSeparator);
-    TBXWyczyhistorie1->setVisible(shown.clearItem);
-    TBXHistoriaotwieranychplikw1->setEnabled(shown.submenuEnabled);
+    Action(QStringLiteral("TBXN4"))->setVisible(shown.moviesSeparator);
+    Action(QStringLiteral("TBXN21"))->setVisible(shown.subtitlesSeparator);
+    Action(QStringLiteral("TBXWyczyhistorie1"))->setVisible(shown.clearItem);
+    Menu(QStringLiteral("TBXHistoriaotwieranychplikw1"))->setEnabled(shown.submenuEnabled);
 }
 
 void TFormTavimor::AddRecentMovie(const QString& path)
@@ -39,7 +41,7 @@ void TFormTavimor::AddRecentSubtitleFile(const QString& path)
 
 void TFormTavimor::ReopenMovie(int entry)
 {
-    if (!TBXreopen[entry]->isVisible())
+    if (!Action(QStringLiteral("TBXreopen%1").arg(entry + 1))->isVisible())
         return;
     const QString path = Ini.ReopenMovies[entry];
     if (!OpenVideoFile(path, Ini.CheckForOtherSub, Ini.AutoOpenSubtitle, true, false, 0))
@@ -51,7 +53,7 @@ void TFormTavimor::ReopenMovie(int entry)
 
 void TFormTavimor::ReopenSubtitles(int entry)
 {
-    if (!TBXreopentxt[entry]->isVisible() || !QuerySaveSubtitles())
+    if (!Action(QStringLiteral("TBXreopentxt%1").arg(entry + 1))->isVisible() || !QuerySaveSubtitles())
         return;
     const QString path = Ini.ReopenSubtitles[entry];
     OpenSubtitleFile(path, false, true, false, true);

@@ -16,6 +16,7 @@
 #include "platform/services.h"
 #include "playback/dockingengine.h"
 #include "playback/formcontrolpanel.h"
+#include "playback/formcontrolpanelcontrols.h"
 #include "playback/formfsprogress.h"
 #include "playback/formmessage.h"
 #include "playback/formmp.h"
@@ -203,7 +204,7 @@ void TFormTavimor::FormShow()
     setUpdatesEnabled(false);
 
     Player = FormMP->MediaPlayerNew1;
-    FormMP->SetPopupMenu(PluginMode ? nullptr : TBXPopupMenuVideo);
+    FormMP->SetPopupMenu(PluginMode ? nullptr : Menu(QStringLiteral("TBXPopupMenuVideo")));
 
     AppInfo->BuildVersion = GetFileVersionText(QCoreApplication::applicationFilePath(), false, false, false, true);
     setWindowTitle(QLatin1String(DesignCaption) + QStringLiteral("  b.") + AppInfo->BuildVersion);

@@ -4,7 +4,7 @@
 #include "mainwindow/subtitledisplay.h"
 
 #include "language/langstr.h"
-#include "mainwindow/formsubnotsorted.h"
+#include "mainwindow/dialogs/formsubnotsorted.h"
 #include "mainwindow/formtavimor.h"
 #include "mainwindow/subtitleeditor.h"
 #include "playback/formcontrolpanel.h"
@@ -205,12 +205,12 @@ bool MainWindowSchedulerHost::holdActive() const
 
 bool MainWindowSchedulerHost::displayOn() const
 {
-    return main_.TBXWywietlajnapisy1->isChecked();
+    return main_.Action(QStringLiteral("TBXWywietlajnapisy1"))->isChecked();
 }
 
 bool MainWindowSchedulerHost::trackingOn() const
 {
-    return main_.TBXSledzenieNapisow1->isChecked();
+    return main_.Action(QStringLiteral("TBXSledzenieNapisow1"))->isChecked();
 }
 
 bool MainWindowSchedulerHost::editorReadOnly() const
@@ -251,13 +251,6 @@ void TFormTavimor::createSubtitleDisplay()
     TimerNapisy = makeTimer("TimerNapisy", 100, &TFormTavimor::TimerNapisyTimer);
     TimerNowyTekst = makeTimer("TimerNowyTekst", 10, &TFormTavimor::TimerNowyTekstTimer);
     TimerNowyTekst->setSingleShot(true);
-
-    TBXWywietlajnapisy1 = new QAction(QStringLiteral("&Napisy"), this);
-    TBXWywietlajnapisy1->setObjectName(QStringLiteral("TBXWywietlajnapisy1"));
-    TBXWywietlajnapisy1->setCheckable(true);
-    TBXSledzenieNapisow1 = new QAction(QStringLiteral("Śledzenie napisów w edytorze"), this);
-    TBXSledzenieNapisow1->setObjectName(QStringLiteral("TBXSledzenieNapisow1"));
-    TBXSledzenieNapisow1->setCheckable(true);
 
     m_overlayHost = std::make_unique<MainWindowOverlayHost>(*this);
     m_schedulerHost = std::make_unique<MainWindowSchedulerHost>(*this);
@@ -360,8 +353,9 @@ void TFormTavimor::HideSubtitle()
 
 void TFormTavimor::Wywietlajnapisy1Click()
 {
-    const bool on = !TBXWywietlajnapisy1->isChecked();
-    TBXWywietlajnapisy1->setChecked(on);
+    QAction* item = Action(QStringLiteral("TBXWywietlajnapisy1"));
+    const bool on = !item->isChecked();
+    item->setChecked(on);
     if (on || AppInfo->SpeechConnected)
         TimerNapisy->start();
     else

@@ -1,9 +1,10 @@
-// The full-screen control panel and its slider window.
+// The full-screen control panel.
 #include "playback/formcontrolpanel.h"
 
 #include "language/applylanguage.h"
 #include "language/langstr.h"
 #include "playback/dockingengine.h"
+#include "playback/formcontrolpanelcontrols.h"
 #include "playback/formmp.h"
 #include "playback/formnapis.h"
 #include "playback/formplaylista.h"
@@ -27,7 +28,6 @@
 #include <cmath>
 
 TFormControlPanel* FormControlPanel = nullptr;
-TFormControlPanelControls* FormControlPanelControls = nullptr;
 
 namespace {
 
@@ -643,36 +643,4 @@ void TFormControlPanel::wheelEvent(QWheelEvent* event)
     if (host_)
         host_->mouseWheel(event->angleDelta().y());
     event->accept();
-}
-
-TFormControlPanelControls::TFormControlPanelControls(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
-{
-    setObjectName(QStringLiteral("FormControlPanelControls"));
-    const auto slider = [this](const char* name, int minimum, int maximum, int position) {
-        auto* bar = new TKVTrackBar(this);
-        bar->setObjectName(QLatin1String(name));
-        bar->setMinValue(minimum);
-        bar->setMaxValue(maximum);
-        bar->setPos(position);
-        bar->setAlwaysRaiseOnChangeEvent(true);
-        return bar;
-    };
-    KVTrackBarZoom = slider("KVTrackBarZoom", -150, 150, 0);
-    KVTrackBarMovieHeightRatio = slider("KVTrackBarMovieHeightRatio", 10, 190, 100);
-    KVTrackBarMovieElevation = slider("KVTrackBarMovieElevation", -251, 250, 0);
-    KVTrackBarMovieHorizonPos = slider("KVTrackBarMovieHorizonPos", -251, 250, 0);
-    KVTrackBarFont = slider("KVTrackBarFont", 10, 72, 10);
-    KVTrackBarFontElevation = slider("KVTrackBarFontElevation", -350, 350, 0);
-    KVTrackBarSubtitlesWidth = slider("KVTrackBarSubtitlesWidth", 50, 100, 100);
-}
-
-void TFormControlPanelControls::SetSliderPositions(int, int, int, int, int, int)
-{
-    // The slider window has no sliders yet.
-}
-
-void TFormControlPanelControls::SetZoomPosition(int)
-{
-    // The slider window has no sliders yet.
 }

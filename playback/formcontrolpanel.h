@@ -1,6 +1,6 @@
 #pragma once
-// The full-screen control panel and its slider window: frameless windows that float
-// over the movie in full screen.
+// The full-screen control panel: a frameless window that floats over the movie in full
+// screen.
 
 #include "playback/controlpanelhost.h"
 
@@ -211,27 +211,4 @@ QString ShortenedFileName(const QString& name, const QString& extension, const Q
 // position comes back unchanged from its stored ratio.
 int HeightRatioPosition(double ratio);
 
-class TFormControlPanelControls : public QWidget {
-    Q_OBJECT
-public:
-    explicit TFormControlPanelControls(QWidget* parent = nullptr);
-
-    // Puts the picture and subtitle sliders to stored values.
-    void SetSliderPositions(int movieElevation, int fontSize, int movieHeightRatio, int fontElevation,
-                            int movieHorizontalPosition, int subtitlesWidth);
-    // Puts the zoom slider to a value and applies it.
-    void SetZoomPosition(int zoom);
-
-    // The picture and subtitle sliders that a drag on the picture moves; each raises its
-    // change event on every set.
-    TKVTrackBar* KVTrackBarZoom = nullptr;             // -150..150
-    TKVTrackBar* KVTrackBarMovieHeightRatio = nullptr; // vertical stretch in percent, 10..190
-    TKVTrackBar* KVTrackBarMovieElevation = nullptr;   // -251..250
-    TKVTrackBar* KVTrackBarMovieHorizonPos = nullptr;  // -251..250
-    TKVTrackBar* KVTrackBarFont = nullptr;             // font size, 10..72
-    TKVTrackBar* KVTrackBarFontElevation = nullptr;    // -350..350
-    TKVTrackBar* KVTrackBarSubtitlesWidth = nullptr;   // percent of the width, 50..100
-};
-
 extern TFormControlPanel* FormControlPanel;
-extern TFormControlPanelControls* FormControlPanelControls;

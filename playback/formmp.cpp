@@ -3,6 +3,7 @@
 
 #include "platform/playerbackend.h"
 #include "playback/formcontrolpanel.h"
+#include "playback/formcontrolpanelcontrols.h"
 #include "playback/formmessage.h"
 #include "playback/formnapis.h"
 #include "playback/formplaylista.h"

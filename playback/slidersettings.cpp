@@ -4,6 +4,7 @@
 #include "playback/formcontrolpanel.h"
 
 #include "language/langstr.h"
+#include "playback/formcontrolpanelcontrols.h"
 #include "playback/formmessage.h"
 #include "playback/formmp.h"
 #include "playback/formnapis.h"

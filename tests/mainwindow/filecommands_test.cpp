@@ -139,9 +139,9 @@ TEST_F(FileCommands, OpeningSetsTheCodesOfTheExtension)
         EXPECT_EQ(form->LabelFileName->text(), path) << c.name;
         EXPECT_EQ(form->Ini.LastMovieSubtitleFilename, path) << c.name;
         EXPECT_EQ(form->Ini.ReopenSubtitles[0], path) << c.name;
-        EXPECT_TRUE(form->TBXTBOpenSubs->isChecked()) << c.name;
+        EXPECT_TRUE(form->Action("TBXTBOpenSubs")->isChecked()) << c.name;
         EXPECT_FALSE(form->SynEdit->modified()) << c.name;
-        EXPECT_FALSE(form->TBXZapisz1->isEnabled()) << c.name;
+        EXPECT_FALSE(form->Action("TBXZapisz1")->isEnabled()) << c.name;
     }
     EXPECT_EQ(AppInfo->SubtitleCount, 8);
 }
@@ -161,7 +161,7 @@ TEST_F(FileCommands, FailedOpenLeavesTheDocument)
     EXPECT_TRUE(form->SynEdit->modified());
     EXPECT_EQ(form->SubtitleFormat, 5);
     EXPECT_EQ(form->LabelFileName->text(), path);
-    EXPECT_TRUE(form->TBXTBOpenSubs->isChecked());
+    EXPECT_TRUE(form->Action("TBXTBOpenSubs")->isChecked());
 }
 
 TEST_F(FileCommands, SaveKeepsEncodingAndLineBreaksAndBacksUp)
@@ -272,7 +272,7 @@ TEST_F(FileCommands, SaveQuestionCancelKeepsDocumentAndTick)
     form->Zamknijplikznapisami1Click();
     EXPECT_EQ(form->LabelFileName->text(), path);
     EXPECT_EQ(form->SynEdit->lineCount(), 2);
-    EXPECT_TRUE(form->TBXTBOpenSubs->isChecked());
+    EXPECT_TRUE(form->Action("TBXTBOpenSubs")->isChecked());
     EXPECT_EQ(form->SubtitleFormat, 1);
 
     answerBox(QMessageBox::No);
@@ -320,22 +320,22 @@ TEST_F(FileCommands, AutoSaveSkips)
 
 TEST_F(FileCommands, HistoryMenuFollowsTheLists)
 {
-    QAction* clear = form->TBXWyczyhistorie1;
-    EXPECT_FALSE(form->TBXHistoriaotwieranychplikw1->isEnabled());
-    EXPECT_FALSE(clear->isVisible() || form->TBXN4->isVisible() || form->TBXN21->isVisible());
+    QAction* clear = form->Action("TBXWyczyhistorie1");
+    EXPECT_FALSE(form->Menu("TBXHistoriaotwieranychplikw1")->isEnabled());
+    EXPECT_FALSE(clear->isVisible() || form->Action("TBXN4")->isVisible() || form->Action("TBXN21")->isVisible());
 
     form->AddRecentMovie("/m/Tom & Jerry.avi");
     form->AddRecentSubtitleFile("/s/a.txt");
-    EXPECT_EQ(form->TBXreopen[0]->text(), "&1 /m/Tom && Jerry.avi");
-    EXPECT_EQ(form->TBXreopentxt[0]->text(), "&a /s/a.txt");
-    EXPECT_TRUE(form->TBXreopen[0]->isVisible() && !form->TBXreopen[1]->isVisible());
-    EXPECT_TRUE(form->TBXN4->isVisible() && form->TBXN21->isVisible() && clear->isVisible());
-    EXPECT_TRUE(form->TBXHistoriaotwieranychplikw1->isEnabled());
+    EXPECT_EQ(form->Action("TBXreopen1")->text(), "&1 /m/Tom && Jerry.avi");
+    EXPECT_EQ(form->Action("TBXreopentxt1")->text(), "&a /s/a.txt");
+    EXPECT_TRUE(form->Action("TBXreopen1")->isVisible() && !form->Action("TBXreopen2")->isVisible());
+    EXPECT_TRUE(form->Action("TBXN4")->isVisible() && form->Action("TBXN21")->isVisible() && clear->isVisible());
+    EXPECT_TRUE(form->Menu("TBXHistoriaotwieranychplikw1")->isEnabled());
 
     answerBox(QMessageBox::Yes);
     form->Wyczyhistorie1Click();
     EXPECT_EQ(form->Ini.ReopenMovies, RecentList{});
-    EXPECT_FALSE(form->TBXHistoriaotwieranychplikw1->isEnabled());
+    EXPECT_FALSE(form->Menu("TBXHistoriaotwieranychplikw1")->isEnabled());
 }
 
 TEST_F(FileCommands, RecentItemOfADeletedFileOpensTheOnlyCandidate)

@@ -1,5 +1,5 @@
 // The subtitle-version chooser: its rows, the answer without a window and the choice.
-#include "mainwindow/formopentext.h"
+#include "mainwindow/dialogs/formopentext.h"
 #include "settings/tappinfo.h"
 #include "support/fakeplatform.h"
 #include "support/modalanswer.h"

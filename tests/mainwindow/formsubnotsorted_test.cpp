@@ -1,5 +1,5 @@
 // The self-closing notice about subtitles out of time order.
-#include "mainwindow/formsubnotsorted.h"
+#include "mainwindow/dialogs/formsubnotsorted.h"
 #include "settings/tappinfo.h"
 
 #include <QLabel>

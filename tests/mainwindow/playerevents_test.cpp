@@ -30,7 +30,7 @@ protected:
 TEST_F(PlayerEventsInTheProgram, PlayStatesCheckTheirItemsKeepTheScreenSaverOffAndFollowTracking)
 {
     ASSERT_TRUE(FormTavimor->OpenVideoFile(movie(u"clip.avi"_s), false, false, true, false, 0));
-    FormTavimor->TBXSledzenieNapisow1->setChecked(true);
+    FormTavimor->Action("TBXSledzenieNapisow1")->setChecked(true);
     const qsizetype inhibits = platform.screenSaver.calls.count(u"inhibit"_s);
     const struct {
         void (TMediaPlayerNew::*command)();
@@ -96,8 +96,8 @@ TEST_F(PlayerEventsInTheProgram, TheEndOfACommandLineMovieClosesTheProgramWhenAs
 
 TEST_F(PlayerEventsInTheProgram, TheVideoMenuOpensThePlayersOwnMenuWithF8)
 {
-    QAction* item = FormTavimor->TBXMenuMediaPlayera1;
-    EXPECT_TRUE(FormTavimor->TBXPopupMenuVideo->actions().contains(item));
+    QAction* item = FormTavimor->Action("TBXMenuMediaPlayera1");
+    EXPECT_TRUE(FormTavimor->Menu("TBXPopupMenuVideo")->actions().contains(item));
     EXPECT_EQ(item->shortcut(), QKeySequence(Qt::Key_F8));
     EXPECT_EQ(FormMP->Host(), FormTavimor->PlayerWindowHost());
 }

@@ -67,7 +67,7 @@ TEST_F(MainWindowStart, FirstShowingRunsOnce)
     EXPECT_EQ(FormTavimor->BaseCaption, caption);
     EXPECT_EQ(AppInfo->BuildVersion, QString::number(TAVIMOR_BUILD_NUMBER));
     EXPECT_EQ(FormTavimor->Player, FormMP->MediaPlayerNew1);
-    EXPECT_EQ(FormMP->PopupMenu(), FormTavimor->TBXPopupMenuVideo);
+    EXPECT_EQ(FormMP->PopupMenu(), FormTavimor->Menu("TBXPopupMenuVideo"));
     EXPECT_EQ(FormMessage->EnableCount, 1);
     EXPECT_FALSE(FormControlPanel->IgnoreSliderEvents);
     EXPECT_TRUE(FormTavimor->Timer->isActive());

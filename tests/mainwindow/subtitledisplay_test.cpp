@@ -31,7 +31,7 @@ TEST_F(MainWindowStart, TheEditorsSubtitlesShowOverTheOpenMovie)
     EXPECT_FALSE(FormTavimor->TimerNapisy->isActive());
 
     FormTavimor->Wywietlajnapisy1Click();
-    EXPECT_TRUE(FormTavimor->TBXWywietlajnapisy1->isChecked());
+    EXPECT_TRUE(FormTavimor->Action("TBXWywietlajnapisy1")->isChecked());
     EXPECT_TRUE(FormTavimor->TimerNapisy->isActive());
     FormTavimor->Player->SetCurrentPosition(1.5);
     FormTavimor->TimerNowyTekstTimer(); // the hold after the seek ends

@@ -4,6 +4,7 @@
 #include "language/langstr.h"
 #include "platform/fakeplayerbackend.h"
 #include "playback/formcontrolpanel.h"
+#include "playback/formcontrolpanelcontrols.h"
 #include "playback/formmessage.h"
 #include "playback/kvtrackbar.h"
 #include "playback/mediaplayernew.h"

@@ -3,6 +3,7 @@
 // the helper lines and the layout of the window.
 #include "platform/fakeplayerbackend.h"
 #include "playback/formcontrolpanel.h"
+#include "playback/formcontrolpanelcontrols.h"
 #include "playback/formmp.h"
 #include "playback/kvtrackbar.h"
 #include "playback/mediaplayernew.h"

@@ -1,10 +1,10 @@
-#include "mainwindow/formsubnotsorted.h"
+#include "mainwindow/dialogs/formsubnotsorted.h"
 
+#include "language/applylanguage.h"
 #include "settings/tappinfo.h"
 
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QStyle>
 #include <QTimer>
 
@@ -22,12 +22,10 @@ int CentredLeft(int clientWidth, int width)
 } // namespace
 
 TFormSubNotSorted::TFormSubNotSorted(TAppInfo& appInfo, QWidget* parent)
-    : QDialog(parent)
-    , appInfo_(appInfo)
+    : TavimorDialog("FormSubNotSorted", FormCode::None, parent, &appInfo)
 {
-    setObjectName(QStringLiteral("FormSubNotSorted"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint
-                   | (appInfo.StayOnTop ? Qt::WindowStaysOnTopHint : Qt::WindowFlags()));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    // Made topmost when the program stays on top, without taking the focus.
     if (appInfo.StayOnTop)
         setAttribute(Qt::WA_ShowWithoutActivating);
     resize(216, 106);
@@ -57,17 +55,8 @@ TFormSubNotSorted::TFormSubNotSorted(TAppInfo& appInfo, QWidget* parent)
     connect(Timer1, &QTimer::timeout, this, &TFormSubNotSorted::Timer1Timer);
 }
 
-void TFormSubNotSorted::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-}
-
 void TFormSubNotSorted::FormShow()
 {
-    ++appInfo_.ModalCount;
-    counted_ = true;
     LabelMessage->adjustSize();
     const int clientWidth = LabelMessage->geometry().right() + 1 + 18;
     setFixedWidth(clientWidth);
@@ -95,12 +84,12 @@ void TFormSubNotSorted::Button1Click()
     accept();
 }
 
-void TFormSubNotSorted::done(int)
+void TFormSubNotSorted::FormClose()
 {
     Timer1->stop();
-    if (counted_) {
-        --appInfo_.ModalCount;
-        counted_ = false;
-    }
-    QDialog::done(QDialog::Accepted);
+}
+
+void TFormSubNotSorted::done(int)
+{
+    TavimorDialog::done(QDialog::Accepted);
 }

@@ -3,16 +3,16 @@
 // fit a movie's name with folder, name and size, and lets the user pick one when more
 // than one fits. The candidate search itself is SubtitleCandidateFinder's.
 
+#include "mainwindow/dialogs/tavimordialog.h"
 #include "mainwindow/subtitlecandidates.h"
 
-#include <QDialog>
 #include <functional>
 
 class QLabel;
 class QPushButton;
 class QTreeWidget;
 
-class TFormOpenText : public QDialog, public SubtitleCandidateFinder {
+class TFormOpenText : public TavimorDialog, public SubtitleCandidateFinder {
     Q_OBJECT
 public:
     // owner: the player window, so that the chooser stays above the video.
@@ -34,17 +34,14 @@ public:
 
     static constexpr int HelpTopic = 465;
 
-    void FormShow();
-    void FormClose();
     void Button1Click();
     void Button2Click();
     void ListViewFilesDblClick();
     void ListViewFilesChange();
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void done(int result) override;
-
-private:
-    bool m_counted = false; // counted in TAppInfo::ModalCount while shown
+    // Takes the stored size and centres the window on its screen.
+    void FormShow() override;
+    // Forgets the candidates.
+    void FormClose() override;
 };

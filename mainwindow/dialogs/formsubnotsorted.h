@@ -3,14 +3,14 @@
 // seconds after it is shown (the seconds left count down under the message), or at once
 // with "OK"; its result is always OK. The opener sets the caption and the message.
 
-#include <QDialog>
+#include "mainwindow/dialogs/tavimordialog.h"
 
 class QLabel;
 class QPushButton;
 class QTimer;
 struct TAppInfo;
 
-class TFormSubNotSorted : public QDialog {
+class TFormSubNotSorted : public TavimorDialog {
     Q_OBJECT
 public:
     explicit TFormSubNotSorted(TAppInfo& appInfo, QWidget* parent = nullptr);
@@ -21,16 +21,15 @@ public:
     QPushButton* Button1 = nullptr; // "OK"
     QTimer* Timer1 = nullptr;       // one tick a second while shown
 
-    void FormShow();
     void Timer1Timer();
     void Button1Click();
 
+    // Every way out closes with OK.
     void done(int result) override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    TAppInfo& appInfo_;
-    bool counted_ = false; // counted as an open modal window
+    // Lays the message and the count out and starts the count-down.
+    void FormShow() override;
+    // Stops the count-down.
+    void FormClose() override;
 };

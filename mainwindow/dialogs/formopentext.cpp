@@ -1,8 +1,7 @@
 // The subtitle-version chooser window.
-#include "mainwindow/formopentext.h"
+#include "mainwindow/dialogs/formopentext.h"
 
-#include "platform/services.h"
-#include "platform/windowcontrol.h"
+#include "language/applylanguage.h"
 #include "settings/tappinfo.h"
 
 #include <QHBoxLayout>
@@ -36,9 +35,8 @@ constexpr int PathRole = Qt::UserRole;
 } // namespace
 
 TFormOpenText::TFormOpenText(QWidget* owner)
-    : QDialog(owner)
+    : TavimorDialog("FormOpenText", FormCode::VersionChooser, owner)
 {
-    setObjectName(QStringLiteral("FormOpenText"));
     setWindowTitle(QStringLiteral("Wybierz wersję napisów"));
     setProperty("HelpTopic", HelpTopic);
     setMinimumSize(230, 246);
@@ -132,23 +130,16 @@ void TFormOpenText::FormShow()
 {
     if (!AppInfo)
         return;
-    ++AppInfo->ModalCount;
-    m_counted = true;
     resize(AppInfo->SubtitlesVersionWindowWidth, AppInfo->SubtitlesVersionWindowHeight);
     if (const QScreen* shown = screen()) {
         QRect frame = geometry();
         frame.moveCenter(shown->availableGeometry().center());
         move(frame.topLeft());
     }
-    if (AppInfo->StayOnTop)
-        Platform().windows->setTopmost(this, true);
 }
 
 void TFormOpenText::FormClose()
 {
-    if (m_counted && AppInfo)
-        --AppInfo->ModalCount;
-    m_counted = false;
     Found.clear();
 }
 
@@ -175,16 +166,4 @@ void TFormOpenText::ListViewFilesChange()
 {
     const QTreeWidgetItem* row = ListViewFiles->currentItem();
     TBXLabelDir->setText(row ? row->data(0, PathRole).toString() : QStringLiteral("N/A"));
-}
-
-void TFormOpenText::showEvent(QShowEvent* event)
-{
-    FormShow();
-    QDialog::showEvent(event);
-}
-
-void TFormOpenText::done(int result)
-{
-    FormClose();
-    QDialog::done(result);
 }

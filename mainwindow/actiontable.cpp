@@ -1,0 +1,257 @@
+// The main window's command table and the one builder of its actions.
+#include "mainwindow/actiontable.h"
+
+#include "mainwindow/formtavimor.h"
+#include "mainwindow/subtitleeditor.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Menus and toolbars; menu-bar menus and toolbars appear in this order.
+const ContainerRow containerRows[] = {
+    {"TBXPlik1", ContainerKind::MenuBarMenu, "&Plik"},
+    {"TBXHistoriaotwieranychplikw1", ContainerKind::Submenu, "Historia otwieranych plików"},
+    {"TBXPopupMenuVideo", ContainerKind::PopupMenu, ""},
+    {"TBXToolbarFiles", ContainerKind::ToolBar, "Pliki"},
+};
+
+using W = TFormTavimor;
+
+// One row per command, grouped by the menu or toolbar it goes in, each group in menu
+// order.
+const ActionRow actionRows[] = {
+    // The File menu.
+    {.name = "TBXOtwrzplikwideo1", .place = "TBXPlik1", .position = 10, .caption = "Otwórz plik z filmem...",
+     .handler = [](W& w, QObject* sender) { w.Otwrzplikwideo1Click(sender); }},
+    {.name = "TBXNowy1", .place = "TBXPlik1", .position = 20, .caption = "Nowy", .shortcut = "Ctrl+N",
+     .handler = [](W& w, QObject*) { w.Nowy1Click(); }},
+    {.name = "TBXOpen1", .place = "TBXPlik1", .position = 30, .caption = "Otwórz plik napisów",
+     .shortcut = "Ctrl+Shift+O", .handler = [](W& w, QObject*) { w.Open1Click(); }},
+    {.name = "TBXZapisz1", .place = "TBXPlik1", .position = 40, .caption = "Zapisz", .shortcut = "Ctrl+S",
+     .handler = [](W& w, QObject*) { w.Zapisz1Click(); }, .enabledWhen = EnabledWhen::Modified},
+    {.name = "TBXZapiszJako1", .place = "TBXPlik1", .position = 50, .caption = "Zapisz jako",
+     .shortcut = "Ctrl+Shift+S", .handler = [](W& w, QObject*) { w.ZapiszJako1Click(); }},
+    {.name = "TBXZamknijplikznapisami1", .place = "TBXPlik1", .position = 60, .caption = "Zamknij",
+     .shortcut = "Ctrl+F4", .handler = [](W& w, QObject*) { w.Zamknijplikznapisami1Click(); }},
+    {.name = "", .place = "TBXPlik1", .position = 70, .kind = RowKind::Separator},
+    {.name = "TBXHistoriaotwieranychplikw1", .place = "TBXPlik1", .position = 80, .kind = RowKind::Submenu},
+    {.name = "", .place = "TBXPlik1", .position = 90, .kind = RowKind::Separator},
+    {.name = "TBXExit1", .place = "TBXPlik1", .position = 100, .caption = "Za&kończ", .shortcut = "Alt+F4",
+     .handler = [](W& w, QObject*) { w.Exit1Click(); }},
+
+    // The history submenu: five movies (Alt+1 to 5), five subtitle files (Ctrl+Alt+1 to
+    // 5), each group closed by a separator, then the clearing item. The captions are the
+    // files' names, set when the history changes.
+    {.name = "TBXreopen1", .place = "TBXHistoriaotwieranychplikw1", .position = 10, .shortcut = "Alt+1",
+     .handler = [](W& w, QObject*) { w.reopen1Click(); }},
+    {.name = "TBXreopen2", .place = "TBXHistoriaotwieranychplikw1", .position = 20, .shortcut = "Alt+2",
+     .handler = [](W& w, QObject*) { w.reopen2Click(); }},
+    {.name = "TBXreopen3", .place = "TBXHistoriaotwieranychplikw1", .position = 30, .shortcut = "Alt+3",
+     .handler = [](W& w, QObject*) { w.reopen3Click(); }},
+    {.name = "TBXreopen4", .place = "TBXHistoriaotwieranychplikw1", .position = 40, .shortcut = "Alt+4",
+     .handler = [](W& w, QObject*) { w.reopen4Click(); }},
+    {.name = "TBXreopen5", .place = "TBXHistoriaotwieranychplikw1", .position = 50, .shortcut = "Alt+5",
+     .handler = [](W& w, QObject*) { w.reopen5Click(); }},
+    {.name = "TBXN4", .place = "TBXHistoriaotwieranychplikw1", .position = 60, .kind = RowKind::Separator},
+    {.name = "TBXreopentxt1", .place = "TBXHistoriaotwieranychplikw1", .position = 70, .shortcut = "Ctrl+Alt+1",
+     .handler = [](W& w, QObject*) { w.reopentxt1Click(); }},
+    {.name = "TBXreopentxt2", .place = "TBXHistoriaotwieranychplikw1", .position = 80, .shortcut = "Ctrl+Alt+2",
+     .handler = [](W& w, QObject*) { w.reopentxt2Click(); }},
+    {.name = "TBXreopentxt3", .place = "TBXHistoriaotwieranychplikw1", .position = 90, .shortcut = "Ctrl+Alt+3",
+     .handler = [](W& w, QObject*) { w.reopentxt3Click(); }},
+    {.name = "TBXreopentxt4", .place = "TBXHistoriaotwieranychplikw1", .position = 100, .shortcut = "Ctrl+Alt+4",
+     .handler = [](W& w, QObject*) { w.reopentxt4Click(); }},
+    {.name = "TBXreopentxt5", .place = "TBXHistoriaotwieranychplikw1", .position = 110, .shortcut = "Ctrl+Alt+5",
+     .handler = [](W& w, QObject*) { w.reopentxt5Click(); }},
+    {.name = "TBXN21", .place = "TBXHistoriaotwieranychplikw1", .position = 120, .kind = RowKind::Separator},
+    {.name = "TBXWyczyhistorie1", .place = "TBXHistoriaotwieranychplikw1", .position = 130,
+     .caption = "Wyczyść historię", .handler = [](W& w, QObject*) { w.Wyczyhistorie1Click(); }},
+
+    // The picture's popup menu.
+    {.name = "TBXOtwzplikwideo1", .place = "TBXPopupMenuVideo", .position = 10, .caption = "Otwórz plik z filmem...",
+     .handler = [](W& w, QObject* sender) { w.Otwrzplikwideo1Click(sender); }},
+    {.name = "TBXOtwrzplikznapisami1", .place = "TBXPopupMenuVideo", .position = 20,
+     .caption = "Otwórz plik z napisami", .handler = [](W& w, QObject*) { w.Open1Click(); }},
+    {.name = "TBXMenuMediaPlayera1", .place = "TBXPopupMenuVideo", .position = 30,
+     .caption = "&Menu kontekstowe Media Player", .shortcut = "F8",
+     .handler = [](W& w, QObject*) { w.MenuMediaPlayera1Click(); }},
+
+    // The files toolbar.
+    {.name = "TBXTBOpenVideo", .place = "TBXToolbarFiles", .position = 10, .caption = "Otwórz plik z filmem...",
+     .checkable = true, // checked while a movie is open
+     .handler = [](W& w, QObject* sender) { w.Otwrzplikwideo1Click(sender); }},
+    {.name = "TBXTBOpenSubs", .place = "TBXToolbarFiles", .position = 20, .caption = "Otwórz plik napisów",
+     .checkable = true, // ticked while a subtitle file is open
+     .handler = [](W& w, QObject*) { w.Open1Click(); }},
+    {.name = "TBXTBNew", .place = "TBXToolbarFiles", .position = 30, .caption = "Nowy",
+     .handler = [](W& w, QObject*) { w.Nowy1Click(); }},
+    {.name = "TBXTBSave", .place = "TBXToolbarFiles", .position = 40, .caption = "Zapisz",
+     .handler = [](W& w, QObject*) { w.Zapisz1Click(); }, .enabledWhen = EnabledWhen::Modified},
+
+    // Commands whose menus and toolbars come later; the window owns them meanwhile.
+    {.name = "TBXNowy2", .place = nullptr, .position = 0, .caption = "Nowy",
+     .handler = [](W& w, QObject*) { w.Nowy1Click(); }},
+    {.name = "TBXTBClose", .place = nullptr, .position = 0, .caption = "Zakończ",
+     .handler = [](W& w, QObject*) { w.Exit1Click(); }},
+    {.name = "TBXTBShDown", .place = nullptr, .position = 0, .caption = "Wyłącz komputer po zakończeniu filmu",
+     .checkable = true}, // checked: power off after the movie
+    {.name = "TBXWywietlajnapisy1", .place = nullptr, .position = 0, .caption = "&Napisy",
+     .checkable = true}, // checked: the subtitle display is on
+    {.name = "TBXSledzenieNapisow1", .place = nullptr, .position = 0, .caption = "Śledzenie napisów w edytorze",
+     .checkable = true}, // checked: the editor follows the subtitles
+};
+
+template <class T>
+T* lookUp(const QHash<QString, T*>& table, const QString& name, const char* what)
+{
+    T* found = table.value(name);
+    if (!found)
+        qWarning("The main window has no %s named \"%s\"", what, qPrintable(name));
+    return found;
+}
+
+} // namespace
+
+bool ConditionsHold(unsigned enabledWhen, const ActionState& state)
+{
+    const struct {
+        unsigned bit;
+        bool holds;
+    } conditions[] = {
+        {EnabledWhen::MovieLoaded, state.movieLoaded},     {EnabledWhen::SubtitlesOpen, state.subtitlesOpen},
+        {EnabledWhen::NotFullScreen, !state.fullScreen},   {EnabledWhen::EditorVisible, state.editorVisible},
+        {EnabledWhen::Modified, state.modified},
+    };
+    for (const auto& c : conditions)
+        if ((enabledWhen & c.bit) && !c.holds)
+            return false;
+    return true;
+}
+
+std::span<const ActionRow> ActionRows()
+{
+    return actionRows;
+}
+
+std::span<const ContainerRow> ContainerRows()
+{
+    return containerRows;
+}
+
+void ActionTable::build(TFormTavimor& window)
+{
+    for (const ContainerRow& c : containerRows) {
+        const QString name = QLatin1String(c.name);
+        const QString caption = QString::fromUtf8(c.caption);
+        if (c.kind == ContainerKind::ToolBar) {
+            QToolBar* bar = window.addToolBar(caption);
+            bar->setObjectName(name);
+            m_toolBars.insert(name, bar);
+            continue;
+        }
+        QMenu* menu = c.kind == ContainerKind::MenuBarMenu ? window.menuBar()->addMenu(caption)
+                                                            : new QMenu(caption, &window);
+        menu->setObjectName(name);
+        m_menus.insert(name, menu);
+    }
+
+    std::vector<const ActionRow*> placed;
+    QHash<const ActionRow*, QAction*> made;
+    for (const ActionRow& row : actionRows) {
+        if (row.place)
+            placed.push_back(&row);
+        if (row.kind == RowKind::Submenu) {
+            made.insert(&row, m_menus.value(QLatin1String(row.name))->menuAction());
+            continue;
+        }
+        auto* action = new QAction(QString::fromUtf8(row.caption), &window);
+        action->setObjectName(QLatin1String(row.name));
+        if (row.kind == RowKind::Separator) {
+            action->setSeparator(true);
+        } else {
+            action->setShortcut(QKeySequence(QLatin1String(row.shortcut)));
+            action->setCheckable(row.checkable);
+        }
+        if (row.handler) {
+            const ActionHandler handler = row.handler;
+            QObject::connect(action, &QAction::triggered, &window, [&window, action, handler] { handler(window, action); });
+        }
+        if (!action->shortcut().isEmpty())
+            window.addAction(action); // the keys work while its menu is closed
+        if (*row.name)
+            m_actions.insert(action->objectName(), action);
+        made.insert(&row, action);
+    }
+
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const ActionRow* a, const ActionRow* b) { return a->position < b->position; });
+    for (const ActionRow* row : placed) {
+        const QString place = QLatin1String(row->place);
+        if (QToolBar* bar = m_toolBars.value(place))
+            bar->addAction(made.value(row));
+        else if (QMenu* menu = m_menus.value(place))
+            menu->addAction(made.value(row));
+    }
+}
+
+QAction* ActionTable::action(const QString& name) const
+{
+    return lookUp(m_actions, name, "action");
+}
+
+QMenu* ActionTable::menu(const QString& name) const
+{
+    return lookUp(m_menus, name, "menu");
+}
+
+QToolBar* ActionTable::toolBar(const QString& name) const
+{
+    return lookUp(m_toolBars, name, "toolbar");
+}
+
+void ActionTable::updateStates(const ActionState& state) const
+{
+    for (const ActionRow& row : actionRows)
+        if (row.enabledWhen != EnabledWhen::Always)
+            if (QAction* a = m_actions.value(QLatin1String(row.name)))
+                a->setEnabled(ConditionsHold(row.enabledWhen, state));
+}
+
+// --- The window's side ---------------------------------------------------------------------
+
+QAction* TFormTavimor::Action(const QString& name) const
+{
+    return m_actionTable.action(name);
+}
+
+QMenu* TFormTavimor::Menu(const QString& name) const
+{
+    return m_actionTable.menu(name);
+}
+
+QToolBar* TFormTavimor::ToolBar(const QString& name) const
+{
+    return m_actionTable.toolBar(name);
+}
+
+ActionState TFormTavimor::CurrentActionState() const
+{
+    ActionState state;
+    state.movieLoaded = isMovieLoaded();
+    state.subtitlesOpen = !SubtitleFileName.isEmpty();
+    state.fullScreen = FullScreen;
+    state.editorVisible = PanelTxtVideoOver && !PanelTxtVideoOver->isHidden();
+    state.modified = SynEdit && SynEdit->modified();
+    return state;
+}
+
+void TFormTavimor::UpdateActionStates()
+{
+    m_actionTable.updateStates(CurrentActionState());
+}

@@ -1,0 +1,108 @@
+#pragma once
+// The main window's commands as one table. Each row is a menu item, toolbar button or
+// key-only command: its component name (the QAction's objectName, which the language
+// files and the enabling tables find it by), caption, shortcut, whether it is a check
+// item, the menu or toolbar it goes in and its position there, the handler it triggers
+// and the conditions under which it is enabled.
+//
+// To add a command: add a row to the table in actiontable.cpp (in the position the menu
+// shows it; positions leave gaps of 10 so later rows fit between) and give it a handler
+// of TFormTavimor. Nothing else: the builder makes the action and places it, and
+// UpdateActionStates() applies its conditions. A new menu or toolbar is a row of the
+// container table beside it. The window reaches a built action by name with
+// TFormTavimor::Action().
+
+#include <QHash>
+#include <QString>
+#include <span>
+
+class QAction;
+class QMenu;
+class QObject;
+class QToolBar;
+class QWidget;
+class TFormTavimor;
+
+// When a row is enabled: every condition of its mask must hold. A row with no condition
+// is left as it is, whatever else enables or disables it.
+namespace EnabledWhen {
+enum : unsigned {
+    Always = 0,
+    MovieLoaded = 1 << 0,   // a movie is open in the player
+    SubtitlesOpen = 1 << 1, // the editor holds a subtitle file from disk
+    NotFullScreen = 1 << 2, // the picture is not full screen
+    EditorVisible = 1 << 3, // the editor area is shown
+    Modified = 1 << 4,      // the editor's text differs from its file
+};
+}
+
+// The state the conditions are read from.
+struct ActionState {
+    bool movieLoaded = false;
+    bool subtitlesOpen = false;
+    bool fullScreen = false;
+    bool editorVisible = true;
+    bool modified = false;
+};
+bool ConditionsHold(unsigned enabledWhen, const ActionState& state);
+
+// The handler a row triggers: sender is the triggered action (some commands behave
+// differently by the item they were started from).
+using ActionHandler = void (*)(TFormTavimor& window, QObject* sender);
+
+enum class RowKind {
+    Item,      // a QAction
+    Separator, // a separator line, named so that it can be shown and hidden
+    Submenu,   // the container of the same name placed as an item
+};
+
+struct ActionRow {
+    const char* name;     // component name
+    const char* place;    // the menu or toolbar it goes in; nullptr: the window only
+    int position;         // order within its place
+    RowKind kind = RowKind::Item;
+    const char* caption = "";
+    const char* shortcut = ""; // portable key text ("Ctrl+Shift+O")
+    bool checkable = false;
+    ActionHandler handler = nullptr;
+    unsigned enabledWhen = EnabledWhen::Always;
+};
+
+enum class ContainerKind {
+    MenuBarMenu, // a menu of the main menu bar, in the table's order
+    Submenu,     // placed by the row of the same name
+    PopupMenu,   // a context menu shown by code
+    ToolBar,     // a toolbar of the main window, in the table's order
+};
+
+struct ContainerRow {
+    const char* name;
+    ContainerKind kind;
+    const char* caption;
+};
+
+std::span<const ActionRow> ActionRows();
+std::span<const ContainerRow> ContainerRows();
+
+// The built actions and containers of one window.
+class ActionTable {
+public:
+    // Makes every container and every row of the tables, places each row in its
+    // container by position and connects it to its handler. An action with a shortcut is
+    // also added to the window, so that its keys work while its menu is closed.
+    void build(TFormTavimor& window);
+
+    // The action, menu or toolbar of a name; nullptr, with a warning, for a name the
+    // tables do not have.
+    QAction* action(const QString& name) const;
+    QMenu* menu(const QString& name) const;
+    QToolBar* toolBar(const QString& name) const;
+
+    // Enables every row with conditions as they say.
+    void updateStates(const ActionState& state) const;
+
+private:
+    QHash<QString, QAction*> m_actions;
+    QHash<QString, QMenu*> m_menus;
+    QHash<QString, QToolBar*> m_toolBars;
+};

@@ -1,0 +1,45 @@
+// The names of controls still to be built, and the warning for a name nothing has.
+#include "mainwindow/componentnames.h"
+
+#include <QObject>
+#include <algorithm>
+
+namespace {
+
+const char* const pendingNames[] = {
+    "KVTrackBarSpeed", "Powtarzaj", "SpeedButton16_9", "SpeedButtonClr", "SpeedButtonFit",
+    "SpeedButtonFontElevation0", "SpeedButtonMovieElevationCenter", "SpeedButtonMovieHeightRatio1",
+    "SpeedButtonMovieHorizonPosCenter", "SpeedButtonSave", "SpeedButtonSpeedCenter", "SpeedButtonZoom0", "Splitter",
+    "TBXGeometryczneOp", "TBXInformacjeGSpot1", "TBXItemFrameShot", "TBXMergeTextFile",
+    "TBXOdtwarzajWszystkieFilmyWKatalogu", "TBXOdtwarzajfilmodklatki1", "TBXPanScan", "TBXPanScan2", "TBXPanScan3",
+    "TBXPau1", "TBXPauzaOdtwarzaj1", "TBXPrzewinicieuytkownikawprzd1", "TBXPrzewinicieuytkownikawstecz1",
+    "TBXSkoczdoklatki1", "TBXSkokdoliniizaktualnklatkfilmu1", "TBXSkokdopocztkufilmu1", "TBXSkokdoprzoduo50klatek1",
+    "TBXSkokdowybranejklatkifilmu1", "TBXSkoknakoniecfilmu1", "TBXSkokwsteczo50klatek1", "TBXSplitTextFile",
+    "TBXStop1", "TBXTBSubTrace", "TBXTrsDostosuj1", "TBXTrsUsun1", "TBXTrsWidok16_91", "TBXUstawnastpnynapis1",
+    "TBXUstawpoprzedninapis1", "TBXUsuaktualnieodtwarzanyfilm1", "TBXVolume2", "TBXWaciwociplikuwideo1",
+    "TBXWlasciwosciplikuwideo1", "TBXWstawklatkfilmudoliniijakoklatkkocow1",
+    "TBXWstawklatkfilmudoliniijakoklatkpoczrkow1", "TBXWstawklatkinnyskrt1", "TBXWyczkomputerposkoczeniufilmu1",
+    "TBXZamknijplikwideo1", "TBXZmierzkocoweopnienienapisw1", "TBXZmierzopnienielinii1",
+    "TBXZmierzpocztkoweopnienienapisw1",
+};
+
+} // namespace
+
+std::span<const char* const> PendingComponentNames()
+{
+    return pendingNames;
+}
+
+bool IsPendingComponentName(const QString& name)
+{
+    return std::any_of(std::begin(pendingNames), std::end(pendingNames),
+                       [&](const char* pending) { return name == QLatin1String(pending); });
+}
+
+void ReportMissingComponent(const QString& name, const QObject* window)
+{
+    if (IsPendingComponentName(name))
+        return;
+    qWarning("No control named \"%s\" in %s", qPrintable(name),
+             window ? qPrintable(window->objectName()) : "the program");
+}

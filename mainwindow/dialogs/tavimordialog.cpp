@@ -1,0 +1,76 @@
+// The dialog base: counting, stay-on-top and translation in one place.
+#include "mainwindow/dialogs/tavimordialog.h"
+
+#include "language/applylanguage.h"
+#include "platform/services.h"
+#include "platform/windowcontrol.h"
+#include "settings/tappinfo.h"
+
+#include <QShowEvent>
+
+TavimorDialog::TavimorDialog(const char* objectName, int formCode, QWidget* parent, TAppInfo* appInfo)
+    : QDialog(parent)
+    , m_formCode(formCode)
+    , m_appInfo(appInfo ? appInfo : AppInfo)
+{
+    setObjectName(QLatin1String(objectName));
+}
+
+TavimorDialog::~TavimorDialog()
+{
+    uncount();
+}
+
+bool TavimorDialog::ApplyFormLanguage(const QString& languageFile)
+{
+    if (m_formCode == FormCode::None)
+        return false;
+    return ApplyLanguage(this, m_formCode, languageFile);
+}
+
+void TavimorDialog::count()
+{
+    if (m_counted || !m_appInfo)
+        return;
+    ++m_appInfo->ModalCount;
+    m_counted = true;
+}
+
+void TavimorDialog::uncount()
+{
+    if (!m_counted)
+        return;
+    --m_appInfo->ModalCount;
+    m_counted = false;
+}
+
+void TavimorDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // A spontaneous show is the desktop un-minimising a dialog already shown.
+    if (event->spontaneous() || m_counted)
+        return;
+    count();
+    if (m_appInfo && m_appInfo->StayOnTop)
+        Platform().windows->setTopmost(this, true);
+    FormShow();
+}
+
+void TavimorDialog::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    if (event->spontaneous() || !m_counted)
+        return;
+    FormClose();
+    uncount();
+}
+
+void TavimorDialog::done(int result)
+{
+    // done() hides the dialog; the close handler runs before the result is taken.
+    if (m_counted) {
+        FormClose();
+        uncount();
+    }
+    QDialog::done(result);
+}

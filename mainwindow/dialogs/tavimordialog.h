@@ -1,0 +1,53 @@
+#pragma once
+// The base of every dialog of the program. A dialog derived from it
+//  - carries its component name as objectName and its form code (the window the
+//    language file translates; FormCode::None for a dialog without translation);
+//  - counts itself in TAppInfo::ModalCount from the moment it is shown until it is
+//    hidden, whichever way it goes (accept, reject, close, Esc, destruction);
+//  - is made topmost when shown while the program stays on top;
+//  - is translated from the language file by ApplyFormLanguage, which the opener calls
+//    after creating it and before filling and showing it.
+//
+// A new dialog: derive from TavimorDialog, pass the name and form code to the base,
+// build the controls in the constructor, and put what the dialog does when shown into
+// FormShow and what it does when closing into FormClose (both optional).
+
+#include <QDialog>
+
+struct TAppInfo;
+
+class TavimorDialog : public QDialog {
+    Q_OBJECT
+public:
+    // appInfo: the record counted in and read for stay-on-top; nullptr takes the
+    // program's one AppInfo at the time of construction (none in some tests: then nothing
+    // is counted).
+    TavimorDialog(const char* objectName, int formCode, QWidget* parent = nullptr, TAppInfo* appInfo = nullptr);
+    ~TavimorDialog() override;
+
+    int formCode() const { return m_formCode; }
+    // Translates the dialog with its form code from the named language file; false when
+    // there is no such file or the dialog has no form code.
+    bool ApplyFormLanguage(const QString& languageFile);
+    // Counted in ModalCount right now.
+    bool isCounted() const { return m_counted; }
+
+protected:
+    // Runs once each time the dialog is shown, after it was counted and made topmost.
+    virtual void FormShow() {}
+    // Runs once each time the dialog closes, before it is uncounted.
+    virtual void FormClose() {}
+    TAppInfo* appInfo() const { return m_appInfo; }
+
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void done(int result) override;
+
+private:
+    void count();
+    void uncount();
+
+    int m_formCode;
+    TAppInfo* m_appInfo;
+    bool m_counted = false;
+};

@@ -1,0 +1,149 @@
+// The action table: every row becomes an action with its name, keys and place, in the
+// table's order, and the enable conditions switch the right actions.
+#include "mainwindow/actiontable.h"
+#include "mainwindow/formtavimor.h"
+#include "mainwindow/subtitleeditor.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+namespace {
+
+class ActionTableTest : public ::testing::Test {
+protected:
+    ActionTableTest() { form = std::make_unique<TFormTavimor>(); }
+    ~ActionTableTest() override { form->SynEdit->setModified(false); }
+
+    // The actions of a menu or toolbar in the order shown.
+    QList<QAction*> shown(const QString& place) const
+    {
+        if (QToolBar* bar = form->findChild<QToolBar*>(place))
+            return bar->actions();
+        return form->Menu(place)->actions();
+    }
+
+    std::unique_ptr<TFormTavimor> form;
+};
+
+TEST_F(ActionTableTest, EveryRowIsAnActionWithItsNameKeysAndCheckState)
+{
+    for (const ActionRow& row : ActionRows()) {
+        SCOPED_TRACE(row.name);
+        if (!*row.name || row.kind == RowKind::Submenu)
+            continue;
+        QAction* action = form->Action(QLatin1String(row.name));
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->objectName(), QLatin1String(row.name));
+        EXPECT_EQ(action->isSeparator(), row.kind == RowKind::Separator);
+        if (row.kind == RowKind::Separator)
+            continue;
+        if (*row.caption) { // the history items' captions are the files' names
+            EXPECT_EQ(action->text(), QString::fromUtf8(row.caption));
+        }
+        EXPECT_EQ(action->shortcut(), QKeySequence(QLatin1String(row.shortcut)));
+        EXPECT_EQ(action->isCheckable(), row.checkable);
+        // A shortcut works while its menu is closed.
+        EXPECT_EQ(form->actions().contains(action), *row.shortcut != 0);
+    }
+}
+
+TEST_F(ActionTableTest, EveryPlaceShowsItsRowsInPositionOrder)
+{
+    for (const ContainerRow& container : ContainerRows()) {
+        SCOPED_TRACE(container.name);
+        std::vector<const ActionRow*> rows;
+        for (const ActionRow& row : ActionRows())
+            if (row.place && QLatin1String(row.place) == QLatin1String(container.name))
+                rows.push_back(&row);
+        std::stable_sort(rows.begin(), rows.end(), [](auto a, auto b) { return a->position < b->position; });
+
+        const QList<QAction*> actions = shown(QLatin1String(container.name));
+        ASSERT_EQ(actions.size(), qsizetype(rows.size()));
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const QAction* action = actions[qsizetype(i)];
+            switch (rows[i]->kind) {
+            case RowKind::Submenu:
+                ASSERT_NE(action->menu(), nullptr);
+                EXPECT_EQ(action->menu()->objectName(), QLatin1String(rows[i]->name));
+                break;
+            case RowKind::Separator:
+                EXPECT_TRUE(action->isSeparator());
+                EXPECT_EQ(action->objectName(), QLatin1String(rows[i]->name));
+                break;
+            case RowKind::Item:
+                EXPECT_EQ(action->objectName(), QLatin1String(rows[i]->name));
+                break;
+            }
+        }
+    }
+    // The menu bar's menus come in the container table's order.
+    EXPECT_EQ(form->menuBar()->actions().value(0)->menu(), form->Menu(QStringLiteral("TBXPlik1")));
+}
+
+TEST_F(ActionTableTest, ARowTriggersItsHandler)
+{
+    form->SynEdit->setLines({"{1}{2}text"});
+    form->SynEdit->setModified(false);
+    form->Action(QStringLiteral("TBXNowy1"))->trigger();
+    EXPECT_EQ(form->SynEdit->lineCount(), 1);
+    EXPECT_EQ(form->SynEdit->line(0), QString());
+}
+
+TEST(ActionConditions, EveryConditionMustHold)
+{
+    const ActionState none{.movieLoaded = false, .subtitlesOpen = false, .fullScreen = true,
+                           .editorVisible = false, .modified = false};
+    const ActionState all{.movieLoaded = true, .subtitlesOpen = true, .fullScreen = false,
+                          .editorVisible = true, .modified = true};
+    const struct {
+        unsigned when;
+        bool withNone;
+        bool withAll;
+    } cases[] = {
+        {EnabledWhen::Always, true, true},
+        {EnabledWhen::MovieLoaded, false, true},
+        {EnabledWhen::SubtitlesOpen, false, true},
+        {EnabledWhen::NotFullScreen, false, true},
+        {EnabledWhen::EditorVisible, false, true},
+        {EnabledWhen::Modified, false, true},
+        {EnabledWhen::MovieLoaded | EnabledWhen::NotFullScreen, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        EXPECT_EQ(ConditionsHold(c.when, none), c.withNone);
+        EXPECT_EQ(ConditionsHold(c.when, all), c.withAll);
+    }
+    ActionState movieOnly = none;
+    movieOnly.movieLoaded = true;
+    EXPECT_FALSE(ConditionsHold(EnabledWhen::MovieLoaded | EnabledWhen::NotFullScreen, movieOnly));
+}
+
+TEST_F(ActionTableTest, UpdateActionStatesSwitchesTheRowsWithConditionsOnly)
+{
+    QAction* untouched = form->Action(QStringLiteral("TBXZapiszJako1"));
+    untouched->setEnabled(false); // another part of the program disabled it
+    for (bool modified : {true, false, true}) {
+        form->SynEdit->setModified(modified);
+        form->UpdateActionStates();
+        for (const ActionRow& row : ActionRows()) {
+            if (row.enabledWhen == EnabledWhen::Modified) {
+                EXPECT_EQ(form->Action(QLatin1String(row.name))->isEnabled(), modified) << row.name;
+            }
+        }
+        EXPECT_FALSE(untouched->isEnabled());
+    }
+}
+
+TEST_F(ActionTableTest, AnUnknownNameFindsNothing)
+{
+    EXPECT_EQ(form->Action(QStringLiteral("TBXNoSuchItem")), nullptr);
+    EXPECT_EQ(form->Menu(QStringLiteral("TBXNoSuchMenu")), nullptr);
+}
+
+} // namespace
