@@ -227,6 +227,27 @@ TEST_F(DockingEngineTest, StoredPlacesStayRelativeToTheFullScreenMonitor)
     EXPECT_EQ(layout.CTRLPanelFS.Left, 300);
 }
 
+TEST_F(DockingEngineTest, APanelGrownInHeightKeepsItsFollowersBelowIt)
+{
+    // Outside full screen the panel's stored top counts, not where the hidden panel stands.
+    panel.move(300, 500);
+    engine.SetFollowerBelow(1, 150);
+    EXPECT_EQ(layout.CTRLPanelCtrlFS.Top, 0 + 150);
+    EXPECT_EQ(layout.CTRLPanelCtrlFS.Dock.DockedYPos, 150);
+    EXPECT_EQ(sliders.pos(), QPoint(200, 430));
+
+    setMonitor(0, 1024);
+    engine.MoveOrigin(0, 1024);
+    engine.SetFullScreenMode(true);
+    panel.move(200, 1024 + 40);
+    engine.SetFollowerBelow(2, 150);
+    EXPECT_EQ(layout.PlayListaFS.Top, 40 + 150);
+    EXPECT_EQ(playlist.y(), 1024 + 40 + 150);
+    engine.SetFollowerOffsetX(2, 420);
+    EXPECT_EQ(layout.PlayListaFS.Dock.DockedXPos, 420);
+    EXPECT_EQ(playlist.x(), 620);
+}
+
 TEST_F(DockingEngineTest, StoredTargetNumbersMapToTheWindows)
 {
     const struct {
