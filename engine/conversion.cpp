@@ -31,9 +31,10 @@ bool importSami(EditorInterface& editor, double fps, int target, ProgressSink* s
     } else if (!installedSamiWindow || !installedSamiWindow->Choose(title, entries, choice)) {
         return false;
     }
+    bool written = false;
     ImportSami(editor, fps, target, statusBar, choice.classIndex, choice.ignoreEmptyLines, choice.deleteCodes,
-               choice.hideTimeAsEmptyLine);
-    return true;
+               choice.hideTimeAsEmptyLine, &written);
+    return written;
 }
 
 // Deletes the header of an SSA text, the lines before its first Dialogue line, and moves
@@ -83,10 +84,19 @@ bool ConvertSubtitles(EditorInterface& editor, double fps, int target, int& firs
 
     StartOrderCheck order;
     int lastCode = FormatNone;
+    // Lines are read through the old header (still in ssaDesc until the scan below); under
+    // the new header each Dialogue line gets that header's fields, its style NORMAL or
+    // ITALIC by the italic flag of its old style.
     RewriteSubtitleLines(editor, fps, fps, first, last, statusBar, ProgressColourBlue, UnknownLines::Skip,
-                         [&](int, SubtitleValues& s) {
+                         [&](int index, SubtitleValues& s) {
         order.add(s.start);
         lastCode = s.code;
+        if (s.code == FormatSsa && target == FormatSsa) {
+            // Written as it stands (the text is not rewritten), with the new fields.
+            s.text = SsaDialogueWithOwnFields(editor.line(index), s.start, s.end);
+            s.code = FormatNone;
+            return;
+        }
         s.code = target;
     });
     const bool fromTimeLines = lastCode == FormatTimeHH || lastCode == FormatTimeH;

@@ -36,7 +36,7 @@ void SetSamiImportWindow(SamiImportWindow* window);
 // - A loaded SAMI file (98): its classes are offered in the SAMI import window, which
 //   is skipped with the saved import options when autoSingleClass is set and the file has
 //   at most one class; the chosen class is imported whole. False when the window was
-//   cancelled (the loaded text stays).
+//   cancelled or the import wrote no subtitle (the loaded text stays).
 // - Otherwise lines first to last - 1 are rewritten in the target format (one undo step).
 //   The header of an SSA text (format 5) is deleted first and a new one written for
 //   target 5; first and last move with the lines deleted or inserted in front of them.

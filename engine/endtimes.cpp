@@ -101,3 +101,8 @@ double LimitEndBeforeNext(int code, double fps, double end, double nextStart)
     const double limit = nextStart - gap;
     return limit < end - TimeTolerance ? limit : end;
 }
+
+double LockEndBeforeNext(int code, double fps, double start, double end, double nextStart)
+{
+    return qMax(LimitEndBeforeNext(code, fps, end, nextStart), qMin(end, start));
+}

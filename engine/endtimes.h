@@ -47,3 +47,7 @@ int FindPreviousSubtitle(const EditorInterface& editor, double fps, int& index, 
 // The end, or when that is later, the next start less the frames to keep free
 // (HideTimeDifferent / fps seconds; a fps of 0 counts as 1.0).
 double LimitEndBeforeNext(int code, double fps, double end, double nextStart);
+
+// LimitEndBeforeNext that never makes an end earlier than its own start (an end already
+// before the start is not moved further back).
+double LockEndBeforeNext(int code, double fps, double start, double end, double nextStart);

@@ -1,6 +1,7 @@
 // The Polish letter standards as byte tables over windows-1250.
 #include "engine/polishletters.h"
 
+#include "engine/editorlines.h"
 #include "engine/linecheck.h"
 #include "engine/subtitleline.h"
 #include "platform/core/cp1250.h"
@@ -80,6 +81,7 @@ void RecodePolishLetters(QString& text, int source, int target)
 int ConvertPolishLetters(EditorInterface& editor, double fps, int source, int target, int& first, int& end,
                          ProgressSink* statusBar)
 {
+    EditorUndoBlock undo(editor); // one undo step, like every range operation
     for (int i = first; i < end; ++i) {
         if (i % 10 == 0)
             ShowProgressPercent(statusBar, i - first, end - first, ProgressColourBlue);

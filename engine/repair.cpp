@@ -261,7 +261,7 @@ void writeRepaired(EditorInterface& editor, double fps, int n, int code, double 
         double nextStart, nextEnd;
         QString nextText;
         if (FindNextSubtitle(editor, fps, next, nextStart, nextEnd, nextText, WholeTextLookAhead))
-            end = LimitEndBeforeNext(code, fps, end, nextStart);
+            end = LockEndBeforeNext(code, fps, start, end, nextStart);
     }
     putline(code, fps, start, end, repairText(text, o), line);
     ReplaceEditorLine(editor, line, n);

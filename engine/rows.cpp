@@ -63,10 +63,23 @@ RowBounds longestRow(QStringView text)
     }
 }
 
+// A blank where a row may break: not inside a style code such as «{f:Times New Roman}».
+bool isBreakableBlankAt(const QString& text, int at, int rowStart)
+{
+    if (!isBlankAt(text, at))
+        return false;
+    const qsizetype open = text.lastIndexOf(u'{', at);
+    return open < rowStart || text.lastIndexOf(u'}', at) > open;
+}
+
 // Splits the longest row of the text at blanks near even intervals, as the split mode of
-// SplitLongRows asks.
+// SplitLongRows asks. The targets follow the spacing of the row as found; each break is
+// sought in what is left of the row after the breaks (and the style codes they copied)
+// already put in, so a break never lands inside a copy and the text grows only by the
+// codes copied once per break.
 void splitLongestRow(QString& text, int maxRowLength, int maxRowCount)
 {
+    text = TrimControls(text); // as each inserted break tidies it
     const int rows = CountRows(text);
     if (maxRowLength < 1 || (maxRowCount != 0 && rows >= maxRowCount))
         return;
@@ -77,24 +90,36 @@ void splitLongestRow(QString& text, int maxRowLength, int maxRowCount)
     if (maxRowCount != 0)
         breaks = qMin(breaks, maxRowCount - rows);
     breaks = qMax(breaks, 1);
-    // The targets keep the row and spacing found before the first break went in.
     const int spacing = (row.end - row.start) / (breaks + 1);
+    int from = row.start;  // the part of the row not yet split
+    int rowEnd = row.end;
+    int shift = 0;         // how far that part has moved from where it was found
     for (int k = 1; k <= breaks; ++k) {
-        const int target = k * spacing + row.start;
+        // A target the earlier breaks have passed moves up to the rest of the row.
+        const int target = qMax(k * spacing + row.start + shift, from);
         int at = -1;
         for (int d = 0; at < 0; ++d) {
-            const bool left = target - d >= row.start;
-            const bool right = target + d <= row.end;
+            const bool left = target - d >= from;
+            const bool right = target + d <= rowEnd;
             if (!left && !right)
                 return; // no blank left in the row
-            if (left && isBlankAt(text, target - d))
+            if (left && isBreakableBlankAt(text, target - d, from))
                 at = target - d;
-            else if (right && isBlankAt(text, target + d))
+            else if (right && isBreakableBlankAt(text, target + d, from))
                 at = target + d;
         }
+        // The text behind the break (less the blank the break swallows) keeps its place
+        // from the end of the text.
+        const int swallowed = isBlankAt(text, at + 1) ? 1 : 0;
+        const int tail = int(text.size()) - at - 1 - swallowed;
+        const int fromEnd = int(text.size()) - rowEnd;
         text[at] = Break;
         int caret = 0;
         text = InsertRowBreak(text, at, caret);
+        const int tailStart = int(text.size()) - tail;
+        shift += tailStart - (at + 1 + swallowed);
+        from = tailStart;
+        rowEnd = int(text.size()) - fromEnd;
     }
 }
 

@@ -62,7 +62,9 @@ QString RemoveRowBreaks(QString& text, bool keepBeforeDialogue);
 
 // Over lines first to last - 1: in split mode, rows longer than maxRowLength are split at
 // the blanks nearest to even intervals (after removing the old breaks first, when asked),
-// never beyond maxRowCount rows (0: no limit); otherwise every row break is removed.
+// never beyond maxRowCount rows (0: no limit); otherwise every row break is removed. Each
+// break is sought in what is left of the row after the earlier ones, never inside a style
+// code, so the text grows only by the style codes each new row carries over.
 // Unrecognised lines are taken as text while TreatUnknownAsText is set and left alone
 // otherwise. One undo step; progress in blue.
 void SplitLongRows(EditorInterface& editor, double fps, bool splitMode, bool removeOldBreaks,

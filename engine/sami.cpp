@@ -82,6 +82,16 @@ private:
 
 QString SamiScanner::process(const QString& rawLine)
 {
+    // The tags of a line apply in the order they appear: a head closed before the body
+    // opens on the same line is handled as two lines.
+    if (m_importing) {
+        const qsizetype headEnd = findTag(rawLine, QLatin1StringView("</HEAD>"));
+        if (headEnd >= 0 && findTag(rawLine, QLatin1StringView("<BODY>")) > headEnd) {
+            const qsizetype cut = headEnd + 7;
+            const QString head = process(rawLine.left(cut));
+            return head + process(rawLine.mid(cut));
+        }
+    }
     QString line = rawLine.trimmed();
     if (takeTag(line, QLatin1StringView("<HEAD>")))
         section = Section::Head;
@@ -324,8 +334,10 @@ bool ScanSamiClasses(const EditorInterface& editor, QStringList& classNames, QSt
 }
 
 bool ImportSami(EditorInterface& editor, double fps, int target, ProgressSink* statusBar, int classIndex,
-                bool dropEmpty, bool removeCodes, bool hideTimeAsEmptyLine)
+                bool dropEmpty, bool removeCodes, bool hideTimeAsEmptyLine, bool* written)
 {
+    if (written)
+        *written = false;
     if (target < FormatTimeHH || target > FormatSsa)
         return false;
     SamiScanner scan(true);
@@ -391,14 +403,22 @@ bool ImportSami(EditorInterface& editor, double fps, int target, ProgressSink* s
         pendingEnd = 0;
     }
 
-    PutImportedLines(editor, output, target);
+    // An import that wrote no subtitle leaves the loaded text as it was.
+    if (!output.isEmpty())
+        PutImportedLines(editor, output, target);
+    if (written)
+        *written = !output.isEmpty();
     if (failedLine >= 0) {
-        EngineMessageBox(QStringLiteral("The SAMI file has no language class %1 to import (it declares %2); "
-                                        "the import stopped at line %3.")
+        EngineMessageBox(EngineMessage(LangId::SamiNoClass)
                              .arg(classIndex + 1)
                              .arg(scan.classNames.size())
                              .arg(failedLine + 1),
-                         EngineMessage(LangId::CaptionError), MessageBoxIconError);
+                         QString(), 0);
+        return false;
+    }
+    if (output.isEmpty()) {
+        EngineMessageBox(EngineMessage(LangId::SamiNothingImported), EngineMessage(LangId::CaptionWarning),
+                         MessageBoxIconWarning);
         return false;
     }
     if (!hideTimeAsEmptyLine)

@@ -28,10 +28,13 @@ bool ScanSamiClasses(const EditorInterface& editor, QStringList& classNames, QSt
 // strips SAMI codes, and hideTimeAsEmptyLine ends a subtitle at the next SYNC whose
 // paragraph is empty (otherwise each subtitle is written at its SYNC and gets its end
 // from its length). When there is no class at classIndex, the import stops at the first
-// SYNC with a message and keeps what it has written. False when it stopped so, and (with
-// the editor unchanged) for a target outside 1 to 5.
+// SYNC with a message and keeps what it has written. An import that writes no subtitle
+// leaves the loaded text as it was (with a warning, unless the missing class was already
+// reported). False when it stopped so, when nothing was written and (with the editor
+// unchanged) for a target outside 1 to 5; *written, when given, tells whether the text
+// was replaced.
 bool ImportSami(EditorInterface& editor, double fps, int target, ProgressSink* statusBar, int classIndex,
-                bool dropEmpty, bool removeCodes, bool hideTimeAsEmptyLine);
+                bool dropEmpty, bool removeCodes, bool hideTimeAsEmptyLine, bool* written = nullptr);
 
 // What the comment in the head of an exported file says about where it came from: the
 // main window's caption, the time of the export and the open movie as the main window

@@ -76,7 +76,14 @@ bool parseSsaTime(QStringView text, double& seconds)
     if (dot < 0)
         return false;
     const QStringView fraction = text.mid(dot + 1);
-    const int parts[] = {StrToIntDef(text.left(first), -1),
+    // A "-" before the hours negates the whole time; the hours are read without it.
+    QStringView hours = text.left(first);
+    while (hours.startsWith(u' '))
+        hours = hours.mid(1);
+    const bool negative = hours.startsWith(u'-');
+    if (negative)
+        hours = hours.mid(1);
+    const int parts[] = {StrToIntDef(hours, -1),
                          StrToIntDef(text.mid(first + 1, second - first - 1), -1),
                          StrToIntDef(text.mid(second + 1, dot - second - 1), -1),
                          StrToIntDef(fraction, -1)};
@@ -91,7 +98,8 @@ bool parseSsaTime(QStringView text, double& seconds)
             break;
         --digits;
     }
-    seconds = parts[2] + parts[0] * 3600.0 + parts[1] * 60.0 + parts[3] / std::pow(10.0, double(digits));
+    const double magnitude = parts[2] + parts[0] * 3600.0 + parts[1] * 60.0 + parts[3] / std::pow(10.0, double(digits));
+    seconds = negative ? -magnitude : magnitude;
     return true;
 }
 
@@ -123,6 +131,22 @@ struct DialogueText {
     bool italic = false;
 };
 
+// Rows joined by "\N"; with `readerMarks`, the "/" markers an italic style reads with are
+// taken off the start and end of each row first.
+QString rowsText(const QString& text, bool readerMarks)
+{
+    QStringList rows = text.split(u'|');
+    if (readerMarks) {
+        for (QString& row : rows) {
+            if (row.startsWith(u'/'))
+                row.remove(0, 1);
+            if (row.endsWith(u'/'))
+                row.chop(1);
+        }
+    }
+    return rows.join(QStringLiteral("\\N"));
+}
+
 // The text as a Dialogue line holds it, and whether it asks for the italic style.
 DialogueText dialogueText(const QString& subtitle)
 {
@@ -146,18 +170,27 @@ DialogueText dialogueText(const QString& subtitle)
     text = ReplaceAllReport(text, QStringLiteral("{Y:i}"), QString(), wholeCode);
     text = ReplaceAllReport(text, QStringLiteral("{y:i}"), QString(), rowCode);
     result.italic = result.italic || rowCode || wholeCode;
-    QStringList rows = text.split(u'|');
-    if (engineOptions.LetItalic) {
-        // A "/" that begins or ends a row marks it italic; any other "/" is text.
-        for (QString& row : rows) {
-            if (row.startsWith(u'/'))
-                row.remove(0, 1);
-            if (row.endsWith(u'/'))
-                row.chop(1);
-        }
-    }
-    text = rows.join(QStringLiteral("\\N"));
+    // A "/" that begins or ends a row marks it italic; any other "/" is text.
+    text = rowsText(text, engineOptions.LetItalic);
     return result;
+}
+
+// A Dialogue line with the fields of the program's own header.
+QString ownDialogue(double start, double end, bool italic, const QString& text)
+{
+    return QStringLiteral("Dialogue: Marked=0,") + SsaTimeText(start) + u',' + SsaTimeText(end) + u','
+        + (italic ? QStringLiteral("ITALIC") : QStringLiteral("NORMAL")) + QStringLiteral(",00,0000,0000,0000,,")
+        + text;
+}
+
+// The text of a Dialogue line as the reader gives it.
+QString readerText(const QString& line)
+{
+    double start, end;
+    QString style, text;
+    if (!ReadSsaDialogue(line, start, end, style, text))
+        return QString();
+    return SsaTextAsRead(style, text);
 }
 
 } // namespace
@@ -217,14 +250,16 @@ bool ParseSsaTime(const QString& text, double& seconds)
 
 QString SsaTimeText(double seconds)
 {
-    if (!(seconds > 0))
+    if (std::isnan(seconds))
         seconds = 0;
-    qint64 rest = std::llround(qMin(seconds, 1e13) * 100);
+    qint64 rest = std::llround(qMin(std::abs(seconds), 1e13) * 100);
     const qint64 hundredths = rest % 100;
     rest /= 100;
     const qint64 secs = rest % 60;
     rest /= 60;
     QString text;
+    if (seconds < 0 && hundredths + secs + rest > 0)
+        text += u'-';
     AppendNumber(text, rest / 60);
     text += u':';
     appendTwoDigits(text, rest % 60);
@@ -254,6 +289,14 @@ bool ReadSsaDialogue(const QString& line, double& start, double& end, QString& s
     return true;
 }
 
+QString SsaTextAsRead(const QString& style, const QString& text)
+{
+    if (!engineOptions.LetItalic || !SsaStyleIsItalic(style))
+        return text;
+    QString rows = text;
+    return u'/' + rows.replace(u'|', QStringLiteral("/|/")) + u'/';
+}
+
 bool SsaStyleIsItalic(const QString& style)
 {
     for (int i = 0; i <= ssaDesc.LastStyle && i < TssaDesc::MaxStyles; ++i) {
@@ -266,9 +309,16 @@ bool SsaStyleIsItalic(const QString& style)
 QString FormatSsaDialogue(double start, double end, const QString& text)
 {
     const DialogueText dialogue = dialogueText(text);
-    return QStringLiteral("Dialogue: Marked=0,") + SsaTimeText(start) + u',' + SsaTimeText(end)
-        + u',' + (dialogue.italic ? QStringLiteral("ITALIC") : QStringLiteral("NORMAL"))
-        + QStringLiteral(",00,0000,0000,0000,,") + dialogue.text;
+    return ownDialogue(start, end, dialogue.italic, dialogue.text);
+}
+
+QString SsaDialogueWithOwnFields(const QString& line, double start, double end)
+{
+    double lineStart, lineEnd;
+    QStringView style, text;
+    if (!readDialogue(line, lineStart, lineEnd, style, text))
+        return QString();
+    return ownDialogue(start, end, SsaStyleIsItalic(style.toString()), text.toString());
 }
 
 QString FormatSsaDialogue(double start, double end, const QString& text, const QString& original)
@@ -281,17 +331,30 @@ QString FormatSsaDialogue(double start, double end, const QString& text, const Q
     QStringList fields = original.mid(listStart).split(u',');
     if (fields.size() <= textField)
         return FormatSsaDialogue(start, end, text);
+    // The fields from Text on are the text, commas and all; they stay as they are when the
+    // text written is the text read.
+    const QString oldText = fields.mid(textField).join(u',');
     fields.resize(textField);
     fields[ssaDesc.StartField] = SsaTimeText(start);
     fields[ssaDesc.EndField] = SsaTimeText(end);
-    const DialogueText dialogue = dialogueText(text);
+
     const int styleField = ssaDesc.StyleField;
-    if (styleField >= 0 && styleField < textField) {
-        // The italic state as the reader showed it: italic styles read with "/" markers.
-        const bool wasItalic = engineOptions.LetItalic && SsaStyleIsItalic(fields[styleField].trimmed());
-        if (dialogue.italic != wasItalic)
-            fields[styleField] = dialogue.italic ? QStringLiteral("ITALIC") : QStringLiteral("NORMAL");
+    const bool hasStyle = styleField >= 0 && styleField < textField;
+    const bool italicStyle = hasStyle && SsaStyleIsItalic(fields[styleField].trimmed());
+    const QString readText = readerText(original);
+    if (text == readText) {
+        fields.append(oldText);
+        return original.left(listStart) + fields.join(u',');
     }
-    fields.append(dialogue.text);
+    // The italic state of the text as read (an italic style reads with "/" markers) against
+    // that of the text written: only a real change switches the style and takes the markers
+    // off; otherwise the markers the reader put in come off and the rest is text.
+    const DialogueText written = dialogueText(text);
+    if (hasStyle && written.italic != dialogueText(readText).italic) {
+        fields[styleField] = written.italic ? QStringLiteral("ITALIC") : QStringLiteral("NORMAL");
+        fields.append(written.text);
+    } else {
+        fields.append(rowsText(text, italicStyle && engineOptions.LetItalic));
+    }
     return original.left(listStart) + fields.join(u',');
 }

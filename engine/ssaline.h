@@ -45,11 +45,12 @@ QString SsaFieldValue(const QString& line, const QString& prefix, int n);
 QString SsaFieldValueToEnd(const QString& line, const QString& prefix, int n);
 
 // Reads «h:mm:ss.f»; the fraction counts by its digits (".5", ".50" and ".500" are all half
-// a second). False when a part is missing or does not convert (or reads -1).
+// a second). A "-" before the hours negates the whole time («-0:00:06.84» is -6.84 s).
+// False when a part is missing or does not convert (or reads -1).
 bool ParseSsaTime(const QString& text, double& seconds);
 
-// «h:mm:ss.cc»: hours unpadded, the rest two digits, rounded to the nearest hundredth.
-// Negative times, which the format cannot hold, are written as 0:00:00.00.
+// «h:mm:ss.cc»: hours unpadded, the rest two digits, rounded to the nearest hundredth; a
+// negative time gets a "-" before the hours, so it reads back as it was.
 QString SsaTimeText(double seconds);
 
 // True while Start, End and Text positions are known and the line's Start and End fields
@@ -61,6 +62,10 @@ bool IsSsaDialogueLine(const QString& line);
 bool ReadSsaDialogue(const QString& line, double& start, double& end, QString& style,
                      QString& text);
 
+// The text of a Dialogue line as a subtitle: with "/" italic markers on each row when the
+// line's style is italic and the "/" marker is on.
+QString SsaTextAsRead(const QString& style, const QString& text);
+
 // Whether a style of the last scan with exactly this name is italic.
 bool SsaStyleIsItalic(const QString& style);
 
@@ -70,7 +75,14 @@ bool SsaStyleIsItalic(const QString& style);
 // rows are joined by "\N".
 QString FormatSsaDialogue(double start, double end, const QString& text);
 
+// A Dialogue line of the last scan rewritten with the fields of the program's own header:
+// the given times, the style ITALIC or NORMAL by the italic flag of its own style, and its
+// Text field as it stands. Empty when the line is no Dialogue line.
+QString SsaDialogueWithOwnFields(const QString& line, double start, double end);
+
 // The same for a line read from `original`: when that is a Dialogue line, its own fields are
-// kept and only Start, End and Text are replaced; the style becomes NORMAL or ITALIC only
-// when the italic state of the text changed.
+// kept and only Start, End and Text are replaced. A text equal to the one read keeps its
+// Text field and style byte for byte; otherwise the style becomes NORMAL or ITALIC (and
+// the markers are translated) only when the italic state of the text changed, else only
+// the "/" markers of an italic style come off and rows are joined by "\N".
 QString FormatSsaDialogue(double start, double end, const QString& text, const QString& original);

@@ -182,6 +182,14 @@ bool ReadSrtBlock(const EditorInterface& editor, int& index, double& start, doub
             break;
         }
     }
+    // A row where the blank line before the next number should stand (the blank line is
+    // missing) is lost: it counts among the skipped lines.
+    if (skipped) {
+        for (int r = qMax(rowsEnd, timeLine + 1); r < index; ++r) {
+            if (!editor.line(r).trimmed().isEmpty())
+                ++*skipped;
+        }
+    }
     for (int r = timeLine + 1; r < rowsEnd; ++r) {
         const QString row = editor.line(r);
         if (row.trimmed().isEmpty())
@@ -233,9 +241,9 @@ bool ImportSrt(EditorInterface& editor, double fps, int target, ProgressSink* st
     PutImportedLines(editor, output, target);
 
     if (blocks == 0)
-        warn(QStringLiteral("No SubRip time line was found; nothing was imported."));
+        warn(EngineMessage(LangId::SrtNoTimeLine));
     else if (skippedLines > 0)
-        warn(QStringLiteral("%1 line(s) without a valid SubRip time line were not imported.").arg(skippedLines));
+        warn(EngineMessage(LangId::SrtLinesSkipped).arg(skippedLines));
     order.warn();
     return true;
 }

@@ -22,7 +22,8 @@ QString FormatSrtTime(double seconds);
 // with a time (taken to be the empty line and the next block's number); the index is left
 // on the line before that time, always past the time line read. Without a time line from
 // the index on, false with the index at the line count. *skipped, when given, receives the
-// number of lines passed over before the time line that are neither blank nor a number.
+// number of lines passed over before the time line that are neither blank nor a number,
+// and of rows lost where the blank line before the next block is missing.
 bool ReadSrtBlock(const EditorInterface& editor, int& index, double& start, double& end, QString& text,
                   int* skipped = nullptr);
 

@@ -38,7 +38,7 @@ int ParseSubtitleLine(const QString& line, double fps, int& code, double& start,
     int timeCode, hours, minutes, seconds;
     if (ParseTimeLine(line, timeCode, hours, minutes, seconds, rest)) {
         code = timeCode;
-        start = ClampToInt(qint64(hours) * 3600 + qint64(minutes) * 60 + seconds);
+        start = TimeLineSeconds(line, hours, minutes, seconds);
         end = 0;
         text = rest.toString();
         return 1;
@@ -50,9 +50,7 @@ int ParseSubtitleLine(const QString& line, double fps, int& code, double& start,
         start = ssaStart;
         end = ssaEnd;
         // Rows of an italic style read with the "/" italic marker, when that is on.
-        if (engineOptions.LetItalic && SsaStyleIsItalic(style))
-            ssaText = u'/' + ssaText.replace(u'|', QStringLiteral("/|/")) + u'/';
-        text = ssaText;
+        text = SsaTextAsRead(style, ssaText);
         return 1;
     }
     code = FormatNone;
@@ -72,17 +70,21 @@ int putline(int code, double fps, double start, double end, const QString& text,
     switch (code) {
     case FormatTimeHH:
     case FormatTimeH: {
+        // A negative time is written with a "-" before the hours, which negates the whole
+        // time when it is read back.
+        const int whole = RoundToInt(start);
         int h, m, s, cc;
-        SplitSeconds(start + 0.5, h, m, s, cc);
-        // The hundredths of a value rounded to whole seconds never add a second.
+        SplitSeconds(whole < 0 ? -double(whole) : double(whole), h, m, s, cc);
         FormatTimeLine(code, h, m, s, text, line);
+        if (whole < 0)
+            line.prepend(u'-');
         return 1;
     }
     case FormatMicroDvd:
-        line = FormatMicroDvdLine(TruncToInt(start * fps + 0.5), TruncToInt(end * fps + 0.5), text);
+        line = FormatMicroDvdLine(RoundToInt(start * fps), RoundToInt(end * fps), text);
         return 1;
     case FormatMpl2:
-        line = FormatMpl2Line(TruncToInt(start * 10 + 0.5), TruncToInt(end * 10 + 0.5), text);
+        line = FormatMpl2Line(RoundToInt(start * 10), RoundToInt(end * 10), text);
         return 1;
     case FormatSsa:
         line = FormatSsaDialogue(start, end, text, line);

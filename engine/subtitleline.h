@@ -36,8 +36,10 @@ int ParseSubtitleLine(const QString& line, double fps, int& code, double& start,
 bool ParseFilledSubtitleLine(const QString& line, double fps, int& code, double& start, double& end,
                              QString& text);
 
-// Writes a line in format 1 to 5: whole seconds, frames and tenths are the value + 0.5
-// truncated toward zero (time lines write only the start). A fps of 0 counts as 1.0.
+// Writes a line in format 1 to 5: whole seconds, frames and tenths are the value rounded to
+// the nearest, halves away from zero, so a negative time rounds as its positive mirror and
+// a line read and written back unchanged stays the same line (time lines write only the
+// start, a negative one with "-" before the hours). A fps of 0 counts as 1.0.
 // 1, or -1 for another code (an error box, and `line` stays as it was).
 // `line` is rewritten in place: for format 5, when it holds a Dialogue line on entry, that
 // line's own fields are kept and only Start, End and Text replaced. So pass the line the

@@ -66,6 +66,11 @@ int ClampToInt(qint64 value)
     return int(qBound(IntMin, value, IntMax));
 }
 
+int RoundToInt(double value)
+{
+    return TruncToInt(value < 0 ? value - 0.5 : value + 0.5);
+}
+
 int TruncToInt(double value)
 {
     if (std::isnan(value))

@@ -19,6 +19,10 @@ int StrToIntDef(QStringView text, int fallback);
 // (NaN gives 0), so no input can overflow the conversion.
 int TruncToInt(double value);
 
+// The nearest whole number, halves away from zero (2.5 gives 3, -2.5 gives -3), saturated
+// to 32 bits like TruncToInt; so a negative value rounds as its positive mirror does.
+int RoundToInt(double value);
+
 // Clamps a 64-bit value to the 32-bit range.
 int ClampToInt(qint64 value);
 

@@ -3,6 +3,8 @@
 #include "engine/bracketline.h"
 #include "engine/texthelpers.h"
 
+#include <cstdlib>
+
 namespace {
 
 bool isSecondsSeparator(QChar c)
@@ -27,7 +29,9 @@ void appendTwoDigits(QString& out, int value)
 bool ParseTimeLine(QStringView line, int& code, int& hours, int& minutes, int& seconds,
                    QStringView& text)
 {
-    code = line.size() > 1 && line[1] == u':' ? 2 : 1;
+    // A "-" before the hours negates the whole time; the code looks past it.
+    const qsizetype sign = line.startsWith(u'-') ? 1 : 0;
+    code = line.size() > sign + 1 && line[sign + 1] == u':' ? 2 : 1;
     hours = minutes = seconds = TimeLineInvalidField;
     text = QStringView();
     const qsizetype first = line.indexOf(u':');
@@ -61,6 +65,13 @@ bool ParseTimeLine(QStringView line, int& code, int& hours, int& minutes, int& s
 {
     QStringView text;
     return ParseTimeLine(line, code, hours, minutes, seconds, text);
+}
+
+double TimeLineSeconds(QStringView line, int hours, int minutes, int seconds)
+{
+    const qint64 magnitude = std::abs(qint64(hours)) * 3600 + qint64(minutes) * 60 + seconds;
+    const bool negative = line.trimmed().startsWith(u'-');
+    return ClampToInt(negative ? -magnitude : qint64(hours) * 3600 + qint64(minutes) * 60 + seconds);
 }
 
 bool IsTimeLine(const QString& line)

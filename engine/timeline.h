@@ -12,12 +12,18 @@ inline constexpr int TimeLineInvalidField = -99999999;
 // to the first of ": = . , _ / |" or a blank, else to the end) with the whole-text
 // integer conversion; a field that does not convert is TimeLineInvalidField. The text is
 // what follows the one separator that ended the seconds. The code is 2 when the second
-// character is ":", else 1. True when all three fields are valid.
+// character is ":" (the third after a leading "-"), else 1. True when all three fields are
+// valid.
 bool ParseTimeLine(QStringView line, int& code, int& hours, int& minutes, int& seconds);
 bool ParseTimeLine(QStringView line, int& code, int& hours, int& minutes, int& seconds,
                    QString& text);
 bool ParseTimeLine(QStringView line, int& code, int& hours, int& minutes, int& seconds,
                    QStringView& text);
+
+// The start of a time line from its fields: hours × 3600 + minutes × 60 + seconds, except
+// that a "-" before the hours negates the whole time («-0:00:07» is -7 s, «-1:30:00» is
+// -5400 s). Saturated to 32 bits.
+double TimeLineSeconds(QStringView line, int hours, int minutes, int seconds);
 
 // True for a time line, and for an empty line.
 bool IsTimeLine(const QString& line);

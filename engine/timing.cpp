@@ -91,10 +91,7 @@ void SetDisplayTimes(EditorInterface& editor, double fps, double duration, bool 
         QString nextText;
         if (FindNextSubtitle(editor, fps, next, nextStart, nextEnd, nextText, 9999999) != 1)
             return;
-        const double limited = LimitEndBeforeNext(s.code, fps, s.end, nextStart);
-        // Cut at the next start, but never before the own start (an end already before
-        // the start is not moved further back).
-        s.end = qMax(limited, qMin(s.end, s.start));
+        s.end = LockEndBeforeNext(s.code, fps, s.start, s.end, nextStart);
     });
 }
 

@@ -38,17 +38,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         QString::fromUtf8(reinterpret_cast<const char*>(data + 2), qsizetype(size - 2)).split(u'\n');
 
     MemoryEditor editor(lines);
+    bool written = true; // an import that writes nothing leaves the loaded text
     if (sami) {
         QStringList names, titles;
         QString title;
         check(ScanSamiClasses(editor, names, titles, title));
         check(names.size() == titles.size());
-        ImportSami(editor, fps, target, nullptr, (options & 3) - 1, options & 4, options & 8, options & 16);
+        ImportSami(editor, fps, target, nullptr, (options & 3) - 1, options & 4, options & 8, options & 16, &written);
     } else {
         checkSrtTimes(lines);
         check(ImportSrt(editor, fps, target, nullptr));
     }
-    if (target == FormatMicroDvd || target == FormatMpl2)
+    if (written && (target == FormatMicroDvd || target == FormatMpl2))
         for (const QString& line : editor.lines())
             check(IsSubtitleLine(line));
 

@@ -26,9 +26,9 @@ void TLangStr::clear()
         s.clear();
 }
 
-const std::array<MessageTableEntry, 141>& messageTableKeys()
+const std::array<MessageTableEntry, 145>& messageTableKeys()
 {
-    static const std::array<MessageTableEntry, 141> table = {
+    static const std::array<MessageTableEntry, 145> table = {
         MessageTableEntry{0, "FormTavimor", "LabelDefaultFileName_Cpt"},
         MessageTableEntry{2, "FormTavimor", "TBXPrzewinicieuytkownikawprzd1_Cpt"},
         MessageTableEntry{3, "FormTavimor", "TBXPrzewinicieuytkownikawstecz1_Cpt"},
@@ -170,6 +170,10 @@ const std::array<MessageTableEntry, 141>& messageTableKeys()
         MessageTableEntry{141, "FormTavimor", "mDVD"},
         MessageTableEntry{142, "FormTavimor", "MPL2"},
         MessageTableEntry{143, "FormTavimor", "SSA"},
+        MessageTableEntry{144, "Editor", "SrtNoTimeLine"},
+        MessageTableEntry{145, "Editor", "SrtLinesSkipped"},
+        MessageTableEntry{146, "Editor", "SamiNoClass"},
+        MessageTableEntry{147, "Editor", "SamiNothingImported"},
     };
     return table;
 }

@@ -39,6 +39,8 @@ const ActionRow actionRows[] = {
      .shortcut = "Ctrl+Shift+S", .handler = [](W& w, QObject*) { w.ZapiszJako1Click(); }},
     {.name = "TBXZamknijplikznapisami1", .place = "TBXPlik1", .position = 60, .caption = "Zamknij",
      .shortcut = "Ctrl+F4", .handler = [](W& w, QObject*) { w.Zamknijplikznapisami1Click(); }},
+    {.name = "TBXItemDownloadSubs", .place = "TBXPlik1", .position = 65, .caption = "Poberz napisy z internetu",
+     .shortcut = "Ctrl+B", .handler = [](W& w, QObject*) { w.TBXItemDownloadSubsClick(); }},
     {.name = "", .place = "TBXPlik1", .position = 70, .kind = RowKind::Separator},
     {.name = "TBXHistoriaotwieranychplikw1", .place = "TBXPlik1", .position = 80, .kind = RowKind::Submenu},
     {.name = "", .place = "TBXPlik1", .position = 90, .kind = RowKind::Separator},
@@ -81,6 +83,14 @@ const ActionRow actionRows[] = {
     {.name = "TBXMenuMediaPlayera1", .place = "TBXPopupMenuVideo", .position = 30,
      .caption = "&Menu kontekstowe Media Player", .shortcut = "F8",
      .handler = [](W& w, QObject*) { w.MenuMediaPlayera1Click(); }},
+    // Checked while the subtitle display is on; the handler sets the check itself, so the
+    // check the click changed is put back first.
+    {.name = "TBXWywietlajnapisy1", .place = "TBXPopupMenuVideo", .position = 40, .caption = "&Napisy",
+     .checkable = true, .handler = [](W& w, QObject* sender) {
+         auto* item = static_cast<QAction*>(sender);
+         item->setChecked(!item->isChecked());
+         w.Wywietlajnapisy1Click();
+     }},
 
     // The files toolbar.
     {.name = "TBXTBOpenVideo", .place = "TBXToolbarFiles", .position = 10, .caption = "Otwórz plik z filmem...",
@@ -93,6 +103,8 @@ const ActionRow actionRows[] = {
      .handler = [](W& w, QObject*) { w.Nowy1Click(); }},
     {.name = "TBXTBSave", .place = "TBXToolbarFiles", .position = 40, .caption = "Zapisz",
      .handler = [](W& w, QObject*) { w.Zapisz1Click(); }, .enabledWhen = EnabledWhen::Modified},
+    {.name = "TBXTBOpenSubsWWW", .place = "TBXToolbarFiles", .position = 50, .caption = "Poberz napisy z internetu",
+     .handler = [](W& w, QObject*) { w.TBXItemDownloadSubsClick(); }},
 
     // Commands whose menus and toolbars come later; the window owns them meanwhile.
     {.name = "TBXNowy2", .place = nullptr, .position = 0, .caption = "Nowy",
@@ -101,10 +113,13 @@ const ActionRow actionRows[] = {
      .handler = [](W& w, QObject*) { w.Exit1Click(); }},
     {.name = "TBXTBShDown", .place = nullptr, .position = 0, .caption = "Wyłącz komputer po zakończeniu filmu",
      .checkable = true}, // checked: power off after the movie
-    {.name = "TBXWywietlajnapisy1", .place = nullptr, .position = 0, .caption = "&Napisy",
-     .checkable = true}, // checked: the subtitle display is on
     {.name = "TBXSledzenieNapisow1", .place = nullptr, .position = 0, .caption = "Śledzenie napisów w edytorze",
      .checkable = true}, // checked: the editor follows the subtitles
+    {.name = "TBXItemPL", .place = nullptr, .position = 0, .caption = "Playlista", .shortcut = "F5",
+     .checkable = true, // checked while the playlist window is shown
+     .handler = [](W& w, QObject*) { w.TBXItemPlayListaClick(); }},
+    {.name = "TBXItemPlayLista", .place = nullptr, .position = 0, .caption = "Playlista", .checkable = true,
+     .handler = [](W& w, QObject*) { w.TBXItemPlayListaClick(); }},
 };
 
 template <class T>

@@ -4,6 +4,7 @@
 #include "mainwindow/controlpanelhost.h"
 #include "mainwindow/formtavimor.h"
 #include "mainwindow/globals.h"
+#include "mainwindow/sliderpanelhost.h"
 #include "playback/formcontrolpanel.h"
 #include "playback/formcontrolpanelcontrols.h"
 #include "playback/formfsprogress.h"
@@ -48,7 +49,11 @@ QList<QWidget*> CreateLongLivedForms()
     FormMessage = new TFormMessage(FormMP);
     FormNapis1->SetHost(FormTavimor->Overlays());
     FormMessage->SetHost(FormTavimor->Overlays());
+    FormFSProgress->SetHost(FormTavimor->Overlays());
+    FormFSProgress->SetIni(&FormTavimor->Ini);
+    FormControlPanelControls->SetHost(CreateMainWindowSliderPanelHost(*FormTavimor, *FormControlPanelControls));
     FormPlayLista = new TFormPlayLista(FormTavimor);
+    FormPlayLista->SetHost(FormTavimor->PlaylistWindowHost());
     return {FormTavimor, FormMP, FormNapis1, FormNapis2, FormNapis3, FormNapis4, FormFSProgress,
             FormControlPanel, FormControlPanelControls, FormMessage, FormPlayLista};
 }

@@ -7,20 +7,16 @@
 namespace {
 
 const char* const pendingNames[] = {
-    "KVTrackBarSpeed", "Powtarzaj", "SpeedButton16_9", "SpeedButtonClr", "SpeedButtonFit",
-    "SpeedButtonFontElevation0", "SpeedButtonMovieElevationCenter", "SpeedButtonMovieHeightRatio1",
-    "SpeedButtonMovieHorizonPosCenter", "SpeedButtonSave", "SpeedButtonSpeedCenter", "SpeedButtonZoom0", "Splitter",
-    "TBXGeometryczneOp", "TBXInformacjeGSpot1", "TBXItemFrameShot", "TBXMergeTextFile",
-    "TBXOdtwarzajWszystkieFilmyWKatalogu", "TBXOdtwarzajfilmodklatki1", "TBXPanScan", "TBXPanScan2", "TBXPanScan3",
+    "Powtarzaj", "TBXGeometryczneOp", "TBXInformacjeGSpot1", "TBXItemFrameShot", "TBXMergeTextFile",
+    "TBXOdtwarzajfilmodklatki1", "TBXOdtwarzajWszystkieFilmyWKatalogu", "TBXPanScan", "TBXPanScan2", "TBXPanScan3",
     "TBXPau1", "TBXPauzaOdtwarzaj1", "TBXPrzewinicieuytkownikawprzd1", "TBXPrzewinicieuytkownikawstecz1",
     "TBXSkoczdoklatki1", "TBXSkokdoliniizaktualnklatkfilmu1", "TBXSkokdopocztkufilmu1", "TBXSkokdoprzoduo50klatek1",
-    "TBXSkokdowybranejklatkifilmu1", "TBXSkoknakoniecfilmu1", "TBXSkokwsteczo50klatek1", "TBXSplitTextFile",
-    "TBXStop1", "TBXTBSubTrace", "TBXTrsDostosuj1", "TBXTrsUsun1", "TBXTrsWidok16_91", "TBXUstawnastpnynapis1",
-    "TBXUstawpoprzedninapis1", "TBXUsuaktualnieodtwarzanyfilm1", "TBXVolume2", "TBXWaciwociplikuwideo1",
-    "TBXWlasciwosciplikuwideo1", "TBXWstawklatkfilmudoliniijakoklatkkocow1",
-    "TBXWstawklatkfilmudoliniijakoklatkpoczrkow1", "TBXWstawklatkinnyskrt1", "TBXWyczkomputerposkoczeniufilmu1",
-    "TBXZamknijplikwideo1", "TBXZmierzkocoweopnienienapisw1", "TBXZmierzopnienielinii1",
-    "TBXZmierzpocztkoweopnienienapisw1",
+    "TBXSkokdowybranejklatkifilmu1", "TBXSkoknakoniecfilmu1", "TBXSkokwsteczo50klatek1", "TBXSplitTextFile", "TBXStop1",
+    "TBXTBSubTrace", "TBXTrsDostosuj1", "TBXTrsUsun1", "TBXTrsWidok16_91", "TBXUstawnastpnynapis1",
+    "TBXUstawpoprzedninapis1", "TBXUsuaktualnieodtwarzanyfilm1", "TBXWaciwociplikuwideo1", "TBXWlasciwosciplikuwideo1",
+    "TBXWstawklatkfilmudoliniijakoklatkkocow1", "TBXWstawklatkfilmudoliniijakoklatkpoczrkow1", "TBXWstawklatkinnyskrt1",
+    "TBXWyczkomputerposkoczeniufilmu1", "TBXZamknijplikwideo1", "TBXZmierzkocoweopnienienapisw1",
+    "TBXZmierzopnienielinii1", "TBXZmierzpocztkoweopnienienapisw1",
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "mainwindow/formtavimor.h"
 #include "playback/controlpanelhost.h"
+#include "playback/formmp.h"
 #include "playback/mediaplayernew.h"
 
 #include <QKeyEvent>
@@ -14,7 +15,13 @@ class MainWindowControlPanelHost final : public ControlPanelHost {
 public:
     TIni& ini() override { return FormTavimor->Ini; }
     bool fullScreen() const override { return FormTavimor->FullScreen; }
-    TMediaPlayerNew* player() const override { return FormTavimor->Player.data(); }
+    // The player window's control, which the main window takes at its first showing.
+    TMediaPlayerNew* player() const override
+    {
+        if (FormTavimor->Player)
+            return FormTavimor->Player.data();
+        return FormMP ? FormMP->MediaPlayerNew1 : nullptr;
+    }
 
     void runCommand(PanelCommand command) override
     {

@@ -78,6 +78,12 @@ bool TFormTavimor::isMovieLoaded() const
     return Player && Player->OpenState() != 0;
 }
 
+bool TFormTavimor::ShowSubtitlesOnLoad() const
+{
+    const bool readAloudOnly = Ini.DontShowSubsWhenSubsReader && Ini.isSpeakActive && AppInfo->SpeechConnected;
+    return Ini.AutoShowSubtitles && !readAloudOnly;
+}
+
 QString TFormTavimor::untitledName() const
 {
     const QString& name = LangStr[LangId::LabelDefaultFileName];
@@ -175,8 +181,7 @@ void TFormTavimor::OpenSubtitleFile(const QString& path, bool checkOtherVersions
     LabelFileName->setText(SubtitleFileName);
     AddRecentSubtitleFile(SubtitleFileName);
 
-    const bool readAloudOnly = Ini.DontShowSubsWhenSubsReader && Ini.isSpeakActive && AppInfo->SpeechConnected;
-    if (!readAloudOnly && Ini.AutoShowSubtitles && isMovieLoaded() && !SubtitleDisplayOn())
+    if (ShowSubtitlesOnLoad() && isMovieLoaded() && !SubtitleDisplayOn())
         Wywietlajnapisy1Click();
 
     MarkSubtitlesSaved();

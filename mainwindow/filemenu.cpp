@@ -61,7 +61,13 @@ void TFormTavimor::buildFileCommands()
     Save->setAcceptMode(QFileDialog::AcceptSave);
     Save->setFileMode(QFileDialog::AnyFile);
     Save->setOption(QFileDialog::DontConfirmOverwrite); // the program asks itself
+    connect(Save, &QFileDialog::filterSelected, this, &TFormTavimor::SaveTypeChange);
 
     connect(SynEdit->document(), &QTextDocument::modificationChanged, this, &TFormTavimor::showModifiedState);
     refreshRecentMenu();
+}
+
+void TFormTavimor::SaveTypeChange()
+{
+    // Choosing another type in the save dialog changes nothing: the name's extension decides.
 }

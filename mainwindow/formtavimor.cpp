@@ -10,6 +10,7 @@
 #include "playback/chapters.h"
 #include "playback/mediaplayernew.h"
 #include "playback/playerevents.h"
+#include "playback/playlisthost.h"
 #include "settings/settingsstore.h"
 #include "settings/tappinfo.h"
 
@@ -36,6 +37,7 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     createMovieCommands();
     createSubtitleDisplay();
     createPlayerEvents();
+    createPlaylistCommands();
 
     // The store choice is read before anything else touches the settings; a missing
     // INI file keeps the settings in the per-user store.
@@ -98,21 +100,23 @@ void TFormTavimor::buildLayout()
     SplitterVideo->setStretchFactor(0, 1);
     SplitterVideo->setStretchFactor(1, 1);
     SplitterVideo->setSizes({300, 200});
+    // The bar the user drags between the two is the splitter the enabling tables name.
+    SplitterVideo->handle(1)->setObjectName(QStringLiteral("Splitter"));
     setCentralWidget(SplitterVideo);
 
     LabelSubFnt = new QLabel(this);
     LabelSubFnt->setObjectName(QStringLiteral("LabelSubFnt"));
     LabelSubFnt->hide();
 
-    StatusBar1 = new QStatusBar;
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    TBXStatusBar = new QStatusBar;
+    TBXStatusBar->setObjectName(QStringLiteral("TBXStatusBar"));
     for (int i = 0; i < StatusPanelCount; ++i) {
         auto* panel = new QLabel;
         panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
         m_statusPanels << panel;
-        StatusBar1->addPermanentWidget(panel, i == 4 ? 1 : 0);
+        TBXStatusBar->addPermanentWidget(panel, i == 4 ? 1 : 0);
     }
-    setStatusBar(StatusBar1);
+    setStatusBar(TBXStatusBar);
 
     Timer = makeTimer("Timer", 100, &TFormTavimor::TimerTimer);
     TimerAutoSave = makeTimer("TimerAutoSave", 600000, &TFormTavimor::TimerAutoSaveTimer);

@@ -26,6 +26,7 @@ class MainWindowSchedulerHost;
 class OverlayHost;
 class PlayerEvents;
 class PlayerHost;
+class PlaylistHost;
 class QAction;
 class QFileDialog;
 class QKeyEvent;
@@ -37,6 +38,7 @@ class QTimer;
 class QToolBar;
 class SubtitleEditor;
 class SubtitleScheduler;
+class TFormSubtitlesSearch;
 class TMediaPlayerNew;
 
 class TFormTavimor : public QMainWindow, public ProgressSink {
@@ -92,11 +94,11 @@ public:
     QWidget* PanelMP = nullptr;           // the player panel (at least 100 pixels high)
     QWidget* PanelTxtVideo = nullptr;     // the video panel the player window lies on
     QWidget* PanelTxtVideoOver = nullptr; // the editor area
-    QSplitter* SplitterVideo = nullptr;   // between video and editor
+    QSplitter* SplitterVideo = nullptr; // video above, editor below; its handle is "Splitter"
     QLabel* LabelFileName = nullptr;      // the open subtitle file
     QLabel* LabelSubFnt = nullptr;        // hidden; its font is the subtitle font
     SubtitleEditor* SynEdit = nullptr;    // the subtitle editor
-    QStatusBar* StatusBar1 = nullptr;
+    QStatusBar* TBXStatusBar = nullptr;
     QTimer* Timer = nullptr;              // the main timer
     QTimer* TimerAutoSave = nullptr;
     // Run-time one-shots of the start, owned by the window and freed by their handlers.
@@ -168,6 +170,13 @@ public:
     void Zamknijplikznapisami1Click();
     void Exit1Click();
 
+    // The subtitle download command (search/downloadcommand.cpp): shows the search window
+    // filled from the movie and the settings, then stores the choices and opens the file
+    // the window unpacked.
+    void TBXItemDownloadSubsClick();
+    void FillSubtitlesSearch(TFormSubtitlesSearch& search);
+    void TakeSubtitlesSearchResult(TFormSubtitlesSearch& search);
+
     // Recent files (recentmenu.cpp).
     void AddRecentMovie(const QString& path);
     void AddRecentSubtitleFile(const QString& path);
@@ -184,6 +193,8 @@ public:
     void reopentxt4Click() { ReopenSubtitles(3); }
     void reopentxt5Click() { ReopenSubtitles(4); }
     void Wyczyhistorie1Click();
+    // The save dialog's type change.
+    void SaveTypeChange();
 
     // Seams of commands that other parts of the program build; they do nothing yet.
     bool SubtitleDisplayOn() const;              // the subtitle display is switched on
@@ -209,7 +220,13 @@ public:
     void EnablePlayCommands(bool enable);
     void UpdateVolumeControls();
     void ShowAutoTurnOffState(bool on);
+    // The playlist window: the command of its items TBXItemPL and TBXItemPlayLista
+    // (checked while it is shown) that shows or closes it, and what it asks of the
+    // program (playlistcommands.cpp).
     void TBXItemPlayListaClick();
+    PlaylistHost* PlaylistWindowHost() const;
+    // The playback controls again, as the movie and the playlist allow.
+    void RefreshPlaybackControls();
     void TimerTimer();
     void StayOnTopTimerTimer();
     void ConnectSpeechServer();
@@ -220,6 +237,14 @@ public:
     // --- Movies (moviecommands.cpp, audio streams in audiocommands.cpp) ----------------
     QFileDialog* OpenVideo = nullptr;      // the open-movie dialog
     AudioStreamMenu AudioStreams;          // TBXJezykAudio1 with TBXAudio1 .. TBXAudio8
+    QAction*& TBXAudio1 = AudioStreams.items[0];
+    QAction*& TBXAudio2 = AudioStreams.items[1];
+    QAction*& TBXAudio3 = AudioStreams.items[2];
+    QAction*& TBXAudio4 = AudioStreams.items[3];
+    QAction*& TBXAudio5 = AudioStreams.items[4];
+    QAction*& TBXAudio6 = AudioStreams.items[5];
+    QAction*& TBXAudio7 = AudioStreams.items[6];
+    QAction*& TBXAudio8 = AudioStreams.items[7];
     // The frame rate of the loaded movie; sets FrameCount and Duration.
     double DetectMovieFps();
     // Usage statistics of the opened movie.
@@ -287,6 +312,9 @@ public:
     void TimerNowyTekstTimer();
     // The subtitle display toggle.
     void Wywietlajnapisy1Click();
+    // Whether loaded subtitles switch the display on (the option, unless they are only
+    // read aloud).
+    bool ShowSubtitlesOnLoad() const;
     // The subtitle font of LabelSubFnt onto the four subtitle windows.
     void ApplySubtitleFont();
     // Picture height / 256 (1 without a movie) and a font size scaled with it.
@@ -332,7 +360,8 @@ public:
 
     // --- System commands (systemcommands.cpp) -----------------------------------------
     bool HandOverToRunningInstance();
-    void ProcessArguments();
+    // The command line's files (args[0] is the program).
+    void ProcessArguments(const QStringList& args);
     void WMDropFiles(const QStringList& paths);
     void InstallPluginAppMessage();
     void GreetHost();
@@ -347,6 +376,8 @@ public:
     void AssociateAllVideoFiles();
     void ShowSupportWindow();
     void Zapiszaktualneustawieniajakodomylne1Click();
+    // Saves the picture and subtitle settings as the defaults; nothing in embedded mode.
+    void Zapiszustawieniawideojakodomylne1Click();
     void FreeDisplayModeList();
 
 signals:
@@ -375,6 +406,8 @@ private:
     QString untitledName() const;
     void refreshRecentMenu();
     void applyLanguageAtStart();
+    // The first start's question whether to associate the video files with the program.
+    void OfferFileAssociations();
     void registerPlaylistFileType();
     void showStartFileInStatusBar();
     void createSubtitlesFolder();
@@ -382,6 +415,7 @@ private:
     void createSubtitleDisplay();
     void applySubtitleDisplaySettings();
     void createPlayerEvents();
+    void createPlaylistCommands();
     PlayerEvents& Events();
 
     QList<QLabel*> m_statusPanels;
@@ -401,6 +435,7 @@ private:
     std::unique_ptr<SubtitleScheduler> m_scheduler;
     std::unique_ptr<MainWindowPlayerHost> m_playerHost;
     std::unique_ptr<PlayerEvents> m_playerEvents;
+    std::unique_ptr<PlaylistHost> m_playlistHost;
 };
 
 // The one main window.

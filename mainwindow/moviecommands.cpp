@@ -186,6 +186,10 @@ bool TFormTavimor::OpenVideoFile(const QString& givenPath, bool checkOtherSubtit
                 w.openSubtitleFile(candidate, checkOtherSubtitles);
         }
     }
+    // Subtitles loaded before the movie (given with it on the command line, or opened
+    // while no movie was open) are shown as loaded subtitles are.
+    if (!SubtitleFileName.isEmpty() && ShowSubtitlesOnLoad() && !w.subtitleDisplayOn())
+        w.toggleSubtitleDisplay();
 
     // The start position: the last movie's, or the one its per-movie file holds.
     int start = 0;
@@ -198,8 +202,9 @@ bool TFormTavimor::OpenVideoFile(const QString& givenPath, bool checkOtherSubtit
         w.fitPictureTo43();
 
     if (PerMovieSettingsApply(usePerMovieSettings, Ini, Duration)) {
-        LoadMovieSettings(MovieIniPath, w.movieIniHost());
-        start = RestoredPosition(Ini.MoviePosition, Ini.RestorePosition, Duration).value_or(start);
+        // Only a position the movie's own file holds replaces the last movie's.
+        if (LoadMovieSettings(MovieIniPath, w.movieIniHost()))
+            start = RestoredPosition(Ini.MoviePosition, Ini.RestorePosition, Duration).value_or(start);
         w.applyZoomSlider(Ini.Zoom);
         UpdateFpsStatusPanel(Fps, MovieFps, w);
         FrameCount = TruncToInt(Duration * Fps);
@@ -468,8 +473,8 @@ void TFormTavimor::Otwrzplikwideo1Click(QObject* sender)
         folder = Ini.MoviesFolder;
     else if (isMovieLoaded())
         folder = QFileInfo(Player->FileName()).absolutePath();
-    else if (QFileInfo(LabelFileName->text()).isFile())
-        folder = QFileInfo(LabelFileName->text()).absolutePath();
+    else if (!SubtitleFileName.isEmpty() && QFileInfo(SubtitleFileName).isFile())
+        folder = QFileInfo(SubtitleFileName).absolutePath();
     OpenVideo->setDirectory(folder);
 
     if (OpenVideo->exec() == QDialog::Accepted && !OpenVideo->selectedFiles().isEmpty()) {

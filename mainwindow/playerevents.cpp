@@ -232,7 +232,7 @@ bool MainWindowPlayerHost::subtitleDisplayEnabled() const
 
 QString MainWindowPlayerHost::subtitleFilePath() const
 {
-    return main_.LabelFileName->text();
+    return main_.SubtitleFileName; // empty for untitled subtitles
 }
 
 int MainWindowPlayerHost::editorLineCount() const

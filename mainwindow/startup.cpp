@@ -83,6 +83,31 @@ std::optional<HostArguments> ReadHostArguments(const QStringList& args)
     return host;
 }
 
+namespace {
+
+// The time display's layout, place and time direction and the slider panel's rows, as
+// stored.
+void ApplyStoredOverlaySettings(const SettingsStore& store, const TIni& ini)
+{
+    const auto read = [&store](const char* section, const char* key) {
+        return store.read(*findSettingKey(QLatin1String(section), QLatin1String(key)));
+    };
+    FormFSProgress->SetPosX(read("Settings", "TimePosOnFS_XPos").toInt());
+    FormFSProgress->SetPosY(read("Settings", "TimePosOnFS_YPos").toInt());
+    FormFSProgress->SetLayout(ini.TimePosOnWindowedMode);
+    FormFSProgress->UpdateTimeDirectionItems();
+
+    const char* const rows[] = {"Volume",   "Balance",       "Speed",         "Zoom",
+                                "MovieHeightRatio", "VerticalMoviePosition", "HorizontalMoviePosition",
+                                "FontSize", "FontElevation", "SubtitlesWidth"};
+    std::array<bool, TFormControlPanelControls::RowCount> shown{};
+    for (int r = 0; r < TFormControlPanelControls::RowCount; ++r)
+        shown[r] = read("VisibleSlideControls", rows[r]).toBool();
+    FormControlPanelControls->SetVisibleTrackers(shown);
+}
+
+} // namespace
+
 QRect KeepWindowReachable(const QRect& window, const QRect& desktop)
 {
     constexpr int Margin = 50;
@@ -221,6 +246,7 @@ void TFormTavimor::FormShow()
     LoadSettings(Ini, *AppInfo);
     const SettingsStore store(Ini.Keep_Settings_in_system_Registry);
     DefaultSubtitlesFormat = store.read(*findSettingKey(u"Settings", u"DefaultSubtitlesFormat")).toInt();
+    ApplyStoredOverlaySettings(store, Ini);
     engineOptions.LetItalic = Ini.LetItalic;
     engineOptions.LetItalicAster = Ini.LetItalicAster;
     engineOptions.LetItalicHash = Ini.LetItalicHash;
@@ -279,15 +305,15 @@ void TFormTavimor::FormShow()
 
     registerPlaylistFileType();
 
-    FormControlPanelControls->SetSliderPositions(Ini.MovieElevation, LabelSubFnt->font().pointSize(),
-                                                 HeightRatioPosition(Ini.MovieHeightRatio), Ini.SubtitlesElevation,
-                                                 Ini.MovieHorizontalPosition, Ini.SubtitlesWidth);
-
     SetDefaultFormat(DefaultSubtitlesFormat);
     FormNapis1->SetColors(Ini.FontColor, Ini.FontOutlineColor, Ini.TransparentFonts);
     applySubtitleDisplaySettings();
     AddRecentMovie(QString());
     AddRecentSubtitleFile(QString());
+    // The sliders take the values in effect, the subtitle font's size among them.
+    FormControlPanelControls->SetSliderPositions(Ini.MovieElevation, LabelSubFnt->font().pointSize(),
+                                                 HeightRatioPosition(Ini.MovieHeightRatio), Ini.SubtitlesElevation,
+                                                 Ini.MovieHorizontalPosition, Ini.SubtitlesWidth);
     FormControlPanelControls->SetZoomPosition(Ini.Zoom);
     SynEditStatusChange();
 
@@ -374,10 +400,15 @@ void TFormTavimor::applyLanguageAtStart()
         LoadMessageTable(IniFile());
     FormControlPanel->LanguagePending = true;
     ApplyLanguage(FormFSProgress, FormCode::TimeDisplay, Ini.LanguageFile);
-    if (Ini.FirstStart &&
-        AppInfo->MessageBox(LangStr[LangId::AssociateAllVideoFiles], LangStr[LangId::CaptionQuestion],
-                            MsgBox::IconQuestion | MsgBox::YesNo) == MsgBox::IdYes)
-        AssociateAllVideoFiles();
+    if (Ini.FirstStart)
+        OfferFileAssociations();
+}
+
+void TFormTavimor::OfferFileAssociations()
+{
+    // Seam: filled by the file associations (asks entry 101 with caption entry 78 and runs
+    // AssociateAllVideoFiles on Yes; the saver then stores FirstStart as 0). Until they exist
+    // nothing is asked and FirstStart stays set.
 }
 
 void TFormTavimor::createSubtitlesFolder()
@@ -428,20 +459,22 @@ void TFormTavimor::TimerOpenVideoTimer()
     const QString subtitles = Ini.LastMovieSubtitleFilename;
     if (!PluginMode && Ini.SystemCrashed && Ini.ResumeWhenCrashed && QFileInfo(movie).isFile() &&
         (subtitles.isEmpty() || QFileInfo(subtitles).isFile())) {
-        // The last run ended abnormally while this movie played: resume it.
+        // The last run ended abnormally while this movie played: resume it where it was,
+        // whatever position the movie's own file holds.
+        const float resumeAt = Ini.MoviePosition;
         if (OpenVideoFile(movie, false, false, true, false, 0))
             FormPlayLista->NewList(movie);
         if (!subtitles.isEmpty())
             OpenSubtitleFile(subtitles, false, false, false, true);
         if (Player) {
-            Player->SetCurrentPosition(Ini.MoviePosition);
+            Player->SetCurrentPosition(resumeAt);
             Player->Play();
         }
         ShowAutoTurnOffState(Ini.AutoTurnOffComputer);
         if (Ini.wasFullScreen && isMovieLoaded())
             AutoFullScreenTimer->start();
     } else if (!PluginMode) {
-        ProcessArguments();
+        ProcessArguments(QCoreApplication::arguments());
         OpenedFromCommandLine = true;
         if (Ini.AutoFullScreen && isMovieLoaded())
             AutoFullScreenTimer->start();
@@ -458,6 +491,8 @@ void TFormTavimor::TimerOpenVideoTimer()
         GreetHost();
 
     SpeechConnectTimer = makeTimer("SpeechConnectTimer", 1000, &TFormTavimor::ConnectSpeechServer);
+    // One try for now; the speech link will retry every second while it is not connected.
+    SpeechConnectTimer->setSingleShot(true);
     SpeechConnectTimer->start();
 }
 

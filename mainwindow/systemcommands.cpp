@@ -1,6 +1,7 @@
 // System commands of the main window: instances, embedding, tray, hot key, settings.
 #include "mainwindow/formtavimor.h"
 
+#include "language/langstr.h"
 #include "mainwindow/subtitlefiles.h"
 #include "playback/formplaylista.h"
 #include "settings/settingsio.h"
@@ -14,12 +15,11 @@ bool TFormTavimor::HandOverToRunningInstance()
     return false; // this copy runs as the only one
 }
 
-void TFormTavimor::ProcessArguments()
+void TFormTavimor::ProcessArguments(const QStringList& args)
 {
     // Subtitle files open at once; the first other path is the movie, opened after them
     // with its own subtitles unless some were given. The options and the playlist come
     // with command-line handling.
-    const QStringList args = QCoreApplication::arguments();
     bool subtitleGiven = false;
     QString movie;
     for (qsizetype i = 1; i < args.size(); ++i) {
@@ -109,7 +109,20 @@ void TFormTavimor::Zapiszaktualneustawieniajakodomylne1Click()
 {
     if (FullScreen)
         return;
-    SaveSettings(Ini, *AppInfo, true, false, false);
+    QString error;
+    if (!SaveSettings(Ini, *AppInfo, true, false, false, &error))
+        AppInfo->MessageBox(LangStr[LangId::FileSubstituteError] + QStringLiteral("\n\n") + error,
+                            LangStr[LangId::CaptionError], MsgBox::IconError);
+}
+
+void TFormTavimor::Zapiszustawieniawideojakodomylne1Click()
+{
+    // Embedded, the program keeps only the per-movie file: the user's defaults stay.
+    if (PluginMode)
+        return;
+    QString error;
+    if (!SaveSettings(Ini, *AppInfo, false, true, false, &error))
+        AppInfo->MessageBox(error, LangStr[LangId::CaptionError], MsgBox::IconError);
 }
 
 void TFormTavimor::FreeDisplayModeList()

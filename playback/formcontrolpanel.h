@@ -16,6 +16,8 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class TKVTrackBar;
+class TFormControlPanelControls;
+struct TIni;
 
 class TFormControlPanel : public QWidget {
     Q_OBJECT
@@ -186,9 +188,9 @@ private:
     void buildPopupMenu();
     void layoutComponents();
     void run(PanelCommand command);
-    TKVTrackBar* sliderPanelSlider(const char* name) const;
+    TKVTrackBar* sliderPanelSlider(TKVTrackBar* TFormControlPanelControls::*slider) const;
     void announce(const QString& text) const;
-    void applyPicturePlace(const char* sliderName, int TIni::*value);
+    void applyPicturePlace(TKVTrackBar* TFormControlPanelControls::*slider, int TIni::*value);
     void previewSubtitles(bool windowsShown);
     void restartPreviewTimer();
 

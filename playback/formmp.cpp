@@ -320,6 +320,8 @@ void TFormMP::buildToolbars()
     TBXItemVolume2 = item(TBXToolbarVolume, "TBXItemVolume2", QStringLiteral("Wycisz"),
                           QStyle::SP_MediaVolumeMuted, &TFormMP::TBXItemVolume2Click);
     TBXItemVolume2->setVisible(false);
+    TBXItemVolume1->setCheckable(true); // checked while muted
+    TBXItemVolume2->setCheckable(true);
 
     // The buttons of both toolbars hand the focus back at a press and a release.
     for (QToolBar* bar : {TBXToolbarNavigators, TBXToolbarVolume})
@@ -384,6 +386,7 @@ void TFormMP::connectPlayer()
     connect(player, &TMediaPlayerNew::MouseMove, this, &TFormMP::MediaPlayerNew1MouseMove);
     connect(player, &TMediaPlayerNew::MouseUp, this, &TFormMP::MediaPlayerNew1MouseUp);
     connect(player, &TMediaPlayerNew::DblClick, this, &TFormMP::MediaPlayerNew1DblClick);
+    connect(player, &TMediaPlayerNew::Click, this, &TFormMP::MediaPlayerNew1Click);
 }
 
 void TFormMP::SetPopupMenu(QMenu* menu)
@@ -763,6 +766,8 @@ bool TFormMP::routeMouse(QObject* watched, QEvent* event)
     }
     return true;
 }
+
+void TFormMP::MediaPlayerNew1Click(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
 
 void TFormMP::MediaPlayerNew1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
 {

@@ -119,6 +119,8 @@ public:
     void MediaPlayerNew1MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int y);
     void MediaPlayerNew1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void MediaPlayerNew1DblClick(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    // A click on the picture does nothing (the button handlers do the work).
+    void MediaPlayerNew1Click(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     // A drag that moves or sizes the picture (Ctrl) or the subtitles (Alt); the subtitle
     // windows start and continue it.
     void BeginMouseTransform(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);

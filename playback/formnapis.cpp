@@ -124,6 +124,26 @@ TFormNapis4::TFormNapis4(QWidget* parent, TFormNapis1* first)
 {
 }
 
+void TFormNapis4::LabelNapisDblClick(QMouseEvent* event)
+{
+    TFormNapisRow::mouseDoubleClickEvent(event);
+}
+
+void TFormNapis4::LabelNapisMouseDown(QMouseEvent* event)
+{
+    TFormNapisRow::mousePressEvent(event);
+}
+
+void TFormNapis4::LabelNapisMouseMove(QMouseEvent* event)
+{
+    TFormNapisRow::mouseMoveEvent(event);
+}
+
+void TFormNapis4::LabelNapisMouseUp(QMouseEvent* event)
+{
+    TFormNapisRow::mouseReleaseEvent(event);
+}
+
 void TFormNapis1::SetLineText(int number, const QString& text)
 {
     TFormNapisRow* row = Row(number);

@@ -134,4 +134,17 @@ class TFormNapis4 : public TFormNapisRow {
     Q_OBJECT
 public:
     explicit TFormNapis4(QWidget* parent = nullptr, TFormNapis1* first = FormNapis1);
+
+    // Window 4 takes the mouse through its label's handlers, which do what the window's
+    // own handlers do.
+    void LabelNapisDblClick(QMouseEvent* event);
+    void LabelNapisMouseDown(QMouseEvent* event);
+    void LabelNapisMouseMove(QMouseEvent* event);
+    void LabelNapisMouseUp(QMouseEvent* event);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override { LabelNapisMouseDown(event); }
+    void mouseMoveEvent(QMouseEvent* event) override { LabelNapisMouseMove(event); }
+    void mouseReleaseEvent(QMouseEvent* event) override { LabelNapisMouseUp(event); }
+    void mouseDoubleClickEvent(QMouseEvent* event) override { LabelNapisDblClick(event); }
 };

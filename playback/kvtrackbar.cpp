@@ -251,8 +251,9 @@ QPixmap TKVTrackBar::getTrackerHot() const
     return tracker_->picture(Look::Hot);
 }
 
-void TKVTrackBar::setEnabled(bool)
+void TKVTrackBar::setEnabled(bool enabled)
 {
+    QWidget::setEnabled(enabled);
     refreshLook();
 }
 

@@ -72,9 +72,8 @@ public:
     QPixmap getTrackerChk() const;
     QPixmap getTrackerHot() const;
 
-    // Refreshes the tracker's look from the widget's enabled state; the argument is not
-    // consulted. Enable or disable the slider with QWidget::setEnabled, which refreshes
-    // the look as well.
+    // Enables or disables the slider and shows the tracker picture of that state. Through
+    // a QWidget pointer it does the same, the look following the enabled change.
     void setEnabled(bool enabled);
     // The tracker picture that shows now (one tracker shows the four pictures).
     Look look() const { return look_; }

@@ -12,6 +12,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <variant>
 
 QString MovieIniPath;
@@ -51,7 +52,7 @@ constexpr double Unbounded = std::numeric_limits<double>::infinity();
 // of the sliders that set them. The audio stream's upper bound is the stream count.
 const MovieIniKey settingsKeys[] = {
     {"Settings", "SubtitlesElevationFS", &TIni::SubtitlesElevation, 5, -350, 350},
-    {"Settings", "Zoom", &TIni::Zoom, 0, -150, 150},
+    {"Settings", "Zoom", &TIni::Zoom, 5, -150, 150},
     {"Settings", "MovieElevation", &TIni::MovieElevation, 0, -251, 250},
     {"LastMovie", "MoviePosition", &TIni::MoviePosition, 0, 0, Unbounded, OutOfRange::Ignore},
     {"LastMovie", "RestorePosition", &TIni::RestorePosition, 1, 0, 1},
@@ -178,20 +179,25 @@ QString MovieIniPathInFolder(const QString& subtitlesFolder, const QString& movi
     return inSubtitlesFolder(subtitlesFolder, QFileInfo(movieFile).fileName() + QStringLiteral(".ini"));
 }
 
-void LoadMovieSettings(QString& path, MovieIniHost& host)
+bool LoadMovieSettings(QString& path, MovieIniHost& host)
 {
     const QString folderPath = MovieIniPathInFolder(host.ini().SubtitlesFolder, host.movieFileName());
     if (host.ini().CreateIniOnlyInSubsDir) {
         path = folderPath;
-        ReadMovieIni(path, host);
-        return;
+        return ReadMovieIni(path, host);
     }
     path = MovieIniPathBeside(host.movieFileName());
-    ReadMovieIni(path, host);
-    if (!writeTest(path, host)) {
-        path = folderPath;
-        ReadMovieIni(path, host);
-    }
+    const bool held = ReadMovieIni(path, host);
+    // The probe write gives a file without a position of its own the start, not the
+    // position of another movie.
+    float& position = host.ini().MoviePosition;
+    const float last = std::exchange(position, held ? position : 0.0f);
+    const bool writable = writeTest(path, host);
+    position = last;
+    if (writable)
+        return held;
+    path = folderPath;
+    return ReadMovieIni(path, host);
 }
 
 void LoadMovieChapters(QString& path, MovieIniHost& host)
@@ -217,15 +223,14 @@ void LoadMovieChapters(QString& path, MovieIniHost& host)
     }
 }
 
-void ReadMovieIni(const QString& path, MovieIniHost& host)
+bool ReadMovieIni(const QString& path, MovieIniHost& host)
 {
     TIni& ini = host.ini();
-    ini.MoviePosition = 0;
     if (!ini.UseIndividualMovieIniFile || path.isEmpty() || !QFileInfo(path).isFile())
-        return;
+        return false;
     IniFile file;
     if (!file.load(path))
-        return;
+        return false;
 
     QString rate = file.readString(MovieInfo, QStringLiteral("Frame Rate"), QStringLiteral("0"));
     rate.chop(3);
@@ -241,8 +246,15 @@ void ReadMovieIni(const QString& path, MovieIniHost& host)
     host.toggleTransparentSubtitles();
 
     const int streams = host.streamCount();
+    const float lastPosition = ini.MoviePosition;
     for (const MovieIniKey& k : settingsKeys)
         readKey(file, k, ini, streams);
+    // A file without a usable position leaves the last movie's in place.
+    const float held = float(file.readFloat(QStringLiteral("LastMovie"), QStringLiteral("MoviePosition"), -1.0));
+    if (std::isfinite(held) && held >= 0)
+        return true;
+    ini.MoviePosition = lastPosition;
+    return false;
 }
 
 bool WriteMovieIni(const QString& path, MovieIniHost& host, QString* error)

@@ -46,14 +46,16 @@ QString MovieIniPathInFolder(const QString& subtitlesFolder, const QString& movi
 
 // Chooses the path of the open movie's file into path, reads its settings and tests that
 // it can be written there; when it cannot, the subtitles folder's file is used instead.
-void LoadMovieSettings(QString& path, MovieIniHost& host);
+// True when the file read last holds a start position.
+bool LoadMovieSettings(QString& path, MovieIniHost& host);
 // Chooses the path the same way into path and reads the chapters from it.
 void LoadMovieChapters(QString& path, MovieIniHost& host);
 
 // Reads the settings sections: the frame rate, transparency and font size are applied at
-// once, the other values go into the settings record and AudioStreamNumber. Sets the last
-// position to 0 first; without a file nothing else changes.
-void ReadMovieIni(const QString& path, MovieIniHost& host);
+// once, the other values go into the settings record and AudioStreamNumber. True when the
+// file holds a usable position, which becomes the last position; otherwise, and without a
+// file, the last position stays as it was.
+bool ReadMovieIni(const QString& path, MovieIniHost& host);
 // Writes the chapters (when there are any) and, when per-movie files are on and the movie
 // is long enough, the settings sections, keeping every other section of the file.
 // False with a message when the file cannot be written.

@@ -33,9 +33,9 @@ QString number(int value) { return QString::number(value); }
 
 } // namespace
 
-TKVTrackBar* TFormControlPanel::sliderPanelSlider(const char* name) const
+TKVTrackBar* TFormControlPanel::sliderPanelSlider(TKVTrackBar* TFormControlPanelControls::*slider) const
 {
-    return FormControlPanelControls ? FormControlPanelControls->findChild<TKVTrackBar*>(QLatin1String(name)) : nullptr;
+    return FormControlPanelControls ? FormControlPanelControls->*slider : nullptr;
 }
 
 void TFormControlPanel::announce(const QString& text) const
@@ -56,7 +56,7 @@ int TFormControlPanel::GetVolumePosition() const
 
 void TFormControlPanel::SetVolume(int position, int origin)
 {
-    TKVTrackBar* panelSlider = sliderPanelSlider("KVTrackBarVolume");
+    TKVTrackBar* panelSlider = sliderPanelSlider(&TFormControlPanelControls::KVTrackBarVolume);
     TMediaPlayerNew* player = host_ ? host_->player() : nullptr;
     if ((panelSlider && !panelSlider->isEnabled()) || !player)
         return;
@@ -90,7 +90,7 @@ int TFormControlPanel::GetBalancePosition() const
 
 void TFormControlPanel::SetBalance(int position, int origin)
 {
-    TKVTrackBar* panelSlider = sliderPanelSlider("KVTrackBarBalance");
+    TKVTrackBar* panelSlider = sliderPanelSlider(&TFormControlPanelControls::KVTrackBarBalance);
     TMediaPlayerNew* player = host_ ? host_->player() : nullptr;
     if ((panelSlider && !panelSlider->isEnabled()) || !player)
         return;
@@ -124,20 +124,8 @@ void TFormControlPanel::SetMute(bool mute, bool announceIt)
                 item->setChecked(mute);
             }
     }
-    // The slider panel's volume row shows one of three icons in one place.
-    if (FormControlPanelControls) {
-        const auto* row = FormControlPanelControls->findChild<QAction*>(QStringLiteral("TBXVolume2"));
-        if (row && row->isChecked()) {
-            const struct {
-                const char* name;
-                bool visible;
-            } icons[] = {{"ImageVolume", !mute && !streams}, {"ImageVolumeMS", !mute && streams},
-                         {"ImageVolumeMute", mute}};
-            for (const auto& icon : icons)
-                if (auto* image = FormControlPanelControls->findChild<QWidget*>(QLatin1String(icon.name)))
-                    image->setVisible(icon.visible);
-        }
-    }
+    if (FormControlPanelControls)
+        FormControlPanelControls->UpdateVolumeIcons(mute, streams);
     if (player)
         player->SetMute(mute);
     if (!announceIt)
@@ -161,13 +149,13 @@ void TFormControlPanel::ApplyMute(bool toggle)
 
 void TFormControlPanel::ApplyVolumeSlider()
 {
-    if (TKVTrackBar* slider = sliderPanelSlider("KVTrackBarVolume"))
+    if (TKVTrackBar* slider = sliderPanelSlider(&TFormControlPanelControls::KVTrackBarVolume))
         SetVolume(slider->aKVTB_Position(), 2);
 }
 
 void TFormControlPanel::ApplyBalanceSlider()
 {
-    if (TKVTrackBar* slider = sliderPanelSlider("KVTrackBarBalance"))
+    if (TKVTrackBar* slider = sliderPanelSlider(&TFormControlPanelControls::KVTrackBarBalance))
         SetBalance(slider->aKVTB_Position(), 2);
 }
 
@@ -175,13 +163,13 @@ void TFormControlPanel::ApplyBalanceSlider()
 
 void TFormControlPanel::ApplySpeed()
 {
-    if (TKVTrackBar* slider = sliderPanelSlider("KVTrackBarSpeed"); slider && host_)
+    if (TKVTrackBar* slider = sliderPanelSlider(&TFormControlPanelControls::KVTrackBarSpeed); slider && host_)
         host_->setPlaybackRate(slider->aKVTB_Position() * 0.001);
 }
 
 void TFormControlPanel::ApplyZoom()
 {
-    TKVTrackBar* slider = sliderPanelSlider("KVTrackBarZoom");
+    TKVTrackBar* slider = sliderPanelSlider(&TFormControlPanelControls::KVTrackBarZoom);
     if (!slider || !host_)
         return;
     const int position = slider->aKVTB_Position();
@@ -193,7 +181,7 @@ void TFormControlPanel::ApplyZoom()
 
 void TFormControlPanel::ApplyHeightRatio()
 {
-    TKVTrackBar* slider = sliderPanelSlider("KVTrackBarMovieHeightRatio");
+    TKVTrackBar* slider = sliderPanelSlider(&TFormControlPanelControls::KVTrackBarMovieHeightRatio);
     if (!slider || !host_)
         return;
     const int position = slider->aKVTB_Position();
@@ -203,9 +191,9 @@ void TFormControlPanel::ApplyHeightRatio()
 }
 
 // The movie's elevation or horizontal shift from its slider; both announce the two values.
-void TFormControlPanel::applyPicturePlace(const char* sliderName, int TIni::*value)
+void TFormControlPanel::applyPicturePlace(TKVTrackBar* TFormControlPanelControls::*sliderMember, int TIni::*value)
 {
-    TKVTrackBar* slider = sliderPanelSlider(sliderName);
+    TKVTrackBar* slider = sliderPanelSlider(sliderMember);
     if (!slider || !host_)
         return;
     TIni& ini = host_->ini();
@@ -216,16 +204,16 @@ void TFormControlPanel::applyPicturePlace(const char* sliderName, int TIni::*val
     slider->update();
 }
 
-void TFormControlPanel::ApplyMovieElevation() { applyPicturePlace("KVTrackBarMovieElevation", &TIni::MovieElevation); }
+void TFormControlPanel::ApplyMovieElevation() { applyPicturePlace(&TFormControlPanelControls::KVTrackBarMovieElevation, &TIni::MovieElevation); }
 
 void TFormControlPanel::ApplyMovieShift()
 {
-    applyPicturePlace("KVTrackBarMovieHorizonPos", &TIni::MovieHorizontalPosition);
+    applyPicturePlace(&TFormControlPanelControls::KVTrackBarMovieHorizonPos, &TIni::MovieHorizontalPosition);
 }
 
 void TFormControlPanel::Set16To9()
 {
-    TKVTrackBar* slider = sliderPanelSlider("KVTrackBarMovieHeightRatio");
+    TKVTrackBar* slider = sliderPanelSlider(&TFormControlPanelControls::KVTrackBarMovieHeightRatio);
     if (FormMessage)
         FormMessage->EnableCount -= 1;
     if (slider)
@@ -244,11 +232,12 @@ void TFormControlPanel::FitToPicture()
     const double height = player->SourceHeight();
     if (FormMessage)
         FormMessage->EnableCount -= 1;
-    for (const char* name : {"KVTrackBarMovieElevation", "KVTrackBarMovieHorizonPos"})
-        if (TKVTrackBar* slider = sliderPanelSlider(name))
+    for (auto member : {&TFormControlPanelControls::KVTrackBarMovieElevation,
+                        &TFormControlPanelControls::KVTrackBarMovieHorizonPos})
+        if (TKVTrackBar* slider = sliderPanelSlider(member))
             slider->setPos(0);
     // The stretch that gives the picture a 4:3 shape.
-    if (TKVTrackBar* slider = sliderPanelSlider("KVTrackBarMovieHeightRatio"))
+    if (TKVTrackBar* slider = sliderPanelSlider(&TFormControlPanelControls::KVTrackBarMovieHeightRatio))
         slider->setPos(int((0.75 * width / height) * 100));
     run(PanelCommand::PanScan);
     if (FormMessage)
@@ -281,10 +270,10 @@ void TFormControlPanel::ApplyFontSlider(QObject* sender)
     const bool windowsShown = FormNapis1 && FormNapis1->WindowsShown;
     if (auto* slider = qobject_cast<TKVTrackBar*>(sender)) {
         const int position = slider->aKVTB_Position();
-        if (slider->objectName() == u"KVTrackBarFont") {
+        if (FormControlPanelControls && slider == FormControlPanelControls->KVTrackBarFont) {
             announce(LangStr[LangId::MsgFontSize] + u' ' + number(position));
             host_->setSubtitleFontSize(position);
-        } else if (slider->objectName() == u"KVTrackBarFontElevation") {
+        } else if (FormControlPanelControls && slider == FormControlPanelControls->KVTrackBarFontElevation) {
             TIni& ini = host_->ini();
             ini.SubtitlesElevation = position;
             announce(LangStr[LangId::MsgFontElevation] + u' ' + number(position));
@@ -294,13 +283,13 @@ void TFormControlPanel::ApplyFontSlider(QObject* sender)
         previewSubtitles(windowsShown);
     }
     restartPreviewTimer();
-    if (TKVTrackBar* font = sliderPanelSlider("KVTrackBarFont"))
+    if (TKVTrackBar* font = sliderPanelSlider(&TFormControlPanelControls::KVTrackBarFont))
         font->update();
 }
 
 void TFormControlPanel::ApplySubtitleWidth()
 {
-    TKVTrackBar* slider = sliderPanelSlider("KVTrackBarSubtitlesWidth");
+    TKVTrackBar* slider = sliderPanelSlider(&TFormControlPanelControls::KVTrackBarSubtitlesWidth);
     if (!slider || !host_)
         return;
     TIni& ini = host_->ini();

@@ -37,13 +37,16 @@ bool SaveSettings(const TIni& ini, const TAppInfo& app, bool saveAll, bool saveV
     for (const SettingKey& key : settingKeys())
         if (savedNow(key.saved, saveAll, saveVideo, fromOptions))
             store.save(key, ini, app);
-    // Once anything was saved, the program has run before.
-    store.StoreWriteBool(QStringLiteral("Settings"), QStringLiteral("FirstStart"), false);
+    // The version stored is the one running now, whatever was loaded. FirstStart is written
+    // from the record: it stays set until the first start has offered the file associations.
+    store.StoreWriteString(QStringLiteral("Settings"), QStringLiteral("LastTavimorVersion"), app.BuildVersion);
     return store.flush(error);
 }
 
 void SaveSessionSettings(const TIni& ini, const TAppInfo& app)
 {
-    if (!app.PluginMode)
-        SaveSettings(ini, app, false, false, false);
+    // Run by the program itself (checkpoints, closing): a failure is only logged.
+    QString error;
+    if (!app.PluginMode && !SaveSettings(ini, app, false, false, false, &error))
+        qWarning("Settings not saved: %s", qPrintable(error));
 }

@@ -102,7 +102,7 @@ TEST(Conversion, LineByLineExamples)
          {"{25}{77}A", "{125}{177}B"}},
         {"empty and unrecognised lines stay", {"{25}{50}A", "", "note", "{75}{}B"}, FormatMicroDvd, FormatMpl2,
          {"[10][20]A", "", "note", "[30][]B"}},
-        {"negative times", {"{-25}{50}A", "[-10][]B"}, FormatMicroDvd, FormatMpl2, {"[-9][20]A", "[-9][]B"}},
+        {"negative times", {"{-25}{50}A", "[-10][]B"}, FormatMicroDvd, FormatMpl2, {"[-10][20]A", "[-10][]B"}},
     };
     for (const auto& c : cases) {
         EngineDefaults defaults;

@@ -133,7 +133,6 @@ TEST(Sami, ImportCollectsTheChosenClass)
           "<SYNC Start=3000><P Class=ENUSCC>B"},
          {0, false, true, false},
          {"{25}{71}A", "{75}{75}B", "{75}{125}"}},
-        {"quoted class is another class", {"<SYNC Start=1000><P Class=\"ENUSCC\">A"}, {}, {""}},
     };
     for (const auto& c : cases) {
         RecordingMessages messages;
@@ -148,7 +147,7 @@ TEST(Sami, ImportReadsBadSyncTimesAsNegativeCodes)
     // -3 ms: no number after "=", -1 ms: no START, -2 ms: START without "="; at 10000 fps.
     const QStringList body = {"<SYNC Start=abc><P Class=ENUSCC>A", "<SYNC Time=5><P Class=ENUSCC>B",
                               "<SYNC Start 5><P Class=ENUSCC>C"};
-    EXPECT_EQ(imported(samiFile(body), {}, 10000), (QStringList{"{-29}{-9}A", "{-9}{}B", "{-19}{}C"}));
+    EXPECT_EQ(imported(samiFile(body), {}, 10000), (QStringList{"{-30}{-10}A", "{-10}{}B", "{-20}{}C"}));
 }
 
 TEST(Sami, ImportWithoutTheClassStopsWithAMessage)
@@ -163,12 +162,59 @@ TEST(Sami, ImportWithoutTheClassStopsWithAMessage)
     for (const auto& c : cases) {
         RecordingMessages messages;
         bool ok = true;
-        EXPECT_EQ(imported(c.sami, {c.classIndex}, 25, &ok), QStringList{""});
+        // Nothing was written before the stop, so the loaded text stays.
+        EXPECT_EQ(imported(c.sami, {c.classIndex}, 25, &ok), c.sami);
         EXPECT_FALSE(ok);
         ASSERT_EQ(messages.boxes.size(), 1);
-        EXPECT_TRUE(messages.boxes[0].text.endsWith("line 6.") || messages.boxes[0].text.endsWith("line 13."))
-            << messages.boxes[0].text.toStdString();
-        EXPECT_EQ(messages.boxes[0].caption, "#79");
+        EXPECT_EQ(messages.boxes[0].text, "#146");
+        EXPECT_EQ(messages.boxes[0].caption, "");
+        EXPECT_EQ(messages.boxes[0].flags, 0);
+    }
+}
+
+TEST(Sami, HeadClosedOnTheLineThatOpensTheBodyImports)
+{
+    EngineDefaults defaults;
+    const QStringList head = {"<SAMI>", "<HEAD>", "<STYLE TYPE=\"text/css\">", "<!--",
+                              ".ENUSCC {Name: English; lang: en-US;}", "-->", "</STYLE>"};
+    const struct {
+        const char* name;
+        QStringList tail;
+        QStringList lines;
+    } cases[] = {
+        {"apart", {"</HEAD>", "<BODY>", "<SYNC Start=1000><P Class=ENUSCC>Hi", "<SYNC Start=2000><P Class=ENUSCC>&nbsp;"},
+         {"{25}{50}Hi "}},
+        {"one line", {"</HEAD><BODY>", "<SYNC Start=1000><P Class=ENUSCC>Hi", "<SYNC Start=2000><P Class=ENUSCC>&nbsp;"},
+         {"{25}{50}Hi "}},
+        {"with the first SYNC", {"</HEAD> <BODY><SYNC Start=1000><P Class=ENUSCC>Hi",
+                                 "<SYNC Start=2000><P Class=ENUSCC>&nbsp;"},
+         {"{25}{50}Hi "}},
+    };
+    for (const auto& c : cases) {
+        RecordingMessages messages;
+        bool ok = false;
+        EXPECT_EQ(imported(head + c.tail + QStringList{"</BODY>", "</SAMI>"}, {}, 25, &ok), c.lines) << c.name;
+        EXPECT_TRUE(ok) << c.name;
+        EXPECT_TRUE(messages.boxes.isEmpty()) << c.name;
+    }
+}
+
+TEST(Sami, ImportThatWritesNothingWarnsAndKeepsTheText)
+{
+    EngineDefaults defaults;
+    const QStringList cases[] = {
+        samiFile({"<SYNC Start=1000><P Class=\"ENUSCC\">A"}), // a quoted class is another class
+        samiFile({}),
+    };
+    for (const QStringList& sami : cases) {
+        RecordingMessages messages;
+        bool ok = true;
+        EXPECT_EQ(imported(sami, {}, 25, &ok), sami);
+        EXPECT_FALSE(ok);
+        ASSERT_EQ(messages.boxes.size(), 1);
+        EXPECT_EQ(messages.boxes[0].text, "#147");
+        EXPECT_EQ(messages.boxes[0].caption, "#80");
+        EXPECT_EQ(messages.boxes[0].flags, MessageBoxIconWarning);
     }
 }
 

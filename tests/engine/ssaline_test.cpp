@@ -45,7 +45,7 @@ TEST(SsaLine, ParseSsaTimeReadsTheFractionByItsDigits)
         {"1:02:03.45", true, 3723.45}, {"0:00:01.5", true, 1.5},   {"0:00:01.50", true, 1.5},
         {"0:00:01.500", true, 1.5},    {"0:00:01.05", true, 1.05}, {" 0:00:01.05", true, 1.05},
         {"-2:00:00.00", true, -7200},  {"0:00:01", false, 0},         {"0:00:01.-1", false, 0},
-        {"0:00", false, 0},               {"a:00:01.00", false, 0},      {"-1:00:00.00", false, 0},
+        {"0:00", false, 0},               {"a:00:01.00", false, 0},      {"-1:00:00.00", true, -3600},
         {"0:00:01. 5", true, 1.5},     {"", false, 0},
     };
     for (const auto& c : cases) {
@@ -65,7 +65,7 @@ TEST(SsaLine, TimeTextRoundsToTheNearestHundredth)
         const char* text;
     } cases[] = {
         {1.0, "0:00:01.00"},  {2.5, "0:00:02.50"},    {1.23, "0:00:01.23"}, {3723.456, "1:02:03.46"},
-        {0.999, "0:00:01.00"}, {36000, "10:00:00.00"}, {-1.5, "0:00:00.00"}, {std::nan(""), "0:00:00.00"},
+        {0.999, "0:00:01.00"}, {36000, "10:00:00.00"}, {-1.5, "-0:00:01.50"}, {std::nan(""), "0:00:00.00"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SsaTimeText(c.seconds), c.text) << c.seconds;

@@ -51,7 +51,7 @@ TEST(SubtitleLine, ParsesEachFormatInDetectionOrder)
         {"1:02:03:  Hi", 1, FormatTimeH, 3723, 0, "  Hi"},
         {"0:75:99=x", 1, FormatTimeH, 75 * 60 + 99, 0, "x"},
         {"$A:00:00.x", 1, FormatTimeHH, 36000, 0, "x"},
-        {"-1:00:00|x", 1, FormatTimeHH, -3600, 0, "x"},
+        {"-1:00:00|x", 1, FormatTimeH, -3600, 0, "x"}, // "-" negates the whole time
         {"1:02:03Hello", -1},
         {"1:02:03text here", -1},
         {"1:02", -1},
@@ -111,7 +111,7 @@ TEST(SubtitleLine, WritesEachFormatRounded)
         {FormatMicroDvd, 25, 1.0, 0, "Hi", "{25}{}Hi"},
         {FormatMicroDvd, 25, 1.0, 2.0, "Hi", "{25}{50}Hi"},
         {FormatMicroDvd, 25, 1.0, 0.01, "Hi", "{25}{}Hi"}, // an end that rounds to frame 0
-        {FormatMicroDvd, 25, -1.0, 0, "x", "{-24}{}x"},
+        {FormatMicroDvd, 25, -1.0, 0, "x", "{-25}{}x"},
         {FormatMicroDvd, 0, 2.0, 3.0, "x", "{2}{3}x"},     // a fps of 0 counts as 1
         {FormatMicroDvd, 25, 1e12, -1e12, "x", "{2147483647}{-2147483648}x"},
         {FormatMpl2, 25, 1.25, 0, "Hi", "[13][]Hi"},

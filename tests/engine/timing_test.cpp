@@ -100,10 +100,10 @@ TEST(Timing, ShiftMovesStartsAndGivenEndsInEachFormat)
         {{-1.0, true, true, false},
          {"negative times are written and warned about once", mixed, 0, 7,
           shifted({"{225}{275}Text", {}, {}, "[0][10]Mpl", "0:00:04:Time", ssa("0:00:00.00", "0:00:01.00"),
-                   "{-14}{}Open"}),
+                   "{-15}{}Open"}),
           {LangId::NegativeShowTime}}},
         {{-1.0, true, true, true},
-         {"quiet shows nothing", {"{10}{}Open"}, 0, 1, {"{-14}{}Open"}, {}}},
+         {"quiet shows nothing", {"{10}{}Open"}, 0, 1, {"{-15}{}Open"}, {}}},
         {{-0.4, true, true, false},
          {"exactly 0 is not negative", {"{10}{}Open"}, 0, 1, {"{0}{}Open"}, {}}},
     };
@@ -129,7 +129,7 @@ TEST(Timing, RetimeLinearByTwoAnchors)
 {
     runCases({{"starts and ends in each format", {"0:00:12:a", "", "junk", "0:01:43:b", "[575][]c", "{300}{600}d"}, 0,
                6, {"0:00:10:a", "", "junk", "0:01:40:b", "[550][]c", "{250}{547}d"}, {}},
-              {"a negative result is warned about", {"0:00:01:e"}, 0, 1, {"0:00:00:e"}, {LangId::NegativeShowTime}}},
+              {"a negative result is warned about", {"0:00:01:e"}, 0, 1, {"-0:00:01:e"}, {LangId::NegativeShowTime}}},
              [](EditorInterface& editor, int first, int last) {
                  EXPECT_TRUE(RetimeLinear(editor, 25, first, last, 10, 100, 12, 103, nullptr));
              });
@@ -152,10 +152,10 @@ TEST(Timing, SetDisplayTimes)
     const std::vector<std::pair<Options, RangeCase>> cases = {
         {{2, false, false, false, false},
          {"only missing ends", {"{100}{150}x", "", "junk", "{100}{}x", "[10][]m", "0:00:05:t", "{-10}{}neg"}, 0, 7,
-          // A negative frame is rewritten rounded toward zero: -10 + 0.5 gives -9.
-          {"{100}{150}x", "", "junk", "{100}{150}x", "[10][30]m", "0:00:05:t", "{-9}{}neg"}, {}}},
+          // A negative frame read and written back stays as it was.
+          {"{100}{150}x", "", "junk", "{100}{150}x", "[10][30]m", "0:00:05:t", "{-10}{}neg"}, {}}},
         {{2, true, false, false, false},
-         {"all ends, also of negative starts", {"{100}{150}x", "{-10}{}neg"}, 0, 2, {"{100}{150}x", "{-9}{40}neg"}, {}}},
+         {"all ends, also of negative starts", {"{100}{150}x", "{-10}{}neg"}, 0, 2, {"{100}{150}x", "{-10}{40}neg"}, {}}},
         {{3, false, true, false, false},
          {"by text length", {"{100}{}abcd"}, 0, 1, {"{100}{156}abcd"}, {}}},
         {{0, false, false, false, true},
@@ -174,7 +174,7 @@ TEST(Timing, SetDisplayTimes)
           {"{100}{50}x", "{60}{70}y"}, {}}},
         {{2, false, false, true, false},
          {"a missing end stays missing", {"{-10}{}x", "{0}{}y", "0:00:05:t", "0:00:06:u"}, 0, 4,
-          {"{-9}{}x", "{0}{50}y", "0:00:05:t", "0:00:06:u"}, {}}},
+          {"{-10}{}x", "{0}{50}y", "0:00:05:t", "0:00:06:u"}, {}}},
         {{2, true, false, true, false},
          {"an end exactly at the gap stays", {"{100}{150}x", "{154}{}y"}, 0, 1, {"{100}{150}x", "{154}{}y"}, {}}},
     };

@@ -15,11 +15,11 @@ TEST(MessageTable, KeysCoverEveryEntryButTheBuiltOnes)
     QSet<int> seen;
     for (const MessageTableEntry& e : messageTableKeys())
         seen.insert(e.entry);
-    EXPECT_EQ(seen.size(), 141);
+    EXPECT_EQ(seen.size(), 145);
     for (int n : {1, 4, 5})
         EXPECT_FALSE(seen.contains(n));
     EXPECT_EQ(messageTableKeys()[0].entry, 0);
-    EXPECT_EQ(messageTableKeys()[140].entry, 143);
+    EXPECT_EQ(messageTableKeys()[144].entry, 147);
 }
 
 TEST(MessageTable, MissingKeysReadAsErrorAndEmptyValuesStayEmpty)

@@ -289,6 +289,10 @@ TEST_F(MovieCommands, TheStartPositionComesFromTheLastMovieOrItsOwnFile)
         {"a given position wins", 100, This, 90, true, nullptr, true, 30, 30},
         {"per-movie file of any movie", 1200, Other, 45, true, "[LastMovie]\nMoviePosition=300\n", false, 0, 300},
         {"per-movie file too near the end", 1200, This, 45, true, "[LastMovie]\nMoviePosition=1195\n", false, 0, 45},
+        {"long movie without its own file", 1200, This, 300, true, nullptr, false, 0, 300},
+        {"own file without a position", 1200, This, 300, true, "[Settings]\nZoom=3\n", false, 0, 300},
+        {"own file with a bad position", 1200, This, 300, true, "[LastMovie]\nMoviePosition=-4\n", false, 0, 300},
+        {"another long movie without its own file", 1200, Other, 300, true, nullptr, false, 0, 0},
     };
     int n = 0;
     for (const auto& c : cases) {

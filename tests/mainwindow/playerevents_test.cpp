@@ -2,9 +2,12 @@
 // engine.
 #include "mainwindow/subtitleeditor.h"
 #include "playback/formcontrolpanel.h"
+#include "playback/playerhost.h"
 #include "support/movietestwindow.h"
+#include "support/tempdir.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <gtest/gtest.h>
 
@@ -100,6 +103,31 @@ TEST_F(PlayerEventsInTheProgram, TheVideoMenuOpensThePlayersOwnMenuWithF8)
     EXPECT_TRUE(FormTavimor->Menu("TBXPopupMenuVideo")->actions().contains(item));
     EXPECT_EQ(item->shortcut(), QKeySequence(Qt::Key_F8));
     EXPECT_EQ(FormMP->Host(), FormTavimor->PlayerWindowHost());
+}
+
+// The picture's menu switches the subtitle display; subtitles opened before a movie of
+// another name show with it.
+TEST_F(PlayerEventsInTheProgram, SubtitlesLoadedBeforeTheMovieShowAndThePictureMenuSwitchesThem)
+{
+    QAction* display = FormTavimor->Action("TBXWywietlajnapisy1");
+    EXPECT_TRUE(FormTavimor->Menu("TBXPopupMenuVideo")->actions().contains(display));
+    // Untitled subtitles have no path for the next part to follow.
+    EXPECT_TRUE(FormTavimor->PlayerWindowHost()->subtitleFilePath().isEmpty());
+    EXPECT_FALSE(FormTavimor->LabelFileName->text().isEmpty());
+
+    const QString subtitles = moviePath(u"napisy.txt"_s);
+    TestFiles::writeBytes(subtitles, "{0}{50}First\r\n");
+    FormTavimor->OpenSubtitleFile(subtitles, false, false, true, true);
+    EXPECT_FALSE(display->isChecked()); // no movie yet
+    EXPECT_EQ(FormTavimor->PlayerWindowHost()->subtitleFilePath(), subtitles);
+    play(u"film.avi"_s);
+    EXPECT_TRUE(display->isChecked());
+
+    for (bool on : {false, true}) {
+        display->trigger();
+        EXPECT_EQ(display->isChecked(), on);
+        EXPECT_EQ(FormTavimor->TimerNapisy->isActive(), on);
+    }
 }
 
 } // namespace

@@ -4,14 +4,18 @@
 #include "mainwindow/appforms.h"
 #include "mainwindow/formtavimor.h"
 #include "mainwindow/globals.h"
+#include "mainwindow/subtitleeditor.h"
 #include "platform/core/inifile.h"
 #include "platform/core/programpaths.h"
 #include "platform/fakeplayerbackend.h"
 #include "playback/formcontrolpanel.h"
+#include "playback/formcontrolpanelcontrols.h"
 #include "playback/formmessage.h"
 #include "playback/formmp.h"
 #include "playback/formplaylista.h"
+#include "playback/kvtrackbar.h"
 #include "playback/mediaplayernew.h"
+#include "settings/settingsio.h"
 #include "settings/settingsstore.h"
 #include "settings/tappinfo.h"
 #include "support/mainwindowstart.h"
@@ -23,6 +27,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSplitter>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -94,6 +100,7 @@ TEST_F(MainWindowStart, StartTimerFiresOnceAndArmsTheSpeechLink)
     EXPECT_EQ(FormTavimor->AutoFullScreenTimer, nullptr); // no movie: full screen is not due
     EXPECT_TRUE(FormTavimor->OpenedFromCommandLine);
     EXPECT_EQ(FormTavimor->SpeechConnectTimer->interval(), 1000);
+    EXPECT_TRUE(FormTavimor->SpeechConnectTimer->isSingleShot());
     EXPECT_TRUE(FormTavimor->SpeechConnectTimer->isActive());
 }
 
@@ -129,21 +136,34 @@ TEST_F(MainWindowStart, EmptySubtitlesFolderIsCreatedBesideTheProgramAndSaved)
     EXPECT_EQ(stored("Settings", "SubtitlesFolder"), subs);
 }
 
-TEST_F(MainWindowStart, FirstStartAsksToAssociateVideoFiles)
+// Until the program can associate files, the first start asks nothing and stays the first
+// start; every save stores the version that runs.
+TEST_F(MainWindowStart, FirstStartAsksNothingAndStaysSet)
 {
-    storeSettings("");
-    QString question, caption;
-    AnswerNextModal<QMessageBox>([&](QMessageBox* box) {
-        question = box->text();
-        caption = box->windowTitle();
-        box->button(QMessageBox::No)->click();
-    });
+    struct BoxWatch : QObject {
+        int shown = 0;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched)) {
+                ++shown;
+                QMetaObject::invokeMethod(watched, "reject", Qt::QueuedConnection);
+            }
+            return false;
+        }
+    } boxes;
+    qApp->installEventFilter(&boxes);
+    storeSettings("[Settings]\nLastTavimorVersion=1\n");
     start();
-    EXPECT_EQ(caption, QStringLiteral("Question"));
-    EXPECT_EQ(question, LangStr[LangId::AssociateAllVideoFiles]);
-    EXPECT_FALSE(question.isEmpty());
+    qApp->removeEventFilter(&boxes);
+    EXPECT_EQ(boxes.shown, 0);
+    EXPECT_TRUE(FormTavimor->Ini.FirstStart);
     EXPECT_EQ(FormTavimor->Ini.LanguageFile, QStringLiteral("english.slg"));
     EXPECT_EQ(AppInfo->ModalCount, 0);
+    FormTavimor->Ini.LastTavimorVersion = QStringLiteral("1"); // what the record loaded
+    ASSERT_TRUE(SaveSettings(FormTavimor->Ini, *AppInfo, true, true, false));
+    EXPECT_EQ(stored("Settings", "FirstStart"), QStringLiteral("1"));
+    EXPECT_FALSE(AppInfo->BuildVersion.isEmpty());
+    EXPECT_EQ(stored("Settings", "LastTavimorVersion"), AppInfo->BuildVersion);
 }
 
 // Whatever the settings and language files hold, the first showing goes to its end.
@@ -181,8 +201,8 @@ TEST_F(MainWindowStart, BadOutsideDataNeverStopsTheFirstShowing)
         EXPECT_EQ(LangStr[LangId::CaptionQuestion], QString::fromUtf8(c.question));
         EXPECT_GE(FormTavimor->TimerAutoSave->interval(), 60000);
         DestroyLongLivedForms();
-        // A store that reads as empty is a first start, whose question was answered.
-        EXPECT_EQ(asked, QByteArray(c.name) == "store that is no text");
+        // Not even a store that reads as empty (a first start) asks anything.
+        EXPECT_FALSE(asked);
         QDir().mkpath(programDir() + QStringLiteral("/language"));
         QFile::copy(QStringLiteral(TAVIMOR_SOURCE_DIR "/resources/language/english.slg"),
                     programDir() + QStringLiteral("/language/english.slg"));
@@ -254,6 +274,26 @@ TEST_F(MainWindowStart, StartTimerResumesOnlyWhatIsStillThere)
     }
 }
 
+// The crash resume goes back to where the run was, not to the position the movie's own
+// file held when it was opened.
+TEST_F(MainWindowStart, CrashResumeSeeksToThePositionOfTheRun)
+{
+    const QString movie = QDir(programDir()).filePath(QStringLiteral("film.avi"));
+    ASSERT_TRUE(TestFiles::writeBytes(movie, "movie"));
+    ASSERT_TRUE(TestFiles::writeBytes(movie + QStringLiteral(".ini"), "[LastMovie]\nMoviePosition=100\n"));
+    storeSettings(QStringLiteral("[Settings]\nFirstStart=0\n[LastMovie]\nFilename=%1\nSystemCrashed=1\n"
+                                 "ResumeWhenCrashed=1\nMoviePosition=600\n")
+                      .arg(movie)
+                      .toUtf8());
+    start();
+    FakeMovie longMovie;
+    longMovie.duration = 1800; // long enough for its own file
+    static_cast<FakePlayerBackend*>(FormMP->MediaPlayerNew1->backend())->addMovie(movie, longMovie);
+    ASSERT_TRUE(WaitUntil([] { return FormTavimor->SpeechConnectTimer != nullptr; }));
+    ASSERT_NE(FormTavimor->Player->OpenState(), 0);
+    EXPECT_DOUBLE_EQ(FormTavimor->Player->CurrentPosition(), 600);
+}
+
 TEST(MainWindowHelpers, HostArgumentsOfTheCommandLine)
 {
     const auto args = [](const char* line) { return QString::fromUtf8(line).split(u' '); };
@@ -276,6 +316,120 @@ TEST(MainWindowHelpers, HostArgumentsOfTheCommandLine)
     EXPECT_EQ(ReadHostArguments(args("tavimor --plugin 1 99999999999 x"))->left, INT_MAX);
 }
 
+// The stored sound reaches the player at start: the mute state always, volume and balance
+// unless the option not to keep them is on.
+class StoredSoundAtStart : public MainWindowStart, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(StoredSoundAtStart, ReachesThePlayer)
+{
+    const bool restoreVolume = GetParam();
+    storeSettings(QByteArray("[Settings]\nFirstStart=0\nLanguageFile=english.slg\nVolume=-30\n"
+                             "VolumeBalance=20\nVolumeMute=1\nRestoreVolume=") +
+                  (restoreVolume ? "1" : "0") + "\n");
+    start();
+    const TMediaPlayerNew& player = *FormMP->MediaPlayerNew1;
+    EXPECT_EQ(player.Volume(), restoreVolume ? 0 : -900);
+    EXPECT_EQ(player.Balance(), restoreVolume ? 0 : 400);
+    EXPECT_EQ(FormMP->KVTrackBarVolume->aKVTB_Position(), restoreVolume ? -12 : -30); // -12: as designed
+    EXPECT_TRUE(player.Mute());
+    EXPECT_TRUE(FormMP->TBXItemVolume1->isChecked());
+}
+
+INSTANTIATE_TEST_SUITE_P(RestoreVolume, StoredSoundAtStart, ::testing::Bool());
+
+TEST_F(MainWindowStart, MuteItemsAndTheVolumeSliderDriveThePlayer)
+{
+    start();
+    TMediaPlayerNew& player = *FormMP->MediaPlayerNew1;
+    FormMP->TBXItemVolume1->trigger();
+    EXPECT_TRUE(player.Mute());
+    EXPECT_TRUE(FormTavimor->Ini.VolumeMute);
+    EXPECT_TRUE(FormMP->TBXItemVolume1->isChecked());
+    FormMP->TBXItemVolume1->trigger();
+    EXPECT_FALSE(player.Mute());
+    EXPECT_FALSE(FormTavimor->Ini.VolumeMute);
+
+    const struct {
+        int position;
+        int volume; // the player's attenuation
+        int stored;
+    } cases[] = {{-50, -2500, -50}, {0, 0, 0}, {-100, -10000, -100}, {-101, -10000, -100}};
+    for (const auto& c : cases) {
+        FormMP->KVTrackBarVolume->setPos(c.position);
+        FormMP->KVTrackBarVolume->TrackSendEvent(); // as a drag reports it
+        EXPECT_EQ(player.Volume(), c.volume) << c.position;
+        EXPECT_EQ(FormTavimor->Ini.Volume, c.stored) << c.position;
+        EXPECT_EQ(FormMP->KVTrackBarVolume->aKVTB_Position(), c.position); // not moved back
+    }
+    const struct {
+        int position, balance, stored;
+    } balances[] = {{-20, -400, -20}, {100, 10000, 100}, {150, 10000, 100}};
+    for (const auto& c : balances) {
+        FormControlPanel->SetBalance(c.position, 0);
+        EXPECT_EQ(player.Balance(), c.balance) << c.position;
+        EXPECT_EQ(FormTavimor->Ini.VolumeBalance, c.stored) << c.position;
+    }
+}
+
+// The picture and subtitle sliders hold the values in effect, where a drag starts.
+TEST_F(MainWindowStart, TheSliderPanelHoldsTheValuesInEffect)
+{
+    storeSettings("[Settings]\nFirstStart=0\nLanguageFile=english.slg\nZoom=12\nSubtitlesElevation=30\n"
+                  "MovieElevation=-7\nSubtitlesWidth=80\n[Fonts]\nSize=31\n");
+    start();
+    const TFormControlPanelControls& panel = *FormControlPanelControls;
+    EXPECT_EQ(panel.KVTrackBarZoom->aKVTB_Position(), 12);
+    EXPECT_EQ(panel.KVTrackBarFont->aKVTB_Position(), FormTavimor->LabelSubFnt->font().pointSize());
+    EXPECT_NE(panel.KVTrackBarFont->aKVTB_Position(), 10);
+    EXPECT_EQ(panel.KVTrackBarFontElevation->aKVTB_Position(), 30);
+    EXPECT_EQ(panel.KVTrackBarMovieElevation->aKVTB_Position(), -7);
+    EXPECT_EQ(panel.KVTrackBarMovieHeightRatio->aKVTB_Position(), 100);
+    EXPECT_EQ(panel.KVTrackBarSubtitlesWidth->aKVTB_Position(), 80);
+}
+
+// An explicit save that fails tells the user; the program's own saves only log.
+TEST_F(MainWindowStart, AFailedSaveOfTheSettingsIsReportedOnlyWhenAsked)
+{
+    start();
+    QFile::remove(storePath());
+    QDir().mkpath(storePath()); // a folder in the store's place: it cannot be written
+    QString text;
+    AnswerNextModal<QMessageBox>([&](QMessageBox* box) {
+        text = box->text();
+        box->buttons().constFirst()->click();
+    });
+    FormTavimor->Zapiszaktualneustawieniajakodomylne1Click();
+    EXPECT_TRUE(text.startsWith(LangStr[LangId::FileSubstituteError])) << text.toStdString();
+    EXPECT_EQ(AppInfo->ModalCount, 0);
+
+    SaveSessionSettings(FormTavimor->Ini, *AppInfo); // no box: the test would hang on one
+    EXPECT_EQ(AppInfo->ModalCount, 0);
+}
+
+TEST_F(MainWindowStart, ComponentsCarryTheirOwnNames)
+{
+    start();
+    // The splitter is the bar between picture and editor: without a movie it alone is off.
+    QWidget* splitter = FormTavimor->findChild<QWidget*>(QStringLiteral("Splitter"));
+    EXPECT_EQ(splitter, FormTavimor->SplitterVideo->handle(1));
+    EXPECT_FALSE(splitter->isEnabled());
+    EXPECT_TRUE(FormTavimor->SynEdit->isEnabled());
+    EXPECT_TRUE(FormMP->KVTrackBarVolume->isEnabled());
+    EXPECT_EQ(FormTavimor->findChild<QStatusBar*>(QStringLiteral("TBXStatusBar")), FormTavimor->TBXStatusBar);
+    const struct {
+        QAction* item;
+        const char* name;
+    } items[] = {
+        {FormTavimor->Action("TBXreopen1"), "TBXreopen1"},       {FormTavimor->Action("TBXreopen5"), "TBXreopen5"},
+        {FormTavimor->Action("TBXreopentxt1"), "TBXreopentxt1"}, {FormTavimor->Action("TBXreopentxt5"), "TBXreopentxt5"},
+        {FormTavimor->TBXAudio2, "TBXAudio2"},         {FormTavimor->TBXAudio7, "TBXAudio7"},
+    };
+    for (const auto& i : items) {
+        ASSERT_NE(i.item, nullptr) << i.name;
+        EXPECT_EQ(i.item->objectName(), QLatin1String(i.name));
+    }
+}
+
 TEST(MainWindowHelpers, WindowKeptReachableOnTheDesktop)
 {
     const QRect screen(0, 0, 1024, 768);
@@ -296,6 +450,29 @@ TEST(MainWindowHelpers, WindowKeptReachableOnTheDesktop)
     };
     for (const auto& c : cases)
         EXPECT_EQ(KeepWindowReachable(c.window, c.desktop).topLeft(), c.expected) << c.window.x() << "," << c.window.y();
+}
+
+TEST_F(MainWindowStart, PlaylistShowsAtStartAndItsItemsCloseAndShowIt)
+{
+    storeSettings("[Settings]\nFirstStart=0\nLanguageFile=english.slg\n[PlayLista]\nShow=1\n");
+    start();
+    ASSERT_TRUE(FormPlayLista->isVisible());
+    EXPECT_TRUE(FormTavimor->Action(QStringLiteral("TBXItemPL"))->isChecked());
+    EXPECT_TRUE(FormTavimor->Action(QStringLiteral("TBXItemPlayLista"))->isChecked());
+
+    FormTavimor->Action(QStringLiteral("TBXItemPL"))->trigger();
+    EXPECT_FALSE(FormPlayLista->isVisible());
+    EXPECT_FALSE(FormTavimor->Action(QStringLiteral("TBXItemPL"))->isChecked());
+    EXPECT_FALSE(FormTavimor->Action(QStringLiteral("TBXItemPlayLista"))->isChecked());
+    EXPECT_FALSE(FormTavimor->Ini.PlayListaShow);
+    FormPlayLista->ShowIfEnabled(); // a closed playlist stays closed
+    EXPECT_FALSE(FormPlayLista->isVisible());
+
+    FormTavimor->Action(QStringLiteral("TBXItemPlayLista"))->trigger();
+    EXPECT_TRUE(FormPlayLista->isVisible());
+    EXPECT_TRUE(FormTavimor->Action(QStringLiteral("TBXItemPL"))->isChecked());
+    EXPECT_TRUE(FormTavimor->Ini.PlayListaShow);
+    EXPECT_EQ(FormPlayLista->AppliedLanguageFile, "english.slg");
 }
 
 } // namespace

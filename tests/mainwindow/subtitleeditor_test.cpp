@@ -2,6 +2,8 @@
 // line routines, and adds one-step undo blocks, the redraw freeze and scrolling.
 #include "engine/editorlines.h"
 #include "engine/memoryeditor.h"
+#include "engine/polishletters.h"
+#include "engine/timing.h"
 #include "mainwindow/subtitleeditor.h"
 
 #include <QScrollBar>
@@ -131,6 +133,36 @@ TEST(SubtitleEditor, TopLineScrollsByLines)
     EXPECT_LE(editor.topLine(), 6);
     editor.setModified(false);
     EXPECT_FALSE(editor.modified());
+}
+
+} // namespace
+
+namespace {
+
+// Range operations over the editor widget are undone in one step.
+TEST(SubtitleEditor, RangeOperationsAreOneUndoStep)
+{
+    const struct {
+        const char* name;
+        std::function<void(EditorInterface&)> run;
+    } operations[] = {
+        {"Polish letter recoding",
+         [](EditorInterface& e) {
+             int first = 0, end = e.lineCount();
+             ConvertPolishLetters(e, 25, 1, 0, first, end, nullptr);
+         }},
+        {"shift", [](EditorInterface& e) { ShiftSubtitles(e, 25, 1.0, true, true, 0, e.lineCount(), nullptr, true); }},
+    };
+    const QStringList start{QString::fromUtf8("{25}{50}Źle"), QString::fromUtf8("{75}{100}Żółw")};
+    for (const auto& op : operations) {
+        SubtitleEditor editor;
+        editor.setLines(start);
+        op.run(editor);
+        EXPECT_NE(editor.lines(), start) << op.name;
+        editor.undo();
+        EXPECT_EQ(editor.lines(), start) << op.name;
+        EXPECT_FALSE(editor.document()->isUndoAvailable()) << op.name;
+    }
 }
 
 } // namespace

@@ -35,6 +35,27 @@ TEST(KVTrackBar, DefaultsOfANewSlider)
     EXPECT_EQ(bar.getScreenPos(), 1);
 }
 
+TEST(KVTrackBar, SetEnabledDisablesTheSliderAndShowsItsLook)
+{
+    using L = TKVTrackBar::Look;
+    struct Case {
+        bool viaWidget; // called through a QWidget pointer
+        bool enabled;
+        L look;
+    };
+    for (const Case c : {Case{false, false, L::Disabled}, Case{false, true, L::Normal},
+                         Case{true, false, L::Disabled}, Case{true, true, L::Normal}}) {
+        Slider s;
+        s.bar.setEnabled(!c.enabled);
+        if (c.viaWidget)
+            static_cast<QWidget&>(s.bar).setEnabled(c.enabled);
+        else
+            s.bar.setEnabled(c.enabled);
+        EXPECT_EQ(s.bar.isEnabled(), c.enabled) << c.viaWidget;
+        EXPECT_EQ(s.bar.look(), c.look) << c.viaWidget;
+    }
+}
+
 struct SetPosCase {
     int minimum, maximum, width, trackerWidth, value;
     int position, screenPos;

@@ -131,9 +131,9 @@ TEST_F(MovieIni, KeepsOtherSectionsAndMissingFileChangesOnlyThePosition)
 
     host.settings.Zoom = 9;
     host.settings.MoviePosition = 30;
-    ReadMovieIni(path("films/none.avi.ini"), host);
+    EXPECT_FALSE(ReadMovieIni(path("films/none.avi.ini"), host));
     EXPECT_EQ(host.settings.Zoom, 9);
-    EXPECT_EQ(host.settings.MoviePosition, 0.0f);
+    EXPECT_EQ(host.settings.MoviePosition, 30.0f); // the last movie's position stays
     EXPECT_EQ(host.toggles, 0);
 }
 
@@ -146,8 +146,8 @@ TEST_F(MovieIni, BadValuesAreIgnoredOrClamped)
     } const cases[] = {
         {"Zoom=999", [&] { return host.settings.Zoom; }, 150},
         {"Zoom=-999", [&] { return host.settings.Zoom; }, -150},
-        {"Zoom=abc", [&] { return host.settings.Zoom; }, 0},
-        {"Zoom=99999999999", [&] { return host.settings.Zoom; }, 0},
+        {"Zoom=abc", [&] { return host.settings.Zoom; }, 5}, // the per-movie default
+        {"Zoom=99999999999", [&] { return host.settings.Zoom; }, 5},
         {"SubtitlesElevationFS=1000", [&] { return host.settings.SubtitlesElevation; }, 350},
         {"MovieElevation=-300", [&] { return host.settings.MovieElevation; }, -251},
         {"MovieHorizontalPosition=300", [&] { return host.settings.MovieHorizontalPosition; }, 250},
