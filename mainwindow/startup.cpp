@@ -218,7 +218,7 @@ void TFormTavimor::FormShow()
                        static_cast<QWidget*>(FormNapis3), static_cast<QWidget*>(FormNapis4),
                        static_cast<QWidget*>(FormFSProgress)})
         SetToolWindowStyle(w);
-    FormControlPanel->SlidersQuiet = true;
+    FormControlPanel->IgnoreSliderEvents = true;
 
     if (InstanceAtom == 0 && HandOverDone) {
         FormMessage->EnableCount += 1;
@@ -239,7 +239,7 @@ void TFormTavimor::FormShow()
     ShowSubtitleText(QString());
     HideSubtitle();
 
-    DockingEngine = new TDockingEngine(FormControlPanel, FormControlPanelControls, FormPlayLista);
+    DockingEngine = new TDockingEngine(FormControlPanel, FormControlPanelControls, FormPlayLista, Ini.DockedWindows);
 
     // The settings: a missing or damaged store gives the defaults.
     SettingsRegistryKey = QStringLiteral("Software\\Tavimor_Player_Settings");
@@ -250,6 +250,10 @@ void TFormTavimor::FormShow()
 
     Platform().priority->setPriorityClass(AppInfo->Priority);
     DockingEngine->SetFullScreenMode(false);
+    FormControlPanel->SetTransparent(Ini.CtrlPanelTransparent);
+    FormControlPanel->SetBlockAutoClose(Ini.BlockControlPanel);
+    FormControlPanel->TBXItemRepeat->setChecked(Ini.PlayListaRepeat);
+    FormMP->TBXItemRepeat->setChecked(Ini.PlayListaRepeat);
 
     UpdateVolumeControls();
     SelectFullScreenMonitor(AppInfo->DefaultMonitor);
@@ -269,8 +273,8 @@ void TFormTavimor::FormShow()
 
     FormControlPanel->ApplyMute(false);
     if (!Ini.RestoreVolume) {
-        FormControlPanel->SetVolume(Ini.Volume, 0, 0);
-        FormControlPanel->SetBalance(Ini.VolumeBalance, 0, 0);
+        FormControlPanel->SetVolume(Ini.Volume, 0);
+        FormControlPanel->SetBalance(Ini.VolumeBalance, 0);
     }
 
     UpdateUserRewindCaptions();
@@ -299,7 +303,7 @@ void TFormTavimor::FormShow()
     AddRecentSubtitleFile(QString());
     // The sliders take the values in effect, the subtitle font's size among them.
     FormControlPanelControls->SetSliderPositions(Ini.MovieElevation, LabelSubFnt->font().pointSize(),
-                                                 int(Ini.MovieHeightRatio * 100), Ini.SubtitlesElevation,
+                                                 HeightRatioPosition(Ini.MovieHeightRatio), Ini.SubtitlesElevation,
                                                  Ini.MovieHorizontalPosition, Ini.SubtitlesWidth);
     FormControlPanelControls->SetZoomPosition(Ini.Zoom);
     SynEditStatusChange();
@@ -362,7 +366,7 @@ void TFormTavimor::FormShow()
     else
         RemoveTrayIcon();
 
-    FormControlPanel->SlidersQuiet = false;
+    FormControlPanel->IgnoreSliderEvents = false;
     if (Ini.FullScreen)
         SetFullScreen(true, false);
 

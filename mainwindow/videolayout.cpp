@@ -46,6 +46,6 @@ void TFormTavimor::ApplyVideoTransform(int zoom, bool showGuides, bool, double h
     const int left = (area->width() - width) / 2 + int(Ini.MovieHorizontalPosition * fit / 2);
     const int top = (area->height() - height) / 2 - int(Ini.MovieElevation * fit / 2);
     FormMP->PanelVideo->setGeometry(left, top, width, height);
-    if (showGuides && Ini.ShowAdditionalRectangles && !TransformQuiet && !FormControlPanel->SlidersQuiet)
+    if (showGuides && Ini.ShowAdditionalRectangles && !TransformQuiet && !FormControlPanel->IgnoreSliderEvents)
         FormMP->DrawHelperLines(heightRatio);
 }

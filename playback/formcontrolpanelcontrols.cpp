@@ -1,6 +1,8 @@
 // The slider panel.
 #include "playback/formcontrolpanelcontrols.h"
 
+#include "playback/dockingengine.h"
+
 #include "playback/kvtrackbar.h"
 
 #include <QAction>
@@ -15,18 +17,7 @@ TFormControlPanelControls* FormControlPanelControls = nullptr;
 
 QPoint KeepPanelOnMonitor(const QRect& panel, const QRect& monitor)
 {
-    constexpr int Margin = 40;
-    int left = panel.left();
-    int top = panel.top();
-    if (left + panel.width() < monitor.left() + Margin)
-        left = monitor.left() + Margin - panel.width();
-    if (top + panel.height() < monitor.top() + Margin)
-        top = monitor.top() + Margin - panel.height();
-    if (left > monitor.left() + monitor.width() - Margin)
-        left = monitor.left() + monitor.width() - Margin;
-    if (top > monitor.top() + monitor.height() - Margin)
-        top = monitor.top() + monitor.height() - Margin;
-    return {left, top};
+    return KeepOnMonitor(panel, monitor, 40);
 }
 
 namespace {

@@ -44,7 +44,7 @@ const SettingKey keys[] = {
     // (the editor font), TimePosOnFS_XPos and TimePosOnFS_YPos (time display position in 1/1024
     // of the player width), DefaultSubtitlesFormat (the main window), DelaySubtitleOn (interval
     // of the subtitle re-search timer in ms), MessageBoxPos (the on-screen message window),
-    // BlockControlPanel (the control panel) and LastApplicationDir (written, never read).
+    // and LastApplicationDir (written, never read).
     str("Settings", "LastTavimorVersion", "0", Always, INI(LastTavimorVersion)),
     flag("Settings", "LastTavimorVersionDontShow", false, Always, INI(LastTavimorVersionDontShow)),
     flag("Settings", "FirstStart", true, Always, INI(FirstStart)),
@@ -113,7 +113,7 @@ const SettingKey keys[] = {
     flag("Settings", "UseIndividualMovieIniFile", true, All, INI(UseIndividualMovieIniFile)),
     num("Settings", "MinLengthToIndividualMovieIniFile", 20, All, INI(MinLengthToIndividualMovieIniFile)),
     flag("Settings", "CreateIniOnlyInSubsDir", false, All, INI(CreateIniOnlyInSubsDir)),
-    flag("Settings", "BlockControlPanel", false, All),
+    flag("Settings", "BlockControlPanel", false, All, INI(BlockControlPanel)),
     flag("Settings", "OnFSExitCursorOnCurrentSubtitle", true, All, INI(OnFSExitCursorOnCurrentSubtitle)),
     flag("Settings", "StopPlayingOnMovieResize", false, All, INI(StopPlayingOnMovieResize)),
     num("Settings", "FileSortingType", 2, Always, INI(FileSortingType), range(1, 3)),
@@ -189,28 +189,28 @@ const SettingKey keys[] = {
 
     // [DockedWindows] The docking engine's stored layouts; "DockedTo": 1 control panel,
     // 2 slider panel, 3 playlist, any other number none.
-    num("DockedWindows", "CTRLPanelFS_Left", 200, Always),
-    num("DockedWindows", "CTRLPanelFS_Top", 0, Always),
-    num("DockedWindows", "CTRLPanelFS_Width", 401, Always),
-    flag("DockedWindows", "CTRLPanelFS_Docked", false, Always),
-    num("DockedWindows", "CTRLPanelCtrlFS_Left", 200, Always),
-    num("DockedWindows", "CTRLPanelCtrlFS_Top", 127, Always),
-    flag("DockedWindows", "CTRLPanelCtrlFS_Docked", true, Always),
-    num("DockedWindows", "CTRLPanelCtrlFS_DockedTo", 1, Always),
-    num("DockedWindows", "CTRLPanelCtrlFS_DockedXPos", 0, Always),
-    num("DockedWindows", "CTRLPanelCtrlFS_DockedYPos", 127, Always),
-    num("DockedWindows", "PlayListaFS_Left", 387, Always),
-    num("DockedWindows", "PlayListaFS_Top", 127, Always),
-    num("DockedWindows", "PlayListaFS_Width", 214, Always),
-    num("DockedWindows", "PlayListaFS_Height", 239, Always),
-    flag("DockedWindows", "PlayListaFS_Docked", true, Always),
-    num("DockedWindows", "PlayListaFS_DockedTo", 1, Always),
-    num("DockedWindows", "PlayListaFS_DockedXPos", 187, Always),
-    num("DockedWindows", "PlayListaFS_DockedYPos", 127, Always),
-    num("DockedWindows", "PlayListaWin_Left", 570, Always),
-    num("DockedWindows", "PlayListaWin_Top", 100, Always),
-    num("DockedWindows", "PlayListaWin_Width", 200, Always),
-    num("DockedWindows", "PlayListaWin_Height", 400, Always),
+    num("DockedWindows", "CTRLPanelFS_Left", 200, Always, INI(DockedWindows.CTRLPanelFS.Left)),
+    num("DockedWindows", "CTRLPanelFS_Top", 0, Always, INI(DockedWindows.CTRLPanelFS.Top)),
+    num("DockedWindows", "CTRLPanelFS_Width", 401, Always, INI(DockedWindows.CTRLPanelFS.Width)),
+    flag("DockedWindows", "CTRLPanelFS_Docked", false, Always, INI(DockedWindows.CTRLPanelFS.Dock.Docked)),
+    num("DockedWindows", "CTRLPanelCtrlFS_Left", 200, Always, INI(DockedWindows.CTRLPanelCtrlFS.Left)),
+    num("DockedWindows", "CTRLPanelCtrlFS_Top", 127, Always, INI(DockedWindows.CTRLPanelCtrlFS.Top)),
+    flag("DockedWindows", "CTRLPanelCtrlFS_Docked", true, Always, INI(DockedWindows.CTRLPanelCtrlFS.Dock.Docked)),
+    num("DockedWindows", "CTRLPanelCtrlFS_DockedTo", 1, Always, INI(DockedWindows.CTRLPanelCtrlFS.Dock.DockedTo)),
+    num("DockedWindows", "CTRLPanelCtrlFS_DockedXPos", 0, Always, INI(DockedWindows.CTRLPanelCtrlFS.Dock.DockedXPos)),
+    num("DockedWindows", "CTRLPanelCtrlFS_DockedYPos", 127, Always, INI(DockedWindows.CTRLPanelCtrlFS.Dock.DockedYPos)),
+    num("DockedWindows", "PlayListaFS_Left", 387, Always, INI(DockedWindows.PlayListaFS.Left)),
+    num("DockedWindows", "PlayListaFS_Top", 127, Always, INI(DockedWindows.PlayListaFS.Top)),
+    num("DockedWindows", "PlayListaFS_Width", 214, Always, INI(DockedWindows.PlayListaFS.Width)),
+    num("DockedWindows", "PlayListaFS_Height", 239, Always, INI(DockedWindows.PlayListaFS.Height)),
+    flag("DockedWindows", "PlayListaFS_Docked", true, Always, INI(DockedWindows.PlayListaFS.Dock.Docked)),
+    num("DockedWindows", "PlayListaFS_DockedTo", 1, Always, INI(DockedWindows.PlayListaFS.Dock.DockedTo)),
+    num("DockedWindows", "PlayListaFS_DockedXPos", 187, Always, INI(DockedWindows.PlayListaFS.Dock.DockedXPos)),
+    num("DockedWindows", "PlayListaFS_DockedYPos", 127, Always, INI(DockedWindows.PlayListaFS.Dock.DockedYPos)),
+    num("DockedWindows", "PlayListaWin_Left", 570, Always, INI(DockedWindows.PlayListaWin.Left)),
+    num("DockedWindows", "PlayListaWin_Top", 100, Always, INI(DockedWindows.PlayListaWin.Top)),
+    num("DockedWindows", "PlayListaWin_Width", 200, Always, INI(DockedWindows.PlayListaWin.Width)),
+    num("DockedWindows", "PlayListaWin_Height", 400, Always, INI(DockedWindows.PlayListaWin.Height)),
 
     // [PlayLista] The playlist window; all but Show are checks of its menu items.
     flag("PlayLista", "Show", true, Always, INI(PlayListaShow)),
@@ -218,7 +218,7 @@ const SettingKey keys[] = {
     flag("PlayLista", "OpenWithSubs", true, Always),
     flag("PlayLista", "SugestSubs", true, Always),
     flag("PlayLista", "IgnoreMovPos", false, Always),
-    flag("PlayLista", "Repeat", false, Always),
+    flag("PlayLista", "Repeat", false, Always, INI(PlayListaRepeat)),
 
     // [PlayLista_Contains] The stored playlist: Count, Selected (-1 none) and the entries
     // (PlaylistEntries).
@@ -226,7 +226,7 @@ const SettingKey keys[] = {
     num("PlayLista_Contains", "Selected", 0, Always),
 
     // [CtrlPanel] Transparent background of the full-screen panels.
-    flag("CtrlPanel", "Transparent", true, All),
+    flag("CtrlPanel", "Transparent", true, All, INI(CtrlPanelTransparent)),
 
     // [ToolBar_Pos] Dock (0 top menu, 1 top, 2 left, 3 right, 4 bottom), position and row of
     // the toolbars.

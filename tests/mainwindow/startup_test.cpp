@@ -75,7 +75,7 @@ TEST_F(MainWindowStart, FirstShowingRunsOnce)
     EXPECT_EQ(FormTavimor->Player, FormMP->MediaPlayerNew1);
     EXPECT_EQ(FormMP->PopupMenu(), FormTavimor->Menu("TBXPopupMenuVideo"));
     EXPECT_EQ(FormMessage->EnableCount, 1);
-    EXPECT_FALSE(FormControlPanel->SlidersQuiet);
+    EXPECT_FALSE(FormControlPanel->IgnoreSliderEvents);
     EXPECT_TRUE(FormTavimor->Timer->isActive());
     EXPECT_EQ(FormTavimor->DefaultSubtitlesFormat, 3);
     EXPECT_EQ(LangStr[LangId::CaptionQuestion], QStringLiteral("Question"));
@@ -365,7 +365,7 @@ TEST_F(MainWindowStart, MuteItemsAndTheVolumeSliderDriveThePlayer)
         int position, balance, stored;
     } balances[] = {{-20, -400, -20}, {100, 10000, 100}, {150, 10000, 100}};
     for (const auto& c : balances) {
-        FormControlPanel->SetBalance(c.position, 0, 0);
+        FormControlPanel->SetBalance(c.position, 0);
         EXPECT_EQ(player.Balance(), c.balance) << c.position;
         EXPECT_EQ(FormTavimor->Ini.VolumeBalance, c.stored) << c.position;
     }

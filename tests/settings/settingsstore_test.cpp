@@ -115,7 +115,7 @@ TEST(SettingKeys, RecordsStartAtTheDefaultsOfTheirKeys)
         EXPECT_TRUE(k.type != SettingType::Integer || !k.range.limited
                     || (k.range.min <= int(k.number) && int(k.number) <= k.range.max));
     }
-    EXPECT_EQ(bound, 212 + 4);
+    EXPECT_EQ(bound, 212 + 4 + 3 + 22);
     EXPECT_TRUE(ini.Keep_Settings_in_system_Registry);
 }
 
