@@ -8,6 +8,7 @@
 #include "engine/ssaline.h"
 #include "engine/subtitleline.h"
 #include "language/applylanguage.h"
+#include "language/fileproblem.h"
 #include "language/langstr.h"
 #include "mainwindow/dialogs/formopentext.h"
 #include "mainwindow/globals.h"
@@ -151,11 +152,14 @@ void TFormTavimor::OpenSubtitleFile(const QString& path, bool checkOtherVersions
     std::optional<WaitCursor> wait(std::in_place);
     QString text;
     TextFormat format;
-    if (!TextFile::read(file, text, format)) {
+    TextFile::ReadProblem problem = TextFile::ReadProblem::None;
+    if (!TextFile::read(file, text, format, nullptr, TextFile::MaxSubtitleFileBytes, &problem)) {
         // The document stays as it was, and so does what shows it.
         wait.reset();
         if (reportLoadError)
-            ask(LangId::TxtFileOpenError, LangId::CaptionError, MsgBox::IconError);
+            AppInfo->MessageBox(LangStr[LangId::TxtFileOpenError] + QStringLiteral("\\n") + file +
+                                    QStringLiteral("\\n") + ReadProblemText(problem, Ini.LanguageFile),
+                                LangStr[LangId::CaptionError], MsgBox::IconError);
         tickOpenSubsFromFile();
         return;
     }

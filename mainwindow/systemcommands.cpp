@@ -1,6 +1,7 @@
 // System commands of the main window: instances, embedding, tray, hot key, settings.
 #include "mainwindow/formtavimor.h"
 
+#include "language/fileproblem.h"
 #include "language/langstr.h"
 #include "mainwindow/subtitlefiles.h"
 #include "playback/formplaylista.h"
@@ -9,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <limits>
 
 bool TFormTavimor::HandOverToRunningInstance()
 {
@@ -20,20 +22,37 @@ void TFormTavimor::ProcessArguments(const QStringList& args)
     // Subtitle files open at once; the first other path is the movie, opened after them
     // with its own subtitles unless some were given. The options and the playlist come
     // with command-line handling.
+    // Files that cannot be opened (missing, a folder, a pipe or device, too large,
+    // unreadable) are skipped and named together in one message.
     bool subtitleGiven = false;
     QString movie;
+    QList<UnopenedFile> unopened;
+    const auto readable = [&unopened](const QString& path, qint64 maxBytes) {
+        const TextFile::ReadProblem problem = TextFile::check(path, maxBytes);
+        if (problem != TextFile::ReadProblem::None)
+            unopened.append({path, problem});
+        return problem == TextFile::ReadProblem::None;
+    };
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString& arg = args[i];
         bool subtitles = false;
         for (const char* ext : {"txt", "ssa", "srt", "sub", "smi"})
             subtitles = subtitles || HasExtension(arg, QLatin1String(ext));
         if (subtitles) {
+            const QString path = QFileInfo(arg).absoluteFilePath();
+            if (!readable(path, TextFile::MaxSubtitleFileBytes))
+                continue;
             subtitleGiven = true;
-            OpenSubtitleFile(QFileInfo(arg).absoluteFilePath(), false, false, true, true);
+            OpenSubtitleFile(path, false, false, true, true);
         } else if (movie.isEmpty() && !arg.startsWith(QLatin1String("--"))) {
-            movie = QFileInfo(arg).absoluteFilePath();
+            const QString path = QFileInfo(arg).absoluteFilePath();
+            if (readable(path, std::numeric_limits<qint64>::max()))
+                movie = path;
         }
     }
+    if (!unopened.isEmpty())
+        AppInfo->MessageBox(UnopenedFilesMessage(unopened, Ini.LanguageFile), LangStr[LangId::CaptionError],
+                            MsgBox::IconError);
     if (!movie.isEmpty() &&
         OpenVideoFile(movie, !subtitleGiven && Ini.CheckForOtherSub, !subtitleGiven && Ini.AutoOpenSubtitle, true,
                       false, 0))
