@@ -493,3 +493,28 @@ TEST(OperationDialogs, EveryLabelShowsPlainText)
 }
 
 } // namespace
+
+namespace {
+
+TEST(OperationDialogs, LinkLabelTurnsBlueUnderTheMouseAndReportsClicks)
+{
+    QWidget parent;
+    LinkLabel label(&parent, "LabelSec");
+    label.resize(40, 16);
+    int clicks = 0;
+    QObject::connect(&label, &LinkLabel::clicked, [&clicks] { ++clicks; });
+    EXPECT_EQ(label.cursor().shape(), Qt::PointingHandCursor);
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QCoreApplication::sendEvent(&label, &enter);
+    EXPECT_EQ(label.palette().color(QPalette::WindowText), QColor(Qt::blue));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&label, &leave);
+    EXPECT_EQ(label.palette().color(QPalette::WindowText), QColor(Qt::black));
+    for (const QPointF at : {QPointF(5, 5), QPointF(500, 5)}) {
+        QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&label, &release);
+    }
+    EXPECT_EQ(clicks, 1); // released outside the label is no click
+}
+
+} // namespace
