@@ -14,6 +14,8 @@ enum : int {
     VersionChooser = 4,
     TimeDisplay = 7,
     Support = 13,
+    PlayList = 14,
+    SubtitlesSearch = 16,
     // The operation dialogs.
     Pytanie01Konwert = 101,
     Pytanie02Geom = 102,
