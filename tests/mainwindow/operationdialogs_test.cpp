@@ -518,3 +518,22 @@ TEST(OperationDialogs, LinkLabelTurnsBlueUnderTheMouseAndReportsClicks)
 }
 
 } // namespace
+
+namespace {
+
+TEST(OperationDialogs, DoubleClickOnAFormatActsAsOk)
+{
+    TAppInfo info = quietAppInfo();
+    for (bool okEnabled : {false, true}) {
+        TFormPytanie01Konwert dialog(nullptr, &info);
+        dialog.show();
+        dialog.Button1->setEnabled(okEnabled);
+        QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(dialog.RadioButton4, &twice);
+        EXPECT_EQ(dialog.TargetFormat(), FormatMpl2);
+        EXPECT_EQ(dialog.isVisible(), !okEnabled);
+    }
+}
+
+} // namespace
