@@ -2,6 +2,7 @@
 // Fresh recording fakes of the desktop services for one test; the services in use
 // before come back when it ends.
 
+#include "platform/crashresumeentry.h"
 #include "platform/filetypes.h"
 #include "platform/globalhotkey.h"
 #include "platform/processpriority.h"
@@ -10,7 +11,7 @@
 #include "platform/windowcontrol.h"
 
 struct ScopedFakePlatform {
-    ScopedFakePlatform() { m_old = SetPlatformServices({&screenSaver, &hotKey, &fileTypes, &priority, &windows}); }
+    ScopedFakePlatform() { m_old = SetPlatformServices({&screenSaver, &hotKey, &fileTypes, &priority, &windows, &crashResume}); }
     ~ScopedFakePlatform() { SetPlatformServices(m_old); }
     ScopedFakePlatform(const ScopedFakePlatform&) = delete;
     ScopedFakePlatform& operator=(const ScopedFakePlatform&) = delete;
@@ -20,6 +21,7 @@ struct ScopedFakePlatform {
     FakeFileTypeRegistry fileTypes;
     FakeProcessPriority priority;
     FakeWindowControl windows;
+    FakeCrashResumeEntry crashResume;
 
 private:
     PlatformServices m_old;
