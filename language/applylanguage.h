@@ -16,6 +16,28 @@ enum : int {
     Support = 13,
     PlayList = 14,
     SubtitlesSearch = 16,
+    // The operation dialogs.
+    Pytanie01Konwert = 101,
+    Pytanie02Geom = 102,
+    Pytanie03PrzesNap = 103,
+    Pytanie04CzasWysw = 104,
+    Pytanie05SkokDo = 105,
+    Pytanie06ZmianaFPSNap = 106,
+    Pytanie07ZnajdzPrzerwe = 107,
+    Pytanie08PrzejdzDoNapisu = 108,
+    Pytanie09OkreslFPS = 109,
+    Pytanie10ZnajdzSzybkiNapis = 110,
+    Pytanie11PoprawNapisy = 111,
+    Pytanie12BladLinii = 112,
+    Pytanie13PolaczNapisy = 113,
+    Pytanie14SetFormat = 114,
+    Pytanie15ZnajdzDlugaSublinie = 115,
+    Pytanie16OgrDlugoscWiersza = 116,
+    Pytanie17Wiersze = 117,
+    Pytanie18SAMIconvert = 118,
+    Pytanie19SAMIExport = 119,
+    Pytanie20SelectFirstLine = 120,
+    Pytanie21PLConvert = 121,
 };
 }
 

@@ -5,6 +5,7 @@
 #include "engine/enginehost.h"
 #include "language/applylanguage.h"
 #include "language/langstr.h"
+#include "mainwindow/dialogs/formpytanie12bladlinii.h"
 #include "mainwindow/globals.h"
 #include "mainwindow/subtitleeditor.h"
 #include "platform/core/programpaths.h"
@@ -34,6 +35,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <climits>
@@ -49,6 +51,24 @@ public:
     }
     QString Message(int entry) const override { return LangStr[entry]; }
     void Beep() override { QApplication::beep(); }
+};
+
+// What the question about an unrecognised line needs of the main window; the window is
+// the one created last (none after it was destroyed).
+class MainWindowLineErrorHost final : public LineErrorDialog::Host {
+public:
+    QPointer<TFormTavimor> window;
+
+    bool CaretHidden() const override { return window && (window->FullScreen || window->Ini.CompactMode != 0); }
+    bool RevealEditor() override
+    {
+        if (!window || window->Ini.EditorEnabled || window->Ini.CompactMode != 0 || window->FullScreen)
+            return false;
+        window->UpdateZoomCommands();
+        window->ShowEditorLayout(true, true);
+        return true;
+    }
+    QString LanguageFile() const override { return window ? window->Ini.LanguageFile : QString(); }
 };
 
 // An integer argument of the command line; the default when it is missing or no number.
@@ -205,6 +225,10 @@ void TFormTavimor::FormCreate()
 
     static MainWindowMessages messages;
     SetEngineMessages(&messages);
+    static MainWindowLineErrorHost lineErrorHost;
+    lineErrorHost.window = this;
+    static LineErrorDialog lineErrorQuestion(lineErrorHost);
+    SetLineErrorQuestion(&lineErrorQuestion);
 }
 
 void TFormTavimor::FormShow()
