@@ -10,41 +10,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-bool TFormTavimor::HandOverToRunningInstance()
-{
-    return false; // this copy runs as the only one
-}
-
-void TFormTavimor::ProcessArguments(const QStringList& args)
-{
-    // Subtitle files open at once; the first other path is the movie, opened after them
-    // with its own subtitles unless some were given. The options and the playlist come
-    // with command-line handling.
-    bool subtitleGiven = false;
-    QString movie;
-    for (qsizetype i = 1; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        bool subtitles = false;
-        for (const char* ext : {"txt", "ssa", "srt", "sub", "smi"})
-            subtitles = subtitles || HasExtension(arg, QLatin1String(ext));
-        if (subtitles) {
-            subtitleGiven = true;
-            OpenSubtitleFile(QFileInfo(arg).absoluteFilePath(), false, false, true, true);
-        } else if (movie.isEmpty() && !arg.startsWith(QLatin1String("--"))) {
-            movie = QFileInfo(arg).absoluteFilePath();
-        }
-    }
-    if (!movie.isEmpty() &&
-        OpenVideoFile(movie, !subtitleGiven && Ini.CheckForOtherSub, !subtitleGiven && Ini.AutoOpenSubtitle, true,
-                      false, 0))
-        FormPlayLista->NewList(movie);
-}
-
-void TFormTavimor::WMDropFiles(const QStringList&)
-{
-    // Dropped files are not taken yet.
-}
-
 void TFormTavimor::InstallPluginAppMessage()
 {
     // Remote control by the host is not built yet.

@@ -3,6 +3,7 @@
 
 #include "platform/filetypes.h"
 #include "platform/globalhotkey.h"
+#include "platform/instancechannel.h"
 #include "platform/processpriority.h"
 #include "platform/screensaver.h"
 #include "platform/windowcontrol.h"
@@ -16,7 +17,8 @@ PlatformServices& table()
     static FakeFileTypeRegistry fileTypes;
     static FakeProcessPriority priority;
     static FakeWindowControl windows;
-    static PlatformServices services{&screenSaver, &hotKey, &fileTypes, &priority, &windows};
+    static FakeInstanceChannel instances;
+    static PlatformServices services{&screenSaver, &hotKey, &fileTypes, &priority, &windows, &instances};
     return services;
 }
 
@@ -43,6 +45,7 @@ PlatformServices SetPlatformServices(const PlatformServices& services)
     take(current.fileTypes, services.fileTypes);
     take(current.priority, services.priority);
     take(current.windows, services.windows);
+    take(current.instances, services.instances);
     return old;
 }
 
@@ -53,5 +56,5 @@ void UseLinuxPlatformServices()
     // main window at close, and by the bus when the process dies; the X server drops
     // the key grab with the connection.
     SetPlatformServices({new DBusScreenSaverInhibitor, new XcbGlobalHotKey, new XdgFileTypeRegistry,
-                         new LinuxProcessPriority, new X11WindowControl});
+                         new LinuxProcessPriority, new X11WindowControl, new LocalInstanceChannel});
 }

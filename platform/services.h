@@ -6,6 +6,7 @@
 
 class FileTypeRegistry;
 class GlobalHotKey;
+class InstanceChannel;
 class ProcessPriority;
 class ScreenSaverInhibitor;
 class WindowControl;
@@ -16,6 +17,7 @@ struct PlatformServices {
     FileTypeRegistry* fileTypes = nullptr;
     ProcessPriority* priority = nullptr;
     WindowControl* windows = nullptr;
+    InstanceChannel* instances = nullptr;
 };
 
 // The services in use; every entry is set.

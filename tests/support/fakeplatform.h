@@ -4,13 +4,14 @@
 
 #include "platform/filetypes.h"
 #include "platform/globalhotkey.h"
+#include "platform/instancechannel.h"
 #include "platform/processpriority.h"
 #include "platform/screensaver.h"
 #include "platform/services.h"
 #include "platform/windowcontrol.h"
 
 struct ScopedFakePlatform {
-    ScopedFakePlatform() { m_old = SetPlatformServices({&screenSaver, &hotKey, &fileTypes, &priority, &windows}); }
+    ScopedFakePlatform() { m_old = SetPlatformServices({&screenSaver, &hotKey, &fileTypes, &priority, &windows, &instances}); }
     ~ScopedFakePlatform() { SetPlatformServices(m_old); }
     ScopedFakePlatform(const ScopedFakePlatform&) = delete;
     ScopedFakePlatform& operator=(const ScopedFakePlatform&) = delete;
@@ -20,6 +21,7 @@ struct ScopedFakePlatform {
     FakeFileTypeRegistry fileTypes;
     FakeProcessPriority priority;
     FakeWindowControl windows;
+    FakeInstanceChannel instances;
 
 private:
     PlatformServices m_old;
