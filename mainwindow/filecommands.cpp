@@ -456,30 +456,20 @@ bool TFormTavimor::SubtitleDisplayOn() const
 
 void TFormTavimor::Skokdoliniizaktualnklatkfilmu1Click()
 {
-    // The movie-menu commands move the caret to the movie time.
-}
-
-void TFormTavimor::UpdateZoomCommands()
-{
-    // The window-size items come with the toolbars.
-}
-
-void TFormTavimor::SynEditChange()
-{
-    // The editor's status labels and line colours come with the editor handlers.
+    // Seam: filled by the movie-menu commands.
 }
 
 void TFormTavimor::ConvertSubtitleFormat(int, bool)
 {
-    // Whole-text conversion comes with the format commands; the text stays as loaded.
+    // Seam: filled by the format commands.
 }
 
 void TFormTavimor::SetSubtitleTracking(bool)
 {
-    // Subtitle tracking comes with the movie-menu commands.
+    // Seam: filled by the movie-menu commands.
 }
 
-void TFormTavimor::RestoreSavedDisplayMode()
+void TFormTavimor::SplitSubtitlesAtTime(double, const QString&, bool)
 {
-    // Display modes come with full-screen display.
+    // Seam: filled by the subtitle split command.
 }

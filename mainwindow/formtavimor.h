@@ -277,7 +277,9 @@ public:
     // recorder in its place (nullptr restores the windows' own).
     MovieWindows& Movies();
     void SetMovieWindowsForTesting(MovieWindows* windows);
-    // Commands that other parts of the program build; they do nothing yet (movieseams.cpp).
+    // Commands that other parts of the program build (seams in the files of their
+    // subjects: playbackcommands.cpp, viewcommands.cpp, editorcommands.cpp,
+    // fullscreen.cpp, hostlink.cpp).
     void SetPlaybackRate(bool announce, double rate);
     void Pow100Click();
     void FormResize();
@@ -341,7 +343,8 @@ public:
     bool ReopenLastMovie();
     void MenuMediaPlayera1Click();
 
-    // --- Commands the player calls that later work fills in (playerseams.cpp) ----------
+    // --- Commands the player calls (seeking, speech, power, the picture layout in
+    // videolayout.cpp; seams in the files of their subjects) ----------------------------
     void Wsteczo501Click();
     void DoPrzodu1Click();
     void Wczytajnastpnyplikzkatalogu1Click();
@@ -358,7 +361,6 @@ public:
     // The scale at which the picture fits the player window; 1 without a movie.
     double VideoFitScale() const;
 
-    // --- System commands (systemcommands.cpp) -----------------------------------------
     // --- Command line, other copies and dropped files (instances.cpp) ----------------
     // True when a running copy took this copy's arguments; otherwise this copy listens
     // for later ones.
@@ -375,6 +377,8 @@ public:
     bool CopyDataBusy = false;
     bool StartDone = false;              // the start timer's work is done
     QList<QStringList> QueuedHandOvers;
+
+    // --- The host link (hostlink.cpp) and system commands (systemcommands.cpp) --------
     void InstallPluginAppMessage();
     void GreetHost();
     void AppActivate();

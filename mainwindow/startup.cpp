@@ -247,15 +247,6 @@ void TFormTavimor::FormShow()
     const SettingsStore store(Ini.Keep_Settings_in_system_Registry);
     DefaultSubtitlesFormat = store.read(*findSettingKey(u"Settings", u"DefaultSubtitlesFormat")).toInt();
     ApplyStoredOverlaySettings(store, Ini);
-    engineOptions.LetItalic = Ini.LetItalic;
-    engineOptions.LetItalicAster = Ini.LetItalicAster;
-    engineOptions.LetItalicHash = Ini.LetItalicHash;
-    engineOptions.Among50Chars = Ini.Among50Chars;
-    engineOptions.AdditionalPlus = Ini.AdditionalPlus;
-    engineOptions.HideTimeDifferent = Ini.HideTimeDifferent;
-    engineOptions.SAMIIgnoreEmptyLines = AppInfo->SAMIIgnoreEmptyLines;
-    engineOptions.SAMIDeleteSAMICodes = AppInfo->SAMIDeleteSAMICodes;
-    engineOptions.SAMIhideTimeAsEmptyLine = AppInfo->SAMIhideTimeAsEmptyLine;
 
     Platform().priority->setPriorityClass(AppInfo->Priority);
     DockingEngine->SetFullScreenMode(false);

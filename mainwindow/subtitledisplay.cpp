@@ -368,12 +368,7 @@ void TFormTavimor::Wywietlajnapisy1Click()
     ResyncSubtitles = true;
 }
 
-void TFormTavimor::SpeakText(const QString&)
-{
-    // The speech link comes with its own window.
-}
-
 void TFormTavimor::HandleHotKey(QKeyEvent*)
 {
-    // The keyboard shortcuts come with the main window's key handling.
+    // Seam: filled by the main window's key handling.
 }

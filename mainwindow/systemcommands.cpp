@@ -10,64 +10,54 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-void TFormTavimor::InstallPluginAppMessage()
-{
-    // Remote control by the host is not built yet.
-}
-
-void TFormTavimor::GreetHost()
-{
-    // Remote control by the host is not built yet.
-}
-
 void TFormTavimor::AppActivate()
 {
-    // Activation handling is not built yet.
+    // Seam: filled by activation handling.
 }
 
 void TFormTavimor::AppDeactivate()
 {
-    // Activation handling is not built yet.
+    // Seam: filled by activation handling.
 }
 
 void TFormTavimor::AppRestore()
 {
-    // Minimise and restore handling is not built yet.
+    // Seam: filled by minimise and restore handling.
 }
 
 void TFormTavimor::AppMinimize()
 {
-    // Minimise and restore handling is not built yet.
+    // Seam: filled by minimise and restore handling.
 }
 
 void TFormTavimor::WMHotKey(int)
 {
-    // The global hot key's action is not built yet.
+    // Seam: filled by the global hot key's action.
 }
 
 void TFormTavimor::AddTrayIcon()
 {
-    // The tray icon is not built yet.
+    // Seam: filled by the tray icon.
 }
 
 void TFormTavimor::RemoveTrayIcon()
 {
-    // The tray icon is not built yet.
+    // Seam: filled by the tray icon.
 }
 
 void TFormTavimor::HandleMouseWheel(int)
 {
-    // The wheel's volume change is not built yet.
+    // Seam: filled by the wheel's volume change.
 }
 
 void TFormTavimor::AssociateAllVideoFiles()
 {
-    // File associations are not built yet.
+    // Seam: filled by file associations.
 }
 
 void TFormTavimor::ShowSupportWindow()
 {
-    // The support window is not built yet.
+    // Seam: filled by the support window.
 }
 
 void TFormTavimor::Zapiszaktualneustawieniajakodomylne1Click()
@@ -88,9 +78,4 @@ void TFormTavimor::Zapiszustawieniawideojakodomylne1Click()
     QString error;
     if (!SaveSettings(Ini, *AppInfo, false, true, false, &error))
         AppInfo->MessageBox(error, LangStr[LangId::CaptionError], MsgBox::IconError);
-}
-
-void TFormTavimor::FreeDisplayModeList()
-{
-    // No display-mode list is built yet.
 }

@@ -1,6 +1,7 @@
 // The table of desktop services.
 #include "platform/services.h"
 
+#include "platform/crashresumeentry.h"
 #include "platform/filetypes.h"
 #include "platform/globalhotkey.h"
 #include "platform/instancechannel.h"
@@ -17,8 +18,9 @@ PlatformServices& table()
     static FakeFileTypeRegistry fileTypes;
     static FakeProcessPriority priority;
     static FakeWindowControl windows;
+    static FakeCrashResumeEntry crashResume;
     static FakeInstanceChannel instances;
-    static PlatformServices services{&screenSaver, &hotKey, &fileTypes, &priority, &windows, &instances};
+    static PlatformServices services{&screenSaver, &hotKey, &fileTypes, &priority, &windows, &crashResume, &instances};
     return services;
 }
 
@@ -45,6 +47,7 @@ PlatformServices SetPlatformServices(const PlatformServices& services)
     take(current.fileTypes, services.fileTypes);
     take(current.priority, services.priority);
     take(current.windows, services.windows);
+    take(current.crashResume, services.crashResume);
     take(current.instances, services.instances);
     return old;
 }
@@ -56,5 +59,6 @@ void UseLinuxPlatformServices()
     // main window at close, and by the bus when the process dies; the X server drops
     // the key grab with the connection.
     SetPlatformServices({new DBusScreenSaverInhibitor, new XcbGlobalHotKey, new XdgFileTypeRegistry,
-                         new LinuxProcessPriority, new X11WindowControl, new LocalInstanceChannel});
+                         new LinuxProcessPriority, new X11WindowControl, new XdgCrashResumeEntry,
+                         new LocalInstanceChannel});
 }

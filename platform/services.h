@@ -2,8 +2,13 @@
 // The desktop services the program uses, reached through one table so that tests run
 // the program against recording fakes. Until main() installs the real services the
 // table holds fakes: nothing in a test inhibits the screen saver, grabs a key, writes
-// the user's file types or changes the process priority for real.
+// the user's file types or autostart entries or changes the process priority for real.
+//
+// A new facility: an interface with its Linux implementation and a recording fake in
+// platform/, one entry here (its fake in the default table, its Linux part in
+// UseLinuxPlatformServices), and its fake in tests/support/fakeplatform.h.
 
+class CrashResumeEntry;
 class FileTypeRegistry;
 class GlobalHotKey;
 class InstanceChannel;
@@ -17,6 +22,7 @@ struct PlatformServices {
     FileTypeRegistry* fileTypes = nullptr;
     ProcessPriority* priority = nullptr;
     WindowControl* windows = nullptr;
+    CrashResumeEntry* crashResume = nullptr;
     InstanceChannel* instances = nullptr;
 };
 

@@ -100,7 +100,7 @@ protected:
     }
 
     ScopedFakePlatform platform;
-    FakeCrashResumeEntry crashEntry;
+    ScopedFakeCrashResumeEntry crashEntry;
     QTemporaryDir tmp;
     std::unique_ptr<TFormTavimor> form;
 };

@@ -2,6 +2,7 @@
 // Fresh recording fakes of the desktop services for one test; the services in use
 // before come back when it ends.
 
+#include "platform/crashresumeentry.h"
 #include "platform/filetypes.h"
 #include "platform/globalhotkey.h"
 #include "platform/instancechannel.h"
@@ -11,7 +12,10 @@
 #include "platform/windowcontrol.h"
 
 struct ScopedFakePlatform {
-    ScopedFakePlatform() { m_old = SetPlatformServices({&screenSaver, &hotKey, &fileTypes, &priority, &windows, &instances}); }
+    ScopedFakePlatform()
+    {
+        m_old = SetPlatformServices({&screenSaver, &hotKey, &fileTypes, &priority, &windows, &crashResume, &instances});
+    }
     ~ScopedFakePlatform() { SetPlatformServices(m_old); }
     ScopedFakePlatform(const ScopedFakePlatform&) = delete;
     ScopedFakePlatform& operator=(const ScopedFakePlatform&) = delete;
@@ -21,6 +25,7 @@ struct ScopedFakePlatform {
     FakeFileTypeRegistry fileTypes;
     FakeProcessPriority priority;
     FakeWindowControl windows;
+    FakeCrashResumeEntry crashResume;
     FakeInstanceChannel instances;
 
 private:

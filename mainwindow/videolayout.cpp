@@ -1,70 +1,12 @@
-// Commands that the player window and the end of a movie call and that later work fills
-// in: seeking, speech, splitting subtitles at a part's end, the power-off countdown, the
-// time displays, and the full picture layout. Where the least form is known it is here.
+// Placing the player window and sizing the picture in it.
 #include "mainwindow/formtavimor.h"
 
 #include "playback/formcontrolpanel.h"
 #include "playback/formfsprogress.h"
 #include "playback/formmp.h"
-#include "playback/formplaylista.h"
 #include "playback/mediaplayernew.h"
 
 #include <algorithm>
-
-void TFormTavimor::Wsteczo501Click()
-{
-    // Seeking by five seconds comes with the seek commands.
-}
-
-void TFormTavimor::DoPrzodu1Click()
-{
-    // Seeking by five seconds comes with the seek commands.
-}
-
-void TFormTavimor::Wczytajnastpnyplikzkatalogu1Click()
-{
-    if (!FormPlayLista->HasSeveralItems())
-        OpenNeighbourFile(true);
-    else if (isMovieLoaded())
-        FormPlayLista->PlayNext();
-    else
-        FormPlayLista->SelectNext();
-}
-
-void TFormTavimor::Wczytajnastpnyplikzkatalogu2Click()
-{
-    if (!FormPlayLista->HasSeveralItems())
-        OpenNeighbourFile(false);
-    else if (isMovieLoaded())
-        FormPlayLista->PlayPrevious();
-    else
-        FormPlayLista->SelectPrevious();
-}
-
-void TFormTavimor::TBXItemSpeakClick()
-{
-    // The speech link is not built yet.
-}
-
-void TFormTavimor::SpeechPause()
-{
-    // The speech link is not built yet.
-}
-
-void TFormTavimor::SpeechResume()
-{
-    // The speech link is not built yet.
-}
-
-void TFormTavimor::SplitSubtitlesAtTime(double, const QString&, bool)
-{
-    // Splitting the subtitles at a part's end comes with the subtitle file commands.
-}
-
-void TFormTavimor::ShutDownAfterMovie()
-{
-    // The power-off countdown and the power action come with the power actions.
-}
 
 void TFormTavimor::LayoutVideoWindow(bool reapplyTransform)
 {
