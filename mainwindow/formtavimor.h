@@ -361,11 +361,24 @@ public:
     // The scale at which the picture fits the player window; 1 without a movie.
     double VideoFitScale() const;
 
-    // --- System commands (systemcommands.cpp) -----------------------------------------
+    // --- Command line, other copies and dropped files (instances.cpp) ----------------
+    // True when a running copy took this copy's arguments; otherwise this copy listens
+    // for later ones.
     bool HandOverToRunningInstance();
-    // The command line's files (args[0] is the program).
+    // Options, subtitle files and playlist paths (the program's name not included).
     void ProcessArguments(const QStringList& args);
     void WMDropFiles(const QStringList& paths);
+    // Arguments or a host's file list from another process.
+    void WMCopyData(qint64 wParam, qint64 tag, const QByteArray& payload);
+    // Hands over that arrived before the start was done, handled once it is.
+    void RunQueuedHandOvers();
+    // Full screen in a moment, once the movie has settled.
+    void StartAutoFullScreenTimer();
+    bool CopyDataBusy = false;
+    bool StartDone = false;              // the start timer's work is done
+    QList<QStringList> QueuedHandOvers;
+
+    // --- The host link (hostlink.cpp) and system commands (systemcommands.cpp) --------
     void InstallPluginAppMessage();
     void GreetHost();
     void AppActivate();

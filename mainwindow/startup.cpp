@@ -489,7 +489,7 @@ void TFormTavimor::TimerOpenVideoTimer()
         if (Ini.wasFullScreen && isMovieLoaded())
             AutoFullScreenTimer->start();
     } else if (!PluginMode) {
-        ProcessArguments(QCoreApplication::arguments());
+        ProcessArguments(QCoreApplication::arguments().mid(1));
         OpenedFromCommandLine = true;
         if (Ini.AutoFullScreen && isMovieLoaded())
             AutoFullScreenTimer->start();
@@ -504,6 +504,10 @@ void TFormTavimor::TimerOpenVideoTimer()
 
     if (PluginMode)
         GreetHost();
+
+    // Copies started meanwhile handed over their arguments: they come after ours.
+    StartDone = true;
+    RunQueuedHandOvers();
 
     SpeechConnectTimer = makeTimer("SpeechConnectTimer", 1000, &TFormTavimor::ConnectSpeechServer);
     // One try for now; the speech link will retry every second while it is not connected.

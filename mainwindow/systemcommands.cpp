@@ -12,58 +12,6 @@
 #include <QFileInfo>
 #include <limits>
 
-bool TFormTavimor::HandOverToRunningInstance()
-{
-    return false; // this copy runs as the only one
-}
-
-void TFormTavimor::ProcessArguments(const QStringList& args)
-{
-    // Subtitle files open at once; the first other path is the movie, opened after them
-    // with its own subtitles unless some were given. The options and the playlist come
-    // with command-line handling.
-    // Files that cannot be opened (missing, a folder, a pipe or device, too large,
-    // unreadable) are skipped and named together in one message.
-    bool subtitleGiven = false;
-    QString movie;
-    QList<UnopenedFile> unopened;
-    const auto readable = [&unopened](const QString& path, qint64 maxBytes) {
-        const TextFile::ReadProblem problem = TextFile::check(path, maxBytes);
-        if (problem != TextFile::ReadProblem::None)
-            unopened.append({path, problem});
-        return problem == TextFile::ReadProblem::None;
-    };
-    for (qsizetype i = 1; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        bool subtitles = false;
-        for (const char* ext : {"txt", "ssa", "srt", "sub", "smi"})
-            subtitles = subtitles || HasExtension(arg, QLatin1String(ext));
-        if (subtitles) {
-            const QString path = QFileInfo(arg).absoluteFilePath();
-            if (!readable(path, TextFile::MaxSubtitleFileBytes))
-                continue;
-            subtitleGiven = true;
-            OpenSubtitleFile(path, false, false, true, true);
-        } else if (movie.isEmpty() && !arg.startsWith(QLatin1String("--"))) {
-            const QString path = QFileInfo(arg).absoluteFilePath();
-            if (readable(path, std::numeric_limits<qint64>::max()))
-                movie = path;
-        }
-    }
-    if (!unopened.isEmpty())
-        AppInfo->MessageBox(UnopenedFilesMessage(unopened, Ini.LanguageFile), LangStr[LangId::CaptionError],
-                            MsgBox::IconError);
-    if (!movie.isEmpty() &&
-        OpenVideoFile(movie, !subtitleGiven && Ini.CheckForOtherSub, !subtitleGiven && Ini.AutoOpenSubtitle, true,
-                      false, 0))
-        FormPlayLista->NewList(movie);
-}
-
-void TFormTavimor::WMDropFiles(const QStringList&)
-{
-    // Seam: filled by the drop handler.
-}
-
 void TFormTavimor::AppActivate()
 {
     // Seam: filled by activation handling.

@@ -4,6 +4,7 @@
 #include "platform/crashresumeentry.h"
 #include "platform/filetypes.h"
 #include "platform/globalhotkey.h"
+#include "platform/instancechannel.h"
 #include "platform/processpriority.h"
 #include "platform/screensaver.h"
 #include "platform/windowcontrol.h"
@@ -18,7 +19,8 @@ PlatformServices& table()
     static FakeProcessPriority priority;
     static FakeWindowControl windows;
     static FakeCrashResumeEntry crashResume;
-    static PlatformServices services{&screenSaver, &hotKey, &fileTypes, &priority, &windows, &crashResume};
+    static FakeInstanceChannel instances;
+    static PlatformServices services{&screenSaver, &hotKey, &fileTypes, &priority, &windows, &crashResume, &instances};
     return services;
 }
 
@@ -46,6 +48,7 @@ PlatformServices SetPlatformServices(const PlatformServices& services)
     take(current.priority, services.priority);
     take(current.windows, services.windows);
     take(current.crashResume, services.crashResume);
+    take(current.instances, services.instances);
     return old;
 }
 
@@ -56,5 +59,6 @@ void UseLinuxPlatformServices()
     // main window at close, and by the bus when the process dies; the X server drops
     // the key grab with the connection.
     SetPlatformServices({new DBusScreenSaverInhibitor, new XcbGlobalHotKey, new XdgFileTypeRegistry,
-                         new LinuxProcessPriority, new X11WindowControl, new XdgCrashResumeEntry});
+                         new LinuxProcessPriority, new X11WindowControl, new XdgCrashResumeEntry,
+                         new LocalInstanceChannel});
 }

@@ -11,6 +11,7 @@
 class CrashResumeEntry;
 class FileTypeRegistry;
 class GlobalHotKey;
+class InstanceChannel;
 class ProcessPriority;
 class ScreenSaverInhibitor;
 class WindowControl;
@@ -22,6 +23,7 @@ struct PlatformServices {
     ProcessPriority* priority = nullptr;
     WindowControl* windows = nullptr;
     CrashResumeEntry* crashResume = nullptr;
+    InstanceChannel* instances = nullptr;
 };
 
 // The services in use; every entry is set.

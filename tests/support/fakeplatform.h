@@ -5,13 +5,17 @@
 #include "platform/crashresumeentry.h"
 #include "platform/filetypes.h"
 #include "platform/globalhotkey.h"
+#include "platform/instancechannel.h"
 #include "platform/processpriority.h"
 #include "platform/screensaver.h"
 #include "platform/services.h"
 #include "platform/windowcontrol.h"
 
 struct ScopedFakePlatform {
-    ScopedFakePlatform() { m_old = SetPlatformServices({&screenSaver, &hotKey, &fileTypes, &priority, &windows, &crashResume}); }
+    ScopedFakePlatform()
+    {
+        m_old = SetPlatformServices({&screenSaver, &hotKey, &fileTypes, &priority, &windows, &crashResume, &instances});
+    }
     ~ScopedFakePlatform() { SetPlatformServices(m_old); }
     ScopedFakePlatform(const ScopedFakePlatform&) = delete;
     ScopedFakePlatform& operator=(const ScopedFakePlatform&) = delete;
@@ -22,6 +26,7 @@ struct ScopedFakePlatform {
     FakeProcessPriority priority;
     FakeWindowControl windows;
     FakeCrashResumeEntry crashResume;
+    FakeInstanceChannel instances;
 
 private:
     PlatformServices m_old;
