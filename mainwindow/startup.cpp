@@ -374,13 +374,6 @@ void TFormTavimor::applyLanguageAtStart()
         OfferFileAssociations();
 }
 
-void TFormTavimor::OfferFileAssociations()
-{
-    // Seam: filled by the file associations (asks entry 101 with caption entry 78 and runs
-    // AssociateAllVideoFiles on Yes; the saver then stores FirstStart as 0). Until they exist
-    // nothing is asked and FirstStart stays set.
-}
-
 void TFormTavimor::createSubtitlesFolder()
 {
     if (PluginMode || !Ini.SubtitlesFolder.isEmpty())
