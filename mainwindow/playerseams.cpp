@@ -4,6 +4,7 @@
 #include "mainwindow/formtavimor.h"
 
 #include "playback/formcontrolpanel.h"
+#include "playback/formfsprogress.h"
 #include "playback/formmp.h"
 #include "playback/formplaylista.h"
 #include "playback/mediaplayernew.h"
@@ -70,6 +71,9 @@ void TFormTavimor::LayoutVideoWindow(bool reapplyTransform)
     // The player window lies in the video panel's layout; only the picture is placed.
     if (reapplyTransform)
         ApplyVideoTransform(Ini.Zoom, false, false, Ini.MovieHeightRatio);
+    // The time display keeps its place and size relative to the player window.
+    if (FormFSProgress)
+        FormFSProgress->ApplySettings();
 }
 
 double TFormTavimor::VideoFitScale() const
