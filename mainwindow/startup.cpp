@@ -166,7 +166,7 @@ void TFormTavimor::FormCreate()
         move(-5000, -5000);
     }
 
-    AppInfo->RunStart = QDateTime::currentDateTime();
+    AppInfo->StartRun();
     FullScreen = false;
     Closing = false;
     Terminating = false;

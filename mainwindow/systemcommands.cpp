@@ -95,11 +95,6 @@ void TFormTavimor::HandleMouseWheel(int)
     // The wheel's volume change is not built yet.
 }
 
-void TFormTavimor::ShowSupportWindow()
-{
-    // The support window is not built yet.
-}
-
 void TFormTavimor::Zapiszaktualneustawieniajakodomylne1Click()
 {
     if (FullScreen)
