@@ -13,6 +13,8 @@ enum : int {
     ControlPanels = 2,
     VersionChooser = 4,
     TimeDisplay = 7,
+    Statistics = 9,
+    About = 11,
     Support = 13,
     PlayList = 14,
     SubtitlesSearch = 16,

@@ -389,7 +389,11 @@ public:
     void AddTrayIcon();
     void RemoveTrayIcon();
     void HandleMouseWheel(int delta);
-    void AssociateAllVideoFiles();
+    void AssociateAllVideoFiles(); // associations.cpp
+
+    // --- Help menu: statistics, help, about and support (helpcommands.cpp) ------------
+    void Statystyki1Click();
+    // The support window at start, until its box is ticked for the build that runs.
     void ShowSupportWindow();
     void Zapiszaktualneustawieniajakodomylne1Click();
     // Saves the picture and subtitle settings as the defaults; nothing in embedded mode.

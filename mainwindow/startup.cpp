@@ -186,7 +186,7 @@ void TFormTavimor::FormCreate()
         move(-5000, -5000);
     }
 
-    AppInfo->RunStart = QDateTime::currentDateTime();
+    AppInfo->StartRun();
     FullScreen = false;
     Closing = false;
     Terminating = false;
@@ -417,13 +417,6 @@ void TFormTavimor::applyLanguageAtStart()
     ApplyLanguage(FormFSProgress, FormCode::TimeDisplay, Ini.LanguageFile);
     if (Ini.FirstStart)
         OfferFileAssociations();
-}
-
-void TFormTavimor::OfferFileAssociations()
-{
-    // Seam: filled by the file associations (asks entry 101 with caption entry 78 and runs
-    // AssociateAllVideoFiles on Yes; the saver then stores FirstStart as 0). Until they exist
-    // nothing is asked and FirstStart stays set.
 }
 
 void TFormTavimor::createSubtitlesFolder()

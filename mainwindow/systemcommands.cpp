@@ -52,16 +52,6 @@ void TFormTavimor::HandleMouseWheel(int)
     // Seam: filled by the wheel's volume change.
 }
 
-void TFormTavimor::AssociateAllVideoFiles()
-{
-    // Seam: filled by file associations.
-}
-
-void TFormTavimor::ShowSupportWindow()
-{
-    // Seam: filled by the support window.
-}
-
 void TFormTavimor::Zapiszaktualneustawieniajakodomylne1Click()
 {
     if (FullScreen)

@@ -61,6 +61,10 @@ bool SaveSettings(const TIni& ini, const TAppInfo& app, bool saveAll, bool saveV
     // The version stored is the one running now, whatever was loaded. FirstStart is written
     // from the record: it stays set until the first start has offered the file associations.
     store.StoreWriteString(QStringLiteral("Settings"), QStringLiteral("LastTavimorVersion"), app.BuildVersion);
+    // The running time of this run is added only to what is stored, so repeated saves do
+    // not count it twice.
+    store.StoreWriteFloat(QStringLiteral("Statistics"), QStringLiteral("WorkingTime"),
+                          app.WorkingTime + double(app.RunSeconds()));
     return store.flush(error);
 }
 
