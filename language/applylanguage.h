@@ -15,6 +15,7 @@ enum : int {
     TimeDisplay = 7,
     Support = 13,
     PlayList = 14,
+    SubtitlesSearch = 16,
 };
 }
 

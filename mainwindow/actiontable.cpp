@@ -39,6 +39,8 @@ const ActionRow actionRows[] = {
      .shortcut = "Ctrl+Shift+S", .handler = [](W& w, QObject*) { w.ZapiszJako1Click(); }},
     {.name = "TBXZamknijplikznapisami1", .place = "TBXPlik1", .position = 60, .caption = "Zamknij",
      .shortcut = "Ctrl+F4", .handler = [](W& w, QObject*) { w.Zamknijplikznapisami1Click(); }},
+    {.name = "TBXItemDownloadSubs", .place = "TBXPlik1", .position = 65, .caption = "Poberz napisy z internetu",
+     .shortcut = "Ctrl+B", .handler = [](W& w, QObject*) { w.TBXItemDownloadSubsClick(); }},
     {.name = "", .place = "TBXPlik1", .position = 70, .kind = RowKind::Separator},
     {.name = "TBXHistoriaotwieranychplikw1", .place = "TBXPlik1", .position = 80, .kind = RowKind::Submenu},
     {.name = "", .place = "TBXPlik1", .position = 90, .kind = RowKind::Separator},
@@ -101,6 +103,8 @@ const ActionRow actionRows[] = {
      .handler = [](W& w, QObject*) { w.Nowy1Click(); }},
     {.name = "TBXTBSave", .place = "TBXToolbarFiles", .position = 40, .caption = "Zapisz",
      .handler = [](W& w, QObject*) { w.Zapisz1Click(); }, .enabledWhen = EnabledWhen::Modified},
+    {.name = "TBXTBOpenSubsWWW", .place = "TBXToolbarFiles", .position = 50, .caption = "Poberz napisy z internetu",
+     .handler = [](W& w, QObject*) { w.TBXItemDownloadSubsClick(); }},
 
     // Commands whose menus and toolbars come later; the window owns them meanwhile.
     {.name = "TBXNowy2", .place = nullptr, .position = 0, .caption = "Nowy",

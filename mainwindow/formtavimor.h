@@ -38,6 +38,7 @@ class QTimer;
 class QToolBar;
 class SubtitleEditor;
 class SubtitleScheduler;
+class TFormSubtitlesSearch;
 class TMediaPlayerNew;
 
 class TFormTavimor : public QMainWindow, public ProgressSink {
@@ -168,6 +169,13 @@ public:
     void Nowy1Click();
     void Zamknijplikznapisami1Click();
     void Exit1Click();
+
+    // The subtitle download command (search/downloadcommand.cpp): shows the search window
+    // filled from the movie and the settings, then stores the choices and opens the file
+    // the window unpacked.
+    void TBXItemDownloadSubsClick();
+    void FillSubtitlesSearch(TFormSubtitlesSearch& search);
+    void TakeSubtitlesSearchResult(TFormSubtitlesSearch& search);
 
     // Recent files (recentmenu.cpp).
     void AddRecentMovie(const QString& path);
@@ -385,6 +393,9 @@ public:
 signals:
     // The window has closed: the program ends.
     void closed();
+    // The start is over: the files of the command line (or the movie resumed after a
+    // crash) are open and the program waits for the user.
+    void startFinished();
 
 protected:
     void showEvent(QShowEvent* event) override;

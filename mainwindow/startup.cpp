@@ -490,6 +490,7 @@ void TFormTavimor::TimerOpenVideoTimer()
     // One try for now; the speech link will retry every second while it is not connected.
     SpeechConnectTimer->setSingleShot(true);
     SpeechConnectTimer->start();
+    emit startFinished();
 }
 
 void TFormTavimor::TimerAutoFSTimer()
