@@ -224,6 +224,16 @@ public:
     // (checked while it is shown) that shows or closes it, and what it asks of the
     // program (playlistcommands.cpp).
     void TBXItemPlayListaClick();
+    // The chapters of the open movie (chaptercommands.cpp): the list window, and a
+    // chapter added at the current position without it.
+    void Rozdzialy1Click(QObject* sender);
+    void AddChapterAtPosition(QObject* sender);
+    // The movie tools (toolcommands.cpp): a frame shot of the picture, the media analysis
+    // tool on the movie, the movie's properties, closing the movie.
+    void TBXItemFrameShotClick();
+    void InformacjeGSpot1Click();
+    void Wlasciwosciplikuwideo1Click();
+    void Zamknijplikwideo1Click();
     PlaylistHost* PlaylistWindowHost() const;
     // The playback controls again, as the movie and the playlist allow.
     void RefreshPlaybackControls();

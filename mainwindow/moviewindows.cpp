@@ -5,6 +5,7 @@
 #include "mainwindow/componentnames.h"
 #include "mainwindow/formtavimor.h"
 #include "mainwindow/subtitleeditor.h"
+#include "platform/mediaanalysistool.h"
 #include "playback/formcontrolpanel.h"
 #include "playback/formcontrolpanelcontrols.h"
 #include "playback/formfsprogress.h"
@@ -144,9 +145,9 @@ public:
         return AppInfo->MessageBox(text, caption, flags);
     }
     void sendToHost(int code, qint64 value) override { main_.SendToHost(code, value); }
-    void runMediaAnalysisTool(const QString&, const QString&) override
+    void runMediaAnalysisTool(const QString& tool, const QString& movie) override
     {
-        // The media analysis tool is started by its command, which is not built yet.
+        RunMediaAnalysisTool(tool, movie);
     }
 
     // --- Controls -----------------------------------------------------------------------
