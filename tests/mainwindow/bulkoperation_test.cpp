@@ -163,6 +163,7 @@ protected:
     MemoryEditor editor{numberedLines(12)};
     FakeBulkHost host{editor};
     BulkOperationFrame frame{host};
+    TAppInfo appInfo;
 };
 
 TEST_F(BulkFrame, OpeningQuietsTheWindowAndClosingPutsItBack)
@@ -276,6 +277,14 @@ TEST_F(BulkFrame, EveryWayOutOfAScopeLeavesFlagsAndUndoHistoryAsBefore)
              BulkOperationScope scope(frame);
              throw std::runtime_error("engine step failed");
          }},
+        {"throwing while a dialog is up",
+         [&] {
+             BulkOperationScope scope(frame);
+             TFormPytanie09OkreslFPS dialog(nullptr, &appInfo);
+             dialog.show();
+             EXPECT_EQ(appInfo.ModalCount, 1);
+             throw std::runtime_error("engine step failed");
+         }},
         {"cancelled explicitly",
          [&] {
              BulkOperationScope scope(frame);
@@ -299,6 +308,7 @@ TEST_F(BulkFrame, EveryWayOutOfAScopeLeavesFlagsAndUndoHistoryAsBefore)
         expectSurroundingsBack(host, before);
         EXPECT_EQ(editor.lines(), text);
         EXPECT_EQ(editor.undoSteps(), steps);
+        EXPECT_EQ(appInfo.ModalCount, 0);
     }
 }
 
