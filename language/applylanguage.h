@@ -13,6 +13,7 @@ enum : int {
     ControlPanels = 2,
     VersionChooser = 4,
     TimeDisplay = 7,
+    Skin = 8,
     Statistics = 9,
     About = 11,
     Support = 13,

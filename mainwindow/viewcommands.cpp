@@ -9,11 +9,6 @@
 #include "settings/tappinfo.h"
 #include "mainwindow/subtitleeditor.h"
 
-void TFormTavimor::UpdateSizeConstraints()
-{
-    // Seam: filled by the toolbars.
-}
-
 void TFormTavimor::SetCompactMode(int)
 {
     // Seam: filled by the compact and minimal views.
@@ -37,21 +32,6 @@ void TFormTavimor::SetDefaultFormat(int format)
     DefaultSubtitlesFormat = format;
 }
 
-void TFormTavimor::ApplySkin()
-{
-    // Seam: filled by skins.
-}
-
-void TFormTavimor::LayoutStatusPanels()
-{
-    // Seam: filled by the status bar.
-}
-
-void TFormTavimor::ApplyIconTheme()
-{
-    // Seam: filled by the toolbars.
-}
-
 void TFormTavimor::ShowLanguageDialog(bool)
 {
     // Seam: filled by the language chooser.
@@ -61,11 +41,6 @@ void TFormTavimor::FocusSubtitleEditor()
 {
     if (SynEdit->isEnabled() && SynEdit->isVisible() && SynEdit->focusPolicy() != Qt::NoFocus)
         SynEdit->setFocus();
-}
-
-void TFormTavimor::UpdateZoomCommands()
-{
-    // Seam: filled by the window-size commands.
 }
 
 void TFormTavimor::Pow100Click()
@@ -87,4 +62,14 @@ void TFormTavimor::SetStayOnTop(bool on)
         Movies().setControlChecked(MovieWindow::Main, QLatin1String(name), on);
     Platform().windows->setTopmost(this, on);
     Movies().showInfo(LangStr[on ? LangId::MsgStayOnTopOn : LangId::MsgStayOnTopOff], MovieMessageColour);
+}
+
+void TFormTavimor::Pokazujedytor1Click()
+{
+    // Seam: filled by the editor area's views.
+}
+
+void TFormTavimor::TBXStayOnTopClick()
+{
+    // Seam: filled by the stay-on-top command.
 }
