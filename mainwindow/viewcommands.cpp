@@ -9,6 +9,8 @@
 #include "settings/tappinfo.h"
 #include "mainwindow/subtitleeditor.h"
 
+#include <QAction>
+
 void TFormTavimor::SetCompactMode(int)
 {
     // Seam: filled by the compact and minimal views.
@@ -25,6 +27,12 @@ void TFormTavimor::UpdateUserRewindCaptions()
         BuildUserRewindCaption(LangStr[LangId::UserForwardStem], Ini.CustomerForward, LangStr[LangId::SubDelayUnit]);
     LangStr[LangId::UserBackwardCaption] =
         BuildUserRewindCaption(LangStr[LangId::UserBackwardStem], Ini.CustomerBackward, LangStr[LangId::SubDelayUnit]);
+    // The two items arrive with the playback menu.
+    const std::pair<const char*, int> items[] = {{"TBXPrzewinicieuytkownikawprzd1", LangId::UserForwardCaption},
+                                                 {"TBXPrzewinicieuytkownikawstecz1", LangId::UserBackwardCaption}};
+    for (const auto& [name, entry] : items)
+        if (QAction* item = findChild<QAction*>(QLatin1String(name)))
+            item->setText(LangStr[entry]);
 }
 
 void TFormTavimor::SetDefaultFormat(int format)

@@ -1,4 +1,5 @@
 // Status-bar panels, toolbars from the action table, icon themes and their files.
+#include "language/langstr.h"
 #include "mainwindow/formtavimor.h"
 #include "mainwindow/iconthemes.h"
 #include "mainwindow/toolbars.h"
@@ -333,6 +334,17 @@ TEST_F(MainWindowToolbars, StatusPanelsAndZoomItemsFollowTheSettings)
     // Without a movie the window-size limits follow the editor.
     FormTavimor->UpdateZoomCommands();
     EXPECT_EQ(FormTavimor->minimumSize(), MainWindowMinimumSize(0, !FormTavimor->PanelTxtVideoOver->isHidden()));
+}
+
+TEST_F(MainWindowToolbars, UserSkipItemsShowTheirStepAndUnit)
+{
+    start();
+    auto* forward = new QAction(FormTavimor);
+    forward->setObjectName(QStringLiteral("TBXPrzewinicieuytkownikawprzd1"));
+    FormTavimor->Ini.CustomerForward = 2.5;
+    LangStr[LangId::SubDelayUnit] = QStringLiteral("s");
+    FormTavimor->UpdateUserRewindCaptions();
+    EXPECT_EQ(forward->text(), LangStr[LangId::UserForwardStem] + QStringLiteral(" 2.5 s"));
 }
 
 } // namespace
