@@ -477,3 +477,28 @@ void TFormTavimor::SplitSubtitlesAtTime(double, const QString&, bool)
 {
     // Seam: filled by the subtitle split command.
 }
+
+void TFormTavimor::SpeedButtonFRM_MPLClick()
+{
+    // Seam: filled by the format and timing operation commands.
+}
+
+void TFormTavimor::Konwertujformatnapisw1Click()
+{
+    // Seam: filled by the format and timing operation commands.
+}
+
+void TFormTavimor::DodajKlatkiClick()
+{
+    // Seam: filled by the format and timing operation commands.
+}
+
+void TFormTavimor::ZmienIloscKlatekClick()
+{
+    // Seam: filled by the format and timing operation commands.
+}
+
+void TFormTavimor::SledzenieNapisow1Click()
+{
+    // Seam: filled by the movie-menu commands.
+}
