@@ -30,3 +30,10 @@ void TFormTavimor::FreeDisplayModeList()
 {
     // Seam: filled by the full-screen controller (display modes).
 }
+
+QRect TFormTavimor::BoundsBeforeFullScreen() const
+{
+    // Seam: filled by the full-screen controller (the bounds it kept when it entered full
+    // screen). Until then the window never leaves its own bounds.
+    return QRect(pos(), size());
+}

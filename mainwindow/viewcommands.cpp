@@ -88,3 +88,13 @@ void TFormTavimor::SetStayOnTop(bool on)
     Platform().windows->setTopmost(this, on);
     Movies().showInfo(LangStr[on ? LangId::MsgStayOnTopOn : LangId::MsgStayOnTopOff], MovieMessageColour);
 }
+
+void TFormTavimor::SetToolbarDockPlace(QToolBar*, int, int)
+{
+    // Seam: filled by the toolbars (position on the dock row and the row).
+}
+
+void TFormTavimor::GetToolbarDockPlace(const QToolBar*, int&, int&) const
+{
+    // Seam: filled by the toolbars (position on the dock row and the row).
+}
