@@ -467,6 +467,28 @@ public:
     // The support window at start, until its box is ticked for the build that runs.
     void ShowSupportWindow();
     void Zapiszaktualneustawieniajakodomylne1Click();
+
+    // --- Loading and saving the settings (settingscommands.cpp) ------------------------
+    // Reads the whole store into Ini and puts every value onto the windows built so far;
+    // runs once, at the first showing.
+    void LoadSettings();
+    // The settings record as the windows stand now: Ini with the values the windows hold
+    // (fonts, bounds, playlist, checks, toolbars, sliders) taken from them.
+    TIni CurrentSettings() const;
+    // Writes CurrentSettings() (nothing in embedded mode): the state of the run always,
+    // the preferences with saveAll (without those the options dialog leaves alone when
+    // fromOptions), the video settings with saveVideo. False with a message on failure.
+    bool SaveSettings(bool saveAll, bool saveVideo, bool fromOptions, QString* error = nullptr);
+    // The state of the run (not in embedded mode) and the open movie's own file; a
+    // failure is only logged.
+    void SaveSessionSettings();
+    // The thumb widths of the two seek sliders and of the setting sliders.
+    // The window's bounds before it entered full screen (fullscreen.cpp).
+    QRect BoundsBeforeFullScreen() const;
+    // A toolbar's place on its dock row and its row (viewcommands.cpp); getting leaves
+    // the values as they are when the toolbar cannot tell.
+    void SetToolbarDockPlace(QToolBar* bar, int position, int row);
+    void GetToolbarDockPlace(const QToolBar* bar, int& position, int& row) const;
     // Saves the picture and subtitle settings as the defaults; nothing in embedded mode.
     void Zapiszustawieniawideojakodomylne1Click();
     void FreeDisplayModeList();
@@ -517,9 +539,15 @@ private:
     void registerPlaylistFileType();
     void showStartFileInStatusBar();
     void createSubtitlesFolder();
+    // Steps of LoadSettings (settingscommands.cpp).
+    QAction* OwnItem(const char* name) const; // an item of this window, nullptr when none
+    void applyLoadedSubtitleFont();
+    void applyLoadedWindowPlacement();
+    void applyLoadedPlaylist();
+    void applyLoadedPreferences();
+    void applyLoadedToolbars();
 
     void createSubtitleDisplay();
-    void applySubtitleDisplaySettings();
     void createPlayerEvents();
     void createPlaylistCommands();
     PlayerEvents& Events();

@@ -57,7 +57,7 @@ void TFormTavimor::Zapiszaktualneustawieniajakodomylne1Click()
     if (FullScreen)
         return;
     QString error;
-    if (!SaveSettings(Ini, *AppInfo, true, false, false, &error))
+    if (!SaveSettings(true, false, false, &error))
         AppInfo->MessageBox(LangStr[LangId::FileSubstituteError] + QStringLiteral("\n\n") + error,
                             LangStr[LangId::CaptionError], MsgBox::IconError);
 }
@@ -68,7 +68,7 @@ void TFormTavimor::Zapiszustawieniawideojakodomylne1Click()
     if (PluginMode)
         return;
     QString error;
-    if (!SaveSettings(Ini, *AppInfo, false, true, false, &error))
+    if (!SaveSettings(false, true, false, &error))
         AppInfo->MessageBox(error, LangStr[LangId::CaptionError], MsgBox::IconError);
 }
 
