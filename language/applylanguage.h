@@ -13,6 +13,7 @@ enum : int {
     ControlPanels = 2,
     VersionChooser = 4,
     TimeDisplay = 7,
+    ShutDown = 12,     // the power-off countdown
     Support = 13,
 };
 }

@@ -19,9 +19,19 @@ const ContainerRow containerRows[] = {
     {"TBXHistoriaotwieranychplikw1", ContainerKind::Submenu, "Historia otwieranych plików"},
     {"TBXPopupMenuVideo", ContainerKind::PopupMenu, ""},
     {"TBXToolbarFiles", ContainerKind::ToolBar, "Pliki"},
+    {"TBXNarzedzia1", ContainerKind::MenuBarMenu, "&Narzędzia"},
+    {"TBXToolbarApp", ContainerKind::ToolBar, "Aplikacja"},
 };
 
 using W = TFormTavimor;
+
+// Puts back the check mark a click on a check item changed: the handlers of toggles
+// with mirrors set the marks themselves.
+void unclick(QObject* sender)
+{
+    auto* item = static_cast<QAction*>(sender);
+    item->setChecked(!item->isChecked());
+}
 
 // One row per command, grouped by the menu or toolbar it goes in, each group in menu
 // order.
@@ -85,8 +95,7 @@ const ActionRow actionRows[] = {
     // check the click changed is put back first.
     {.name = "TBXWywietlajnapisy1", .place = "TBXPopupMenuVideo", .position = 40, .caption = "&Napisy",
      .checkable = true, .handler = [](W& w, QObject* sender) {
-         auto* item = static_cast<QAction*>(sender);
-         item->setChecked(!item->isChecked());
+         unclick(sender);
          w.Wywietlajnapisy1Click();
      }},
 
@@ -102,13 +111,28 @@ const ActionRow actionRows[] = {
     {.name = "TBXTBSave", .place = "TBXToolbarFiles", .position = 40, .caption = "Zapisz",
      .handler = [](W& w, QObject*) { w.Zapisz1Click(); }, .enabledWhen = EnabledWhen::Modified},
 
+    // Tools. The handlers set the check marks themselves (the toggles have mirrors on
+    // other windows), so the check the click changed is put back first.
+    {.name = "TBXWyczkomputerposkoczeniufilmu1", .place = "TBXNarzedzia1", .position = 10,
+     .caption = "&Wyłącz komputer po zakończeniu filmu", .checkable = true, // checked: power off after the movie
+     .handler = [](W& w, QObject* sender) { unclick(sender); w.Wyczkomputerposkoczeniufilmu1Click(); }},
+    {.name = "TBXWylacznikCzasowyKompa1", .place = "TBXNarzedzia1", .position = 20,
+     .caption = "Wyłącznik czasowy komputera", .checkable = true, // checked while the shutdown timer runs
+     .handler = [](W& w, QObject* sender) { unclick(sender); w.WylacznikCzasowyKompa1Click(); }},
+    {.name = "TBXItemSpeak_mnu", .place = "TBXNarzedzia1", .position = 30, .caption = "Lektor napisów",
+     .shortcut = "F4", .checkable = true, // enabled while the speech link is open, checked while speech is wanted
+     .handler = [](W& w, QObject* sender) { unclick(sender); w.TBXItemSpeakClick(); }},
+
+    {.name = "TBXTBShDown", .place = "TBXToolbarApp", .position = 20, .caption = "Wyłącz komputer po zakończeniu filmu",
+     .checkable = true, .handler = [](W& w, QObject* sender) { unclick(sender); w.SpeedButtonShDownClick(); }},
+    {.name = "TBXTBShDownTime", .place = "TBXToolbarApp", .position = 30, .caption = "Wyłącznik czasowy komputera",
+     .checkable = true, .handler = [](W& w, QObject* sender) { unclick(sender); w.SpeedButtonTimeShDownClick(); }},
+
     // Commands whose menus and toolbars come later; the window owns them meanwhile.
     {.name = "TBXNowy2", .place = nullptr, .position = 0, .caption = "Nowy",
      .handler = [](W& w, QObject*) { w.Nowy1Click(); }},
     {.name = "TBXTBClose", .place = nullptr, .position = 0, .caption = "Zakończ",
      .handler = [](W& w, QObject*) { w.Exit1Click(); }},
-    {.name = "TBXTBShDown", .place = nullptr, .position = 0, .caption = "Wyłącz komputer po zakończeniu filmu",
-     .checkable = true}, // checked: power off after the movie
     {.name = "TBXSledzenieNapisow1", .place = nullptr, .position = 0, .caption = "Śledzenie napisów w edytorze",
      .checkable = true}, // checked: the editor follows the subtitles
 };

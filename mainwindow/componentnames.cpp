@@ -21,7 +21,7 @@ const char* const pendingNames[] = {
     "TBXUstawpoprzedninapis1", "TBXUsuaktualnieodtwarzanyfilm1", "TBXWaciwoci1", "TBXWaciwociplikuwideo1",
     "TBXWlasciwosciplikuwideo1", "TBXWstawklatkfilmudoliniijakoklatkkocow1",
     "TBXWstawklatkfilmudoliniijakoklatkpoczrkow1", "TBXWstawklatkinnyskrt1",
-    "TBXWyczkomputerposkoczeniufilmu1", "TBXZamknijplikwideo1", "TBXZmierzkocoweopnienienapisw1",
+    "TBXZamknijplikwideo1", "TBXZmierzkocoweopnienienapisw1",
     "TBXZmierzopnienielinii1", "TBXZmierzpocztkoweopnienienapisw1",
 };
 

@@ -35,6 +35,7 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     buildFileCommands();
     createMovieCommands();
     createSubtitleDisplay();
+    createPowerOff();
     createPlayerEvents();
 
     // The store choice is read before anything else touches the settings; a missing

@@ -343,6 +343,28 @@ public:
     // The scale at which the picture fits the player window; 1 without a movie.
     double VideoFitScale() const;
 
+    // --- Speech of subtitles (subtitlespeech.cpp) ---------------------------------------
+    // Stores whether speech is wanted, stops it when not, and sets the three speech
+    // items: enabled while the link is open, checked while speech is wanted.
+    void SetSpeechActive(bool on);
+    // The speech link opened or closed: the player window's volume toolbar follows.
+    void DdeClientConvOpen();
+    void DdeClientConvClose();
+
+    // --- Power-off after the movie and the shutdown timer (poweroff.cpp) --------------
+    QTimer* TimerWylaczKompa = nullptr; // the shutdown timer's minute, running while minutes are left
+    bool ShutDownCountdownOpen = false; // the power-off countdown is shown
+    void Wyczkomputerposkoczeniufilmu1Click(); // menu toggle: leaves the timer running
+    void SpeedButtonShDownClick();             // button toggle: off also stops the timer
+    void WylacznikCzasowyKompa1Click();        // the timer command: start or step down
+    void SpeedButtonTimeShDownClick();
+    // Announces the timer's minutes (or that it is off) and sets its three check marks.
+    void ShowShutdownTimerState();
+    void TimerWylaczKompaTimer();
+    // Writes modified subtitles to their recovery copy; the path written, empty when
+    // nothing was written.
+    QString WriteRecoveryCopy();
+
     // --- System commands (systemcommands.cpp) -----------------------------------------
     bool HandOverToRunningInstance();
     // The command line's files (args[0] is the program).
@@ -396,6 +418,14 @@ private:
     void createSubtitlesFolder();
 
     void createSubtitleDisplay();
+    void createPowerOff();
+    // The control panel's speech, power-off and timer buttons run this window's commands.
+    void connectControlPanelCommands();
+    QList<QAction*> autoTurnOffItems() const;
+    QList<QAction*> shutdownTimerItems() const;
+    int& shutdownTimerMinutes();
+    // Minutes 0, the minute stopped, the timer's check marks cleared.
+    void stopShutdownTimer();
     void applySubtitleDisplaySettings();
     void createPlayerEvents();
     PlayerEvents& Events();

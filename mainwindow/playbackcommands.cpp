@@ -31,30 +31,14 @@ void TFormTavimor::UpdateVolumeControls()
     // The volume controls are not built yet.
 }
 
-void TFormTavimor::ShowAutoTurnOffState(bool)
-{
-    // The power-off-after-the-movie items are not built yet.
-}
 
 void TFormTavimor::TBXItemPlayListaClick()
 {
     // The playlist window shows nothing yet.
 }
 
-void TFormTavimor::ConnectSpeechServer()
-{
-    // The speech link is not built yet.
-}
 
-void TFormTavimor::SpeechStop()
-{
-    // The speech link is not built yet.
-}
 
-void TFormTavimor::CloseSpeechLink()
-{
-    // The speech link is not built yet.
-}
 
 void TFormTavimor::WMMove()
 {

@@ -1,6 +1,6 @@
 // Commands that the player window and the end of a movie call and that later work fills
-// in: seeking, speech, splitting subtitles at a part's end, the power-off countdown, the
-// time displays, and the full picture layout. Where the least form is known it is here.
+// in: seeking, splitting subtitles at a part's end, the time displays, and the full
+// picture layout. Where the least form is known it is here.
 #include "mainwindow/formtavimor.h"
 
 #include "playback/formcontrolpanel.h"
@@ -35,30 +35,14 @@ void TFormTavimor::Wczytajnastpnyplikzkatalogu2Click()
         OpenNeighbourFile(false);
 }
 
-void TFormTavimor::TBXItemSpeakClick()
-{
-    // The speech link is not built yet.
-}
 
-void TFormTavimor::SpeechPause()
-{
-    // The speech link is not built yet.
-}
 
-void TFormTavimor::SpeechResume()
-{
-    // The speech link is not built yet.
-}
 
 void TFormTavimor::SplitSubtitlesAtTime(double, const QString&, bool)
 {
     // Splitting the subtitles at a part's end comes with the subtitle file commands.
 }
 
-void TFormTavimor::ShutDownAfterMovie()
-{
-    // The power-off countdown and the power action come with the power actions.
-}
 
 void TFormTavimor::LayoutVideoWindow(bool reapplyTransform)
 {

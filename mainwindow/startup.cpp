@@ -250,6 +250,7 @@ void TFormTavimor::FormShow()
 
     createSubtitlesFolder();
 
+    connectControlPanelCommands();
     FormControlPanel->ApplyMute(false);
     if (!Ini.RestoreVolume) {
         FormControlPanel->SetVolume(Ini.Volume, 0, 0);

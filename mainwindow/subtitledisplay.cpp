@@ -368,10 +368,6 @@ void TFormTavimor::Wywietlajnapisy1Click()
     ResyncSubtitles = true;
 }
 
-void TFormTavimor::SpeakText(const QString&)
-{
-    // The speech link comes with its own window.
-}
 
 void TFormTavimor::HandleHotKey(QKeyEvent*)
 {

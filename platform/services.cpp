@@ -3,8 +3,10 @@
 
 #include "platform/filetypes.h"
 #include "platform/globalhotkey.h"
+#include "platform/powercontrol.h"
 #include "platform/processpriority.h"
 #include "platform/screensaver.h"
+#include "platform/speechlink.h"
 #include "platform/windowcontrol.h"
 
 namespace {
@@ -16,7 +18,9 @@ PlatformServices& table()
     static FakeFileTypeRegistry fileTypes;
     static FakeProcessPriority priority;
     static FakeWindowControl windows;
-    static PlatformServices services{&screenSaver, &hotKey, &fileTypes, &priority, &windows};
+    static FakeSpeechLink speech;
+    static FakePowerControl power;
+    static PlatformServices services{&screenSaver, &hotKey, &fileTypes, &priority, &windows, &speech, &power};
     return services;
 }
 
@@ -43,6 +47,8 @@ PlatformServices SetPlatformServices(const PlatformServices& services)
     take(current.fileTypes, services.fileTypes);
     take(current.priority, services.priority);
     take(current.windows, services.windows);
+    take(current.speech, services.speech);
+    take(current.power, services.power);
     return old;
 }
 
@@ -53,5 +59,6 @@ void UseLinuxPlatformServices()
     // main window at close, and by the bus when the process dies; the X server drops
     // the key grab with the connection.
     SetPlatformServices({new DBusScreenSaverInhibitor, new XcbGlobalHotKey, new XdgFileTypeRegistry,
-                         new LinuxProcessPriority, new X11WindowControl});
+                         new LinuxProcessPriority, new X11WindowControl, new TextToSpeechLink,
+                         new LogindPowerControl});
 }

@@ -2,12 +2,14 @@
 // The desktop services the program uses, reached through one table so that tests run
 // the program against recording fakes. Until main() installs the real services the
 // table holds fakes: nothing in a test inhibits the screen saver, grabs a key, writes
-// the user's file types or changes the process priority for real.
+// the user's file types, changes the process priority, speaks or powers off for real.
 
 class FileTypeRegistry;
 class GlobalHotKey;
+class PowerControl;
 class ProcessPriority;
 class ScreenSaverInhibitor;
+class SpeechLink;
 class WindowControl;
 
 struct PlatformServices {
@@ -16,6 +18,8 @@ struct PlatformServices {
     FileTypeRegistry* fileTypes = nullptr;
     ProcessPriority* priority = nullptr;
     WindowControl* windows = nullptr;
+    SpeechLink* speech = nullptr;
+    PowerControl* power = nullptr;
 };
 
 // The services in use; every entry is set.

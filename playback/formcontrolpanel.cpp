@@ -19,6 +19,24 @@ TFormControlPanel::TFormControlPanel(QWidget* parent)
     TBXItemRepeat = new QAction(QStringLiteral("Powtarzaj"), this);
     TBXItemRepeat->setObjectName(QStringLiteral("TBXItemRepeat"));
     TBXItemRepeat->setCheckable(true);
+
+    // The main window sets these check marks itself: a click's own change is put back.
+    const auto button = [this](const char* name, const QString& caption, void (TFormControlPanel::*click)()) {
+        auto* action = new QAction(caption, this);
+        action->setObjectName(QLatin1String(name));
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, this, [this, action, click] {
+            action->setChecked(!action->isChecked());
+            (this->*click)();
+        });
+        return action;
+    };
+    TBXItemSpeak = button("TBXItemSpeak", QStringLiteral("Lektor napisów"), &TFormControlPanel::TBXItemSpeakClick);
+    TBXItemSpeak->setEnabled(false);
+    TBXTBShDown = button("TBXTBShDown", QStringLiteral("Wyłącz komputer po zakończeniu filmu"),
+                         &TFormControlPanel::SpeedButtonShDownClick);
+    TBXTBShDownTime = button("TBXTBShDownTime", QStringLiteral("Wyłącznik czasowy komputera"),
+                             &TFormControlPanel::SpeedButtonTimeShDownClick);
 }
 
 namespace {

@@ -44,6 +44,23 @@ public:
     // Continue with the next file of the folder: the three check marks follow and the
     // change is announced.
     void SetContinueFile(bool on);
+
+    // The speech toggle, the power-off-after-the-movie toggle and the shutdown timer's
+    // button (all checkable; the main window sets their check marks). A click reports
+    // itself through the signals below, which the main window handles.
+    QAction* TBXItemSpeak = nullptr;
+    QAction* TBXTBShDown = nullptr;
+    QAction* TBXTBShDownTime = nullptr;
+    // Minutes left on the shutdown timer; 0: the timer is off.
+    int ShutdownTimerMinutes = 0;
+    void TBXItemSpeakClick() { emit speechToggled(); }
+    void SpeedButtonShDownClick() { emit shutDownToggled(); }
+    void SpeedButtonTimeShDownClick() { emit shutdownTimerPressed(); }
+
+signals:
+    void speechToggled();
+    void shutDownToggled();
+    void shutdownTimerPressed();
 };
 
 extern TFormControlPanel* FormControlPanel;

@@ -4,13 +4,15 @@
 
 #include "platform/filetypes.h"
 #include "platform/globalhotkey.h"
+#include "platform/powercontrol.h"
 #include "platform/processpriority.h"
 #include "platform/screensaver.h"
 #include "platform/services.h"
+#include "platform/speechlink.h"
 #include "platform/windowcontrol.h"
 
 struct ScopedFakePlatform {
-    ScopedFakePlatform() { m_old = SetPlatformServices({&screenSaver, &hotKey, &fileTypes, &priority, &windows}); }
+    ScopedFakePlatform() { m_old = SetPlatformServices({&screenSaver, &hotKey, &fileTypes, &priority, &windows, &speech, &power}); }
     ~ScopedFakePlatform() { SetPlatformServices(m_old); }
     ScopedFakePlatform(const ScopedFakePlatform&) = delete;
     ScopedFakePlatform& operator=(const ScopedFakePlatform&) = delete;
@@ -20,6 +22,8 @@ struct ScopedFakePlatform {
     FakeFileTypeRegistry fileTypes;
     FakeProcessPriority priority;
     FakeWindowControl windows;
+    FakeSpeechLink speech;
+    FakePowerControl power;
 
 private:
     PlatformServices m_old;
