@@ -8,6 +8,7 @@
 #include "engine/texthelpers.h"
 #include "language/langstr.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -71,6 +72,9 @@ const StyleTags kStyleTags[] = {
 
 void codesToTags(std::array<QString, 4>& rows)
 {
+    // Every code begins with "{": rows without one have nothing to replace.
+    if (std::none_of(rows.begin(), rows.end(), [](const QString& row) { return row.contains(u'{'); }))
+        return;
     for (const StyleTags& tags : kStyleTags) {
         const QString open = QString::fromLatin1(tags.open);
         const QString close = QString::fromLatin1(tags.close);
@@ -131,18 +135,45 @@ bool ParseSrtTime(const QString& text, double& seconds)
     return true;
 }
 
-QString FormatSrtTime(double seconds)
+namespace {
+
+// Appends «hh:mm:ss,mmm» of a time rounded to the nearest millisecond (0 for a negative
+// time); hours have at least two digits.
+void appendSrtTime(QString& out, double seconds)
 {
     double ms = std::floor(seconds * 1000.0 + 0.5);
     if (!(ms > 0))
         ms = 0; // negative or not a number
     const qint64 total = qint64(std::min(ms, 9.0e15));
-    const QChar zero = u'0';
-    return QStringLiteral("%1:%2:%3,%4")
-        .arg(total / 3600000, 2, 10, zero)
-        .arg(total / 60000 % 60, 2, 10, zero)
-        .arg(total / 1000 % 60, 2, 10, zero)
-        .arg(total % 1000, 3, 10, zero);
+    const qint64 hours = total / 3600000;
+    if (hours >= 100)
+        out += QString::number(hours);
+    else
+        out += QStringView(std::array<char16_t, 2>{char16_t(u'0' + hours / 10), char16_t(u'0' + hours % 10)});
+    const int minutes = int(total / 60000 % 60);
+    const int secs = int(total / 1000 % 60);
+    const int millis = int(total % 1000);
+    const char16_t digits[] = {u':',
+                               char16_t(u'0' + minutes / 10),
+                               char16_t(u'0' + minutes % 10),
+                               u':',
+                               char16_t(u'0' + secs / 10),
+                               char16_t(u'0' + secs % 10),
+                               u',',
+                               char16_t(u'0' + millis / 100),
+                               char16_t(u'0' + millis / 10 % 10),
+                               char16_t(u'0' + millis % 10)};
+    out += QStringView(digits, 10);
+}
+
+} // namespace
+
+QString FormatSrtTime(double seconds)
+{
+    QString out;
+    out.reserve(12);
+    appendSrtTime(out, seconds);
+    return out;
 }
 
 bool ReadSrtBlock(const EditorInterface& editor, int& index, double& start, double& end, QString& text,
@@ -272,7 +303,13 @@ void ExportSrt(const EditorInterface& editor, QStringList& list, double fps, Pro
                    {engineOptions.LetItalicHash, u'#'}};
     int number = 0;
     ForEachSubtitleToExport(editor, fps, statusBar, [&](double start, double end, const QString& text) {
-        list << QString::number(++number) << FormatSrtTime(start) + QStringLiteral(" --> ") + FormatSrtTime(end);
+        list << QString::number(++number);
+        QString timeLine;
+        timeLine.reserve(29);
+        appendSrtTime(timeLine, start);
+        timeLine += QLatin1StringView(" --> ");
+        appendSrtTime(timeLine, end);
+        list << timeLine;
         std::array<QString, 4> rows = fourRows(text);
         for (const auto& m : markers)
             if (m.on)

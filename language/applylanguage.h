@@ -15,6 +15,8 @@ enum : int {
     TimeDisplay = 7,
     ShutDown = 12,     // the power-off countdown
     Support = 13,
+    PlayList = 14,
+    SubtitlesSearch = 16,
 };
 }
 

@@ -49,6 +49,8 @@ const ActionRow actionRows[] = {
      .shortcut = "Ctrl+Shift+S", .handler = [](W& w, QObject*) { w.ZapiszJako1Click(); }},
     {.name = "TBXZamknijplikznapisami1", .place = "TBXPlik1", .position = 60, .caption = "Zamknij",
      .shortcut = "Ctrl+F4", .handler = [](W& w, QObject*) { w.Zamknijplikznapisami1Click(); }},
+    {.name = "TBXItemDownloadSubs", .place = "TBXPlik1", .position = 65, .caption = "Poberz napisy z internetu",
+     .shortcut = "Ctrl+B", .handler = [](W& w, QObject*) { w.TBXItemDownloadSubsClick(); }},
     {.name = "", .place = "TBXPlik1", .position = 70, .kind = RowKind::Separator},
     {.name = "TBXHistoriaotwieranychplikw1", .place = "TBXPlik1", .position = 80, .kind = RowKind::Submenu},
     {.name = "", .place = "TBXPlik1", .position = 90, .kind = RowKind::Separator},
@@ -110,6 +112,8 @@ const ActionRow actionRows[] = {
      .handler = [](W& w, QObject*) { w.Nowy1Click(); }},
     {.name = "TBXTBSave", .place = "TBXToolbarFiles", .position = 40, .caption = "Zapisz",
      .handler = [](W& w, QObject*) { w.Zapisz1Click(); }, .enabledWhen = EnabledWhen::Modified},
+    {.name = "TBXTBOpenSubsWWW", .place = "TBXToolbarFiles", .position = 50, .caption = "Poberz napisy z internetu",
+     .handler = [](W& w, QObject*) { w.TBXItemDownloadSubsClick(); }},
 
     // Tools. The handlers set the check marks themselves (the toggles have mirrors on
     // other windows), so the check the click changed is put back first.
@@ -135,6 +139,11 @@ const ActionRow actionRows[] = {
      .handler = [](W& w, QObject*) { w.Exit1Click(); }},
     {.name = "TBXSledzenieNapisow1", .place = nullptr, .position = 0, .caption = "Śledzenie napisów w edytorze",
      .checkable = true}, // checked: the editor follows the subtitles
+    {.name = "TBXItemPL", .place = nullptr, .position = 0, .caption = "Playlista", .shortcut = "F5",
+     .checkable = true, // checked while the playlist window is shown
+     .handler = [](W& w, QObject*) { w.TBXItemPlayListaClick(); }},
+    {.name = "TBXItemPlayLista", .place = nullptr, .position = 0, .caption = "Playlista", .checkable = true,
+     .handler = [](W& w, QObject*) { w.TBXItemPlayListaClick(); }},
 };
 
 template <class T>

@@ -3,6 +3,7 @@
 
 #include "mainwindow/formtavimor.h"
 #include "mainwindow/globals.h"
+#include "mainwindow/sliderpanelhost.h"
 #include "playback/formcontrolpanel.h"
 #include "playback/formcontrolpanelcontrols.h"
 #include "playback/formfsprogress.h"
@@ -12,9 +13,14 @@
 #include "playback/formplaylista.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLayout>
 #include <QMessageBox>
+#include <QTimer>
+#include <cstdio>
+#include <ctime>
 #include <exception>
+#include <unistd.h>
 
 namespace {
 
@@ -23,6 +29,40 @@ void destroy(Form*& form)
 {
     delete form;
     form = nullptr;
+}
+
+// Milliseconds since this process started (the kernel's start time, counted in clock
+// ticks since boot); -1 when it cannot be read.
+double msSinceProcessStart()
+{
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.readAll();
+    // The fields after the command name, which is in parentheses; the start time is the
+    // 22nd field of the line, the 20th after the name.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 20)
+        return -1;
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double started = fields[19].toDouble() / double(sysconf(_SC_CLK_TCK));
+    return (double(now.tv_sec) + now.tv_nsec * 1e-9 - started) * 1000.0;
+}
+
+// For measuring the start: with TAVIMOR_QUIT_WHEN_READY set in the environment the program
+// writes how long the start took to the standard error and ends, once the start is over and
+// the events it left (the first painting included) have been handled.
+void quitWhenReadyIfAsked(QApplication& app)
+{
+    if (!qEnvironmentVariableIsSet("TAVIMOR_QUIT_WHEN_READY"))
+        return;
+    QObject::connect(FormTavimor, &TFormTavimor::startFinished, &app, [&app] {
+        QTimer::singleShot(0, &app, [&app] {
+            std::fprintf(stderr, "tavimor: ready for input after %.0f ms\n", msSinceProcessStart());
+            app.quit();
+        });
+    }, Qt::QueuedConnection);
 }
 
 } // namespace
@@ -47,7 +87,11 @@ QList<QWidget*> CreateLongLivedForms()
     FormMessage = new TFormMessage(FormMP);
     FormNapis1->SetHost(FormTavimor->Overlays());
     FormMessage->SetHost(FormTavimor->Overlays());
+    FormFSProgress->SetHost(FormTavimor->Overlays());
+    FormFSProgress->SetIni(&FormTavimor->Ini);
+    FormControlPanelControls->SetHost(CreateMainWindowSliderPanelHost(*FormTavimor, *FormControlPanelControls));
     FormPlayLista = new TFormPlayLista(FormTavimor);
+    FormPlayLista->SetHost(FormTavimor->PlaylistWindowHost());
     return {FormTavimor, FormMP, FormNapis1, FormNapis2, FormNapis3, FormNapis4, FormFSProgress,
             FormControlPanel, FormControlPanelControls, FormMessage, FormPlayLista};
 }
@@ -76,6 +120,7 @@ int RunApplication(QApplication& app)
     try {
         CreateLongLivedForms();
         QObject::connect(FormTavimor, &TFormTavimor::closed, &app, &QCoreApplication::quit);
+        quitWhenReadyIfAsked(app);
         if (!FormTavimor->Terminating)
             FormTavimor->show();
         const int code = app.exec();

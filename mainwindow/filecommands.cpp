@@ -166,7 +166,7 @@ void TFormTavimor::OpenSubtitleFile(const QString& path, bool checkOtherVersions
     if (SubtitleDisplayOn())
         Wywietlajnapisy1Click();
     ResyncSubtitles = true;
-    SynEdit->setLines(TextFile::splitLines(text));
+    SynEdit->setText(text);
     SubtitleTextFormat = format;
 
     if (!isMovieLoaded() && PanelTxtVideoOver->isHidden()) {

@@ -10,6 +10,7 @@
 #include "playback/chapters.h"
 #include "playback/mediaplayernew.h"
 #include "playback/playerevents.h"
+#include "playback/playlisthost.h"
 #include "settings/settingsstore.h"
 #include "settings/tappinfo.h"
 
@@ -37,6 +38,7 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     createSubtitleDisplay();
     createPowerOff();
     createPlayerEvents();
+    createPlaylistCommands();
 
     // The store choice is read before anything else touches the settings; a missing
     // INI file keeps the settings in the per-user store.

@@ -26,6 +26,7 @@ class MainWindowSchedulerHost;
 class OverlayHost;
 class PlayerEvents;
 class PlayerHost;
+class PlaylistHost;
 class QAction;
 class QFileDialog;
 class QKeyEvent;
@@ -37,6 +38,7 @@ class QTimer;
 class QToolBar;
 class SubtitleEditor;
 class SubtitleScheduler;
+class TFormSubtitlesSearch;
 class TMediaPlayerNew;
 
 class TFormTavimor : public QMainWindow, public ProgressSink {
@@ -168,6 +170,13 @@ public:
     void Zamknijplikznapisami1Click();
     void Exit1Click();
 
+    // The subtitle download command (search/downloadcommand.cpp): shows the search window
+    // filled from the movie and the settings, then stores the choices and opens the file
+    // the window unpacked.
+    void TBXItemDownloadSubsClick();
+    void FillSubtitlesSearch(TFormSubtitlesSearch& search);
+    void TakeSubtitlesSearchResult(TFormSubtitlesSearch& search);
+
     // Recent files (recentmenu.cpp).
     void AddRecentMovie(const QString& path);
     void AddRecentSubtitleFile(const QString& path);
@@ -211,7 +220,13 @@ public:
     void EnablePlayCommands(bool enable);
     void UpdateVolumeControls();
     void ShowAutoTurnOffState(bool on);
+    // The playlist window: the command of its items TBXItemPL and TBXItemPlayLista
+    // (checked while it is shown) that shows or closes it, and what it asks of the
+    // program (playlistcommands.cpp).
     void TBXItemPlayListaClick();
+    PlaylistHost* PlaylistWindowHost() const;
+    // The playback controls again, as the movie and the playlist allow.
+    void RefreshPlaybackControls();
     void TimerTimer();
     void StayOnTopTimerTimer();
     void ConnectSpeechServer();
@@ -383,11 +398,16 @@ public:
     void AssociateAllVideoFiles();
     void ShowSupportWindow();
     void Zapiszaktualneustawieniajakodomylne1Click();
+    // Saves the picture and subtitle settings as the defaults; nothing in embedded mode.
+    void Zapiszustawieniawideojakodomylne1Click();
     void FreeDisplayModeList();
 
 signals:
     // The window has closed: the program ends.
     void closed();
+    // The start is over: the files of the command line (or the movie resumed after a
+    // crash) are open and the program waits for the user.
+    void startFinished();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -428,6 +448,7 @@ private:
     void stopShutdownTimer();
     void applySubtitleDisplaySettings();
     void createPlayerEvents();
+    void createPlaylistCommands();
     PlayerEvents& Events();
 
     QList<QLabel*> m_statusPanels;
@@ -447,6 +468,7 @@ private:
     std::unique_ptr<SubtitleScheduler> m_scheduler;
     std::unique_ptr<MainWindowPlayerHost> m_playerHost;
     std::unique_ptr<PlayerEvents> m_playerEvents;
+    std::unique_ptr<PlaylistHost> m_playlistHost;
 };
 
 // The one main window.

@@ -7,6 +7,7 @@
 #include "mainwindow/subtitleeditor.h"
 #include "playback/formcontrolpanel.h"
 #include "playback/formcontrolpanelcontrols.h"
+#include "playback/formfsprogress.h"
 #include "playback/formmessage.h"
 #include "playback/formmp.h"
 #include "playback/formnapis.h"
@@ -83,17 +84,20 @@ public:
         if (QLabel* label = main_.StatusPanel(panel))
             label->setStyleSheet(red ? QStringLiteral("color: rgb(255, 0, 0)") : QString());
     }
-    void setTimeDisplayCurrent(const QString&) override
+    void setTimeDisplayCurrent(const QString& text) override
     {
-        // The time display draws nothing yet.
+        if (FormFSProgress)
+            FormFSProgress->SetCurrentText(text);
     }
-    void setTimeDisplayDuration(const QString&) override
+    void setTimeDisplayDuration(const QString& text) override
     {
-        // The time display draws nothing yet.
+        if (FormFSProgress)
+            FormFSProgress->SetDurationText(text);
     }
-    void setTimeDisplayProgress(double, double) override
+    void setTimeDisplayProgress(double position, double length) override
     {
-        // The time display draws nothing yet.
+        if (FormFSProgress)
+            FormFSProgress->SetProgress(position, length);
     }
     void setLabelText(MovieWindow window, const QString& name, const QString& text) override
     {
@@ -181,10 +185,7 @@ public:
         FormControlPanel->SlidersQuiet = quiet;
     }
     void applyZoomSlider(int zoom) override { FormControlPanelControls->SetZoomPosition(zoom); }
-    void fitPictureTo43() override
-    {
-        // The slider panel's fit to 4:3 comes with the slider panel.
-    }
+    void fitPictureTo43() override { FormControlPanelControls->SpeedButtonFitClick(); }
 
     // --- Subtitle document and editor -----------------------------------------------------
     void addRecentMovie(const QString& path) override { main_.AddRecentMovie(path); }
@@ -312,7 +313,7 @@ public:
         FormMP->TimerNapisyToFront->stop();
         FormMP->TimerNapisyToFront->start();
     }
-    bool timeDisplayVisible() const override { return false; } // the time display draws nothing yet
+    bool timeDisplayVisible() const override { return FormFSProgress && FormFSProgress->width() > 0; }
 
     void setStayOnTop(bool on) override { main_.SetStayOnTop(on); }
 

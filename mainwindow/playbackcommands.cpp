@@ -1,6 +1,8 @@
 // Playback commands of the main window.
 #include "mainwindow/formtavimor.h"
 
+#include "playback/formfsprogress.h"
+
 void TFormTavimor::SelectFullScreenMonitor(int)
 {
     // Full screen is not built yet.
@@ -11,9 +13,10 @@ void TFormTavimor::SetFileSortOrder(int)
     // Folder playback is not built yet.
 }
 
-void TFormTavimor::SetProgressFontSize(int)
+void TFormTavimor::SetProgressFontSize(int size)
 {
-    // The time display draws nothing yet.
+    if (FormFSProgress)
+        FormFSProgress->SetFontSize(size);
 }
 
 void TFormTavimor::SetFullScreen(bool, bool)
@@ -30,15 +33,6 @@ void TFormTavimor::UpdateVolumeControls()
 {
     // The volume controls are not built yet.
 }
-
-
-void TFormTavimor::TBXItemPlayListaClick()
-{
-    // The playlist window shows nothing yet.
-}
-
-
-
 
 void TFormTavimor::WMMove()
 {

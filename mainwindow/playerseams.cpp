@@ -4,6 +4,7 @@
 #include "mainwindow/formtavimor.h"
 
 #include "playback/formcontrolpanel.h"
+#include "playback/formfsprogress.h"
 #include "playback/formmp.h"
 #include "playback/formplaylista.h"
 #include "playback/mediaplayernew.h"
@@ -22,33 +23,37 @@ void TFormTavimor::DoPrzodu1Click()
 
 void TFormTavimor::Wczytajnastpnyplikzkatalogu1Click()
 {
-    if (FormPlayLista->HasSeveralItems())
+    if (!FormPlayLista->HasSeveralItems())
+        OpenNeighbourFile(true);
+    else if (isMovieLoaded())
         FormPlayLista->PlayNext();
     else
-        OpenNeighbourFile(true);
+        FormPlayLista->SelectNext();
 }
 
 void TFormTavimor::Wczytajnastpnyplikzkatalogu2Click()
 {
-    // The playlist's previous entry comes with the playlist.
     if (!FormPlayLista->HasSeveralItems())
         OpenNeighbourFile(false);
+    else if (isMovieLoaded())
+        FormPlayLista->PlayPrevious();
+    else
+        FormPlayLista->SelectPrevious();
 }
-
-
-
 
 void TFormTavimor::SplitSubtitlesAtTime(double, const QString&, bool)
 {
     // Splitting the subtitles at a part's end comes with the subtitle file commands.
 }
 
-
 void TFormTavimor::LayoutVideoWindow(bool reapplyTransform)
 {
     // The player window lies in the video panel's layout; only the picture is placed.
     if (reapplyTransform)
         ApplyVideoTransform(Ini.Zoom, false, false, Ini.MovieHeightRatio);
+    // The time display keeps its place and size relative to the player window.
+    if (FormFSProgress)
+        FormFSProgress->ApplySettings();
 }
 
 double TFormTavimor::VideoFitScale() const

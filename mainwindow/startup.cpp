@@ -83,6 +83,31 @@ std::optional<HostArguments> ReadHostArguments(const QStringList& args)
     return host;
 }
 
+namespace {
+
+// The time display's layout, place and time direction and the slider panel's rows, as
+// stored.
+void ApplyStoredOverlaySettings(const SettingsStore& store, const TIni& ini)
+{
+    const auto read = [&store](const char* section, const char* key) {
+        return store.read(*findSettingKey(QLatin1String(section), QLatin1String(key)));
+    };
+    FormFSProgress->SetPosX(read("Settings", "TimePosOnFS_XPos").toInt());
+    FormFSProgress->SetPosY(read("Settings", "TimePosOnFS_YPos").toInt());
+    FormFSProgress->SetLayout(ini.TimePosOnWindowedMode);
+    FormFSProgress->UpdateTimeDirectionItems();
+
+    const char* const rows[] = {"Volume",   "Balance",       "Speed",         "Zoom",
+                                "MovieHeightRatio", "VerticalMoviePosition", "HorizontalMoviePosition",
+                                "FontSize", "FontElevation", "SubtitlesWidth"};
+    std::array<bool, TFormControlPanelControls::RowCount> shown{};
+    for (int r = 0; r < TFormControlPanelControls::RowCount; ++r)
+        shown[r] = read("VisibleSlideControls", rows[r]).toBool();
+    FormControlPanelControls->SetVisibleTrackers(shown);
+}
+
+} // namespace
+
 QRect KeepWindowReachable(const QRect& window, const QRect& desktop)
 {
     constexpr int Margin = 50;
@@ -221,6 +246,7 @@ void TFormTavimor::FormShow()
     LoadSettings(Ini, *AppInfo);
     const SettingsStore store(Ini.Keep_Settings_in_system_Registry);
     DefaultSubtitlesFormat = store.read(*findSettingKey(u"Settings", u"DefaultSubtitlesFormat")).toInt();
+    ApplyStoredOverlaySettings(store, Ini);
     engineOptions.LetItalic = Ini.LetItalic;
     engineOptions.LetItalicAster = Ini.LetItalicAster;
     engineOptions.LetItalicHash = Ini.LetItalicHash;
@@ -465,6 +491,7 @@ void TFormTavimor::TimerOpenVideoTimer()
     // One try for now; the speech link will retry every second while it is not connected.
     SpeechConnectTimer->setSingleShot(true);
     SpeechConnectTimer->start();
+    emit startFinished();
 }
 
 void TFormTavimor::TimerAutoFSTimer()

@@ -368,7 +368,6 @@ void TFormTavimor::Wywietlajnapisy1Click()
     ResyncSubtitles = true;
 }
 
-
 void TFormTavimor::HandleHotKey(QKeyEvent*)
 {
     // The keyboard shortcuts come with the main window's key handling.

@@ -12,7 +12,10 @@ SubtitleEditor::SubtitleEditor(QWidget* parent)
     // One subtitle is one line: lines are never wrapped on screen.
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    connect(this, &QPlainTextEdit::textChanged, this, [this] { runChangeHandler(); });
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_settingText)
+            runChangeHandler();
+    });
 }
 
 QStringList SubtitleEditor::lines() const
@@ -25,10 +28,21 @@ QStringList SubtitleEditor::lines() const
 
 void SubtitleEditor::setLines(const QStringList& lines)
 {
-    setPlainText(lines.join(u'\n'));
+    setText(lines.join(u'\n'));
+}
+
+void SubtitleEditor::setText(const QString& text)
+{
+    const bool wasFrozen = m_frozen;
+    setRedrawFrozen(true);
+    m_settingText = true;
+    setPlainText(text);
+    m_settingText = false;
     document()->clearUndoRedoStacks();
     document()->setModified(false);
-    setCaret({1, 1});
+    m_cursor = QTextCursor(document());
+    setRedrawFrozen(wasFrozen);
+    runChangeHandler();
 }
 
 int SubtitleEditor::lineCount() const

@@ -17,6 +17,10 @@ public:
     // caret at its top and no undo history.
     QStringList lines() const;
     void setLines(const QStringList& lines);
+    // The same for a whole text whose lines are separated by "\n", set in one step: the
+    // widget neither repaints nor runs the change handler on the way, and the handler runs
+    // once when the text is in.
+    void setText(const QString& text);
 
     int lineCount() const override;
     QString line(int index) const override;
@@ -57,5 +61,6 @@ private:
     void setWorkCursor(const QTextCursor& c);
     QTextCursor m_cursor;
     bool m_frozen = false;
+    bool m_settingText = false;
     int m_undoDepth = 0;
 };

@@ -115,6 +115,16 @@ void TFormTavimor::Zapiszaktualneustawieniajakodomylne1Click()
                             LangStr[LangId::CaptionError], MsgBox::IconError);
 }
 
+void TFormTavimor::Zapiszustawieniawideojakodomylne1Click()
+{
+    // Embedded, the program keeps only the per-movie file: the user's defaults stay.
+    if (PluginMode)
+        return;
+    QString error;
+    if (!SaveSettings(Ini, *AppInfo, false, true, false, &error))
+        AppInfo->MessageBox(error, LangStr[LangId::CaptionError], MsgBox::IconError);
+}
+
 void TFormTavimor::FreeDisplayModeList()
 {
     // No display-mode list is built yet.

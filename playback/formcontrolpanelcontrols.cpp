@@ -3,36 +3,392 @@
 
 #include "playback/kvtrackbar.h"
 
+#include <QAction>
+#include <QCursor>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QToolButton>
+
 TFormControlPanelControls* FormControlPanelControls = nullptr;
+
+QPoint KeepPanelOnMonitor(const QRect& panel, const QRect& monitor)
+{
+    constexpr int Margin = 40;
+    int left = panel.left();
+    int top = panel.top();
+    if (left + panel.width() < monitor.left() + Margin)
+        left = monitor.left() + Margin - panel.width();
+    if (top + panel.height() < monitor.top() + Margin)
+        top = monitor.top() + Margin - panel.height();
+    if (left > monitor.left() + monitor.width() - Margin)
+        left = monitor.left() + monitor.width() - Margin;
+    if (top > monitor.top() + monitor.height() - Margin)
+        top = monitor.top() + monitor.height() - Margin;
+    return {left, top};
+}
+
+namespace {
+
+constexpr int ClientWidth = 187;
+constexpr int RowHeight = 21;
+constexpr int SeparatorHeight = 6;
+constexpr int FirstRowTop = 5;
+
+struct SliderSpec {
+    const char* icon;
+    const char* slider;
+    int minimum, maximum, position;
+    bool alwaysRaise; // setting the position from code applies it at once
+    const char* hint;
+    const char* item; // the menu item that shows the row
+    const char* itemCaption;
+};
+
+const SliderSpec Sliders[TFormControlPanelControls::RowCount] = {
+    {"ImageVolume", "KVTrackBarVolume", -101, 100, -1, false, "Głośność (PageDown/PageUp)", "TBXVolume2", "Głośność"},
+    {"ImageBalance", "KVTrackBarBalance", -101, 100, 0, false, "Balans", "TBXBalance2", "Balans"},
+    {"ImageSpeed", "KVTrackBarSpeed", 200, 2000, 1000, false, "Szybkość odtwarzania filmu", "TBXItemSpeed",
+     "Szybkość odtwarzania filmu"},
+    {"ImageZoom", "KVTrackBarZoom", -150, 150, 0, true, "Zoom (+/-)", "TBXZoom2", "Zoom"},
+    {"ImageMovieHeightRatio", "KVTrackBarMovieHeightRatio", 10, 190, 134, true,
+     "Rozciągnięcie pionowe filmu (Ctrl+Strzałka w górę/Ctrl+Strzałka w dół)", "TBXMovieHeightRatio2",
+     "Rozciągnięcie pionowe filmu"},
+    {"ImageMovieElevation", "KVTrackBarMovieElevation", -251, 250, 0, true,
+     "Podwyższenie filmu (Alt+UpArrow/DownArrow)", "TBXVerticalMoviePosition2", "Podwyższenie filmu"},
+    {"ImageMovieHorizonPos", "KVTrackBarMovieHorizonPos", -251, 250, 0, true,
+     "Przesunięcie poziome filmu (Ctrl+Alt+ LeftArrow/RightArrow)", "TBXHorizontalMoviePosition2",
+     "Przesunięcie poziome filmu"},
+    {"ImageFont", "KVTrackBarFont", 10, 72, 10, true, "Wielkość czcionki (Ctrl+PageDown/Ctrl+PageUp)", "TBXFontSize2",
+     "Wielkość czcionki"},
+    {"ImageFontElevation", "KVTrackBarFontElevation", -350, 350, 0, true,
+     "Podwyższenie napisów (Alt+PageDown/Alt+PageUp)", "TBXFontElevation2", "Podwyższenie napisów"},
+    {"ImageSubtitlesWidth", "KVTrackBarSubtitlesWidth", 50, 100, 50, true,
+     "Szerokość napisów (Ctrl+Alt+PageDown/Ctrl+Alt+PageUp)", "TBXSubtitlesWidth2", "Szerokość napisów"},
+};
+
+QToolButton* Button(QWidget* parent, const char* name, const QString& text, const QString& hint, QSize size)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setText(text);
+    button->setToolTip(hint);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->resize(size);
+    QFont font = button->font();
+    font.setPixelSize(std::max(7, size.height() - 2));
+    button->setFont(font);
+    return button;
+}
+
+// "Fit (4)" and "16:9 (6)": blue text.
+QToolButton* BlueButton(QWidget* parent, const char* name, const QString& text, const QString& hint, QSize size)
+{
+    QToolButton* button = Button(parent, name, text, hint, size);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(9);
+    button->setFont(font);
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::ButtonText, Qt::blue);
+    button->setPalette(palette);
+    return button;
+}
+
+QFrame* Separator(QWidget* parent, const char* name)
+{
+    auto* bevel = new QFrame(parent);
+    bevel->setObjectName(QLatin1String(name));
+    bevel->setFrameShape(QFrame::HLine);
+    bevel->setFrameShadow(QFrame::Sunken);
+    bevel->setGeometry(4, 0, 167, 2);
+    return bevel;
+}
+
+} // namespace
 
 TFormControlPanelControls::TFormControlPanelControls(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("FormControlPanelControls"));
-    const auto slider = [this](const char* name, int minimum, int maximum, int position) {
-        auto* bar = new TKVTrackBar(this);
-        bar->setObjectName(QLatin1String(name));
-        bar->setMinValue(minimum);
-        bar->setMaxValue(maximum);
-        bar->setPos(position);
-        bar->setAlwaysRaiseOnChangeEvent(true);
-        return bar;
+    setWindowTitle(QStringLiteral("Kontrolki"));
+    resize(ClientWidth, 283);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameShape(QFrame::Panel);
+    Panel1->setFrameShadow(QFrame::Raised);
+    Panel1->setGeometry(1, 1, 185, 281);
+    Panel2 = new QFrame(Panel1);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setGeometry(4, 18, 175, 256); // 5,19 in the window
+
+    SpeedButtonClose = Button(Panel1, "SpeedButtonClose", QStringLiteral("×"), QString(), {14, 14});
+    SpeedButtonClose->move(4, 2);
+    SpeedButtonPopupMenu = Button(Panel1, "SpeedButtonPopupMenu", QStringLiteral("▾"), QString(), {14, 14});
+    SpeedButtonPopupMenu->move(27, 2);
+    SpeedButtonClr = BlueButton(Panel1, "SpeedButtonClr", QStringLiteral("Clr"), QStringLiteral("Clr"), {23, 12});
+    SpeedButtonClr->move(125, 3);
+    SpeedButtonSave = BlueButton(Panel1, "SpeedButtonSave", QStringLiteral("Save"), QStringLiteral("Save"), {23, 12});
+    SpeedButtonSave->move(155, 3);
+
+    TBXPopupMenuVisibleTrackers = new QMenu(this);
+    TBXPopupMenuVisibleTrackers->setObjectName(QStringLiteral("TBXPopupMenuVisibleTrackers"));
+    for (int r = 0; r < RowCount; ++r) {
+        const SliderSpec& spec = Sliders[r];
+        RowControls& row = rows_[r];
+        row.icon = new QLabel(Panel2);
+        row.icon->setObjectName(QLatin1String(spec.icon));
+        row.icon->setGeometry(4, 0, 14, 14);
+        row.icon->setAlignment(Qt::AlignCenter);
+        row.icon->installEventFilter(this);
+        row.slider = new TKVTrackBar(Panel2);
+        row.slider->setObjectName(QLatin1String(spec.slider));
+        row.slider->setMinValue(spec.minimum);
+        row.slider->setMaxValue(spec.maximum);
+        row.slider->setTrackerWidth(10);
+        row.slider->setPos(spec.position);
+        row.slider->setAlwaysRaiseOnChangeEvent(spec.alwaysRaise);
+        row.slider->setToolTip(QString::fromUtf8(spec.hint));
+        row.slider->setGeometry(21, 1, 150, 12);
+
+        // Separators before the speed, picture and subtitle items.
+        if (r == RowSpeed)
+            TBXPopupMenuVisibleTrackers->addSeparator()->setObjectName(QStringLiteral("TBXN1"));
+        else if (r == RowZoom)
+            TBXPopupMenuVisibleTrackers->addSeparator();
+        else if (r == RowFont)
+            TBXPopupMenuVisibleTrackers->addSeparator()->setObjectName(QStringLiteral("TBXN2"));
+        QAction* item = TBXPopupMenuVisibleTrackers->addAction(QString::fromUtf8(spec.itemCaption));
+        item->setObjectName(QLatin1String(spec.item));
+        item->setCheckable(true);
+        item->setChecked(true);
+        connect(item, &QAction::triggered, this, [this, item] { FontElevation2Click(item); });
+        TBXVisible[r] = item;
+    }
+    ImageVolume = rows_[RowVolume].icon;
+    ImageBalance = rows_[RowBalance].icon;
+    ImageSpeed = rows_[RowSpeed].icon;
+    ImageZoom = rows_[RowZoom].icon;
+    ImageMovieHeightRatio = rows_[RowMovieHeightRatio].icon;
+    ImageMovieElevation = rows_[RowMovieElevation].icon;
+    ImageMovieHorizonPos = rows_[RowMovieHorizonPos].icon;
+    ImageFont = rows_[RowFont].icon;
+    ImageFontElevation = rows_[RowFontElevation].icon;
+    ImageSubtitlesWidth = rows_[RowSubtitlesWidth].icon;
+    KVTrackBarVolume = rows_[RowVolume].slider;
+    KVTrackBarBalance = rows_[RowBalance].slider;
+    KVTrackBarSpeed = rows_[RowSpeed].slider;
+    KVTrackBarZoom = rows_[RowZoom].slider;
+    KVTrackBarMovieHeightRatio = rows_[RowMovieHeightRatio].slider;
+    KVTrackBarMovieElevation = rows_[RowMovieElevation].slider;
+    KVTrackBarMovieHorizonPos = rows_[RowMovieHorizonPos].slider;
+    KVTrackBarFont = rows_[RowFont].slider;
+    KVTrackBarFontElevation = rows_[RowFontElevation].slider;
+    KVTrackBarSubtitlesWidth = rows_[RowSubtitlesWidth].slider;
+
+    ImageVolumeMute = new QLabel(Panel2);
+    ImageVolumeMute->setObjectName(QStringLiteral("ImageVolumeMute"));
+    ImageVolumeMS = new QLabel(Panel2);
+    ImageVolumeMS->setObjectName(QStringLiteral("ImageVolumeMS"));
+    // The three volume icons lie on one place; a click on them toggles mute.
+    for (QLabel* icon : {ImageVolume, ImageVolumeMute, ImageVolumeMS}) {
+        icon->setGeometry(ImageVolume->geometry());
+        icon->installEventFilter(this);
+    }
+    ImageVolume->setText(QStringLiteral("♪"));
+    ImageVolumeMS->setText(QStringLiteral("♫"));
+    ImageVolumeMute->setText(QStringLiteral("×"));
+    KVTrackBarVolume->setMaxValue(0);
+
+    const QSize reset(12, 10);
+    const QSize wide(20, 10);
+    SpeedButtonBalanceCenter = Button(Panel2, "SpeedButtonBalanceCenter", QStringLiteral("·"), QStringLiteral("0"), reset);
+    SpeedButtonSpeedCenter = Button(Panel2, "SpeedButtonSpeedCenter", QStringLiteral("·"),
+                                    QStringLiteral("100% (Shift+Down Arrow)"), reset);
+    SpeedButtonZoom0 = Button(Panel2, "SpeedButtonZoom0", QStringLiteral("·"), QStringLiteral("100%"), {12, 9});
+    SpeedButtonFit = BlueButton(Panel2, "SpeedButtonFit", QStringLiteral("Fit"), QStringLiteral("Fit (4)"), wide);
+    SpeedButtonMovieHeightRatio1 =
+        Button(Panel2, "SpeedButtonMovieHeightRatio1", QStringLiteral("·"), QStringLiteral("100%"), reset);
+    SpeedButton16_9 = BlueButton(Panel2, "SpeedButton16_9", QStringLiteral("16:9"), QStringLiteral("16:9 (6)"), wide);
+    SpeedButtonMovieElevationCenter =
+        Button(Panel2, "SpeedButtonMovieElevationCenter", QStringLiteral("·"), QStringLiteral("0"), reset);
+    SpeedButtonMovieHorizonPosCenter =
+        Button(Panel2, "SpeedButtonMovieHorizonPosCenter", QStringLiteral("·"), QStringLiteral("0"), reset);
+    SpeedButtonFontElevation0 =
+        Button(Panel2, "SpeedButtonFontElevation0", QStringLiteral("·"), QStringLiteral("0"), reset);
+    rows_[RowBalance].buttons[0] = SpeedButtonBalanceCenter;
+    rows_[RowSpeed].buttons[0] = SpeedButtonSpeedCenter;
+    rows_[RowZoom].buttons[0] = SpeedButtonZoom0;
+    rows_[RowZoom].buttons[1] = SpeedButtonFit;
+    rows_[RowMovieHeightRatio].buttons[0] = SpeedButtonMovieHeightRatio1;
+    rows_[RowMovieHeightRatio].buttons[1] = SpeedButton16_9;
+    rows_[RowMovieElevation].buttons[0] = SpeedButtonMovieElevationCenter;
+    rows_[RowMovieHorizonPos].buttons[0] = SpeedButtonMovieHorizonPosCenter;
+    rows_[RowFontElevation].buttons[0] = SpeedButtonFontElevation0;
+
+    Bevel1 = Separator(Panel2, "Bevel1");
+    Bevel3 = Separator(Panel2, "Bevel3");
+    Bevel2 = Separator(Panel2, "Bevel2");
+
+    using Self = TFormControlPanelControls;
+    const std::pair<TKVTrackBar*, void (Self::*)()> handlers[] = {
+        {KVTrackBarVolume, &Self::KVTrackBarVolumePositionChange},
+        {KVTrackBarBalance, &Self::KVTrackBarBalancePositionChange},
+        {KVTrackBarSpeed, &Self::KVTrackBarSpeedPositionChange},
+        {KVTrackBarZoom, &Self::KVTrackBarZoomPositionChange},
+        {KVTrackBarMovieHeightRatio, &Self::KVTrackBarMovieHeightRatioPositionChange},
+        {KVTrackBarMovieElevation, &Self::KVTrackBarMovieElevationPositionChange},
+        {KVTrackBarMovieHorizonPos, &Self::KVTrackBarMovieHorizonPosPositionChange},
+        {KVTrackBarFont, &Self::KVTrackBarFontPositionChange},
+        {KVTrackBarFontElevation, &Self::KVTrackBarFontElevationPositionChange},
+        {KVTrackBarSubtitlesWidth, &Self::KVTrackBarSubtitlesWidthPositionChange},
     };
-    KVTrackBarZoom = slider("KVTrackBarZoom", -150, 150, 0);
-    KVTrackBarMovieHeightRatio = slider("KVTrackBarMovieHeightRatio", 10, 190, 100);
-    KVTrackBarMovieElevation = slider("KVTrackBarMovieElevation", -251, 250, 0);
-    KVTrackBarMovieHorizonPos = slider("KVTrackBarMovieHorizonPos", -251, 250, 0);
-    KVTrackBarFont = slider("KVTrackBarFont", 10, 72, 10);
-    KVTrackBarFontElevation = slider("KVTrackBarFontElevation", -350, 350, 0);
-    KVTrackBarSubtitlesWidth = slider("KVTrackBarSubtitlesWidth", 50, 100, 100);
+    for (const auto& [slider, handler] : handlers)
+        connect(slider, &TKVTrackBar::OnPositionChange, this, handler);
+    const std::pair<QToolButton*, void (Self::*)()> clicks[] = {
+        {SpeedButtonBalanceCenter, &Self::SpeedButtonBalanceCenterClick},
+        {SpeedButtonSpeedCenter, &Self::SpeedButtonSpeedCenterClick},
+        {SpeedButtonZoom0, &Self::SpeedButtonZoom0Click},
+        {SpeedButtonFit, &Self::SpeedButtonFitClick},
+        {SpeedButtonMovieHeightRatio1, &Self::SpeedButtonMovieHeightRatio1Click},
+        {SpeedButton16_9, &Self::SpeedButton16_9Click},
+        {SpeedButtonMovieElevationCenter, &Self::SpeedButtonMovieElevationCenterClick},
+        {SpeedButtonMovieHorizonPosCenter, &Self::SpeedButtonMovieHorizonPosCenterClick},
+        {SpeedButtonFontElevation0, &Self::SpeedButtonFontElevation0Click},
+        {SpeedButtonClr, &Self::SpeedButtonClrClick},
+        {SpeedButtonSave, &Self::SpeedButtonSaveClick},
+        {SpeedButtonClose, &Self::SpeedButtonCloseClick},
+        {SpeedButtonPopupMenu, &Self::SpeedButtonPopupMenuClick},
+    };
+    for (const auto& [button, click] : clicks)
+        connect(button, &QToolButton::clicked, this, click);
+
+    for (QWidget* w : {static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Panel2)}) {
+        w->installEventFilter(this);
+        w->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(w, &QWidget::customContextMenuRequested, this,
+                [this, w](QPoint at) { TBXPopupMenuVisibleTrackers->popup(w->mapToGlobal(at)); });
+    }
+
+    std::array<bool, RowCount> all;
+    all.fill(true);
+    SetVisibleTrackers(all);
 }
+
+// --- Layout ---------------------------------------------------------------------------
+
+void TFormControlPanelControls::PlaceRow(const RowControls& row, bool shown, int& y)
+{
+    row.icon->setVisible(shown);
+    row.slider->setVisible(shown);
+    for (QToolButton* button : row.buttons)
+        if (button)
+            button->setVisible(shown);
+    if (!shown)
+        return;
+    row.icon->move(row.icon->x(), y);
+    row.slider->move(row.slider->x(), y + 1);
+    // One reset button at 90; a pair puts the wide one at 82 and the reset at 112.
+    if (row.buttons[1]) {
+        row.buttons[1]->move(82, y + 12);
+        row.buttons[0]->move(112, y + 12);
+    } else if (row.buttons[0]) {
+        row.buttons[0]->move(90, y + 12);
+    }
+    y += RowHeight;
+}
+
+void TFormControlPanelControls::PlaceSeparator(QFrame* bevel, bool shown, int& y)
+{
+    bevel->setVisible(shown);
+    if (!shown)
+        return;
+    bevel->move(bevel->x(), y);
+    y += SeparatorHeight;
+}
+
+void TFormControlPanelControls::SetVisibleTrackers(const std::array<bool, RowCount>& v)
+{
+    for (int r = 0; r < RowCount; ++r)
+        TBXVisible[r]->setChecked(v[r]);
+    int y = FirstRowTop;
+    const bool ignoring = host_ && host_->ignoreSliderEvents();
+    if (host_)
+        host_->setIgnoreSliderEvents(true);
+    if (v[RowVolume] && host_)
+        host_->applyMute(false);
+
+    const auto any = [&v](int from, int to) {
+        for (int r = from; r <= to; ++r)
+            if (v[r])
+                return true;
+        return false;
+    };
+    PlaceRow(rows_[RowVolume], v[RowVolume], y);
+    PlaceRow(rows_[RowBalance], v[RowBalance], y);
+    PlaceSeparator(Bevel1, any(RowVolume, RowBalance) && any(RowSpeed, RowSubtitlesWidth), y);
+    PlaceRow(rows_[RowSpeed], v[RowSpeed], y);
+    PlaceSeparator(Bevel3, v[RowSpeed] && any(RowZoom, RowSubtitlesWidth), y);
+    for (int r : {RowZoom, RowMovieHeightRatio, RowMovieElevation, RowMovieHorizonPos})
+        PlaceRow(rows_[r], v[r], y);
+    PlaceSeparator(Bevel2, any(RowZoom, RowMovieHorizonPos) && any(RowFont, RowSubtitlesWidth), y);
+    for (int r : {RowFont, RowFontElevation, RowSubtitlesWidth})
+        PlaceRow(rows_[r], v[r], y);
+
+    ImageVolumeMute->move(ImageVolume->pos());
+    ImageVolumeMS->move(ImageVolume->pos());
+    if (v[RowVolume])
+        UpdateVolumeIcons(host_ && host_->muted(), host_ && host_->movieHasStreams());
+    else
+        for (QLabel* icon : {ImageVolume, ImageVolumeMS, ImageVolumeMute})
+            icon->setVisible(false);
+
+    resize(width(), y + 33);
+    if (host_)
+        host_->setIgnoreSliderEvents(ignoring);
+}
+
+std::array<bool, TFormControlPanelControls::RowCount> TFormControlPanelControls::VisibleTrackers() const
+{
+    std::array<bool, RowCount> v{};
+    for (int r = 0; r < RowCount; ++r)
+        v[r] = TBXVisible[r]->isChecked();
+    return v;
+}
+
+void TFormControlPanelControls::UpdateVolumeIcons(bool muted, bool streams)
+{
+    if (!TBXVisible[RowVolume]->isChecked())
+        return;
+    ImageVolume->setVisible(!muted && !streams);
+    ImageVolumeMS->setVisible(!muted && streams);
+    ImageVolumeMute->setVisible(muted);
+}
+
+void TFormControlPanelControls::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The panels follow the window on all four sides.
+    Panel1->setGeometry(1, 1, width() - 2, height() - 2);
+    Panel2->setGeometry(4, 18, Panel1->width() - 10, Panel1->height() - 25);
+}
+
+void TFormControlPanelControls::FontElevation2Click(QAction* item)
+{
+    if (!item)
+        return;
+    // The item has already inverted its own check.
+    SetVisibleTrackers(VisibleTrackers());
+}
+
+// --- Stored values ----------------------------------------------------------------------
 
 void TFormControlPanelControls::SetSliderPositions(int movieElevation, int fontSize, int movieHeightRatio,
                                                    int fontElevation, int movieHorizontalPosition,
                                                    int subtitlesWidth)
 {
-    // Seam: filled by the slider panel (its change handlers apply what the sliders show).
-    // Until then the sliders keep the values in effect, where a drag on the picture starts.
     KVTrackBarMovieElevation->setPos(movieElevation);
     KVTrackBarFont->setPos(fontSize);
     KVTrackBarMovieHeightRatio->setPos(movieHeightRatio);
@@ -43,6 +399,195 @@ void TFormControlPanelControls::SetSliderPositions(int movieElevation, int fontS
 
 void TFormControlPanelControls::SetZoomPosition(int zoom)
 {
-    // Seam: filled by the slider panel (the zoom slider's change handler applies the zoom).
-    KVTrackBarZoom->setPos(zoom);
+    KVTrackBarZoom->setPos(zoom); // raises the change event, which applies it
+}
+
+// --- Change handlers --------------------------------------------------------------------
+
+#define SLIDER_HANDLER(handler, call)                                                                                 \
+    void TFormControlPanelControls::handler()                                                                         \
+    {                                                                                                                 \
+        if (host_ && !host_->ignoreSliderEvents())                                                                    \
+            host_->call;                                                                                              \
+    }
+SLIDER_HANDLER(KVTrackBarVolumePositionChange, applyVolumeSlider())
+SLIDER_HANDLER(KVTrackBarBalancePositionChange, applyBalanceSlider())
+SLIDER_HANDLER(KVTrackBarSpeedPositionChange, applySpeed())
+SLIDER_HANDLER(KVTrackBarZoomPositionChange, applyZoom())
+SLIDER_HANDLER(KVTrackBarMovieHeightRatioPositionChange, applyHeightRatio())
+SLIDER_HANDLER(KVTrackBarMovieElevationPositionChange, applyMovieElevation())
+SLIDER_HANDLER(KVTrackBarMovieHorizonPosPositionChange, applyMovieShift())
+SLIDER_HANDLER(KVTrackBarFontPositionChange, applyFontSlider(KVTrackBarFont))
+SLIDER_HANDLER(KVTrackBarSubtitlesWidthPositionChange, applySubtitleWidth())
+#undef SLIDER_HANDLER
+
+void TFormControlPanelControls::KVTrackBarFontElevationPositionChange()
+{
+    if (!host_ || host_->ignoreSliderEvents())
+        return;
+    host_->applyFontSlider(KVTrackBarFontElevation);
+    KVTrackBarFontElevation->update();
+}
+
+// --- Buttons ----------------------------------------------------------------------------
+
+void TFormControlPanelControls::SpeedButtonBalanceCenterClick()
+{
+    if (host_)
+        host_->setBalance(0);
+}
+
+void TFormControlPanelControls::SpeedButtonSpeedCenterClick()
+{
+    KVTrackBarSpeed->setPos(1000);
+    KVTrackBarSpeedPositionChange();
+}
+
+void TFormControlPanelControls::SpeedButtonZoom0Click() { KVTrackBarZoom->setPos(0); }
+void TFormControlPanelControls::SpeedButtonMovieHeightRatio1Click() { KVTrackBarMovieHeightRatio->setPos(100); }
+void TFormControlPanelControls::SpeedButtonMovieElevationCenterClick() { KVTrackBarMovieElevation->setPos(0); }
+void TFormControlPanelControls::SpeedButtonMovieHorizonPosCenterClick() { KVTrackBarMovieHorizonPos->setPos(0); }
+void TFormControlPanelControls::SpeedButtonFontElevation0Click() { KVTrackBarFontElevation->setPos(0); }
+
+void TFormControlPanelControls::SpeedButtonFitClick()
+{
+    if (host_)
+        host_->fitToPicture();
+}
+
+void TFormControlPanelControls::SpeedButton16_9Click()
+{
+    if (host_)
+        host_->set16To9();
+}
+
+void TFormControlPanelControls::SpeedButtonClrClick()
+{
+    if (host_)
+        host_->removeTransformations();
+}
+
+void TFormControlPanelControls::SpeedButtonSaveClick()
+{
+    if (host_)
+        host_->saveVideoSettingsAsDefault();
+}
+
+void TFormControlPanelControls::SpeedButtonCloseClick()
+{
+    if (host_)
+        host_->uncheckSlidersItem();
+    hide();
+}
+
+void TFormControlPanelControls::SpeedButtonPopupMenuClick()
+{
+    const QPoint origin = SpeedButtonPopupMenu->mapToGlobal(QPoint(0, SpeedButtonPopupMenu->height()));
+    TBXPopupMenuVisibleTrackers->popup(origin);
+}
+
+void TFormControlPanelControls::ImageVolumeMouseUp(Qt::MouseButton button)
+{
+    if (button == Qt::LeftButton && host_)
+        host_->applyMute(true);
+}
+
+// --- Showing, hiding, dragging ------------------------------------------------------------
+
+void TFormControlPanelControls::KeepOnMonitor()
+{
+    if (!host_ || host_->panelBlocked() || !isVisible() || !host_->fullScreen())
+        return;
+    move(KeepPanelOnMonitor(frameGeometry(), host_->fullScreenMonitor()));
+}
+
+void TFormControlPanelControls::PreShow()
+{
+    PreShowing = true;
+    const int top = y();
+    move(x(), -5000);
+    show();
+    hide();
+    move(x(), top);
+    PreShowing = false;
+}
+
+void TFormControlPanelControls::setVisible(bool visible)
+{
+    // A slider sized for the first time sets its position again, which would apply every
+    // picture and subtitle value anew.
+    const bool ignoring = host_ && host_->ignoreSliderEvents();
+    if (host_)
+        host_->setIgnoreSliderEvents(true);
+    QWidget::setVisible(visible);
+    if (host_)
+        host_->setIgnoreSliderEvents(ignoring);
+}
+
+void TFormControlPanelControls::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (PreShowing || !host_)
+        return;
+    host_->countVisiblePanel(+1);
+    KeepOnMonitor();
+}
+
+void TFormControlPanelControls::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (!PreShowing && host_ && !event->spontaneous())
+        host_->countVisiblePanel(-1);
+}
+
+void TFormControlPanelControls::keyPressEvent(QKeyEvent* event)
+{
+    if (host_)
+        host_->key(event);
+}
+
+void TFormControlPanelControls::wheelEvent(QWheelEvent* event)
+{
+    if (host_)
+        host_->wheel(event);
+}
+
+bool TFormControlPanelControls::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool volumeIcon = watched == ImageVolume || watched == ImageVolumeMute || watched == ImageVolumeMS;
+    const auto* mouse = dynamic_cast<QMouseEvent*>(event);
+    if (volumeIcon) {
+        if (event->type() == QEvent::MouseButtonRelease && mouse) {
+            ImageVolumeMouseUp(mouse->button());
+            return true;
+        }
+        if (event->type() == QEvent::ContextMenu && watched == ImageVolumeMS && host_ && host_->audioStreamMenu()) {
+            host_->audioStreamMenu()->popup(QCursor::pos());
+            return true;
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+    if (!mouse || !host_)
+        return QWidget::eventFilter(watched, event);
+    const QPoint point = mouse->globalPosition().toPoint();
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        dragging_ = false;
+        if (mouse->button() == Qt::LeftButton) {
+            host_->beginMove(point);
+            dragging_ = true;
+        }
+        return true;
+    case QEvent::MouseMove:
+        if (dragging_ && (mouse->buttons() & Qt::LeftButton))
+            host_->moveWindow(this, point);
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (dragging_)
+            host_->endMove(this);
+        dragging_ = false;
+        return true;
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
 }

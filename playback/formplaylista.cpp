@@ -1,41 +1,1093 @@
-// The playlist window.
+// The playlist and its window.
 #include "playback/formplaylista.h"
+
+#include "language/applylanguage.h"
+#include "language/langstr.h"
+#include "platform/core/textfile.h"
+#include "playback/formcontrolpanel.h"
+#include "playback/moviedisplays.h"
+#include "playback/moviefiles.h"
+#include "playback/playlisthost.h"
+#include "settings/tappinfo.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QDir>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHash>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QUrl>
+#include <algorithm>
+#include <vector>
 
 TFormPlayLista* FormPlayLista = nullptr;
 
+namespace {
+
+constexpr int IdRole = Qt::UserRole;
+const char* const RowsMimeType = "application/x-tavimor-playlist-rows";
+const QString NotAvailable = QStringLiteral("N/A");
+
+// The local path a text names, absolute; empty when it names a protocol address.
+QString localAbsolutePath(const QString& text, const QString& baseFolder)
+{
+    QString path = text;
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.\\-]*://"));
+    if (scheme.match(path).hasMatch()) {
+        const QUrl url(path);
+        if (!url.isLocalFile())
+            return QString();
+        path = url.toLocalFile();
+    }
+    if (path.isEmpty())
+        return QString();
+    return QDir::cleanPath(QDir(baseFolder).absoluteFilePath(path));
+}
+
+// Whether the volume of a path answers, asked once per folder of a batch.
+bool volumePresent(const QString& path, QHash<QString, bool>& answers)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    const auto known = answers.constFind(folder);
+    if (known != answers.cend())
+        return *known;
+    return answers[folder] = IsVolumePresent(path);
+}
+
+// The list view: rows move by dragging with the mouse, files dropped from outside go to
+// the window.
+class PlaylistView : public QTreeWidget {
+public:
+    PlaylistView(TFormPlayLista* window, QWidget* parent) : QTreeWidget(parent), window_(window) {}
+
+protected:
+    void startDrag(Qt::DropActions) override
+    {
+        if (!currentItem())
+            return;
+        auto* data = new QMimeData;
+        data->setData(QLatin1String(RowsMimeType), QByteArray::number(indexOfTopLevelItem(currentItem())));
+        auto* drag = new QDrag(this);
+        drag->setMimeData(data);
+        drag->exec(Qt::MoveAction);
+    }
+    void dragEnterEvent(QDragEnterEvent* event) override
+    {
+        if (ownRows(event) || event->mimeData()->hasUrls())
+            event->acceptProposedAction();
+        else
+            event->ignore();
+    }
+    void dragMoveEvent(QDragMoveEvent* event) override
+    {
+        if (!ownRows(event)) {
+            event->setAccepted(event->mimeData()->hasUrls());
+            return;
+        }
+        const QModelIndex at = indexAt(event->position().toPoint());
+        event->setAccepted(at.isValid() && window_->CanMoveSelection(at.row()));
+    }
+    void dropEvent(QDropEvent* event) override
+    {
+        if (!ownRows(event)) {
+            QStringList paths;
+            for (const QUrl& url : event->mimeData()->urls())
+                if (url.isLocalFile())
+                    paths << url.toLocalFile();
+            window_->DropFiles(paths);
+            event->acceptProposedAction();
+            return;
+        }
+        const QModelIndex at = indexAt(event->position().toPoint());
+        if (at.isValid() && window_->CanMoveSelection(at.row()))
+            window_->MoveSelection(at.row());
+        // The rows moved here; the drag source must not remove anything.
+        event->setDropAction(Qt::IgnoreAction);
+        event->accept();
+    }
+
+private:
+    bool ownRows(const QDropEvent* event) const
+    {
+        return event->source() == this && event->mimeData()->hasFormat(QLatin1String(RowsMimeType));
+    }
+
+    TFormPlayLista* window_;
+};
+
+QAction* makeItem(QWidget* owner, const char* name, const char* caption, const QKeySequence& key = {},
+                  bool checkable = false)
+{
+    auto* item = new QAction(QString::fromUtf8(caption), owner);
+    item->setObjectName(QLatin1String(name));
+    item->setShortcut(key);
+    item->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    item->setCheckable(checkable);
+    owner->addAction(item);
+    return item;
+}
+
+} // namespace
+
 TFormPlayLista::TFormPlayLista(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_order([](int n) { return RandomBelow(n); })
 {
     setObjectName(QStringLiteral("FormPlayLista"));
-    setWindowTitle(QStringLiteral("Playlist"));
+    setWindowTitle(QStringLiteral("Play Lista"));
+    setMinimumSize(MinWidth, MinHeight);
+    resize(DesignWidth, DesignHeight);
+    setAutoFillBackground(true);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAcceptDrops(true);
+    buildActions();
+    buildLayout();
+    ListViewPLChange();
+}
+
+TFormPlayLista::~TFormPlayLista() = default;
+
+void TFormPlayLista::buildActions()
+{
+    TBXItemSave = makeItem(this, "TBXItemSave", "Save playlist", QKeySequence(Qt::CTRL | Qt::Key_S));
+    TBXItemLoad = makeItem(this, "TBXItemLoad", "Load playlist", QKeySequence(Qt::CTRL | Qt::Key_L));
+    TBXItemListAddFile = makeItem(this, "TBXItemListAddFile", "Add file", QKeySequence(Qt::Key_Insert));
+    TBXItemAddList = makeItem(this, "TBXItemAddList", "Add playlist", QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    TBXItemDel = makeItem(this, "TBXItemDel", "Delete selected", QKeySequence(Qt::Key_Delete));
+    TBXItemClear = makeItem(this, "TBXItemClear", "Clear list", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete));
+    TBXItemPlay = makeItem(this, "TBXItemPlay", ">", QKeySequence(Qt::Key_Return));
+    TBXItemRandom = makeItem(this, "TBXItemRandom", "Rnd", QKeySequence(Qt::Key_R), true);
+    TBXItemStartBeg = makeItem(this, "TBXItemStartBeg", "Strt", QKeySequence(Qt::Key_B), true);
+    TBXItemOpenSubs = makeItem(this, "TBXItemOpenSubs", "OpnSub", QKeySequence(Qt::Key_O), true);
+    TBXItemSugestSubs = makeItem(this, "TBXItemSugestSubs", "Sug.Subs", QKeySequence(Qt::Key_P), true);
+    TBXItemSave->setEnabled(false);
+
+    // Settings defaults until the loader sets the checks.
+    TBXItemOpenSubs->setChecked(true);
+    TBXItemSugestSubs->setChecked(true);
+
+    connect(TBXItemSave, &QAction::triggered, this, &TFormPlayLista::TBItemSaveClick);
+    connect(TBXItemLoad, &QAction::triggered, this, &TFormPlayLista::TBXItemLoadClick);
+    connect(TBXItemListAddFile, &QAction::triggered, this, &TFormPlayLista::TBXItemListAddFileClick);
+    connect(TBXItemAddList, &QAction::triggered, this, &TFormPlayLista::TBXItemAddListClick);
+    connect(TBXItemDel, &QAction::triggered, this, &TFormPlayLista::TBXItemDelClick);
+    connect(TBXItemClear, &QAction::triggered, this, &TFormPlayLista::TBXItemClearClick);
+    connect(TBXItemPlay, &QAction::triggered, this, &TFormPlayLista::TBXItemPlayClick);
+    connect(TBXItemRandom, &QAction::triggered, this, &TFormPlayLista::TBXItemRandomClick);
+    connect(TBXItemStartBeg, &QAction::triggered, this, &TFormPlayLista::TBXItemStartBegClick);
+    connect(TBXItemOpenSubs, &QAction::triggered, this, &TFormPlayLista::TBXItemOpenSubsClick);
+    connect(TBXItemSugestSubs, &QAction::triggered, this, &TFormPlayLista::TBXItemSugestSubsClick);
+
+    const auto fillListMenu = [this](QMenu* menu) {
+        menu->addActions({TBXItemSave, TBXItemLoad});
+        menu->addSeparator();
+        menu->addActions({TBXItemListAddFile, TBXItemAddList});
+        menu->addSeparator();
+        menu->addAction(TBXItemDel);
+        menu->addSeparator();
+        menu->addAction(TBXItemClear);
+    };
+    TBXSubmenuItemList = new QMenu(this);
+    TBXSubmenuItemList->setTitle(QStringLiteral("List"));
+    TBXSubmenuItemList->setObjectName(QStringLiteral("TBXSubmenuItemList"));
+    fillListMenu(TBXSubmenuItemList);
+    TBXPopupMenuPL = new QMenu(this);
+    TBXPopupMenuPL->setObjectName(QStringLiteral("TBXPopupMenuPL"));
+    fillListMenu(TBXPopupMenuPL);
+
+    const QString filter = QStringLiteral("Tavimor Playlist (*.lzp);;All files (*)");
+    const auto makeDialog = [this, &filter](const char* name, const QString& title, QFileDialog::AcceptMode mode) {
+        auto* dialog = new QFileDialog(this, title);
+        dialog->setObjectName(QLatin1String(name));
+        dialog->setAcceptMode(mode);
+        dialog->setNameFilter(filter);
+        dialog->setDefaultSuffix(QStringLiteral("lzp"));
+        // The window asks before a file is replaced, not the dialog.
+        dialog->setOption(QFileDialog::DontConfirmOverwrite);
+        dialog->setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        return dialog;
+    };
+    SaveDialogLZP = makeDialog("SaveDialogLZP", QStringLiteral("Zapisz playlistę"), QFileDialog::AcceptSave);
+    OpenDialogLZP = makeDialog("OpenDialogLZP", QStringLiteral("Otwórz playlistę"), QFileDialog::AcceptOpen);
+}
+
+void TFormPlayLista::buildLayout()
+{
+    m_content = new QWidget(this);
+    auto* column = new QVBoxLayout(m_content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto* title = new QWidget(m_content);
+    title->setObjectName(QStringLiteral("PanelTitle"));
+    title->setFixedHeight(16);
+    auto* titleRow = new QHBoxLayout(title);
+    titleRow->setContentsMargins(0, 1, 0, 1);
+    SpeedButtonClose = new QToolButton(title);
+    SpeedButtonClose->setObjectName(QStringLiteral("SpeedButtonClose"));
+    SpeedButtonClose->setFixedSize(14, 14);
+    SpeedButtonClose->setText(QStringLiteral("x"));
+    connect(SpeedButtonClose, &QToolButton::clicked, this, &TFormPlayLista::SpeedButtonCloseClick);
+    LabelPL = new QLabel(QStringLiteral("Play Lista"), title);
+    LabelPL->setObjectName(QStringLiteral("LabelPL"));
+    titleRow->addWidget(SpeedButtonClose);
+    titleRow->addWidget(LabelPL, 1);
+    column->addWidget(title);
+
+    TBXToolbaPL = new QToolBar(m_content);
+    TBXToolbaPL->setObjectName(QStringLiteral("TBXToolbaPL"));
+    TBXToolbaPL->setFixedHeight(26);
+    TBXToolbaPL->setMovable(false);
+    TBXToolbaPL->setFloatable(false);
+    TBXToolbaPL->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto* listButton = new QToolButton(TBXToolbaPL);
+    listButton->setText(QStringLiteral("List"));
+    listButton->setMenu(TBXSubmenuItemList);
+    listButton->setPopupMode(QToolButton::InstantPopup);
+    TBXToolbaPL->addWidget(listButton);
+    TBXToolbaPL->addSeparator();
+    TBXToolbaPL->addAction(TBXItemPlay);
+    TBXToolbaPL->addSeparator();
+    TBXToolbaPL->addActions({TBXItemRandom, TBXItemStartBeg, TBXItemOpenSubs, TBXItemSugestSubs});
+    column->addWidget(TBXToolbaPL);
+
+    auto* view = new PlaylistView(this, m_content);
+    ListViewPL = view;
+    ListViewPL->setObjectName(QStringLiteral("ListViewPL"));
+    ListViewPL->setColumnCount(4);
+    ListViewPL->setHeaderLabels({QStringLiteral("LP"), QStringLiteral("Dir"), QStringLiteral("File name"),
+                                 QStringLiteral("Size")});
+    ListViewPL->setHeaderHidden(true);
+    ListViewPL->setRootIsDecorated(false);
+    ListViewPL->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ListViewPL->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListViewPL->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListViewPL->setFrameShape(QFrame::NoFrame);
+    ListViewPL->setDragEnabled(true);
+    ListViewPL->setAcceptDrops(true);
+    ListViewPL->setDragDropMode(QAbstractItemView::DragDrop);
+    ListViewPL->setUniformRowHeights(true);
+    QPalette colours = ListViewPL->palette();
+    colours.setColor(QPalette::Base, Qt::black);
+    colours.setColor(QPalette::Text, QColor(40, 181, 255));
+    ListViewPL->setPalette(colours);
+    QHeaderView* header = ListViewPL->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(ColumnNumber, QHeaderView::Fixed);
+    header->setSectionResizeMode(ColumnName, QHeaderView::Stretch);
+    header->setSectionResizeMode(ColumnSize, QHeaderView::Fixed);
+    header->resizeSection(ColumnNumber, 30);
+    header->resizeSection(ColumnSize, 65);
+    ListViewPL->setColumnHidden(ColumnFolder, true);
+    ListViewPL->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ListViewPL, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { TBXPopupMenuPL->popup(ListViewPL->viewport()->mapToGlobal(at)); });
+    connect(ListViewPL, &QTreeWidget::itemDoubleClicked, this, &TFormPlayLista::ListViewPLDblClick);
+    connect(ListViewPL, &QTreeWidget::currentItemChanged, this, &TFormPlayLista::ListViewPLChange);
+    column->addWidget(ListViewPL, 1);
+
+    auto* bottom = new QWidget(m_content);
+    bottom->setObjectName(QStringLiteral("PanelBottom"));
+    auto* bottomRow = new QHBoxLayout(bottom);
+    bottomRow->setContentsMargins(2, 2, 2, 2);
+    ImageLogo = new QLabel(bottom);
+    ImageLogo->setObjectName(QStringLiteral("ImageLogo"));
+    if (FormControlPanel)
+        if (const auto* logo = FormControlPanel->findChild<QLabel*>(QStringLiteral("ImageLogo")))
+            ImageLogo->setPixmap(logo->pixmap());
+    LabelLP = new QLabel(NotAvailable, bottom);
+    LabelLP->setObjectName(QStringLiteral("LabelLP"));
+    bottomRow->addWidget(ImageLogo);
+    bottomRow->addStretch(1);
+    bottomRow->addWidget(LabelLP);
+    auto* line = new QFrame(m_content);
+    line->setObjectName(QStringLiteral("Bevel1"));
+    line->setFrameShape(QFrame::HLine);
+    line->setFixedHeight(2);
+    column->addWidget(line);
+    column->addWidget(bottom);
+
+    QPalette silver = palette();
+    silver.setColor(QPalette::WindowText, QColor(192, 192, 192));
+    LabelPL->setPalette(silver);
+    LabelLP->setPalette(silver);
+
+    for (QWidget* w : {static_cast<QWidget*>(bottom), static_cast<QWidget*>(line), static_cast<QWidget*>(ImageLogo),
+                       static_cast<QWidget*>(LabelLP)}) {
+        w->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(w, &QWidget::customContextMenuRequested, this,
+                [this, w](const QPoint& at) { TBXPopupMenuPL->popup(w->mapToGlobal(at)); });
+    }
+
+    // The resize borders: four edges, then four corners above them.
+    const struct {
+        const char* name;
+        Qt::CursorShape cursor;
+    } borders[] = {
+        {"PanelL", Qt::SizeHorCursor},   {"PanelR", Qt::SizeHorCursor},   {"PanelT", Qt::SizeVerCursor},
+        {"PanelB", Qt::SizeVerCursor},   {"PanelLT", Qt::SizeFDiagCursor}, {"PanelRT", Qt::SizeBDiagCursor},
+        {"PanelRB", Qt::SizeFDiagCursor}, {"PanelLB", Qt::SizeBDiagCursor},
+    };
+    QPalette edge = palette();
+    edge.setColor(QPalette::Window, Qt::black);
+    for (const auto& b : borders) {
+        auto* border = new QWidget(this);
+        border->setObjectName(QLatin1String(b.name));
+        border->setCursor(b.cursor);
+        border->setAutoFillBackground(true);
+        border->setPalette(edge);
+        border->installEventFilter(this);
+        m_borders << border;
+    }
+    for (QWidget* w : {static_cast<QWidget*>(this), title, static_cast<QWidget*>(LabelPL), bottom,
+                       static_cast<QWidget*>(ImageLogo), static_cast<QWidget*>(LabelLP)})
+        w->installEventFilter(this);
+    ListViewPL->installEventFilter(this);
+    TBXToolbaPL->installEventFilter(this);
+}
+
+// --- The list -----------------------------------------------------------------------------
+
+int TFormPlayLista::Count() const
+{
+    return ListViewPL->topLevelItemCount();
+}
+
+QString TFormPlayLista::FileName(int index) const
+{
+    const QTreeWidgetItem* item = ListViewPL->topLevelItem(index);
+    return item ? item->text(ColumnFolder) + item->text(ColumnName) : QString();
+}
+
+QStringList TFormPlayLista::FileNames() const
+{
+    QStringList names;
+    names.reserve(Count());
+    for (int i = 0; i < Count(); ++i)
+        names << FileName(i);
+    return names;
+}
+
+int TFormPlayLista::GetCurrentIndex() const
+{
+    QTreeWidgetItem* item = ListViewPL->currentItem();
+    return item ? ListViewPL->indexOfTopLevelItem(item) : -1;
 }
 
 QString TFormPlayLista::GetCurrentFileName() const
 {
-    return QString(); // the list holds no entries yet
-}
-
-void TFormPlayLista::NewList(const QString&)
-{
-    // The playlist keeps no entries yet.
-}
-
-void TFormPlayLista::AddFile(const QString&)
-{
-    // The list holds no entries yet.
+    return FileName(GetCurrentIndex());
 }
 
 bool TFormPlayLista::HasSeveralItems() const
 {
-    return false; // the list holds no entries yet
+    return Count() > 1;
+}
+
+void TFormPlayLista::NewList(const QString& path)
+{
+    ClearList();
+    AddFile(path);
+    SelectItem(0);
+}
+
+void TFormPlayLista::ClearList()
+{
+    ListViewPL->clear();
+    m_order.Rebuild({}, 0); // the order names no entry that is gone
+    TBXItemSave->setEnabled(false);
+    ListViewPLChange();
+}
+
+void TFormPlayLista::AddFile(const QString& path)
+{
+    AddFiles({path});
+}
+
+void TFormPlayLista::AddFiles(const QStringList& paths)
+{
+    QList<Entry> entries;
+    QHash<QString, bool> volumes;
+    for (const QString& path : paths)
+        collectEntries(path, entries, volumes);
+    appendEntries(entries);
+}
+
+void TFormPlayLista::collectEntries(const QString& given, QList<Entry>& out, QHash<QString, bool>& volumes) const
+{
+    const QString path = localAbsolutePath(given.trimmed(), QDir::currentPath());
+    if (path.isEmpty())
+        return;
+    const QFileInfo top(path);
+    // A folder may be a mount point of its own; files share their folder's answer.
+    const bool volume = top.isDir() ? IsVolumePresent(path) : volumePresent(path, volumes);
+    if (volume && top.isDir()) {
+        if (host_)
+            host_->setBusyCursor(true);
+        const QStringList extra = host_ ? host_->extraMovieExtensions() : QStringList();
+        // Depth first in the order the system lists the entries; links to folders are not
+        // followed, so a link back up cannot loop.
+        struct Folder {
+            QFileInfoList entries;
+            qsizetype next = 0;
+        };
+        const auto list = [](const QString& folder) {
+            return QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                              QDir::Unsorted);
+        };
+        std::vector<Folder> stack;
+        stack.push_back({list(path), 0});
+        while (!stack.empty()) {
+            Folder& folder = stack.back();
+            if (folder.next >= folder.entries.size()) {
+                stack.pop_back();
+                continue;
+            }
+            const QFileInfo entry = folder.entries[folder.next++];
+            if (entry.isDir()) {
+                if (!entry.isSymLink())
+                    stack.push_back({list(entry.absoluteFilePath()), 0});
+            } else if (MovieExtensionIndex(entry.fileName(), extra) > 0) {
+                out << Entry{entry.absolutePath() + QLatin1Char('/'), entry.fileName(),
+                             TAppInfo::FormatSize(double(entry.size()), false)};
+            }
+        }
+        if (host_)
+            host_->setBusyCursor(false);
+        return;
+    }
+    // A file given by name is listed whatever it is; a missing one shows no size.
+    const bool present = volume && top.isFile();
+    QString folder = top.absolutePath();
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    out << Entry{folder, top.fileName(), present ? TAppInfo::FormatSize(double(top.size()), false) : NotAvailable};
+}
+
+void TFormPlayLista::appendEntries(const QList<Entry>& entries)
+{
+    if (entries.isEmpty())
+        return;
+    QList<QTreeWidgetItem*> items;
+    QList<int> ids;
+    items.reserve(entries.size());
+    int number = Count();
+    for (const Entry& e : entries) {
+        auto* item = new QTreeWidgetItem({QString::number(++number), e.folder, e.name, e.size});
+        item->setData(ColumnNumber, IdRole, m_nextId);
+        ids << m_nextId++;
+        items << item;
+    }
+    ListViewPL->addTopLevelItems(items);
+    m_order.Add(ids);
+    announce(TBXItemRandom->isChecked() ? LangId::MsgPlayListRandomOn : LangId::MsgPlayListRandomOff);
+    if (host_)
+        host_->refreshPlaybackControls();
+    TBXItemSave->setEnabled(true);
+    ListViewPLChange();
+}
+
+void TFormPlayLista::collectPlaylistEntries(const QString& text, const QString& baseFolder, QList<Entry>& out) const
+{
+    QHash<QString, bool> volumes;
+    for (const QString& raw : TextFile::splitLines(text)) {
+        // Blanks and control characters around a line are not part of the path.
+        qsizetype first = 0;
+        qsizetype last = raw.size();
+        while (first < last && raw[first] <= QLatin1Char(' '))
+            ++first;
+        while (last > first && raw[last - 1] <= QLatin1Char(' '))
+            --last;
+        if (first == last)
+            continue;
+        const QString path = localAbsolutePath(raw.mid(first, last - first), baseFolder);
+        if (!path.isEmpty())
+            collectEntries(path, out, volumes);
+    }
+}
+
+bool TFormPlayLista::LoadFromFile(const QString& path)
+{
+    QString text;
+    TextFormat format;
+    if (!TextFile::read(path, text, format)) {
+        if (host_)
+            host_->messageBox(ownText("PlayListNotLoaded") + QStringLiteral("\\n") + path,
+                              LangStr[LangId::CaptionError], MsgBox::Ok | MsgBox::IconError);
+        return false;
+    }
+    QList<Entry> entries;
+    collectPlaylistEntries(text, QFileInfo(path).absolutePath(), entries);
+    appendEntries(entries);
+    announce(LangId::MsgPlayListLoaded);
+    return true;
+}
+
+bool TFormPlayLista::SaveToFile(const QString& path)
+{
+    const QStringList lines = FileNames();
+    TextFormat format = TextFormat::newText(); // UTF-8 with CRLF after every line
+    format.finalLineBreak = !lines.isEmpty();
+    QString error;
+    if (!TextFile::write(path, TextFile::joinLines(lines), format, &error)) {
+        if (host_)
+            host_->messageBox(ownText("PlayListNotSaved") + QStringLiteral("\\n") + path,
+                              LangStr[LangId::CaptionError], MsgBox::Ok | MsgBox::IconError);
+        return false;
+    }
+    announce(LangId::MsgPlayListSaved);
+    return true;
+}
+
+void TFormPlayLista::SelectItem(int index)
+{
+    if (Count() == 0)
+        return;
+    QTreeWidgetItem* item = ListViewPL->topLevelItem(std::clamp(index, 0, Count() - 1));
+    ListViewPL->clearSelection();
+    ListViewPL->setCurrentItem(item);
+    item->setSelected(true);
+    ListViewPL->scrollToItem(item);
+}
+
+int TFormPlayLista::currentId() const
+{
+    const QTreeWidgetItem* item = ListViewPL->currentItem();
+    return item ? item->data(ColumnNumber, IdRole).toInt() : 0;
+}
+
+int TFormPlayLista::rowOfId(int id) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (ListViewPL->topLevelItem(i)->data(ColumnNumber, IdRole).toInt() == id)
+            return i;
+    return -1;
+}
+
+bool TFormPlayLista::selectId(std::optional<int> id)
+{
+    const int row = id ? rowOfId(*id) : -1;
+    if (row < 0)
+        return false;
+    SelectItem(row);
+    return true;
+}
+
+bool TFormPlayLista::SelectNext()
+{
+    const bool repeat = host_ && host_->repeatChecked();
+    if (Count() == 0)
+        return false;
+    if (TBXItemRandom->isChecked())
+        return selectId(m_order.Next(currentId(), repeat));
+    int i = std::clamp(GetCurrentIndex(), 0, Count() - 1) + 1;
+    if (i >= Count()) {
+        if (!repeat)
+            return false;
+        i = 0;
+    }
+    SelectItem(i);
+    return true;
+}
+
+bool TFormPlayLista::SelectPrevious()
+{
+    const bool repeat = host_ && host_->repeatChecked();
+    if (Count() == 0)
+        return false;
+    if (TBXItemRandom->isChecked())
+        return selectId(m_order.Previous(currentId(), repeat));
+    int i = std::min(GetCurrentIndex() - 1, Count() - 1);
+    if (i < 0) {
+        if (!repeat)
+            return false;
+        i = Count() - 1;
+    }
+    SelectItem(i);
+    return true;
+}
+
+bool TFormPlayLista::PlayCurrent()
+{
+    const QString path = GetCurrentFileName();
+    if (path.isEmpty() || !QFileInfo(path).isFile() || !host_)
+        return false;
+    const bool opened = host_->openMovie(path, TBXItemSugestSubs->isChecked(), TBXItemOpenSubs->isChecked(),
+                                         TBXItemStartBeg->isChecked());
+    if (opened && !host_->autoPlayMovie())
+        host_->play();
+    if (isActiveWindow() || ListViewPL->hasFocus())
+        startRefocusTimer();
+    return opened;
 }
 
 bool TFormPlayLista::PlayNext()
 {
-    return false; // the list holds no entries yet
+    return SelectNext() && PlayCurrent();
 }
+
+bool TFormPlayLista::PlayPrevious()
+{
+    return SelectPrevious() && PlayCurrent();
+}
+
+void TFormPlayLista::Renumber()
+{
+    for (int i = 0; i < Count(); ++i)
+        ListViewPL->topLevelItem(i)->setText(ColumnNumber, QString::number(i + 1));
+    if (QTreeWidgetItem* item = ListViewPL->currentItem())
+        item->setSelected(true);
+}
+
+bool TFormPlayLista::CanMoveSelection(int targetRow) const
+{
+    const int origin = GetCurrentIndex();
+    if (origin < 0 || targetRow < 0 || targetRow >= Count())
+        return false;
+    const QModelIndexList selected = ListViewPL->selectionModel()->selectedRows();
+    if (selected.isEmpty())
+        return false;
+    int first = Count();
+    int last = -1;
+    for (const QModelIndex& index : selected) {
+        first = std::min(first, index.row());
+        last = std::max(last, index.row());
+    }
+    const int d = targetRow - origin;
+    return first + d >= 0 && last + d < Count();
+}
+
+void TFormPlayLista::MoveSelection(int targetRow)
+{
+    if (!CanMoveSelection(targetRow))
+        return;
+    const int origin = GetCurrentIndex();
+    const int d = targetRow - origin;
+    QList<int> rows;
+    for (const QModelIndex& index : ListViewPL->selectionModel()->selectedRows())
+        rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    if (d > 0)
+        std::reverse(rows.begin(), rows.end());
+
+    ListViewPL->setUpdatesEnabled(false);
+    QList<QTreeWidgetItem*> moved;
+    QTreeWidgetItem* originItem = ListViewPL->topLevelItem(origin);
+    for (int row : rows) {
+        QTreeWidgetItem* item = ListViewPL->takeTopLevelItem(row);
+        ListViewPL->insertTopLevelItem(row + d, item);
+        moved << item;
+    }
+    ListViewPL->clearSelection();
+    ListViewPL->setCurrentItem(originItem);
+    for (QTreeWidgetItem* item : moved)
+        item->setSelected(true);
+    Renumber();
+    ListViewPL->setUpdatesEnabled(true);
+    ListViewPLChange();
+}
+
+void TFormPlayLista::DropFiles(const QStringList& paths)
+{
+    for (const QString& path : paths) {
+        if (path.size() > 2047)
+            continue;
+        if (QFileInfo(path).suffix().compare(QLatin1String("lzp"), Qt::CaseInsensitive) == 0)
+            LoadFromFile(path);
+        else
+            AddFile(path);
+    }
+    update();
+}
+
+void TFormPlayLista::rebuildRandomOrder()
+{
+    if (!TBXItemRandom->isChecked()) {
+        announce(LangId::MsgPlayListRandomOff);
+        return;
+    }
+    RandomizeFromClock();
+    QList<int> ids;
+    for (int i = 0; i < Count(); ++i)
+        ids << ListViewPL->topLevelItem(i)->data(ColumnNumber, IdRole).toInt();
+    m_order.Rebuild(ids, currentId());
+    announce(LangId::MsgPlayListRandomOn);
+}
+
+QString TFormPlayLista::ownText(const char* key) const
+{
+    const QString file = LanguageFilePath(host_ ? host_->languageFile() : QString());
+    return ReadLangString(file.isEmpty() ? IniFile() : IniFile(file), QStringLiteral("FormPlayLista"),
+                          QLatin1String(key));
+}
+
+void TFormPlayLista::announce(int messageEntry)
+{
+    if (host_)
+        host_->showInfo(LangStr[messageEntry]);
+}
+
+// --- The window -----------------------------------------------------------------------------
 
 void TFormPlayLista::ShowIfEnabled()
 {
-    // The playlist window shows nothing yet.
+    if (!host_ || !host_->playlistItemChecked() || !isHidden())
+        return;
+    if (host_->fullScreen() && !host_->controlPanelVisible())
+        return;
+    show();
+}
+
+void TFormPlayLista::KeepOnScreen()
+{
+    if (!host_ || host_->controlPanelBlocked() || isHidden())
+        return;
+    QRect area;
+    if (host_->fullScreen())
+        area = host_->fullScreenMonitor();
+    else if (QScreen* s = screen())
+        area = s->virtualGeometry(); // every screen of the desktop, not only the primary one
+    if (!area.isValid())
+        return;
+    QRect r = geometry();
+    const int m = ReachableMargin;
+    if (r.right() + 1 < area.left() + m)
+        r.moveLeft(area.left() + m - r.width());
+    if (r.bottom() + 1 < area.top() + m)
+        r.moveTop(area.top() + m - r.height());
+    if (r.left() > area.right() + 1 - m)
+        r.moveLeft(area.right() + 1 - m);
+    if (r.top() > area.bottom() + 1 - m)
+        r.moveTop(area.bottom() + 1 - m);
+    if (r.topLeft() != geometry().topLeft())
+        move(r.topLeft());
+}
+
+void TFormPlayLista::ListViewPLChange()
+{
+    const int current = GetCurrentIndex();
+    if (current >= 0)
+        LabelLP->setText(QStringLiteral("%1/%2").arg(current + 1).arg(Count()));
+    else
+        LabelLP->setText(NotAvailable);
+    TBXItemPlay->setEnabled(current >= 0);
+}
+
+void TFormPlayLista::startRefocusTimer()
+{
+    if (!m_refocusTimer) {
+        m_refocusTimer = new QTimer(this);
+        m_refocusTimer->setObjectName(QStringLiteral("TimerRefocus"));
+        m_refocusTimer->setSingleShot(true);
+        m_refocusTimer->setInterval(350);
+        connect(m_refocusTimer, &QTimer::timeout, this, [this] {
+            m_refocusTimer->deleteLater();
+            m_refocusTimer = nullptr;
+            if (isVisible() && isEnabled()) {
+                activateWindow();
+                ListViewPL->setFocus();
+            }
+        });
+    }
+    m_refocusTimer->start();
+}
+
+// --- Handlers -------------------------------------------------------------------------------
+
+void TFormPlayLista::TBXItemPlayClick()
+{
+    ListViewPLDblClick();
+}
+
+void TFormPlayLista::ListViewPLDblClick()
+{
+    if (!PlayCurrent())
+        QApplication::beep();
+}
+
+void TFormPlayLista::TBItemSaveClick()
+{
+    if (SaveDialogLZP->exec() != QDialog::Accepted || SaveDialogLZP->selectedFiles().isEmpty())
+        return;
+    const QString path = SaveDialogLZP->selectedFiles().constFirst();
+    if (QFileInfo::exists(path) && host_ &&
+        host_->messageBox(LangStr[LangId::FileExists], LangStr[LangId::CaptionQuestion],
+                          MsgBox::YesNoCancel | MsgBox::IconQuestion) != MsgBox::IdYes)
+        return;
+    SaveToFile(path);
+}
+
+void TFormPlayLista::TBXItemLoadClick()
+{
+    if (OpenDialogLZP->exec() != QDialog::Accepted || OpenDialogLZP->selectedFiles().isEmpty())
+        return;
+    ClearList();
+    LoadFromFile(OpenDialogLZP->selectedFiles().constFirst());
+}
+
+void TFormPlayLista::TBXItemAddListClick()
+{
+    if (OpenDialogLZP->exec() != QDialog::Accepted || OpenDialogLZP->selectedFiles().isEmpty())
+        return;
+    LoadFromFile(OpenDialogLZP->selectedFiles().constFirst());
+}
+
+void TFormPlayLista::TBXItemListAddFileClick()
+{
+    if (host_)
+        host_->addFileWithOpenDialog(TBXItemListAddFile);
+    announce(LangId::MsgPlayListAdded);
+}
+
+void TFormPlayLista::TBXItemDelClick()
+{
+    QSet<int> removed;
+    const QList<QTreeWidgetItem*> selected = ListViewPL->selectedItems();
+    for (QTreeWidgetItem* item : selected) {
+        removed.insert(item->data(ColumnNumber, IdRole).toInt());
+        delete item;
+    }
+    Renumber();
+    m_order.Remove(removed);
+    if (host_)
+        host_->refreshPlaybackControls();
+    TBXItemSave->setEnabled(Count() > 0);
+    ListViewPLChange();
+    announce(LangId::MsgPlayListDeleted);
+}
+
+void TFormPlayLista::TBXItemClearClick()
+{
+    ClearList();
+    if (host_)
+        host_->refreshPlaybackControls();
+    announce(LangId::MsgPlayListCleared);
+}
+
+void TFormPlayLista::TBXItemRandomClick()
+{
+    rebuildRandomOrder();
+}
+
+void TFormPlayLista::TBXItemStartBegClick()
+{
+    announce(TBXItemStartBeg->isChecked() ? LangId::MsgPlayListRestorePosOn : LangId::MsgPlayListRestorePosOff);
+}
+
+void TFormPlayLista::TBXItemOpenSubsClick()
+{
+    TBXItemSugestSubs->setEnabled(TBXItemOpenSubs->isChecked());
+    announce(TBXItemOpenSubs->isChecked() ? LangId::MsgPlayListSubtitlesOn : LangId::MsgPlayListSubtitlesOff);
+}
+
+void TFormPlayLista::TBXItemSugestSubsClick()
+{
+    announce(TBXItemSugestSubs->isChecked() ? LangId::MsgPlayListSubtitlesQOn : LangId::MsgPlayListSubtitlesQOff);
+}
+
+void TFormPlayLista::SpeedButtonCloseClick()
+{
+    close();
+}
+
+// --- Window life ----------------------------------------------------------------------------
+
+void TFormPlayLista::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!host_)
+        return;
+    const QString language = host_->languageFile();
+    if (language != AppliedLanguageFile) {
+        ApplyLanguage(this, FormCode::PlayList, language);
+        AppliedLanguageFile = language;
+    }
+    ListViewPLChange();
+    host_->setPlaylistShown(true);
+    KeepOnScreen();
+    announce(LangId::MsgPlayListOn);
+}
+
+void TFormPlayLista::closeEvent(QCloseEvent* event)
+{
+    if (host_) {
+        host_->setPlaylistShown(false);
+        announce(LangId::MsgPlayListOff);
+    }
+    QWidget::closeEvent(event);
+}
+
+void TFormPlayLista::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange) {
+        const bool active = isActiveWindow();
+        QPalette p = LabelPL->palette();
+        p.setColor(QPalette::WindowText, active ? QColor(192, 192, 192) : QColor(128, 128, 128));
+        LabelPL->setPalette(p);
+        QFont f = LabelPL->font();
+        f.setBold(active);
+        LabelPL->setFont(f);
+    }
+    QWidget::changeEvent(event);
+}
+
+void TFormPlayLista::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int w = width();
+    const int h = height();
+    const int e = 4;   // edge thickness
+    const int c = 15;  // corner size
+    m_content->setGeometry(e, e, w - 2 * e, h - 2 * e);
+    const QRect places[] = {
+        {0, 0, e, h},     {w - e, 0, e, h},     {0, 0, w, e},     {0, h - e, w, e},
+        {0, 0, c, c},     {w - c, 0, c, c},     {w - c, h - c, c, c}, {0, h - c, c, c},
+    };
+    for (int i = 0; i < m_borders.size(); ++i) {
+        m_borders[i]->setGeometry(places[i]);
+        m_borders[i]->raise();
+    }
+}
+
+void TFormPlayLista::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void TFormPlayLista::dropEvent(QDropEvent* event)
+{
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    DropFiles(paths);
+    event->acceptProposedAction();
+}
+
+bool TFormPlayLista::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return keyPressed(static_cast<QKeyEvent*>(event));
+    case QEvent::KeyRelease:
+        return keyReleased(static_cast<QKeyEvent*>(event));
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        if (watched != ListViewPL && watched != TBXToolbaPL)
+            return mouseEvent(static_cast<QWidget*>(watched), event);
+        return false;
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+}
+
+bool TFormPlayLista::keyPressed(QKeyEvent* event)
+{
+    if (!host_)
+        return false;
+    const Qt::KeyboardModifiers mods =
+        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const int key = event->key();
+    // The main window's own quit keys: the key left of 1, and Alt+F4.
+    if ((mods == Qt::NoModifier && key == Qt::Key_QuoteLeft) || (mods == Qt::AltModifier && key == Qt::Key_F4))
+        return host_->quitProgram();
+    if (mods == Qt::NoModifier && (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
+                                   key == Qt::Key_PageDown || key == Qt::Key_Home || key == Qt::Key_End))
+        return false; // the list moves its focus
+    // Every other key is a keyboard command of the player.
+    host_->handleHotKey(event);
+    return true;
+}
+
+bool TFormPlayLista::keyReleased(QKeyEvent* event)
+{
+    if (!host_)
+        return false;
+    const Qt::KeyboardModifiers mods =
+        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (mods == Qt::NoModifier && event->key() == Qt::Key_Tab && isVisible()) {
+        host_->focusMainWindow();
+        return true;
+    }
+    return false;
+}
+
+bool TFormPlayLista::mouseEvent(QWidget* control, QEvent* event)
+{
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPoint at = mouse->position().toPoint();
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        m_dragging = mouse->button() == Qt::LeftButton;
+        if (m_dragging) {
+            m_down = at;
+            if (host_)
+                host_->beginMove(this, at);
+        }
+        return false;
+    case QEvent::MouseMove:
+        if (!m_dragging || !(mouse->buttons() & Qt::LeftButton))
+            return false;
+        if (m_borders.contains(control))
+            resizeByBorder(control, at);
+        else if (host_)
+            host_->moveWindow(this, at, false);
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (m_dragging && host_)
+            host_->endMove(this);
+        m_dragging = false;
+        return false;
+    default:
+        return false;
+    }
+}
+
+void TFormPlayLista::resizeByBorder(QWidget* border, QPoint pointer)
+{
+    const QString name = border->objectName();
+    const int dx = pointer.x() - m_down.x();
+    const int dy = pointer.y() - m_down.y();
+    const bool left = name == QLatin1String("PanelL") || name == QLatin1String("PanelLT") ||
+                      name == QLatin1String("PanelLB");
+    const bool right = name == QLatin1String("PanelR") || name == QLatin1String("PanelRT") ||
+                       name == QLatin1String("PanelRB");
+    const bool top = name == QLatin1String("PanelT") || name == QLatin1String("PanelLT") ||
+                     name == QLatin1String("PanelRT");
+    const bool bottom = name == QLatin1String("PanelB") || name == QLatin1String("PanelLB") ||
+                        name == QLatin1String("PanelRB");
+    QRect r = geometry();
+    if (right)
+        r.setWidth(std::max(MinWidth, r.width() + dx));
+    if (left) {
+        // The right edge stays; the left edge stops at the smallest width.
+        const int move = std::min(dx, r.width() - MinWidth);
+        r.setLeft(r.left() + move);
+    }
+    if (bottom)
+        r.setHeight(std::max(MinHeight, r.height() + dy));
+    if (top) {
+        const int move = std::min(dy, r.height() - MinHeight);
+        r.setTop(r.top() + move);
+    }
+    setGeometry(r);
+    if (host_)
+        host_->moveWindow(this, m_down, true);
 }

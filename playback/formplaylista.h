@@ -1,25 +1,184 @@
 #pragma once
-// The playlist window.
+// The playlist and its window: the ordered list of movie files the player works through,
+// shown in a small frameless window with its toolbar, keys, drag and drop, resize borders
+// and the ".lzp" playlist files. Every entry is a local file named by its absolute path.
 
+#include "playback/playlistorder.h"
+
+#include <QHash>
+#include <QStringList>
 #include <QWidget>
+
+class PlaylistHost;
+class QAction;
+class QFileDialog;
+class QLabel;
+class QMenu;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 class TFormPlayLista : public QWidget {
     Q_OBJECT
 public:
-    explicit TFormPlayLista(QWidget* parent = nullptr);
+    // Design size and the smallest size of the window.
+    static constexpr int DesignWidth = 248;
+    static constexpr int DesignHeight = 273;
+    static constexpr int MinWidth = 170;
+    static constexpr int MinHeight = 150;
+    // Pixels of the window that stay on the screen when it is shown.
+    static constexpr int ReachableMargin = 40;
+    // Columns of the list.
+    enum Column { ColumnNumber = 0, ColumnFolder = 1, ColumnName = 2, ColumnSize = 3 };
 
+    explicit TFormPlayLista(QWidget* parent = nullptr);
+    ~TFormPlayLista() override;
+
+    void SetHost(PlaylistHost* host) { host_ = host; }
+
+    // --- The list -------------------------------------------------------------------------
     // Full path of the focused entry; empty when none.
     QString GetCurrentFileName() const;
-    // Starts a new list with the file (or the movies below a folder) and focuses it.
-    void NewList(const QString& path);
-    // Adds a file (or the movies below a folder).
-    void AddFile(const QString& path);
+    // Index of the focused entry, -1 when none.
+    int GetCurrentIndex() const;
+    int Count() const;
+    // Full path of an entry, in list order.
+    QString FileName(int index) const;
+    QStringList FileNames() const;
     // The list holds more than one entry.
     bool HasSeveralItems() const;
-    // Opens the entry after the focused one; true when it opened.
+    // Starts a new list with the file (or the movies below a folder) and focuses it.
+    void NewList(const QString& path);
+    // Removes every entry.
+    void ClearList();
+    // Adds a file (or the movies below a folder).
+    void AddFile(const QString& path);
+    // Adds many paths at once; the order and the controls are refreshed once.
+    void AddFiles(const QStringList& paths);
+    // Appends the entries of a playlist file; false, with a message, when it cannot be read.
+    bool LoadFromFile(const QString& path);
+    // Writes the list to a playlist file (UTF-8, CRLF) atomically; false, with a message
+    // and the old file kept, when it cannot be written.
+    bool SaveToFile(const QString& path);
+    // Focuses and selects one entry (the index clamped into the list); nothing on an
+    // empty list.
+    void SelectItem(int index);
+    // Moves the focus to the next or previous entry; false when there is nowhere to go.
+    bool SelectNext();
+    bool SelectPrevious();
+    // Opens and plays the focused entry; true when it opened.
+    bool PlayCurrent();
+    // Opens the entry after (before) the focused one; true when it opened.
     bool PlayNext();
+    bool PlayPrevious();
+    // Numbers the rows 1..n.
+    void Renumber();
+    // Selected rows can move together so that the drag origin lands on the target row.
+    bool CanMoveSelection(int targetRow) const;
+    void MoveSelection(int targetRow);
+    // Files dropped on the window: playlist files are read, the rest added.
+    void DropFiles(const QStringList& paths);
+    // The random order in use.
+    const PlaylistOrder& RandomOrder() const { return m_order; }
+
+    // --- The window -------------------------------------------------------------------------
     // Shows the window again when its option is checked and the mode allows it.
     void ShowIfEnabled();
+    // Brings at least a corner of the window back onto the screen.
+    void KeepOnScreen();
+    // The position label and the play item as the focused row says.
+    void ListViewPLChange();
+
+    // The language file last applied to the window.
+    QString AppliedLanguageFile;
+
+    // Components.
+    QLabel* LabelPL = nullptr;          // the title
+    QToolButton* SpeedButtonClose = nullptr;
+    QToolBar* TBXToolbaPL = nullptr;
+    QMenu* TBXSubmenuItemList = nullptr;
+    QMenu* TBXPopupMenuPL = nullptr;    // the context menu: the items of "List"
+    QAction* TBXItemSave = nullptr;
+    QAction* TBXItemLoad = nullptr;
+    QAction* TBXItemListAddFile = nullptr;
+    QAction* TBXItemAddList = nullptr;
+    QAction* TBXItemDel = nullptr;
+    QAction* TBXItemClear = nullptr;
+    QAction* TBXItemPlay = nullptr;
+    QAction* TBXItemRandom = nullptr;      // step in random order
+    QAction* TBXItemStartBeg = nullptr;    // start every movie at 0
+    QAction* TBXItemOpenSubs = nullptr;    // open the movie's subtitles with it
+    QAction* TBXItemSugestSubs = nullptr;  // offer other subtitle versions
+    QTreeWidget* ListViewPL = nullptr;
+    QLabel* ImageLogo = nullptr;
+    QLabel* LabelLP = nullptr;             // "3/7", or "N/A" without a focused row
+    QFileDialog* SaveDialogLZP = nullptr;
+    QFileDialog* OpenDialogLZP = nullptr;
+
+    // --- Handlers -----------------------------------------------------------------------
+    void TBXItemPlayClick();
+    void ListViewPLDblClick();
+    void TBItemSaveClick();
+    void TBXItemLoadClick();
+    void TBXItemAddListClick();
+    void TBXItemListAddFileClick();
+    void TBXItemDelClick();
+    void TBXItemClearClick();
+    void TBXItemRandomClick();
+    void TBXItemStartBegClick();
+    void TBXItemOpenSubsClick();
+    void TBXItemSugestSubsClick();
+    void SpeedButtonCloseClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Entry {
+        QString folder; // with its trailing "/"
+        QString name;
+        QString size;
+    };
+    void buildLayout();
+    void buildActions();
+    // The entries a path stands for: the file, or the movie files below a folder. The
+    // volumes' answers are kept for the batch.
+    void collectEntries(const QString& path, QList<Entry>& out, QHash<QString, bool>& volumes) const;
+    // Entries of a playlist file's text; relative lines are taken from the file's folder.
+    void collectPlaylistEntries(const QString& text, const QString& baseFolder, QList<Entry>& out) const;
+    void appendEntries(const QList<Entry>& entries);
+    // Text of a key of the window's own section of the language file.
+    QString ownText(const char* key) const;
+    void announce(int messageEntry);
+    void rebuildRandomOrder();
+    int currentId() const;
+    int rowOfId(int id) const;
+    // Focuses the row of an id; false when there is none.
+    bool selectId(std::optional<int> id);
+    // Keys: true when the key was used here.
+    bool keyPressed(QKeyEvent* event);
+    bool keyReleased(QKeyEvent* event);
+    // Moving and resizing with the mouse over the background and the borders.
+    bool mouseEvent(QWidget* control, QEvent* event);
+    void resizeByBorder(QWidget* border, QPoint pointer);
+    void startRefocusTimer();
+
+    PlaylistHost* host_ = nullptr;
+    QTimer* m_refocusTimer = nullptr;
+    PlaylistOrder m_order;
+    int m_nextId = 1;
+    QWidget* m_content = nullptr;
+    QList<QWidget*> m_borders; // left, right, top, bottom, then the four corners
+    bool m_dragging = false;
+    QPoint m_down;
 };
 
 extern TFormPlayLista* FormPlayLista;

@@ -125,7 +125,7 @@ TMediaPlayerNew::TMediaPlayerNew(PlayerBackend* backend, QWidget* parent) : QWid
     connect(backend_, &PlayerBackend::failed, this, &TMediaPlayerNew::onFailed);
     connect(backend_, &PlayerBackend::endReached, this, &TMediaPlayerNew::onEndReached);
 
-    surface_ = backend_->createVideoSurface(this);
+    surface_ = createBlankVideoSurface(this);
     surface_->setFocusPolicy(Qt::StrongFocus);
     surface_->setMouseTracking(true);
     surface_->installEventFilter(this);
@@ -133,6 +133,20 @@ TMediaPlayerNew::TMediaPlayerNew(PlayerBackend* backend, QWidget* parent) : QWid
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(surface_);
+}
+
+void TMediaPlayerNew::ensurePicture()
+{
+    if (picture_)
+        return;
+    picture_ = backend_->createVideoSurface(surface_);
+    // Input and focus stay with the surface around it.
+    picture_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    picture_->setFocusPolicy(Qt::NoFocus);
+    auto* layout = new QVBoxLayout(surface_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(picture_);
+    picture_->show();
 }
 
 TMediaPlayerNew::~TMediaPlayerNew()
@@ -227,6 +241,7 @@ void TMediaPlayerNew::SetFileName(const QString& path)
         return;
     }
 
+    ensurePicture();
     PendingOpen open;
     pending_ = &open;
     QPointer<TMediaPlayerNew> self(this);

@@ -108,8 +108,12 @@ public:
 
     void SetOpenTimeout(int milliseconds) { openTimeoutMs_ = milliseconds; }
     PlayerBackend* backend() const { return backend_; }
-    // The widget the picture is drawn into; it fills the control.
+    // The widget that takes the input on the picture and holds it; it fills the control.
+    // The engine's picture (an OpenGL surface with the real player) is made inside it when
+    // the first movie opens, so a start without a movie makes none.
     QWidget* videoSurface() const { return surface_; }
+    // The engine's picture inside the surface; null until the first movie opened.
+    QWidget* picture() const { return picture_; }
 
     // The four-character code of a stream group as the control reports it.
     static constexpr quint32 streamGroupCode(const char (&code)[5])
@@ -143,11 +147,13 @@ private:
     void onEndReached();
     void seekSeconds(double seconds);
     void setPlayState(int state);
+    void ensurePicture();
     double toDisplayUnits(double seconds) const;
     QList<PlayerStream> openStreams() const;
 
     PlayerBackend* backend_;
     QWidget* surface_ = nullptr;
+    QWidget* picture_ = nullptr;
     PendingOpen* pending_ = nullptr; // the open waiting for the engine
     quint64 openSerial_ = 0;         // counts opens and closes, so a nested one wins
 

@@ -1,7 +1,7 @@
 // windows-1250 as a lossless byte mapping.
 #include "platform/core/cp1250.h"
 
-#include <QHash>
+#include <array>
 
 namespace {
 
@@ -25,12 +25,16 @@ const char16_t kUpperHalf[128] = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
 
-const QHash<char16_t, unsigned char>& reverseTable()
+// Bytes of the characters below U+2200 (every character of the upper half is), 0 where
+// the code page has none.
+constexpr char16_t kReverseSize = 0x2200;
+
+const std::array<unsigned char, kReverseSize>& reverseTable()
 {
-    static const QHash<char16_t, unsigned char> table = [] {
-        QHash<char16_t, unsigned char> t;
+    static const std::array<unsigned char, kReverseSize> table = [] {
+        std::array<unsigned char, kReverseSize> t{};
         for (int i = 0; i < 128; ++i)
-            t.insert(kUpperHalf[i], static_cast<unsigned char>(0x80 + i));
+            t[kUpperHalf[i]] = static_cast<unsigned char>(0x80 + i);
         return t;
     }();
     return table;
@@ -52,11 +56,9 @@ bool toByte(QChar ch, unsigned char& byte)
         byte = static_cast<unsigned char>(u);
         return true;
     }
-    const auto& table = reverseTable();
-    auto it = table.constFind(u);
-    if (it == table.constEnd())
+    if (u >= kReverseSize || reverseTable()[u] == 0)
         return false;
-    byte = it.value();
+    byte = reverseTable()[u];
     return true;
 }
 

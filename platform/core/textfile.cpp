@@ -1,4 +1,9 @@
 // The text-file layer: encoding and line-break detection, atomic writes.
+//
+// The usual files (UTF-8 or windows-1250, with or without a BOM) are decoded and encoded
+// in one pass over the bytes, line breaks included; anything unusual on the way (bytes
+// that are not strictly valid UTF-8, a lone surrogate, a character the code page lacks)
+// sends the whole text through the general converters, which decide as they always have.
 #include "platform/core/textfile.h"
 
 #include "platform/core/cp1250.h"
@@ -7,6 +12,11 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -44,95 +54,247 @@ QByteArray encodeLegacy(const QString& text, const QByteArray& codec, bool& loss
     return Cp1250::encode(text, &lossless);
 }
 
-// Replaces CRLF and lone CR by LF, noting which break came first and whether the text
-// ended with one; the final break is removed.
-QString normaliseBreaks(const QString& raw, TextFormat& format)
+// The first line break of the text decides the break written back: CR (alone or before
+// LF) means CRLF, LF means LF; a text without breaks is written with CRLF.
+template <class Unit>
+bool firstBreakIsCrlf(const Unit* p, const Unit* end)
 {
-    QString out;
-    out.reserve(raw.size());
-    bool sawBreak = false;
-    bool crlf = true;
-    const qsizetype n = raw.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = raw[i];
-        if (c == u'\r') {
-            const bool pair = i + 1 < n && raw[i + 1] == u'\n';
-            if (!sawBreak) {
-                crlf = true;
-                sawBreak = true;
-            }
-            if (pair)
-                ++i;
-            out.append(u'\n');
-        } else if (c == u'\n') {
-            if (!sawBreak) {
-                crlf = false;
-                sawBreak = true;
-            }
-            out.append(u'\n');
+    for (; p < end; ++p) {
+        if (*p == Unit('\r'))
+            return true;
+        if (*p == Unit('\n'))
+            return false;
+    }
+    return true;
+}
+
+// Replaces CRLF and lone CR by LF in place, noting which break came first and whether the
+// text ended with one; the final break is removed.
+void normaliseBreaks(QString& text, TextFormat& format)
+{
+    char16_t* const begin = reinterpret_cast<char16_t*>(text.data());
+    const char16_t* const end = begin + text.size();
+    format.crlf = firstBreakIsCrlf(static_cast<const char16_t*>(begin), end);
+    char16_t* d = begin;
+    for (const char16_t* p = begin; p < end; ++p) {
+        if (*p == u'\r') {
+            *d++ = u'\n';
+            if (p + 1 < end && p[1] == u'\n')
+                ++p;
         } else {
-            out.append(c);
+            *d++ = *p;
         }
     }
-    format.crlf = sawBreak ? crlf : true;
-    format.finalLineBreak = out.endsWith(u'\n');
+    text.truncate(d - begin);
+    format.finalLineBreak = text.endsWith(u'\n');
     if (format.finalLineBreak)
-        out.chop(1);
+        text.chop(1);
+}
+
+#if defined(__SSE2__)
+// Moves both cursors over the plain units of a block of sixteen: all of them when no bit of
+// the stop mask is set (true), else up to the first unit that stops the run (false).
+template <class In, class Out>
+bool passPlainUnits(unsigned stop, const In*& p, Out*& d)
+{
+    const int plain = stop == 0 ? 16 : __builtin_ctz(stop);
+    p += plain;
+    d += plain;
+    return stop == 0;
+}
+#endif
+
+// Strictly valid UTF-8 (no overlong forms, surrogates or code points past U+10FFFF) without
+// noncharacters, decoded with line breaks turned into LF in one pass. False when the bytes
+// hold anything else: the general decoder then decides.
+bool decodeUtf8Text(const uchar* p, const uchar* const end, QString& out)
+{
+    out = QString(end - p, Qt::Uninitialized); // never more UTF-16 units than bytes; exact, not grown
+    char16_t* const begin = reinterpret_cast<char16_t*>(out.data());
+    char16_t* d = begin;
+    while (p < end) {
+#if defined(__SSE2__)
+        // Sixteen bytes at a time while they are ASCII and no CR. Writing all sixteen units
+        // is safe: the output never runs ahead of the bytes read.
+        while (end - p >= 16) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i zero = _mm_setzero_si128();
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_unpacklo_epi8(chunk, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 8), _mm_unpackhi_epi8(chunk, zero));
+            const unsigned stop =
+                unsigned(_mm_movemask_epi8(chunk)) |
+                unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('\r'))));
+            if (!passPlainUnits(stop, p, d))
+                break;
+        }
+        if (p == end)
+            break;
+#endif
+        const uchar c = *p;
+        if (c < 0x80) {
+            if (c == '\r') {
+                *d++ = u'\n';
+                p += (p + 1 < end && p[1] == '\n') ? 2 : 1;
+            } else {
+                *d++ = c;
+                ++p;
+            }
+            continue;
+        }
+        const auto cont = [&](qsizetype i, uchar low, uchar high) {
+            return p + i < end && p[i] >= low && p[i] <= high;
+        };
+        if (c >= 0xC2 && c <= 0xDF) {
+            if (!cont(1, 0x80, 0xBF))
+                return false;
+            *d++ = char16_t(((c & 0x1F) << 6) | (p[1] & 0x3F));
+            p += 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            const uchar low = c == 0xE0 ? 0xA0 : 0x80;
+            const uchar high = c == 0xED ? 0x9F : 0xBF;
+            if (!cont(1, low, high) || !cont(2, 0x80, 0xBF))
+                return false;
+            const char16_t u = char16_t(((c & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F));
+            if ((u >= 0xFDD0 && u <= 0xFDEF) || u >= 0xFFFE)
+                return false;
+            *d++ = u;
+            p += 3;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            const uchar low = c == 0xF0 ? 0x90 : 0x80;
+            const uchar high = c == 0xF4 ? 0x8F : 0xBF;
+            if (!cont(1, low, high) || !cont(2, 0x80, 0xBF) || !cont(3, 0x80, 0xBF))
+                return false;
+            const char32_t u =
+                (char32_t(c & 0x07) << 18) | (char32_t(p[1] & 0x3F) << 12) | (char32_t(p[2] & 0x3F) << 6) | (p[3] & 0x3F);
+            if ((u & 0xFFFE) == 0xFFFE)
+                return false;
+            *d++ = QChar::highSurrogate(u);
+            *d++ = QChar::lowSurrogate(u);
+            p += 4;
+        } else {
+            return false;
+        }
+    }
+    out.truncate(d - begin);
+    return true;
+}
+
+// windows-1250 bytes decoded with line breaks turned into LF in one pass.
+QString decodeCp1250Text(const uchar* p, const uchar* const end)
+{
+    QString out(end - p, Qt::Uninitialized);
+    char16_t* const begin = reinterpret_cast<char16_t*>(out.data());
+    char16_t* d = begin;
+    for (; p < end; ++p) {
+        if (*p == '\r') {
+            *d++ = u'\n';
+            if (p + 1 < end && p[1] == '\n')
+                ++p;
+        } else {
+            *d++ = Cp1250::toChar(*p).unicode();
+        }
+    }
+    out.truncate(d - begin);
     return out;
 }
 
-} // namespace
-
-namespace TextFile {
-
-QByteArray defaultLegacyCodec() { return g_legacyCodec; }
-
-void setDefaultLegacyCodec(const QByteArray& codec)
+// Moves the final LF of a decoded text into the format.
+void takeFinalBreak(QString& text, TextFormat& format)
 {
-    g_legacyCodec = codec.isEmpty() ? QByteArray("windows-1250") : codec;
+    format.finalLineBreak = text.endsWith(u'\n');
+    if (format.finalLineBreak)
+        text.chop(1);
 }
 
-QString decode(const QByteArray& bytes, TextFormat& format)
+// Bytes of a text written with the format's line breaks: the caller's encoder gets each
+// character and the break; returns false to fall back to the general converters.
+template <class PutChar>
+bool encodeLines(const QString& text, const TextFormat& format, QByteArray& out, qsizetype prefix,
+                 qsizetype bytesPerUnit, PutChar putChar)
 {
-    return decode(bytes, format, g_legacyCodec);
-}
-
-QString decode(const QByteArray& bytes, TextFormat& format, const QByteArray& legacyCodec)
-{
-    format = TextFormat{};
-    format.legacyCodec = legacyCodec;
-    QString raw;
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
-        format.encoding = TextFormat::Encoding::Utf8;
-        format.bom = true;
-        raw = QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
-    } else if (bytes.startsWith("\xFF\xFE")) {
-        format.encoding = TextFormat::Encoding::Utf16LE;
-        format.bom = true;
-        QStringDecoder dec(QStringConverter::Utf16LE);
-        raw = dec.decode(bytes.mid(2));
-    } else if (bytes.startsWith("\xFE\xFF")) {
-        format.encoding = TextFormat::Encoding::Utf16BE;
-        format.bom = true;
-        QStringDecoder dec(QStringConverter::Utf16BE);
-        raw = dec.decode(bytes.mid(2));
-    } else {
-        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        raw = utf8.decode(bytes);
-        if (utf8.hasError()) {
-            format.encoding = TextFormat::Encoding::Legacy;
-            raw = decodeLegacy(bytes, legacyCodec);
+    const qsizetype n = text.size();
+    out = QByteArray(prefix + bytesPerUnit * n + 2, Qt::Uninitialized);
+    uchar* const begin = reinterpret_cast<uchar*>(out.data());
+    uchar* d = begin + prefix;
+    const char16_t* p = reinterpret_cast<const char16_t*>(text.constData());
+    const char16_t* const end = p + n;
+    while (p < end) {
+#if defined(__SSE2__)
+        // Sixteen ASCII units at a time up to the first line break or other character.
+        // Writing all sixteen bytes is safe: the output never runs ahead of its room.
+        while (end - p >= 16) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8));
+            const __m128i bytes = _mm_packus_epi16(a, b);
+            const __m128i high = _mm_packus_epi16(_mm_srli_epi16(a, 7), _mm_srli_epi16(b, 7));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), bytes);
+            const unsigned stop =
+                (~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(high, _mm_setzero_si128()))) & 0xFFFFu) |
+                unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))));
+            if (!passPlainUnits(stop, p, d))
+                break;
+        }
+        if (p == end)
+            break;
+#endif
+        const char16_t u = *p++;
+        if (u == u'\n') {
+            if (format.crlf)
+                *d++ = '\r';
+            *d++ = '\n';
+        } else if (u < 0x80) {
+            *d++ = uchar(u);
         } else {
-            format.encoding = TextFormat::Encoding::Utf8;
+            char16_t low = 0;
+            if (QChar::isHighSurrogate(u) && p < end && QChar::isLowSurrogate(*p))
+                low = *p++;
+            if (!putChar(u, low, d))
+                return false;
         }
     }
-    QString text = normaliseBreaks(raw, format);
-    if (bytes.isEmpty())
-        format.finalLineBreak = false;
-    return text;
+    if (format.finalLineBreak) {
+        if (format.crlf)
+            *d++ = '\r';
+        *d++ = '\n';
+    }
+    out.truncate(d - begin);
+    return true;
 }
 
-QByteArray encode(const QString& text, const TextFormat& format, bool* lossless, TextFormat* used)
+// UTF-8 of one character (a surrogate pair when low is set); false for a lone surrogate.
+bool putUtf8(char16_t u, char16_t low, uchar*& d)
+{
+    if (low) {
+        const char32_t c = QChar::surrogateToUcs4(u, low);
+        *d++ = uchar(0xF0 | (c >> 18));
+        *d++ = uchar(0x80 | ((c >> 12) & 0x3F));
+        *d++ = uchar(0x80 | ((c >> 6) & 0x3F));
+        *d++ = uchar(0x80 | (c & 0x3F));
+    } else if (u < 0x800) {
+        *d++ = uchar(0xC0 | (u >> 6));
+        *d++ = uchar(0x80 | (u & 0x3F));
+    } else if (QChar::isSurrogate(u)) {
+        return false;
+    } else {
+        *d++ = uchar(0xE0 | (u >> 12));
+        *d++ = uchar(0x80 | ((u >> 6) & 0x3F));
+        *d++ = uchar(0x80 | (u & 0x3F));
+    }
+    return true;
+}
+
+bool putCp1250(char16_t u, char16_t low, uchar*& d)
+{
+    unsigned char b = 0;
+    if (low || !Cp1250::toByte(QChar(u), b))
+        return false;
+    *d++ = b;
+    return true;
+}
+
+// The general encoder: every encoding and code page, and the fall-backs of the one-pass
+// encoders above.
+QByteArray encodeGeneral(const QString& text, const TextFormat& format, bool& ok, TextFormat& actual)
 {
     QString body = text;
     if (format.finalLineBreak)
@@ -140,8 +302,6 @@ QByteArray encode(const QString& text, const TextFormat& format, bool* lossless,
     if (format.crlf)
         body.replace(u'\n', QStringLiteral("\r\n"));
 
-    TextFormat actual = format;
-    bool ok = true;
     QByteArray out;
     switch (format.encoding) {
     case TextFormat::Encoding::Utf8:
@@ -167,6 +327,93 @@ QByteArray encode(const QString& text, const TextFormat& format, bool* lossless,
         }
         break;
     }
+    return out;
+}
+
+} // namespace
+
+namespace TextFile {
+
+QByteArray defaultLegacyCodec() { return g_legacyCodec; }
+
+void setDefaultLegacyCodec(const QByteArray& codec)
+{
+    g_legacyCodec = codec.isEmpty() ? QByteArray("windows-1250") : codec;
+}
+
+QString decode(const QByteArray& bytes, TextFormat& format)
+{
+    return decode(bytes, format, g_legacyCodec);
+}
+
+QString decode(const QByteArray& bytes, TextFormat& format, const QByteArray& legacyCodec)
+{
+    format = TextFormat{};
+    format.legacyCodec = legacyCodec;
+    const uchar* const begin = reinterpret_cast<const uchar*>(bytes.constData());
+    const uchar* const end = begin + bytes.size();
+    QString text;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        format.encoding = TextFormat::Encoding::Utf8;
+        format.bom = true;
+        if (decodeUtf8Text(begin + 3, end, text)) {
+            format.crlf = firstBreakIsCrlf(begin + 3, end);
+            takeFinalBreak(text, format);
+        } else {
+            // Broken sequences after a UTF-8 mark become replacement characters.
+            text = QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
+            normaliseBreaks(text, format);
+        }
+    } else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        format.encoding = bytes.startsWith("\xFF\xFE") ? TextFormat::Encoding::Utf16LE : TextFormat::Encoding::Utf16BE;
+        format.bom = true;
+        QStringDecoder dec(format.encoding == TextFormat::Encoding::Utf16LE ? QStringConverter::Utf16LE
+                                                                            : QStringConverter::Utf16BE);
+        text = dec.decode(QByteArrayView(bytes).sliced(2));
+        normaliseBreaks(text, format);
+    } else if (decodeUtf8Text(begin, end, text)) {
+        format.encoding = TextFormat::Encoding::Utf8;
+        format.crlf = firstBreakIsCrlf(begin, end);
+        takeFinalBreak(text, format);
+    } else {
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        text = utf8.decode(bytes);
+        if (!utf8.hasError()) {
+            format.encoding = TextFormat::Encoding::Utf8;
+            normaliseBreaks(text, format);
+        } else {
+            format.encoding = TextFormat::Encoding::Legacy;
+            if (isCp1250(legacyCodec)) {
+                text = decodeCp1250Text(begin, end);
+                format.crlf = firstBreakIsCrlf(begin, end);
+                takeFinalBreak(text, format);
+            } else {
+                text = decodeLegacy(bytes, legacyCodec);
+                normaliseBreaks(text, format);
+            }
+        }
+    }
+    if (bytes.isEmpty())
+        format.finalLineBreak = false;
+    return text;
+}
+
+QByteArray encode(const QString& text, const TextFormat& format, bool* lossless, TextFormat* used)
+{
+    TextFormat actual = format;
+    bool ok = true;
+    QByteArray out;
+    bool done = false;
+    if (format.encoding == TextFormat::Encoding::Utf8) {
+        const qsizetype prefix = format.bom ? 3 : 0;
+        done = encodeLines(text, format, out, prefix, 3, putUtf8);
+        if (done && format.bom)
+            std::memcpy(out.data(), "\xEF\xBB\xBF", 3);
+    } else if (format.encoding == TextFormat::Encoding::Legacy && isCp1250(format.legacyCodec)) {
+        done = encodeLines(text, format, out, 0, 2, putCp1250);
+    }
+    if (!done)
+        out = encodeGeneral(text, format, ok, actual);
     if (lossless)
         *lossless = ok;
     if (used)

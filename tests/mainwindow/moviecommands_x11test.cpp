@@ -1,9 +1,11 @@
 // Opening, playing and closing a generated clip with libmpv in the started program.
 #include "mainwindow/subtitleeditor.h"
+#include "playback/formfsprogress.h"
 #include "support/movietestwindow.h"
 #include "support/testmovies.h"
 
 #include <QFileInfo>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,10 +34,14 @@ TEST_F(MovieCommandsX11, OpensTheClipWithItsSubtitlesPlaysAndSavesOnClose)
     EXPECT_EQ(FormTavimor->SynEdit->lineCount(), 2);
     EXPECT_EQ(FormTavimor->SynEdit->line(0), QStringLiteral("{0}{50}First|subtitle"));
     EXPECT_EQ(MovieIniPath, MovieIniPathBeside(movie));
+    EXPECT_EQ(FormFSProgress->LabelDuration->text(), QStringLiteral("0:00:10"));
 
     player().Play();
     ASSERT_TRUE(WaitUntil([this] { return player().CurrentPosition() > 1.0; }, 20000));
     const double playedTo = player().CurrentPosition();
+    // The time display follows the movie.
+    ASSERT_TRUE(WaitUntil([] { return FormFSProgress->LabelCurrent->text() != QStringLiteral("0:00:00"); }, 20000));
+    EXPECT_GT(FormFSProgress->PanelProgressTrack->width(), 1);
 
     FormTavimor->CloseVideoFile(true);
     EXPECT_EQ(player().OpenState(), 0);

@@ -452,4 +452,27 @@ TEST(MainWindowHelpers, WindowKeptReachableOnTheDesktop)
         EXPECT_EQ(KeepWindowReachable(c.window, c.desktop).topLeft(), c.expected) << c.window.x() << "," << c.window.y();
 }
 
+TEST_F(MainWindowStart, PlaylistShowsAtStartAndItsItemsCloseAndShowIt)
+{
+    storeSettings("[Settings]\nFirstStart=0\nLanguageFile=english.slg\n[PlayLista]\nShow=1\n");
+    start();
+    ASSERT_TRUE(FormPlayLista->isVisible());
+    EXPECT_TRUE(FormTavimor->Action(QStringLiteral("TBXItemPL"))->isChecked());
+    EXPECT_TRUE(FormTavimor->Action(QStringLiteral("TBXItemPlayLista"))->isChecked());
+
+    FormTavimor->Action(QStringLiteral("TBXItemPL"))->trigger();
+    EXPECT_FALSE(FormPlayLista->isVisible());
+    EXPECT_FALSE(FormTavimor->Action(QStringLiteral("TBXItemPL"))->isChecked());
+    EXPECT_FALSE(FormTavimor->Action(QStringLiteral("TBXItemPlayLista"))->isChecked());
+    EXPECT_FALSE(FormTavimor->Ini.PlayListaShow);
+    FormPlayLista->ShowIfEnabled(); // a closed playlist stays closed
+    EXPECT_FALSE(FormPlayLista->isVisible());
+
+    FormTavimor->Action(QStringLiteral("TBXItemPlayLista"))->trigger();
+    EXPECT_TRUE(FormPlayLista->isVisible());
+    EXPECT_TRUE(FormTavimor->Action(QStringLiteral("TBXItemPL"))->isChecked());
+    EXPECT_TRUE(FormTavimor->Ini.PlayListaShow);
+    EXPECT_EQ(FormPlayLista->AppliedLanguageFile, "english.slg");
+}
+
 } // namespace

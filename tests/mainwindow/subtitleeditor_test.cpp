@@ -135,6 +135,32 @@ TEST(SubtitleEditor, TopLineScrollsByLines)
     EXPECT_FALSE(editor.modified());
 }
 
+TEST(SubtitleEditor, SettingTheWholeTextIsOneQuietStep)
+{
+    for (const bool frozen : {false, true}) {
+        SCOPED_TRACE(frozen ? "frozen" : "not frozen");
+        SubtitleEditor editor;
+        editor.setLines({"old", "text"});
+        SetEditorCaret(editor, 1, 2);
+        editor.insertText("x");
+        editor.setRedrawFrozen(frozen);
+        int handlerRuns = 0;
+        bool paintingDuringSet = true;
+        editor.setChangeHandler([&] {
+            ++handlerRuns;
+            paintingDuringSet = editor.viewport()->updatesEnabled();
+        });
+        editor.setText(QString::fromUtf8("{1}{2}a\n\n{3}{4}ż"));
+        EXPECT_EQ(editor.lines(), QStringList({"{1}{2}a", "", QString::fromUtf8("{3}{4}ż")}));
+        EXPECT_EQ(handlerRuns, 1);
+        EXPECT_EQ(paintingDuringSet, !frozen); // the handler runs once the text is in
+        EXPECT_EQ(editor.redrawFrozen(), frozen);
+        EXPECT_EQ(editor.caret(), (EditorPos{1, 1}));
+        EXPECT_FALSE(editor.modified());
+        EXPECT_FALSE(editor.document()->isUndoAvailable());
+    }
+}
+
 } // namespace
 
 namespace {

@@ -3,6 +3,7 @@
 #include "platform/core/textfile.h"
 #include "support/tempdir.h"
 
+#include <QStringDecoder>
 #include <gtest/gtest.h>
 
 namespace {
@@ -112,6 +113,123 @@ TEST(TextFile, NewTextIsUtf8WithCrlf)
 {
     const TextFormat fmt = TextFormat::newText();
     EXPECT_EQ(TextFile::encode(QString::fromUtf8("ł\nb"), fmt), QByteArray("\xC5\x82\r\nb\r\n"));
+}
+
+// What the layer must answer for bytes without a mark, as the general converters decide:
+// valid UTF-8 is UTF-8, anything else windows-1250; CRLF and lone CR read as LF.
+QString generalDecode(const QByteArray& bytes, Enc& encoding)
+{
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    encoding = utf8.hasError() ? Enc::Legacy : Enc::Utf8;
+    if (encoding == Enc::Legacy)
+        text = Cp1250::decode(bytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    return text;
+}
+
+// Text as the general converters write it.
+QByteArray generalEncode(const QString& text, const TextFormat& fmt)
+{
+    QString body = text;
+    if (fmt.finalLineBreak)
+        body.append(u'\n');
+    if (fmt.crlf)
+        body.replace(u'\n', QStringLiteral("\r\n"));
+    if (fmt.encoding == Enc::Legacy) {
+        bool lossless = false;
+        const QByteArray bytes = Cp1250::encode(body, &lossless);
+        if (lossless)
+            return bytes;
+    }
+    return (fmt.bom ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + body.toUtf8();
+}
+
+TEST(TextFile, EveryShortByteSequenceDecodesAsTheGeneralConvertersDecideIt)
+{
+    // Every lead byte followed by bytes from each range UTF-8 tells apart, between text and
+    // line breaks.
+    const QByteArray tails("\x00\x0A\x0D\x41\x7F\x80\x8F\x90\x9F\xA0\xB7\xBE\xBF\xC0\xC2\xE0\xED\xF0\xF4\xFF", 20);
+    int checked = 0;
+    const auto check = [&](const QByteArray& sequence) {
+        const QByteArray bytes = "a\r\n" + sequence + "b\n";
+        Enc expectedEncoding;
+        const QString expected = generalDecode(bytes, expectedEncoding);
+        TextFormat fmt;
+        const QString text = TextFile::decode(bytes, fmt);
+        ++checked;
+        if (text != expected || fmt.encoding != expectedEncoding || !fmt.crlf || !fmt.finalLineBreak) {
+            ADD_FAILURE() << "bytes " << sequence.toHex(' ').constData();
+            return false;
+        }
+        return true;
+    };
+    for (int lead = 0; lead < 256; ++lead)
+        for (char second : tails)
+            for (char third : tails) {
+                const char sequence[] = {char(lead), second, third};
+                if (!check(QByteArray(sequence, 3)))
+                    return;
+                if (lead >= 0xF0 && lead <= 0xF4)
+                    for (char fourth : tails)
+                        if (!check(QByteArray(sequence, 3) + fourth))
+                            return;
+            }
+    EXPECT_GT(checked, 100000);
+}
+
+TEST(TextFile, LongTextsDecodeAndEncodeAsTheGeneralConvertersDo)
+{
+    // Lines of every length around the sizes the layer reads and writes at once, with
+    // Polish letters, a character outside the basic plane and breaks at every offset.
+    QString text;
+    for (int length = 0; length < 40; ++length) {
+        QString line(length, u'x');
+        if (length > 3)
+            line[length / 2] = QChar(0x0142); // ł
+        if (length > 20)
+            line.replace(length - 3, 2, QString::fromUtf8("\xF0\x9F\x98\x80"));
+        text += line + u'\n';
+    }
+    text.chop(1);
+    const struct {
+        const char* name;
+        Enc encoding;
+        bool bom;
+        bool crlf;
+        bool finalBreak;
+    } formats[] = {{"Utf8Crlf", Enc::Utf8, false, true, true},   {"Utf8Lf", Enc::Utf8, false, false, false},
+                   {"Utf8Bom", Enc::Utf8, true, true, false},    {"Cp1250Crlf", Enc::Legacy, false, true, true},
+                   {"Cp1250Lf", Enc::Legacy, false, false, true}};
+    for (const auto& f : formats) {
+        SCOPED_TRACE(f.name);
+        TextFormat fmt;
+        fmt.encoding = f.encoding;
+        fmt.bom = f.bom;
+        fmt.crlf = f.crlf;
+        fmt.finalLineBreak = f.finalBreak;
+        // The code page lacks the character outside the basic plane: that text goes as UTF-8.
+        for (const QString& sample : {text, QString(text).remove(QString::fromUtf8("\xF0\x9F\x98\x80"))}) {
+            const QByteArray bytes = TextFile::encode(sample, fmt);
+            EXPECT_EQ(bytes, generalEncode(sample, fmt));
+            TextFormat back;
+            EXPECT_EQ(TextFile::decode(bytes, back), sample);
+            EXPECT_EQ(back.crlf, f.crlf);
+            EXPECT_EQ(back.finalLineBreak, f.finalBreak);
+        }
+    }
+}
+
+TEST(TextFile, LoneSurrogatesAreWrittenAsTheGeneralConvertersWriteThem)
+{
+    const QString lone = QStringLiteral("ab") + QChar(0xD800) + QStringLiteral("\ncd") + QChar(0xDC00);
+    for (const bool crlf : {true, false}) {
+        TextFormat fmt;
+        fmt.crlf = crlf;
+        EXPECT_EQ(TextFile::encode(lone, fmt), generalEncode(lone, fmt));
+    }
 }
 
 } // namespace

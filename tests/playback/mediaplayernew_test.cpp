@@ -137,6 +137,23 @@ TEST(PlayerControl, OpenSetsFileNameAndMovieProperties)
     EXPECT_EQ(p.control.StreamCount(), 0);
 }
 
+TEST(PlayerControl, ThePictureIsMadeWhenTheFirstMovieOpens)
+{
+    Player p;
+    EXPECT_EQ(p.control.picture(), nullptr);
+    p.control.SetFileName(QString());
+    p.control.SetFileName(QStringLiteral("movies/relative.avi")); // refused before the engine
+    EXPECT_EQ(p.control.picture(), nullptr);
+
+    p.control.SetFileName(kMovieA);
+    QWidget* picture = p.control.picture();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->parentWidget(), p.control.videoSurface());
+    EXPECT_TRUE(picture->testAttribute(Qt::WA_TransparentForMouseEvents)); // input stays with the surface
+    p.control.SetFileName(kMovieB);
+    EXPECT_EQ(p.control.picture(), picture);
+}
+
 TEST(PlayerControl, RefusedOrFailedOpensLeaveNoMovieAndSayWhy)
 {
     for (const QString& path : {QStringLiteral("/movies/missing.avi"), QStringLiteral("movies/a.avi"),

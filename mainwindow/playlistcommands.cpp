@@ -1,0 +1,137 @@
+// The main window's playlist commands and what the playlist window asks of the program.
+#include "mainwindow/formtavimor.h"
+
+#include "playback/formcontrolpanel.h"
+#include "playback/formmessage.h"
+#include "playback/formplaylista.h"
+#include "playback/mediaplayernew.h"
+#include "playback/playlisthost.h"
+#include "settings/tappinfo.h"
+
+#include <QAction>
+#include <QApplication>
+
+namespace {
+
+// Colour of announced states and values (red in the low byte).
+constexpr int StateColor = 0xFFFF00;
+
+} // namespace
+
+class MainWindowPlaylistHost final : public PlaylistHost {
+public:
+    explicit MainWindowPlaylistHost(TFormTavimor& main) : main_(main) {}
+
+    void showInfo(const QString& text) override
+    {
+        if (FormMessage)
+            FormMessage->ShowInfo(text, StateColor, 0);
+    }
+    int messageBox(const QString& text, const QString& caption, int flags) override
+    {
+        return AppInfo->MessageBox(text, caption, flags);
+    }
+    QString languageFile() const override { return main_.Ini.LanguageFile; }
+    void setBusyCursor(bool busy) override
+    {
+        if (busy)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    }
+
+    bool repeatChecked() const override
+    {
+        return FormControlPanel && FormControlPanel->TBXItemRepeat && FormControlPanel->TBXItemRepeat->isChecked();
+    }
+    QStringList extraMovieExtensions() const override { return main_.Ini.Association; }
+    bool autoPlayMovie() const override { return main_.Ini.AutoPlayMovie; }
+    bool openMovie(const QString& path, bool checkOtherSubtitles, bool openSubtitles, bool startAtBeginning) override
+    {
+        return main_.OpenVideoFile(path, checkOtherSubtitles, openSubtitles, true, startAtBeginning, 0);
+    }
+    void play() override
+    {
+        if (main_.Player)
+            main_.Player->Play();
+    }
+    void refreshPlaybackControls() override { main_.RefreshPlaybackControls(); }
+    void addFileWithOpenDialog(QObject* sender) override { main_.Otwrzplikwideo1Click(sender); }
+
+    bool fullScreen() const override { return main_.FullScreen; }
+    bool controlPanelVisible() const override { return FormControlPanel && FormControlPanel->isVisible(); }
+    bool controlPanelBlocked() const override
+    {
+        return false; // the panel's block button comes with the control panel
+    }
+    QRect fullScreenMonitor() const override
+    {
+        return {AppInfo->MonitorLeft, AppInfo->MonitorTop, AppInfo->MonitorWidth, AppInfo->MonitorHeight};
+    }
+    bool playlistItemChecked() const override { return main_.Action(QStringLiteral("TBXItemPL"))->isChecked(); }
+    void setPlaylistShown(bool shown) override
+    {
+        main_.Ini.PlayListaShow = shown;
+        main_.Action(QStringLiteral("TBXItemPL"))->setChecked(shown);
+        main_.Action(QStringLiteral("TBXItemPlayLista"))->setChecked(shown);
+        if (FormControlPanel)
+            if (auto* item = FormControlPanel->findChild<QAction*>(QStringLiteral("TBXItemPlayLista")))
+                item->setChecked(shown);
+    }
+
+    void handleHotKey(QKeyEvent* event) override { main_.HandleHotKey(event); }
+    bool quitProgram() override
+    {
+        if (!main_.QuerySaveSubtitles())
+            return false;
+        main_.Terminating = true;
+        main_.Exit1Click();
+        return true;
+    }
+    void focusMainWindow() override
+    {
+        if (main_.isVisible() && !main_.FullScreen && main_.isEnabled()) {
+            main_.activateWindow();
+            main_.setFocus();
+        }
+    }
+
+    // Seam: filled by the docking engine (snapping, and the places kept per mode); until
+    // then the window follows the pointer.
+    void beginMove(QWidget*, QPoint down) override { down_ = down; }
+    void moveWindow(QWidget* window, QPoint pointer, bool resizing) override
+    {
+        if (!resizing)
+            window->move(window->pos() + pointer - down_);
+    }
+    void endMove(QWidget*) override {}
+
+private:
+    TFormTavimor& main_;
+    QPoint down_;
+};
+
+void TFormTavimor::createPlaylistCommands()
+{
+    m_playlistHost = std::make_unique<MainWindowPlaylistHost>(*this);
+}
+
+PlaylistHost* TFormTavimor::PlaylistWindowHost() const
+{
+    return m_playlistHost.get();
+}
+
+void TFormTavimor::TBXItemPlayListaClick()
+{
+    if (!FormPlayLista)
+        return;
+    if (FormPlayLista->isVisible())
+        FormPlayLista->close();
+    else
+        FormPlayLista->show();
+}
+
+void TFormTavimor::RefreshPlaybackControls()
+{
+    enablePlaybackControls(isMovieLoaded());
+}

@@ -1,0 +1,237 @@
+#include "mainwindow/search/searchreplies.h"
+
+#include "engine/texthelpers.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+namespace {
+
+// The contents of the elements of a tag for every opening tag found, in order (empty
+// ones included), at most max of them. Element n is what GetTagText gives for n.
+QStringList TagElements(const QString& text, const QString& tag, int max)
+{
+    const QString open = u'<' + tag + u'>';
+    const QString close = QStringLiteral("</") + tag + u'>';
+    QStringList found;
+    qsizetype from = 0;
+    while (found.size() < max) {
+        const qsizetype at = text.indexOf(open, from);
+        if (at < 0)
+            break;
+        from = at + open.size();
+        const qsizetype end = text.indexOf(close, from);
+        found.append(TrimControls(end < 0 ? text.mid(from) : text.mid(from, end - from)));
+    }
+    return found;
+}
+
+int WholeNumber(const QString& text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok ? value : 0;
+}
+
+// Rows a count in a reply announces, capped to the elements present and MaxReplyRows.
+int CappedCount(const QString& countText, qsizetype present)
+{
+    return int(std::clamp<qsizetype>(WholeNumber(countText), 0, std::min<qsizetype>(present, MaxReplyRows)));
+}
+
+QStringList Cells(const QString& item, std::initializer_list<const char*> tags)
+{
+    QStringList cells;
+    for (const char* tag : tags)
+        cells.append(GetTagText(item, QLatin1String(tag), 0));
+    return cells;
+}
+
+} // namespace
+
+QString GetTagText(const QString& text, const QString& tag, int n)
+{
+    if (n < 0)
+        return QString();
+    const QStringList elements = TagElements(text, tag, n + 1);
+    return elements.size() > n ? elements.at(n) : QString();
+}
+
+QStringList TagTexts(const QString& text, const QString& tag, int max)
+{
+    QStringList found = TagElements(text, tag, max);
+    const qsizetype firstEmpty = found.indexOf(QString());
+    if (firstEmpty >= 0)
+        found.resize(firstEmpty);
+    return found;
+}
+
+QString SpacesToPlus(const QString& text)
+{
+    QString result = text;
+    result.replace(u' ', u'+');
+    return result;
+}
+
+QString ControlCharsToSpaces(const QString& text)
+{
+    QString result = text;
+    for (QChar& c : result)
+        if (c == u'\r' || c == u'\n' || c == u'\t')
+            c = u' ';
+    return result;
+}
+
+QString DecodeAmpersands(const QString& text)
+{
+    static const QString entity = QStringLiteral("&amp;");
+    QString result = text;
+    while (result.contains(entity, Qt::CaseInsensitive))
+        result.replace(entity, QStringLiteral("&"), Qt::CaseInsensitive);
+    return result;
+}
+
+QString EncodeQueryValue(const QString& text)
+{
+    return SpacesToPlus(QString::fromLatin1(QUrl::toPercentEncoding(text, " ")));
+}
+
+namespace {
+
+QUrl ExactAddress(const QString& text)
+{
+    return QUrl::fromEncoded(text.toUtf8(), QUrl::StrictMode);
+}
+
+} // namespace
+
+QUrl ZelvoTitlesAddress(const QString& base, const QString& title)
+{
+    return ExactAddress(base + QStringLiteral("/plugin/SzukajTytulow.xml?sid=") + EncodeQueryValue(QLatin1String(SearchClientId))
+                        + QStringLiteral("&t=") + EncodeQueryValue(title));
+}
+
+QUrl ZelvoSubtitlesAddress(const QString& base, const QString& originalTitle, const QString& polishTitle)
+{
+    return ExactAddress(base + QStringLiteral("/plugin/SzukajNapisow.xml?sid=") + EncodeQueryValue(QLatin1String(SearchClientId))
+                        + QStringLiteral("&to=") + EncodeQueryValue(DecodeAmpersands(originalTitle))
+                        + QStringLiteral("&tp=") + EncodeQueryValue(DecodeAmpersands(polishTitle)));
+}
+
+QUrl ZelvoArchiveAddress(const QString& prefix, const QString& subtitleId)
+{
+    return ExactAddress(prefix + EncodeQueryValue(subtitleId) + QStringLiteral(".zip"));
+}
+
+QUrl BrekkoTitlesAddress(const QString& query, const QString& title)
+{
+    return ExactAddress(query + QStringLiteral("?t=") + EncodeQueryValue(title));
+}
+
+bool IsServiceAddress(const QString& address, const QStringList& serviceAddresses)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QStringLiteral("http") && scheme != QStringLiteral("https")))
+        return false;
+    const QString host = url.host().toLower();
+    if (host.isEmpty())
+        return false;
+    for (const QString& service : serviceAddresses) {
+        const QString serviceHost = QUrl(service).host().toLower();
+        if (serviceHost.isEmpty())
+            continue;
+        QString domain = serviceHost;
+        if (domain.startsWith(QStringLiteral("www.")))
+            domain.remove(0, 4);
+        if (host == serviceHost || host == domain || host.endsWith(u'.' + domain))
+            return true;
+    }
+    return false;
+}
+
+QList<ReplyRow> ParseTitlesZelvo(const QString& reply)
+{
+    const QString found = GetTagText(reply, QStringLiteral("found.titles"), 0);
+    const QString count = GetTagText(found, QStringLiteral("results.count"), 0);
+    const QStringList items = TagElements(GetTagText(found, QStringLiteral("results"), 0), QStringLiteral("item"), MaxReplyRows);
+    QList<ReplyRow> rows;
+    const int n = CappedCount(count, items.size());
+    for (int i = 0; i < n; ++i)
+        rows.append({Cells(items.at(i), {"title.original", "title.polish", "count"}), {}});
+    return rows;
+}
+
+QList<ReplyRow> ParseTitlesBrekko(const QString& reply)
+{
+    QList<ReplyRow> rows;
+    for (const QString& item : TagTexts(reply, QStringLiteral("item")))
+        rows.append({Cells(item, {"title.org", "title.pl", "title.imdb"}), Cells(item, {"title.id", "title.napisy"})});
+    return rows;
+}
+
+QList<ReplyRow> ParseSubtitlesZelvo(const QString& reply)
+{
+    const QString results = GetTagText(GetTagText(reply, QStringLiteral("found.subtitles"), 0), QStringLiteral("results"), 0);
+    QList<ReplyRow> rows;
+    for (const QString& item : TagTexts(results, QStringLiteral("item"))) {
+        QStringList cells = Cells(item, {"id", "language", "fps", "format", "cd", "date", "user", "score"});
+        cells.append(ControlCharsToSpaces(GetTagText(item, QStringLiteral("info"), 0)));
+        rows.append({cells, {}});
+    }
+    return rows;
+}
+
+QList<ReplyRow> ParseSubtitlesBrekko(const QString& reply)
+{
+    const QStringList items = TagElements(reply, QStringLiteral("item"), MaxReplyRows);
+    const int n = CappedCount(GetTagText(reply, QStringLiteral("napis.count"), 0), items.size());
+    QList<ReplyRow> rows;
+    for (int i = 0; i < n; ++i) {
+        const QString& item = items.at(i);
+        auto tag = [&item](const char* name) { return GetTagText(item, QLatin1String(name), 0); };
+        QStringList cells = Cells(item, {"napis.id", "napis.lang", "napis.res", "napis.fps", "napis.format", "napis.cd"});
+        cells << tag("napis.date").mid(2) << tag("napis.author") << tag("napis.pobran")
+              << tag("napis.size") + QStringLiteral(",  ") + tag("napis.rls") + QStringLiteral(",  usr: ") + tag("napis.user");
+        rows.append({cells, {tag("napis.link")}});
+    }
+    return rows;
+}
+
+namespace {
+
+// Every character other than A-Z, a-z, 0-9 (and the extra one, when given) becomes `by`.
+QString ReplaceNonAlphanumerics(const QString& text, QChar by, QChar extra = QChar())
+{
+    QString result = text;
+    for (QChar& c : result) {
+        const char16_t u = c.unicode();
+        const bool kept = (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9')
+                          || (!extra.isNull() && c == extra);
+        if (!kept)
+            c = by;
+    }
+    return result;
+}
+
+} // namespace
+
+QString SafeFileName(const QString& text)
+{
+    return ReplaceNonAlphanumerics(TrimControls(text), u'_', u'.');
+}
+
+QString ChooseUnpackedFile(const QStringList& files)
+{
+    static const QStringList subtitleExtensions = {QStringLiteral("txt"), QStringLiteral("srt"), QStringLiteral("sub"),
+                                                   QStringLiteral("ssa"), QStringLiteral("ass"), QStringLiteral("smi")};
+    for (const QString& file : files)
+        if (subtitleExtensions.contains(QFileInfo(file).suffix(), Qt::CaseInsensitive))
+            return file;
+    return files.value(0);
+}
+
+QString BlankNonAlphanumerics(const QString& text)
+{
+    return ReplaceNonAlphanumerics(text, u' ');
+}

@@ -1,0 +1,26 @@
+#!/bin/sh
+# Measures the program's start under a virtual X server: once empty and once with the
+# generated 100 000-line subtitle file of the benchmarks on the command line. Prints the
+# time until the program waits for input (TAVIMOR_QUIT_WHEN_READY) and the peak memory.
+# Run from the top of the repository after a build into build/.
+set -eu
+build=${1:-build}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/config/tavimor"
+printf '[Settings]\r\nFirstStart=0\r\nLanguageFile=english.slg\r\n' > "$work/config/tavimor/registry.ini"
+"$build/bench_subtitle_file" --write_document="$work/large.txt"
+
+measure() {
+    label=$1
+    shift
+    XDG_CONFIG_HOME="$work/config" TAVIMOR_QUIT_WHEN_READY=1 \
+        xvfb-run -a -s "-screen 0 1280x1024x24" /usr/bin/time -v "$build/tavimor" "$@" \
+        > "$work/out" 2>&1 || true
+    ready=$(sed -n 's/^tavimor: ready for input after \([0-9]*\) ms$/\1/p' "$work/out")
+    peak=$(sed -n 's/^[[:space:]]*Maximum resident set size (kbytes): \([0-9]*\)$/\1/p' "$work/out")
+    echo "$label: ready for input after ${ready:-?} ms, peak memory $((${peak:-0} / 1024)) MiB"
+}
+
+measure "empty start"
+measure "start with the file" "$work/large.txt"

@@ -1,0 +1,484 @@
+// The playlist and its window against a recording program: adding files and folders,
+// stepping in order and at random, repeat, deleting and moving rows, the ".lzp" files in
+// both encodings, showing, placing and the window's keys.
+#include "language/langstr.h"
+#include "playback/formplaylista.h"
+#include "playback/playlistorder.h"
+
+#include "support/fakeplaylisthost.h"
+#include "support/tempdir.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+class Playlist : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        savedTable = LangStr;
+        for (int i = 0; i < TLangStr::Count; ++i)
+            LangStr[i] = u"msg%1"_s.arg(i);
+        ASSERT_TRUE(dir.isValid());
+        window.SetHost(&host);
+    }
+    void TearDown() override { LangStr = savedTable; }
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+    // Files that exist, named 0.avi, 1.avi, ...
+    void addMovies(int count)
+    {
+        QStringList paths;
+        for (int i = 0; i < count; ++i) {
+            paths << path(u"%1.avi"_s.arg(i));
+            TestFiles::writeBytes(paths.last(), "movie");
+        }
+        window.AddFiles(paths);
+    }
+    static QString msg(int entry) { return u"msg%1"_s.arg(entry); }
+
+    TLangStr savedTable;
+    QTemporaryDir dir;
+    FakePlaylistHost host;
+    TFormPlayLista window;
+};
+
+TEST_F(Playlist, StepsInListOrderWithAndWithoutRepeat)
+{
+    enum Op { Next, Previous, Select };
+    const struct {
+        int current; // -1: no focused row
+        bool repeat;
+        Op op;
+        int argument;
+        bool result;
+        int after;
+    } cases[] = {
+        {2, false, Next, 0, true, 3},      {4, false, Next, 0, false, 4},  {4, true, Next, 0, true, 0},
+        {0, false, Previous, 0, false, 0}, {0, true, Previous, 0, true, 4}, {3, false, Previous, 0, true, 2},
+        {-1, false, Next, 0, true, 1},     {2, false, Select, -3, true, 0}, {2, false, Select, 99, true, 4},
+    };
+    addMovies(5);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "from " << c.current << " op " << c.op << " repeat " << c.repeat);
+        if (c.current >= 0)
+            window.SelectItem(c.current);
+        else
+            window.ListViewPL->setCurrentItem(nullptr);
+        host.repeat = c.repeat;
+        bool result = true;
+        if (c.op == Next)
+            result = window.SelectNext();
+        else if (c.op == Previous)
+            result = window.SelectPrevious();
+        else
+            window.SelectItem(c.argument);
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(window.GetCurrentIndex(), c.after);
+        EXPECT_EQ(window.GetCurrentFileName(), path(u"%1.avi"_s.arg(c.after)));
+        EXPECT_EQ(window.LabelLP->text(), u"%1/5"_s.arg(c.after + 1));
+    }
+}
+
+TEST_F(Playlist, EmptyListHasNowhereToGo)
+{
+    host.repeat = true;
+    EXPECT_FALSE(window.SelectNext());
+    EXPECT_FALSE(window.SelectPrevious());
+    EXPECT_FALSE(window.PlayNext());
+    EXPECT_EQ(window.GetCurrentFileName(), "");
+    EXPECT_EQ(window.LabelLP->text(), "N/A");
+    EXPECT_FALSE(window.TBXItemPlay->isEnabled());
+    EXPECT_FALSE(window.HasSeveralItems());
+}
+
+// Steps through random rounds and gives the rows each round visited.
+QList<QList<int>> rounds(TFormPlayLista& window, int rows, int count)
+{
+    QList<QList<int>> result;
+    QList<int> round{window.GetCurrentIndex()};
+    while (result.size() < count) {
+        EXPECT_TRUE(window.SelectNext());
+        if (round.size() == rows) {
+            result << round;
+            round.clear();
+        }
+        round << window.GetCurrentIndex();
+    }
+    return result;
+}
+
+TEST_F(Playlist, RandomRoundsPlayEveryEntryOnceAndDoNotRepeatTheLast)
+{
+    addMovies(6);
+    window.SelectItem(2);
+    window.TBXItemRandom->setChecked(true);
+    window.TBXItemRandomClick();
+    EXPECT_EQ(host.infos.last(), msg(LangId::MsgPlayListRandomOn));
+    host.repeat = true;
+    const QList<QList<int>> played = rounds(window, 6, 4);
+    EXPECT_EQ(played[0][0], 2);
+    for (qsizetype r = 0; r < played.size(); ++r) {
+        EXPECT_EQ(QSet<int>(played[r].begin(), played[r].end()).size(), 6) << "round " << r;
+        if (r > 0) {
+            EXPECT_NE(played[r][0], played[r - 1].last()) << "round " << r;
+        }
+    }
+}
+
+TEST_F(Playlist, RandomRoundEndsWithoutRepeat)
+{
+    addMovies(3);
+    window.SelectItem(0);
+    window.TBXItemRandom->setChecked(true);
+    window.TBXItemRandomClick();
+    EXPECT_TRUE(window.SelectNext());
+    EXPECT_TRUE(window.SelectNext());
+    const int last = window.GetCurrentIndex();
+    EXPECT_FALSE(window.SelectNext());
+    EXPECT_EQ(window.GetCurrentIndex(), last);
+}
+
+TEST_F(Playlist, RandomRoundTakesInEntriesAddedAndChosenMeanwhile)
+{
+    addMovies(4);
+    window.SelectItem(0);
+    window.TBXItemRandom->setChecked(true);
+    window.TBXItemRandomClick();
+    QList<QString> seen{window.GetCurrentFileName()};
+    ASSERT_TRUE(window.SelectNext());
+    seen << window.GetCurrentFileName();
+    // Two more files arrive, and the user picks a row the round has not reached.
+    TestFiles::writeBytes(path(u"x.avi"_s), "m");
+    TestFiles::writeBytes(path(u"y.avi"_s), "m");
+    window.AddFiles({path(u"x.avi"_s), path(u"y.avi"_s)});
+    int unplayed = 0;
+    while (seen.contains(window.FileName(unplayed)))
+        ++unplayed;
+    window.SelectItem(unplayed);
+    seen << window.GetCurrentFileName();
+    while (window.SelectNext())
+        seen << window.GetCurrentFileName();
+    EXPECT_EQ(seen.size(), 6);
+    EXPECT_EQ(QSet<QString>(seen.begin(), seen.end()).size(), 6);
+}
+
+TEST(PlaylistOrder, RemovedEntriesLeaveTheRoundAndThePlayedPartStays)
+{
+    std::mt19937 generator(7);
+    PlaylistOrder order([&generator](int n) { return int(generator() % unsigned(n)); });
+    order.Rebuild({1, 2, 3, 4, 5}, 3);
+    EXPECT_EQ(order.Ids().first(), 3);
+    const int second = *order.Next(3, false);
+    order.Remove({3, second == 1 ? 2 : 1});
+    EXPECT_EQ(order.Position(), 0);
+    EXPECT_EQ(order.Ids().first(), second);
+    QSet<int> rest;
+    while (const auto id = order.Next(-1, false))
+        rest << *id;
+    EXPECT_EQ(rest.size(), 2);
+    EXPECT_FALSE(rest.contains(second));
+}
+
+TEST_F(Playlist, DeletingSelectedRowsRenumbersTheRest)
+{
+    addMovies(5);
+    window.SelectItem(1);
+    window.ListViewPL->topLevelItem(3)->setSelected(true);
+    window.TBXItemDelClick();
+    EXPECT_EQ(window.FileNames(), QStringList({path(u"0.avi"_s), path(u"2.avi"_s), path(u"4.avi"_s)}));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(window.ListViewPL->topLevelItem(i)->text(TFormPlayLista::ColumnNumber), QString::number(i + 1));
+    EXPECT_EQ(host.infos.last(), msg(LangId::MsgPlayListDeleted));
+    EXPECT_TRUE(window.TBXItemSave->isEnabled());
+
+    window.TBXItemClearClick();
+    EXPECT_EQ(window.Count(), 0);
+    EXPECT_FALSE(window.TBXItemSave->isEnabled());
+    EXPECT_EQ(window.LabelLP->text(), "N/A");
+    EXPECT_EQ(host.infos.last(), msg(LangId::MsgPlayListCleared));
+}
+
+TEST_F(Playlist, SelectedRowsMoveTogetherWhileAllStayInTheList)
+{
+    addMovies(6);
+    window.SelectItem(1);
+    window.ListViewPL->topLevelItem(4)->setSelected(true);
+    EXPECT_FALSE(window.CanMoveSelection(3)); // row 5 would leave the list
+    ASSERT_TRUE(window.CanMoveSelection(2));
+    window.MoveSelection(2);
+    EXPECT_EQ(window.FileNames(), QStringList({path(u"0.avi"_s), path(u"2.avi"_s), path(u"1.avi"_s),
+                                               path(u"3.avi"_s), path(u"5.avi"_s), path(u"4.avi"_s)}));
+    EXPECT_EQ(window.GetCurrentIndex(), 2);
+    EXPECT_TRUE(window.ListViewPL->topLevelItem(5)->isSelected());
+    EXPECT_EQ(window.ListViewPL->topLevelItem(5)->text(TFormPlayLista::ColumnNumber), "6");
+}
+
+TEST_F(Playlist, FolderWalkAddsMoviesBelowAndDoesNotFollowLinks)
+{
+    TestFiles::writeBytes(path(u"tree/a.avi"_s), "a");
+    TestFiles::writeBytes(path(u"tree/notes.txt"_s), "n");
+    TestFiles::writeBytes(path(u"tree/sub/b.MP3"_s), "b");
+    TestFiles::writeBytes(path(u"tree/sub/c.rmvb"_s), "c");
+    ASSERT_TRUE(QFile::link(path(u"tree"_s), path(u"tree/sub/loop"_s)));
+    window.AddFile(path(u"tree"_s));
+    EXPECT_EQ(host.refreshes, 1); // the whole folder at once
+    EXPECT_EQ(host.infos.count(msg(LangId::MsgPlayListRandomOff)), 1);
+    QStringList names = window.FileNames();
+    names.sort();
+    EXPECT_EQ(names, QStringList({path(u"tree/a.avi"_s), path(u"tree/sub/b.MP3"_s), path(u"tree/sub/c.rmvb"_s)}));
+}
+
+TEST_F(Playlist, NamedFilesAreListedWhateverTheyAre)
+{
+    TestFiles::writeBytes(path(u"notes.txt"_s), QByteArray(2048, 'x'));
+    window.AddFiles({path(u"notes.txt"_s), path(u"missing.avi"_s), u"  "_s, u"http://example.com/a.avi"_s});
+    ASSERT_EQ(window.Count(), 2);
+    EXPECT_EQ(window.ListViewPL->topLevelItem(0)->text(TFormPlayLista::ColumnSize), "2.0 kB");
+    EXPECT_EQ(window.ListViewPL->topLevelItem(1)->text(TFormPlayLista::ColumnSize), "N/A");
+    EXPECT_EQ(window.ListViewPL->topLevelItem(1)->text(TFormPlayLista::ColumnFolder), dir.path() + "/");
+    EXPECT_EQ(window.ListViewPL->topLevelItem(1)->text(TFormPlayLista::ColumnName), "missing.avi");
+    EXPECT_TRUE(window.TBXItemSave->isEnabled());
+}
+
+TEST_F(Playlist, PlaylistFilesReadInEitherEncodingAndLineBreak)
+{
+    const QString folder = dir.path();
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QStringList expected;
+    } cases[] = {
+        {"crlf", "/m/a.avi\r\n/m/b.avi\r\n", {"/m/a.avi", "/m/b.avi"}},
+        {"mixed", "  /m/a.avi \n\n\t\r/m/b.avi\r\n   \r\n", {"/m/a.avi", "/m/b.avi"}},
+        {"utf8", "/m/\xc5\xbc\xc3\xb3\xc5\x82w.avi\r\n", {u"/m/żółw.avi"_s}},
+        {"cp1250", "/m/\xbf\xf3\xb3w.avi\r\n", {u"/m/żółw.avi"_s}},
+        {"relative", "sub/c.avi\r\n../d.avi\r\n", {folder + "/sub/c.avi", QFileInfo(folder).absolutePath() + "/d.avi"}},
+        {"addresses", "http://example.com/x.avi\r\nfile:///m/e.avi\r\n", {"/m/e.avi"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = path(QString::fromLatin1(c.name) + ".lzp");
+        ASSERT_TRUE(TestFiles::writeBytes(file, c.bytes));
+        window.ClearList();
+        EXPECT_TRUE(window.LoadFromFile(file));
+        EXPECT_EQ(window.FileNames(), c.expected);
+        EXPECT_EQ(host.infos.last(), msg(LangId::MsgPlayListLoaded));
+    }
+}
+
+TEST_F(Playlist, LoadingAppendsAndAMissingFileIsReported)
+{
+    addMovies(1);
+    TestFiles::writeBytes(path(u"list.lzp"_s), "/m/a.avi\r\n");
+    EXPECT_TRUE(window.LoadFromFile(path(u"list.lzp"_s)));
+    EXPECT_EQ(window.Count(), 2);
+    host.infos.clear();
+    EXPECT_FALSE(window.LoadFromFile(path(u"none.lzp"_s)));
+    EXPECT_EQ(window.Count(), 2);
+    EXPECT_EQ(host.boxes.size(), 1);
+    EXPECT_FALSE(host.infos.contains(msg(LangId::MsgPlayListLoaded)));
+}
+
+TEST_F(Playlist, SavesUtf8WithCrLfAfterEveryLine)
+{
+    window.AddFiles({u"/m/a.avi"_s, u"/m/żółw.avi"_s});
+    const QString file = path(u"out.lzp"_s);
+    ASSERT_TRUE(window.SaveToFile(file));
+    EXPECT_EQ(TestFiles::readBytes(file), QByteArray("/m/a.avi\r\n/m/\xc5\xbc\xc3\xb3\xc5\x82w.avi\r\n"));
+    EXPECT_EQ(host.infos.last(), msg(LangId::MsgPlayListSaved));
+
+    // Saved and read back: the same list.
+    TFormPlayLista again;
+    again.SetHost(&host);
+    ASSERT_TRUE(again.LoadFromFile(file));
+    EXPECT_EQ(again.FileNames(), window.FileNames());
+
+    window.ClearList();
+    ASSERT_TRUE(window.SaveToFile(file));
+    EXPECT_EQ(TestFiles::readBytes(file), QByteArray());
+}
+
+TEST_F(Playlist, FailedSaveKeepsTheOldFileAndSaysSo)
+{
+    window.AddFile(u"/m/a.avi"_s);
+    host.infos.clear();
+    EXPECT_FALSE(window.SaveToFile(path(u"no/such/folder/out.lzp"_s)));
+    ASSERT_EQ(host.boxes.size(), 1);
+    EXPECT_FALSE(host.infos.contains(msg(LangId::MsgPlayListSaved)));
+
+    // A folder that cannot be written keeps the file it holds.
+    const QString locked = path(u"locked"_s);
+    TestFiles::writeBytes(locked + "/old.lzp", "/old.avi\r\n");
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
+    if (QFileInfo(locked).isWritable())
+        GTEST_SKIP() << "running with rights that write anywhere";
+    EXPECT_FALSE(window.SaveToFile(locked + "/old.lzp"));
+    EXPECT_EQ(TestFiles::readBytes(locked + "/old.lzp"), QByteArray("/old.avi\r\n"));
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST_F(Playlist, PlaysTheFocusedEntryWithTheWindowsOptions)
+{
+    addMovies(2);
+    window.SelectItem(1);
+    window.TBXItemStartBeg->setChecked(true);
+    window.TBXItemSugestSubs->setChecked(false);
+    host.autoPlay = false;
+    EXPECT_TRUE(window.PlayCurrent());
+    ASSERT_EQ(host.opened, QStringList{path(u"1.avi"_s)});
+    EXPECT_FALSE(host.openFlags[0].checkOther);
+    EXPECT_TRUE(host.openFlags[0].openSubs);
+    EXPECT_TRUE(host.openFlags[0].atBeginning);
+    EXPECT_EQ(host.plays, 1);
+
+    window.AddFile(path(u"gone.avi"_s));
+    window.SelectItem(2);
+    EXPECT_FALSE(window.PlayCurrent());
+    EXPECT_EQ(host.opened.size(), 1);
+}
+
+TEST_F(Playlist, NewListHoldsTheOneFileFocused)
+{
+    addMovies(3);
+    window.NewList(path(u"1.avi"_s));
+    EXPECT_EQ(window.FileNames(), QStringList{path(u"1.avi"_s)});
+    EXPECT_EQ(window.GetCurrentIndex(), 0);
+    EXPECT_EQ(window.LabelLP->text(), "1/1");
+}
+
+TEST_F(Playlist, ShowsAgainOnlyWhenItsOptionAndTheModeAllow)
+{
+    const struct {
+        bool checked, fullScreen, panelVisible, shown;
+    } cases[] = {
+        {true, false, false, true},
+        {false, false, false, false},
+        {true, true, false, false},
+        {true, true, true, true},
+    };
+    for (const auto& c : cases) {
+        window.hide();
+        host.itemChecked = c.checked;
+        host.full = c.fullScreen;
+        host.panelVisible = c.panelVisible;
+        window.ShowIfEnabled();
+        EXPECT_EQ(window.isVisible(), c.shown) << c.checked << c.fullScreen << c.panelVisible;
+    }
+}
+
+TEST_F(Playlist, ShowingAndClosingSetTheOptionAndAnnounce)
+{
+    window.show();
+    EXPECT_EQ(host.shownStates, QList<bool>{true});
+    EXPECT_EQ(host.infos.last(), msg(LangId::MsgPlayListOn));
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(host.shownStates, QList<bool>({true, false}));
+    EXPECT_EQ(host.infos.last(), msg(LangId::MsgPlayListOff));
+    host.itemChecked = true;
+    window.show();
+    window.hide(); // hidden with the panel: the option stays
+    EXPECT_EQ(host.shownStates.last(), true);
+}
+
+TEST_F(Playlist, ComesBackOntoTheFullScreenMonitor)
+{
+    host.full = true;
+    host.monitor = QRect(1000, 0, 800, 600);
+    const struct {
+        QPoint at;
+        QPoint expected;
+    } cases[] = {
+        {{100, 100}, {1040 - 200, 100}},  // left of the monitor
+        {{1900, 100}, {1800 - 40, 100}},  // right of it
+        {{1200, -500}, {1200, 40 - 300}}, // above it
+        {{1200, 900}, {1200, 600 - 40}},  // below it
+        {{1300, 200}, {1300, 200}},       // inside
+    };
+    for (const auto& c : cases) {
+        window.hide();
+        window.setGeometry(QRect(c.at, QSize(200, 300)));
+        window.show();
+        EXPECT_EQ(window.pos(), c.expected) << c.at.x() << "," << c.at.y();
+    }
+    host.panelBlocked = true;
+    window.hide();
+    window.move(-900, -900);
+    window.show();
+    EXPECT_EQ(window.pos(), QPoint(-900, -900));
+}
+
+TEST_F(Playlist, KeysGoToTheListTheQuitCommandOrThePlayersCommands)
+{
+    addMovies(3);
+    window.SelectItem(0);
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        int hotKeys;
+        int quits;
+        int current;
+    } cases[] = {
+        {Qt::Key_Down, Qt::NoModifier, 0, 0, 1},  {Qt::Key_End, Qt::NoModifier, 0, 0, 2},
+        {Qt::Key_Space, Qt::NoModifier, 1, 0, 2}, {Qt::Key_Left, Qt::NoModifier, 1, 0, 2},
+        {Qt::Key_A, Qt::NoModifier, 1, 0, 2},     {Qt::Key_QuoteLeft, Qt::NoModifier, 0, 1, 2},
+        {Qt::Key_F4, Qt::AltModifier, 1, 1, 2}, // Alt alone reaches the player
+        {Qt::Key_Home, Qt::NoModifier, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        host.hotKeys.clear();
+        host.quits = 0;
+        QTest::keyClick(window.ListViewPL, c.key, c.mods);
+        EXPECT_EQ(host.hotKeys.size(), c.hotKeys) << c.key;
+        EXPECT_EQ(host.quits, c.quits) << c.key;
+        EXPECT_EQ(window.GetCurrentIndex(), c.current) << c.key;
+    }
+    window.show();
+    QTest::keyRelease(window.ListViewPL, Qt::Key_Tab);
+    EXPECT_EQ(host.mainFocus, 1);
+    host.hotKeys.clear();
+    QTest::keyRelease(window.ListViewPL, Qt::Key_Escape);
+    EXPECT_TRUE(host.hotKeys.isEmpty()); // the key went to the player when pressed
+}
+
+TEST_F(Playlist, TopBorderStopsAtTheSmallestHeight)
+{
+    window.setGeometry(100, 100, 248, 273);
+    window.show();
+    QWidget* top = window.findChild<QWidget*>(u"PanelT"_s);
+    ASSERT_NE(top, nullptr);
+    QTest::mousePress(top, Qt::LeftButton, {}, QPoint(50, 2));
+    QMouseEvent move(QEvent::MouseMove, QPointF(50, 402), top->mapToGlobal(QPointF(50, 402)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(top, &move);
+    QTest::mouseRelease(top, Qt::LeftButton, {}, QPoint(50, 402));
+    EXPECT_EQ(window.height(), TFormPlayLista::MinHeight);
+    EXPECT_EQ(window.geometry().bottom(), 100 + 273 - 1);
+}
+
+TEST_F(Playlist, OptionItemsAnnounceAndOpnSubEnablesSugSubs)
+{
+    window.TBXItemOpenSubs->trigger();
+    EXPECT_FALSE(window.TBXItemSugestSubs->isEnabled());
+    EXPECT_EQ(host.infos.last(), msg(LangId::MsgPlayListSubtitlesOff));
+    window.TBXItemOpenSubs->trigger();
+    EXPECT_TRUE(window.TBXItemSugestSubs->isEnabled());
+    window.TBXItemStartBeg->trigger();
+    EXPECT_EQ(host.infos.last(), msg(LangId::MsgPlayListRestorePosOn));
+    window.TBXItemListAddFile->trigger();
+    EXPECT_EQ(host.addDialogs, 1);
+    EXPECT_EQ(host.infos.last(), msg(LangId::MsgPlayListAdded));
+}
+
+} // namespace
