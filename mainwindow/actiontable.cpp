@@ -3,6 +3,7 @@
 
 #include "mainwindow/formtavimor.h"
 #include "mainwindow/subtitleeditor.h"
+#include "settings/tappinfo.h"
 
 #include <QAction>
 #include <QMenu>
@@ -124,8 +125,9 @@ const ActionRow actionRows[] = {
      .caption = "Wyłącznik czasowy komputera", .checkable = true, // checked while the shutdown timer runs
      .handler = [](W& w, QObject* sender) { unclick(sender); w.WylacznikCzasowyKompa1Click(); }},
     {.name = "TBXItemSpeak_mnu", .place = "TBXNarzedzia1", .position = 30, .caption = "Lektor napisów",
-     .shortcut = "F4", .checkable = true, // enabled while the speech link is open, checked while speech is wanted
-     .handler = [](W& w, QObject* sender) { unclick(sender); w.TBXItemSpeakClick(); }},
+     .shortcut = "F4", .checkable = true, // checked while speech is wanted
+     .handler = [](W& w, QObject* sender) { unclick(sender); w.TBXItemSpeakClick(); },
+     .enabledWhen = EnabledWhen::SpeechConnected},
 
     {.name = "TBXTBShDown", .place = "TBXToolbarApp", .position = 20, .caption = "Wyłącz komputer po zakończeniu filmu",
      .checkable = true, .handler = [](W& w, QObject* sender) { unclick(sender); w.SpeedButtonShDownClick(); }},
@@ -144,6 +146,26 @@ const ActionRow actionRows[] = {
      .handler = [](W& w, QObject*) { w.TBXItemPlayListaClick(); }},
     {.name = "TBXItemPlayLista", .place = nullptr, .position = 0, .caption = "Playlista", .checkable = true,
      .handler = [](W& w, QObject*) { w.TBXItemPlayListaClick(); }},
+    {.name = "TBXRozdzialy1", .place = nullptr, .position = 0, .caption = "Rozdziały", .shortcut = "Ctrl+Shift+Y",
+     .handler = [](W& w, QObject* sender) { w.Rozdzialy1Click(sender); }, .enabledWhen = EnabledWhen::MovieLoaded},
+    {.name = "TBXTBChapters", .place = nullptr, .position = 0, .caption = "Rozdziały",
+     .handler = [](W& w, QObject* sender) { w.Rozdzialy1Click(sender); }, .enabledWhen = EnabledWhen::MovieLoaded},
+    {.name = "TBXDodajRozdzial1", .place = nullptr, .position = 0, .caption = "Dodaj rozdział",
+     .handler = [](W& w, QObject* sender) { w.AddChapterAtPosition(sender); }, .enabledWhen = EnabledWhen::MovieLoaded},
+    {.name = "TBXItemFrameShot", .place = nullptr, .position = 0, .caption = "Zapisz klatkę filmu jako BMP...",
+     .shortcut = "Ctrl+Shift+P", .handler = [](W& w, QObject*) { w.TBXItemFrameShotClick(); },
+     .enabledWhen = EnabledWhen::MovieLoaded},
+    {.name = "TBXInformacjeGSpot1", .place = nullptr, .position = 0, .caption = "Informacje z programu GSpot",
+     .shortcut = "F7", .handler = [](W& w, QObject*) { w.InformacjeGSpot1Click(); },
+     .enabledWhen = EnabledWhen::MovieLoaded},
+    {.name = "TBXWlasciwosciplikuwideo1", .place = nullptr, .position = 0, .caption = "Właściwości pliku wideo",
+     .shortcut = "F9", .handler = [](W& w, QObject*) { w.Wlasciwosciplikuwideo1Click(); },
+     .enabledWhen = EnabledWhen::MovieLoaded},
+    {.name = "TBXWaciwociplikuwideo1", .place = "TBXPopupMenuVideo", .position = 200, .caption = "&Właściwości...",
+     .handler = [](W& w, QObject*) { w.Wlasciwosciplikuwideo1Click(); }, .enabledWhen = EnabledWhen::MovieLoaded},
+    {.name = "TBXZamknijplikwideo1", .place = nullptr, .position = 0, .caption = "Zamknij plik wideo",
+     .shortcut = "Ctrl+Shift+W", .handler = [](W& w, QObject*) { w.Zamknijplikwideo1Click(); },
+     .enabledWhen = EnabledWhen::MovieLoaded},
 };
 
 template <class T>
@@ -165,7 +187,7 @@ bool ConditionsHold(unsigned enabledWhen, const ActionState& state)
     } conditions[] = {
         {EnabledWhen::MovieLoaded, state.movieLoaded},     {EnabledWhen::SubtitlesOpen, state.subtitlesOpen},
         {EnabledWhen::NotFullScreen, !state.fullScreen},   {EnabledWhen::EditorVisible, state.editorVisible},
-        {EnabledWhen::Modified, state.modified},
+        {EnabledWhen::Modified, state.modified},           {EnabledWhen::SpeechConnected, state.speechConnected},
     };
     for (const auto& c : conditions)
         if ((enabledWhen & c.bit) && !c.holds)
@@ -287,6 +309,7 @@ ActionState TFormTavimor::CurrentActionState() const
     state.fullScreen = FullScreen;
     state.editorVisible = PanelTxtVideoOver && !PanelTxtVideoOver->isHidden();
     state.modified = SynEdit && SynEdit->modified();
+    state.speechConnected = AppInfo && AppInfo->SpeechConnected;
     return state;
 }
 

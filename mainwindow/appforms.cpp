@@ -1,6 +1,7 @@
 // The program's entry.
 #include "mainwindow/appforms.h"
 
+#include "mainwindow/controlpanelhost.h"
 #include "mainwindow/formtavimor.h"
 #include "mainwindow/globals.h"
 #include "mainwindow/sliderpanelhost.h"
@@ -82,7 +83,7 @@ QList<QWidget*> CreateLongLivedForms()
     FormFSProgress = new TFormFSProgress(FormMP);
     // The panels and the playlist are frameless windows of their own.
     FormControlPanel = new TFormControlPanel(FormTavimor);
-    FormControlPanel->Settings = &FormTavimor->Ini;
+    FormControlPanel->SetHost(MainWindowPanelHost());
     FormControlPanelControls = new TFormControlPanelControls(FormTavimor);
     FormMessage = new TFormMessage(FormMP);
     FormNapis1->SetHost(FormTavimor->Overlays());

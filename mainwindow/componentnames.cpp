@@ -7,19 +7,16 @@
 namespace {
 
 const char* const pendingNames[] = {
-    "KVTrackBar1", "Powtarzaj", "TBXDodajRozdzial1", "TBXGeometryczneOp", "TBXInformacjeGSpot1",
-    "TBXItemFrameShot", "TBXItemProgress", "TBXItemSliders", "TBXMergeTextFile",
-    "TBXOdtwarzajWszystkieFilmyWKatalogu", "TBXOdtwarzajfilmodklatki1", "TBXPanScan", "TBXPanScan2",
-    "TBXPanScan3", "TBXPau1", "TBXPauzaOdtwarzaj1", "TBXPrzewinicieuytkownikawprzd1",
-    "TBXPrzewinicieuytkownikawstecz1", "TBXRozdzialy1", "TBXSkoczdo1", "TBXSkoczdoklatki1",
+    "Powtarzaj", "TBXGeometryczneOp", "TBXMergeTextFile", "TBXOdtwarzajWszystkieFilmyWKatalogu",
+    "TBXOdtwarzajfilmodklatki1", "TBXPanScan", "TBXPanScan2", "TBXPanScan3", "TBXPau1", "TBXPauzaOdtwarzaj1",
+    "TBXPrzewinicieuytkownikawprzd1", "TBXPrzewinicieuytkownikawstecz1", "TBXSkoczdoklatki1",
     "TBXSkokdoliniizaktualnklatkfilmu1", "TBXSkokdopocztkufilmu1", "TBXSkokdoprzoduo50klatek1",
     "TBXSkokdowybranejklatkifilmu1", "TBXSkoknakoniecfilmu1", "TBXSkokwsteczo50klatek1", "TBXSplitTextFile",
-    "TBXStop1", "TBXTBChapters", "TBXTBShowSubs", "TBXTBSubTrace", "TBXTrsDostosuj1", "TBXTrsUsun1",
-    "TBXTrsWidok16_91", "TBXUstawnastpnynapis1", "TBXUstawpoprzedninapis1", "TBXUsuaktualnieodtwarzanyfilm1",
-    "TBXWaciwoci1", "TBXWaciwociplikuwideo1", "TBXWlasciwosciplikuwideo1",
+    "TBXStop1", "TBXTBSubTrace", "TBXTrsDostosuj1", "TBXTrsUsun1", "TBXTrsWidok16_91",
+    "TBXUstawnastpnynapis1", "TBXUstawpoprzedninapis1", "TBXUsuaktualnieodtwarzanyfilm1",
     "TBXWstawklatkfilmudoliniijakoklatkkocow1", "TBXWstawklatkfilmudoliniijakoklatkpoczrkow1",
-    "TBXWstawklatkinnyskrt1", "TBXZamknijplikwideo1",
-    "TBXZmierzkocoweopnienienapisw1", "TBXZmierzopnienielinii1", "TBXZmierzpocztkoweopnienienapisw1",
+    "TBXWstawklatkinnyskrt1", "TBXZmierzkocoweopnienienapisw1", "TBXZmierzopnienielinii1",
+    "TBXZmierzpocztkoweopnienienapisw1",
 };
 
 } // namespace

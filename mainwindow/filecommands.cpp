@@ -8,6 +8,7 @@
 #include "engine/ssaline.h"
 #include "engine/subtitleline.h"
 #include "language/applylanguage.h"
+#include "language/fileproblem.h"
 #include "language/langstr.h"
 #include "mainwindow/dialogs/formopentext.h"
 #include "mainwindow/globals.h"
@@ -151,11 +152,14 @@ void TFormTavimor::OpenSubtitleFile(const QString& path, bool checkOtherVersions
     std::optional<WaitCursor> wait(std::in_place);
     QString text;
     TextFormat format;
-    if (!TextFile::read(file, text, format)) {
+    TextFile::ReadProblem problem = TextFile::ReadProblem::None;
+    if (!TextFile::read(file, text, format, nullptr, TextFile::MaxSubtitleFileBytes, &problem)) {
         // The document stays as it was, and so does what shows it.
         wait.reset();
         if (reportLoadError)
-            ask(LangId::TxtFileOpenError, LangId::CaptionError, MsgBox::IconError);
+            AppInfo->MessageBox(LangStr[LangId::TxtFileOpenError] + QStringLiteral("\\n") + file +
+                                    QStringLiteral("\\n") + ReadProblemText(problem, Ini.LanguageFile),
+                                LangStr[LangId::CaptionError], MsgBox::IconError);
         tickOpenSubsFromFile();
         return;
     }
@@ -456,30 +460,20 @@ bool TFormTavimor::SubtitleDisplayOn() const
 
 void TFormTavimor::Skokdoliniizaktualnklatkfilmu1Click()
 {
-    // The movie-menu commands move the caret to the movie time.
-}
-
-void TFormTavimor::UpdateZoomCommands()
-{
-    // The window-size items come with the toolbars.
-}
-
-void TFormTavimor::SynEditChange()
-{
-    // The editor's status labels and line colours come with the editor handlers.
+    // Seam: filled by the movie-menu commands.
 }
 
 void TFormTavimor::ConvertSubtitleFormat(int, bool)
 {
-    // Whole-text conversion comes with the format commands; the text stays as loaded.
+    // Seam: filled by the format commands.
 }
 
 void TFormTavimor::SetSubtitleTracking(bool)
 {
-    // Subtitle tracking comes with the movie-menu commands.
+    // Seam: filled by the movie-menu commands.
 }
 
-void TFormTavimor::RestoreSavedDisplayMode()
+void TFormTavimor::SplitSubtitlesAtTime(double, const QString&, bool)
 {
-    // Display modes come with full-screen display.
+    // Seam: filled by the subtitle split command.
 }

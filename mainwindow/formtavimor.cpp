@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <memory>
 
 TFormTavimor* FormTavimor = nullptr;
 
@@ -36,6 +37,7 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     buildFileCommands();
     createMovieCommands();
     createSubtitleDisplay();
+    createSpeech();
     createPowerOff();
     createPlayerEvents();
     createPlaylistCommands();
@@ -47,8 +49,14 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     BulkOperationRunning = false;
     TransformQuiet = false;
 
-    // These live until the process ends.
-    AppInfo = new TAppInfo;
+    // The application record lives until the process ends; a later main window starts
+    // it afresh in place, so no record is lost and no pointer to it goes stale.
+    static std::unique_ptr<TAppInfo> ownAppInfo;
+    if (ownAppInfo)
+        *ownAppInfo = TAppInfo{};
+    else
+        ownAppInfo = std::make_unique<TAppInfo>();
+    AppInfo = ownAppInfo.get();
     ClearChapters(Chapters);
     LangStr.clear();
     AppIconCopy = QApplication::windowIcon();

@@ -224,6 +224,16 @@ public:
     // (checked while it is shown) that shows or closes it, and what it asks of the
     // program (playlistcommands.cpp).
     void TBXItemPlayListaClick();
+    // The chapters of the open movie (chaptercommands.cpp): the list window, and a
+    // chapter added at the current position without it.
+    void Rozdzialy1Click(QObject* sender);
+    void AddChapterAtPosition(QObject* sender);
+    // The movie tools (toolcommands.cpp): a frame shot of the picture, the media analysis
+    // tool on the movie, the movie's properties, closing the movie.
+    void TBXItemFrameShotClick();
+    void InformacjeGSpot1Click();
+    void Wlasciwosciplikuwideo1Click();
+    void Zamknijplikwideo1Click();
     PlaylistHost* PlaylistWindowHost() const;
     // The playback controls again, as the movie and the playlist allow.
     void RefreshPlaybackControls();
@@ -277,7 +287,9 @@ public:
     // recorder in its place (nullptr restores the windows' own).
     MovieWindows& Movies();
     void SetMovieWindowsForTesting(MovieWindows* windows);
-    // Commands that other parts of the program build; they do nothing yet (movieseams.cpp).
+    // Commands that other parts of the program build (seams in the files of their
+    // subjects: playbackcommands.cpp, viewcommands.cpp, editorcommands.cpp,
+    // fullscreen.cpp, hostlink.cpp).
     void SetPlaybackRate(bool announce, double rate);
     void Pow100Click();
     void FormResize();
@@ -341,7 +353,8 @@ public:
     bool ReopenLastMovie();
     void MenuMediaPlayera1Click();
 
-    // --- Commands the player calls that later work fills in (playerseams.cpp) ----------
+    // --- Commands the player calls (seeking, speech, power, the picture layout in
+    // videolayout.cpp; seams in the files of their subjects) ----------------------------
     void Wsteczo501Click();
     void DoPrzodu1Click();
     void Wczytajnastpnyplikzkatalogu1Click();
@@ -358,7 +371,7 @@ public:
     // The scale at which the picture fits the player window; 1 without a movie.
     double VideoFitScale() const;
 
-    // --- Speech of subtitles (subtitlespeech.cpp) ---------------------------------------
+    // --- Speech of subtitles (speechcommands.cpp) ---------------------------------------
     // Stores whether speech is wanted, stops it when not, and sets the three speech
     // items: enabled while the link is open, checked while speech is wanted.
     void SetSpeechActive(bool on);
@@ -366,7 +379,7 @@ public:
     void DdeClientConvOpen();
     void DdeClientConvClose();
 
-    // --- Power-off after the movie and the shutdown timer (poweroff.cpp) --------------
+    // --- Power-off after the movie and the shutdown timer (powercommands.cpp) --------------
     QTimer* TimerWylaczKompa = nullptr; // the shutdown timer's minute, running while minutes are left
     bool ShutDownCountdownOpen = false; // the power-off countdown is shown
     void Wyczkomputerposkoczeniufilmu1Click(); // menu toggle: leaves the timer running
@@ -380,11 +393,24 @@ public:
     // nothing was written.
     QString WriteRecoveryCopy();
 
-    // --- System commands (systemcommands.cpp) -----------------------------------------
+    // --- Command line, other copies and dropped files (instances.cpp) ----------------
+    // True when a running copy took this copy's arguments; otherwise this copy listens
+    // for later ones.
     bool HandOverToRunningInstance();
-    // The command line's files (args[0] is the program).
+    // Options, subtitle files and playlist paths (the program's name not included).
     void ProcessArguments(const QStringList& args);
     void WMDropFiles(const QStringList& paths);
+    // Arguments or a host's file list from another process.
+    void WMCopyData(qint64 wParam, qint64 tag, const QByteArray& payload);
+    // Hands over that arrived before the start was done, handled once it is.
+    void RunQueuedHandOvers();
+    // Full screen in a moment, once the movie has settled.
+    void StartAutoFullScreenTimer();
+    bool CopyDataBusy = false;
+    bool StartDone = false;              // the start timer's work is done
+    QList<QStringList> QueuedHandOvers;
+
+    // --- The host link (hostlink.cpp) and system commands (systemcommands.cpp) --------
     void InstallPluginAppMessage();
     void GreetHost();
     void AppActivate();
@@ -395,7 +421,11 @@ public:
     void AddTrayIcon();
     void RemoveTrayIcon();
     void HandleMouseWheel(int delta);
-    void AssociateAllVideoFiles();
+    void AssociateAllVideoFiles(); // associations.cpp
+
+    // --- Help menu: statistics, help, about and support (helpcommands.cpp) ------------
+    void Statystyki1Click();
+    // The support window at start, until its box is ticked for the build that runs.
     void ShowSupportWindow();
     void Zapiszaktualneustawieniajakodomylne1Click();
     // Saves the picture and subtitle settings as the defaults; nothing in embedded mode.
@@ -438,9 +468,8 @@ private:
     void createSubtitlesFolder();
 
     void createSubtitleDisplay();
+    void createSpeech();
     void createPowerOff();
-    // The control panel's speech, power-off and timer buttons run this window's commands.
-    void connectControlPanelCommands();
     QList<QAction*> autoTurnOffItems() const;
     QList<QAction*> shutdownTimerItems() const;
     int& shutdownTimerMinutes();

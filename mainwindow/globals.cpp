@@ -12,3 +12,4 @@ QString LoadedNavigatorIconTheme;
 QString LoadedPlaylistIconTheme;
 QString HelpFile;
 bool SubtitlesRetimed = false;
+int LastOperationZone = 0;

@@ -24,3 +24,6 @@ extern QString HelpFile;
 // The subtitles were re-timed (frame-rate change or two-point re-timing) since they were
 // opened; cleared when subtitles are opened or dropped.
 extern bool SubtitlesRetimed;
+// The range the last operation of this run took (0 the selection, 1 from the caret line
+// to the end, 2 from the first line to the caret line); every operation dialog opens on it.
+extern int LastOperationZone;

@@ -5,6 +5,7 @@
 #include "mainwindow/componentnames.h"
 #include "mainwindow/formtavimor.h"
 #include "mainwindow/subtitleeditor.h"
+#include "platform/mediaanalysistool.h"
 #include "playback/formcontrolpanel.h"
 #include "playback/formcontrolpanelcontrols.h"
 #include "playback/formfsprogress.h"
@@ -144,9 +145,9 @@ public:
         return AppInfo->MessageBox(text, caption, flags);
     }
     void sendToHost(int code, qint64 value) override { main_.SendToHost(code, value); }
-    void runMediaAnalysisTool(const QString&, const QString&) override
+    void runMediaAnalysisTool(const QString& tool, const QString& movie) override
     {
-        // The media analysis tool is started by its command, which is not built yet.
+        RunMediaAnalysisTool(tool, movie);
     }
 
     // --- Controls -----------------------------------------------------------------------
@@ -171,21 +172,20 @@ public:
     void setMute(bool mute) override { FormControlPanel->SetMute(mute, false); }
     void setFileNameCaption(const QString& name, const QString& extension, const QString& details) override
     {
-        // Shortening a caption too wide for the label comes with the control panel.
-        if (loaded())
-            setLabelText(MovieWindow::ControlPanel, QStringLiteral("LabelFileName"), name + extension + details);
+        FormControlPanel->SetFileNameCaption(name, extension, details);
     }
     void syncSliderPanel() override
     {
-        const bool quiet = FormControlPanel->SlidersQuiet;
-        FormControlPanel->SlidersQuiet = true;
-        FormControlPanelControls->SetSliderPositions(
-            main_.Ini.MovieElevation, main_.LabelSubFnt->font().pointSize(), int(main_.Ini.MovieHeightRatio * 100),
-            main_.Ini.SubtitlesElevation, main_.Ini.MovieHorizontalPosition, main_.Ini.SubtitlesWidth);
-        FormControlPanel->SlidersQuiet = quiet;
+        const bool quiet = FormControlPanel->IgnoreSliderEvents;
+        FormControlPanel->IgnoreSliderEvents = true;
+        FormControlPanelControls->SetSliderPositions(main_.Ini.MovieElevation, main_.LabelSubFnt->font().pointSize(),
+                                                     HeightRatioPosition(main_.Ini.MovieHeightRatio),
+                                                     main_.Ini.SubtitlesElevation, main_.Ini.MovieHorizontalPosition,
+                                                     main_.Ini.SubtitlesWidth);
+        FormControlPanel->IgnoreSliderEvents = quiet;
     }
     void applyZoomSlider(int zoom) override { FormControlPanelControls->SetZoomPosition(zoom); }
-    void fitPictureTo43() override { FormControlPanelControls->SpeedButtonFitClick(); }
+    void fitPictureTo43() override { FormControlPanel->FitToPicture(); }
 
     // --- Subtitle document and editor -----------------------------------------------------
     void addRecentMovie(const QString& path) override { main_.AddRecentMovie(path); }
@@ -290,10 +290,7 @@ public:
     std::optional<QRect> controlPanelRect() const override { return shownRect(FormControlPanel); }
     std::optional<QRect> sliderPanelRect() const override { return shownRect(FormControlPanelControls); }
     std::optional<QRect> playlistRect() const override { return shownRect(FormPlayLista); }
-    bool controlPanelBlocked() const override
-    {
-        return false; // the panel's block button comes with the control panel
-    }
+    bool controlPanelBlocked() const override { return FormControlPanel->BlockAutoClose; }
     bool playerMinimized() const override { return main_.isMinimized(); }
     bool videoDragActive() const override { return FormMP && FormMP->MouseDragActive; }
     bool keyboardWalkRunning() const override

@@ -2,15 +2,15 @@
 #include "mainwindow/formtavimor.h"
 
 #include "playback/formfsprogress.h"
+#include "playback/formplaylista.h"
+#include "playback/mediaplayernew.h"
 
-void TFormTavimor::SelectFullScreenMonitor(int)
-{
-    // Full screen is not built yet.
-}
+#include <algorithm>
+#include <cmath>
 
 void TFormTavimor::SetFileSortOrder(int)
 {
-    // Folder playback is not built yet.
+    // Seam: filled by folder playback.
 }
 
 void TFormTavimor::SetProgressFontSize(int size)
@@ -19,22 +19,56 @@ void TFormTavimor::SetProgressFontSize(int size)
         FormFSProgress->SetFontSize(size);
 }
 
-void TFormTavimor::SetFullScreen(bool, bool)
-{
-    // Full screen is not built yet.
-}
-
 void TFormTavimor::EnablePlayCommands(bool)
 {
-    // The play items are not built yet.
+    // Seam: filled by the play items.
 }
 
 void TFormTavimor::UpdateVolumeControls()
 {
-    // The volume controls are not built yet.
+    // Seam: filled by the volume controls.
 }
 
 void TFormTavimor::WMMove()
 {
     // The windows over the picture follow the player window by themselves.
+}
+
+void TFormTavimor::SetPlaybackRate(bool, double rate)
+{
+    // Seam: filled by the slider panel (the speed slider and the announcement).
+    if (!isMovieLoaded() || !std::isfinite(rate))
+        return;
+    Player->SetRate(std::clamp(rate, 0.2, 2.0));
+    Ini.VideoPlayingSpeed = Player->Rate();
+}
+
+void TFormTavimor::Wsteczo501Click()
+{
+    // Seam: filled by the seek commands.
+}
+
+void TFormTavimor::DoPrzodu1Click()
+{
+    // Seam: filled by the seek commands.
+}
+
+void TFormTavimor::Wczytajnastpnyplikzkatalogu1Click()
+{
+    if (!FormPlayLista->HasSeveralItems())
+        OpenNeighbourFile(true);
+    else if (isMovieLoaded())
+        FormPlayLista->PlayNext();
+    else
+        FormPlayLista->SelectNext();
+}
+
+void TFormTavimor::Wczytajnastpnyplikzkatalogu2Click()
+{
+    if (!FormPlayLista->HasSeveralItems())
+        OpenNeighbourFile(false);
+    else if (isMovieLoaded())
+        FormPlayLista->PlayPrevious();
+    else
+        FormPlayLista->SelectPrevious();
 }

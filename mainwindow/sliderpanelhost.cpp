@@ -3,6 +3,7 @@
 
 #include "language/langstr.h"
 #include "mainwindow/formtavimor.h"
+#include "playback/dockingengine.h"
 #include "playback/formcontrolpanel.h"
 #include "playback/formcontrolpanelcontrols.h"
 #include "playback/formmessage.h"
@@ -36,87 +37,20 @@ public:
             FormControlPanel->IgnoreSliderEvents = ignore;
     }
 
-    // The control panel's slider operations also announce each value and preview the
-    // subtitle sliders; until they exist the value reaches the picture and the subtitles
-    // here.
-    void applyVolumeSlider() override
-    {
-        if (FormControlPanel)
-            FormControlPanel->SetVolume(panel_.KVTrackBarVolume->aKVTB_Position(), 0, 2);
-    }
-    void applyBalanceSlider() override
-    {
-        if (FormControlPanel)
-            FormControlPanel->SetBalance(panel_.KVTrackBarBalance->aKVTB_Position(), 0, 2);
-    }
-    void applySpeed() override { main_.SetPlaybackRate(true, panel_.KVTrackBarSpeed->aKVTB_Position() * 0.001); }
-    void applyZoom() override
-    {
-        main_.ApplyVideoTransform(panel_.KVTrackBarZoom->aKVTB_Position(), true, true, main_.Ini.MovieHeightRatio);
-    }
-    void applyHeightRatio() override
-    {
-        main_.ApplyVideoTransform(main_.Ini.Zoom, true, true, panel_.KVTrackBarMovieHeightRatio->aKVTB_Position() * 0.01);
-    }
-    void applyMovieElevation() override
-    {
-        main_.Ini.MovieElevation = panel_.KVTrackBarMovieElevation->aKVTB_Position();
-        main_.ApplyVideoTransform(main_.Ini.Zoom, true, true, main_.Ini.MovieHeightRatio);
-    }
-    void applyMovieShift() override
-    {
-        main_.Ini.MovieHorizontalPosition = panel_.KVTrackBarMovieHorizonPos->aKVTB_Position();
-        main_.ApplyVideoTransform(main_.Ini.Zoom, true, true, main_.Ini.MovieHeightRatio);
-    }
-    void applyFontSlider(QObject* sender) override
-    {
-        if (sender == panel_.KVTrackBarFont) {
-            QFont font = main_.LabelSubFnt->font();
-            font.setPointSize(panel_.KVTrackBarFont->aKVTB_Position());
-            main_.LabelSubFnt->setFont(font);
-            main_.ApplySubtitleFont();
-        } else if (sender == panel_.KVTrackBarFontElevation) {
-            main_.Ini.SubtitlesElevation = panel_.KVTrackBarFontElevation->aKVTB_Position();
-            if (FormNapis1)
-                FormNapis1->SetElevation(main_.Ini.SubtitlesElevation, main_.Ini.TransparentFonts);
-        }
-        panel_.KVTrackBarFont->update();
-    }
-    void applySubtitleWidth() override
-    {
-        main_.Ini.SubtitlesWidth = panel_.KVTrackBarSubtitlesWidth->aKVTB_Position();
-        if (FormNapis1 && FormNapis1->WindowsShown)
-            FormNapis1->SetSubtitlesVisible(true);
-    }
-    void setBalance(int position) override
-    {
-        if (FormControlPanel)
-            FormControlPanel->SetBalance(position, 0, 0);
-    }
-    void set16To9() override
-    {
-        silenced([this] { panel_.KVTrackBarMovieHeightRatio->setPos(134); });
-        announce(LangStr[LangId::MsgAdjust169]);
-    }
-    void fitToPicture() override
-    {
-        const TMediaPlayerNew* player = main_.Player;
-        if (!player || player->SourceWidth() == 0 || player->SourceHeight() == 0)
-            return;
-        const double ratio = 0.75 * player->SourceWidth() / player->SourceHeight() * 100;
-        silenced([this, ratio] {
-            panel_.KVTrackBarMovieElevation->setPos(0);
-            panel_.KVTrackBarMovieHorizonPos->setPos(0);
-            panel_.KVTrackBarMovieHeightRatio->setPos(int(std::trunc(ratio)));
-            // Seam: filled by the pan-scan command (zoom that fills the window).
-        });
-        announce(LangStr[LangId::MsgAdjust43]);
-    }
-    void applyMute(bool toggle) override
-    {
-        if (FormControlPanel)
-            FormControlPanel->ApplyMute(toggle);
-    }
+    // The control panel's slider operations apply, announce and preview each value.
+    void applyVolumeSlider() override { FormControlPanel->ApplyVolumeSlider(); }
+    void applyBalanceSlider() override { FormControlPanel->ApplyBalanceSlider(); }
+    void applySpeed() override { FormControlPanel->ApplySpeed(); }
+    void applyZoom() override { FormControlPanel->ApplyZoom(); }
+    void applyHeightRatio() override { FormControlPanel->ApplyHeightRatio(); }
+    void applyMovieElevation() override { FormControlPanel->ApplyMovieElevation(); }
+    void applyMovieShift() override { FormControlPanel->ApplyMovieShift(); }
+    void applyFontSlider(QObject* sender) override { FormControlPanel->ApplyFontSlider(sender); }
+    void applySubtitleWidth() override { FormControlPanel->ApplySubtitleWidth(); }
+    void setBalance(int position) override { FormControlPanel->SetBalance(position, 0); }
+    void set16To9() override { FormControlPanel->Set16To9(); }
+    void fitToPicture() override { FormControlPanel->FitToPicture(); }
+    void applyMute(bool toggle) override { FormControlPanel->ApplyMute(toggle); }
     bool muted() const override { return main_.Ini.VolumeMute; }
     bool movieHasStreams() const override { return main_.isMovieLoaded() && main_.Player->StreamCount() > 0; }
     QMenu* audioStreamMenu() override { return main_.AudioStreams.submenu; }
@@ -134,16 +68,8 @@ public:
     }
     void saveVideoSettingsAsDefault() override { main_.Zapiszustawieniawideojakodomylne1Click(); }
 
-    void uncheckSlidersItem() override
-    {
-        if (QAction* item = FormControlPanel ? FormControlPanel->findChild<QAction*>(QStringLiteral("TBXItemSliders"))
-                                             : nullptr)
-            item->setChecked(false);
-    }
-    bool panelBlocked() const override
-    {
-        return false; // Seam: filled by the control panel's block button.
-    }
+    void uncheckSlidersItem() override { FormControlPanel->TBXItemSliders->setChecked(false); }
+    bool panelBlocked() const override { return FormControlPanel->BlockAutoClose; }
     bool fullScreen() const override { return main_.FullScreen; }
     QRect fullScreenMonitor() const override
     {
@@ -151,13 +77,27 @@ public:
     }
     void countVisiblePanel(int change) override { AppInfo->VisiblePanelCount += change; }
 
-    void beginMove(QPoint point) override { grab_ = point - panel_.pos(); }
+    // The docking engine takes pointer positions in the dragged window's coordinates.
+    void beginMove(QPoint point) override
+    {
+        grab_ = point - panel_.pos();
+        if (DockingEngine)
+            DockingEngine->BeginMove(grab_.x(), grab_.y());
+    }
     void moveWindow(QWidget* window, QPoint point) override
     {
-        // Seam: filled by the docking engine, which also snaps the window to the others.
-        window->move(point - grab_);
+        if (!DockingEngine) {
+            window->move(point - grab_);
+            return;
+        }
+        const QPoint local = point - window->pos();
+        DockingEngine->MoveWindow(window, local.x(), local.y(), false);
     }
-    void endMove(QWidget*) override {}
+    void endMove(QWidget* window) override
+    {
+        if (DockingEngine)
+            DockingEngine->EndMove(window);
+    }
 
     void key(QKeyEvent* event) override { main_.HandleHotKey(event); }
     void wheel(QWheelEvent* event) override { main_.HandleMouseWheel(event->angleDelta().y()); }

@@ -5,6 +5,7 @@
 #include "engine/enginehost.h"
 #include "language/applylanguage.h"
 #include "language/langstr.h"
+#include "mainwindow/dialogs/formpytanie12bladlinii.h"
 #include "mainwindow/globals.h"
 #include "mainwindow/subtitleeditor.h"
 #include "platform/core/programpaths.h"
@@ -34,6 +35,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <climits>
@@ -49,6 +51,24 @@ public:
     }
     QString Message(int entry) const override { return LangStr[entry]; }
     void Beep() override { QApplication::beep(); }
+};
+
+// What the question about an unrecognised line needs of the main window; the window is
+// the one created last (none after it was destroyed).
+class MainWindowLineErrorHost final : public LineErrorDialog::Host {
+public:
+    QPointer<TFormTavimor> window;
+
+    bool CaretHidden() const override { return window && (window->FullScreen || window->Ini.CompactMode != 0); }
+    bool RevealEditor() override
+    {
+        if (!window || window->Ini.EditorEnabled || window->Ini.CompactMode != 0 || window->FullScreen)
+            return false;
+        window->UpdateZoomCommands();
+        window->ShowEditorLayout(true, true);
+        return true;
+    }
+    QString LanguageFile() const override { return window ? window->Ini.LanguageFile : QString(); }
 };
 
 // An integer argument of the command line; the default when it is missing or no number.
@@ -166,7 +186,7 @@ void TFormTavimor::FormCreate()
         move(-5000, -5000);
     }
 
-    AppInfo->RunStart = QDateTime::currentDateTime();
+    AppInfo->StartRun();
     FullScreen = false;
     Closing = false;
     Terminating = false;
@@ -205,6 +225,10 @@ void TFormTavimor::FormCreate()
 
     static MainWindowMessages messages;
     SetEngineMessages(&messages);
+    static MainWindowLineErrorHost lineErrorHost;
+    lineErrorHost.window = this;
+    static LineErrorDialog lineErrorQuestion(lineErrorHost);
+    SetLineErrorQuestion(&lineErrorQuestion);
 }
 
 void TFormTavimor::FormShow()
@@ -218,7 +242,7 @@ void TFormTavimor::FormShow()
                        static_cast<QWidget*>(FormNapis3), static_cast<QWidget*>(FormNapis4),
                        static_cast<QWidget*>(FormFSProgress)})
         SetToolWindowStyle(w);
-    FormControlPanel->SlidersQuiet = true;
+    FormControlPanel->IgnoreSliderEvents = true;
 
     if (InstanceAtom == 0 && HandOverDone) {
         FormMessage->EnableCount += 1;
@@ -239,7 +263,7 @@ void TFormTavimor::FormShow()
     ShowSubtitleText(QString());
     HideSubtitle();
 
-    DockingEngine = new TDockingEngine(FormControlPanel, FormControlPanelControls, FormPlayLista);
+    DockingEngine = new TDockingEngine(FormControlPanel, FormControlPanelControls, FormPlayLista, Ini.DockedWindows);
 
     // The settings: a missing or damaged store gives the defaults.
     SettingsRegistryKey = QStringLiteral("Software\\Tavimor_Player_Settings");
@@ -247,18 +271,13 @@ void TFormTavimor::FormShow()
     const SettingsStore store(Ini.Keep_Settings_in_system_Registry);
     DefaultSubtitlesFormat = store.read(*findSettingKey(u"Settings", u"DefaultSubtitlesFormat")).toInt();
     ApplyStoredOverlaySettings(store, Ini);
-    engineOptions.LetItalic = Ini.LetItalic;
-    engineOptions.LetItalicAster = Ini.LetItalicAster;
-    engineOptions.LetItalicHash = Ini.LetItalicHash;
-    engineOptions.Among50Chars = Ini.Among50Chars;
-    engineOptions.AdditionalPlus = Ini.AdditionalPlus;
-    engineOptions.HideTimeDifferent = Ini.HideTimeDifferent;
-    engineOptions.SAMIIgnoreEmptyLines = AppInfo->SAMIIgnoreEmptyLines;
-    engineOptions.SAMIDeleteSAMICodes = AppInfo->SAMIDeleteSAMICodes;
-    engineOptions.SAMIhideTimeAsEmptyLine = AppInfo->SAMIhideTimeAsEmptyLine;
 
     Platform().priority->setPriorityClass(AppInfo->Priority);
     DockingEngine->SetFullScreenMode(false);
+    FormControlPanel->SetTransparent(Ini.CtrlPanelTransparent);
+    FormControlPanel->SetBlockAutoClose(Ini.BlockControlPanel);
+    FormControlPanel->TBXItemRepeat->setChecked(Ini.PlayListaRepeat);
+    FormMP->TBXItemRepeat->setChecked(Ini.PlayListaRepeat);
 
     UpdateVolumeControls();
     SelectFullScreenMonitor(AppInfo->DefaultMonitor);
@@ -276,11 +295,10 @@ void TFormTavimor::FormShow()
 
     createSubtitlesFolder();
 
-    connectControlPanelCommands();
     FormControlPanel->ApplyMute(false);
     if (!Ini.RestoreVolume) {
-        FormControlPanel->SetVolume(Ini.Volume, 0, 0);
-        FormControlPanel->SetBalance(Ini.VolumeBalance, 0, 0);
+        FormControlPanel->SetVolume(Ini.Volume, 0);
+        FormControlPanel->SetBalance(Ini.VolumeBalance, 0);
     }
 
     UpdateUserRewindCaptions();
@@ -309,7 +327,7 @@ void TFormTavimor::FormShow()
     AddRecentSubtitleFile(QString());
     // The sliders take the values in effect, the subtitle font's size among them.
     FormControlPanelControls->SetSliderPositions(Ini.MovieElevation, LabelSubFnt->font().pointSize(),
-                                                 int(Ini.MovieHeightRatio * 100), Ini.SubtitlesElevation,
+                                                 HeightRatioPosition(Ini.MovieHeightRatio), Ini.SubtitlesElevation,
                                                  Ini.MovieHorizontalPosition, Ini.SubtitlesWidth);
     FormControlPanelControls->SetZoomPosition(Ini.Zoom);
     SynEditStatusChange();
@@ -372,7 +390,7 @@ void TFormTavimor::FormShow()
     else
         RemoveTrayIcon();
 
-    FormControlPanel->SlidersQuiet = false;
+    FormControlPanel->IgnoreSliderEvents = false;
     if (Ini.FullScreen)
         SetFullScreen(true, false);
 
@@ -399,13 +417,6 @@ void TFormTavimor::applyLanguageAtStart()
     ApplyLanguage(FormFSProgress, FormCode::TimeDisplay, Ini.LanguageFile);
     if (Ini.FirstStart)
         OfferFileAssociations();
-}
-
-void TFormTavimor::OfferFileAssociations()
-{
-    // Seam: filled by the file associations (asks entry 101 with caption entry 78 and runs
-    // AssociateAllVideoFiles on Yes; the saver then stores FirstStart as 0). Until they exist
-    // nothing is asked and FirstStart stays set.
 }
 
 void TFormTavimor::createSubtitlesFolder()
@@ -471,7 +482,7 @@ void TFormTavimor::TimerOpenVideoTimer()
         if (Ini.wasFullScreen && isMovieLoaded())
             AutoFullScreenTimer->start();
     } else if (!PluginMode) {
-        ProcessArguments(QCoreApplication::arguments());
+        ProcessArguments(QCoreApplication::arguments().mid(1));
         OpenedFromCommandLine = true;
         if (Ini.AutoFullScreen && isMovieLoaded())
             AutoFullScreenTimer->start();
@@ -486,6 +497,10 @@ void TFormTavimor::TimerOpenVideoTimer()
 
     if (PluginMode)
         GreetHost();
+
+    // Copies started meanwhile handed over their arguments: they come after ours.
+    StartDone = true;
+    RunQueuedHandOvers();
 
     SpeechConnectTimer = makeTimer("SpeechConnectTimer", 1000, &TFormTavimor::ConnectSpeechServer);
     // One try for now; the speech link will retry every second while it is not connected.

@@ -106,7 +106,9 @@ void AddMatchingFiles(const QString& folder, const QString& pattern, SubtitleCan
     const QFileInfoList files = QDir(dir).entryInfoList(QDir::Files, QDir::Name);
     for (const QFileInfo& file : files) {
         const QString name = file.fileName();
-        if (!WildcardMatch(pattern, name))
+        // Only regular files (a link is followed): a device, a pipe or a link to one
+        // would never end or never answer when read.
+        if (!file.isFile() || !WildcardMatch(pattern, name))
             continue;
         bool listed = false;
         for (qsizetype i = 0; i < found.count() && !listed; ++i)

@@ -370,5 +370,5 @@ void TFormTavimor::Wywietlajnapisy1Click()
 
 void TFormTavimor::HandleHotKey(QKeyEvent*)
 {
-    // The keyboard shortcuts come with the main window's key handling.
+    // Seam: filled by the main window's key handling.
 }

@@ -2,21 +2,26 @@
 #include "mainwindow/formtavimor.h"
 
 #include "language/langstr.h"
+#include "mainwindow/moviecommands.h"
+#include "mainwindow/moviewindows.h"
+#include "platform/services.h"
+#include "platform/windowcontrol.h"
+#include "settings/tappinfo.h"
 #include "mainwindow/subtitleeditor.h"
 
 void TFormTavimor::UpdateSizeConstraints()
 {
-    // The toolbars are not built yet.
+    // Seam: filled by the toolbars.
 }
 
 void TFormTavimor::SetCompactMode(int)
 {
-    // The compact and minimal views are not built yet.
+    // Seam: filled by the compact and minimal views.
 }
 
 void TFormTavimor::ShowEditorLayout(bool, bool)
 {
-    // The editor area stays as laid out until its views are built.
+    // Seam: filled by the editor area's views.
 }
 
 void TFormTavimor::UpdateUserRewindCaptions()
@@ -32,33 +37,54 @@ void TFormTavimor::SetDefaultFormat(int format)
     DefaultSubtitlesFormat = format;
 }
 
-void TFormTavimor::SynEditStatusChange()
-{
-    // The editor's status labels are not built yet.
-}
-
 void TFormTavimor::ApplySkin()
 {
-    // Skins are not built yet.
+    // Seam: filled by skins.
 }
 
 void TFormTavimor::LayoutStatusPanels()
 {
-    // The status panels keep their natural widths until the status bar is built.
+    // Seam: filled by the status bar.
 }
 
 void TFormTavimor::ApplyIconTheme()
 {
-    // The toolbars are not built yet.
+    // Seam: filled by the toolbars.
 }
 
 void TFormTavimor::ShowLanguageDialog(bool)
 {
-    // The language chooser is not built yet.
+    // Seam: filled by the language chooser.
 }
 
 void TFormTavimor::FocusSubtitleEditor()
 {
     if (SynEdit->isEnabled() && SynEdit->isVisible() && SynEdit->focusPolicy() != Qt::NoFocus)
         SynEdit->setFocus();
+}
+
+void TFormTavimor::UpdateZoomCommands()
+{
+    // Seam: filled by the window-size commands.
+}
+
+void TFormTavimor::Pow100Click()
+{
+    // Seam: filled by the window-size commands.
+}
+
+void TFormTavimor::FormResize()
+{
+    // Seam: filled by the window-size commands.
+}
+
+void TFormTavimor::SetStayOnTop(bool on)
+{
+    // Seam: filled by the stay-on-top command (its menu and toolbar items).
+    Ini.isStayOnTop = on;
+    AppInfo->StayOnTop = on;
+    for (const char* name : {"TBXStayOnTop", "TBXTBStayOnTop"})
+        Movies().setControlChecked(MovieWindow::Main, QLatin1String(name), on);
+    Platform().windows->setTopmost(this, on);
+    Movies().showInfo(LangStr[on ? LangId::MsgStayOnTopOn : LangId::MsgStayOnTopOff], MovieMessageColour);
 }

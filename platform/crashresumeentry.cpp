@@ -3,6 +3,7 @@
 
 #include "platform/core/inifile.h"
 #include "platform/core/programpaths.h"
+#include "platform/services.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,17 +11,13 @@
 #include <QFileInfo>
 
 namespace {
-CrashResumeEntry* g_testEntry = nullptr;
 const QString EntrySection = QStringLiteral("Desktop Entry");
 } // namespace
 
 CrashResumeEntry& CrashResumeEntry::current()
 {
-    static XdgCrashResumeEntry real;
-    return g_testEntry ? *g_testEntry : real;
+    return *Platform().crashResume;
 }
-
-void CrashResumeEntry::setCurrentForTesting(CrashResumeEntry* entry) { g_testEntry = entry; }
 
 XdgCrashResumeEntry::XdgCrashResumeEntry(const QString& programPath)
     : m_programPath(programPath)

@@ -6,6 +6,7 @@
 // and at a clean close.
 
 #include <QString>
+#include <QStringList>
 
 class CrashResumeEntry {
 public:
@@ -17,9 +18,8 @@ public:
     // Removes the entry; a missing entry is no error. False when it stays.
     virtual bool remove() = 0;
 
-    // The entry the program uses; tests put a fake in its place (nullptr restores it).
+    // The entry the program uses: the desktop services' entry (platform/services.h).
     static CrashResumeEntry& current();
-    static void setCurrentForTesting(CrashResumeEntry* entry);
 };
 
 class XdgCrashResumeEntry final : public CrashResumeEntry {
@@ -39,4 +39,25 @@ public:
 
 private:
     QString m_programPath;
+};
+
+// Records what the program asked of it instead of writing an entry.
+class FakeCrashResumeEntry : public CrashResumeEntry {
+public:
+    bool set() override
+    {
+        calls.append(QStringLiteral("set"));
+        present = present || succeed;
+        return succeed;
+    }
+    bool remove() override
+    {
+        calls.append(QStringLiteral("remove"));
+        present = present && !succeed;
+        return succeed;
+    }
+
+    QStringList calls;    // "set" and "remove", in order
+    bool present = false; // whether an entry exists now
+    bool succeed = true;  // false: every call fails
 };

@@ -157,3 +157,22 @@ QWidget* FakePlayerBackend::createVideoSurface(QWidget* parent)
 {
     return createBlankVideoSurface(parent);
 }
+
+QImage FakePlayerBackend::screenshot()
+{
+    calls_ << QStringLiteral("screenshot");
+    if (!open_ || open_->size.isEmpty())
+        return {};
+    QImage image(open_->size, QImage::Format_RGB32);
+    image.fill(QColor::fromHsv(int(position_ * 36) % 360, 200, 200));
+    return image;
+}
+
+QList<std::pair<QString, QString>> FakePlayerBackend::properties() const
+{
+    if (!open_)
+        return {};
+    return {{QStringLiteral("Duration"), QString::number(open_->duration)},
+            {QStringLiteral("Size"), QStringLiteral("%1x%2").arg(open_->size.width()).arg(open_->size.height())},
+            {QStringLiteral("Frame rate"), QString::number(open_->frameRate)}};
+}

@@ -58,6 +58,9 @@ public:
     void setMuted(bool muted) override;
     QList<PlayerStream> streams() const override;
     void selectStream(int index) override;
+    // A picture of the movie's size filled with a colour that follows the position.
+    QImage screenshot() override;
+    QList<std::pair<QString, QString>> properties() const override;
     QWidget* createVideoSurface(QWidget* parent) override;
 
 private:

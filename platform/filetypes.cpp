@@ -6,6 +6,8 @@
 #include "platform/core/textfile.h"
 
 #include <QDir>
+#include <QFile>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -14,6 +16,9 @@ namespace {
 
 constexpr int ToolTimeoutMs = 10000;
 const QString EntrySection = QStringLiteral("Desktop Entry");
+const QString DefaultsSection = QStringLiteral("Default Applications");
+// Key of our desktop entry that keeps the default the type had before.
+const QString PreviousKey = QStringLiteral("X-Tavimor-Previous-Default");
 
 QString dataHome()
 {
@@ -35,12 +40,6 @@ QString desktopPath(const QString& extension)
     return dataHome() + QStringLiteral("/applications/") + XdgFileTypeRegistry::desktopIdFor(extension);
 }
 
-// Extensions name files and types in the databases: only plain characters are taken.
-bool usableExtension(const QString& extension)
-{
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9+_-]*$"));
-    return plain.match(extension).hasMatch();
-}
 
 bool fileHolds(const QString& path, const QString& expected)
 {
@@ -65,15 +64,55 @@ bool runTool(const QString& program, const QStringList& arguments)
     return tool.waitForFinished(ToolTimeoutMs) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
 }
 
+QString defaultsList()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/mimeapps.list");
+}
+
 QString defaultApplication(const QString& mimeType)
 {
-    const QString list =
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/mimeapps.list");
-    const IniFile apps(list);
-    return apps.readString(QStringLiteral("Default Applications"), mimeType).section(u';', 0, 0).trimmed();
+    const IniFile apps(defaultsList());
+    return apps.readString(DefaultsSection, mimeType).section(u';', 0, 0).trimmed();
+}
+
+bool ownType(const QString& mimeType)
+{
+    return mimeType.startsWith(QStringLiteral("application/x-tavimor-"));
+}
+
+bool setDefaultApplication(const QString& desktopId, const QString& mimeType)
+{
+    return runTool(QStringLiteral("xdg-mime"), {QStringLiteral("default"), desktopId, mimeType});
+}
+
+// Takes our entry out of the user's defaults; the system's default then holds again.
+bool dropDefaultApplication(const QString& mimeType)
+{
+    IniFile apps;
+    if (!QFileInfo::exists(defaultsList()))
+        return true;
+    if (!apps.load(defaultsList()))
+        return false;
+    apps.deleteKey(DefaultsSection, mimeType);
+    return apps.save();
 }
 
 } // namespace
+
+bool IsUsableExtension(const QString& extension)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9+_-]*$"));
+    return plain.match(extension).hasMatch();
+}
+
+QString XdgFileTypeRegistry::typeOfExtension(const QString& extension)
+{
+    const QMimeType known = QMimeDatabase().mimeTypeForFile(QStringLiteral("x.") + extension.toLower(),
+                                                            QMimeDatabase::MatchExtension);
+    if (!known.isValid() || known.isDefault() || ownType(known.name()))
+        return mimeTypeFor(extension);
+    return known.name();
+}
 
 QString XdgFileTypeRegistry::mimeTypeFor(const QString& extension)
 {
@@ -105,32 +144,43 @@ QString XdgFileTypeRegistry::execLine(const QString& programPath)
 
 bool XdgFileTypeRegistry::isRegistered(const QString& extension, const QString& programPath) const
 {
-    if (!usableExtension(extension))
+    if (!IsUsableExtension(extension))
         return false;
     // Only the desktop entry names the program; the package text does not depend on it.
     const QString exec = execLine(programPath);
     if (exec.isEmpty() || IniFile(desktopPath(extension)).readString(EntrySection, QStringLiteral("Exec")) != exec)
         return false;
-    QString package;
-    TextFormat format;
-    if (!TextFile::read(packagePath(extension), package, format) ||
-        !package.contains(QStringLiteral("type=\"%1\"").arg(mimeTypeFor(extension))))
-        return false;
-    return defaultApplication(mimeTypeFor(extension)) == desktopIdFor(extension);
+    const QString type = typeOfExtension(extension);
+    if (ownType(type)) {
+        QString package;
+        TextFormat format;
+        if (!TextFile::read(packagePath(extension), package, format) ||
+            !package.contains(QStringLiteral("type=\"%1\"").arg(type)))
+            return false;
+    }
+    return defaultApplication(type) == desktopIdFor(extension);
 }
 
 bool XdgFileTypeRegistry::registerType(const QString& extension, const QString& description,
                                        const QString& programPath)
 {
     const QString exec = execLine(programPath);
-    if (!usableExtension(extension) || exec.isEmpty())
+    if (!IsUsableExtension(extension) || exec.isEmpty())
         return false;
     bool ok = true;
-    const QString package = mimePackageText(extension, description);
-    if (!fileHolds(packagePath(extension), package)) {
-        ok = writeUnixText(packagePath(extension), package) &&
-             runTool(QStringLiteral("update-mime-database"), {mimeDir()});
+    const QString type = typeOfExtension(extension);
+    if (ownType(type)) {
+        const QString package = mimePackageText(extension, description);
+        if (!fileHolds(packagePath(extension), package)) {
+            ok = writeUnixText(packagePath(extension), package) &&
+                 runTool(QStringLiteral("update-mime-database"), {mimeDir()});
+        }
     }
+    // The default before ours is kept across registrations, so a second one does not
+    // remember ourselves.
+    QString previous = defaultApplication(type);
+    if (previous == desktopIdFor(extension))
+        previous = IniFile(desktopPath(extension)).readString(EntrySection, PreviousKey);
     IniFile desktop;
     TextFormat format = TextFormat::newText();
     format.crlf = false;
@@ -140,11 +190,32 @@ bool XdgFileTypeRegistry::registerType(const QString& extension, const QString& 
     desktop.writeString(EntrySection, QStringLiteral("Name"), QStringLiteral("Tavimor-Player"));
     desktop.writeString(EntrySection, QStringLiteral("Comment"), description);
     desktop.writeString(EntrySection, QStringLiteral("Exec"), exec);
-    desktop.writeString(EntrySection, QStringLiteral("MimeType"), mimeTypeFor(extension) + u';');
+    desktop.writeString(EntrySection, QStringLiteral("MimeType"), type + u';');
     desktop.writeString(EntrySection, QStringLiteral("NoDisplay"), QStringLiteral("true"));
+    if (!previous.isEmpty())
+        desktop.writeString(EntrySection, PreviousKey, previous);
     ok = QDir().mkpath(QFileInfo(desktop.fileName()).absolutePath()) && desktop.save() && ok;
-    ok = runTool(QStringLiteral("xdg-mime"), {QStringLiteral("default"), desktopIdFor(extension),
-                                              mimeTypeFor(extension)}) && ok;
+    ok = setDefaultApplication(desktopIdFor(extension), type) && ok;
+    return ok;
+}
+
+bool XdgFileTypeRegistry::unregisterType(const QString& extension)
+{
+    if (!IsUsableExtension(extension))
+        return false;
+    const QString type = typeOfExtension(extension);
+    const QString entry = desktopPath(extension);
+    bool ok = true;
+    if (defaultApplication(type) == desktopIdFor(extension)) {
+        const QString previous = IniFile(entry).readString(EntrySection, PreviousKey);
+        ok = previous.isEmpty() ? dropDefaultApplication(type) : setDefaultApplication(previous, type);
+    }
+    if (QFileInfo::exists(entry))
+        ok = QFile::remove(entry) && ok;
+    if (ownType(type) && QFileInfo::exists(packagePath(extension))) {
+        ok = QFile::remove(packagePath(extension)) && ok;
+        ok = runTool(QStringLiteral("update-mime-database"), {mimeDir()}) && ok;
+    }
     return ok;
 }
 
@@ -159,5 +230,12 @@ bool FakeFileTypeRegistry::registerType(const QString& extension, const QString&
     calls << QStringLiteral("register %1 %2 %3").arg(extension, description, programPath);
     if (!types.contains(extension + u' ' + programPath))
         types << extension + u' ' + programPath;
+    return true;
+}
+
+bool FakeFileTypeRegistry::unregisterType(const QString& extension)
+{
+    calls << QStringLiteral("unregister %1").arg(extension);
+    types.removeIf([&](const QString& t) { return t.section(u' ', 0, 0) == extension; });
     return true;
 }

@@ -3,7 +3,9 @@
 // XDG databases of the user: a shared-mime-info package that defines the type by its
 // extension (~/.local/share/mime/packages), a desktop entry that opens files with the
 // program (~/.local/share/applications), and the default application of the type set
-// with xdg-mime.
+// with xdg-mime. An extension the system already knows (avi: video/x-msvideo) keeps its
+// type and only gets our desktop entry and default; an unknown one gets a package of ours.
+// The default the user had before is kept in our desktop entry and comes back on removal.
 
 #include <QString>
 #include <QStringList>
@@ -17,15 +19,25 @@ public:
     // the program; false when the databases could not be written.
     virtual bool registerType(const QString& extension, const QString& description,
                               const QString& programPath) = 0;
+    // Gives the type back to the application that opened it before; true when nothing of
+    // ours is left for it.
+    virtual bool unregisterType(const QString& extension) = 0;
 };
+
+// Only plain names (letters, digits, "+", "_", "-", not starting with a sign) become file
+// and type names.
+bool IsUsableExtension(const QString& extension);
 
 class XdgFileTypeRegistry final : public FileTypeRegistry {
 public:
     bool isRegistered(const QString& extension, const QString& programPath) const override;
     bool registerType(const QString& extension, const QString& description, const QString& programPath) override;
+    bool unregisterType(const QString& extension) override;
 
     // Names the program gives a type in the databases.
     static QString mimeTypeFor(const QString& extension);
+    // The type files with the extension have: the system's, or ours when it knows none.
+    static QString typeOfExtension(const QString& extension);
     static QString desktopIdFor(const QString& extension);
     // The shared-mime-info package that defines the type.
     static QString mimePackageText(const QString& extension, const QString& description);
@@ -39,7 +51,8 @@ class FakeFileTypeRegistry final : public FileTypeRegistry {
 public:
     bool isRegistered(const QString& extension, const QString& programPath) const override;
     bool registerType(const QString& extension, const QString& description, const QString& programPath) override;
+    bool unregisterType(const QString& extension) override;
 
-    QStringList calls; // "register <extension> <description> <program>"
+    QStringList calls; // "register <extension> <description> <program>", "unregister <extension>"
     QStringList types; // "<extension> <program>" of the registered types
 };

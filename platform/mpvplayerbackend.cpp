@@ -438,3 +438,73 @@ bool MpvPlayerBackend::command(std::initializer_list<QByteArray> args)
     argv.push_back(nullptr);
     return mpv_command(mpv_, argv.data()) >= 0;
 }
+
+QImage MpvPlayerBackend::screenshot()
+{
+    if (!mpv_ || loadedEntry_ < 0)
+        return {};
+    // The decoded picture only: subtitles and on-screen texts are drawn by the program.
+    const char* args[] = {"screenshot-raw", "video", nullptr};
+    mpv_node result{};
+    if (mpv_command_ret(mpv_, args, &result) < 0)
+        return {};
+    QImage image;
+    const mpv_node* w = mapValue(result, "w");
+    const mpv_node* h = mapValue(result, "h");
+    const mpv_node* stride = mapValue(result, "stride");
+    const mpv_node* format = mapValue(result, "format");
+    const mpv_node* data = mapValue(result, "data");
+    if (w && h && stride && format && data && w->format == MPV_FORMAT_INT64 && h->format == MPV_FORMAT_INT64
+        && stride->format == MPV_FORMAT_INT64 && data->format == MPV_FORMAT_BYTE_ARRAY) {
+        const QString name = nodeString(*format);
+        QImage::Format qtFormat = QImage::Format_Invalid;
+        if (name == QLatin1String("bgr0"))
+            qtFormat = QImage::Format_RGB32; // B, G, R, 0 in memory on a little-endian machine
+        else if (name == QLatin1String("bgra"))
+            qtFormat = QImage::Format_ARGB32;
+        else if (name == QLatin1String("rgba"))
+            qtFormat = QImage::Format_RGBA8888;
+        else if (name == QLatin1String("rgb0"))
+            qtFormat = QImage::Format_RGBX8888;
+        else if (name == QLatin1String("rgba64"))
+            qtFormat = QImage::Format_RGBA64;
+        const qint64 width = w->u.int64;
+        const qint64 height = h->u.int64;
+        const qint64 bytesPerLine = stride->u.int64;
+        const int depth = qtFormat == QImage::Format_RGBA64 ? 8 : 4;
+        if (qtFormat != QImage::Format_Invalid && width > 0 && height > 0 && bytesPerLine >= width * depth
+            && qint64(data->u.ba->size) >= bytesPerLine * height) {
+            // Copied out of mpv's buffer before it is freed.
+            image = QImage(static_cast<const uchar*>(data->u.ba->data), int(width), int(height),
+                           qsizetype(bytesPerLine), qtFormat)
+                        .convertToFormat(QImage::Format_RGB32);
+        }
+    }
+    mpv_free_node_contents(&result);
+    return image;
+}
+
+QList<std::pair<QString, QString>> MpvPlayerBackend::properties() const
+{
+    QList<std::pair<QString, QString>> list;
+    if (!mpv_ || loadedEntry_ < 0)
+        return list;
+    // mpv's own names, shown as they are; properties the file lacks are left out.
+    static const char* const names[] = {
+        "path",         "file-format",       "file-size",         "duration",
+        "video-format", "video-codec",       "width",             "height",
+        "container-fps", "video-params/aspect", "video-bitrate",  "hwdec-current",
+        "audio-codec",  "audio-params/samplerate", "audio-params/channel-count", "audio-bitrate",
+        "track-list/count", "chapters",
+    };
+    for (const char* name : names) {
+        char* value = mpv_get_property_osd_string(mpv_, name);
+        if (!value)
+            continue;
+        const QString text = QString::fromUtf8(value);
+        mpv_free(value);
+        if (!text.isEmpty())
+            list.append({QString::fromLatin1(name), text});
+    }
+    return list;
+}

@@ -31,6 +31,7 @@ MpvVideoSurface::MpvVideoSurface(MpvPlayerBackend* backend, QWidget* parent)
 
 MpvVideoSurface::~MpvVideoSurface()
 {
+    disconnect(contextGone_);
     releaseRenderContext();
 }
 
@@ -50,8 +51,9 @@ void MpvVideoSurface::initializeGL()
     }
     mpv_render_context_set_update_callback(render_, &onRenderUpdate, this);
     // Moving the widget to another window replaces its OpenGL context.
-    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &MpvVideoSurface::releaseRenderContext,
-            Qt::DirectConnection);
+    disconnect(contextGone_);
+    contextGone_ = connect(context(), &QOpenGLContext::aboutToBeDestroyed, this,
+                           &MpvVideoSurface::releaseRenderContext, Qt::DirectConnection);
     backend_->renderContextChanged(true);
 }
 

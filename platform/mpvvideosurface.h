@@ -25,4 +25,7 @@ protected:
 private:
     QPointer<MpvPlayerBackend> backend_;
     mpv_render_context* render_ = nullptr;
+    // Frees the render context when the OpenGL context goes; dropped on destruction so
+    // the context's end never reaches a surface that is already half destroyed.
+    QMetaObject::Connection contextGone_;
 };

@@ -3,6 +3,7 @@
 // plays, pauses and seeks it, and reports what it does as signals on the user-interface
 // thread. MpvPlayerBackend drives libmpv; FakePlayerBackend plays a scripted clock.
 
+#include <QImage>
 #include <QList>
 #include <QObject>
 #include <QSize>
@@ -62,6 +63,13 @@ public:
     virtual QList<PlayerStream> streams() const = 0;
     // Plays stream index instead of the other stream of its kind.
     virtual void selectStream(int index) = 0;
+
+    // The picture at the current position at the movie's own size, without subtitles or
+    // on-screen texts; a null image without a picture.
+    virtual QImage screenshot() = 0;
+    // What the engine reports about the open file and its playing, as caption and value
+    // pairs in a fixed order; empty without a file.
+    virtual QList<std::pair<QString, QString>> properties() const = 0;
 
     // The widget the picture is drawn into, made once by the player control that owns
     // this engine.

@@ -8,6 +8,11 @@
 namespace {
 constexpr int CallTimeoutMs = 2000;
 
+QDBusConnection busNamed(const QString& name)
+{
+    return name.isEmpty() ? QDBusConnection::sessionBus() : QDBusConnection(name);
+}
+
 QDBusMessage saverCall(const QString& method)
 {
     return QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.ScreenSaver"),
@@ -16,8 +21,8 @@ QDBusMessage saverCall(const QString& method)
 }
 } // namespace
 
-DBusScreenSaverInhibitor::DBusScreenSaverInhibitor(const QDBusConnection& bus)
-    : m_bus(bus)
+DBusScreenSaverInhibitor::DBusScreenSaverInhibitor(const QString& connectionName)
+    : m_connectionName(connectionName)
 {
 }
 
@@ -30,11 +35,11 @@ void DBusScreenSaverInhibitor::inhibit()
 {
     if (m_held)
         return;
-    if (!m_bus.isConnected())
+    if (!busNamed(m_connectionName).isConnected())
         return; // no desktop session: there is no screen saver to switch off
     QDBusMessage call = saverCall(QStringLiteral("Inhibit"));
     call << QStringLiteral("Tavimor-Player") << QStringLiteral("Playing movies");
-    const QDBusReply<quint32> reply = m_bus.call(call, QDBus::Block, CallTimeoutMs);
+    const QDBusReply<quint32> reply = busNamed(m_connectionName).call(call, QDBus::Block, CallTimeoutMs);
     if (!reply.isValid())
         return;
     m_cookie = reply.value();
@@ -46,9 +51,9 @@ void DBusScreenSaverInhibitor::release()
     if (!m_held)
         return;
     m_held = false;
-    if (!m_bus.isConnected())
+    if (!busNamed(m_connectionName).isConnected())
         return;
     QDBusMessage call = saverCall(QStringLiteral("UnInhibit"));
     call << m_cookie;
-    m_bus.call(call, QDBus::Block, CallTimeoutMs);
+    busNamed(m_connectionName).call(call, QDBus::Block, CallTimeoutMs);
 }

@@ -4,7 +4,6 @@
 // which holds until it is released. The service ties the inhibition to our bus
 // connection, so it also ends when the program dies.
 
-#include <QDBusConnection>
 #include <QString>
 #include <QStringList>
 
@@ -20,14 +19,16 @@ public:
 
 class DBusScreenSaverInhibitor final : public ScreenSaverInhibitor {
 public:
-    explicit DBusScreenSaverInhibitor(const QDBusConnection& bus = QDBusConnection::sessionBus());
+    // connectionName: a D-Bus connection opened under that name; empty for the session
+    // bus.
+    explicit DBusScreenSaverInhibitor(const QString& connectionName = QString());
     ~DBusScreenSaverInhibitor() override;
     void inhibit() override;
     void release() override;
     bool isInhibited() const override { return m_held; }
 
 private:
-    QDBusConnection m_bus;
+    QString m_connectionName;
     quint32 m_cookie = 0;
     bool m_held = false;
 };

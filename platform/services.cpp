@@ -1,8 +1,10 @@
 // The table of desktop services.
 #include "platform/services.h"
 
+#include "platform/crashresumeentry.h"
 #include "platform/filetypes.h"
 #include "platform/globalhotkey.h"
+#include "platform/instancechannel.h"
 #include "platform/powercontrol.h"
 #include "platform/processpriority.h"
 #include "platform/screensaver.h"
@@ -18,9 +20,12 @@ PlatformServices& table()
     static FakeFileTypeRegistry fileTypes;
     static FakeProcessPriority priority;
     static FakeWindowControl windows;
+    static FakeCrashResumeEntry crashResume;
+    static FakeInstanceChannel instances;
     static FakeSpeechLink speech;
     static FakePowerControl power;
-    static PlatformServices services{&screenSaver, &hotKey, &fileTypes, &priority, &windows, &speech, &power};
+    static PlatformServices services{&screenSaver, &hotKey,      &fileTypes, &priority, &windows,
+                                     &crashResume, &instances, &speech,    &power};
     return services;
 }
 
@@ -47,6 +52,8 @@ PlatformServices SetPlatformServices(const PlatformServices& services)
     take(current.fileTypes, services.fileTypes);
     take(current.priority, services.priority);
     take(current.windows, services.windows);
+    take(current.crashResume, services.crashResume);
+    take(current.instances, services.instances);
     take(current.speech, services.speech);
     take(current.power, services.power);
     return old;
@@ -59,6 +66,6 @@ void UseLinuxPlatformServices()
     // main window at close, and by the bus when the process dies; the X server drops
     // the key grab with the connection.
     SetPlatformServices({new DBusScreenSaverInhibitor, new XcbGlobalHotKey, new XdgFileTypeRegistry,
-                         new LinuxProcessPriority, new X11WindowControl, new TextToSpeechLink,
-                         new LogindPowerControl});
+                         new LinuxProcessPriority, new X11WindowControl, new XdgCrashResumeEntry,
+                         new LocalInstanceChannel, new TextToSpeechLink, new LogindPowerControl});
 }

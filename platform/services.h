@@ -2,10 +2,17 @@
 // The desktop services the program uses, reached through one table so that tests run
 // the program against recording fakes. Until main() installs the real services the
 // table holds fakes: nothing in a test inhibits the screen saver, grabs a key, writes
-// the user's file types, changes the process priority, speaks or powers off for real.
+// the user's file types or autostart entries, changes the process priority, speaks or
+// powers off for real.
+//
+// A new facility: an interface with its Linux implementation and a recording fake in
+// platform/, one entry here (its fake in the default table, its Linux part in
+// UseLinuxPlatformServices), and its fake in tests/support/fakeplatform.h.
 
+class CrashResumeEntry;
 class FileTypeRegistry;
 class GlobalHotKey;
+class InstanceChannel;
 class PowerControl;
 class ProcessPriority;
 class ScreenSaverInhibitor;
@@ -18,6 +25,8 @@ struct PlatformServices {
     FileTypeRegistry* fileTypes = nullptr;
     ProcessPriority* priority = nullptr;
     WindowControl* windows = nullptr;
+    CrashResumeEntry* crashResume = nullptr;
+    InstanceChannel* instances = nullptr;
     SpeechLink* speech = nullptr;
     PowerControl* power = nullptr;
 };

@@ -1,6 +1,8 @@
 // The slider panel.
 #include "playback/formcontrolpanelcontrols.h"
 
+#include "playback/dockingengine.h"
+
 #include "playback/kvtrackbar.h"
 
 #include <QAction>
@@ -15,18 +17,7 @@ TFormControlPanelControls* FormControlPanelControls = nullptr;
 
 QPoint KeepPanelOnMonitor(const QRect& panel, const QRect& monitor)
 {
-    constexpr int Margin = 40;
-    int left = panel.left();
-    int top = panel.top();
-    if (left + panel.width() < monitor.left() + Margin)
-        left = monitor.left() + Margin - panel.width();
-    if (top + panel.height() < monitor.top() + Margin)
-        top = monitor.top() + Margin - panel.height();
-    if (left > monitor.left() + monitor.width() - Margin)
-        left = monitor.left() + monitor.width() - Margin;
-    if (top > monitor.top() + monitor.height() - Margin)
-        top = monitor.top() + monitor.height() - Margin;
-    return {left, top};
+    return KeepOnMonitor(panel, monitor, 40);
 }
 
 namespace {
@@ -136,21 +127,21 @@ TFormControlPanelControls::TFormControlPanelControls(QWidget* parent)
     TBXPopupMenuVisibleTrackers = new QMenu(this);
     TBXPopupMenuVisibleTrackers->setObjectName(QStringLiteral("TBXPopupMenuVisibleTrackers"));
     for (int r = 0; r < RowCount; ++r) {
-        const SliderSpec& spec = Sliders[r];
+        const SliderSpec& sliderDef = Sliders[r];
         RowControls& row = rows_[r];
         row.icon = new QLabel(Panel2);
-        row.icon->setObjectName(QLatin1String(spec.icon));
+        row.icon->setObjectName(QLatin1String(sliderDef.icon));
         row.icon->setGeometry(4, 0, 14, 14);
         row.icon->setAlignment(Qt::AlignCenter);
         row.icon->installEventFilter(this);
         row.slider = new TKVTrackBar(Panel2);
-        row.slider->setObjectName(QLatin1String(spec.slider));
-        row.slider->setMinValue(spec.minimum);
-        row.slider->setMaxValue(spec.maximum);
+        row.slider->setObjectName(QLatin1String(sliderDef.slider));
+        row.slider->setMinValue(sliderDef.minimum);
+        row.slider->setMaxValue(sliderDef.maximum);
         row.slider->setTrackerWidth(10);
-        row.slider->setPos(spec.position);
-        row.slider->setAlwaysRaiseOnChangeEvent(spec.alwaysRaise);
-        row.slider->setToolTip(QString::fromUtf8(spec.hint));
+        row.slider->setPos(sliderDef.position);
+        row.slider->setAlwaysRaiseOnChangeEvent(sliderDef.alwaysRaise);
+        row.slider->setToolTip(QString::fromUtf8(sliderDef.hint));
         row.slider->setGeometry(21, 1, 150, 12);
 
         // Separators before the speed, picture and subtitle items.
@@ -160,8 +151,8 @@ TFormControlPanelControls::TFormControlPanelControls(QWidget* parent)
             TBXPopupMenuVisibleTrackers->addSeparator();
         else if (r == RowFont)
             TBXPopupMenuVisibleTrackers->addSeparator()->setObjectName(QStringLiteral("TBXN2"));
-        QAction* item = TBXPopupMenuVisibleTrackers->addAction(QString::fromUtf8(spec.itemCaption));
-        item->setObjectName(QLatin1String(spec.item));
+        QAction* item = TBXPopupMenuVisibleTrackers->addAction(QString::fromUtf8(sliderDef.itemCaption));
+        item->setObjectName(QLatin1String(sliderDef.item));
         item->setCheckable(true);
         item->setChecked(true);
         connect(item, &QAction::triggered, this, [this, item] { FontElevation2Click(item); });

@@ -487,35 +487,20 @@ void TFormMP::TimerRefreshOnResizeTimer()
 void TFormMP::SpeedButtonPlayClick()
 {
     restartFocusTimer();
-    if (!movieLoaded()) {
-        if (host_)
-            host_->reopenLastMovie();
-        return;
-    }
-    if (MediaPlayerNew1->PlayState() == PlayerPlayState::Playing) {
-        MediaPlayerNew1->Pause();
-        return;
-    }
-    // At the end the movie starts again from the beginning instead of ending once more.
-    if (MediaPlayerNew1->CurrentPosition() >= MediaPlayerNew1->Duration())
-        MediaPlayerNew1->SetCurrentPosition(0);
-    MediaPlayerNew1->Play();
+    if (!PlayButton(*MediaPlayerNew1) && host_)
+        host_->reopenLastMovie();
 }
 
 void TFormMP::SpeedButtonPauseClick()
 {
     restartFocusTimer();
-    if (MediaPlayerNew1->PlayState() == PlayerPlayState::Paused)
-        MediaPlayerNew1->Play();
-    else
-        MediaPlayerNew1->Pause();
+    PauseButton(*MediaPlayerNew1);
 }
 
 void TFormMP::SpeedButtonStopClick()
 {
     restartFocusTimer();
-    MediaPlayerNew1->Stop();
-    MediaPlayerNew1->SetCurrentPosition(0);
+    StopButton(*MediaPlayerNew1);
 }
 
 void TFormMP::SpeedButtonTimeBackClick()
@@ -587,7 +572,7 @@ void TFormMP::KVTrackBarVolumePositionChange()
 {
     restartFocusTimer();
     if (FormControlPanel)
-        FormControlPanel->SetVolume(KVTrackBarVolume->aKVTB_Position(), 0, 1);
+        FormControlPanel->SetVolume(KVTrackBarVolume->aKVTB_Position(), 1);
 }
 
 void TFormMP::MyMouseDown()

@@ -479,3 +479,32 @@ bool TMediaPlayerNew::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
 }
+
+bool PlayButton(TMediaPlayerNew& player)
+{
+    if (player.OpenState() == PlayerOpenState::Closed)
+        return false;
+    if (player.PlayState() == PlayerPlayState::Playing) {
+        player.Pause();
+        return true;
+    }
+    // At the end the movie starts again from the beginning instead of ending once more.
+    if (player.CurrentPosition() >= player.Duration())
+        player.SetCurrentPosition(0);
+    player.Play();
+    return true;
+}
+
+void PauseButton(TMediaPlayerNew& player)
+{
+    if (player.PlayState() == PlayerPlayState::Paused)
+        player.Play();
+    else
+        player.Pause();
+}
+
+void StopButton(TMediaPlayerNew& player)
+{
+    player.Stop();
+    player.SetCurrentPosition(0);
+}

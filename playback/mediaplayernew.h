@@ -170,3 +170,12 @@ private:
 
     Qt::MouseButton pressedButton_ = Qt::NoButton; // a press that a release makes a click
 };
+
+// The play, pause and stop buttons of the player window and the control panel.
+// Play pauses a playing movie and otherwise plays, from the start when at the end; it
+// returns false, doing nothing, when no movie is loaded (the caller opens the last one).
+bool PlayButton(TMediaPlayerNew& player);
+// Pause plays a paused movie and pauses it otherwise.
+void PauseButton(TMediaPlayerNew& player);
+// Stop stops and goes back to the start.
+void StopButton(TMediaPlayerNew& player);

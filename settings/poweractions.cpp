@@ -29,6 +29,11 @@ std::uint8_t PowerKindOfShutDown(int kindOfShutDown)
     return std::uint8_t(kindOfShutDown + 1);
 }
 
+int ChosenKindOfShutDown(int selectedIndex, int previous)
+{
+    return selectedIndex >= 0 && selectedIndex <= 5 ? selectedIndex : previous;
+}
+
 int NextShutdownTimerMinutes(int minutes, bool messageShowing)
 {
     if (minutes <= 0)

@@ -18,6 +18,10 @@ bool DoPowerAction(bool force, std::uint8_t kind);
 // value outside 0 to 5 means the default, power off.
 std::uint8_t PowerKindOfShutDown(int kindOfShutDown);
 
+// The KindOfShutDown the options store for the list's selected item: its index, or the
+// previous value when nothing (or no item of the six) is selected.
+int ChosenKindOfShutDown(int selectedIndex, int previous);
+
 // The steps of the shutdown timer in minutes, from the longest down to off.
 inline constexpr int ShutdownTimerSteps[] = {120, 105, 90, 75, 60, 45, 30, 15, 0};
 

@@ -2,12 +2,20 @@
 #include "settings/settingkeys.h"
 
 #include <array>
+#include <limits>
 
 namespace {
 
 constexpr SettingMember NoMember{};
 
 constexpr SettingRange range(int min, int max) { return SettingRange{true, min, max}; }
+
+// Window positions and sizes: far beyond any screen, small enough that the sums and
+// products of geometry never overflow.
+constexpr SettingRange Coordinate = range(-32768, 32767);
+constexpr SettingRange Extent = range(0, 32767);
+// Usage counters saturate: the largest value read still leaves room for one more.
+constexpr SettingRange Counter = range(0, std::numeric_limits<int>::max() - 1);
 
 constexpr SettingKey str(const char* section, const char* key, const char* def, SaveClass saved,
                          SettingMember member = NoMember)
@@ -44,7 +52,7 @@ const SettingKey keys[] = {
     // (the editor font), TimePosOnFS_XPos and TimePosOnFS_YPos (time display position in 1/1024
     // of the player width), DefaultSubtitlesFormat (the main window), DelaySubtitleOn (interval
     // of the subtitle re-search timer in ms), MessageBoxPos (the on-screen message window),
-    // BlockControlPanel (the control panel) and LastApplicationDir (written, never read).
+    // and LastApplicationDir (written, never read).
     str("Settings", "LastTavimorVersion", "0", Always, INI(LastTavimorVersion)),
     flag("Settings", "LastTavimorVersionDontShow", false, Always, INI(LastTavimorVersionDontShow)),
     flag("Settings", "FirstStart", true, Always, INI(FirstStart)),
@@ -82,18 +90,18 @@ const SettingKey keys[] = {
     flag("Settings", "LeaveFramesDifference", true, All, INI(LeaveFramesDifference)),
     flag("Settings", "AutoOpenSubtitle", true, All, INI(AutoOpenSubtitle)),
     flag("Settings", "AutoOpenSubtitleAnyFile", true, All, INI(AutoOpenSubtitleAnyFile)),
-    num("Settings", "SubtitlesElevation", 5, Video, INI(SubtitlesElevation)),
-    num("Settings", "SubtitlesAnchorKind", 0, All, INI(SubtitlesAnchorKind)),
+    num("Settings", "SubtitlesElevation", 5, Video, INI(SubtitlesElevation), range(-350, 350)),
+    num("Settings", "SubtitlesAnchorKind", 0, All, INI(SubtitlesAnchorKind), range(0, 3)),
     flag("Settings", "SubtitlesAlignedToBottom", true, All, INI(SubtitlesAlignedToBottom)),
     flag("Settings", "SubtitlesAlignedToLeft", false, All, INI(SubtitlesAlignedToLeft)),
     flag("Settings", "AfterInsertCursorDown", false, All, INI(AfterInsertCursorDown)),
     flag("Settings", "SubtitleAdjust", true, All, INI(SubtitleAdjust)),
-    num("Settings", "SubtitlesWidth", 95, Video, INI(SubtitlesWidth)),
+    num("Settings", "SubtitlesWidth", 95, Video, INI(SubtitlesWidth), range(50, 100)),
     num("Settings", "DefaultSubtitlesFormat", 3, All, NoMember, range(1, 5)),
     flag("Settings", "AutoFullScreenMenu", true, All, INI(AutoFullScreenMenu)),
     flag("Settings", "AutoTurnOffComputer", false, All, INI(AutoTurnOffComputer)),
-    num("Settings", "Zoom", 0, Video, INI(Zoom)),
-    num("Settings", "MovieElevation", 0, Video, INI(MovieElevation)),
+    num("Settings", "Zoom", 0, Video, INI(Zoom), range(-150, 150)),
+    num("Settings", "MovieElevation", 0, Video, INI(MovieElevation), range(-251, 250)),
     flag("Settings", "CheckNextVol", true, All, INI(CheckNextVol)),
     flag("Settings", "CheckNextVolForOtherCDROMs", true, All, INI(CheckNextVolForOtherCDROMs)),
     flag("Settings", "CheckNextVolForOtherHDDs", true, All, INI(CheckNextVolForOtherHDDs)),
@@ -113,7 +121,7 @@ const SettingKey keys[] = {
     flag("Settings", "UseIndividualMovieIniFile", true, All, INI(UseIndividualMovieIniFile)),
     num("Settings", "MinLengthToIndividualMovieIniFile", 20, All, INI(MinLengthToIndividualMovieIniFile)),
     flag("Settings", "CreateIniOnlyInSubsDir", false, All, INI(CreateIniOnlyInSubsDir)),
-    flag("Settings", "BlockControlPanel", false, All),
+    flag("Settings", "BlockControlPanel", false, All, INI(BlockControlPanel)),
     flag("Settings", "OnFSExitCursorOnCurrentSubtitle", true, All, INI(OnFSExitCursorOnCurrentSubtitle)),
     flag("Settings", "StopPlayingOnMovieResize", false, All, INI(StopPlayingOnMovieResize)),
     num("Settings", "FileSortingType", 2, Always, INI(FileSortingType), range(1, 3)),
@@ -123,7 +131,7 @@ const SettingKey keys[] = {
     flag("Settings", "ShowAdditionalRectangles", true, All, INI(ShowAdditionalRectangles)),
     flag("Settings", "DisplayHelpfulMessages", true, All, INI(DisplayHelpfulMessages)),
     real("Settings", "MovieHeightRatio", 1.0, Video, INI(MovieHeightRatio)),
-    num("Settings", "MovieHorizontalPosition", 0, Video, INI(MovieHorizontalPosition)),
+    num("Settings", "MovieHorizontalPosition", 0, Video, INI(MovieHorizontalPosition), range(-251, 250)),
     flag("Settings", "AttachMovieInfo", true, All, INI(AttachMovieInfo)),
     flag("Settings", "OnEditorCursorToCurLine", true, All, INI(OnEditorCursorToCurLine)),
     num("Settings", "FSMessageFontSize", 18, All, INI(FSMessageFontSize)),
@@ -161,7 +169,7 @@ const SettingKey keys[] = {
 
     // [Fonts] The subtitle font; Name to StrikeOut are properties of the font model.
     str("Fonts", "Name", "Arial", All),
-    num("Fonts", "Size", 24, AllAndVideo),
+    num("Fonts", "Size", 24, AllAndVideo, NoMember, range(10, 72)),
     num("Fonts", "Color", 16777215, All),
     num("Fonts", "Charset", 238, All),
     num("Fonts", "ScalledFonts", 1, All, INI(ScalledFonts), range(0, 2)),
@@ -180,37 +188,37 @@ const SettingKey keys[] = {
 
     // [Window] Bounds and state of the main window.
     num("Window", "WindowState", 0, Always, NoMember, range(0, 2)),
-    num("Window", "Left", 50, Always),
-    num("Window", "Top", 100, Always),
-    num("Window", "Height", 400, Always),
-    num("Window", "Width", 500, Always),
+    num("Window", "Left", 50, Always, NoMember, Coordinate),
+    num("Window", "Top", 100, Always, NoMember, Coordinate),
+    num("Window", "Height", 400, Always, NoMember, Extent),
+    num("Window", "Width", 500, Always, NoMember, Extent),
     flag("Window", "FullScreen", false, Always, INI(FullScreen)),
     flag("Window", "RestoreFullScreen", false, All, INI(RestoreFullScreen)),
 
     // [DockedWindows] The docking engine's stored layouts; "DockedTo": 1 control panel,
     // 2 slider panel, 3 playlist, any other number none.
-    num("DockedWindows", "CTRLPanelFS_Left", 200, Always),
-    num("DockedWindows", "CTRLPanelFS_Top", 0, Always),
-    num("DockedWindows", "CTRLPanelFS_Width", 401, Always),
-    flag("DockedWindows", "CTRLPanelFS_Docked", false, Always),
-    num("DockedWindows", "CTRLPanelCtrlFS_Left", 200, Always),
-    num("DockedWindows", "CTRLPanelCtrlFS_Top", 127, Always),
-    flag("DockedWindows", "CTRLPanelCtrlFS_Docked", true, Always),
-    num("DockedWindows", "CTRLPanelCtrlFS_DockedTo", 1, Always),
-    num("DockedWindows", "CTRLPanelCtrlFS_DockedXPos", 0, Always),
-    num("DockedWindows", "CTRLPanelCtrlFS_DockedYPos", 127, Always),
-    num("DockedWindows", "PlayListaFS_Left", 387, Always),
-    num("DockedWindows", "PlayListaFS_Top", 127, Always),
-    num("DockedWindows", "PlayListaFS_Width", 214, Always),
-    num("DockedWindows", "PlayListaFS_Height", 239, Always),
-    flag("DockedWindows", "PlayListaFS_Docked", true, Always),
-    num("DockedWindows", "PlayListaFS_DockedTo", 1, Always),
-    num("DockedWindows", "PlayListaFS_DockedXPos", 187, Always),
-    num("DockedWindows", "PlayListaFS_DockedYPos", 127, Always),
-    num("DockedWindows", "PlayListaWin_Left", 570, Always),
-    num("DockedWindows", "PlayListaWin_Top", 100, Always),
-    num("DockedWindows", "PlayListaWin_Width", 200, Always),
-    num("DockedWindows", "PlayListaWin_Height", 400, Always),
+    num("DockedWindows", "CTRLPanelFS_Left", 200, Always, INI(DockedWindows.CTRLPanelFS.Left), Coordinate),
+    num("DockedWindows", "CTRLPanelFS_Top", 0, Always, INI(DockedWindows.CTRLPanelFS.Top), Coordinate),
+    num("DockedWindows", "CTRLPanelFS_Width", 401, Always, INI(DockedWindows.CTRLPanelFS.Width), Extent),
+    flag("DockedWindows", "CTRLPanelFS_Docked", false, Always, INI(DockedWindows.CTRLPanelFS.Dock.Docked)),
+    num("DockedWindows", "CTRLPanelCtrlFS_Left", 200, Always, INI(DockedWindows.CTRLPanelCtrlFS.Left), Coordinate),
+    num("DockedWindows", "CTRLPanelCtrlFS_Top", 127, Always, INI(DockedWindows.CTRLPanelCtrlFS.Top), Coordinate),
+    flag("DockedWindows", "CTRLPanelCtrlFS_Docked", true, Always, INI(DockedWindows.CTRLPanelCtrlFS.Dock.Docked)),
+    num("DockedWindows", "CTRLPanelCtrlFS_DockedTo", 1, Always, INI(DockedWindows.CTRLPanelCtrlFS.Dock.DockedTo)),
+    num("DockedWindows", "CTRLPanelCtrlFS_DockedXPos", 0, Always, INI(DockedWindows.CTRLPanelCtrlFS.Dock.DockedXPos), Coordinate),
+    num("DockedWindows", "CTRLPanelCtrlFS_DockedYPos", 127, Always, INI(DockedWindows.CTRLPanelCtrlFS.Dock.DockedYPos), Coordinate),
+    num("DockedWindows", "PlayListaFS_Left", 387, Always, INI(DockedWindows.PlayListaFS.Left), Coordinate),
+    num("DockedWindows", "PlayListaFS_Top", 127, Always, INI(DockedWindows.PlayListaFS.Top), Coordinate),
+    num("DockedWindows", "PlayListaFS_Width", 214, Always, INI(DockedWindows.PlayListaFS.Width), Extent),
+    num("DockedWindows", "PlayListaFS_Height", 239, Always, INI(DockedWindows.PlayListaFS.Height), Extent),
+    flag("DockedWindows", "PlayListaFS_Docked", true, Always, INI(DockedWindows.PlayListaFS.Dock.Docked)),
+    num("DockedWindows", "PlayListaFS_DockedTo", 1, Always, INI(DockedWindows.PlayListaFS.Dock.DockedTo)),
+    num("DockedWindows", "PlayListaFS_DockedXPos", 187, Always, INI(DockedWindows.PlayListaFS.Dock.DockedXPos), Coordinate),
+    num("DockedWindows", "PlayListaFS_DockedYPos", 127, Always, INI(DockedWindows.PlayListaFS.Dock.DockedYPos), Coordinate),
+    num("DockedWindows", "PlayListaWin_Left", 570, Always, INI(DockedWindows.PlayListaWin.Left), Coordinate),
+    num("DockedWindows", "PlayListaWin_Top", 100, Always, INI(DockedWindows.PlayListaWin.Top), Coordinate),
+    num("DockedWindows", "PlayListaWin_Width", 200, Always, INI(DockedWindows.PlayListaWin.Width), Extent),
+    num("DockedWindows", "PlayListaWin_Height", 400, Always, INI(DockedWindows.PlayListaWin.Height), Extent),
 
     // [PlayLista] The playlist window; all but Show are checks of its menu items.
     flag("PlayLista", "Show", true, Always, INI(PlayListaShow)),
@@ -218,7 +226,7 @@ const SettingKey keys[] = {
     flag("PlayLista", "OpenWithSubs", true, Always),
     flag("PlayLista", "SugestSubs", true, Always),
     flag("PlayLista", "IgnoreMovPos", false, Always),
-    flag("PlayLista", "Repeat", false, Always),
+    flag("PlayLista", "Repeat", false, Always, INI(PlayListaRepeat)),
 
     // [PlayLista_Contains] The stored playlist: Count, Selected (-1 none) and the entries
     // (PlaylistEntries).
@@ -226,7 +234,7 @@ const SettingKey keys[] = {
     num("PlayLista_Contains", "Selected", 0, Always),
 
     // [CtrlPanel] Transparent background of the full-screen panels.
-    flag("CtrlPanel", "Transparent", true, All),
+    flag("CtrlPanel", "Transparent", true, All, INI(CtrlPanelTransparent)),
 
     // [ToolBar_Pos] Dock (0 top menu, 1 top, 2 left, 3 right, 4 bottom), position and row of
     // the toolbars.
@@ -280,10 +288,10 @@ const SettingKey keys[] = {
     flag("ToolBar", "Menu_Close", true, All),
 
     // [SubtitlesBrowser] The subtitle search window.
-    num("SubtitlesBrowser", "WindowLeft", 0, Always, INI(SubtitlesBrowserWindowLeft)),
-    num("SubtitlesBrowser", "WindowTop", 0, Always, INI(SubtitlesBrowserWindowTop)),
-    num("SubtitlesBrowser", "WindowWidth", 0, Always, INI(SubtitlesBrowserWindowWidth)),
-    num("SubtitlesBrowser", "WindowHeight", 0, Always, INI(SubtitlesBrowserWindowHeight)),
+    num("SubtitlesBrowser", "WindowLeft", 0, Always, INI(SubtitlesBrowserWindowLeft), Coordinate),
+    num("SubtitlesBrowser", "WindowTop", 0, Always, INI(SubtitlesBrowserWindowTop), Coordinate),
+    num("SubtitlesBrowser", "WindowWidth", 0, Always, INI(SubtitlesBrowserWindowWidth), Extent),
+    num("SubtitlesBrowser", "WindowHeight", 0, Always, INI(SubtitlesBrowserWindowHeight), Extent),
     flag("SubtitlesBrowser", "isWindowMaximized", false, Always, INI(isWindowMaximized)),
     num("SubtitlesBrowser", "ServiceIndex", 0, Always, INI(ServiceIndex), range(0, 1)),
     flag("SubtitlesBrowser", "AutoOpenSubs", true, Always, INI(AutoOpenSubs)),
@@ -331,8 +339,8 @@ const SettingKey keys[] = {
     flag("SubtsCorrOptions", "DeleteDoubledLines", true, Always, APP(DeleteDoubledLines)),
 
     // [SubtitlesVersionWindow]
-    num("SubtitlesVersionWindow", "Width", 600, Always, APP(SubtitlesVersionWindowWidth)),
-    num("SubtitlesVersionWindow", "Height", 300, Always, APP(SubtitlesVersionWindowHeight)),
+    num("SubtitlesVersionWindow", "Width", 600, Always, APP(SubtitlesVersionWindowWidth), Extent),
+    num("SubtitlesVersionWindow", "Height", 300, Always, APP(SubtitlesVersionWindowHeight), Extent),
 
     // [DefaultSubtitleShowTime]
     real("DefaultSubtitleShowTime", "Among50Chars", 3.0, All, INI(Among50Chars)),
@@ -348,8 +356,8 @@ const SettingKey keys[] = {
     flag("Highlighting", "GreenBrieflySubtitles", true, All, INI(GreenBrieflySubtitles)),
 
     // [Chapters]
-    num("Chapters", "WindowWidth", 350, Always, APP(ChaptersWindowWidth)),
-    num("Chapters", "WindowHeight", 444, Always, APP(ChaptersWindowHeight)),
+    num("Chapters", "WindowWidth", 350, Always, APP(ChaptersWindowWidth), Extent),
+    num("Chapters", "WindowHeight", 444, Always, APP(ChaptersWindowHeight), Extent),
 
     // [ShowTimeChange] Defaults of the display-time dialog.
     flag("ShowTimeChange", "ChangeEmpty", false, Always, APP(ChangeEmpty)),
@@ -420,9 +428,9 @@ const SettingKey keys[] = {
 
     // [Statistics] Usage statistics.
     str("Statistics", "DateFrom", nullptr, Always, APP(DateFrom)),
-    num("Statistics", "ExecuteCount", 0, Always, APP(ExecuteCount)),
-    num("Statistics", "MovieCount", 0, Always, APP(MovieCount)),
-    num("Statistics", "SubtitleCount", 0, Always, APP(SubtitleCount)),
+    num("Statistics", "ExecuteCount", 0, Always, APP(ExecuteCount), Counter),
+    num("Statistics", "MovieCount", 0, Always, APP(MovieCount), Counter),
+    num("Statistics", "SubtitleCount", 0, Always, APP(SubtitleCount), Counter),
     real("Statistics", "WorkingTime", 0.0, Always, APP(WorkingTime)),
     real("Statistics", "TotalMovieTime", 0.0, Always, APP(TotalMovieTime)),
     real("Statistics", "TotalMovieSize", 0.0, Always, APP(TotalMovieSize)),

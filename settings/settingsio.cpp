@@ -28,6 +28,27 @@ void LoadSettings(TIni& ini, TAppInfo& app)
     for (const SettingKey& key : settingKeys())
         store.load(key, ini, app);
     app.ExecuteCount = QString::number(app.ExecuteCount.trimmed().toLongLong() + 1);
+    ApplyEngineOptions(ini, app);
+}
+
+EngineOptions EngineOptionsFrom(const TIni& ini, const TAppInfo& app)
+{
+    EngineOptions options;
+    options.LetItalic = ini.LetItalic;
+    options.LetItalicAster = ini.LetItalicAster;
+    options.LetItalicHash = ini.LetItalicHash;
+    options.Among50Chars = ini.Among50Chars;
+    options.AdditionalPlus = ini.AdditionalPlus;
+    options.HideTimeDifferent = ini.HideTimeDifferent;
+    options.SAMIIgnoreEmptyLines = app.SAMIIgnoreEmptyLines;
+    options.SAMIDeleteSAMICodes = app.SAMIDeleteSAMICodes;
+    options.SAMIhideTimeAsEmptyLine = app.SAMIhideTimeAsEmptyLine;
+    return options;
+}
+
+void ApplyEngineOptions(const TIni& ini, const TAppInfo& app)
+{
+    engineOptions = EngineOptionsFrom(ini, app);
 }
 
 bool SaveSettings(const TIni& ini, const TAppInfo& app, bool saveAll, bool saveVideo, bool fromOptions,
@@ -40,6 +61,10 @@ bool SaveSettings(const TIni& ini, const TAppInfo& app, bool saveAll, bool saveV
     // The version stored is the one running now, whatever was loaded. FirstStart is written
     // from the record: it stays set until the first start has offered the file associations.
     store.StoreWriteString(QStringLiteral("Settings"), QStringLiteral("LastTavimorVersion"), app.BuildVersion);
+    // The running time of this run is added only to what is stored, so repeated saves do
+    // not count it twice.
+    store.StoreWriteFloat(QStringLiteral("Statistics"), QStringLiteral("WorkingTime"),
+                          app.WorkingTime + double(app.RunSeconds()));
     return store.flush(error);
 }
 

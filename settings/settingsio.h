@@ -3,6 +3,8 @@
 // table that a record member holds is read with its default (a missing store gives the
 // defaults) or written by its save class.
 
+#include "engine/enginehost.h"
+
 #include <QString>
 
 struct TAppInfo;
@@ -12,8 +14,15 @@ struct TIni;
 extern QString SettingsRegistryKey;
 
 // Reads every setting from the store chosen by ini.Keep_Settings_in_system_Registry
-// into the records; the run count goes up by one.
+// into the records and hands the engine its options; the run count goes up by one.
 void LoadSettings(TIni& ini, TAppInfo& app);
+
+// The engine's options from the settings records.
+EngineOptions EngineOptionsFrom(const TIni& ini, const TAppInfo& app);
+// Hands the engine the options of the settings records. Loading the settings calls it;
+// so does anything else that changes one of them (the options window), so a changed
+// option always reaches the engine.
+void ApplyEngineOptions(const TIni& ini, const TAppInfo& app);
 
 // Writes the settings back: the state of the run always, the preferences only with
 // saveAll (those the options dialog does not own only when not fromOptions), the

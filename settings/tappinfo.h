@@ -7,6 +7,7 @@
 // both agree), the others at zero or empty.
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QString>
 #include <optional>
 
@@ -63,7 +64,18 @@ struct TAppInfo {
     int SubtitlesVersionWindowWidth = 600;
     int SubtitlesVersionWindowHeight = 300;
     QString BuildVersion; // build number of the program's own version
-    QDateTime RunStart;   // when this run started
+    QDateTime RunStart;   // when this run started (or the statistics were reset)
+    // Measures the running time of this run from the same moment, steadily: changes of
+    // the clock and midnight do not disturb it.
+    QElapsedTimer RunClock;
+    // Whole seconds of this run so far; 0 before it was started.
+    qint64 RunSeconds() const { return RunClock.isValid() ? RunClock.elapsed() / 1000 : 0; }
+    // Starts the running time of this run now.
+    void StartRun()
+    {
+        RunStart = QDateTime::currentDateTime();
+        RunClock.start();
+    }
 
     // Usage statistics.
     double WorkingTime = 0.0;        // seconds of earlier runs

@@ -10,6 +10,35 @@
 #include <QStringList>
 #include <array>
 
+// What a docked satellite window lies against: a window given by its number (1 the
+// control panel, 2 the slider panel, 3 the playlist, anything else none) and its offset
+// from the control panel's top-left.
+struct TDockInfo {
+    bool Docked = false;
+    int DockedTo = 0;
+    int DockedXPos = 0;
+    int DockedYPos = 0;
+};
+
+// A stored place of a satellite window with what it lies against. Full-screen places
+// are relative to the full-screen monitor's top-left.
+struct TDockPlace {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+    TDockInfo Dock;
+};
+
+// [DockedWindows] The places of the control panel, the slider panel and the playlist in
+// full screen and of the playlist in the windowed mode.
+struct TDockedWindows {
+    TDockPlace CTRLPanelFS{200, 0, 401, 0, {false, 0, 0, 0}};
+    TDockPlace CTRLPanelCtrlFS{200, 127, 0, 0, {true, 1, 0, 127}};
+    TDockPlace PlayListaFS{387, 127, 214, 239, {true, 1, 187, 127}};
+    TDockPlace PlayListaWin{570, 100, 200, 400, {false, 0, 0, 0}};
+};
+
 struct TIni {
     // Where the settings live: true the per-user store file ("registry"), false the
     // INI file named after the program. Kept in section START_SETTINGS of that INI file.
@@ -114,6 +143,10 @@ struct TIni {
     bool AutoSaveEnabled = false;
     int AutoSaveInterval = 10; // minutes
     bool PlayListaShow = true; // [PlayLista] Show
+    bool PlayListaRepeat = false; // [PlayLista] Repeat: repeat the movie at its end
+    bool BlockControlPanel = false; // the full-screen control panel does not close by itself
+    bool CtrlPanelTransparent = true; // [CtrlPanel] Transparent: panels in the colour key
+    TDockedWindows DockedWindows;
     bool isStayOnTop = false;
     bool isSpeakActive = true;
     int OSDDelay = 1500; // milliseconds

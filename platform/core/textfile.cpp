@@ -9,10 +9,15 @@
 #include "platform/core/cp1250.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -421,22 +426,121 @@ QByteArray encode(const QString& text, const TextFormat& format, bool* lossless,
     return out;
 }
 
-bool read(const QString& path, QString& text, TextFormat& format, QString* error)
+namespace {
+
+// Opens a file for reading without ever waiting: a pipe with no writer or a device
+// would otherwise block the open or the read. Only a regular file of at most maxBytes
+// is accepted; fd is -1 unless the result is None.
+ReadProblem openBounded(const QString& path, qint64 maxBytes, int& fd)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = f.errorString();
-        return false;
+    fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return errno == ENOENT || errno == ENOTDIR ? ReadProblem::Missing
+               : errno == EACCES || errno == EPERM  ? ReadProblem::Unreadable
+               : errno == ELOOP                     ? ReadProblem::NotRegular
+                                                    : ReadProblem::Unreadable;
+    struct stat st {};
+    ReadProblem problem = ReadProblem::None;
+    if (::fstat(fd, &st) != 0)
+        problem = ReadProblem::Unreadable;
+    else if (S_ISDIR(st.st_mode))
+        problem = ReadProblem::Folder;
+    else if (!S_ISREG(st.st_mode))
+        problem = ReadProblem::NotRegular;
+    else if (st.st_size > maxBytes)
+        problem = ReadProblem::TooLarge;
+    if (problem != ReadProblem::None) {
+        ::close(fd);
+        fd = -1;
     }
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
+    return problem;
+}
+
+QString problemText(ReadProblem problem)
+{
+    switch (problem) {
+    case ReadProblem::None: return {};
+    case ReadProblem::Missing: return QStringLiteral("The file does not exist.");
+    case ReadProblem::Folder: return QStringLiteral("This is a folder, not a file.");
+    case ReadProblem::NotRegular: return QStringLiteral("This is not an ordinary file.");
+    case ReadProblem::TooLarge: return QStringLiteral("The file is too large.");
+    case ReadProblem::Unreadable: return QStringLiteral("The file cannot be read.");
+    }
+    return {};
+}
+
+} // namespace
+
+ReadProblem check(const QString& path, qint64 maxBytes)
+{
+    int fd = -1;
+    const ReadProblem problem = openBounded(path, maxBytes, fd);
+    if (fd >= 0)
+        ::close(fd);
+    return problem;
+}
+
+bool readBytes(const QString& path, QByteArray& bytes, qint64 maxBytes, ReadProblem* problem)
+{
+    int fd = -1;
+    ReadProblem found = openBounded(path, maxBytes, fd);
+    if (found == ReadProblem::None) {
+        // The file may grow while it is read: at most one byte past the limit is taken.
+        QByteArray data;
+        qint64 total = 0;
+        char chunk[65536];
+        for (;;) {
+            const ssize_t n = ::read(fd, chunk, sizeof chunk);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                found = ReadProblem::Unreadable;
+                break;
+            }
+            if (n == 0)
+                break;
+            total += n;
+            if (total > maxBytes) {
+                found = ReadProblem::TooLarge;
+                break;
+            }
+            data.append(chunk, n);
+        }
+        ::close(fd);
+        if (found == ReadProblem::None)
+            bytes = std::move(data);
+    }
+    if (problem)
+        *problem = found;
+    return found == ReadProblem::None;
+}
+
+bool read(const QString& path, QString& text, TextFormat& format, QString* error, qint64 maxBytes,
+          ReadProblem* problem)
+{
+    QByteArray bytes;
+    ReadProblem found = ReadProblem::None;
+    const bool ok = readBytes(path, bytes, maxBytes, &found);
+    if (problem)
+        *problem = found;
+    if (!ok) {
         if (error)
-            *error = f.errorString();
+            *error = problemText(found);
         return false;
     }
     text = decode(bytes, format);
     return true;
+}
+
+bool syncFolderOf(const QString& path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
 }
 
 bool writeBytes(const QString& path, const QByteArray& bytes, QString* error)
@@ -453,6 +557,10 @@ bool writeBytes(const QString& path, const QByteArray& bytes, QString* error)
         f.cancelWriting();
         return false;
     }
+    // The rename is only durable once the folder holding it is on disk. The new
+    // content is already in place, so a folder that cannot be synced (some file
+    // systems refuse it) does not fail the save.
+    syncFolderOf(path);
     return true;
 }
 

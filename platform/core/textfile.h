@@ -39,8 +39,29 @@ QString decode(const QByteArray& bytes, TextFormat& format, const QByteArray& le
 QByteArray encode(const QString& text, const TextFormat& format, bool* lossless = nullptr,
                   TextFormat* used = nullptr);
 
-// Reads a whole file. False with a message when it cannot be read.
-bool read(const QString& path, QString& text, TextFormat& format, QString* error = nullptr);
+// The largest files of each kind the program reads: far beyond any real one, small
+// enough that a wrong file cannot exhaust the memory or keep the program busy.
+inline constexpr qint64 MaxSubtitleFileBytes = 64LL << 20;
+inline constexpr qint64 MaxTextFileBytes = 16LL << 20; // playlists, INI and language files
+
+// Why a file could not be read.
+enum class ReadProblem { None, Missing, Folder, NotRegular, TooLarge, Unreadable };
+
+// Whether a file can be read: only a regular file of at most maxBytes is. Never waits on
+// a pipe or a device.
+ReadProblem check(const QString& path, qint64 maxBytes = MaxTextFileBytes);
+
+// Reads the bytes of a regular file of at most maxBytes; never waits on a pipe or device.
+bool readBytes(const QString& path, QByteArray& bytes, qint64 maxBytes = MaxTextFileBytes,
+               ReadProblem* problem = nullptr);
+
+// Reads a whole file, as readBytes does. False with a message (and the problem) when
+// it cannot be read.
+bool read(const QString& path, QString& text, TextFormat& format, QString* error = nullptr,
+          qint64 maxBytes = MaxTextFileBytes, ReadProblem* problem = nullptr);
+
+// Syncs the folder holding path, so a rename into it survives a power loss.
+bool syncFolderOf(const QString& path);
 
 // Writes a whole file through a temporary file and a rename: a failed write leaves
 // the old file as it was. *used, when given, receives the format actually written

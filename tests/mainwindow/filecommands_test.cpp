@@ -100,7 +100,7 @@ protected:
     }
 
     ScopedFakePlatform platform;
-    FakeCrashResumeEntry crashEntry;
+    ScopedFakeCrashResumeEntry crashEntry;
     QTemporaryDir tmp;
     std::unique_ptr<TFormTavimor> form;
 };
@@ -156,7 +156,10 @@ TEST_F(FileCommands, FailedOpenLeavesTheDocument)
     answerBox(QMessageBox::Ok, &boxes);
     // A file that opens but cannot be read.
     form->OpenSubtitleFile("/proc/self/mem", false, true, false, false);
-    EXPECT_EQ(boxes, QStringList{"cannot open"});
+    // The message names the file after the text of the table.
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith(u"cannot open")) << boxes[0].toStdString();
+    EXPECT_TRUE(boxes[0].contains(u"/proc/self/mem")) << boxes[0].toStdString();
     EXPECT_EQ(form->SynEdit->lines(), lines);
     EXPECT_TRUE(form->SynEdit->modified());
     EXPECT_EQ(form->SubtitleFormat, 5);

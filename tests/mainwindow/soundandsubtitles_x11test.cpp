@@ -53,7 +53,7 @@ TEST_F(SoundAndSubtitlesX11, CommandLineSubtitlesShowOverThePlayingClip)
     ASSERT_TRUE(TestFiles::writeBytes(subtitles, "{0}{200}{c:$FF00FF}FIRST SUBTITLE\r\n"));
     ini().AutoPlayMovie = false;
 
-    FormTavimor->ProcessArguments({QStringLiteral("tavimor"), clip, subtitles});
+    FormTavimor->ProcessArguments({clip, subtitles});
     ASSERT_EQ(player().FileName(), clip);
     EXPECT_TRUE(FormTavimor->Action("TBXWywietlajnapisy1")->isChecked());
     player().Play();

@@ -75,7 +75,7 @@ TEST_F(MainWindowStart, FirstShowingRunsOnce)
     EXPECT_EQ(FormTavimor->Player, FormMP->MediaPlayerNew1);
     EXPECT_EQ(FormMP->PopupMenu(), FormTavimor->Menu("TBXPopupMenuVideo"));
     EXPECT_EQ(FormMessage->EnableCount, 1);
-    EXPECT_FALSE(FormControlPanel->SlidersQuiet);
+    EXPECT_FALSE(FormControlPanel->IgnoreSliderEvents);
     EXPECT_TRUE(FormTavimor->Timer->isActive());
     EXPECT_EQ(FormTavimor->DefaultSubtitlesFormat, 3);
     EXPECT_EQ(LangStr[LangId::CaptionQuestion], QStringLiteral("Question"));
@@ -136,34 +136,50 @@ TEST_F(MainWindowStart, EmptySubtitlesFolderIsCreatedBesideTheProgramAndSaved)
     EXPECT_EQ(stored("Settings", "SubtitlesFolder"), subs);
 }
 
-// Until the program can associate files, the first start asks nothing and stays the first
-// start; every save stores the version that runs.
-TEST_F(MainWindowStart, FirstStartAsksNothingAndStaysSet)
+// The first start asks once whether to associate the video types and does so on Yes only;
+// every save stores the version that runs.
+TEST_F(MainWindowStart, FirstStartOffersTheAssociationsOnce)
 {
-    struct BoxWatch : QObject {
-        int shown = 0;
-        bool eventFilter(QObject* watched, QEvent* event) override
-        {
-            if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched)) {
-                ++shown;
-                QMetaObject::invokeMethod(watched, "reject", Qt::QueuedConnection);
+    const struct {
+        QMessageBox::StandardButton answer;
+        int registered;
+    } cases[] = {{QMessageBox::Yes, 17 + 3}, {QMessageBox::No, 0}};
+    for (const auto& c : cases) {
+        struct BoxWatch : QObject {
+            QMessageBox::StandardButton answer;
+            QStringList texts;
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                if (auto* box = qobject_cast<QMessageBox*>(watched); box && event->type() == QEvent::Show) {
+                    texts << box->text();
+                    QMetaObject::invokeMethod(box->button(answer), "click", Qt::QueuedConnection);
+                }
+                return false;
             }
-            return false;
+        } boxes;
+        boxes.answer = c.answer;
+        platform.fileTypes.calls.clear();
+        qApp->installEventFilter(&boxes);
+        storeSettings("[Settings]\nLastTavimorVersion=1\n");
+        start();
+        qApp->removeEventFilter(&boxes);
+        EXPECT_EQ(boxes.texts, QStringList{LangStr[LangId::AssociateAllVideoFiles]});
+        EXPECT_EQ(platform.fileTypes.calls.filter(QStringLiteral("register ")).size() -
+                      platform.fileTypes.calls.filter(QStringLiteral(" lzp ")).size(),
+                  c.registered);
+        if (c.registered) {
+            EXPECT_TRUE(platform.fileTypes.isRegistered(QStringLiteral("mpv2"), QCoreApplication::applicationFilePath()));
+            EXPECT_TRUE(platform.fileTypes.isRegistered(QStringLiteral("rmvb"), QCoreApplication::applicationFilePath()));
         }
-    } boxes;
-    qApp->installEventFilter(&boxes);
-    storeSettings("[Settings]\nLastTavimorVersion=1\n");
-    start();
-    qApp->removeEventFilter(&boxes);
-    EXPECT_EQ(boxes.shown, 0);
-    EXPECT_TRUE(FormTavimor->Ini.FirstStart);
-    EXPECT_EQ(FormTavimor->Ini.LanguageFile, QStringLiteral("english.slg"));
-    EXPECT_EQ(AppInfo->ModalCount, 0);
-    FormTavimor->Ini.LastTavimorVersion = QStringLiteral("1"); // what the record loaded
-    ASSERT_TRUE(SaveSettings(FormTavimor->Ini, *AppInfo, true, true, false));
-    EXPECT_EQ(stored("Settings", "FirstStart"), QStringLiteral("1"));
-    EXPECT_FALSE(AppInfo->BuildVersion.isEmpty());
-    EXPECT_EQ(stored("Settings", "LastTavimorVersion"), AppInfo->BuildVersion);
+        EXPECT_FALSE(FormTavimor->Ini.FirstStart);
+        EXPECT_EQ(AppInfo->ModalCount, 0);
+        ASSERT_TRUE(SaveSettings(FormTavimor->Ini, *AppInfo, true, true, false));
+        EXPECT_EQ(stored("Settings", "FirstStart"), QStringLiteral("0"));
+        EXPECT_FALSE(AppInfo->BuildVersion.isEmpty());
+        EXPECT_EQ(stored("Settings", "LastTavimorVersion"), AppInfo->BuildVersion);
+        DestroyLongLivedForms();
+        FirstShowPending = true;
+    }
 }
 
 // Whatever the settings and language files hold, the first showing goes to its end.
@@ -175,11 +191,13 @@ TEST_F(MainWindowStart, BadOutsideDataNeverStopsTheFirstShowing)
         bool languageFolder;
         const char* languageFile; // the file the program ends up with
         const char* question;     // entry 78 afterwards
+        bool firstStart = false;  // the store reads as empty: the associations are offered
     } cases[] = {
         {"missing language file", "[Settings]\nFirstStart=0\nLanguageFile=gone.slg\n", true, "english.slg", "Question"},
         {"no language folder", "[Settings]\nFirstStart=0\nLanguageFile=english.slg\n", false, "english.slg",
          LanguageFileErrorText},
-        {"store that is no text", QByteArray("\x00\xff\xfe[\x01=\x02\n", 9), true, "english.slg", "Question"},
+        {"store that is no text", QByteArray("\x00\xff\xfe[\x01=\x02\n", 9), true, "english.slg", "Question",
+         true},
         {"values out of range", "[Settings]\nFirstStart=0\nAutoSaveInterval=-5\nAutoSaveEnabled=1\nOSDDelay=abc\n",
          true, "english.slg", "Question"},
     };
@@ -201,8 +219,8 @@ TEST_F(MainWindowStart, BadOutsideDataNeverStopsTheFirstShowing)
         EXPECT_EQ(LangStr[LangId::CaptionQuestion], QString::fromUtf8(c.question));
         EXPECT_GE(FormTavimor->TimerAutoSave->interval(), 60000);
         DestroyLongLivedForms();
-        // Not even a store that reads as empty (a first start) asks anything.
-        EXPECT_FALSE(asked);
+        // Only a store that reads as empty (a first start) asks, and only the first-start question.
+        EXPECT_EQ(asked, c.firstStart);
         QDir().mkpath(programDir() + QStringLiteral("/language"));
         QFile::copy(QStringLiteral(TAVIMOR_SOURCE_DIR "/resources/language/english.slg"),
                     programDir() + QStringLiteral("/language/english.slg"));
@@ -365,7 +383,7 @@ TEST_F(MainWindowStart, MuteItemsAndTheVolumeSliderDriveThePlayer)
         int position, balance, stored;
     } balances[] = {{-20, -400, -20}, {100, 10000, 100}, {150, 10000, 100}};
     for (const auto& c : balances) {
-        FormControlPanel->SetBalance(c.position, 0, 0);
+        FormControlPanel->SetBalance(c.position, 0);
         EXPECT_EQ(player.Balance(), c.balance) << c.position;
         EXPECT_EQ(FormTavimor->Ini.VolumeBalance, c.stored) << c.position;
     }

@@ -1,6 +1,6 @@
 // The real program on an X server: it shows its main window and closes cleanly when the
 // window is closed as a window manager closes it.
-#include "platform/x11windows.h"
+#include "support/x11windows.h"
 #include "support/tempdir.h"
 #include "support/waituntil.h"
 

@@ -54,7 +54,7 @@ TEST(CrashResumeEntry, TestsCanPutAFakeInPlace)
 {
     CrashResumeEntry* real = &CrashResumeEntry::current();
     {
-        FakeCrashResumeEntry fake;
+        ScopedFakeCrashResumeEntry fake;
         EXPECT_EQ(&CrashResumeEntry::current(), &fake);
         CrashResumeEntry::current().set();
         CrashResumeEntry::current().remove();

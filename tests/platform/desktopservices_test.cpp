@@ -1,4 +1,5 @@
 // The desktop services: process priority, file types in the XDG databases.
+#include "platform/core/inifile.h"
 #include "platform/filetypes.h"
 #include "platform/processpriority.h"
 
@@ -68,12 +69,52 @@ TEST_F(XdgFileTypeRegistration, RegisteredTypeOpensWithThatProgramOnly)
     EXPECT_TRUE(QFileInfo::exists(home.filePath(QStringLiteral("data/mime/packages/tavimor-lzp.xml"))));
 }
 
+TEST_F(XdgFileTypeRegistration, RemovingGivesTheTypeBackToTheDefaultBefore)
+{
+    const QString program = QStringLiteral("/opt/tavimor");
+    const QString defaults = home.filePath(QStringLiteral("config/mimeapps.list"));
+    const struct {
+        const char* extension;
+        const char* before; // default application before ours; "" for none
+    } cases[] = {{"avi", "other-player.desktop"}, {"mpg", ""}, {"lzp", ""}, {"Xyzzy9", "viewer.desktop"}};
+    for (const auto& c : cases) {
+        const QString ext = QString::fromUtf8(c.extension);
+        const QString type = XdgFileTypeRegistry::typeOfExtension(ext);
+        IniFile list(defaults);
+        list.writeString(QStringLiteral("Default Applications"), type, QString::fromUtf8(c.before));
+        if (!*c.before)
+            list.deleteKey(QStringLiteral("Default Applications"), type);
+        list.setFileName(defaults);
+        ASSERT_TRUE(list.save()) << c.extension;
+
+        XdgFileTypeRegistry registry;
+        ASSERT_TRUE(registry.registerType(ext, QStringLiteral("Plik ") + ext, program)) << c.extension;
+        ASSERT_TRUE(registry.registerType(ext, QStringLiteral("Plik ") + ext, program)) << c.extension; // again
+        EXPECT_TRUE(registry.isRegistered(ext, program)) << c.extension;
+        EXPECT_TRUE(registry.unregisterType(ext)) << c.extension;
+        EXPECT_FALSE(registry.isRegistered(ext, program)) << c.extension;
+        EXPECT_EQ(IniFile(defaults).readString(QStringLiteral("Default Applications"), type).section(u';', 0, 0),
+                  QString::fromUtf8(c.before))
+            << c.extension;
+        EXPECT_FALSE(QFileInfo::exists(home.filePath(QStringLiteral("data/applications/") +
+                                                     XdgFileTypeRegistry::desktopIdFor(ext))))
+            << c.extension;
+        EXPECT_FALSE(QFileInfo::exists(home.filePath(QStringLiteral("data/mime/packages/tavimor-") + ext.toLower() +
+                                                     QStringLiteral(".xml"))))
+            << c.extension;
+    }
+    // A known type keeps the system's name; an unknown one gets ours.
+    EXPECT_EQ(XdgFileTypeRegistry::typeOfExtension(QStringLiteral("avi")), QStringLiteral("video/x-msvideo"));
+    EXPECT_EQ(XdgFileTypeRegistry::typeOfExtension(QStringLiteral("lzp")), QStringLiteral("application/x-tavimor-lzp"));
+}
+
 TEST_F(XdgFileTypeRegistration, RefusesExtensionsThatAreNoPlainNames)
 {
     XdgFileTypeRegistry registry;
     for (const char* ext : {"", "../x", "a/b", ".lzp", "a b"}) {
         EXPECT_FALSE(registry.registerType(QString::fromUtf8(ext), QStringLiteral("x"), QStringLiteral("/p")))
             << ext;
+        EXPECT_FALSE(registry.unregisterType(QString::fromUtf8(ext))) << ext;
     }
     EXPECT_FALSE(QFileInfo::exists(home.filePath(QStringLiteral("data"))));
 }

@@ -60,7 +60,8 @@ TEST(DBusScreenSaver, InhibitsAndReleasesWithTheCookie)
         ASSERT_TRUE(serviceBus.registerService(QStringLiteral("org.freedesktop.ScreenSaver")));
         ASSERT_TRUE(serviceBus.registerVirtualObject(QStringLiteral("/org/freedesktop/ScreenSaver"), &service));
 
-        DBusScreenSaverInhibitor inhibitor(QDBusConnection::connectToBus(address, QStringLiteral("program")));
+        QDBusConnection::connectToBus(address, QStringLiteral("program"));
+        DBusScreenSaverInhibitor inhibitor(QStringLiteral("program"));
         inhibitor.inhibit();
         EXPECT_TRUE(inhibitor.isInhibited());
         inhibitor.inhibit(); // held already: no second hold
@@ -82,7 +83,7 @@ TEST(DBusScreenSaver, InhibitsAndReleasesWithTheCookie)
 
 TEST(DBusScreenSaver, WithoutAServiceNothingIsHeld)
 {
-    DBusScreenSaverInhibitor inhibitor(QDBusConnection(QStringLiteral("no bus")));
+    DBusScreenSaverInhibitor inhibitor(QStringLiteral("no bus"));
     inhibitor.inhibit();
     EXPECT_FALSE(inhibitor.isInhibited());
 }

@@ -4,6 +4,7 @@
 #include "support/tempdir.h"
 
 #include <QStringDecoder>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -233,3 +234,51 @@ TEST(TextFile, LoneSurrogatesAreWrittenAsTheGeneralConvertersWriteThem)
 }
 
 } // namespace
+
+// Only regular files within the limit are read; pipes and devices are refused at once
+// instead of being waited on or read for ever.
+TEST(TextFileRead, ReadsOnlyRegularFilesWithinTheLimit)
+{
+    QTemporaryDir dir;
+    const QString d = dir.path() + u'/';
+    ASSERT_TRUE(TestFiles::writeBytes(d + QStringLiteral("small.txt"), "{1}{2}hello\r\n"));
+    ASSERT_TRUE(TestFiles::writeBytes(d + QStringLiteral("big.txt"), QByteArray(101, 'x')));
+    ASSERT_TRUE(QDir().mkdir(d + QStringLiteral("folder.txt")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(d + QStringLiteral("pipe.txt")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), d + QStringLiteral("zero.txt")));
+    ASSERT_TRUE(QFile::link(d + QStringLiteral("loop.txt"), d + QStringLiteral("loop.txt")));
+    ASSERT_TRUE(QFile::link(d + QStringLiteral("small.txt"), d + QStringLiteral("link.txt")));
+
+    using P = TextFile::ReadProblem;
+    const struct {
+        const char* name;
+        P problem;
+    } cases[] = {
+        {"small.txt", P::None},   {"link.txt", P::None},         {"big.txt", P::TooLarge},
+        {"missing.txt", P::Missing}, {"folder.txt", P::Folder},  {"pipe.txt", P::NotRegular},
+        {"zero.txt", P::NotRegular}, {"loop.txt", P::NotRegular},
+    };
+    for (const auto& c : cases) {
+        const QString path = d + QLatin1String(c.name);
+        QString text = QStringLiteral("kept"), error;
+        TextFormat format;
+        TextFile::ReadProblem problem = P::Unreadable;
+        const bool ok = TextFile::read(path, text, format, &error, 100, &problem);
+        EXPECT_EQ(problem, c.problem) << c.name;
+        EXPECT_EQ(TextFile::check(path, 100), c.problem) << c.name;
+        EXPECT_EQ(ok, c.problem == P::None) << c.name;
+        EXPECT_EQ(error.isEmpty(), ok) << c.name;
+        EXPECT_EQ(text, ok ? QStringLiteral("{1}{2}hello") : QStringLiteral("kept")) << c.name;
+    }
+    // At the limit exactly the file is still read.
+    QByteArray bytes;
+    EXPECT_TRUE(TextFile::readBytes(d + QStringLiteral("big.txt"), bytes, 101));
+    EXPECT_EQ(bytes.size(), 101);
+}
+
+TEST(TextFileWrite, SyncsTheFolderOfTheSavedFile)
+{
+    QTemporaryDir dir;
+    EXPECT_TRUE(TextFile::syncFolderOf(dir.filePath(QStringLiteral("any.txt"))));
+    EXPECT_FALSE(TextFile::syncFolderOf(dir.filePath(QStringLiteral("gone/any.txt"))));
+}

@@ -51,6 +51,12 @@ protected:
         window->SetPopupMenu(&videoMenu);
         window->resize(400, 300);
         host.player = window->MediaPlayerNew1;
+        // Opening a movie waits in an event loop, where the 1 ms resize refresh and the
+        // 50 ms focus hand-back fire or not depending on the machine's load. No test
+        // here waits for them (they are called directly), so they stay quiet and the
+        // host sees only the calls a test makes.
+        window->TimerRefreshOnResize->blockSignals(true);
+        window->TimerNapisyToFront->blockSignals(true);
     }
     void TearDown() override
     {

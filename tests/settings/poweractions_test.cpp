@@ -24,6 +24,17 @@ TEST(PowerActions, KindOfShutDownMapsToItsActionAndStrayValuesMeanPowerOff)
     }
 }
 
+TEST(PowerActions, TheOptionsKeepThePreviousKindWhenNothingIsSelected)
+{
+    const struct {
+        int selected;
+        int previous;
+        int stored;
+    } cases[] = {{0, 3, 0}, {5, 3, 5}, {2, 0, 2}, {-1, 3, 3}, {6, 4, 4}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ChosenKindOfShutDown(c.selected, c.previous), c.stored) << c.selected;
+}
+
 TEST(PowerActions, RefusedActionsReportFailureButMonitorOffAlwaysSucceeds)
 {
     const struct {

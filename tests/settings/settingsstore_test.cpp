@@ -115,7 +115,7 @@ TEST(SettingKeys, RecordsStartAtTheDefaultsOfTheirKeys)
         EXPECT_TRUE(k.type != SettingType::Integer || !k.range.limited
                     || (k.range.min <= int(k.number) && int(k.number) <= k.range.max));
     }
-    EXPECT_EQ(bound, 212 + 4);
+    EXPECT_EQ(bound, 212 + 4 + 3 + 22);
     EXPECT_TRUE(ini.Keep_Settings_in_system_Registry);
 }
 
@@ -227,6 +227,13 @@ TEST(SettingsStore, BadAndOutOfRangeValuesReadSafely)
         {"Settings", "FontSizeProgress", "2", 8},        // clamped to 8..20
         {"Settings", "Volume", "50", 0},                 // clamped to -100..0
         {"Window", "WindowState", "7", 2},
+        {"Settings", "Zoom", "2147483647", 150},        // the bounds of its slider
+        {"Settings", "SubtitlesWidth", "-2147483648", 50},
+        {"Window", "Left", "-2147483648", -32768},      // geometry sums never overflow
+        {"Window", "Width", "2147483647", 32767},
+        {"Fonts", "Size", "2147483647", 72},
+        {"Statistics", "MovieCount", "2147483647", 2147483646}, // one more still fits
+        {"Statistics", "MovieCount", "-5", 0},
         {"Settings", "AutoPlayMovie", "0", false},
         {"Settings", "AutoPlayMovie", "5", true},        // any integer but 0
         {"Settings", "AutoPlayMovie", "0x0", false},

@@ -1,30 +1,21 @@
 #pragma once
-// A crash-resume entry that records what the program asked of it. While it lives it
-// stands in for the real one.
+// A recording crash-resume entry that stands in for the desktop's while it lives.
 
 #include "platform/crashresumeentry.h"
+#include "platform/services.h"
 
-#include <QStringList>
-
-class FakeCrashResumeEntry final : public CrashResumeEntry {
+class ScopedFakeCrashResumeEntry final : public FakeCrashResumeEntry {
 public:
-    FakeCrashResumeEntry() { setCurrentForTesting(this); }
-    ~FakeCrashResumeEntry() override { setCurrentForTesting(nullptr); }
-
-    bool set() override
+    ScopedFakeCrashResumeEntry()
     {
-        calls.append(QStringLiteral("set"));
-        present = present || succeed;
-        return succeed;
+        PlatformServices mine;
+        mine.crashResume = this;
+        m_old = SetPlatformServices(mine);
     }
-    bool remove() override
-    {
-        calls.append(QStringLiteral("remove"));
-        present = present && !succeed;
-        return succeed;
-    }
+    ~ScopedFakeCrashResumeEntry() override { SetPlatformServices(m_old); }
+    ScopedFakeCrashResumeEntry(const ScopedFakeCrashResumeEntry&) = delete;
+    ScopedFakeCrashResumeEntry& operator=(const ScopedFakeCrashResumeEntry&) = delete;
 
-    QStringList calls;    // "set" and "remove", in order
-    bool present = false; // whether an entry exists now
-    bool succeed = true;  // false: every call fails
+private:
+    PlatformServices m_old;
 };

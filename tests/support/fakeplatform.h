@@ -2,8 +2,10 @@
 // Fresh recording fakes of the desktop services for one test; the services in use
 // before come back when it ends.
 
+#include "platform/crashresumeentry.h"
 #include "platform/filetypes.h"
 #include "platform/globalhotkey.h"
+#include "platform/instancechannel.h"
 #include "platform/powercontrol.h"
 #include "platform/processpriority.h"
 #include "platform/screensaver.h"
@@ -12,7 +14,11 @@
 #include "platform/windowcontrol.h"
 
 struct ScopedFakePlatform {
-    ScopedFakePlatform() { m_old = SetPlatformServices({&screenSaver, &hotKey, &fileTypes, &priority, &windows, &speech, &power}); }
+    ScopedFakePlatform()
+    {
+        m_old = SetPlatformServices({&screenSaver, &hotKey, &fileTypes, &priority, &windows, &crashResume, &instances,
+                                     &speech, &power});
+    }
     ~ScopedFakePlatform() { SetPlatformServices(m_old); }
     ScopedFakePlatform(const ScopedFakePlatform&) = delete;
     ScopedFakePlatform& operator=(const ScopedFakePlatform&) = delete;
@@ -22,6 +28,8 @@ struct ScopedFakePlatform {
     FakeFileTypeRegistry fileTypes;
     FakeProcessPriority priority;
     FakeWindowControl windows;
+    FakeCrashResumeEntry crashResume;
+    FakeInstanceChannel instances;
     FakeSpeechLink speech;
     FakePowerControl power;
 

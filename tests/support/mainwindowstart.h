@@ -63,5 +63,5 @@ protected:
     QTemporaryDir root;
     QByteArray oldConfig;
     ScopedFakePlatform platform;
-    FakeCrashResumeEntry crashEntry;
+    ScopedFakeCrashResumeEntry crashEntry;
 };

@@ -11,7 +11,7 @@
 template <class T>
 void AnswerNextModal(std::function<void(T*)> inspector)
 {
-    auto* poll = new QTimer;
+    auto* poll = new QTimer(qApp); // freed with the application when the dialog never came
     auto tries = std::make_shared<int>(0);
     QObject::connect(poll, &QTimer::timeout, poll, [poll, tries, inspector] {
         if (T* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {

@@ -5,7 +5,7 @@
 
 #include "language/langstr.h"
 #include "mainwindow/globals.h"
-#include "mainwindow/subtitlespeech.h"
+#include "mainwindow/speechcommands.h"
 #include "platform/services.h"
 #include "platform/speechlink.h"
 #include "playback/formcontrolpanel.h"
@@ -43,6 +43,12 @@ QString SpeechText(const QString& caption)
     return text.replace(QStringLiteral("&&"), QStringLiteral("&"));
 }
 
+void TFormTavimor::createSpeech()
+{
+    // No link until the start-up attempt opens one.
+    Action(QStringLiteral("TBXItemSpeak_mnu"))->setEnabled(false);
+}
+
 void TFormTavimor::ConnectSpeechServer()
 {
     SpeechConnectTimer->stop();
@@ -75,12 +81,12 @@ void TFormTavimor::SetSpeechActive(bool on)
         TimerNapisy->start();
     else
         TimerNapisy->stop();
-    QList<QAction*> mirrors{Action(QStringLiteral("TBXItemSpeak_mnu"))};
-    if (FormMP)
-        mirrors << FormMP->TBXItemSpeak;
-    if (FormControlPanel)
-        mirrors << FormControlPanel->TBXItemSpeak;
-    for (QAction* item : mirrors) {
+    UpdateActionStates(); // the menu item is enabled while the link is open
+    Action(QStringLiteral("TBXItemSpeak_mnu"))->setChecked(on);
+    for (QAction* item : {FormMP ? FormMP->TBXItemSpeak : nullptr,
+                          FormControlPanel ? FormControlPanel->TBXItemSpeak : nullptr}) {
+        if (!item)
+            continue;
         item->setEnabled(AppInfo->SpeechConnected);
         item->setChecked(on);
     }

@@ -30,17 +30,6 @@ constexpr int AnnounceColour = 0xFFFF00;
 void TFormTavimor::createPowerOff()
 {
     TimerWylaczKompa = makeTimer("TimerWylaczKompa", 60000, &TFormTavimor::TimerWylaczKompaTimer);
-    Action(QStringLiteral("TBXItemSpeak_mnu"))->setEnabled(false); // until the speech link opens
-}
-
-void TFormTavimor::connectControlPanelCommands()
-{
-    connect(FormControlPanel, &TFormControlPanel::speechToggled, this, &TFormTavimor::TBXItemSpeakClick,
-            Qt::UniqueConnection);
-    connect(FormControlPanel, &TFormControlPanel::shutDownToggled, this, &TFormTavimor::SpeedButtonShDownClick,
-            Qt::UniqueConnection);
-    connect(FormControlPanel, &TFormControlPanel::shutdownTimerPressed, this,
-            &TFormTavimor::WylacznikCzasowyKompa1Click, Qt::UniqueConnection);
 }
 
 QList<QAction*> TFormTavimor::autoTurnOffItems() const

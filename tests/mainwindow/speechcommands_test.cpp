@@ -1,6 +1,6 @@
 // Reading subtitles aloud over the speech link, against a recording speech server.
 #include "language/langstr.h"
-#include "mainwindow/subtitlespeech.h"
+#include "mainwindow/speechcommands.h"
 #include "playback/formcontrolpanel.h"
 #include "playback/formmessage.h"
 #include "playback/subtitlescheduler.h"

@@ -1,5 +1,5 @@
 // Top-level windows of the X display.
-#include "platform/x11windows.h"
+#include "support/x11windows.h"
 
 #include <QGuiApplication>
 

@@ -1,50 +1,12 @@
-// Commands that the player window and the end of a movie call and that later work fills
-// in: seeking, splitting subtitles at a part's end, the time displays, and the full
-// picture layout. Where the least form is known it is here.
+// Placing the player window and sizing the picture in it.
 #include "mainwindow/formtavimor.h"
 
 #include "playback/formcontrolpanel.h"
 #include "playback/formfsprogress.h"
 #include "playback/formmp.h"
-#include "playback/formplaylista.h"
 #include "playback/mediaplayernew.h"
 
 #include <algorithm>
-
-void TFormTavimor::Wsteczo501Click()
-{
-    // Seeking by five seconds comes with the seek commands.
-}
-
-void TFormTavimor::DoPrzodu1Click()
-{
-    // Seeking by five seconds comes with the seek commands.
-}
-
-void TFormTavimor::Wczytajnastpnyplikzkatalogu1Click()
-{
-    if (!FormPlayLista->HasSeveralItems())
-        OpenNeighbourFile(true);
-    else if (isMovieLoaded())
-        FormPlayLista->PlayNext();
-    else
-        FormPlayLista->SelectNext();
-}
-
-void TFormTavimor::Wczytajnastpnyplikzkatalogu2Click()
-{
-    if (!FormPlayLista->HasSeveralItems())
-        OpenNeighbourFile(false);
-    else if (isMovieLoaded())
-        FormPlayLista->PlayPrevious();
-    else
-        FormPlayLista->SelectPrevious();
-}
-
-void TFormTavimor::SplitSubtitlesAtTime(double, const QString&, bool)
-{
-    // Splitting the subtitles at a part's end comes with the subtitle file commands.
-}
 
 void TFormTavimor::LayoutVideoWindow(bool reapplyTransform)
 {
@@ -84,6 +46,6 @@ void TFormTavimor::ApplyVideoTransform(int zoom, bool showGuides, bool, double h
     const int left = (area->width() - width) / 2 + int(Ini.MovieHorizontalPosition * fit / 2);
     const int top = (area->height() - height) / 2 - int(Ini.MovieElevation * fit / 2);
     FormMP->PanelVideo->setGeometry(left, top, width, height);
-    if (showGuides && Ini.ShowAdditionalRectangles && !TransformQuiet && !FormControlPanel->SlidersQuiet)
+    if (showGuides && Ini.ShowAdditionalRectangles && !TransformQuiet && !FormControlPanel->IgnoreSliderEvents)
         FormMP->DrawHelperLines(heightRatio);
 }

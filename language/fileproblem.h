@@ -1,0 +1,20 @@
+#pragma once
+// Why a file the user named could not be opened, told in the user's language.
+
+#include "platform/core/textfile.h"
+
+#include <QList>
+#include <QString>
+
+struct UnopenedFile {
+    QString path;
+    TextFile::ReadProblem problem;
+};
+
+// The reason a problem gives, from the [FormTavimor] section of the language file.
+QString ReadProblemText(TextFile::ReadProblem problem, const QString& languageFile);
+
+// One message for every file that could not be opened: a heading, then each file on a
+// line of its own with its reason. Lines are separated by the two characters \n, as
+// message texts are.
+QString UnopenedFilesMessage(const QList<UnopenedFile>& files, const QString& languageFile);

@@ -1,0 +1,39 @@
+// Reading the command line's arguments.
+#include "mainwindow/commandline.h"
+
+#include "mainwindow/subtitlefiles.h"
+#include "settings/tappinfo.h"
+
+bool IsSubtitleArgument(const QString& path)
+{
+    for (const char* ext : {"txt", "ssa", "srt", "sub", "smi"})
+        if (HasExtension(path, QLatin1String(ext)))
+            return true;
+    return false;
+}
+
+ArgumentPlan ReadArguments(const QStringList& args)
+{
+    ArgumentPlan plan;
+    for (const QString& arg : args) {
+        const QString upper = arg.toUpper();
+        if (upper == QLatin1String("--AUTOPLAY")) {
+            plan.autoplay = true;
+        } else if (upper == QLatin1String("--FULLSCREEN")) {
+            plan.fullScreen = true;
+        } else if (upper.left(9) == QLatin1String("--STARTAT")) {
+            // The tenth character separates the value, whatever it is.
+            if (const std::optional<double> start = TAppInfo::StrToFloatDot(arg.mid(10))) {
+                plan.startGiven = true;
+                plan.start = *start;
+            } else {
+                plan.badStart = arg;
+            }
+        } else if (IsSubtitleArgument(arg)) {
+            plan.subtitles << arg;
+        } else {
+            plan.playlist << arg;
+        }
+    }
+    return plan;
+}

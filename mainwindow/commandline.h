@@ -1,0 +1,25 @@
+#pragma once
+// What a list of arguments asks for: the options, the subtitle files to open and the
+// paths of the playlist, in the order given.
+
+#include <QString>
+#include <QStringList>
+
+struct ArgumentPlan {
+    bool autoplay = false;
+    bool fullScreen = false;
+    bool startGiven = false;
+    double start = 0;
+    QString badStart;        // a "--STARTAT" argument whose value is no number
+    QStringList subtitles;   // subtitle files, opened at once
+    QStringList playlist;    // movies, folders and playlist files (".lzp")
+    bool operator==(const ArgumentPlan&) const = default;
+};
+
+// Reads the options "--AUTOPLAY", "--FULLSCREEN" and "--STARTAT<sep><seconds>" (any
+// case); paths with a subtitle extension go to the subtitles, every other path to the
+// playlist. A bad start value is reported in badStart and the other arguments still count.
+ArgumentPlan ReadArguments(const QStringList& args);
+
+// Whether the path names a subtitle file by its extension.
+bool IsSubtitleArgument(const QString& path);

@@ -1,0 +1,95 @@
+// The main window as the full-screen control panel sees it.
+#include "mainwindow/controlpanelhost.h"
+
+#include "mainwindow/formtavimor.h"
+#include "playback/controlpanelhost.h"
+#include "playback/formmp.h"
+#include "playback/mediaplayernew.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+
+namespace {
+
+class MainWindowControlPanelHost final : public ControlPanelHost {
+public:
+    TIni& ini() override { return FormTavimor->Ini; }
+    bool fullScreen() const override { return FormTavimor->FullScreen; }
+    // The player window's control, which the main window takes at its first showing.
+    TMediaPlayerNew* player() const override
+    {
+        if (FormTavimor->Player)
+            return FormTavimor->Player.data();
+        return FormMP ? FormMP->MediaPlayerNew1 : nullptr;
+    }
+
+    void runCommand(PanelCommand command) override
+    {
+        TFormTavimor& main = *FormTavimor;
+        switch (command) {
+        case PanelCommand::ReopenLastMovie: main.ReopenLastMovie(); break;
+        case PanelCommand::StepBack: main.Wsteczo501Click(); break;
+        case PanelCommand::StepForward: main.DoPrzodu1Click(); break;
+        case PanelCommand::PreviousFile: main.Wczytajnastpnyplikzkatalogu2Click(); break;
+        case PanelCommand::NextFile: main.Wczytajnastpnyplikzkatalogu1Click(); break;
+        case PanelCommand::OpenVideo: main.Otwrzplikwideo1Click(nullptr); break;
+        case PanelCommand::OpenSubtitles: main.Open1Click(); break;
+        case PanelCommand::OpenMatchingSubtitles: main.SpeedButtonOpenMouseUp(Qt::RightButton); break;
+        case PanelCommand::Playlist: main.TBXItemPlayListaClick(); break;
+        case PanelCommand::NextTimeDisplay: {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_T, Qt::NoModifier, QStringLiteral("t"));
+            main.HandleHotKey(&key);
+            break;
+        }
+        case PanelCommand::SubtitleDisplay: main.Wywietlajnapisy1Click(); break;
+        case PanelCommand::Speech: main.TBXItemSpeakClick(); break;
+        case PanelCommand::LeaveFullScreen: main.SetFullScreen(false, false); break;
+        case PanelCommand::CloseProgram: main.close(); break; // asks to save modified subtitles first
+        case PanelCommand::PowerOffAfterMovie: main.SpeedButtonShDownClick(); break;
+        case PanelCommand::ShutdownTimer: main.SpeedButtonTimeShDownClick(); break;
+        case PanelCommand::Chapters:
+        case PanelCommand::AddChapter:
+            // Seam: filled by the chapters windows.
+            break;
+        case PanelCommand::TransparentSubtitles:
+            // Seam: filled by the transparent-subtitles command.
+            break;
+        case PanelCommand::GoToPosition:
+        case PanelCommand::PlayerProperties:
+        case PanelCommand::PanScan:
+            // Seam: filled by the go-to dialog, the movie properties and the sizing commands.
+            break;
+        case PanelCommand::About:
+            // Seam: filled by the about box.
+            break;
+        }
+    }
+
+    void applyVideoTransform(int zoom, bool interactive, bool pauseAllowed, double heightRatio) override
+    {
+        FormTavimor->ApplyVideoTransform(zoom, interactive, pauseAllowed, heightRatio);
+    }
+    void setPlaybackRate(double rate) override { FormTavimor->SetPlaybackRate(true, rate); }
+    int subtitleFontSize() const override { return FormTavimor->LabelSubFnt->font().pointSize(); }
+    void setSubtitleFontSize(int size) override
+    {
+        QFont font = FormTavimor->LabelSubFnt->font();
+        font.setPointSize(size);
+        FormTavimor->LabelSubFnt->setFont(font);
+        FormTavimor->ApplySubtitleFont();
+    }
+    void showSubtitleText(const QString& text) override { FormTavimor->ShowSubtitleText(text); }
+    void resyncSubtitles() override { FormTavimor->ResyncSubtitles = true; }
+    void showMouseCursor() override { FormTavimor->ShowMouseCursor(); }
+    void hideMouseCursor() override { FormTavimor->HideMouseCursor(); }
+    void mouseWheel(int delta) override { FormTavimor->HandleMouseWheel(delta); }
+    void speechStop() override { FormTavimor->SpeechStop(); }
+};
+
+} // namespace
+
+ControlPanelHost* MainWindowPanelHost()
+{
+    static MainWindowControlPanelHost host;
+    return &host;
+}

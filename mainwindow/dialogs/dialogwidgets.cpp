@@ -1,0 +1,128 @@
+#include "mainwindow/dialogs/dialogwidgets.h"
+
+#include "mainwindow/dialogs/dialognumbers.h"
+#include "mainwindow/globals.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QRadioButton>
+
+QLabel* MakePlainLabel(QWidget* parent, const char* objectName, const QString& text, QWidget* buddy)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(objectName));
+    label->setTextFormat(Qt::PlainText);
+    if (buddy)
+        label->setBuddy(buddy);
+    return label;
+}
+
+ZoneGroup::ZoneGroup(QWidget* parent, int columns)
+    : QGroupBox(parent)
+    , m_items(new QButtonGroup(this))
+{
+    setObjectName(QStringLiteral("RadioGroupZone"));
+    setProperty("tag", ZoneGroupTag);
+    auto* grid = new QGridLayout(this);
+    const char* const defaults[] = {"&Wg. zaznaczenia", "&Od aktualnej linii", "&Do aktualnej linii"};
+    for (int i = 0; i < 3; ++i) {
+        auto* item = new QRadioButton(QString::fromUtf8(defaults[i]), this);
+        m_items->addButton(item, i);
+        if (columns >= 3)
+            grid->addWidget(item, 0, i);
+        else
+            grid->addWidget(item, i, 0);
+    }
+    SetTexts(QStringLiteral("Zakres"), ItemText(0), ItemText(1), ItemText(2));
+    SetItemIndex(LastOperationZone);
+}
+
+int ZoneGroup::ItemIndex() const
+{
+    return m_items->checkedId();
+}
+
+void ZoneGroup::SetItemIndex(int index)
+{
+    if (QAbstractButton* item = m_items->button(qBound(0, index, 2)))
+        item->setChecked(true);
+}
+
+void ZoneGroup::SetTexts(const QString& caption, const QString& item1, const QString& item2, const QString& item3)
+{
+    setTitle(caption);
+    const QString texts[] = {item1, item2, item3};
+    for (int i = 0; i < 3; ++i)
+        m_items->button(i)->setText(texts[i]);
+}
+
+QString ZoneGroup::ItemText(int index) const
+{
+    const QAbstractButton* item = m_items->button(index);
+    return item ? item->text() : QString();
+}
+
+LinkLabel::LinkLabel(QWidget* parent, const char* objectName)
+    : QLabel(parent)
+{
+    setObjectName(QLatin1String(objectName));
+    setTextFormat(Qt::PlainText);
+    setCursor(Qt::PointingHandCursor);
+    setColour(Qt::black);
+}
+
+void LinkLabel::setColour(Qt::GlobalColor colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, colour);
+    setPalette(p);
+}
+
+void LinkLabel::enterEvent(QEnterEvent* event)
+{
+    setColour(Qt::blue);
+    QLabel::enterEvent(event);
+}
+
+void LinkLabel::leaveEvent(QEvent* event)
+{
+    setColour(Qt::black);
+    QLabel::leaveEvent(event);
+}
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+FieldMirror::FieldMirror(std::function<double()> rate)
+    : m_rate(std::move(rate))
+{
+}
+
+bool FieldMirror::Rewrite(const std::function<void()>& rewrite)
+{
+    if (m_updating)
+        return false;
+    m_updating = true;
+    rewrite();
+    m_updating = false;
+    return true;
+}
+
+void FieldMirror::Link(QLineEdit* seconds, QLineEdit* frames)
+{
+    QObject::connect(seconds, &QLineEdit::textChanged, seconds, [this, seconds, frames] {
+        Rewrite([&] { frames->setText(MirrorSecondsToFrames(seconds->text(), m_rate())); });
+    });
+    QObject::connect(frames, &QLineEdit::textChanged, frames, [this, seconds, frames] {
+        Rewrite([&] {
+            if (const std::optional<QString> text = MirrorFramesToSeconds(frames->text(), m_rate()))
+                seconds->setText(*text);
+        });
+    });
+}

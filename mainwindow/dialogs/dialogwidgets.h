@@ -1,0 +1,77 @@
+#pragma once
+// Controls the operation dialogs share: the range group, the link label that a measured
+// value can be taken over from, and the mirror that keeps a seconds field and a frames
+// field in step.
+
+#include <QGroupBox>
+#include <QLabel>
+#include <functional>
+
+class QButtonGroup;
+class QLineEdit;
+class QRadioButton;
+
+// The tag the translation recognises the range group by.
+inline constexpr int ZoneGroupTag = 11;
+
+// A label that shows plain text only: texts from language files, settings and files are
+// never read as rich text. With a buddy its "&" marks the buddy's key.
+QLabel* MakePlainLabel(QWidget* parent, const char* objectName, const QString& text, QWidget* buddy = nullptr);
+
+// The range group "RadioGroupZone": 0 the selection (all lines without one), 1 from the
+// caret line to the end, 2 from the first line up to the caret line. It opens on the
+// zone of the last operation of this run. The translation sets its caption and items.
+class ZoneGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    // columns: 1 puts the items under each other, 3 side by side.
+    explicit ZoneGroup(QWidget* parent, int columns = 1);
+
+    int ItemIndex() const;
+    void SetItemIndex(int index);
+    // The caption and the three items as the language file gives them.
+    void SetTexts(const QString& caption, const QString& item1, const QString& item2, const QString& item3);
+    QString ItemText(int index) const;
+
+private:
+    QButtonGroup* m_items;
+};
+
+// A label whose value the user takes over by clicking it: hand cursor, blue while the
+// mouse is over it, black otherwise.
+class LinkLabel : public QLabel {
+    Q_OBJECT
+public:
+    LinkLabel(QWidget* parent, const char* objectName);
+
+signals:
+    void clicked();
+
+protected:
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void setColour(Qt::GlobalColor colour);
+};
+
+// Keeps pairs of seconds and frames fields in step: editing either field of a pair
+// rewrites the other at each change of its text. One guard serves every pair of a dialog
+// (and any other field that rewrites a partner), so the field being typed is never
+// rewritten under the user's hands and setting a partner does not echo back.
+class FieldMirror {
+public:
+    // rate: the frame rate in use, read at each change.
+    explicit FieldMirror(std::function<double()> rate);
+
+    void Link(QLineEdit* seconds, QLineEdit* frames);
+
+    // Runs the rewrite unless a rewrite is already running; false when it did not run.
+    bool Rewrite(const std::function<void()>& rewrite);
+    bool Updating() const { return m_updating; }
+
+private:
+    std::function<double()> m_rate;
+    bool m_updating = false;
+};

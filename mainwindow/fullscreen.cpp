@@ -1,0 +1,32 @@
+// Full screen: the picture over a whole monitor, the cursor and the display modes.
+#include "mainwindow/formtavimor.h"
+
+void TFormTavimor::RestoreSavedDisplayMode()
+{
+    // Seam: filled by the full-screen controller (display modes).
+}
+
+void TFormTavimor::ShowMouseCursor()
+{
+    // Seam: filled by the full-screen controller.
+}
+
+void TFormTavimor::HideMouseCursor()
+{
+    // Seam: filled by the full-screen controller.
+}
+
+void TFormTavimor::SelectFullScreenMonitor(int)
+{
+    // Seam: filled by the full-screen controller.
+}
+
+void TFormTavimor::SetFullScreen(bool, bool)
+{
+    // Seam: filled by the full-screen controller.
+}
+
+void TFormTavimor::FreeDisplayModeList()
+{
+    // Seam: filled by the full-screen controller (display modes).
+}

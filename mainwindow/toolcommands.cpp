@@ -1,0 +1,54 @@
+// The movie tools of the main window: frame shot, media analysis tool, the movie's
+// properties and closing the movie.
+#include "mainwindow/dialogs/formmovieproperties.h"
+#include "mainwindow/dialogs/formscreenshot.h"
+#include "mainwindow/formtavimor.h"
+#include "platform/mediaanalysistool.h"
+#include "platform/playerbackend.h"
+#include "playback/formmessage.h"
+#include "playback/formmp.h"
+#include "playback/frameshot.h"
+#include "playback/mediaplayernew.h"
+#include "settings/tappinfo.h"
+
+#include <QApplication>
+#include <QTimer>
+
+void TFormTavimor::TBXItemFrameShotClick()
+{
+    // On-screen messages stay quiet while the shot is taken and shown.
+    if (FormMessage)
+        --FormMessage->EnableCount;
+    const QImage frame = CaptureVideoFrame(Player);
+    if (frame.isNull()) {
+        QApplication::beep();
+    } else {
+        TFormScreenShot window(frame, Player->FileName(), Ini.LanguageFile, FormMP ? static_cast<QWidget*>(FormMP) : this,
+                               AppInfo);
+        window.ApplyFormLanguage(Ini.LanguageFile);
+        window.exec();
+    }
+    if (FormMP && FormMP->TimerNapisyToFront)
+        FormMP->TimerNapisyToFront->start();
+    if (FormMessage)
+        ++FormMessage->EnableCount;
+}
+
+void TFormTavimor::InformacjeGSpot1Click()
+{
+    if (Player)
+        RunMediaAnalysisTool(Ini.GSpotPath, Player->FileName());
+}
+
+void TFormTavimor::Wlasciwosciplikuwideo1Click()
+{
+    if (!Player || !Player->backend() || !isMovieLoaded())
+        return;
+    TFormMovieProperties window(Player->backend()->properties(), this, AppInfo);
+    window.exec();
+}
+
+void TFormTavimor::Zamknijplikwideo1Click()
+{
+    CloseVideoFile(true);
+}

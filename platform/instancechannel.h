@@ -1,0 +1,104 @@
+#pragma once
+// The channel between copies of the program of one user: the first copy holds a lock
+// file and listens on a local socket in the user's runtime folder; a later copy finds
+// the lock taken, connects and hands its arguments over. Only peers of the same user
+// id are served. Both sides speak frames of the window-message protocol: message
+// number, wParam, lParam and a byte payload.
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <sys/types.h>
+
+struct InstanceFrame {
+    quint32 message = 0;
+    qint64 wParam = 0;
+    qint64 lParam = 0;
+    QByteArray payload;
+    bool operator==(const InstanceFrame&) const = default;
+};
+
+// Message numbers and tags of the hand-over.
+namespace InstanceMessage {
+constexpr quint32 Handshake = 55010;  // wParam Request or Answer, lParam the sender's id
+constexpr quint32 CopyData = 74;      // lParam carries the data tag
+constexpr qint64 Request = 123456;
+constexpr qint64 Answer = 123457;
+constexpr qint64 CopyDataSender = 123458;
+constexpr qint64 HandOverTag = 123456; // data tag: a starting copy's arguments
+constexpr qint64 HostFilesTag = 199950; // data tag: the host's file list
+} // namespace InstanceMessage
+
+// The largest payload taken from a peer; a longer frame closes the connection.
+constexpr qsizetype MaxFramePayload = 16 * 1024 * 1024;
+
+QByteArray EncodeFrame(const InstanceFrame& frame);
+
+enum class FrameRead { Complete, Incomplete, Bad };
+// Takes the first whole frame off the front of `buffer`.
+FrameRead TakeFrame(QByteArray& buffer, InstanceFrame& frame);
+
+// The hand-over text: every argument followed by "*".
+QByteArray JoinHandOverArguments(const QStringList& args);
+// The arguments of a payload: the text ends at its first zero byte; every part before a
+// "*" is one entry (empty ones too), a rest after the last "*" is dropped.
+QStringList SplitHandOverArguments(const QByteArray& payload);
+
+// Whether the process at the other end of the connected local socket `fd` runs under
+// the user id `uid` (the kernel's peer credentials). False when they cannot be read.
+bool PeerHasUser(int fd, uid_t uid);
+
+class InstanceChannel : public QObject {
+    Q_OBJECT
+public:
+    // Tries to become the one running copy; true when this copy now listens for others.
+    virtual bool claim() = 0;
+    // Hands `args` to the running copy: true when it answered, and the copy may end.
+    virtual bool handOver(const QStringList& args) = 0;
+
+signals:
+    // A copy-data frame from an accepted peer: its data tag and payload.
+    void copyData(qint64 wParam, qint64 tag, const QByteArray& payload);
+};
+
+class QLocalServer;
+class QLockFile;
+
+class LocalInstanceChannel final : public InstanceChannel {
+    Q_OBJECT
+public:
+    // `folder` empty: "tavimor" in the user's runtime folder.
+    explicit LocalInstanceChannel(const QString& folder = QString());
+    ~LocalInstanceChannel() override;
+    bool claim() override;
+    bool handOver(const QStringList& args) override;
+
+private:
+    void acceptPeers();
+    bool ensureFolder();
+
+    QString m_folder;
+    std::unique_ptr<QLockFile> m_lock;
+    QLocalServer* m_server = nullptr;
+};
+
+// Records hand-overs; deliver() plays a frame from another copy.
+class FakeInstanceChannel final : public InstanceChannel {
+    Q_OBJECT
+public:
+    bool claim() override { return claimable; }
+    bool handOver(const QStringList& args) override
+    {
+        handedOver << args;
+        return runningCopyAnswers;
+    }
+    void deliver(qint64 tag, const QStringList& args) { emit copyData(InstanceMessage::CopyDataSender, tag, JoinHandOverArguments(args)); }
+
+    bool claimable = true;
+    bool runningCopyAnswers = false;
+    QList<QStringList> handedOver;
+};

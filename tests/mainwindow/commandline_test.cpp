@@ -1,0 +1,168 @@
+// The command line's options and paths, and arguments handed over by later copies.
+#include "language/langstr.h"
+#include "mainwindow/commandline.h"
+#include "mainwindow/formtavimor.h"
+#include "mainwindow/subtitleeditor.h"
+#include "platform/instancechannel.h"
+#include "settings/tappinfo.h"
+#include "support/fakecrashresumeentry.h"
+#include "support/fakeplatform.h"
+#include "support/modalanswer.h"
+#include "support/tempdir.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+TEST(CommandLine, OptionsSubtitlesAndPlaylist)
+{
+    auto plan = [](bool autoplay, bool fullScreen, bool startGiven, double start, QString badStart,
+                   QStringList subtitles, QStringList playlist) {
+        return ArgumentPlan{autoplay, fullScreen, startGiven, start, badStart, subtitles, playlist};
+    };
+    const struct {
+        QStringList args;
+        ArgumentPlan plan;
+    } cases[] = {
+        {{}, plan(false, false, false, 0, {}, {}, {})},
+        {{u"--autoplay"_s, u"--FullScreen"_s}, plan(true, true, false, 0, {}, {}, {})},
+        {{u"--STARTAT:61,5"_s}, plan(false, false, true, 61.5, {}, {}, {})},
+        {{u"--startat=95.5"_s, u"f.avi"_s}, plan(false, false, true, 95.5, {}, {}, {u"f.avi"_s})},
+        // A bad value is reported, and the rest still counts.
+        {{u"--STARTATX"_s, u"f.avi"_s, u"--AUTOPLAY"_s}, plan(true, false, false, 0, u"--STARTATX"_s, {}, {u"f.avi"_s})},
+        {{u"--STARTAT=abc"_s}, plan(false, false, false, 0, u"--STARTAT=abc"_s, {}, {})},
+        {{u"film.avi"_s, u"film.txt"_s}, plan(false, false, false, 0, {}, {u"film.txt"_s}, {u"film.avi"_s})},
+        {{u"a.SRT"_s, u"b.ssa"_s, u"c.sub"_s, u"d.smi"_s, u"e.TXT"_s},
+         plan(false, false, false, 0, {}, {u"a.SRT"_s, u"b.ssa"_s, u"c.sub"_s, u"d.smi"_s, u"e.TXT"_s}, {})},
+        {{u"list.lzp"_s, u"extra.avi"_s, u"/films"_s}, plan(false, false, false, 0, {}, {}, {u"list.lzp"_s, u"extra.avi"_s, u"/films"_s})},
+        {{u"--AUTOPLAYX"_s}, plan(false, false, false, 0, {}, {}, {u"--AUTOPLAYX"_s})}, // not an option
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadArguments(c.args), c.plan) << c.args.join(' ').toStdString();
+}
+
+class HandOver : public ::testing::Test {
+protected:
+    HandOver()
+    {
+        form = std::make_unique<TFormTavimor>();
+        LangStr.clear();
+        LangStr[LangId::LabelDefaultFileName] = "Napisy.txt";
+        LangStr[LangId::TxtFileModify] = "save?";
+        LangStr[LangId::IncorrectVal] = "bad value";
+        form->Ini.AttachMovieInfo = false;
+        form->Ini.SubtitlesFolder.clear();
+        form->MarkSubtitlesSaved();
+        form->StartDone = true;
+        first = put("first.txt", "{1}{2}first\n");
+        second = put("second.txt", "{1}{2}second\n");
+    }
+    ~HandOver() override { form->SynEdit->setModified(false); }
+
+    QString put(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = tmp.path() + "/" + name;
+        EXPECT_TRUE(TestFiles::writeBytes(path, bytes));
+        return path;
+    }
+    void handOver(const QStringList& args)
+    {
+        form->WMCopyData(InstanceMessage::CopyDataSender, InstanceMessage::HandOverTag, JoinHandOverArguments(args));
+    }
+    void answerBox(QMessageBox::StandardButton button, QStringList* texts = nullptr)
+    {
+        AnswerNextModal<QMessageBox>([=](QMessageBox* box) {
+            if (texts)
+                texts->append(box->text());
+            box->button(button)->click();
+        });
+    }
+    QString shown() const { return form->LabelFileName->text(); }
+
+    ScopedFakePlatform platform;
+    FakeCrashResumeEntry crashEntry;
+    QTemporaryDir tmp;
+    std::unique_ptr<TFormTavimor> form;
+    QString first, second;
+};
+
+TEST_F(HandOver, ArgumentsOpenTheSubtitles)
+{
+    handOver({first});
+    EXPECT_EQ(shown(), first);
+    EXPECT_TRUE(form->OpenedFromCommandLine);
+}
+
+TEST_F(HandOver, ArrivalsDuringTheStartWaitForIt)
+{
+    form->StartDone = false;
+    handOver({first});
+    handOver({second});
+    EXPECT_EQ(shown(), "Napisy.txt");
+    form->StartDone = true;
+    form->RunQueuedHandOvers();
+    EXPECT_EQ(shown(), second); // both taken, in their order
+    EXPECT_TRUE(form->QueuedHandOvers.isEmpty());
+}
+
+TEST_F(HandOver, UnsavedTextIsAskedForFirst)
+{
+    const struct {
+        const char* name;
+        QMessageBox::StandardButton answer;
+        bool replaced;
+    } cases[] = {{"Cancel", QMessageBox::Cancel, false}, {"No", QMessageBox::No, true}};
+    for (const auto& c : cases) {
+        form->OpenSubtitleFile(first, false, true, false, true);
+        form->SynEdit->insertText("x");
+        QStringList boxes;
+        answerBox(c.answer, &boxes);
+        handOver({second});
+        EXPECT_EQ(boxes, QStringList{"save?"}) << c.name;
+        EXPECT_EQ(shown(), c.replaced ? second : first) << c.name;
+        EXPECT_EQ(form->SynEdit->modified(), !c.replaced) << c.name;
+        form->SynEdit->setModified(false);
+    }
+}
+
+TEST_F(HandOver, DroppedSubtitlesAskToo)
+{
+    form->OpenSubtitleFile(first, false, true, false, true);
+    form->SynEdit->insertText("x");
+    answerBox(QMessageBox::Cancel);
+    form->WMDropFiles({second});
+    EXPECT_EQ(shown(), first);
+    EXPECT_FALSE(form->OpenedFromCommandLine);
+}
+
+TEST_F(HandOver, HostListsAreNeverPathsOfACopyOfItsOwn)
+{
+    handOver({u"--plugin"_s, u"4242"_s, first});
+    EXPECT_EQ(shown(), "Napisy.txt");
+    EXPECT_EQ(form->HostWindow, 0);
+}
+
+TEST_F(HandOver, OpenDialogDropsTheArguments)
+{
+    AppInfo->ModalCount = 1;
+    handOver({first});
+    AppInfo->ModalCount = 0;
+    EXPECT_EQ(shown(), "Napisy.txt");
+}
+
+TEST_F(HandOver, BadStartIsReportedAndTheRestGoesOn)
+{
+    QStringList boxes;
+    answerBox(QMessageBox::Ok, &boxes);
+    handOver({u"--STARTAT=soon"_s, first});
+    EXPECT_EQ(boxes, QStringList{"bad value\n\n--STARTAT=soon"});
+    EXPECT_EQ(shown(), first);
+}
+
+} // namespace
