@@ -32,22 +32,28 @@ void TFormTavimor::createPowerOff()
     TimerWylaczKompa = makeTimer("TimerWylaczKompa", 60000, &TFormTavimor::TimerWylaczKompaTimer);
 }
 
+namespace {
+
+// A command's three items: in the Tools menu, on the app toolbar and on the control panel.
+QList<QAction*> threeItems(const TFormTavimor& window, const char* menuItem, const char* button,
+                           QAction* TFormControlPanel::*panelButton)
+{
+    QList<QAction*> items{window.Action(QLatin1String(menuItem)), window.Action(QLatin1String(button))};
+    if (FormControlPanel)
+        items << FormControlPanel->*panelButton;
+    return items;
+}
+
+} // namespace
+
 QList<QAction*> TFormTavimor::autoTurnOffItems() const
 {
-    QList<QAction*> items{Action(QStringLiteral("TBXWyczkomputerposkoczeniufilmu1")),
-                          Action(QStringLiteral("TBXTBShDown"))};
-    if (FormControlPanel)
-        items << FormControlPanel->TBXTBShDown;
-    return items;
+    return threeItems(*this, "TBXWyczkomputerposkoczeniufilmu1", "TBXTBShDown", &TFormControlPanel::TBXTBShDown);
 }
 
 QList<QAction*> TFormTavimor::shutdownTimerItems() const
 {
-    QList<QAction*> items{Action(QStringLiteral("TBXWylacznikCzasowyKompa1")),
-                          Action(QStringLiteral("TBXTBShDownTime"))};
-    if (FormControlPanel)
-        items << FormControlPanel->TBXTBShDownTime;
-    return items;
+    return threeItems(*this, "TBXWylacznikCzasowyKompa1", "TBXTBShDownTime", &TFormControlPanel::TBXTBShDownTime);
 }
 
 int& TFormTavimor::shutdownTimerMinutes()

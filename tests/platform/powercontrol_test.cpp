@@ -1,12 +1,10 @@
 // The power actions against a stand-in for systemd-logind on a private bus: nothing here
 // reaches the system bus, so nothing is really switched off.
 #include "platform/powercontrol.h"
+#include "support/privatebus.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDBusVirtualObject>
-#include <QMutex>
-#include <QProcess>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -15,49 +13,36 @@ namespace {
 // Answers the manager's power methods and a session's Terminate, records every call as
 // "<path> <member>(<arguments>)" and refuses the members listed in `refused` with an
 // access error, as logind does without authorisation.
-class LogindStandIn final : public QDBusVirtualObject {
+class LogindStandIn final : public RecordingBusObject {
 public:
-    QString introspect(const QString&) const override { return QString(); }
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
     {
-        QStringList args;
-        for (const QVariant& a : message.arguments())
-            args << QString::fromLatin1(a.metaType().name()) + u'=' + a.toString();
+        record(message, message.path() + u' ');
         bool refuse = false;
         {
-            QMutexLocker lock(&mutex);
-            calls << message.path() + u' ' + message.member() + u'(' + args.join(u',') + u')';
-            refuse = refused.contains(message.member());
+            QMutexLocker lock(&m_mutex);
+            refuse = m_refused.contains(message.member());
         }
         connection.send(refuse ? message.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"),
                                                           QStringLiteral("Not allowed"))
                                : message.createReply());
         return true;
     }
-    QStringList recorded()
-    {
-        QMutexLocker lock(&mutex);
-        return calls;
-    }
     void refuse(const QStringList& members)
     {
-        QMutexLocker lock(&mutex);
-        refused = members;
+        QMutexLocker lock(&m_mutex);
+        m_refused = members;
     }
 
 private:
-    QMutex mutex;
-    QStringList calls;
-    QStringList refused;
+    QStringList m_refused;
 };
 
 TEST(LogindPowerControl, AsksLogindWithoutInteractiveAuthorisationAndReportsRefusals)
 {
-    QProcess daemon;
-    daemon.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address"});
-    ASSERT_TRUE(daemon.waitForStarted());
-    ASSERT_TRUE(daemon.waitForReadyRead(10000));
-    const QString address = QString::fromUtf8(daemon.readLine()).trimmed();
+    PrivateBus bus;
+    const QString address = bus.address();
+    ASSERT_FALSE(address.isEmpty());
 
     QThread serviceThread;
     serviceThread.start();
@@ -84,8 +69,6 @@ TEST(LogindPowerControl, AsksLogindWithoutInteractiveAuthorisationAndReportsRefu
     serviceThread.wait();
     QDBusConnection::disconnectFromBus(QStringLiteral("logind"));
     QDBusConnection::disconnectFromBus(QStringLiteral("program"));
-    daemon.kill();
-    daemon.waitForFinished();
 
     EXPECT_EQ(results, (QList<bool>{true, true, true, true, true}));
     EXPECT_EQ(refusedResults, (QList<bool>{false, false}));
