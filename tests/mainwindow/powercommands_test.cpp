@@ -165,6 +165,16 @@ TEST_F(PowerOff, ASecondCountdownNeverOpensOverTheFirst)
     EXPECT_FALSE(FormTavimor->ShutDownCountdownOpen);
 }
 
+TEST_F(PowerOff, TheToggleIsStoredWithAllPreferences)
+{
+    for (const bool on : {true, false}) {
+        if (FormTavimor->Action(u"TBXTBShDown"_s)->isChecked() != on)
+            FormTavimor->SpeedButtonShDownClick();
+        FormTavimor->Zapiszaktualneustawieniajakodomylne1Click();
+        EXPECT_EQ(stored("Settings", "AutoTurnOffComputer"), on ? u"1"_s : u"0"_s);
+    }
+}
+
 TEST_F(PowerOff, UnsavedSubtitlesGoToARecoveryCopyBeforeTheAction)
 {
     const QString file = root.filePath(u"subs/Film.txt"_s);
