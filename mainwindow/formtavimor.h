@@ -356,8 +356,6 @@ public:
     void TBXStayOnTopClick();
     void TBXTBFullScreenClick();
     void Ustawieniaprogramu1Click();
-    void Wyczkomputerposkoczeniufilmu1Click();
-    void WylacznikCzasowyKompa1Click();
 
     // --- Skins and slider pictures (skins.cpp) -----------------------------------------
     // The thirteen image sliders of the player window, the control panel and the slider
@@ -431,6 +429,28 @@ public:
     void ApplyVideoTransform(int zoom, bool showGuides, bool pauseAllowed, double heightRatio);
     // The scale at which the picture fits the player window; 1 without a movie.
     double VideoFitScale() const;
+
+    // --- Speech of subtitles (speechcommands.cpp) ---------------------------------------
+    // Stores whether speech is wanted, stops it when not, and sets the three speech
+    // items: enabled while the link is open, checked while speech is wanted.
+    void SetSpeechActive(bool on);
+    // The speech link opened or closed: the player window's volume toolbar follows.
+    void DdeClientConvOpen();
+    void DdeClientConvClose();
+
+    // --- Power-off after the movie and the shutdown timer (powercommands.cpp) --------------
+    QTimer* TimerWylaczKompa = nullptr; // the shutdown timer's minute, running while minutes are left
+    bool ShutDownCountdownOpen = false; // the power-off countdown is shown
+    void Wyczkomputerposkoczeniufilmu1Click(); // menu toggle: leaves the timer running
+    void SpeedButtonShDownClick();             // button toggle: off also stops the timer
+    void WylacznikCzasowyKompa1Click();        // the timer command: start or step down
+    void SpeedButtonTimeShDownClick();
+    // Announces the timer's minutes (or that it is off) and sets its three check marks.
+    void ShowShutdownTimerState();
+    void TimerWylaczKompaTimer();
+    // Writes modified subtitles to their recovery copy; the path written, empty when
+    // nothing was written.
+    QString WriteRecoveryCopy();
 
     // --- Command line, other copies and dropped files (instances.cpp) ----------------
     // True when a running copy took this copy's arguments; otherwise this copy listens
@@ -548,6 +568,15 @@ private:
     void applyLoadedToolbars();
 
     void createSubtitleDisplay();
+
+    void createSpeech();
+    void createPowerOff();
+    QList<QAction*> autoTurnOffItems() const;
+    QList<QAction*> shutdownTimerItems() const;
+    int& shutdownTimerMinutes();
+    // Minutes 0, the minute stopped, the timer's check marks cleared.
+    void stopShutdownTimer();
+    void applySubtitleDisplaySettings();
     void createPlayerEvents();
     void createPlaylistCommands();
     PlayerEvents& Events();

@@ -56,6 +56,8 @@ void TFormTavimor::Zapiszaktualneustawieniajakodomylne1Click()
 {
     if (FullScreen)
         return;
+    // The power-off-after-the-movie toggle is kept for a start that resumes the movie.
+    Ini.AutoTurnOffComputer = Action(QStringLiteral("TBXTBShDown"))->isChecked();
     QString error;
     if (!SaveSettings(true, false, false, &error))
         AppInfo->MessageBox(LangStr[LangId::FileSubstituteError] + QStringLiteral("\n\n") + error,
