@@ -14,16 +14,6 @@ void TFormTavimor::UpdateSizeConstraints()
     // Seam: filled by the toolbars.
 }
 
-void TFormTavimor::SetCompactMode(int)
-{
-    // Seam: filled by the compact and minimal views.
-}
-
-void TFormTavimor::ShowEditorLayout(bool, bool)
-{
-    // Seam: filled by the editor area's views.
-}
-
 void TFormTavimor::UpdateUserRewindCaptions()
 {
     LangStr[LangId::UserForwardCaption] =
