@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QTest>
 #include <benchmark/benchmark.h>
 #include <clocale>
 #include <memory>
@@ -47,6 +48,8 @@ struct Editing {
         editor->setParent(nullptr);
         editor->resize(900, 700);
         editor->show();
+        if (!QTest::qWaitForWindowExposed(editor))
+            qFatal("The editor did not come on screen");
         editor->setText(Document());
         editor->setCaret({12, DocumentLines / 2});
         editor->ensureCaretVisible();
@@ -82,6 +85,8 @@ void BM_TypeOneCharacter(benchmark::State& state)
     }
     if (e.editor->lineCount() != DocumentLines)
         state.SkipWithError("the document changed its length");
+    if (e.editor->extraSelections().isEmpty())
+        state.SkipWithError("no line colours were painted");
 }
 BENCHMARK(BM_TypeOneCharacter)->Unit(benchmark::kMicrosecond);
 

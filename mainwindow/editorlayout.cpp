@@ -76,7 +76,8 @@ void TFormTavimor::applyEditorKeys(bool shown)
 
 void TFormTavimor::ShowEditorLayout(bool show, bool stopTracking)
 {
-    PanelTxtVideoOver->setVisible(show); // the splitter's handle goes with it
+    PanelTxtVideoOver->setVisible(show);
+    SplitterVideo->handle(1)->setVisible(show); // the bar between picture and editor
     if (show) {
         applyEditorKeys(true);
         if (Ini.OnEditorCursorToCurLine)

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSplitter>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -255,6 +256,7 @@ TEST_F(EditorViews, EachViewShowsTheRightWidgets)
         EXPECT_EQ(w.Ini.CompactMode, s.mode);
         EXPECT_EQ(w.Ini.EditorEnabled, s.editor);
         EXPECT_EQ(w.PanelTxtVideoOver->isVisible(), s.editor);
+        EXPECT_EQ(w.SplitterVideo->handle(1)->isVisible(), s.editor);
         EXPECT_EQ(w.SynEdit->isEnabled(), s.editor);
         EXPECT_EQ(FormMP->PanelControl->isVisible(), s.controlStrip);
         EXPECT_EQ(w.Action("TBXPokazujedytor1")->isChecked(), s.editor);
