@@ -25,6 +25,9 @@ const ContainerRow containerRows[] = {
     {"TBXToolbarMovie", ContainerKind::ToolBar, "Film"},
     {"TBXToolbarApp", ContainerKind::ToolBar, "Program"},
     {"TBXNarzedzia1", ContainerKind::MenuBarMenu, "&Narzędzia"},
+    // The editor's bookmarks.
+    {"TBXAddBookmark1", ContainerKind::Submenu, "Dodaj zakładkę"},
+    {"TBXGoToBookmark", ContainerKind::Submenu, "Przejdź do zakładki"},
 };
 
 using W = TFormTavimor;
@@ -33,8 +36,18 @@ using W = TFormTavimor;
 // with mirrors set the marks themselves.
 void unclick(QObject* sender)
 {
-    auto* item = static_cast<QAction*>(sender);
-    item->setChecked(!item->isChecked());
+    if (auto* item = qobject_cast<QAction*>(sender))
+        item->setChecked(!item->isChecked());
+}
+
+void toggleBookmark(W& w, QObject* sender)
+{
+    w.ToggleBookmark(sender);
+}
+
+void goToBookmark(W& w, QObject* sender)
+{
+    w.GoToBookmark(sender);
 }
 
 // One row per command, grouped by the menu or toolbar it goes in, each group in menu
@@ -124,8 +137,8 @@ const ActionRow actionRows[] = {
     // put back first.
     {.name = "TBXTBShowEditor", .place = "TBXToolbarEditor", .position = 10, .caption = "Edytor napisów",
      .checkable = true, .handler = [](W& w, QObject* sender) { w.ToolbarToggleClick(sender, &W::Pokazujedytor1Click); }},
-    {.name = "TBXTBFind", .place = "TBXToolbarEditor", .position = 20, .caption = "Szukaj",
-     .handler = [](W& w, QObject*) { w.ZnajdzTekst1Click(); }},
+    {.name = "TBXTBFind", .place = "TBXToolbarEditor", .position = 20, .caption = "Znajdź następny",
+     .handler = [](W& w, QObject*) { w.Znajdznastepny1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
     {.name = "TBXTBDefaultFormat", .place = "TBXToolbarEditor", .position = 30, .caption = "Domyślny format napisów",
      .handler = [](W& w, QObject*) { w.SpeedButtonFRM_MPLClick(); }},
     {.name = "TBXTBSubTrace", .place = "TBXToolbarEditor", .position = 40, .caption = "Śledzenie napisów w edytorze",
@@ -206,6 +219,68 @@ const ActionRow actionRows[] = {
     {.name = "TBXZamknijplikwideo1", .place = nullptr, .position = 0, .caption = "Zamknij plik wideo",
      .shortcut = "Ctrl+Shift+W", .handler = [](W& w, QObject*) { w.Zamknijplikwideo1Click(); },
      .enabledWhen = EnabledWhen::MovieLoaded},
+
+    // The editor area's views, find and replace, bookmarks. A checkable item's handler
+    // sets the checks itself, so the check the click changed is put back first.
+    {.name = "TBXPokazujedytor1", .place = nullptr, .position = 0, .caption = "&Edytor napisów", .shortcut = "Ctrl+E",
+     .checkable = true, .handler = [](W& w, QObject* sender) { unclick(sender); w.Pokazujedytor1Click(); }},
+    {.name = "TBXKompaktowy1", .place = nullptr, .position = 0, .caption = "&Kompaktowy", .shortcut = "Alt+E",
+     .checkable = true, .handler = [](W& w, QObject* sender) { unclick(sender); w.Kompaktowy1Click(); }},
+    {.name = "TBXMinimalView", .place = nullptr, .position = 0, .caption = "Minimalny", .shortcut = "Alt+R",
+     .checkable = true, .handler = [](W& w, QObject* sender) { unclick(sender); w.TBXMinimalViewClick(); }},
+    {.name = "TBXZnajdzTekst1", .place = nullptr, .position = 0, .caption = "&Znajdź tekst...", .shortcut = "Ctrl+F",
+     .handler = [](W& w, QObject*) { w.ZnajdzTekst1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXZnajdtekst1", .place = nullptr, .position = 0, .caption = "&Znajdź tekst...",
+     .handler = [](W& w, QObject*) { w.ZnajdzTekst1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXZnajdzZamien1", .place = nullptr, .position = 0, .caption = "Znajdź i zamień...",
+     .shortcut = "Ctrl+Shift+R", .handler = [](W& w, QObject*) { w.ZnajdzZamien1Click(); },
+     .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXZnajdznastepny1", .place = nullptr, .position = 0, .caption = "Znaj&dź następny ", .shortcut = "F3",
+     .handler = [](W& w, QObject*) { w.Znajdznastepny1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXZnajdnastpny1", .place = nullptr, .position = 0, .caption = "Znaj&dź następny ",
+     .handler = [](W& w, QObject*) { w.Znajdznastepny1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXAddBookmark1", .place = nullptr, .position = 0, .kind = RowKind::Submenu},
+    {.name = "TBXGoToBookmark", .place = nullptr, .position = 0, .kind = RowKind::Submenu},
+    {.name = "TBXZakl0", .place = "TBXAddBookmark1", .position = 10, .caption = "Zakładka 0",
+     .shortcut = "Ctrl+Shift+0", .handler = toggleBookmark, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXZakl1", .place = "TBXAddBookmark1", .position = 20, .caption = "Zakładka 1",
+     .shortcut = "Ctrl+Shift+1", .handler = toggleBookmark, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXZakl2", .place = "TBXAddBookmark1", .position = 30, .caption = "Zakładka 2",
+     .shortcut = "Ctrl+Shift+2", .handler = toggleBookmark, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXZakl3", .place = "TBXAddBookmark1", .position = 40, .caption = "Zakładka 3",
+     .shortcut = "Ctrl+Shift+3", .handler = toggleBookmark, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXZakl4", .place = "TBXAddBookmark1", .position = 50, .caption = "Zakładka 4",
+     .shortcut = "Ctrl+Shift+4", .handler = toggleBookmark, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXZakl5", .place = "TBXAddBookmark1", .position = 60, .caption = "Zakładka 5",
+     .shortcut = "Ctrl+Shift+5", .handler = toggleBookmark, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXZakl6", .place = "TBXAddBookmark1", .position = 70, .caption = "Zakładka 6",
+     .shortcut = "Ctrl+Shift+6", .handler = toggleBookmark, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXZakl7", .place = "TBXAddBookmark1", .position = 80, .caption = "Zakładka 7",
+     .shortcut = "Ctrl+Shift+7", .handler = toggleBookmark, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXZakl8", .place = "TBXAddBookmark1", .position = 90, .caption = "Zakładka 8",
+     .shortcut = "Ctrl+Shift+8", .handler = toggleBookmark, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXZakl9", .place = "TBXAddBookmark1", .position = 100, .caption = "Zakładka 9",
+     .shortcut = "Ctrl+Shift+9", .handler = toggleBookmark, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXZaklPrzejdz0", .place = "TBXGoToBookmark", .position = 10, .caption = "Zakładka 0",
+     .shortcut = "Ctrl+0", .handler = goToBookmark, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXZaklPrzejdz1", .place = "TBXGoToBookmark", .position = 20, .caption = "Zakładka 1",
+     .shortcut = "Ctrl+1", .handler = goToBookmark, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXZaklPrzejdz2", .place = "TBXGoToBookmark", .position = 30, .caption = "Zakładka 2",
+     .shortcut = "Ctrl+2", .handler = goToBookmark, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXZaklPrzejdz3", .place = "TBXGoToBookmark", .position = 40, .caption = "Zakładka 3",
+     .shortcut = "Ctrl+3", .handler = goToBookmark, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXZaklPrzejdz4", .place = "TBXGoToBookmark", .position = 50, .caption = "Zakładka 4",
+     .shortcut = "Ctrl+4", .handler = goToBookmark, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXZaklPrzejdz5", .place = "TBXGoToBookmark", .position = 60, .caption = "Zakładka 5",
+     .shortcut = "Ctrl+5", .handler = goToBookmark, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXZaklPrzejdz6", .place = "TBXGoToBookmark", .position = 70, .caption = "Zakładka 6",
+     .shortcut = "Ctrl+6", .handler = goToBookmark, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXZaklPrzejdz7", .place = "TBXGoToBookmark", .position = 80, .caption = "Zakładka 7",
+     .shortcut = "Ctrl+7", .handler = goToBookmark, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXZaklPrzejdz8", .place = "TBXGoToBookmark", .position = 90, .caption = "Zakładka 8",
+     .shortcut = "Ctrl+8", .handler = goToBookmark, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXZaklPrzejdz9", .place = "TBXGoToBookmark", .position = 100, .caption = "Zakładka 9",
+     .shortcut = "Ctrl+9", .handler = goToBookmark, .enabledWhen = EnabledWhen::EditorVisible},
 };
 
 template <class T>

@@ -9,7 +9,7 @@ namespace {
 const char* const pendingNames[] = {
     "Powtarzaj", "TBXGeometryczneOp", "TBXMergeTextFile", "TBXOdtwarzajWszystkieFilmyWKatalogu",
     "TBXOdtwarzajfilmodklatki1", "TBXPanScan", "TBXPanScan2", "TBXPanScan3", "TBXPau1", "TBXPauzaOdtwarzaj1",
-    "TBXPokazujedytor1", "TBXPow100", "TBXPow200", "TBXPow50",
+    "TBXPow100", "TBXPow200", "TBXPow50",
     "TBXPrzewinicieuytkownikawprzd1", "TBXPrzewinicieuytkownikawstecz1", "TBXSkoczdoklatki1",
     "TBXSkokdoliniizaktualnklatkfilmu1", "TBXSkokdopocztkufilmu1", "TBXSkokdoprzoduo50klatek1",
     "TBXSkokdowybranejklatkifilmu1", "TBXSkoknakoniecfilmu1", "TBXSkokwsteczo50klatek1", "TBXSplitTextFile",

@@ -98,8 +98,7 @@ void TFormTavimor::buildLayout()
     SynEdit = new SubtitleEditor;
     // A changed number of lines makes the subtitle display search the lines again.
     connect(SynEdit, &QPlainTextEdit::blockCountChanged, this, [this] { ResyncSubtitles = true; });
-    editorLayout->addWidget(LabelFileName);
-    editorLayout->addWidget(SynEdit);
+    buildEditorPanels(editorLayout);
 
     SplitterVideo = new QSplitter(Qt::Vertical);
     SplitterVideo->setObjectName(QStringLiteral("SplitterVideo"));

@@ -30,6 +30,9 @@ class PlayerEvents;
 class PlayerHost;
 class PlaylistHost;
 class QAction;
+class QBoxLayout;
+struct LineColours;
+class TFindReplaceDialog;
 class QFileDialog;
 class QKeyEvent;
 class QLabel;
@@ -345,8 +348,6 @@ public:
     void ToolbarToggleClick(QObject* sender, void (TFormTavimor::*command)());
     // Commands of toolbar buttons that other parts of the program build (seams in the
     // files of their subjects).
-    void Pokazujedytor1Click();
-    void ZnajdzTekst1Click();
     void SpeedButtonFRM_MPLClick();
     void SledzenieNapisow1Click();
     void Konwertujformatnapisw1Click();
@@ -513,6 +514,53 @@ public:
     void Zapiszustawieniawideojakodomylne1Click();
     void FreeDisplayModeList();
 
+    // --- The editor area: status labels, change handler, line colours and bookmarks
+    // (editorevents.cpp), its views (editorlayout.cpp), find and replace
+    // (findcommands.cpp) -------------------------------------------------------------
+    QWidget* PanelTitle = nullptr;       // the file-name bar above the editor
+    QWidget* PanelText_Info = nullptr;   // the status labels under the editor
+    QLabel* LabelTextInfoLX = nullptr;   // caret position in the subtitle text
+    QLabel* LabelTextInfoLXC = nullptr;  // text length
+    QLabel* LabelTextInfoSLC = nullptr;  // number of rows
+    QLabel* LabelTextInfoSLX = nullptr;  // caret position in the row
+    QLabel* LabelTextInfoSLXC = nullptr; // row length
+    QLabel* LabelTextInfoSLN = nullptr;  // row number
+    QLabel* LabelTextInfoST = nullptr;   // show time
+    QLabel* LabelTextInfoST50 = nullptr; // show time per 50 characters
+    QLabel* LabelTextInfoX = nullptr;    // caret column
+    QLabel* LabelTextInfoY = nullptr;    // caret line
+    QLabel* LabelTextInfoYC = nullptr;   // line count
+    int LastLineCount = 0;               // line count seen by the last change handler
+    bool EditorHiddenByCompactView = false; // the editor was shown when a compact view hid it
+    TFindReplaceDialog* Find = nullptr;    // made at the first use
+    TFindReplaceDialog* Replace = nullptr;
+    int ReplacedCount = 0;                 // replacements since the dialog was shown
+    // The colours of editor line `line` (from 1); none while a bulk operation runs.
+    std::optional<LineColours> SynEditSpecialLineColors(int line);
+    // The bookmark commands: the number is the last character of the item's caption.
+    void ToggleBookmark(QObject* sender);
+    void GoToBookmark(QObject* sender);
+    // The editor area is shown.
+    bool editorShown() const;
+    void Pokazujedytor1Click();
+    void Kompaktowy1Click();
+    void TBXMinimalViewClick();
+    void ZnajdzTekst1Click();
+    void ZnajdzZamien1Click();
+    void FindShow();
+    void FindClose();
+    void FindFind();
+    void ReplaceFind();
+    void ReplaceReplace();
+    void ReplaceAll();
+    void Znajdznastepny1Click();
+    // Commands of the editing menu that Find next repeats (seams in editorcommands.cpp).
+    void UpdateUndoRedoCommands();
+    void ContinueFastSubtitleSearch();
+    void ContinueGapSearch();
+    void ContinueLongRowSearch();
+    void ZnajdNieposort1Click();
+
     // --- The bulk-operation frame and the frame-rate guard (bulkoperationhost.cpp) -----
     // True when a frame rate is known or the user gave one (the frame-rate dialog with
     // its explanation); false when the user cancelled.
@@ -542,6 +590,15 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The editor area (editorevents.cpp, editorlayout.cpp, findcommands.cpp).
+    void buildEditorPanels(QBoxLayout* editorLayout);
+    void applyEditorKeys(bool editorShown);
+    void ensureFindDialogs();
+    void openFindDialog(TFindReplaceDialog* TFormTavimor::*which);
+    bool searchFromReplaceDialog();
+    void reportReplaceEnd();
+    bool replaceMatchingSelection();
+
     // A timer of the window, named after its component, calling the handler; not started.
     QTimer* makeTimer(const char* name, int intervalMs, void (TFormTavimor::*handler)());
     void buildLayout();

@@ -13,3 +13,4 @@ QString LoadedPlaylistIconTheme;
 QString HelpFile;
 bool SubtitlesRetimed = false;
 int LastOperationZone = 0;
+int LastFindKind = 0;

@@ -27,3 +27,6 @@ extern bool SubtitlesRetimed;
 // The range the last operation of this run took (0 the selection, 1 from the caret line
 // to the end, 2 from the first line to the caret line); every operation dialog opens on it.
 extern int LastOperationZone;
+// The search that Find next repeats: 0 none (it opens the Find dialog), 1 text, 2 briefly
+// shown subtitle, 3 gap, 4 unsorted subtitle, 5 long row.
+extern int LastFindKind;

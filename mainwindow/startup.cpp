@@ -249,6 +249,7 @@ void TFormTavimor::FormShow()
     UpdateVolumeControls();
     SelectFullScreenMonitor(AppInfo->DefaultMonitor);
     UpdateSizeConstraints();
+    EditorHiddenByCompactView = Ini.EditorEnabled; // the normal view brings the editor back
     SetCompactMode(Ini.CompactMode);
 
     applyLanguageAtStart();

@@ -11,16 +11,6 @@
 
 #include <QAction>
 
-void TFormTavimor::SetCompactMode(int)
-{
-    // Seam: filled by the compact and minimal views.
-}
-
-void TFormTavimor::ShowEditorLayout(bool, bool)
-{
-    // Seam: filled by the editor area's views.
-}
-
 void TFormTavimor::UpdateUserRewindCaptions()
 {
     LangStr[LangId::UserForwardCaption] =
@@ -70,11 +60,6 @@ void TFormTavimor::SetStayOnTop(bool on)
         Movies().setControlChecked(MovieWindow::Main, QLatin1String(name), on);
     Platform().windows->setTopmost(this, on);
     Movies().showInfo(LangStr[on ? LangId::MsgStayOnTopOn : LangId::MsgStayOnTopOff], MovieMessageColour);
-}
-
-void TFormTavimor::Pokazujedytor1Click()
-{
-    // Seam: filled by the editor area's views.
 }
 
 void TFormTavimor::TBXStayOnTopClick()
