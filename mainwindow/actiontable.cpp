@@ -140,6 +140,10 @@ const ActionRow actionRows[] = {
     {.name = "TBXZamknijplikwideo1", .place = nullptr, .position = 0, .caption = "Zamknij plik wideo",
      .shortcut = "Ctrl+Shift+W", .handler = [](W& w, QObject*) { w.Zamknijplikwideo1Click(); },
      .enabledWhen = EnabledWhen::MovieLoaded},
+
+    // Minimising and bringing back (the tray icon and the global hot key).
+    {.name = "TBXItemMinimize", .place = nullptr, .position = 0, .caption = "Minimalizuj okno", .shortcut = "Ctrl+\\",
+     .handler = [](W& w, QObject*) { w.TBXItemMinimizeClick(); }},
 };
 
 template <class T>

@@ -477,3 +477,29 @@ void TFormTavimor::SplitSubtitlesAtTime(double, const QString&, bool)
 {
     // Seam: filled by the subtitle split command.
 }
+
+// Movie-menu commands the keypad reaches.
+void TFormTavimor::Przewidowybranejklatki1Click()
+{
+    // Seam: filled by the movie-menu commands (the jump-to dialog).
+}
+
+void TFormTavimor::Wstawklatkfilmudolinii1Click()
+{
+    // Seam: filled by the movie-menu commands.
+}
+
+void TFormTavimor::Wstawjakokocowklatkfilmudoliniijako1Click()
+{
+    // Seam: filled by the movie-menu commands.
+}
+
+void TFormTavimor::Skokdoklatkizaktualnejlinii1Click()
+{
+    // Seam: filled by the movie-menu commands.
+}
+
+void TFormTavimor::SledzenieNapisow1Click()
+{
+    // Seam: filled by the movie-menu commands (subtitle tracking).
+}

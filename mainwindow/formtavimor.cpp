@@ -39,6 +39,8 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     createSubtitleDisplay();
     createPlayerEvents();
     createPlaylistCommands();
+    createKeyPreview();
+    createTrayIcon();
 
     // The store choice is read before anything else touches the settings; a missing
     // INI file keeps the settings in the per-user store.

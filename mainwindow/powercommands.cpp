@@ -10,3 +10,8 @@ void TFormTavimor::ShutDownAfterMovie()
 {
     // Seam: filled by the power actions.
 }
+
+void TFormTavimor::RestartKeepAwakeTimer()
+{
+    // Seam: filled by keep-awake (its timer starts again after every key).
+}

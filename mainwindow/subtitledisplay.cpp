@@ -368,7 +368,7 @@ void TFormTavimor::Wywietlajnapisy1Click()
     ResyncSubtitles = true;
 }
 
-void TFormTavimor::HandleHotKey(QKeyEvent*)
+void TFormTavimor::Przezroczystenapisy1Click()
 {
-    // Seam: filled by the main window's key handling.
+    // Seam: filled by the transparent-subtitles command.
 }

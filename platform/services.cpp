@@ -7,6 +7,7 @@
 #include "platform/instancechannel.h"
 #include "platform/processpriority.h"
 #include "platform/screensaver.h"
+#include "platform/trayicon.h"
 #include "platform/windowcontrol.h"
 
 namespace {
@@ -21,6 +22,9 @@ PlatformServices& table()
     static FakeCrashResumeEntry crashResume;
     static FakeInstanceChannel instances;
     static PlatformServices services{&screenSaver, &hotKey, &fileTypes, &priority, &windows, &crashResume, &instances};
+    static FakeTrayIcon trayIcon;
+    if (!services.trayIcon)
+        services.trayIcon = &trayIcon;
     return services;
 }
 
@@ -49,6 +53,7 @@ PlatformServices SetPlatformServices(const PlatformServices& services)
     take(current.windows, services.windows);
     take(current.crashResume, services.crashResume);
     take(current.instances, services.instances);
+    take(current.trayIcon, services.trayIcon);
     return old;
 }
 
@@ -61,4 +66,7 @@ void UseLinuxPlatformServices()
     SetPlatformServices({new DBusScreenSaverInhibitor, new XcbGlobalHotKey, new XdgFileTypeRegistry,
                          new LinuxProcessPriority, new X11WindowControl, new XdgCrashResumeEntry,
                          new LocalInstanceChannel});
+    PlatformServices tray;
+    tray.trayIcon = new QtTrayIcon;
+    SetPlatformServices(tray);
 }

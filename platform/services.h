@@ -14,6 +14,7 @@ class GlobalHotKey;
 class InstanceChannel;
 class ProcessPriority;
 class ScreenSaverInhibitor;
+class TrayIcon;
 class WindowControl;
 
 struct PlatformServices {
@@ -24,6 +25,8 @@ struct PlatformServices {
     WindowControl* windows = nullptr;
     CrashResumeEntry* crashResume = nullptr;
     InstanceChannel* instances = nullptr;
+    // The notification-area icon and the taskbar entry.
+    TrayIcon* trayIcon = nullptr;
 };
 
 // The services in use; every entry is set.

@@ -9,12 +9,16 @@
 #include "platform/processpriority.h"
 #include "platform/screensaver.h"
 #include "platform/services.h"
+#include "platform/trayicon.h"
 #include "platform/windowcontrol.h"
 
 struct ScopedFakePlatform {
     ScopedFakePlatform()
     {
         m_old = SetPlatformServices({&screenSaver, &hotKey, &fileTypes, &priority, &windows, &crashResume, &instances});
+        PlatformServices tray;
+        tray.trayIcon = &trayIcon;
+        SetPlatformServices(tray);
     }
     ~ScopedFakePlatform() { SetPlatformServices(m_old); }
     ScopedFakePlatform(const ScopedFakePlatform&) = delete;
@@ -27,6 +31,7 @@ struct ScopedFakePlatform {
     FakeWindowControl windows;
     FakeCrashResumeEntry crashResume;
     FakeInstanceChannel instances;
+    FakeTrayIcon trayIcon;
 
 private:
     PlatformServices m_old;
