@@ -185,8 +185,8 @@ bool runStep(std::span<const KeyRow> rows, int& key, unsigned modifiers, const K
             continue;
         const bool acts = !row.condition || row.condition(state);
         if (row.ends) {
-            // A key that ends the dispatch is taken whether or not its item allows it,
-            // except where the condition is what picks among rows of the same key.
+            // A row that ends the dispatch takes its key when its condition holds; else
+            // the next rows, which may hold the same key, look at it.
             if (acts) {
                 key = 0;
                 commands.run(row.command);
