@@ -281,6 +281,10 @@ const ActionRow actionRows[] = {
      .shortcut = "Ctrl+8", .handler = goToBookmark, .enabledWhen = EnabledWhen::EditorVisible},
     {.name = "TBXZaklPrzejdz9", .place = "TBXGoToBookmark", .position = 100, .caption = "Zakładka 9",
      .shortcut = "Ctrl+9", .handler = goToBookmark, .enabledWhen = EnabledWhen::EditorVisible},
+
+    // Minimising and bringing back (the tray icon and the global hot key).
+    {.name = "TBXItemMinimize", .place = nullptr, .position = 0, .caption = "Minimalizuj okno", .shortcut = "Ctrl+\\",
+     .handler = [](W& w, QObject*) { w.TBXItemMinimizeClick(); }},
 };
 
 template <class T>

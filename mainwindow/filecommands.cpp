@@ -498,7 +498,28 @@ void TFormTavimor::ZmienIloscKlatekClick()
     // Seam: filled by the format and timing operation commands.
 }
 
-void TFormTavimor::SledzenieNapisow1Click()
+// Movie-menu commands the keypad reaches.
+void TFormTavimor::Przewidowybranejklatki1Click()
+{
+    // Seam: filled by the movie-menu commands (the jump-to dialog).
+}
+
+void TFormTavimor::Wstawklatkfilmudolinii1Click()
 {
     // Seam: filled by the movie-menu commands.
+}
+
+void TFormTavimor::Wstawjakokocowklatkfilmudoliniijako1Click()
+{
+    // Seam: filled by the movie-menu commands.
+}
+
+void TFormTavimor::Skokdoklatkizaktualnejlinii1Click()
+{
+    // Seam: filled by the movie-menu commands.
+}
+
+void TFormTavimor::SledzenieNapisow1Click()
+{
+    // Seam: filled by the movie-menu commands (subtitle tracking).
 }

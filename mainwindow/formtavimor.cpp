@@ -41,6 +41,8 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     createPowerOff();
     createPlayerEvents();
     createPlaylistCommands();
+    createKeyPreview();
+    createTrayIcon();
 
     // The store choice is read before anything else touches the settings; a missing
     // INI file keeps the settings in the per-user store.

@@ -49,6 +49,9 @@ class TKVTrackBar;
 struct IconSet;
 class IconThemes;
 
+enum class KeyCommand;
+struct KeyConditions;
+
 class TFormTavimor : public QMainWindow, public ProgressSink {
     Q_OBJECT
 public:
@@ -483,6 +486,51 @@ public:
     void HandleMouseWheel(int delta);
     void AssociateAllVideoFiles(); // associations.cpp
 
+    // --- Keyboard and mouse wheel (keycommands.cpp) -------------------------------------
+    // The key dispatcher every window passes its keys to: key is a virtual key
+    // (platform/virtualkeys.h), 0 on return when a command consumed it, or the key the
+    // keypad layer put in its place; sender is the window the key was pressed in.
+    void HandleHotKey(QObject* sender, int& key, Qt::KeyboardModifiers shift);
+    // What the key tables read of the program, and the commands they choose.
+    KeyConditions CurrentKeyConditions() const;
+    void RunKeyCommand(KeyCommand command);
+    // The last key press was consumed by the keypad layer: its character is dropped.
+    bool KeySwallowed = false;
+    // Key presses and releases of the main window's controls, before the controls see
+    // them; the editor's row-break keys.
+    void FormKeyDown(QKeyEvent* event);
+    void FormKeyUp(QKeyEvent* event);
+    void SynEditKeyDown(int& key, Qt::KeyboardModifiers shift);
+    void SynEditKeyUp(int key, Qt::KeyboardModifiers shift);
+    // One frame forward or back (a movie loaded, the frame rate known).
+    void StepFrameForward();
+    void StepFrameBack();
+    // Commands the keys reach that other parts of the program build (seams in the files
+    // of their subjects).
+    void Opnieniefilmuwzgl1Click();                  // playbackcommands.cpp
+    void ZatrzymajOdtwarzaj1Click();                 // playbackcommands.cpp
+    void Skokdopocztkufilmu1Click();                 // playbackcommands.cpp
+    void Skoknakoniecfilmu1Click();                  // playbackcommands.cpp
+    void Usuaktualnieodtwarzanyfilm1Click();         // playbackcommands.cpp
+    void Przewidowybranejklatki1Click();             // filecommands.cpp
+    void Wstawklatkfilmudolinii1Click();             // filecommands.cpp
+    void Wstawjakokocowklatkfilmudoliniijako1Click(); // filecommands.cpp
+    void Skokdoklatkizaktualnejlinii1Click();        // filecommands.cpp
+    void RestartKeepAwakeTimer();                    // powercommands.cpp
+
+    // --- Tray icon, minimise and activation (systemcommands.cpp) ------------------------
+    // Minimising paused a playing movie, deactivation paused it; each mark is used once.
+    bool PausedByMinimize = false;
+    bool PausedByDeactivate = false;
+    // The control panel and its slider panel were shown before minimising.
+    bool SavedControlPanelVisible = false;
+    bool SavedSliderPanelVisible = false;
+    void WMTrayIcon(int click, QPoint globalPos); // click: a TrayIcon::Click
+    void TBXItemMinimizeClick();
+    // Minimises the program (the window's minimise), or brings it back.
+    void MinimizeApplication();
+    void RestoreApplication();
+
     // --- Help menu: statistics, help, about and support (helpcommands.cpp) ------------
     void Statystyki1Click();
     // The support window at start, until its box is ticked for the build that runs.
@@ -586,6 +634,8 @@ protected:
     void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    // Key preview: the main window's controls' keys reach the dispatcher first.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -660,6 +710,13 @@ private:
     std::unique_ptr<IconThemes> m_iconThemes;
     IconThemes& iconThemes();
     QHash<QToolBar*, int> m_toolbarDocks;
+
+    // Keyboard, tray and minimising (keycommands.cpp, systemcommands.cpp).
+    void createKeyPreview();
+    void createTrayIcon();
+    bool m_minimized = false;  // minimised, until the restore has run
+    bool m_minimizing = false; // inside AppMinimize
+    bool m_restoring = false;  // inside AppRestore
 
     // The bulk-operation frame (bulkoperationhost.cpp).
     // The frame rate in use and what shows it, without a re-search of the subtitles.

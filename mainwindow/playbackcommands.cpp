@@ -76,3 +76,29 @@ void TFormTavimor::Wczytajnastpnyplikzkatalogu2Click()
     else
         FormPlayLista->SelectPrevious();
 }
+
+// Commands the keys reach.
+void TFormTavimor::Opnieniefilmuwzgl1Click()
+{
+    // Seam: filled by the delay measurement.
+}
+
+void TFormTavimor::ZatrzymajOdtwarzaj1Click()
+{
+    // Seam: filled by the movie-menu commands (pause / play).
+}
+
+void TFormTavimor::Skokdopocztkufilmu1Click()
+{
+    // Seam: filled by the seek commands.
+}
+
+void TFormTavimor::Skoknakoniecfilmu1Click()
+{
+    // Seam: filled by the seek commands.
+}
+
+void TFormTavimor::Usuaktualnieodtwarzanyfilm1Click()
+{
+    // Seam: filled by folder playback (deleting the playing file).
+}

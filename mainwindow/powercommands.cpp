@@ -174,3 +174,8 @@ void TFormTavimor::ShutDownAfterMovie()
     stopShutdownTimer();
     ShutDownCountdownOpen = false;
 }
+
+void TFormTavimor::RestartKeepAwakeTimer()
+{
+    // Seam: filled by keep-awake (its timer starts again after every key).
+}

@@ -346,11 +346,6 @@ void TFormTavimor::Wywietlajnapisy1Click()
     ResyncSubtitles = true;
 }
 
-void TFormTavimor::HandleHotKey(QKeyEvent*)
-{
-    // Seam: filled by the main window's key handling.
-}
-
 void TFormTavimor::Przezroczystenapisy1Click()
 {
     // Seam: filled by the transparent-subtitles command.

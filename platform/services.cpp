@@ -9,6 +9,7 @@
 #include "platform/processpriority.h"
 #include "platform/screensaver.h"
 #include "platform/speechlink.h"
+#include "platform/trayicon.h"
 #include "platform/windowcontrol.h"
 
 namespace {
@@ -24,8 +25,9 @@ PlatformServices& table()
     static FakeInstanceChannel instances;
     static FakeSpeechLink speech;
     static FakePowerControl power;
+    static FakeTrayIcon trayIcon;
     static PlatformServices services{&screenSaver, &hotKey,      &fileTypes, &priority, &windows,
-                                     &crashResume, &instances, &speech,    &power};
+                                     &crashResume, &instances, &speech,    &power, &trayIcon};
     return services;
 }
 
@@ -56,6 +58,7 @@ PlatformServices SetPlatformServices(const PlatformServices& services)
     take(current.instances, services.instances);
     take(current.speech, services.speech);
     take(current.power, services.power);
+    take(current.trayIcon, services.trayIcon);
     return old;
 }
 
@@ -67,5 +70,5 @@ void UseLinuxPlatformServices()
     // the key grab with the connection.
     SetPlatformServices({new DBusScreenSaverInhibitor, new XcbGlobalHotKey, new XdgFileTypeRegistry,
                          new LinuxProcessPriority, new X11WindowControl, new XdgCrashResumeEntry,
-                         new LocalInstanceChannel, new TextToSpeechLink, new LogindPowerControl});
+                         new LocalInstanceChannel, new TextToSpeechLink, new LogindPowerControl, new QtTrayIcon});
 }

@@ -17,6 +17,7 @@ class PowerControl;
 class ProcessPriority;
 class ScreenSaverInhibitor;
 class SpeechLink;
+class TrayIcon;
 class WindowControl;
 
 struct PlatformServices {
@@ -29,6 +30,8 @@ struct PlatformServices {
     InstanceChannel* instances = nullptr;
     SpeechLink* speech = nullptr;
     PowerControl* power = nullptr;
+    // The notification-area icon and the taskbar entry.
+    TrayIcon* trayIcon = nullptr;
 };
 
 // The services in use; every entry is set.

@@ -11,13 +11,14 @@
 #include "platform/screensaver.h"
 #include "platform/services.h"
 #include "platform/speechlink.h"
+#include "platform/trayicon.h"
 #include "platform/windowcontrol.h"
 
 struct ScopedFakePlatform {
     ScopedFakePlatform()
     {
         m_old = SetPlatformServices({&screenSaver, &hotKey, &fileTypes, &priority, &windows, &crashResume, &instances,
-                                     &speech, &power});
+                                     &speech, &power, &trayIcon});
     }
     ~ScopedFakePlatform() { SetPlatformServices(m_old); }
     ScopedFakePlatform(const ScopedFakePlatform&) = delete;
@@ -32,6 +33,7 @@ struct ScopedFakePlatform {
     FakeInstanceChannel instances;
     FakeSpeechLink speech;
     FakePowerControl power;
+    FakeTrayIcon trayIcon;
 
 private:
     PlatformServices m_old;
