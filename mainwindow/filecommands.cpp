@@ -226,11 +226,11 @@ void TFormTavimor::OpenSubtitleFile(const QString& path, bool checkOtherVersions
         if (at >= 0)
             offer.replace(at, 2, item);
         if (convertWithoutAsking) {
-            ConvertSubtitleFormat(FormatMicroDvd, true);
+            ConvertSubtitleFormat(nullptr, true, true);
             MarkSubtitlesSaved();
         } else if (AppInfo->MessageBox(offer, LangStr[LangId::CaptionQuestion], MsgBox::IconQuestion | MsgBox::YesNo) ==
                    MsgBox::IdYes) {
-            ConvertSubtitleFormat(FormatMicroDvd, true);
+            ConvertSubtitleFormat(nullptr, true, true);
         }
     }
 
@@ -461,11 +461,6 @@ bool TFormTavimor::SubtitleDisplayOn() const
 void TFormTavimor::Skokdoliniizaktualnklatkfilmu1Click()
 {
     // Seam: filled by the movie-menu commands.
-}
-
-void TFormTavimor::ConvertSubtitleFormat(int, bool)
-{
-    // Seam: filled by the format commands.
 }
 
 void TFormTavimor::SetSubtitleTracking(bool)

@@ -12,4 +12,6 @@ QString LoadedNavigatorIconTheme;
 QString LoadedPlaylistIconTheme;
 QString HelpFile;
 bool SubtitlesRetimed = false;
+FpsChange LastFpsChange;
+bool RetimedByTwoPoints = false;
 int LastOperationZone = 0;

@@ -32,11 +32,6 @@ void TFormTavimor::UpdateUserRewindCaptions()
         BuildUserRewindCaption(LangStr[LangId::UserBackwardStem], Ini.CustomerBackward, LangStr[LangId::SubDelayUnit]);
 }
 
-void TFormTavimor::SetDefaultFormat(int format)
-{
-    DefaultSubtitlesFormat = format;
-}
-
 void TFormTavimor::ApplySkin()
 {
     // Seam: filled by skins.
@@ -50,11 +45,6 @@ void TFormTavimor::LayoutStatusPanels()
 void TFormTavimor::ApplyIconTheme()
 {
     // Seam: filled by the toolbars.
-}
-
-void TFormTavimor::ShowLanguageDialog(bool)
-{
-    // Seam: filled by the language chooser.
 }
 
 void TFormTavimor::FocusSubtitleEditor()
