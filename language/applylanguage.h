@@ -15,6 +15,7 @@ enum : int {
     Chapters = 5,
     ChapterEditor = 6,
     TimeDisplay = 7,
+    Skin = 8,
     Statistics = 9,
     About = 11,
     Support = 13,

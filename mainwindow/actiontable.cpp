@@ -21,6 +21,11 @@ const ContainerRow containerRows[] = {
     {"TBXToolbarFiles", ContainerKind::ToolBar, "Pliki"},
     // The subtitles menu.
     {"TBXTekst1", ContainerKind::MenuBarMenu, "N&apisy"},
+
+    // The toolbars of the editor, the movie and the program, after the files toolbar.
+    {"TBXToolbarEditor", ContainerKind::ToolBar, "Edytor"},
+    {"TBXToolbarMovie", ContainerKind::ToolBar, "Film"},
+    {"TBXToolbarApp", ContainerKind::ToolBar, "Program"},
 };
 
 using W = TFormTavimor;
@@ -147,13 +152,51 @@ const ActionRow actionRows[] = {
     {.name = "TBXStatystyki1", .place = nullptr, .position = 0, .caption = "&Statystyki...",
      .handler = [](W& w, QObject*) { w.Statystyki1Click(); }},
 
+    // The editor, movie and program toolbars. A button that mirrors an on/off command is
+    // a check item whose handler sets the marks itself, so the check the click changed is
+    // put back first.
+    {.name = "TBXTBShowEditor", .place = "TBXToolbarEditor", .position = 10, .caption = "Edytor napisów",
+     .checkable = true, .handler = [](W& w, QObject* sender) { w.ToolbarToggleClick(sender, &W::Pokazujedytor1Click); }},
+    {.name = "TBXTBFind", .place = "TBXToolbarEditor", .position = 20, .caption = "Szukaj",
+     .handler = [](W& w, QObject*) { w.ZnajdzTekst1Click(); }},
+    {.name = "TBXTBDefaultFormat", .place = "TBXToolbarEditor", .position = 30, .caption = "Domyślny format napisów",
+     .handler = [](W& w, QObject*) { w.SpeedButtonFRM_MPLClick(); }},
+    {.name = "TBXTBSubTrace", .place = "TBXToolbarEditor", .position = 40, .caption = "Śledzenie napisów w edytorze",
+     .checkable = true, .handler = [](W& w, QObject* sender) { w.ToolbarToggleClick(sender, &W::SledzenieNapisow1Click); }},
+    {.name = "TBXTBConvertSubs", .place = "TBXToolbarEditor", .position = 50, .caption = "Konwertuj format napisów",
+     .handler = [](W& w, QObject*) { w.Konwertujformatnapisw1Click(); }},
+    {.name = "TBXTBAddTime", .place = "TBXToolbarEditor", .position = 60, .caption = "Przesuń czas napisów",
+     .handler = [](W& w, QObject*) { w.DodajKlatkiClick(); }},
+    {.name = "TBXTBShowTime", .place = "TBXToolbarEditor", .position = 70, .caption = "Zmień czas wyświetlania napisów",
+     .handler = [](W& w, QObject*) { w.ZmienIloscKlatekClick(); }},
+    {.name = "TBXTBChapters", .place = "TBXToolbarMovie", .position = 10, .caption = "Rozdziały",
+     .handler = [](W& w, QObject* sender) { w.Rozdzialy1Click(sender); }, .enabledWhen = EnabledWhen::MovieLoaded},
+    {.name = "TBXItemTransparentSubs", .place = "TBXToolbarMovie", .position = 20, .caption = "Przezroczyste napisy",
+     .checkable = true,
+     .handler = [](W& w, QObject* sender) { w.ToolbarToggleClick(sender, &W::Przezroczystenapisy1Click); }},
+    {.name = "TBXTBShowSubs", .place = "TBXToolbarMovie", .position = 30, .caption = "Wyświetlaj napisy",
+     .checkable = true, .handler = [](W& w, QObject* sender) { w.ToolbarToggleClick(sender, &W::Wywietlajnapisy1Click); }},
+    {.name = "TBXTBStayOnTop", .place = "TBXToolbarMovie", .position = 40, .caption = "Zawsze na wierzchu",
+     .checkable = true, .handler = [](W& w, QObject* sender) { w.ToolbarToggleClick(sender, &W::TBXStayOnTopClick); }},
+    {.name = "TBXTBFullScreen", .place = "TBXToolbarMovie", .position = 50, .caption = "Pełny ekran",
+     .checkable = true, .handler = [](W& w, QObject* sender) { w.ToolbarToggleClick(sender, &W::TBXTBFullScreenClick); }},
+    {.name = "TBXTBConfig", .place = "TBXToolbarApp", .position = 10, .caption = "Opcje",
+     .handler = [](W& w, QObject*) { w.Ustawieniaprogramu1Click(); }},
+    {.name = "TBXTBShDown", .place = "TBXToolbarApp", .position = 20, .caption = "Wyłącz komputer po zakończeniu filmu",
+     .checkable = true, // checked: power off after the movie
+     .handler = [](W& w, QObject* sender) { w.ToolbarToggleClick(sender, &W::Wyczkomputerposkoczeniufilmu1Click); }},
+    {.name = "TBXTBShDownTime", .place = "TBXToolbarApp", .position = 30, .caption = "Wyłącznik czasowy komputera",
+     .checkable = true, // checked while the shutdown timer runs
+     .handler = [](W& w, QObject* sender) { w.ToolbarToggleClick(sender, &W::WylacznikCzasowyKompa1Click); }},
+    {.name = "TBXTBClose", .place = "TBXToolbarApp", .position = 40, .caption = "Zakończ",
+     .handler = [](W& w, QObject*) { w.Exit1Click(); }},
+    // The skin dialog; its menu places it.
+    {.name = "TBXSkra1", .place = nullptr, .position = 0, .caption = "&Skóra...",
+     .handler = [](W& w, QObject*) { w.Skra1Click(); }},
+
     // Commands whose menus and toolbars come later; the window owns them meanwhile.
     {.name = "TBXNowy2", .place = nullptr, .position = 0, .caption = "Nowy",
      .handler = [](W& w, QObject*) { w.Nowy1Click(); }},
-    {.name = "TBXTBClose", .place = nullptr, .position = 0, .caption = "Zakończ",
-     .handler = [](W& w, QObject*) { w.Exit1Click(); }},
-    {.name = "TBXTBShDown", .place = nullptr, .position = 0, .caption = "Wyłącz komputer po zakończeniu filmu",
-     .checkable = true}, // checked: power off after the movie
     {.name = "TBXSledzenieNapisow1", .place = nullptr, .position = 0, .caption = "Śledzenie napisów w edytorze",
      .checkable = true}, // checked: the editor follows the subtitles
     {.name = "TBXItemPL", .place = nullptr, .position = 0, .caption = "Playlista", .shortcut = "F5",
@@ -168,8 +211,6 @@ const ActionRow actionRows[] = {
     {.name = "TBXSort_Losowo1", .place = nullptr, .position = 0, .caption = "Losowo", .shortcut = "Shift+Ctrl+Alt+3",
      .checkable = true, .handler = [](W& w, QObject*) { w.SetFileSortOrder(3); }},
     {.name = "TBXRozdzialy1", .place = nullptr, .position = 0, .caption = "Rozdziały", .shortcut = "Ctrl+Shift+Y",
-     .handler = [](W& w, QObject* sender) { w.Rozdzialy1Click(sender); }, .enabledWhen = EnabledWhen::MovieLoaded},
-    {.name = "TBXTBChapters", .place = nullptr, .position = 0, .caption = "Rozdziały",
      .handler = [](W& w, QObject* sender) { w.Rozdzialy1Click(sender); }, .enabledWhen = EnabledWhen::MovieLoaded},
     {.name = "TBXDodajRozdzial1", .place = nullptr, .position = 0, .caption = "Dodaj rozdział",
      .handler = [](W& w, QObject* sender) { w.AddChapterAtPosition(sender); }, .enabledWhen = EnabledWhen::MovieLoaded},

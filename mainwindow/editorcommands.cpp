@@ -15,3 +15,8 @@ void TFormTavimor::SynEditStatusChange()
 {
     // Seam: filled by the editor's handlers.
 }
+
+void TFormTavimor::ZnajdzTekst1Click()
+{
+    // Seam: filled by the find and replace commands.
+}

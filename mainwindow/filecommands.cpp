@@ -472,3 +472,8 @@ void TFormTavimor::SplitSubtitlesAtTime(double, const QString&, bool)
 {
     // Seam: filled by the subtitle split command.
 }
+
+void TFormTavimor::SledzenieNapisow1Click()
+{
+    // Seam: filled by the movie-menu commands.
+}

@@ -6,6 +6,7 @@
 
 #include "engine/editorlines.h"
 #include "mainwindow/actiontable.h"
+#include "mainwindow/toolbars.h"
 #include "mainwindow/bulkoperation.h"
 #include "platform/core/textfile.h"
 #include "playback/audiostreams.h"
@@ -41,6 +42,9 @@ class SubtitleEditor;
 class SubtitleScheduler;
 class TFormSubtitlesSearch;
 class TMediaPlayerNew;
+class TKVTrackBar;
+struct IconSet;
+class IconThemes;
 
 class TFormTavimor : public QMainWindow, public ProgressSink {
     Q_OBJECT
@@ -313,6 +317,59 @@ public:
     void ShowLanguageDialog(bool forced);
     void FocusSubtitleEditor();
 
+    // --- Toolbars, status bar and icon themes (toolbars.cpp) ----------------------------
+    // The slider thumbs: icon 17 of the icon theme's normal, disabled, checked and hot
+    // lists (the hidden images ImgTrackerPic, ImgTrackerDis, ImgTrackerChk, ImgTrackerHot).
+    QPixmap ImgTrackerPic;
+    QPixmap ImgTrackerDis;
+    QPixmap ImgTrackerChk;
+    QPixmap ImgTrackerHot;
+    // The four main toolbars in the order of their settings.
+    QList<QToolBar*> MainToolbars() const;
+    // Puts the toolbars into their docks, rows and places and shows the buttons the
+    // stored settings ask for; a dock number outside 1..4 gives the menu dock.
+    void PlaceToolbars(const std::array<ToolbarPlace, 4>& places);
+    void ApplyStoredToolbarSettings();
+    // The dock number of a toolbar (0 the menu dock, 1 top, 2 left, 3 right, 4 bottom).
+    int GetDockIndex(QToolBar* toolbar) const;
+    // The icon sets a group uses now, as the settings choose.
+    const IconSet& GetMainIcons();
+    const IconSet& GetNavigatorIcons();
+    const IconSet& GetPlaylistIcons();
+    void SetToolbarImages(const IconSet& main, const IconSet& navigator, const IconSet& playlist);
+    // The window-size items and the size limits follow the editor and the movie.
+    void EnableZoomItems(bool enable);
+    // A toolbar button of an on/off command: the check the click changed is put back,
+    // then the command runs (it sets the marks of every control that shows it).
+    void ToolbarToggleClick(QObject* sender, void (TFormTavimor::*command)());
+    // Commands of toolbar buttons that other parts of the program build (seams in the
+    // files of their subjects; the format and timing buttons' commands are declared with
+    // the subtitles menu).
+    void Pokazujedytor1Click();
+    void ZnajdzTekst1Click();
+    void SledzenieNapisow1Click();
+    void Przezroczystenapisy1Click();
+    void TBXStayOnTopClick();
+    void TBXTBFullScreenClick();
+    void Ustawieniaprogramu1Click();
+    void Wyczkomputerposkoczeniufilmu1Click();
+    void WylacznikCzasowyKompa1Click();
+
+    // --- Skins and slider pictures (skins.cpp) -----------------------------------------
+    // The thirteen image sliders of the player window, the control panel and the slider
+    // panel; the first two are the seek sliders.
+    QList<TKVTrackBar*> ImageSliders() const;
+    void SetTrackerPictures(const QPixmap& normal, const QPixmap& disabled, const QPixmap& hot,
+                            const QPixmap& pressed);
+    void SetTrackerWidths(int seek, int other);
+    // Applies the thumbs and the skin of a path; "without", an empty path or a missing
+    // file means no skin. A skin outside the skins folder is refused (no skin); a bitmap
+    // that cannot be read is reported and changes nothing more.
+    void ApplySkin(const QPixmap& normal, const QPixmap& disabled, const QString& path, const QPixmap& hot,
+                   const QPixmap& pressed);
+    // The skin dialog.
+    void Skra1Click();
+
     // --- Subtitles over the picture (subtitledisplay.cpp) -------------------------------
     QTimer* TimerNapisy = nullptr;           // the subtitle scheduler's tick, 100 ms, off at start
     QTimer* TimerNowyTekst = nullptr;        // the hold after a position change (one-shot)
@@ -518,6 +575,12 @@ private:
     void shiftLineInEffect(double seconds);
     // The chooser of a language file; nothing when none was chosen (languagecommands.cpp).
     std::optional<QString> chooseLanguageFile(bool forced);
+
+    // Toolbars and icon themes (toolbars.cpp).
+    std::unique_ptr<IconThemes> m_iconThemes;
+    IconThemes& iconThemes();
+    QHash<QToolBar*, int> m_toolbarDocks;
+
     // The bulk-operation frame (bulkoperationhost.cpp).
     // The frame rate in use and what shows it, without a re-search of the subtitles.
     void applyFrameRate(double fps);

@@ -40,9 +40,7 @@ void TFormTavimor::SetDefaultFormat(int format)
     DefaultSubtitlesFormat = format;
     const QString caption = DefaultFormatCaption(LangStr[LangId::TBXActiveSubtitlesFormat], format);
     Action(QStringLiteral("TBXActiveSubtitlesFormat"))->setText(caption);
-    // The toolbar button comes with the editor toolbar.
-    if (QAction* button = findChild<QAction*>(QStringLiteral("TBXTBDefaultFormat")))
-        button->setToolTip(DefaultFormatHint(caption));
+    Action(QStringLiteral("TBXTBDefaultFormat"))->setToolTip(DefaultFormatHint(caption));
 }
 
 void TFormTavimor::OkreleniewspczynnikaFPSfilmu1Click()

@@ -30,3 +30,8 @@ void TFormTavimor::FreeDisplayModeList()
 {
     // Seam: filled by the full-screen controller (display modes).
 }
+
+void TFormTavimor::TBXTBFullScreenClick()
+{
+    // Seam: filled by the full-screen controller.
+}

@@ -28,11 +28,6 @@ void TFormTavimor::SetProgressFontSize(int size)
         FormFSProgress->SetFontSize(size);
 }
 
-void TFormTavimor::EnablePlayCommands(bool)
-{
-    // Seam: filled by the play items.
-}
-
 void TFormTavimor::UpdateVolumeControls()
 {
     // Seam: filled by the volume controls.

@@ -10,3 +10,13 @@ void TFormTavimor::ShutDownAfterMovie()
 {
     // Seam: filled by the power actions.
 }
+
+void TFormTavimor::Wyczkomputerposkoczeniufilmu1Click()
+{
+    // Seam: filled by the power actions.
+}
+
+void TFormTavimor::WylacznikCzasowyKompa1Click()
+{
+    // Seam: filled by the shutdown timer.
+}

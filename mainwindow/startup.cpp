@@ -271,6 +271,10 @@ void TFormTavimor::FormShow()
     const SettingsStore store(Ini.Keep_Settings_in_system_Registry);
     DefaultSubtitlesFormat = store.read(*findSettingKey(u"Settings", u"DefaultSubtitlesFormat")).toInt();
     ApplyStoredOverlaySettings(store, Ini);
+    // The toolbars' places and buttons, and the slider thumbs' widths, as stored.
+    ApplyStoredToolbarSettings();
+    SetTrackerWidths(store.read(*findSettingKey(u"TrackerWidth", u"VideoSeekTracker")).toInt(),
+                     store.read(*findSettingKey(u"TrackerWidth", u"SettingsTracker")).toInt());
 
     Platform().priority->setPriorityClass(AppInfo->Priority);
     DockingEngine->SetFullScreenMode(false);

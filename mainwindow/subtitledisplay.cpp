@@ -372,3 +372,8 @@ void TFormTavimor::HandleHotKey(QKeyEvent*)
 {
     // Seam: filled by the main window's key handling.
 }
+
+void TFormTavimor::Przezroczystenapisy1Click()
+{
+    // Seam: filled by the transparent-subtitles command.
+}

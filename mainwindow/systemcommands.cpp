@@ -71,3 +71,8 @@ void TFormTavimor::Zapiszustawieniawideojakodomylne1Click()
     if (!SaveSettings(Ini, *AppInfo, false, true, false, &error))
         AppInfo->MessageBox(error, LangStr[LangId::CaptionError], MsgBox::IconError);
 }
+
+void TFormTavimor::Ustawieniaprogramu1Click()
+{
+    // Seam: filled by the options dialog.
+}

@@ -9,10 +9,7 @@
 #include "settings/tappinfo.h"
 #include "mainwindow/subtitleeditor.h"
 
-void TFormTavimor::UpdateSizeConstraints()
-{
-    // Seam: filled by the toolbars.
-}
+#include <QAction>
 
 void TFormTavimor::SetCompactMode(int)
 {
@@ -30,32 +27,18 @@ void TFormTavimor::UpdateUserRewindCaptions()
         BuildUserRewindCaption(LangStr[LangId::UserForwardStem], Ini.CustomerForward, LangStr[LangId::SubDelayUnit]);
     LangStr[LangId::UserBackwardCaption] =
         BuildUserRewindCaption(LangStr[LangId::UserBackwardStem], Ini.CustomerBackward, LangStr[LangId::SubDelayUnit]);
-}
-
-void TFormTavimor::ApplySkin()
-{
-    // Seam: filled by skins.
-}
-
-void TFormTavimor::LayoutStatusPanels()
-{
-    // Seam: filled by the status bar.
-}
-
-void TFormTavimor::ApplyIconTheme()
-{
-    // Seam: filled by the toolbars.
+    // The two items arrive with the playback menu.
+    const std::pair<const char*, int> items[] = {{"TBXPrzewinicieuytkownikawprzd1", LangId::UserForwardCaption},
+                                                 {"TBXPrzewinicieuytkownikawstecz1", LangId::UserBackwardCaption}};
+    for (const auto& [name, entry] : items)
+        if (QAction* item = findChild<QAction*>(QLatin1String(name)))
+            item->setText(LangStr[entry]);
 }
 
 void TFormTavimor::FocusSubtitleEditor()
 {
     if (SynEdit->isEnabled() && SynEdit->isVisible() && SynEdit->focusPolicy() != Qt::NoFocus)
         SynEdit->setFocus();
-}
-
-void TFormTavimor::UpdateZoomCommands()
-{
-    // Seam: filled by the window-size commands.
 }
 
 void TFormTavimor::Pow100Click()
@@ -77,4 +60,14 @@ void TFormTavimor::SetStayOnTop(bool on)
         Movies().setControlChecked(MovieWindow::Main, QLatin1String(name), on);
     Platform().windows->setTopmost(this, on);
     Movies().showInfo(LangStr[on ? LangId::MsgStayOnTopOn : LangId::MsgStayOnTopOff], MovieMessageColour);
+}
+
+void TFormTavimor::Pokazujedytor1Click()
+{
+    // Seam: filled by the editor area's views.
+}
+
+void TFormTavimor::TBXStayOnTopClick()
+{
+    // Seam: filled by the stay-on-top command.
 }

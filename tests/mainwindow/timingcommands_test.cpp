@@ -341,6 +341,8 @@ TEST_F(SubtitleCommands, DefaultFormatCaptionNamesTheFormat)
         w->SetDefaultFormat(c.code);
         EXPECT_EQ(w->DefaultSubtitlesFormat, c.code);
         EXPECT_EQ(w->Action("TBXActiveSubtitlesFormat")->text(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(w->Action("TBXTBDefaultFormat")->toolTip(),
+                  QString::fromUtf8(c.caption).remove(u'&') + QStringLiteral(" (Ctrl+~)"));
     }
     EXPECT_EQ(DefaultFormatHint(QStringLiteral("Default &format: MPL2 & more")),
               "Default format: MPL2 & more (Ctrl+~)");
