@@ -39,16 +39,6 @@ private:
     float m_kept;
 };
 
-void copySsaValues(const SsaHeaderValues& values, TAppInfo& app)
-{
-    app.SsaFont = values.font;
-    app.SsaFontSize = values.fontSize;
-    app.SsaOutline = values.outline;
-    app.SsaShadow = values.shadow;
-    app.SsaMarginV = values.marginV;
-    app.SsaPlayResY = values.playResY;
-}
-
 } // namespace
 
 bool TFormTavimor::ConvertSubtitleFormat(QObject*, bool lockZone, bool quiet)
@@ -77,7 +67,7 @@ bool TFormTavimor::ConvertSubtitleFormat(QObject*, bool lockZone, bool quiet)
         if (target == FormatSsa)
             dialog->StoreSsaValues(*AppInfo, Ini);
         else
-            copySsaValues(dialog->SsaValues(), *AppInfo);
+            dialog->KeepSsaValues(*AppInfo);
         engineContext.SsaFont = AppInfo->SsaFont;
         engineContext.SsaFontSize = AppInfo->SsaFontSize;
         engineContext.SsaOutline = AppInfo->SsaOutline;
