@@ -18,6 +18,7 @@ enum : int {
     Skin = 8,
     Statistics = 9,
     About = 11,
+    ShutDown = 12,     // the power-off countdown
     Support = 13,
     PlayList = 14,
     FrameShot = 15,

@@ -3,6 +3,7 @@
 
 #include "mainwindow/formtavimor.h"
 #include "mainwindow/subtitleeditor.h"
+#include "settings/tappinfo.h"
 
 #include <QAction>
 #include <QMenu>
@@ -26,9 +27,18 @@ const ContainerRow containerRows[] = {
     {"TBXToolbarEditor", ContainerKind::ToolBar, "Edytor"},
     {"TBXToolbarMovie", ContainerKind::ToolBar, "Film"},
     {"TBXToolbarApp", ContainerKind::ToolBar, "Program"},
+    {"TBXNarzedzia1", ContainerKind::MenuBarMenu, "&Narzędzia"},
 };
 
 using W = TFormTavimor;
+
+// Puts back the check mark a click on a check item changed: the handlers of toggles
+// with mirrors set the marks themselves.
+void unclick(QObject* sender)
+{
+    auto* item = static_cast<QAction*>(sender);
+    item->setChecked(!item->isChecked());
+}
 
 // One row per command, grouped by the menu or toolbar it goes in, each group in menu
 // order.
@@ -94,8 +104,7 @@ const ActionRow actionRows[] = {
     // check the click changed is put back first.
     {.name = "TBXWywietlajnapisy1", .place = "TBXPopupMenuVideo", .position = 40, .caption = "&Napisy",
      .checkable = true, .handler = [](W& w, QObject* sender) {
-         auto* item = static_cast<QAction*>(sender);
-         item->setChecked(!item->isChecked());
+         unclick(sender);
          w.Wywietlajnapisy1Click();
      }},
 
@@ -183,16 +192,27 @@ const ActionRow actionRows[] = {
     {.name = "TBXTBConfig", .place = "TBXToolbarApp", .position = 10, .caption = "Opcje",
      .handler = [](W& w, QObject*) { w.Ustawieniaprogramu1Click(); }},
     {.name = "TBXTBShDown", .place = "TBXToolbarApp", .position = 20, .caption = "Wyłącz komputer po zakończeniu filmu",
-     .checkable = true, // checked: power off after the movie
-     .handler = [](W& w, QObject* sender) { w.ToolbarToggleClick(sender, &W::Wyczkomputerposkoczeniufilmu1Click); }},
+     .checkable = true, .handler = [](W& w, QObject* sender) { unclick(sender); w.SpeedButtonShDownClick(); }},
     {.name = "TBXTBShDownTime", .place = "TBXToolbarApp", .position = 30, .caption = "Wyłącznik czasowy komputera",
-     .checkable = true, // checked while the shutdown timer runs
-     .handler = [](W& w, QObject* sender) { w.ToolbarToggleClick(sender, &W::WylacznikCzasowyKompa1Click); }},
+     .checkable = true, .handler = [](W& w, QObject* sender) { unclick(sender); w.SpeedButtonTimeShDownClick(); }},
     {.name = "TBXTBClose", .place = "TBXToolbarApp", .position = 40, .caption = "Zakończ",
      .handler = [](W& w, QObject*) { w.Exit1Click(); }},
     // The skin dialog; its menu places it.
     {.name = "TBXSkra1", .place = nullptr, .position = 0, .caption = "&Skóra...",
      .handler = [](W& w, QObject*) { w.Skra1Click(); }},
+
+    // Tools. The handlers set the check marks themselves (the toggles have mirrors on
+    // other windows), so the check the click changed is put back first.
+    {.name = "TBXWyczkomputerposkoczeniufilmu1", .place = "TBXNarzedzia1", .position = 10,
+     .caption = "&Wyłącz komputer po zakończeniu filmu", .checkable = true, // checked: power off after the movie
+     .handler = [](W& w, QObject* sender) { unclick(sender); w.Wyczkomputerposkoczeniufilmu1Click(); }},
+    {.name = "TBXWylacznikCzasowyKompa1", .place = "TBXNarzedzia1", .position = 20,
+     .caption = "Wyłącznik czasowy komputera", .checkable = true, // checked while the shutdown timer runs
+     .handler = [](W& w, QObject* sender) { unclick(sender); w.WylacznikCzasowyKompa1Click(); }},
+    {.name = "TBXItemSpeak_mnu", .place = "TBXNarzedzia1", .position = 30, .caption = "Lektor napisów",
+     .shortcut = "F4", .checkable = true, // checked while speech is wanted
+     .handler = [](W& w, QObject* sender) { unclick(sender); w.TBXItemSpeakClick(); },
+     .enabledWhen = EnabledWhen::SpeechConnected},
 
     // Commands whose menus and toolbars come later; the window owns them meanwhile.
     {.name = "TBXNowy2", .place = nullptr, .position = 0, .caption = "Nowy",
@@ -249,7 +269,7 @@ bool ConditionsHold(unsigned enabledWhen, const ActionState& state)
     } conditions[] = {
         {EnabledWhen::MovieLoaded, state.movieLoaded},     {EnabledWhen::SubtitlesOpen, state.subtitlesOpen},
         {EnabledWhen::NotFullScreen, !state.fullScreen},   {EnabledWhen::EditorVisible, state.editorVisible},
-        {EnabledWhen::Modified, state.modified},
+        {EnabledWhen::Modified, state.modified},           {EnabledWhen::SpeechConnected, state.speechConnected},
     };
     for (const auto& c : conditions)
         if ((enabledWhen & c.bit) && !c.holds)
@@ -371,6 +391,7 @@ ActionState TFormTavimor::CurrentActionState() const
     state.fullScreen = FullScreen;
     state.editorVisible = PanelTxtVideoOver && !PanelTxtVideoOver->isHidden();
     state.modified = SynEdit && SynEdit->modified();
+    state.speechConnected = AppInfo && AppInfo->SpeechConnected;
     return state;
 }
 

@@ -33,6 +33,7 @@ enum : unsigned {
     NotFullScreen = 1 << 2, // the picture is not full screen
     EditorVisible = 1 << 3, // the editor area is shown
     Modified = 1 << 4,      // the editor's text differs from its file
+    SpeechConnected = 1 << 5, // the speech link is open
 };
 }
 
@@ -43,6 +44,7 @@ struct ActionState {
     bool fullScreen = false;
     bool editorVisible = true;
     bool modified = false;
+    bool speechConnected = false;
 };
 bool ConditionsHold(unsigned enabledWhen, const ActionState& state);
 

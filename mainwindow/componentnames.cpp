@@ -16,8 +16,8 @@ const char* const pendingNames[] = {
     "TBXStop1", "TBXTrsDostosuj1", "TBXTrsUsun1", "TBXTrsWidok16_91",
     "TBXUstawnastpnynapis1", "TBXUstawpoprzedninapis1", "TBXUsuaktualnieodtwarzanyfilm1",
     "TBXWstawklatkfilmudoliniijakoklatkkocow1", "TBXWstawklatkfilmudoliniijakoklatkpoczrkow1",
-    "TBXWstawklatkinnyskrt1", "TBXWyczkomputerposkoczeniufilmu1", "TBXZmierzkocoweopnienienapisw1",
-    "TBXZmierzopnienielinii1", "TBXZmierzpocztkoweopnienienapisw1",
+    "TBXWstawklatkinnyskrt1", "TBXZmierzkocoweopnienienapisw1", "TBXZmierzopnienielinii1",
+    "TBXZmierzpocztkoweopnienienapisw1",
 };
 
 } // namespace

@@ -37,6 +37,8 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     buildFileCommands();
     createMovieCommands();
     createSubtitleDisplay();
+    createSpeech();
+    createPowerOff();
     createPlayerEvents();
     createPlaylistCommands();
 

@@ -352,8 +352,6 @@ public:
     void TBXStayOnTopClick();
     void TBXTBFullScreenClick();
     void Ustawieniaprogramu1Click();
-    void Wyczkomputerposkoczeniufilmu1Click();
-    void WylacznikCzasowyKompa1Click();
 
     // --- Skins and slider pictures (skins.cpp) -----------------------------------------
     // The thirteen image sliders of the player window, the control panel and the slider
@@ -428,6 +426,28 @@ public:
     // The scale at which the picture fits the player window; 1 without a movie.
     double VideoFitScale() const;
 
+    // --- Speech of subtitles (speechcommands.cpp) ---------------------------------------
+    // Stores whether speech is wanted, stops it when not, and sets the three speech
+    // items: enabled while the link is open, checked while speech is wanted.
+    void SetSpeechActive(bool on);
+    // The speech link opened or closed: the player window's volume toolbar follows.
+    void DdeClientConvOpen();
+    void DdeClientConvClose();
+
+    // --- Power-off after the movie and the shutdown timer (powercommands.cpp) --------------
+    QTimer* TimerWylaczKompa = nullptr; // the shutdown timer's minute, running while minutes are left
+    bool ShutDownCountdownOpen = false; // the power-off countdown is shown
+    void Wyczkomputerposkoczeniufilmu1Click(); // menu toggle: leaves the timer running
+    void SpeedButtonShDownClick();             // button toggle: off also stops the timer
+    void WylacznikCzasowyKompa1Click();        // the timer command: start or step down
+    void SpeedButtonTimeShDownClick();
+    // Announces the timer's minutes (or that it is off) and sets its three check marks.
+    void ShowShutdownTimerState();
+    void TimerWylaczKompaTimer();
+    // Writes modified subtitles to their recovery copy; the path written, empty when
+    // nothing was written.
+    QString WriteRecoveryCopy();
+
     // --- Command line, other copies and dropped files (instances.cpp) ----------------
     // True when a running copy took this copy's arguments; otherwise this copy listens
     // for later ones.
@@ -463,6 +483,28 @@ public:
     // The support window at start, until its box is ticked for the build that runs.
     void ShowSupportWindow();
     void Zapiszaktualneustawieniajakodomylne1Click();
+
+    // --- Loading and saving the settings (settingscommands.cpp) ------------------------
+    // Reads the whole store into Ini and puts every value onto the windows built so far;
+    // runs once, at the first showing.
+    void LoadSettings();
+    // The settings record as the windows stand now: Ini with the values the windows hold
+    // (fonts, bounds, playlist, checks, toolbars, sliders) taken from them.
+    TIni CurrentSettings() const;
+    // Writes CurrentSettings() (nothing in embedded mode): the state of the run always,
+    // the preferences with saveAll (without those the options dialog leaves alone when
+    // fromOptions), the video settings with saveVideo. False with a message on failure.
+    bool SaveSettings(bool saveAll, bool saveVideo, bool fromOptions, QString* error = nullptr);
+    // The state of the run (not in embedded mode) and the open movie's own file; a
+    // failure is only logged.
+    void SaveSessionSettings();
+    // The thumb widths of the two seek sliders and of the setting sliders.
+    // The window's bounds before it entered full screen (fullscreen.cpp).
+    QRect BoundsBeforeFullScreen() const;
+    // A toolbar's place on its dock row and its row (viewcommands.cpp); getting leaves
+    // the values as they are when the toolbar cannot tell.
+    void SetToolbarDockPlace(QToolBar* bar, int position, int row);
+    void GetToolbarDockPlace(const QToolBar* bar, int& position, int& row) const;
     // Saves the picture and subtitle settings as the defaults; nothing in embedded mode.
     void Zapiszustawieniawideojakodomylne1Click();
     void FreeDisplayModeList();
@@ -546,8 +588,23 @@ private:
     void registerPlaylistFileType();
     void showStartFileInStatusBar();
     void createSubtitlesFolder();
+    // Steps of LoadSettings (settingscommands.cpp).
+    QAction* OwnItem(const char* name) const; // an item of this window, nullptr when none
+    void applyLoadedSubtitleFont();
+    void applyLoadedWindowPlacement();
+    void applyLoadedPlaylist();
+    void applyLoadedPreferences();
+    void applyLoadedToolbars();
 
     void createSubtitleDisplay();
+
+    void createSpeech();
+    void createPowerOff();
+    QList<QAction*> autoTurnOffItems() const;
+    QList<QAction*> shutdownTimerItems() const;
+    int& shutdownTimerMinutes();
+    // Minutes 0, the minute stopped, the timer's check marks cleared.
+    void stopShutdownTimer();
     void applySubtitleDisplaySettings();
     void createPlayerEvents();
     void createPlaylistCommands();

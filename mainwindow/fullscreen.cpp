@@ -35,3 +35,10 @@ void TFormTavimor::TBXTBFullScreenClick()
 {
     // Seam: filled by the full-screen controller.
 }
+
+QRect TFormTavimor::BoundsBeforeFullScreen() const
+{
+    // Seam: filled by the full-screen controller (the bounds it kept when it entered full
+    // screen). Until then the window never leaves its own bounds.
+    return QRect(pos(), size());
+}

@@ -26,7 +26,7 @@ void TFormTavimor::FormClose()
     CloseSpeechLink();
     CrashResumeEntry::current().remove();
     Ini.SystemCrashed = false;
-    SaveSessionSettings(Ini, *AppInfo);
+    SaveSessionSettings();
 }
 
 void TFormTavimor::FormDestroy()

@@ -82,7 +82,9 @@ QString ResolveSkinPath(const QString& stored)
     if (stored.isEmpty() || stored == QLatin1String("without"))
         return QString();
     // A stored skin is a bitmap of the skins folder; anything else is refused.
-    const QFileInfo info(stored);
+    // The settings keep a plain name of the skins folder; older stores kept a full path.
+    const QFileInfo info(QFileInfo(stored).isRelative() && !stored.contains(u'/') ? PathInsideFolder(SkinsFolder(), stored)
+                                                                                : stored);
     if (info.isRelative() || !info.isFile())
         return QString();
     const QString inside = PathInsideFolder(SkinsFolder(), info.fileName());

@@ -56,8 +56,10 @@ void TFormTavimor::Zapiszaktualneustawieniajakodomylne1Click()
 {
     if (FullScreen)
         return;
+    // The power-off-after-the-movie toggle is kept for a start that resumes the movie.
+    Ini.AutoTurnOffComputer = Action(QStringLiteral("TBXTBShDown"))->isChecked();
     QString error;
-    if (!SaveSettings(Ini, *AppInfo, true, false, false, &error))
+    if (!SaveSettings(true, false, false, &error))
         AppInfo->MessageBox(LangStr[LangId::FileSubstituteError] + QStringLiteral("\n\n") + error,
                             LangStr[LangId::CaptionError], MsgBox::IconError);
 }
@@ -68,7 +70,7 @@ void TFormTavimor::Zapiszustawieniawideojakodomylne1Click()
     if (PluginMode)
         return;
     QString error;
-    if (!SaveSettings(Ini, *AppInfo, false, true, false, &error))
+    if (!SaveSettings(false, true, false, &error))
         AppInfo->MessageBox(error, LangStr[LangId::CaptionError], MsgBox::IconError);
 }
 

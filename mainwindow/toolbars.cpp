@@ -351,18 +351,11 @@ void TFormTavimor::PlaceToolbars(const std::array<ToolbarPlace, 4>& places)
 
 void TFormTavimor::ApplyStoredToolbarSettings()
 {
-    const SettingsStore store(Ini.Keep_Settings_in_system_Registry);
-    const auto read = [&store](const char* section, const char* key) {
-        return store.read(*findSettingKey(QLatin1String(section), QLatin1String(key)));
-    };
-    std::array<ToolbarPlace, 4> places;
-    for (int i = 0; i < 4; ++i)
-        places[i] = {read("ToolBar_Pos", toolbarKeys[i].dock).toInt(), read("ToolBar_Pos", toolbarKeys[i].position).toInt(),
-                     read("ToolBar_Pos", toolbarKeys[i].row).toInt()};
+    const std::array<ToolbarPlace, 4> places = {ToolbarPlace{Ini.TBFilesDock, Ini.TBFilesDockPos, Ini.TBFilesDockRow},
+                                                {Ini.TBEditorDock, Ini.TBEditorDockPos, Ini.TBEditorDockRow},
+                                                {Ini.TBMovieDock, Ini.TBMovieDockPos, Ini.TBMovieDockRow},
+                                                {Ini.TBAppDock, Ini.TBAppDockPos, Ini.TBAppDockRow}};
     PlaceToolbars(places);
-    for (const ToolbarButtonKey& button : buttonKeys)
-        if (QAction* item = Action(QLatin1String(button.button)))
-            item->setVisible(read("ToolBar", button.key).toBool());
 }
 
 const IconSet& TFormTavimor::GetMainIcons()

@@ -71,3 +71,13 @@ void TFormTavimor::TBXStayOnTopClick()
 {
     // Seam: filled by the stay-on-top command.
 }
+
+void TFormTavimor::SetToolbarDockPlace(QToolBar*, int, int)
+{
+    // Seam: filled by the toolbars (position on the dock row and the row).
+}
+
+void TFormTavimor::GetToolbarDockPlace(const QToolBar*, int&, int&) const
+{
+    // Seam: filled by the toolbars (position on the dock row and the row).
+}

@@ -5,8 +5,10 @@
 #include "platform/filetypes.h"
 #include "platform/globalhotkey.h"
 #include "platform/instancechannel.h"
+#include "platform/powercontrol.h"
 #include "platform/processpriority.h"
 #include "platform/screensaver.h"
+#include "platform/speechlink.h"
 #include "platform/windowcontrol.h"
 
 namespace {
@@ -20,7 +22,10 @@ PlatformServices& table()
     static FakeWindowControl windows;
     static FakeCrashResumeEntry crashResume;
     static FakeInstanceChannel instances;
-    static PlatformServices services{&screenSaver, &hotKey, &fileTypes, &priority, &windows, &crashResume, &instances};
+    static FakeSpeechLink speech;
+    static FakePowerControl power;
+    static PlatformServices services{&screenSaver, &hotKey,      &fileTypes, &priority, &windows,
+                                     &crashResume, &instances, &speech,    &power};
     return services;
 }
 
@@ -49,6 +54,8 @@ PlatformServices SetPlatformServices(const PlatformServices& services)
     take(current.windows, services.windows);
     take(current.crashResume, services.crashResume);
     take(current.instances, services.instances);
+    take(current.speech, services.speech);
+    take(current.power, services.power);
     return old;
 }
 
@@ -60,5 +67,5 @@ void UseLinuxPlatformServices()
     // the key grab with the connection.
     SetPlatformServices({new DBusScreenSaverInhibitor, new XcbGlobalHotKey, new XdgFileTypeRegistry,
                          new LinuxProcessPriority, new X11WindowControl, new XdgCrashResumeEntry,
-                         new LocalInstanceChannel});
+                         new LocalInstanceChannel, new TextToSpeechLink, new LogindPowerControl});
 }

@@ -2,7 +2,8 @@
 // The desktop services the program uses, reached through one table so that tests run
 // the program against recording fakes. Until main() installs the real services the
 // table holds fakes: nothing in a test inhibits the screen saver, grabs a key, writes
-// the user's file types or autostart entries or changes the process priority for real.
+// the user's file types or autostart entries, changes the process priority, speaks or
+// powers off for real.
 //
 // A new facility: an interface with its Linux implementation and a recording fake in
 // platform/, one entry here (its fake in the default table, its Linux part in
@@ -12,8 +13,10 @@ class CrashResumeEntry;
 class FileTypeRegistry;
 class GlobalHotKey;
 class InstanceChannel;
+class PowerControl;
 class ProcessPriority;
 class ScreenSaverInhibitor;
+class SpeechLink;
 class WindowControl;
 
 struct PlatformServices {
@@ -24,6 +27,8 @@ struct PlatformServices {
     WindowControl* windows = nullptr;
     CrashResumeEntry* crashResume = nullptr;
     InstanceChannel* instances = nullptr;
+    SpeechLink* speech = nullptr;
+    PowerControl* power = nullptr;
 };
 
 // The services in use; every entry is set.

@@ -98,9 +98,9 @@ TEST_F(ActionTableTest, ARowTriggersItsHandler)
 TEST(ActionConditions, EveryConditionMustHold)
 {
     const ActionState none{.movieLoaded = false, .subtitlesOpen = false, .fullScreen = true,
-                           .editorVisible = false, .modified = false};
+                           .editorVisible = false, .modified = false, .speechConnected = false};
     const ActionState all{.movieLoaded = true, .subtitlesOpen = true, .fullScreen = false,
-                          .editorVisible = true, .modified = true};
+                          .editorVisible = true, .modified = true, .speechConnected = true};
     const struct {
         unsigned when;
         bool withNone;
@@ -112,6 +112,7 @@ TEST(ActionConditions, EveryConditionMustHold)
         {EnabledWhen::NotFullScreen, false, true},
         {EnabledWhen::EditorVisible, false, true},
         {EnabledWhen::Modified, false, true},
+        {EnabledWhen::SpeechConnected, false, true},
         {EnabledWhen::MovieLoaded | EnabledWhen::NotFullScreen, false, true},
     };
     for (const auto& c : cases) {

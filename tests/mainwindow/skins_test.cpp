@@ -104,7 +104,8 @@ TEST_F(Skins, StoredNamesOutsideTheSkinsFolderGiveNoSkin)
         {skin("Deleted.bmp"), false},
         {programDir() + QStringLiteral("/other/Wood.bmp"), false},
         {skin("Link.bmp"), false},
-        {QStringLiteral("Wood.bmp"), false},
+        {QStringLiteral("Wood.bmp"), true},
+        {QStringLiteral("../other/Wood.bmp"), false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(!ResolveSkinPath(c.stored).isEmpty(), c.used) << qPrintable(c.stored);

@@ -38,6 +38,8 @@ protected:
             config.audioOutput = false;
             return new MpvPlayerBackend(config);
         });
+        // A window large enough for a picture with subtitle rows over it.
+        storeSettings("[Settings]\nFirstStart=0\nLanguageFile=english.slg\n[Window]\nWidth=800\nHeight=600\n");
         startProgram();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(FormTavimor));
     }

@@ -6,15 +6,18 @@
 #include "platform/filetypes.h"
 #include "platform/globalhotkey.h"
 #include "platform/instancechannel.h"
+#include "platform/powercontrol.h"
 #include "platform/processpriority.h"
 #include "platform/screensaver.h"
 #include "platform/services.h"
+#include "platform/speechlink.h"
 #include "platform/windowcontrol.h"
 
 struct ScopedFakePlatform {
     ScopedFakePlatform()
     {
-        m_old = SetPlatformServices({&screenSaver, &hotKey, &fileTypes, &priority, &windows, &crashResume, &instances});
+        m_old = SetPlatformServices({&screenSaver, &hotKey, &fileTypes, &priority, &windows, &crashResume, &instances,
+                                     &speech, &power});
     }
     ~ScopedFakePlatform() { SetPlatformServices(m_old); }
     ScopedFakePlatform(const ScopedFakePlatform&) = delete;
@@ -27,6 +30,8 @@ struct ScopedFakePlatform {
     FakeWindowControl windows;
     FakeCrashResumeEntry crashResume;
     FakeInstanceChannel instances;
+    FakeSpeechLink speech;
+    FakePowerControl power;
 
 private:
     PlatformServices m_old;
