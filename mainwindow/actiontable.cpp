@@ -20,6 +20,9 @@ const ContainerRow containerRows[] = {
     {"TBXHistoriaotwieranychplikw1", ContainerKind::Submenu, "Historia otwieranych plików"},
     {"TBXPopupMenuVideo", ContainerKind::PopupMenu, ""},
     {"TBXToolbarFiles", ContainerKind::ToolBar, "Pliki"},
+    // The subtitles menu.
+    {"TBXTekst1", ContainerKind::MenuBarMenu, "N&apisy"},
+
     // The toolbars of the editor, the movie and the program, after the files toolbar.
     {"TBXToolbarEditor", ContainerKind::ToolBar, "Edytor"},
     {"TBXToolbarMovie", ContainerKind::ToolBar, "Film"},
@@ -131,6 +134,45 @@ const ActionRow actionRows[] = {
      .handler = [](W& w, QObject*) { w.Zapisz1Click(); }, .enabledWhen = EnabledWhen::Modified},
     {.name = "TBXTBOpenSubsWWW", .place = "TBXToolbarFiles", .position = 50, .caption = "Poberz napisy z internetu",
      .handler = [](W& w, QObject*) { w.TBXItemDownloadSubsClick(); }},
+
+    // The subtitles menu: go to a subtitle, convert, the timing operations (the text
+    // operations take the gaps between them), half a second forward and back.
+    {.name = "TBXZnajdramk1", .place = "TBXTekst1", .position = 10, .caption = "Prz&ejdź do napisu...",
+     .shortcut = "Ctrl+Shift+Alt+F", .handler = [](W& w, QObject*) { w.Znajdramk1Click(); }},
+    {.name = "", .place = "TBXTekst1", .position = 20, .kind = RowKind::Separator},
+    {.name = "TBXKonwertujformatnapisw1", .place = "TBXTekst1", .position = 30,
+     .caption = "&Konwertuj format napisów...", .shortcut = "Ctrl+T",
+     .handler = [](W& w, QObject*) { w.Konwertujformatnapisw1Click(); }},
+    {.name = "", .place = "TBXTekst1", .position = 40, .kind = RowKind::Separator},
+    {.name = "TBXDodajodejmijklatki1", .place = "TBXTekst1", .position = 50, .caption = "&Przesuń czas napisów...",
+     .shortcut = "Ctrl+D", .handler = [](W& w, QObject*) { w.DodajKlatkiClick(); }},
+    {.name = "TBXZmieiloklatekwywietlanianapisu1", .place = "TBXTekst1", .position = 60,
+     .caption = "Zmień czas &wyświetlania napisów...", .shortcut = "Ctrl+W",
+     .handler = [](W& w, QObject*) { w.ZmienIloscKlatekClick(); }},
+    {.name = "TBXZmianailociklateknasekund1", .place = "TBXTekst1", .position = 100,
+     .caption = "&Zmień współczynnik FPS napisów...", .shortcut = "Ctrl+Q",
+     .handler = [](W& w, QObject*) { w.Zmianailociklateknasekund1Click(); }},
+    {.name = "", .place = "TBXTekst1", .position = 140, .kind = RowKind::Separator},
+    {.name = "TBXPrzesuteksto5klatekdoprzodu1", .place = "TBXTekst1", .position = 150,
+     .caption = "&Dodaj pół sekundy do czasu napisu", .shortcut = "Ctrl+.",
+     .handler = [](W& w, QObject*) { w.PrzesunTekst5DoPrzoduClick(); }},
+    {.name = "TBXPrzesuteksto5klatekdotyu1", .place = "TBXTekst1", .position = 160,
+     .caption = "Od&ejmij pół sekundy od czasu napisu", .shortcut = "Ctrl+,",
+     .handler = [](W& w, QObject*) { w.PrzesunTekst5DoTyluClick(); }},
+    // The frame-rate, default-format and utility commands; their menus come later. The
+    // editor popup's go-to twin has no keys of its own (one key, one command).
+    {.name = "TBXOkreleniewspczynnikaFPSfilmu1", .place = nullptr, .position = 0,
+     .caption = "Domyślna wartość współczynnika &FPS...", .shortcut = "Ctrl+Shift+Q",
+     .handler = [](W& w, QObject*) { w.OkreleniewspczynnikaFPSfilmu1Click(); }},
+    {.name = "TBXActiveSubtitlesFormat", .place = nullptr, .position = 0,
+     .caption = "Domyślny format napisów MPL2/Klatkowy", .shortcut = "Ctrl+`",
+     .handler = [](W& w, QObject*) { w.FRM_MPL1Click(); }},
+    {.name = "TBXPrzejddoklatki1", .place = nullptr, .position = 0, .caption = "Przejdź &do klatki...",
+     .handler = [](W& w, QObject*) { w.Znajdramk1Click(); }},
+    {.name = "TBXLanguage1", .place = nullptr, .position = 0, .caption = "Język (Language)",
+     .handler = [](W& w, QObject*) { w.Language1Click(); }},
+    {.name = "TBXStatystyki1", .place = nullptr, .position = 0, .caption = "&Statystyki...",
+     .handler = [](W& w, QObject*) { w.Statystyki1Click(); }},
 
     // The editor, movie and program toolbars. A button that mirrors an on/off command is
     // a check item whose handler sets the marks itself, so the check the click changed is

@@ -43,7 +43,7 @@ LineRange OperationRange(int zone, const RangeSource& source)
     zone = qBound(0, zone, 2);
     int current = source.caret.line;
     if (!source.editorShown && source.displayOn) {
-        current = source.schedulerLine - 1;
+        current = source.subtitleLine;
         if (zone == OperationZone::ToCaret && !source.subtitleShown)
             --current;
     }
@@ -65,6 +65,15 @@ LineRange OperationRange(int zone, const RangeSource& source)
     range.end = qBound(0, range.end, count);
     range.first = qBound(0, range.first, range.end);
     return range;
+}
+
+std::optional<int> LineInEffect(const RangeSource& source)
+{
+    if (source.editorShown)
+        return source.caret.line;
+    if (source.displayOn && source.subtitleShown)
+        return source.subtitleLine;
+    return std::nullopt;
 }
 
 BulkOperationFrame::BulkOperationFrame(BulkOperationHost& host)
@@ -164,7 +173,7 @@ void BulkOperationFrame::closeFrame()
     m_host.editorChanged();
 }
 
-LineRange BulkOperationFrame::GetOperationRange(int zone)
+RangeSource BulkOperationFrame::rangeSource() const
 {
     const EditorInterface& editor = m_host.editor();
     RangeSource source;
@@ -174,11 +183,21 @@ LineRange BulkOperationFrame::GetOperationRange(int zone)
     source.editorShown = m_host.editorShown();
     source.displayOn = m_host.subtitleDisplayOn();
     if (!source.editorShown && source.displayOn) {
-        source.schedulerLine = m_host.schedulerLine();
+        source.subtitleLine = m_host.subtitleLine();
         source.subtitleShown = m_host.subtitleShown();
     }
+    return source;
+}
+
+LineRange BulkOperationFrame::GetOperationRange(int zone)
+{
     LastOperationZone = qBound(0, zone, 2);
-    return OperationRange(zone, source);
+    return OperationRange(zone, rangeSource());
+}
+
+std::optional<int> BulkOperationFrame::LineInEffect() const
+{
+    return ::LineInEffect(rangeSource());
 }
 
 bool BulkOperationFrame::ValidateOperationRange(int first, int& end, bool allowAsText)

@@ -23,6 +23,7 @@
 
 #include <QString>
 #include <Qt>
+#include <optional>
 
 class ProgressSink;
 
@@ -49,18 +50,23 @@ struct RangeSource {
     EditorPos anchor;       // the selection runs from here to the caret
     bool editorShown = true;
     bool displayOn = false; // the subtitle display is switched on
-    // The subtitle display's 0-based line where its next look-ahead starts, and whether a
-    // subtitle is on screen: with the editor hidden they stand for the current line.
-    int schedulerLine = 0;
+    // The 1-based line of the subtitle in effect (on screen, or next to be shown) and
+    // whether it is on screen: with the editor hidden they stand for the current line.
+    int subtitleLine = 0;
     bool subtitleShown = false;
 };
 
 // The range of a zone (a negative zone counts as the selection, one above 2 as
 // ToCaret). The current line is the caret's; with the editor hidden and the display on
-// it is the line of the subtitle in effect (for ToCaret the one before while nothing is
-// on screen). The current line is clamped into the text, and so is the range: 0 <= first
+// it is the line of the subtitle in effect, so that blank or other lines between
+// subtitles do not count (for ToCaret the line before it while nothing is on screen). The current line is clamped into the text, and so is the range: 0 <= first
 // <= end <= line count. A selection that ends in column 1 leaves out its last line.
 LineRange OperationRange(int zone, const RangeSource& source);
+
+// The 1-based line a command on the current subtitle acts on: the caret's line while the
+// editor is shown; with the editor hidden and the display on, the line of the subtitle on
+// screen. Nothing otherwise (the editor hidden and no subtitle on screen).
+std::optional<int> LineInEffect(const RangeSource& source);
 
 // How the first status panel looks.
 struct StatusPanelLook {
@@ -87,8 +93,8 @@ public:
     // The subtitle display toggle and its handler, which shows or hides the subtitles.
     virtual bool subtitleDisplayOn() const = 0;
     virtual void toggleSubtitleDisplay() = 0;
-    // The subtitle display's look-ahead line (0-based) and whether a subtitle is shown.
-    virtual int schedulerLine() const = 0;
+    // The 1-based line of the subtitle display's current subtitle and whether it is shown.
+    virtual int subtitleLine() const = 0;
     virtual bool subtitleShown() const = 0;
 
     // The main window's BulkOperationRunning flag.
@@ -127,6 +133,8 @@ public:
     // The range of a zone for the editor as it is now; the zone is kept in
     // LastOperationZone for the next dialog.
     LineRange GetOperationRange(int zone);
+    // The line a command on the current subtitle acts on (see LineInEffect).
+    std::optional<int> LineInEffect() const;
     // Checks [first, end) for lines that are no subtitles inside a frame of its own, the
     // user choosing at the first such line; lines the check deleted shrink end and are one
     // undo step. allowAsText offers treating them as subtitle text. False when the user
@@ -134,6 +142,8 @@ public:
     bool ValidateOperationRange(int first, int& end, bool allowAsText);
 
 private:
+    RangeSource rangeSource() const;
+
     // What Begin found and End and Cancel put back.
     struct BulkOperationState {
         bool SelectionExisted = false;

@@ -2,6 +2,7 @@
 // range commands run before their dialogs.
 #include "mainwindow/bulkoperation.h"
 
+#include "engine/enginehost.h"
 #include "engine/timetexts.h"
 #include "language/applylanguage.h"
 #include "mainwindow/dialogs/dialogwidgets.h"
@@ -46,7 +47,7 @@ public:
     bool trackingOn() const override { return main_.Action(QStringLiteral("TBXSledzenieNapisow1"))->isChecked(); }
     bool subtitleDisplayOn() const override { return main_.SubtitleDisplayOn(); }
     void toggleSubtitleDisplay() override { main_.Wywietlajnapisy1Click(); }
-    int schedulerLine() const override { return schedulerReady() ? main_.Scheduler().CurrentSubtitleLine : 0; }
+    int subtitleLine() const override { return schedulerReady() ? main_.Scheduler().CurrentSubtitleLineNumber : 0; }
     bool subtitleShown() const override { return schedulerReady() && main_.Scheduler().SubtitleShown; }
 
     void setOperationRunning(bool running) override { main_.BulkOperationRunning = running; }
@@ -111,6 +112,8 @@ LineRange TFormTavimor::GetOperationRange(int zone)
 
 bool TFormTavimor::ValidateOperationRange(int first, int& end, bool allowAsText)
 {
+    // The check skips the header of a SubStation Alpha text.
+    engineContext.SubtitleFormat = SubtitleFormat;
     return BulkFrame().ValidateOperationRange(first, end, allowAsText);
 }
 

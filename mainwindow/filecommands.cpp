@@ -226,11 +226,11 @@ void TFormTavimor::OpenSubtitleFile(const QString& path, bool checkOtherVersions
         if (at >= 0)
             offer.replace(at, 2, item);
         if (convertWithoutAsking) {
-            ConvertSubtitleFormat(FormatMicroDvd, true);
+            ConvertSubtitleFormat(nullptr, true, true);
             MarkSubtitlesSaved();
         } else if (AppInfo->MessageBox(offer, LangStr[LangId::CaptionQuestion], MsgBox::IconQuestion | MsgBox::YesNo) ==
                    MsgBox::IdYes) {
-            ConvertSubtitleFormat(FormatMicroDvd, true);
+            ConvertSubtitleFormat(nullptr, true, true);
         }
     }
 
@@ -463,11 +463,6 @@ void TFormTavimor::Skokdoliniizaktualnklatkfilmu1Click()
     // Seam: filled by the movie-menu commands.
 }
 
-void TFormTavimor::ConvertSubtitleFormat(int, bool)
-{
-    // Seam: filled by the format commands.
-}
-
 void TFormTavimor::SetSubtitleTracking(bool)
 {
     // Seam: filled by the movie-menu commands.
@@ -476,26 +471,6 @@ void TFormTavimor::SetSubtitleTracking(bool)
 void TFormTavimor::SplitSubtitlesAtTime(double, const QString&, bool)
 {
     // Seam: filled by the subtitle split command.
-}
-
-void TFormTavimor::SpeedButtonFRM_MPLClick()
-{
-    // Seam: filled by the format and timing operation commands.
-}
-
-void TFormTavimor::Konwertujformatnapisw1Click()
-{
-    // Seam: filled by the format and timing operation commands.
-}
-
-void TFormTavimor::DodajKlatkiClick()
-{
-    // Seam: filled by the format and timing operation commands.
-}
-
-void TFormTavimor::ZmienIloscKlatekClick()
-{
-    // Seam: filled by the format and timing operation commands.
 }
 
 // Movie-menu commands the keypad reaches.

@@ -212,7 +212,6 @@ public:
     void Skokdoliniizaktualnklatkfilmu1Click();  // caret to the line of the movie time
     void UpdateZoomCommands();                   // window-size items
     void SynEditChange();                        // the editor's change handler
-    void ConvertSubtitleFormat(int format, bool quiet); // whole-text conversion
     void SetSubtitleTracking(bool on);           // the caret follows the movie
     void RestoreSavedDisplayMode();              // the display mode before full screen
 
@@ -350,12 +349,9 @@ public:
     // then the command runs (it sets the marks of every control that shows it).
     void ToolbarToggleClick(QObject* sender, void (TFormTavimor::*command)());
     // Commands of toolbar buttons that other parts of the program build (seams in the
-    // files of their subjects).
-    void SpeedButtonFRM_MPLClick();
+    // files of their subjects; the format and timing buttons' commands are declared with
+    // the subtitles menu).
     void SledzenieNapisow1Click();
-    void Konwertujformatnapisw1Click();
-    void DodajKlatkiClick();
-    void ZmienIloscKlatekClick();
     void Przezroczystenapisy1Click();
     void TBXStayOnTopClick();
     void TBXTBFullScreenClick();
@@ -621,6 +617,39 @@ public:
     LineRange GetOperationRange(int zone);
     bool ValidateOperationRange(int first, int& end, bool allowAsText);
 
+    // --- Format and timing commands of the subtitles menu (timingcommands.cpp) ---------
+    // Converts the line format. lockZone: the dialog's range group is disabled (the
+    // import commands); quiet: no dialog and no line check, all lines to MicroDVD, which
+    // becomes the default format (opening SubRip and SAMI files). True when the engine
+    // converted; a cancelled conversion leaves the format codes and the modified flag.
+    bool ConvertSubtitleFormat(QObject* sender, bool lockZone, bool quiet);
+    void Konwertujformatnapisw1Click();
+    // Shifts the times by the shift dialog, or (direct) all lines by `seconds` without a
+    // dialog and without the negative-time warning.
+    void ShiftSubtitleTimes(QObject* sender, double seconds, bool direct);
+    void DodajKlatkiClick();
+    // Display times (end times) by the display-time dialog.
+    void ZmienIloscKlatekClick();
+    // Changes the frame rate of the subtitles (not the rate in use) and remembers it for
+    // merges.
+    void Zmianailociklateknasekund1Click();
+    // Half a second forward or back for the subtitle in effect.
+    void PrzesunTekst5DoPrzoduClick();
+    void PrzesunTekst5DoTyluClick();
+
+    // --- Frame-rate, default-format, go-to and utility commands (frameratecommands.cpp)
+    // The default frame-rate command: asks for the rate in use, known or not.
+    void OkreleniewspczynnikaFPSfilmu1Click();
+    // The default-format item (not in full screen) and its dialog.
+    void FRM_MPL1Click();
+    void SpeedButtonFRM_MPLClick();
+    // Goes to the subtitle in effect at a typed time.
+    void Znajdramk1Click();
+    // The language command: the chooser, the window's drawing held meanwhile.
+    void Language1Click();
+    // The program in the chosen language file: every window translated again.
+    void ApplyChosenLanguage(const QString& fileName);
+
 signals:
     // The window has closed: the program ends.
     void closed();
@@ -706,6 +735,11 @@ private:
     std::unique_ptr<MainWindowPlayerHost> m_playerHost;
     std::unique_ptr<PlayerEvents> m_playerEvents;
     std::unique_ptr<PlaylistHost> m_playlistHost;
+    // Format and timing commands (timingcommands.cpp): the subtitle in effect shifted.
+    void shiftLineInEffect(double seconds);
+    // The chooser of a language file; nothing when none was chosen (languagecommands.cpp).
+    std::optional<QString> chooseLanguageFile(bool forced);
+
     // Toolbars and icon themes (toolbars.cpp).
     std::unique_ptr<IconThemes> m_iconThemes;
     IconThemes& iconThemes();

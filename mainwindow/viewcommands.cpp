@@ -25,16 +25,6 @@ void TFormTavimor::UpdateUserRewindCaptions()
             item->setText(LangStr[entry]);
 }
 
-void TFormTavimor::SetDefaultFormat(int format)
-{
-    DefaultSubtitlesFormat = format;
-}
-
-void TFormTavimor::ShowLanguageDialog(bool)
-{
-    // Seam: filled by the language chooser.
-}
-
 void TFormTavimor::FocusSubtitleEditor()
 {
     if (SynEdit->isEnabled() && SynEdit->isVisible() && SynEdit->focusPolicy() != Qt::NoFocus)

@@ -39,14 +39,14 @@ TEST(OperationRange, TakesTheZoneFromTheEditorOrTheSubtitleDisplay)
         s.caret = caret;
         return s;
     };
-    const auto hidden = [](int lines, int schedulerLine, bool subtitleShown, bool displayOn = true) {
+    const auto hidden = [](int lines, int subtitleLine, bool subtitleShown, bool displayOn = true) {
         RangeSource s;
         s.lineCount = lines;
         s.caret = {1, 10};
         s.anchor = {1, 2}; // a selection the hidden editor does not count
         s.editorShown = false;
         s.displayOn = displayOn;
-        s.schedulerLine = schedulerLine;
+        s.subtitleLine = subtitleLine;
         s.subtitleShown = subtitleShown;
         return s;
     };
@@ -61,14 +61,14 @@ TEST(OperationRange, TakesTheZoneFromTheEditorOrTheSubtitleDisplay)
         {"caret zones ignore the selection", 1, shown(20, {1, 2}, {3, 5}), {4, 20}},
         {"no zone chosen counts as the selection", -1, shown(20, {5, 3}, {2, 7}), {2, 7}},
         {"a zone above 2 counts as to the caret", 7, shown(20, {1, 10}, {1, 10}), {0, 10}},
-        {"hidden editor: all lines despite a selection", 0, hidden(20, 8, true), {0, 20}},
-        {"hidden editor: from the shown subtitle", 1, hidden(20, 8, true), {6, 20}},
-        {"hidden editor: to the shown subtitle", 2, hidden(20, 8, true), {0, 7}},
-        {"hidden editor: to the line before while nothing is shown", 2, hidden(20, 8, false), {0, 6}},
+        {"hidden editor: all lines despite a selection", 0, hidden(20, 7, true), {0, 20}},
+        {"hidden editor: from the shown subtitle", 1, hidden(20, 7, true), {6, 20}},
+        {"hidden editor: to the shown subtitle", 2, hidden(20, 7, true), {0, 7}},
+        {"hidden editor: to the line before while nothing is shown", 2, hidden(20, 7, false), {0, 6}},
         {"hidden editor, display off: the caret line", 1, hidden(20, 8, true, false), {9, 20}},
         {"hidden editor, display off: no selection counted", 0, hidden(20, 8, true, false), {0, 20}},
-        {"scheduler before the first line", 2, hidden(20, 0, false), {0, 1}},
-        {"scheduler past the last line", 1, hidden(20, 50, true), {19, 20}},
+        {"no subtitle before the first line", 2, hidden(20, 0, false), {0, 1}},
+        {"subtitle line past the last line", 1, hidden(20, 50, true), {19, 20}},
         {"caret past the end (after a final line break)", 1, shown(3, {1, 4}, {1, 4}), {2, 3}},
         {"to a caret past the end", 2, shown(3, {1, 4}, {1, 4}), {0, 3}},
         {"selection reaching past the end", 0, shown(3, {1, 1}, {3, 5}), {0, 3}},
@@ -101,7 +101,7 @@ public:
         displayOn = !displayOn;
         ++toggles;
     }
-    int schedulerLine() const override { return lookAheadLine; }
+    int subtitleLine() const override { return currentSubtitleLine; }
     bool subtitleShown() const override { return shownSubtitle; }
     void setOperationRunning(bool on) override { running = on; }
     void requestResync() override { resync = true; }
@@ -118,7 +118,7 @@ public:
     bool shownEditor = true;
     bool tracking = false;
     bool displayOn = true;
-    int lookAheadLine = 0;
+    int currentSubtitleLine = 0;
     bool shownSubtitle = false;
     bool running = false;
     bool resync = false;
@@ -342,7 +342,7 @@ TEST_F(BulkFrame, TheRangeOfAZoneIsKeptForTheNextDialog)
     EXPECT_EQ(frame.GetOperationRange(-1), (LineRange{0, 12}));
     EXPECT_EQ(LastOperationZone, 0);
     host.shownEditor = false;
-    host.lookAheadLine = 6;
+    host.currentSubtitleLine = 5;
     host.shownSubtitle = false;
     EXPECT_EQ(frame.GetOperationRange(2), (LineRange{0, 4}));
     EXPECT_EQ(LastOperationZone, 2);
