@@ -33,6 +33,7 @@ enum : unsigned {
     NotFullScreen = 1 << 2, // the picture is not full screen
     EditorVisible = 1 << 3, // the editor area is shown
     Modified = 1 << 4,      // the editor's text differs from its file
+    EditorHidden = 1 << 5,  // the editor area is hidden
 };
 }
 

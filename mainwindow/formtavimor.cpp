@@ -39,6 +39,7 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     createSubtitleDisplay();
     createPlayerEvents();
     createPlaylistCommands();
+    createVideoLayout();
 
     // The store choice is read before anything else touches the settings; a missing
     // INI file keeps the settings in the per-user store.
@@ -188,6 +189,12 @@ void TFormTavimor::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
     WMMove();
+}
+
+void TFormTavimor::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    FormResize();
 }
 
 void TFormTavimor::wheelEvent(QWheelEvent* event)

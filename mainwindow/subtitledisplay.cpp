@@ -178,7 +178,6 @@ void MainWindowOverlayHost::focusMainWindow()
 
 void MainWindowOverlayHost::setFullScreen(bool on)
 {
-    main_.FullScreen = on;
     main_.SetFullScreen(on, false);
 }
 

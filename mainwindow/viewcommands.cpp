@@ -62,29 +62,3 @@ void TFormTavimor::FocusSubtitleEditor()
     if (SynEdit->isEnabled() && SynEdit->isVisible() && SynEdit->focusPolicy() != Qt::NoFocus)
         SynEdit->setFocus();
 }
-
-void TFormTavimor::UpdateZoomCommands()
-{
-    // Seam: filled by the window-size commands.
-}
-
-void TFormTavimor::Pow100Click()
-{
-    // Seam: filled by the window-size commands.
-}
-
-void TFormTavimor::FormResize()
-{
-    // Seam: filled by the window-size commands.
-}
-
-void TFormTavimor::SetStayOnTop(bool on)
-{
-    // Seam: filled by the stay-on-top command (its menu and toolbar items).
-    Ini.isStayOnTop = on;
-    AppInfo->StayOnTop = on;
-    for (const char* name : {"TBXStayOnTop", "TBXTBStayOnTop"})
-        Movies().setControlChecked(MovieWindow::Main, QLatin1String(name), on);
-    Platform().windows->setTopmost(this, on);
-    Movies().showInfo(LangStr[on ? LangId::MsgStayOnTopOn : LangId::MsgStayOnTopOff], MovieMessageColour);
-}

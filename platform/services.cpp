@@ -2,6 +2,7 @@
 #include "platform/services.h"
 
 #include "platform/crashresumeentry.h"
+#include "platform/displaysettings.h"
 #include "platform/filetypes.h"
 #include "platform/globalhotkey.h"
 #include "platform/instancechannel.h"
@@ -20,7 +21,9 @@ PlatformServices& table()
     static FakeWindowControl windows;
     static FakeCrashResumeEntry crashResume;
     static FakeInstanceChannel instances;
-    static PlatformServices services{&screenSaver, &hotKey, &fileTypes, &priority, &windows, &crashResume, &instances};
+    static FakeDisplaySettings displays;
+    static PlatformServices services{&screenSaver, &hotKey, &fileTypes, &priority, &windows, &crashResume, &instances,
+                                        &displays};
     return services;
 }
 
@@ -49,6 +52,7 @@ PlatformServices SetPlatformServices(const PlatformServices& services)
     take(current.windows, services.windows);
     take(current.crashResume, services.crashResume);
     take(current.instances, services.instances);
+    take(current.displays, services.displays);
     return old;
 }
 
@@ -60,5 +64,5 @@ void UseLinuxPlatformServices()
     // the key grab with the connection.
     SetPlatformServices({new DBusScreenSaverInhibitor, new XcbGlobalHotKey, new XdgFileTypeRegistry,
                          new LinuxProcessPriority, new X11WindowControl, new XdgCrashResumeEntry,
-                         new LocalInstanceChannel});
+                         new LocalInstanceChannel, new XRandrDisplaySettings});
 }

@@ -9,6 +9,7 @@
 // UseLinuxPlatformServices), and its fake in tests/support/fakeplatform.h.
 
 class CrashResumeEntry;
+class DisplaySettings;
 class FileTypeRegistry;
 class GlobalHotKey;
 class InstanceChannel;
@@ -24,6 +25,7 @@ struct PlatformServices {
     WindowControl* windows = nullptr;
     CrashResumeEntry* crashResume = nullptr;
     InstanceChannel* instances = nullptr;
+    DisplaySettings* displays = nullptr;
 };
 
 // The services in use; every entry is set.

@@ -3,6 +3,7 @@
 // before come back when it ends.
 
 #include "platform/crashresumeentry.h"
+#include "platform/displaysettings.h"
 #include "platform/filetypes.h"
 #include "platform/globalhotkey.h"
 #include "platform/instancechannel.h"
@@ -14,7 +15,8 @@
 struct ScopedFakePlatform {
     ScopedFakePlatform()
     {
-        m_old = SetPlatformServices({&screenSaver, &hotKey, &fileTypes, &priority, &windows, &crashResume, &instances});
+        m_old = SetPlatformServices({&screenSaver, &hotKey, &fileTypes, &priority, &windows, &crashResume, &instances,
+                                     &displays});
     }
     ~ScopedFakePlatform() { SetPlatformServices(m_old); }
     ScopedFakePlatform(const ScopedFakePlatform&) = delete;
@@ -27,6 +29,7 @@ struct ScopedFakePlatform {
     FakeWindowControl windows;
     FakeCrashResumeEntry crashResume;
     FakeInstanceChannel instances;
+    FakeDisplaySettings displays;
 
 private:
     PlatformServices m_old;
