@@ -6,6 +6,7 @@
 
 #include "engine/editorlines.h"
 #include "mainwindow/actiontable.h"
+#include "mainwindow/bulkoperation.h"
 #include "mainwindow/displaymodes.h"
 #include "platform/core/textfile.h"
 #include "playback/audiostreams.h"
@@ -457,6 +458,18 @@ public:
     void Monitor9Click() { MonitorClick(9); }
     void Monitor10Click() { MonitorClick(10); }
 
+    // --- The bulk-operation frame and the frame-rate guard (bulkoperationhost.cpp) -----
+    // True when a frame rate is known or the user gave one (the frame-rate dialog with
+    // its explanation); false when the user cancelled.
+    bool EnsureFrameRate();
+    // The frame of range commands over this window's editor (see bulkoperation.h).
+    BulkOperationFrame& BulkFrame();
+    void BeginBulkOperation();
+    void EndBulkOperation(int first, int end);
+    void CancelBulkOperation();
+    LineRange GetOperationRange(int zone);
+    bool ValidateOperationRange(int first, int& end, bool allowAsText);
+
 signals:
     // The window has closed: the program ends.
     void closed();
@@ -535,6 +548,12 @@ private:
     bool m_savedEditorEnabled = false;
     bool m_cursorHidden = false;
     int m_zoomPauseState = -1;        // the play state the resize pause remembered
+
+    // The bulk-operation frame (bulkoperationhost.cpp).
+    // The frame rate in use and what shows it, without a re-search of the subtitles.
+    void applyFrameRate(double fps);
+    std::unique_ptr<BulkOperationHost> m_bulkHost;
+    std::unique_ptr<BulkOperationFrame> m_bulkFrame;
 };
 
 // The one main window.
