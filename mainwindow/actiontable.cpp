@@ -31,6 +31,8 @@ const ContainerRow containerRows[] = {
     // The editor's bookmarks.
     {"TBXAddBookmark1", ContainerKind::Submenu, "Dodaj zakładkę"},
     {"TBXGoToBookmark", ContainerKind::Submenu, "Przejdź do zakładki"},
+    // The monitor list of the full-screen button.
+    {"TBXTBFullScreenMonitors", ContainerKind::PopupMenu, ""},
 };
 
 using W = TFormTavimor;
@@ -327,6 +329,58 @@ const ActionRow actionRows[] = {
     // Minimising and bringing back (the tray icon and the global hot key).
     {.name = "TBXItemMinimize", .place = nullptr, .position = 0, .caption = "Minimalizuj okno", .shortcut = "Ctrl+\\",
      .handler = [](W& w, QObject*) { w.TBXItemMinimizeClick(); }},
+    // Window sizing, picture transformations, stay on top, full screen and the monitors.
+    {.name = "TBXPow50", .place = nullptr, .position = 0, .caption = "&50%", .shortcut = "Alt+F1",
+     .handler = [](W& w, QObject*) { w.Pow50Click(); },
+     .enabledWhen = EnabledWhen::MovieLoaded | EnabledWhen::EditorHidden},
+    {.name = "TBXPow100", .place = nullptr, .position = 0, .caption = "&100%", .shortcut = "Alt+F2",
+     .handler = [](W& w, QObject*) { w.Pow100Click(); },
+     .enabledWhen = EnabledWhen::MovieLoaded | EnabledWhen::EditorHidden},
+    {.name = "TBXPow200", .place = nullptr, .position = 0, .caption = "&200%", .shortcut = "Alt+F3",
+     .handler = [](W& w, QObject*) { w.Pow200Click(); },
+     .enabledWhen = EnabledWhen::MovieLoaded | EnabledWhen::EditorHidden},
+    {.name = "TBXTrsUsun1", .place = nullptr, .position = 0, .caption = "Usuń",
+     .handler = [](W& w, QObject*) { w.TrsUsun1Click(); }},
+    {.name = "TBXTrsWidok16_91", .place = nullptr, .position = 0, .caption = "Proporcje ekranu 16:9",
+     .handler = [](W& w, QObject*) { w.TrsWidok16_91Click(); }},
+    {.name = "TBXTrsDostosuj1", .place = nullptr, .position = 0, .caption = "Dostosuj do 4:3",
+     .handler = [](W& w, QObject*) { w.TrsDostosuj1Click(); }},
+    {.name = "TBXPanScan", .place = nullptr, .position = 0, .caption = "PanScan (100%)",
+     .handler = [](W& w, QObject*) { w.PanScanClick(); }},
+    {.name = "TBXPanScan2", .place = nullptr, .position = 0, .caption = "PanScan (85%)",
+     .handler = [](W& w, QObject*) { w.PanScan2Click(); }},
+    {.name = "TBXPanScan3", .place = nullptr, .position = 0, .caption = "PanScan (70%)",
+     .handler = [](W& w, QObject*) { w.PanScan3Click(); }},
+    {.name = "TBXStayOnTop", .place = nullptr, .position = 0, .caption = "Zawsze na wierzchu", .shortcut = "F6",
+     .checkable = true, .handler = [](W& w, QObject*) { w.TBXStayOnTopClick(); }},
+    {.name = "TBXTrybpe1", .place = nullptr, .position = 0, .caption = "&Tryb pełnoekranowy", .shortcut = "Alt+Return",
+     .checkable = true, .handler = [](W& w, QObject*) { w.Trybpe1Click(); }},
+    {.name = "TBXTrybpelonoera1", .place = "TBXPopupMenuVideo", .position = 50, .caption = "&Tryb pełnoekranowy",
+     .handler = [](W& w, QObject*) { w.Trybpe1Click(); }},
+    {.name = "TBXTrybpenoekranowy1", .place = nullptr, .position = 0, .caption = "Tryb pełnoekranowy (shrotcut)",
+     .shortcut = "F11", .handler = [](W& w, QObject*) { w.Trybpe1Click(); }},
+    {.name = "TBXTrybpe2", .place = nullptr, .position = 0, .caption = "Tryb penoekranowy (monitor 2)",
+     .shortcut = "F12", .handler = [](W& w, QObject*) { w.Trybpe2Click(); }},
+    {.name = "TBXMonitor1", .place = "TBXTBFullScreenMonitors", .position = 10, .caption = "Monitor 1",
+     .checkable = true, .handler = [](W& w, QObject*) { w.Monitor1Click(); }},
+    {.name = "TBXMonitor2", .place = "TBXTBFullScreenMonitors", .position = 20, .caption = "Monitor 2",
+     .checkable = true, .handler = [](W& w, QObject*) { w.Monitor2Click(); }},
+    {.name = "TBXMonitor3", .place = "TBXTBFullScreenMonitors", .position = 30, .caption = "Monitor 3",
+     .checkable = true, .handler = [](W& w, QObject*) { w.Monitor3Click(); }},
+    {.name = "TBXMonitor4", .place = "TBXTBFullScreenMonitors", .position = 40, .caption = "Monitor 4",
+     .checkable = true, .handler = [](W& w, QObject*) { w.Monitor4Click(); }},
+    {.name = "TBXMonitor5", .place = "TBXTBFullScreenMonitors", .position = 50, .caption = "Monitor 5",
+     .checkable = true, .handler = [](W& w, QObject*) { w.Monitor5Click(); }},
+    {.name = "TBXMonitor6", .place = "TBXTBFullScreenMonitors", .position = 60, .caption = "Monitor 6",
+     .checkable = true, .handler = [](W& w, QObject*) { w.Monitor6Click(); }},
+    {.name = "TBXMonitor7", .place = "TBXTBFullScreenMonitors", .position = 70, .caption = "Monitor 7",
+     .checkable = true, .handler = [](W& w, QObject*) { w.Monitor7Click(); }},
+    {.name = "TBXMonitor8", .place = "TBXTBFullScreenMonitors", .position = 80, .caption = "Monitor 8",
+     .checkable = true, .handler = [](W& w, QObject*) { w.Monitor8Click(); }},
+    {.name = "TBXMonitor9", .place = "TBXTBFullScreenMonitors", .position = 90, .caption = "Monitor 9",
+     .checkable = true, .handler = [](W& w, QObject*) { w.Monitor9Click(); }},
+    {.name = "TBXMonitor10", .place = "TBXTBFullScreenMonitors", .position = 100, .caption = "Monitor 10",
+     .checkable = true, .handler = [](W& w, QObject*) { w.Monitor10Click(); }},
 };
 
 template <class T>
@@ -349,6 +403,7 @@ bool ConditionsHold(unsigned enabledWhen, const ActionState& state)
         {EnabledWhen::MovieLoaded, state.movieLoaded},     {EnabledWhen::SubtitlesOpen, state.subtitlesOpen},
         {EnabledWhen::NotFullScreen, !state.fullScreen},   {EnabledWhen::EditorVisible, state.editorVisible},
         {EnabledWhen::Modified, state.modified},           {EnabledWhen::SpeechConnected, state.speechConnected},
+        {EnabledWhen::EditorHidden, !state.editorVisible},
     };
     for (const auto& c : conditions)
         if ((enabledWhen & c.bit) && !c.holds)

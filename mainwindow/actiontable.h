@@ -34,6 +34,7 @@ enum : unsigned {
     EditorVisible = 1 << 3, // the editor area is shown
     Modified = 1 << 4,      // the editor's text differs from its file
     SpeechConnected = 1 << 5, // the speech link is open
+    EditorHidden = 1 << 6,  // the editor area is hidden
 };
 }
 

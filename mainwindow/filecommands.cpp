@@ -443,8 +443,7 @@ void TFormTavimor::Zamknijplikznapisami1Click()
 void TFormTavimor::Exit1Click()
 {
     if (FullScreen) {
-        if (AppInfo->MonitorLeft == 0 && AppInfo->MonitorTop == 0 && (Ini.KindOfResChange != 0 || Ini.KindOfColChange != 0))
-            RestoreSavedDisplayMode();
+        RestoreSavedDisplayMode(); // the mode full screen changed, whatever the monitor now
         if (DockingEngine)
             DockingEngine->MoveOrigin(0, 0);
     }

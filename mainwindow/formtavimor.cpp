@@ -43,6 +43,7 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     createPlaylistCommands();
     createKeyPreview();
     createTrayIcon();
+    createVideoLayout();
 
     // The store choice is read before anything else touches the settings; a missing
     // INI file keeps the settings in the per-user store.
@@ -191,6 +192,12 @@ void TFormTavimor::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
     WMMove();
+}
+
+void TFormTavimor::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    FormResize();
 }
 
 void TFormTavimor::wheelEvent(QWheelEvent* event)

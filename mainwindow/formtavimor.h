@@ -8,6 +8,7 @@
 #include "mainwindow/actiontable.h"
 #include "mainwindow/toolbars.h"
 #include "mainwindow/bulkoperation.h"
+#include "mainwindow/displaymodes.h"
 #include "platform/core/textfile.h"
 #include "playback/audiostreams.h"
 #include "settings/tini.h"
@@ -353,8 +354,6 @@ public:
     // the subtitles menu).
     void SledzenieNapisow1Click();
     void Przezroczystenapisy1Click();
-    void TBXStayOnTopClick();
-    void TBXTBFullScreenClick();
     void Ustawieniaprogramu1Click();
 
     // --- Skins and slider pictures (skins.cpp) -----------------------------------------
@@ -605,6 +604,52 @@ public:
     void ContinueLongRowSearch();
     void ZnajdNieposort1Click();
 
+    // --- Window sizing, picture commands (videolayout.cpp), full screen, display modes,
+    // monitors and stay on top (fullscreen.cpp) -----------------------------------------
+    DisplayModeList DisplayModes;        // built when full screen first needs it
+    // The main window's client area shows the picture at this size (in picture pixels).
+    void SetVideoWindowSize(int width, int height);
+    void Pow50Click();
+    void Pow200Click();
+    // The Transformations menu: reset, 16:9, fit to 4:3 and pan-scan 100, 85, 70 %.
+    void TrsUsun1Click();
+    void TrsWidok16_91Click();
+    void TrsDostosuj1Click();
+    void PanScanClick() { ApplyPanScan(100); }
+    void PanScan2Click() { ApplyPanScan(85); }
+    void PanScan3Click() { ApplyPanScan(70); }
+    void ApplyPanScan(double percent);
+    void SplitterMoved();
+    // The subtitle font again for a new picture size, and the subtitles' place (with an
+    // announcement of the elevation, and a sample text when none shows).
+    void RefreshSubtitleFont();
+    void RefreshSubtitlePosition(bool announce, bool showSample);
+    // Pauses a playing movie while the picture is resized (the option); TimerZoom plays
+    // it again 600 ms after the last resize.
+    void PauseForZoom();
+    void TimerZoomTimer();
+    // Display modes: the one in effect (also shown on the control panel), a change, and
+    // the one chosen for the movie on entering full screen.
+    DisplayMode ShowCurrentDisplayMode();
+    bool SetDisplayMode(const DisplayMode& mode);
+    void ChangeFullScreenMode(const DisplayMode& saved);
+    // Stay on top, full screen and the monitor items (item k is monitor k - 1).
+    void TBXStayOnTopClick();
+    void Trybpe1Click();
+    void Trybpe2Click();
+    void TBXTBFullScreenClick();
+    void MonitorClick(int item);
+    void Monitor1Click() { MonitorClick(1); }
+    void Monitor2Click() { MonitorClick(2); }
+    void Monitor3Click() { MonitorClick(3); }
+    void Monitor4Click() { MonitorClick(4); }
+    void Monitor5Click() { MonitorClick(5); }
+    void Monitor6Click() { MonitorClick(6); }
+    void Monitor7Click() { MonitorClick(7); }
+    void Monitor8Click() { MonitorClick(8); }
+    void Monitor9Click() { MonitorClick(9); }
+    void Monitor10Click() { MonitorClick(10); }
+
     // --- The bulk-operation frame and the frame-rate guard (bulkoperationhost.cpp) -----
     // True when a frame rate is known or the user gave one (the frame-rate dialog with
     // its explanation); false when the user cancelled.
@@ -662,6 +707,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     // Key preview: the main window's controls' keys reach the dispatcher first.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -751,6 +797,25 @@ private:
     bool m_minimized = false;  // minimised, until the restore has run
     bool m_minimizing = false; // inside AppMinimize
     bool m_restoring = false;  // inside AppRestore
+
+
+    // Full screen (fullscreen.cpp) and the picture layout (videolayout.cpp).
+    void createVideoLayout();
+    void enterFullScreen();
+    void leaveFullScreen(bool wasFullScreen);
+    struct WindowedState {
+        QRect geometry;
+        Qt::WindowStates states;
+        bool menuBar = true;
+        bool statusBar = true;
+        bool editor = true;
+        QList<QPointer<QToolBar>> toolBars; // the toolbars that were shown
+    } m_windowed;
+    DisplayMode m_savedDisplayMode;   // in effect when full screen started
+    bool m_displayModeChanged = false; // full screen changed it: leaving restores it
+    bool m_savedEditorEnabled = false;
+    bool m_cursorHidden = false;
+    int m_zoomPauseState = -1;        // the play state the resize pause remembered
 
     // The bulk-operation frame (bulkoperationhost.cpp).
     // The frame rate in use and what shows it, without a re-search of the subtitles.

@@ -33,11 +33,6 @@ void TFormTavimor::UpdateVolumeControls()
     // Seam: filled by the volume controls.
 }
 
-void TFormTavimor::WMMove()
-{
-    // The windows over the picture follow the player window by themselves.
-}
-
 void TFormTavimor::SetPlaybackRate(bool, double rate)
 {
     // Seam: filled by the slider panel (the speed slider and the announcement).

@@ -176,7 +176,6 @@ void MainWindowOverlayHost::focusMainWindow()
 
 void MainWindowOverlayHost::setFullScreen(bool on)
 {
-    main_.FullScreen = on;
     main_.SetFullScreen(on, false);
 }
 

@@ -253,13 +253,6 @@ void TFormTavimor::UpdateSizeConstraints()
     setMinimumSize(MainWindowMinimumSize(Ini.CompactMode, editorShown));
 }
 
-void TFormTavimor::UpdateZoomCommands()
-{
-    const bool editorHidden = PanelTxtVideoOver->isHidden();
-    EnableZoomItems((editorHidden || Ini.CompactMode != 0) && isMovieLoaded());
-    UpdateSizeConstraints();
-}
-
 void TFormTavimor::EnableZoomItems(bool enable)
 {
     // The window-size items join the view menu with the sizing commands.

@@ -31,32 +31,6 @@ void TFormTavimor::FocusSubtitleEditor()
         SynEdit->setFocus();
 }
 
-void TFormTavimor::Pow100Click()
-{
-    // Seam: filled by the window-size commands.
-}
-
-void TFormTavimor::FormResize()
-{
-    // Seam: filled by the window-size commands.
-}
-
-void TFormTavimor::SetStayOnTop(bool on)
-{
-    // Seam: filled by the stay-on-top command (its menu and toolbar items).
-    Ini.isStayOnTop = on;
-    AppInfo->StayOnTop = on;
-    for (const char* name : {"TBXStayOnTop", "TBXTBStayOnTop"})
-        Movies().setControlChecked(MovieWindow::Main, QLatin1String(name), on);
-    Platform().windows->setTopmost(this, on);
-    Movies().showInfo(LangStr[on ? LangId::MsgStayOnTopOn : LangId::MsgStayOnTopOff], MovieMessageColour);
-}
-
-void TFormTavimor::TBXStayOnTopClick()
-{
-    // Seam: filled by the stay-on-top command.
-}
-
 void TFormTavimor::SetToolbarDockPlace(QToolBar*, int, int)
 {
     // Seam: filled by the toolbars (position on the dock row and the row).

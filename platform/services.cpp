@@ -2,6 +2,7 @@
 #include "platform/services.h"
 
 #include "platform/crashresumeentry.h"
+#include "platform/displaysettings.h"
 #include "platform/filetypes.h"
 #include "platform/globalhotkey.h"
 #include "platform/instancechannel.h"
@@ -26,8 +27,9 @@ PlatformServices& table()
     static FakeSpeechLink speech;
     static FakePowerControl power;
     static FakeTrayIcon trayIcon;
+    static FakeDisplaySettings displays;
     static PlatformServices services{&screenSaver, &hotKey,      &fileTypes, &priority, &windows,
-                                     &crashResume, &instances, &speech,    &power, &trayIcon};
+                                     &crashResume, &instances, &speech,    &power, &trayIcon, &displays};
     return services;
 }
 
@@ -59,6 +61,7 @@ PlatformServices SetPlatformServices(const PlatformServices& services)
     take(current.speech, services.speech);
     take(current.power, services.power);
     take(current.trayIcon, services.trayIcon);
+    take(current.displays, services.displays);
     return old;
 }
 
@@ -70,5 +73,5 @@ void UseLinuxPlatformServices()
     // the key grab with the connection.
     SetPlatformServices({new DBusScreenSaverInhibitor, new XcbGlobalHotKey, new XdgFileTypeRegistry,
                          new LinuxProcessPriority, new X11WindowControl, new XdgCrashResumeEntry,
-                         new LocalInstanceChannel, new TextToSpeechLink, new LogindPowerControl, new QtTrayIcon});
+                         new LocalInstanceChannel, new TextToSpeechLink, new LogindPowerControl, new QtTrayIcon, new XRandrDisplaySettings});
 }

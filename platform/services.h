@@ -10,6 +10,7 @@
 // UseLinuxPlatformServices), and its fake in tests/support/fakeplatform.h.
 
 class CrashResumeEntry;
+class DisplaySettings;
 class FileTypeRegistry;
 class GlobalHotKey;
 class InstanceChannel;
@@ -32,6 +33,7 @@ struct PlatformServices {
     PowerControl* power = nullptr;
     // The notification-area icon and the taskbar entry.
     TrayIcon* trayIcon = nullptr;
+    DisplaySettings* displays = nullptr;
 };
 
 // The services in use; every entry is set.

@@ -478,7 +478,8 @@ void TFormMP::TBXToolbarNavigatorsResize()
 void TFormMP::TimerRefreshOnResizeTimer()
 {
     TimerRefreshOnResize->stop();
-    if (host_ && !host_->fullScreen())
+    // Also in full screen: the window manager sizes the window after the switch.
+    if (host_)
         host_->layoutVideoWindow(true);
 }
 

@@ -3,6 +3,7 @@
 // before come back when it ends.
 
 #include "platform/crashresumeentry.h"
+#include "platform/displaysettings.h"
 #include "platform/filetypes.h"
 #include "platform/globalhotkey.h"
 #include "platform/instancechannel.h"
@@ -18,7 +19,7 @@ struct ScopedFakePlatform {
     ScopedFakePlatform()
     {
         m_old = SetPlatformServices({&screenSaver, &hotKey, &fileTypes, &priority, &windows, &crashResume, &instances,
-                                     &speech, &power, &trayIcon});
+                                     &speech, &power, &trayIcon, &displays});
     }
     ~ScopedFakePlatform() { SetPlatformServices(m_old); }
     ScopedFakePlatform(const ScopedFakePlatform&) = delete;
@@ -34,6 +35,7 @@ struct ScopedFakePlatform {
     FakeSpeechLink speech;
     FakePowerControl power;
     FakeTrayIcon trayIcon;
+    FakeDisplaySettings displays;
 
 private:
     PlatformServices m_old;
