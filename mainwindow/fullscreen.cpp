@@ -342,9 +342,9 @@ void TFormTavimor::leaveFullScreen(bool wasFullScreen)
     if (FormMP)
         FormMP->raise();
     if (wasFullScreen) {
+        // The editor comes back as it was shown before, and only then.
+        ShowEditorLayout(m_savedEditorEnabled && m_windowed.editor, true);
         Ini.EditorEnabled = m_savedEditorEnabled;
-        PanelTxtVideoOver->setVisible(m_windowed.editor);
-        ShowEditorLayout(m_savedEditorEnabled, true);
     }
     if (FormFSProgress)
         FormFSProgress->SetLayout(Ini.TimePosOnWindowedMode);
