@@ -6,6 +6,7 @@
 #include "settings/tappinfo.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -362,25 +363,25 @@ const ActionRow actionRows[] = {
     {.name = "TBXTrybpe2", .place = nullptr, .position = 0, .caption = "Tryb penoekranowy (monitor 2)",
      .shortcut = "F12", .handler = [](W& w, QObject*) { w.Trybpe2Click(); }},
     {.name = "TBXMonitor1", .place = "TBXTBFullScreenMonitors", .position = 10, .caption = "Monitor 1",
-     .checkable = true, .handler = [](W& w, QObject*) { w.Monitor1Click(); }},
+     .checkable = true, .handler = [](W& w, QObject*) { w.Monitor1Click(); }, .group = "monitors"},
     {.name = "TBXMonitor2", .place = "TBXTBFullScreenMonitors", .position = 20, .caption = "Monitor 2",
-     .checkable = true, .handler = [](W& w, QObject*) { w.Monitor2Click(); }},
+     .checkable = true, .handler = [](W& w, QObject*) { w.Monitor2Click(); }, .group = "monitors"},
     {.name = "TBXMonitor3", .place = "TBXTBFullScreenMonitors", .position = 30, .caption = "Monitor 3",
-     .checkable = true, .handler = [](W& w, QObject*) { w.Monitor3Click(); }},
+     .checkable = true, .handler = [](W& w, QObject*) { w.Monitor3Click(); }, .group = "monitors"},
     {.name = "TBXMonitor4", .place = "TBXTBFullScreenMonitors", .position = 40, .caption = "Monitor 4",
-     .checkable = true, .handler = [](W& w, QObject*) { w.Monitor4Click(); }},
+     .checkable = true, .handler = [](W& w, QObject*) { w.Monitor4Click(); }, .group = "monitors"},
     {.name = "TBXMonitor5", .place = "TBXTBFullScreenMonitors", .position = 50, .caption = "Monitor 5",
-     .checkable = true, .handler = [](W& w, QObject*) { w.Monitor5Click(); }},
+     .checkable = true, .handler = [](W& w, QObject*) { w.Monitor5Click(); }, .group = "monitors"},
     {.name = "TBXMonitor6", .place = "TBXTBFullScreenMonitors", .position = 60, .caption = "Monitor 6",
-     .checkable = true, .handler = [](W& w, QObject*) { w.Monitor6Click(); }},
+     .checkable = true, .handler = [](W& w, QObject*) { w.Monitor6Click(); }, .group = "monitors"},
     {.name = "TBXMonitor7", .place = "TBXTBFullScreenMonitors", .position = 70, .caption = "Monitor 7",
-     .checkable = true, .handler = [](W& w, QObject*) { w.Monitor7Click(); }},
+     .checkable = true, .handler = [](W& w, QObject*) { w.Monitor7Click(); }, .group = "monitors"},
     {.name = "TBXMonitor8", .place = "TBXTBFullScreenMonitors", .position = 80, .caption = "Monitor 8",
-     .checkable = true, .handler = [](W& w, QObject*) { w.Monitor8Click(); }},
+     .checkable = true, .handler = [](W& w, QObject*) { w.Monitor8Click(); }, .group = "monitors"},
     {.name = "TBXMonitor9", .place = "TBXTBFullScreenMonitors", .position = 90, .caption = "Monitor 9",
-     .checkable = true, .handler = [](W& w, QObject*) { w.Monitor9Click(); }},
+     .checkable = true, .handler = [](W& w, QObject*) { w.Monitor9Click(); }, .group = "monitors"},
     {.name = "TBXMonitor10", .place = "TBXTBFullScreenMonitors", .position = 100, .caption = "Monitor 10",
-     .checkable = true, .handler = [](W& w, QObject*) { w.Monitor10Click(); }},
+     .checkable = true, .handler = [](W& w, QObject*) { w.Monitor10Click(); }, .group = "monitors"},
 };
 
 template <class T>
@@ -440,6 +441,7 @@ void ActionTable::build(TFormTavimor& window)
 
     std::vector<const ActionRow*> placed;
     QHash<const ActionRow*, QAction*> made;
+    QHash<QString, QActionGroup*> groups;
     for (const ActionRow& row : actionRows) {
         if (row.place)
             placed.push_back(&row);
@@ -454,6 +456,12 @@ void ActionTable::build(TFormTavimor& window)
         } else {
             action->setShortcut(QKeySequence(QLatin1String(row.shortcut)));
             action->setCheckable(row.checkable);
+        }
+        if (row.group) {
+            QActionGroup*& group = groups[QLatin1String(row.group)];
+            if (!group)
+                group = new QActionGroup(&window);
+            group->addAction(action);
         }
         if (row.handler) {
             const ActionHandler handler = row.handler;

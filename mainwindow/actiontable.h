@@ -69,6 +69,7 @@ struct ActionRow {
     bool checkable = false;
     ActionHandler handler = nullptr;
     unsigned enabledWhen = EnabledWhen::Always;
+    const char* group = nullptr; // checkable rows of one group name: one checked at a time
 };
 
 enum class ContainerKind {

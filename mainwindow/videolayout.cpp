@@ -17,7 +17,6 @@
 #include "playback/subtitlelabel.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QLabel>
 #include <QMenu>
 #include <QSplitter>
@@ -52,11 +51,8 @@ void TFormTavimor::createVideoLayout()
     TimerZoom = makeTimer("TimerZoom", 600, &TFormTavimor::TimerZoomTimer);
     TimerZoom->setSingleShot(true);
     connect(SplitterVideo, &QSplitter::splitterMoved, this, [this] { SplitterMoved(); });
-    // The monitor items are one radio group, dropped from the full-screen button's arrow.
-    auto* monitors = new QActionGroup(this);
-    for (int item = 1; item <= 10; ++item)
-        if (QAction* action = Action(QStringLiteral("TBXMonitor%1").arg(item)))
-            monitors->addAction(action);
+    // The monitor items (one radio group of the action table) drop from the full-screen
+    // button's arrow.
     if (QAction* button = Action(QStringLiteral("TBXTBFullScreen")))
         button->setMenu(Menu(QStringLiteral("TBXTBFullScreenMonitors")));
 }

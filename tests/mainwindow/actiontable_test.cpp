@@ -5,6 +5,7 @@
 #include "mainwindow/subtitleeditor.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -51,6 +52,32 @@ TEST_F(ActionTableTest, EveryRowIsAnActionWithItsNameKeysAndCheckState)
         // A shortcut works while its menu is closed.
         EXPECT_EQ(form->actions().contains(action), *row.shortcut != 0);
     }
+}
+
+TEST_F(ActionTableTest, RowsOfOneGroupAreCheckedOneAtATime)
+{
+    QHash<QString, QActionGroup*> groups;
+    for (const ActionRow& row : ActionRows()) {
+        SCOPED_TRACE(row.name);
+        QAction* action = form->Action(QLatin1String(row.name));
+        if (!row.group) {
+            if (action && row.kind == RowKind::Item) {
+                EXPECT_EQ(action->actionGroup(), nullptr);
+            }
+            continue;
+        }
+        ASSERT_NE(action, nullptr);
+        QActionGroup*& group = groups[QLatin1String(row.group)];
+        if (!group)
+            group = action->actionGroup();
+        EXPECT_NE(group, nullptr);
+        EXPECT_EQ(action->actionGroup(), group);
+        EXPECT_TRUE(group->isExclusive());
+    }
+    ASSERT_TRUE(groups.contains(QStringLiteral("monitors")));
+    form->Action(QStringLiteral("TBXMonitor1"))->setChecked(true);
+    form->Action(QStringLiteral("TBXMonitor2"))->setChecked(true);
+    EXPECT_FALSE(form->Action(QStringLiteral("TBXMonitor1"))->isChecked());
 }
 
 TEST_F(ActionTableTest, EveryPlaceShowsItsRowsInPositionOrder)
