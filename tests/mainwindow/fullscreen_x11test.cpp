@@ -6,6 +6,7 @@
 #include "playback/subtitlelabel.h"
 #include "support/movietestwindow.h"
 #include "support/testmovies.h"
+#include "support/subtitlepixels.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -18,17 +19,6 @@
 namespace {
 
 constexpr int WaitMs = 30000;
-constexpr QRgb SubtitleColour = qRgb(255, 0, 255); // "{c:$FF00FF}"
-
-int SubtitlePixels(const QImage& shot, const QRect& area)
-{
-    int count = 0;
-    const QRect inside = area.intersected(shot.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            count += shot.pixel(x, y) == SubtitleColour;
-    return count;
-}
 
 QRect GlobalRect(const QWidget* widget)
 {
