@@ -346,9 +346,6 @@ public:
     void SetToolbarImages(const IconSet& main, const IconSet& navigator, const IconSet& playlist);
     // The window-size items and the size limits follow the editor and the movie.
     void EnableZoomItems(bool enable);
-    // A toolbar button of an on/off command: the check the click changed is put back,
-    // then the command runs (it sets the marks of every control that shows it).
-    void ToolbarToggleClick(QObject* sender, void (TFormTavimor::*command)());
     // Commands of toolbar buttons that other parts of the program build (seams in the
     // files of their subjects; the format and timing buttons' commands are declared with
     // the subtitles menu).

@@ -273,13 +273,6 @@ void TFormTavimor::EnablePlayCommands(bool enable)
             item->setEnabled(enable);
 }
 
-void TFormTavimor::ToolbarToggleClick(QObject* sender, void (TFormTavimor::*command)())
-{
-    if (auto* item = qobject_cast<QAction*>(sender); item && item->isCheckable())
-        item->setChecked(!item->isChecked());
-    (this->*command)();
-}
-
 QList<QToolBar*> TFormTavimor::MainToolbars() const
 {
     QList<QToolBar*> bars;
