@@ -7,16 +7,12 @@
 namespace {
 
 const char* const pendingNames[] = {
-    "Powtarzaj", "TBXGeometryczneOp", "TBXMergeTextFile", "TBXOdtwarzajWszystkieFilmyWKatalogu",
-    "TBXOdtwarzajfilmodklatki1", "TBXPanScan", "TBXPanScan2", "TBXPanScan3", "TBXPau1", "TBXPauzaOdtwarzaj1",
-    "TBXPrzewinicieuytkownikawprzd1", "TBXPrzewinicieuytkownikawstecz1", "TBXSkoczdoklatki1",
-    "TBXSkokdoliniizaktualnklatkfilmu1", "TBXSkokdopocztkufilmu1", "TBXSkokdoprzoduo50klatek1",
-    "TBXSkokdowybranejklatkifilmu1", "TBXSkoknakoniecfilmu1", "TBXSkokwsteczo50klatek1", "TBXSplitTextFile",
-    "TBXStop1", "TBXTBSubTrace", "TBXTrsDostosuj1", "TBXTrsUsun1", "TBXTrsWidok16_91",
-    "TBXUstawnastpnynapis1", "TBXUstawpoprzedninapis1", "TBXUsuaktualnieodtwarzanyfilm1",
-    "TBXWstawklatkfilmudoliniijakoklatkkocow1", "TBXWstawklatkfilmudoliniijakoklatkpoczrkow1",
-    "TBXWstawklatkinnyskrt1", "TBXWyczkomputerposkoczeniufilmu1", "TBXZmierzkocoweopnienienapisw1",
-    "TBXZmierzopnienielinii1", "TBXZmierzpocztkoweopnienienapisw1",
+    "Powtarzaj", "TBXMergeTextFile", "TBXOdtwarzajWszystkieFilmyWKatalogu",
+    "TBXPanScan", "TBXPanScan2", "TBXPanScan3",
+    "TBXSplitTextFile",
+    "TBXTrsDostosuj1", "TBXTrsUsun1", "TBXTrsWidok16_91",
+    "TBXUsuaktualnieodtwarzanyfilm1",
+    "TBXWyczkomputerposkoczeniufilmu1",
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 // Subtitle file commands of the main window: the document state, opening, saving with
 // backups and the movie-information line, auto-save, New, Close and Exit.
+#include "mainwindow/delaymeasurement.h"
 #include "mainwindow/formtavimor.h"
 
 #include "engine/endtimes.h"
@@ -165,6 +166,7 @@ void TFormTavimor::OpenSubtitleFile(const QString& path, bool checkOtherVersions
     }
 
     SubtitlesRetimed = false;
+    RetimedByTwoPoints = false;
     SubtitleFormat = 0;
     LoadedSubtitleFormat = 0;
     if (SubtitleDisplayOn())
@@ -259,6 +261,7 @@ bool TFormTavimor::QuerySaveSubtitles()
     ScanSsaStyles(*SynEdit, true);
     SynEditStatusChange();
     SubtitlesRetimed = false;
+    RetimedByTwoPoints = false;
     setOpenSubsTicked(false);
     return true;
 }
@@ -458,19 +461,14 @@ bool TFormTavimor::SubtitleDisplayOn() const
     return Action(QStringLiteral("TBXWywietlajnapisy1"))->isChecked();
 }
 
-void TFormTavimor::Skokdoliniizaktualnklatkfilmu1Click()
-{
-    // Seam: filled by the movie-menu commands.
-}
-
 void TFormTavimor::ConvertSubtitleFormat(int, bool)
 {
     // Seam: filled by the format commands.
 }
 
-void TFormTavimor::SetSubtitleTracking(bool)
+void TFormTavimor::ShiftSubtitleTimes(QObject*, double, bool)
 {
-    // Seam: filled by the movie-menu commands.
+    // Seam: filled by the timing commands (the shift dialog offers the seconds given).
 }
 
 void TFormTavimor::SplitSubtitlesAtTime(double, const QString&, bool)

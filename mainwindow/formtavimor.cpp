@@ -36,6 +36,7 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     buildLayout();
     buildFileCommands();
     createMovieCommands();
+    createMovieMenuCommands();
     createSubtitleDisplay();
     createPlayerEvents();
     createPlaylistCommands();

@@ -17,6 +17,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class MainWindowOverlayHost;
 class MainWindowPlayerHost;
@@ -40,6 +41,8 @@ class SubtitleEditor;
 class SubtitleScheduler;
 class TFormSubtitlesSearch;
 class TMediaPlayerNew;
+struct TwoPointRetimeAnswer;
+struct TwoPointRetimeQuestion;
 
 class TFormTavimor : public QMainWindow, public ProgressSink {
     Q_OBJECT
@@ -410,6 +413,39 @@ public:
     void Zapiszustawieniawideojakodomylne1Click();
     void FreeDisplayModeList();
 
+    // --- Movie menu (moviemenu.cpp), seeking and delay measurement (seekcommands.cpp),
+    // subtitle visibility and transparency (subtitletoggles.cpp) --------------------------
+    // Jump to a typed time; the movie time into the caret line as its start or end; the
+    // caret to the line of the movie time (declared above); tracking; play from the caret
+    // line's subtitle; pause / play; stop.
+    void Przewidowybranejklatki1Click();
+    void Wstawklatkfilmudolinii1Click();
+    void Wstawjakokocowklatkfilmudoliniijako1Click();
+    void SledzenieNapisow1Click();
+    void Skokdoklatkizaktualnejlinii1Click();
+    // sender: nullptr when the host program's play or pause command runs it.
+    void ZatrzymajOdtwarzaj1Click(QObject* sender);
+    void Zatrzymaj1Click();
+    // The editor follows the scheduler's subtitle while tracking and nothing is shown.
+    void FollowCurrentSubtitle();
+    // Display time of a text without an end: seconds per 50 characters scaled to its length.
+    double DefaultDisplayTime(const QString& text, double secondsPer50Chars) const;
+    // Seeking (the 5-second steps are declared with the player's commands below).
+    void Przewinicieuytkownikawprzd1Click();
+    void Przewinicieuytkownikawstecz1Click();
+    void Skokdopocztkufilmu1Click();
+    void Skoknakoniecfilmu1Click();
+    // Delay measurements: one delay offered to the shift command, the start and end
+    // measurements, and the two-point re-timing they enable.
+    void Opnieniefilmuwzgl1Click(QObject* sender);
+    void Zbadajpoczatkoweopnienietekstu1Click();
+    void Zbadajkocoweopnienietekstu1Click();
+    void GeometryczneOpClick();
+    // The shift command with a number of seconds; direct: all lines, without its dialog.
+    void ShiftSubtitleTimes(QObject* sender, double seconds, bool direct);
+    // Transparent subtitle windows on or off.
+    void Przezroczystenapisy1Click();
+
 signals:
     // The window has closed: the program ends.
     void closed();
@@ -469,6 +505,25 @@ private:
     std::unique_ptr<MainWindowPlayerHost> m_playerHost;
     std::unique_ptr<PlayerEvents> m_playerEvents;
     std::unique_ptr<PlaylistHost> m_playlistHost;
+    // Movie menu, seeking and delay measurement (moviemenu.cpp, seekcommands.cpp).
+    void createMovieMenuCommands();
+    // The movie time into the caret line as its start or end.
+    void insertMovieTime(bool asEnd);
+    // Whether a frame rate is known for a command that needs one.
+    bool frameRateForCommand();
+    // The player's position clamped to the open movie and set; ResyncSubtitles follows
+    // from the position change.
+    void seekWithinMovie(double seconds);
+    void takeDelayMeasurement(bool isEnd);
+    // The jump dialog's seconds text; nothing on Cancel.
+    std::optional<QString> askGoToTime();
+    // The two-point re-timing dialog; nothing on Cancel.
+    std::optional<TwoPointRetimeAnswer> askTwoPointRetime(const TwoPointRetimeQuestion& question);
+    // The bulk-operation frame as the re-timing uses it.
+    std::pair<int, int> operationRange(int zone);
+    bool validateOperationRange(int& first, int& end);
+    void beginBulkOperation();
+    void endBulkOperation(int first, int end);
 };
 
 // The one main window.

@@ -43,16 +43,6 @@ void TFormTavimor::SetPlaybackRate(bool, double rate)
     Ini.VideoPlayingSpeed = Player->Rate();
 }
 
-void TFormTavimor::Wsteczo501Click()
-{
-    // Seam: filled by the seek commands.
-}
-
-void TFormTavimor::DoPrzodu1Click()
-{
-    // Seam: filled by the seek commands.
-}
-
 void TFormTavimor::Wczytajnastpnyplikzkatalogu1Click()
 {
     if (!FormPlayLista->HasSeveralItems())
