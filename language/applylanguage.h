@@ -12,11 +12,14 @@ enum : int {
     MainAndPlayer = 1, // the main and player windows; also fills the message table
     ControlPanels = 2,
     VersionChooser = 4,
+    Chapters = 5,
+    ChapterEditor = 6,
     TimeDisplay = 7,
     Statistics = 9,
     About = 11,
     Support = 13,
     PlayList = 14,
+    FrameShot = 15,
     SubtitlesSearch = 16,
     // The operation dialogs.
     Pytanie01Konwert = 101,

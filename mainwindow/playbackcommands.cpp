@@ -5,12 +5,21 @@
 #include "playback/formplaylista.h"
 #include "playback/mediaplayernew.h"
 
+#include <QAction>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
-void TFormTavimor::SetFileSortOrder(int)
+void TFormTavimor::SetFileSortOrder(int order)
 {
-    // Seam: filled by folder playback.
+    // By extension (2), random (3), else by name (1); exactly one item shows as chosen.
+    if (order != 2 && order != 3)
+        order = 1;
+    Ini.FileSortingType = order;
+    const std::pair<const char*, int> items[] = {{"TBXSort_Nazwa1", 1}, {"TBXSort_Rozszerzenie1", 2}, {"TBXSort_Losowo1", 3}};
+    for (const auto& [name, itemOrder] : items)
+        if (QAction* item = Action(QLatin1String(name)))
+            item->setChecked(itemOrder == order);
 }
 
 void TFormTavimor::SetProgressFontSize(int size)

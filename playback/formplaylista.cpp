@@ -7,6 +7,7 @@
 #include "playback/formcontrolpanel.h"
 #include "playback/moviedisplays.h"
 #include "playback/moviefiles.h"
+#include "playback/playlistfile.h"
 #include "playback/playlisthost.h"
 #include "settings/tappinfo.h"
 
@@ -24,7 +25,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
 #include <QToolBar>
@@ -41,22 +41,6 @@ namespace {
 constexpr int IdRole = Qt::UserRole;
 const char* const RowsMimeType = "application/x-tavimor-playlist-rows";
 const QString NotAvailable = QStringLiteral("N/A");
-
-// The local path a text names, absolute; empty when it names a protocol address.
-QString localAbsolutePath(const QString& text, const QString& baseFolder)
-{
-    QString path = text;
-    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.\\-]*://"));
-    if (scheme.match(path).hasMatch()) {
-        const QUrl url(path);
-        if (!url.isLocalFile())
-            return QString();
-        path = url.toLocalFile();
-    }
-    if (path.isEmpty())
-        return QString();
-    return QDir::cleanPath(QDir(baseFolder).absoluteFilePath(path));
-}
 
 // Whether the volume of a path answers, asked once per folder of a batch.
 bool volumePresent(const QString& path, QHash<QString, bool>& answers)
@@ -430,7 +414,7 @@ void TFormPlayLista::AddFiles(const QStringList& paths)
 
 void TFormPlayLista::collectEntries(const QString& given, QList<Entry>& out, QHash<QString, bool>& volumes) const
 {
-    const QString path = localAbsolutePath(given.trimmed(), QDir::currentPath());
+    const QString path = LocalAbsolutePath(given.trimmed(), QDir::currentPath());
     if (path.isEmpty())
         return;
     const QFileInfo top(path);
@@ -505,20 +489,8 @@ void TFormPlayLista::appendEntries(const QList<Entry>& entries)
 void TFormPlayLista::collectPlaylistEntries(const QString& text, const QString& baseFolder, QList<Entry>& out) const
 {
     QHash<QString, bool> volumes;
-    for (const QString& raw : TextFile::splitLines(text)) {
-        // Blanks and control characters around a line are not part of the path.
-        qsizetype first = 0;
-        qsizetype last = raw.size();
-        while (first < last && raw[first] <= QLatin1Char(' '))
-            ++first;
-        while (last > first && raw[last - 1] <= QLatin1Char(' '))
-            --last;
-        if (first == last)
-            continue;
-        const QString path = localAbsolutePath(raw.mid(first, last - first), baseFolder);
-        if (!path.isEmpty())
-            collectEntries(path, out, volumes);
-    }
+    for (const QString& path : PlaylistPaths(text, baseFolder))
+        collectEntries(path, out, volumes);
 }
 
 bool TFormPlayLista::LoadFromFile(const QString& path)

@@ -1,5 +1,6 @@
 #include "mainwindow/dialogs/formchapters.h"
 
+#include "language/applylanguage.h"
 #include "language/langstr.h"
 #include "playback/chapters.h"
 #include "settings/tappinfo.h"
@@ -16,9 +17,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr int ChaptersFormCode = 5;
-constexpr int ChapterSetFormCode = 6;
 
 qint32 WholeSeconds(double seconds)
 {
@@ -46,7 +44,7 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption)
 // --- The editor of one chapter ---------------------------------------------------------
 
 TFormChapterSet::TFormChapterSet(const ChapterPlayer& player, QWidget* parent, TAppInfo* appInfo)
-    : TavimorDialog("FormChapterSet", ChapterSetFormCode, parent, appInfo), m_player(player)
+    : TavimorDialog("FormChapterSet", FormCode::ChapterEditor, parent, appInfo), m_player(player)
 {
     setWindowTitle(QStringLiteral("Rozdział"));
     auto* grid = new QGridLayout(this);
@@ -136,7 +134,7 @@ void TFormChapterSet::Button1Click()
 // --- The list of chapters --------------------------------------------------------------
 
 TFormChapters::TFormChapters(TChapters& chapters, const ChapterPlayer& player, QWidget* parent, TAppInfo* appInfo)
-    : TavimorDialog("FormChapters", ChaptersFormCode, parent, appInfo), m_chapters(chapters), m_player(player)
+    : TavimorDialog("FormChapters", FormCode::Chapters, parent, appInfo), m_chapters(chapters), m_player(player)
 {
     setWindowTitle(QStringLiteral("Rozdziały"));
     setSizeGripEnabled(true);

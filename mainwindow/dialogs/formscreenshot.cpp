@@ -1,5 +1,6 @@
 #include "mainwindow/dialogs/formscreenshot.h"
 
+#include "language/applylanguage.h"
 #include "language/langstr.h"
 #include "platform/core/inifile.h"
 #include "platform/frameshotfiles.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int FrameShotFormCode = 15;
 constexpr int MinimumWidth = 400;
 const char* const Filters[] = {"JPEG File (*.jpg)", "BMP File (*.bmp)"};
 
@@ -24,7 +24,7 @@ const char* const Filters[] = {"JPEG File (*.jpg)", "BMP File (*.bmp)"};
 
 TFormScreenShot::TFormScreenShot(const QImage& frame, const QString& moviePath, const QString& languageFile,
                                  QWidget* parent, TAppInfo* appInfo)
-    : TavimorDialog("FormScreenShot", FrameShotFormCode, parent, appInfo), m_frame(frame),
+    : TavimorDialog("FormScreenShot", FormCode::FrameShot, parent, appInfo), m_frame(frame),
       m_moviePath(moviePath), m_languageFile(languageFile)
 {
     setWindowTitle(QStringLiteral("FrameShot"));

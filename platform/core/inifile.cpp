@@ -179,7 +179,9 @@ QString IniFile::readString(const QString& section, const QString& key, const QS
     const Line* l = findLine(section, key);
     if (!l)
         return def;
-    return unquote(l->value).left(MaxValueLength);
+    // Trimmed as the file's own reading trims it, so a value just written with blanks
+    // around it reads the same before and after the file is saved and read again.
+    return unquote(l->value.trimmed()).left(MaxValueLength);
 }
 
 int IniFile::readInteger(const QString& section, const QString& key, int def) const
@@ -263,7 +265,8 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
     while (at > 0 && !s->lines[at - 1].isEntry && s->lines[at - 1].raw.trimmed().isEmpty())
         --at;
     s->lines.insert(at, l);
-    reindex(*s);
+    // Only blank lines follow the new entry, so no other entry's index moves.
+    s->index.insert(lower(cleanKey), at);
 }
 
 void IniFile::writeInteger(const QString& section, const QString& key, int value)

@@ -91,8 +91,11 @@ TEST(IniFile, ValuesNeverCarryControlCharacters)
 {
     IniFile ini;
     ini.writeString("S", "K", "line1\r\nline2\tx\x01");
-    EXPECT_EQ(ini.readString("S", "K"), "line1  line2 x ");
+    EXPECT_EQ(ini.readString("S", "K"), "line1  line2 x");
     EXPECT_FALSE(ini.toText().contains('\r'));
+    IniFile again;
+    again.setText(ini.toText());
+    EXPECT_EQ(again.readString("S", "K"), ini.readString("S", "K"));
 }
 
 TEST(IniFile, SaveIsAtomicAndKeepsEncoding)

@@ -1,0 +1,39 @@
+// Any bytes, read as a language file through the text layer, fill the message table:
+// every entry is one line, a missing key gives the error text, and the decoded text
+// survives being written back in the encoding it was read in.
+#include "fuzz/fuzzing.h"
+#include "language/langstr.h"
+#include "platform/core/inifile.h"
+#include "platform/core/textfile.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    TextFormat format;
+    const QString text = TextFile::decode(bytes, format);
+
+    bool lossless = true;
+    TextFormat used;
+    const QByteArray written = TextFile::encode(text, format, &lossless, &used);
+    TextFormat again;
+    const QString reread = TextFile::decode(written, again);
+    check(reread == text);
+    if (lossless)
+        check(used == format);
+
+    IniFile reader;
+    reader.setText(text);
+    TLangStr table;
+    LoadMessageTable(reader, table);
+    for (const MessageTableEntry& e : messageTableKeys()) {
+        const QString& entry = table[e.entry];
+        check(!entry.contains(u'\n'));
+        if (!reader.valueExists(QString::fromLatin1(e.section), QString::fromLatin1(e.key)))
+            check(entry == QLatin1String(LanguageFileErrorText));
+    }
+    return 0;
+}
