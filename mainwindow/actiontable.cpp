@@ -184,10 +184,9 @@ const ActionRow actionRows[] = {
          untoggle(sender);
          w.Przezroczystenapisy1Click();
      }},
-    // Hidden; the editor layout gives them their keys.
-    {.name = "TBXUstawpoprzedninapis1", .place = "TBXFilm1", .position = 250,
-     .caption = "Dostosuj poprzedni/aktualny napis"},
-    {.name = "TBXUstawnastpnynapis1", .place = "TBXFilm1", .position = 260, .caption = "Dostosuj następny napis"},
+    // In no menu; the editor layout gives them their keys.
+    {.name = "TBXUstawpoprzedninapis1", .place = nullptr, .position = 0, .caption = "Dostosuj poprzedni/aktualny napis"},
+    {.name = "TBXUstawnastpnynapis1", .place = nullptr, .position = 0, .caption = "Dostosuj następny napis"},
     // The movie menu's toolbar buttons; their toolbars place them.
     {.name = "TBXTBSubTrace", .place = nullptr, .position = 0, .caption = "Śledzenie napisów w edytorze",
      .checkable = true, .handler = [](W& w, QObject* sender) {

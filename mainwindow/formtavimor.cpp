@@ -36,7 +36,6 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     buildLayout();
     buildFileCommands();
     createMovieCommands();
-    createMovieMenuCommands();
     createSubtitleDisplay();
     createPlayerEvents();
     createPlaylistCommands();

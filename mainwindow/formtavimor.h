@@ -506,7 +506,6 @@ private:
     std::unique_ptr<PlayerEvents> m_playerEvents;
     std::unique_ptr<PlaylistHost> m_playlistHost;
     // Movie menu, seeking and delay measurement (moviemenu.cpp, seekcommands.cpp).
-    void createMovieMenuCommands();
     // The movie time into the caret line as its start or end.
     void insertMovieTime(bool asEnd);
     // Whether a frame rate is known for a command that needs one.

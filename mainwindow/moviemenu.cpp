@@ -155,13 +155,6 @@ void TFormTavimor::Zatrzymaj1Click()
         StopButton(*Player);
 }
 
-void TFormTavimor::createMovieMenuCommands()
-{
-    // Hidden items: the keys of the editor layout reach them.
-    for (const char* name : {"TBXUstawpoprzedninapis1", "TBXUstawnastpnynapis1"})
-        Action(QLatin1String(name))->setVisible(false);
-}
-
 // --- Seams: the frame-rate guard and the jump dialog ---------------------------------------
 
 bool TFormTavimor::frameRateForCommand()
