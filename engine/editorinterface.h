@@ -56,6 +56,9 @@ public:
     virtual void moveToLineEnd() = 0;
     // Moves the caret to column 1 and selects what it passed.
     virtual void selectToLineStart() = 0;
+    // Replaces the selection (which may span lines) with text; the caret moves behind it.
+    // Without a selection the text is inserted at the caret.
+    virtual void replaceSelection(const QString& text) = 0;
 
     // Edits between these two calls are one step of the undo history; pairs nest.
     virtual void beginUndoBlock() = 0;

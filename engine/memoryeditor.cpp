@@ -107,6 +107,30 @@ void MemoryEditor::selectToLineStart()
     m_caret.column = 1;
 }
 
+void MemoryEditor::replaceSelection(const QString& text)
+{
+    const bool caretFirst = m_caret.line < m_anchor.line || (m_caret.line == m_anchor.line && m_caret.column < m_anchor.column);
+    const EditorPos first = caretFirst ? m_caret : m_anchor;
+    const EditorPos last = caretFirst ? m_anchor : m_caret;
+    // Deleting and inserting are one command.
+    const bool outerBlock = m_undoDepth == 0;
+    if (outerBlock)
+        beginUndoBlock();
+    if (!(first == last)) {
+        startCommand();
+        const QString head = m_lines[first.line - 1].left(first.column - 1);
+        const QString tail = m_lines[last.line - 1].mid(last.column - 1);
+        for (int index = last.line - 1; index > first.line - 1; --index)
+            removeLineAt(index);
+        setLineText(first.line - 1, head + tail);
+    }
+    m_caret = m_anchor = first;
+    insertText(text);
+    changed();
+    if (outerBlock)
+        endUndoBlock();
+}
+
 void MemoryEditor::beginUndoBlock()
 {
     if (m_undoDepth++ == 0)

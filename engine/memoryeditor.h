@@ -40,6 +40,7 @@ public:
     void deleteToLineEnd() override;
     void moveToLineEnd() override;
     void selectToLineStart() override;
+    void replaceSelection(const QString& text) override;
 
     void beginUndoBlock() override;
     void endUndoBlock() override;

@@ -15,8 +15,10 @@ enum : int {
     Chapters = 5,
     ChapterEditor = 6,
     TimeDisplay = 7,
+    Skin = 8,
     Statistics = 9,
     About = 11,
+    ShutDown = 12,     // the power-off countdown
     Support = 13,
     PlayList = 14,
     FrameShot = 15,

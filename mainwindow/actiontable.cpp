@@ -3,8 +3,10 @@
 
 #include "mainwindow/formtavimor.h"
 #include "mainwindow/subtitleeditor.h"
+#include "settings/tappinfo.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -21,16 +23,39 @@ const ContainerRow containerRows[] = {
     {"TBXToolbarFiles", ContainerKind::ToolBar, "Pliki"},
     // The movie menu.
     {"TBXFilm1", ContainerKind::MenuBarMenu, "&Film"},
+    // The subtitles menu.
+    {"TBXTekst1", ContainerKind::MenuBarMenu, "N&apisy"},
+
+    // The toolbars of the editor, the movie and the program, after the files toolbar.
+    {"TBXToolbarEditor", ContainerKind::ToolBar, "Edytor"},
+    {"TBXToolbarMovie", ContainerKind::ToolBar, "Film"},
+    {"TBXToolbarApp", ContainerKind::ToolBar, "Program"},
+    {"TBXNarzedzia1", ContainerKind::MenuBarMenu, "&Narzędzia"},
+    // The editor's bookmarks.
+    {"TBXAddBookmark1", ContainerKind::Submenu, "Dodaj zakładkę"},
+    {"TBXGoToBookmark", ContainerKind::Submenu, "Przejdź do zakładki"},
+    // The monitor list of the full-screen button.
+    {"TBXTBFullScreenMonitors", ContainerKind::PopupMenu, ""},
 };
 
 using W = TFormTavimor;
 
-// A check item whose command sets its check itself: the check the click changed is put
-// back first.
-void untoggle(QObject* sender)
+// Puts back the check mark a click on a check item changed: the handlers of toggles
+// with mirrors set the marks themselves.
+void unclick(QObject* sender)
 {
-    auto* item = static_cast<QAction*>(sender);
-    item->setChecked(!item->isChecked());
+    if (auto* item = qobject_cast<QAction*>(sender))
+        item->setChecked(!item->isChecked());
+}
+
+void toggleBookmark(W& w, QObject* sender)
+{
+    w.ToggleBookmark(sender);
+}
+
+void goToBookmark(W& w, QObject* sender)
+{
+    w.GoToBookmark(sender);
 }
 
 // One row per command, grouped by the menu or toolbar it goes in, each group in menu
@@ -97,7 +122,7 @@ const ActionRow actionRows[] = {
     // check the click changed is put back first.
     {.name = "TBXWywietlajnapisy1", .place = "TBXPopupMenuVideo", .position = 40, .caption = "&Napisy",
      .shortcut = "Ctrl+Shift+N", .checkable = true, .handler = [](W& w, QObject* sender) {
-         untoggle(sender);
+         unclick(sender);
          w.Wywietlajnapisy1Click();
      }},
     {.name = "TBXSkoczdoklatki1", .place = "TBXPopupMenuVideo", .position = 50, .caption = "&Skocz do klatki",
@@ -138,7 +163,7 @@ const ActionRow actionRows[] = {
     {.name = "TBXSledzenieNapisow1", .place = "TBXFilm1", .position = 60, .caption = "Śledzenie napisów w edytorze",
      .shortcut = "Ctrl+J", .checkable = true, // checked: the editor follows the subtitles
      .handler = [](W& w, QObject* sender) {
-         untoggle(sender);
+         unclick(sender);
          w.SledzenieNapisow1Click();
      }},
     {.name = "TBXOdtwarzajfilmodklatki1", .place = "TBXFilm1", .position = 70,
@@ -181,36 +206,108 @@ const ActionRow actionRows[] = {
     {.name = "TBXPrzezroczystenapisy1", .place = "TBXFilm1", .position = 240, .caption = "&Przezroczyste napisy",
      .checkable = true, // checked while the subtitle windows are transparent
      .handler = [](W& w, QObject* sender) {
-         untoggle(sender);
+         unclick(sender);
          w.Przezroczystenapisy1Click();
      }},
     // In no menu; the editor layout gives them their keys.
     {.name = "TBXUstawpoprzedninapis1", .place = nullptr, .position = 0, .caption = "Dostosuj poprzedni/aktualny napis"},
     {.name = "TBXUstawnastpnynapis1", .place = nullptr, .position = 0, .caption = "Dostosuj następny napis"},
-    // The movie menu's toolbar buttons; their toolbars place them.
-    {.name = "TBXTBSubTrace", .place = nullptr, .position = 0, .caption = "Śledzenie napisów w edytorze",
-     .checkable = true, .handler = [](W& w, QObject* sender) {
-         untoggle(sender);
-         w.SledzenieNapisow1Click();
-     }},
-    {.name = "TBXTBShowSubs", .place = nullptr, .position = 0, .caption = "Wyświetlaj napisy", .checkable = true,
-     .handler = [](W& w, QObject* sender) {
-         untoggle(sender);
-         w.Wywietlajnapisy1Click();
-     }},
-    {.name = "TBXItemTransparentSubs", .place = nullptr, .position = 0, .caption = "Przezroczyste napisy",
-     .checkable = true, .handler = [](W& w, QObject* sender) {
-         untoggle(sender);
-         w.Przezroczystenapisy1Click();
-     }},
+
+    // The subtitles menu: go to a subtitle, convert, the timing operations (the text
+    // operations take the gaps between them), half a second forward and back.
+    {.name = "TBXZnajdramk1", .place = "TBXTekst1", .position = 10, .caption = "Prz&ejdź do napisu...",
+     .shortcut = "Ctrl+Shift+Alt+F", .handler = [](W& w, QObject*) { w.Znajdramk1Click(); }},
+    {.name = "", .place = "TBXTekst1", .position = 20, .kind = RowKind::Separator},
+    {.name = "TBXKonwertujformatnapisw1", .place = "TBXTekst1", .position = 30,
+     .caption = "&Konwertuj format napisów...", .shortcut = "Ctrl+T",
+     .handler = [](W& w, QObject*) { w.Konwertujformatnapisw1Click(); }},
+    {.name = "", .place = "TBXTekst1", .position = 40, .kind = RowKind::Separator},
+    {.name = "TBXDodajodejmijklatki1", .place = "TBXTekst1", .position = 50, .caption = "&Przesuń czas napisów...",
+     .shortcut = "Ctrl+D", .handler = [](W& w, QObject*) { w.DodajKlatkiClick(); }},
+    {.name = "TBXZmieiloklatekwywietlanianapisu1", .place = "TBXTekst1", .position = 60,
+     .caption = "Zmień czas &wyświetlania napisów...", .shortcut = "Ctrl+W",
+     .handler = [](W& w, QObject*) { w.ZmienIloscKlatekClick(); }},
+    {.name = "TBXZmianailociklateknasekund1", .place = "TBXTekst1", .position = 100,
+     .caption = "&Zmień współczynnik FPS napisów...", .shortcut = "Ctrl+Q",
+     .handler = [](W& w, QObject*) { w.Zmianailociklateknasekund1Click(); }},
+    {.name = "", .place = "TBXTekst1", .position = 140, .kind = RowKind::Separator},
+    {.name = "TBXPrzesuteksto5klatekdoprzodu1", .place = "TBXTekst1", .position = 150,
+     .caption = "&Dodaj pół sekundy do czasu napisu", .shortcut = "Ctrl+.",
+     .handler = [](W& w, QObject*) { w.PrzesunTekst5DoPrzoduClick(); }},
+    {.name = "TBXPrzesuteksto5klatekdotyu1", .place = "TBXTekst1", .position = 160,
+     .caption = "Od&ejmij pół sekundy od czasu napisu", .shortcut = "Ctrl+,",
+     .handler = [](W& w, QObject*) { w.PrzesunTekst5DoTyluClick(); }},
+    // The frame-rate, default-format and utility commands; their menus come later. The
+    // editor popup's go-to twin has no keys of its own (one key, one command).
+    {.name = "TBXOkreleniewspczynnikaFPSfilmu1", .place = nullptr, .position = 0,
+     .caption = "Domyślna wartość współczynnika &FPS...", .shortcut = "Ctrl+Shift+Q",
+     .handler = [](W& w, QObject*) { w.OkreleniewspczynnikaFPSfilmu1Click(); }},
+    {.name = "TBXActiveSubtitlesFormat", .place = nullptr, .position = 0,
+     .caption = "Domyślny format napisów MPL2/Klatkowy", .shortcut = "Ctrl+`",
+     .handler = [](W& w, QObject*) { w.FRM_MPL1Click(); }},
+    {.name = "TBXPrzejddoklatki1", .place = nullptr, .position = 0, .caption = "Przejdź &do klatki...",
+     .handler = [](W& w, QObject*) { w.Znajdramk1Click(); }},
+    {.name = "TBXLanguage1", .place = nullptr, .position = 0, .caption = "Język (Language)",
+     .handler = [](W& w, QObject*) { w.Language1Click(); }},
+    {.name = "TBXStatystyki1", .place = nullptr, .position = 0, .caption = "&Statystyki...",
+     .handler = [](W& w, QObject*) { w.Statystyki1Click(); }},
+
+    // The editor, movie and program toolbars. A button that mirrors an on/off command is
+    // a check item whose handler sets the marks itself, so the check the click changed is
+    // put back first.
+    {.name = "TBXTBShowEditor", .place = "TBXToolbarEditor", .position = 10, .caption = "Edytor napisów",
+     .checkable = true, .handler = [](W& w, QObject* sender) { unclick(sender); w.Pokazujedytor1Click(); }},
+    {.name = "TBXTBFind", .place = "TBXToolbarEditor", .position = 20, .caption = "Znajdź następny",
+     .handler = [](W& w, QObject*) { w.Znajdznastepny1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXTBDefaultFormat", .place = "TBXToolbarEditor", .position = 30, .caption = "Domyślny format napisów",
+     .handler = [](W& w, QObject*) { w.SpeedButtonFRM_MPLClick(); }},
+    {.name = "TBXTBSubTrace", .place = "TBXToolbarEditor", .position = 40, .caption = "Śledzenie napisów w edytorze",
+     .checkable = true, .handler = [](W& w, QObject* sender) { unclick(sender); w.SledzenieNapisow1Click(); }},
+    {.name = "TBXTBConvertSubs", .place = "TBXToolbarEditor", .position = 50, .caption = "Konwertuj format napisów",
+     .handler = [](W& w, QObject*) { w.Konwertujformatnapisw1Click(); }},
+    {.name = "TBXTBAddTime", .place = "TBXToolbarEditor", .position = 60, .caption = "Przesuń czas napisów",
+     .handler = [](W& w, QObject*) { w.DodajKlatkiClick(); }},
+    {.name = "TBXTBShowTime", .place = "TBXToolbarEditor", .position = 70, .caption = "Zmień czas wyświetlania napisów",
+     .handler = [](W& w, QObject*) { w.ZmienIloscKlatekClick(); }},
+    {.name = "TBXTBChapters", .place = "TBXToolbarMovie", .position = 10, .caption = "Rozdziały",
+     .handler = [](W& w, QObject* sender) { w.Rozdzialy1Click(sender); }, .enabledWhen = EnabledWhen::MovieLoaded},
+    {.name = "TBXItemTransparentSubs", .place = "TBXToolbarMovie", .position = 20, .caption = "Przezroczyste napisy",
+     .checkable = true,
+     .handler = [](W& w, QObject* sender) { unclick(sender); w.Przezroczystenapisy1Click(); }},
+    {.name = "TBXTBShowSubs", .place = "TBXToolbarMovie", .position = 30, .caption = "Wyświetlaj napisy",
+     .checkable = true, .handler = [](W& w, QObject* sender) { unclick(sender); w.Wywietlajnapisy1Click(); }},
+    {.name = "TBXTBStayOnTop", .place = "TBXToolbarMovie", .position = 40, .caption = "Zawsze na wierzchu",
+     .checkable = true, .handler = [](W& w, QObject* sender) { unclick(sender); w.TBXStayOnTopClick(); }},
+    {.name = "TBXTBFullScreen", .place = "TBXToolbarMovie", .position = 50, .caption = "Pełny ekran",
+     .checkable = true, .handler = [](W& w, QObject* sender) { unclick(sender); w.TBXTBFullScreenClick(); }},
+    {.name = "TBXTBConfig", .place = "TBXToolbarApp", .position = 10, .caption = "Opcje",
+     .handler = [](W& w, QObject*) { w.Ustawieniaprogramu1Click(); }},
+    {.name = "TBXTBShDown", .place = "TBXToolbarApp", .position = 20, .caption = "Wyłącz komputer po zakończeniu filmu",
+     .checkable = true, .handler = [](W& w, QObject* sender) { unclick(sender); w.SpeedButtonShDownClick(); }},
+    {.name = "TBXTBShDownTime", .place = "TBXToolbarApp", .position = 30, .caption = "Wyłącznik czasowy komputera",
+     .checkable = true, .handler = [](W& w, QObject* sender) { unclick(sender); w.SpeedButtonTimeShDownClick(); }},
+    {.name = "TBXTBClose", .place = "TBXToolbarApp", .position = 40, .caption = "Zakończ",
+     .handler = [](W& w, QObject*) { w.Exit1Click(); }},
+    // The skin dialog; its menu places it.
+    {.name = "TBXSkra1", .place = nullptr, .position = 0, .caption = "&Skóra...",
+     .handler = [](W& w, QObject*) { w.Skra1Click(); }},
+
+    // Tools. The handlers set the check marks themselves (the toggles have mirrors on
+    // other windows), so the check the click changed is put back first.
+    {.name = "TBXWyczkomputerposkoczeniufilmu1", .place = "TBXNarzedzia1", .position = 10,
+     .caption = "&Wyłącz komputer po zakończeniu filmu", .checkable = true, // checked: power off after the movie
+     .handler = [](W& w, QObject* sender) { unclick(sender); w.Wyczkomputerposkoczeniufilmu1Click(); }},
+    {.name = "TBXWylacznikCzasowyKompa1", .place = "TBXNarzedzia1", .position = 20,
+     .caption = "Wyłącznik czasowy komputera", .checkable = true, // checked while the shutdown timer runs
+     .handler = [](W& w, QObject* sender) { unclick(sender); w.WylacznikCzasowyKompa1Click(); }},
+    {.name = "TBXItemSpeak_mnu", .place = "TBXNarzedzia1", .position = 30, .caption = "Lektor napisów",
+     .shortcut = "F4", .checkable = true, // checked while speech is wanted
+     .handler = [](W& w, QObject* sender) { unclick(sender); w.TBXItemSpeakClick(); },
+     .enabledWhen = EnabledWhen::SpeechConnected},
 
     // Commands whose menus and toolbars come later; the window owns them meanwhile.
     {.name = "TBXNowy2", .place = nullptr, .position = 0, .caption = "Nowy",
      .handler = [](W& w, QObject*) { w.Nowy1Click(); }},
-    {.name = "TBXTBClose", .place = nullptr, .position = 0, .caption = "Zakończ",
-     .handler = [](W& w, QObject*) { w.Exit1Click(); }},
-    {.name = "TBXTBShDown", .place = nullptr, .position = 0, .caption = "Wyłącz komputer po zakończeniu filmu",
-     .checkable = true}, // checked: power off after the movie
     {.name = "TBXItemPL", .place = nullptr, .position = 0, .caption = "Playlista", .shortcut = "F5",
      .checkable = true, // checked while the playlist window is shown
      .handler = [](W& w, QObject*) { w.TBXItemPlayListaClick(); }},
@@ -223,8 +320,6 @@ const ActionRow actionRows[] = {
     {.name = "TBXSort_Losowo1", .place = nullptr, .position = 0, .caption = "Losowo", .shortcut = "Shift+Ctrl+Alt+3",
      .checkable = true, .handler = [](W& w, QObject*) { w.SetFileSortOrder(3); }},
     {.name = "TBXRozdzialy1", .place = nullptr, .position = 0, .caption = "Rozdziały", .shortcut = "Ctrl+Shift+Y",
-     .handler = [](W& w, QObject* sender) { w.Rozdzialy1Click(sender); }, .enabledWhen = EnabledWhen::MovieLoaded},
-    {.name = "TBXTBChapters", .place = nullptr, .position = 0, .caption = "Rozdziały",
      .handler = [](W& w, QObject* sender) { w.Rozdzialy1Click(sender); }, .enabledWhen = EnabledWhen::MovieLoaded},
     {.name = "TBXDodajRozdzial1", .place = nullptr, .position = 0, .caption = "Dodaj rozdział",
      .handler = [](W& w, QObject* sender) { w.AddChapterAtPosition(sender); }, .enabledWhen = EnabledWhen::MovieLoaded},
@@ -242,6 +337,124 @@ const ActionRow actionRows[] = {
     {.name = "TBXZamknijplikwideo1", .place = nullptr, .position = 0, .caption = "Zamknij plik wideo",
      .shortcut = "Ctrl+Shift+W", .handler = [](W& w, QObject*) { w.Zamknijplikwideo1Click(); },
      .enabledWhen = EnabledWhen::MovieLoaded},
+
+    // The editor area's views, find and replace, bookmarks. A checkable item's handler
+    // sets the checks itself, so the check the click changed is put back first.
+    {.name = "TBXPokazujedytor1", .place = nullptr, .position = 0, .caption = "&Edytor napisów", .shortcut = "Ctrl+E",
+     .checkable = true, .handler = [](W& w, QObject* sender) { unclick(sender); w.Pokazujedytor1Click(); }},
+    {.name = "TBXKompaktowy1", .place = nullptr, .position = 0, .caption = "&Kompaktowy", .shortcut = "Alt+E",
+     .checkable = true, .handler = [](W& w, QObject* sender) { unclick(sender); w.Kompaktowy1Click(); }},
+    {.name = "TBXMinimalView", .place = nullptr, .position = 0, .caption = "Minimalny", .shortcut = "Alt+R",
+     .checkable = true, .handler = [](W& w, QObject* sender) { unclick(sender); w.TBXMinimalViewClick(); }},
+    {.name = "TBXZnajdzTekst1", .place = nullptr, .position = 0, .caption = "&Znajdź tekst...", .shortcut = "Ctrl+F",
+     .handler = [](W& w, QObject*) { w.ZnajdzTekst1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXZnajdtekst1", .place = nullptr, .position = 0, .caption = "&Znajdź tekst...",
+     .handler = [](W& w, QObject*) { w.ZnajdzTekst1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXZnajdzZamien1", .place = nullptr, .position = 0, .caption = "Znajdź i zamień...",
+     .shortcut = "Ctrl+Shift+R", .handler = [](W& w, QObject*) { w.ZnajdzZamien1Click(); },
+     .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXZnajdznastepny1", .place = nullptr, .position = 0, .caption = "Znaj&dź następny ", .shortcut = "F3",
+     .handler = [](W& w, QObject*) { w.Znajdznastepny1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXZnajdnastpny1", .place = nullptr, .position = 0, .caption = "Znaj&dź następny ",
+     .handler = [](W& w, QObject*) { w.Znajdznastepny1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXAddBookmark1", .place = nullptr, .position = 0, .kind = RowKind::Submenu},
+    {.name = "TBXGoToBookmark", .place = nullptr, .position = 0, .kind = RowKind::Submenu},
+    {.name = "TBXZakl0", .place = "TBXAddBookmark1", .position = 10, .caption = "Zakładka 0",
+     .shortcut = "Ctrl+Shift+0", .handler = toggleBookmark, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXZakl1", .place = "TBXAddBookmark1", .position = 20, .caption = "Zakładka 1",
+     .shortcut = "Ctrl+Shift+1", .handler = toggleBookmark, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXZakl2", .place = "TBXAddBookmark1", .position = 30, .caption = "Zakładka 2",
+     .shortcut = "Ctrl+Shift+2", .handler = toggleBookmark, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXZakl3", .place = "TBXAddBookmark1", .position = 40, .caption = "Zakładka 3",
+     .shortcut = "Ctrl+Shift+3", .handler = toggleBookmark, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXZakl4", .place = "TBXAddBookmark1", .position = 50, .caption = "Zakładka 4",
+     .shortcut = "Ctrl+Shift+4", .handler = toggleBookmark, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXZakl5", .place = "TBXAddBookmark1", .position = 60, .caption = "Zakładka 5",
+     .shortcut = "Ctrl+Shift+5", .handler = toggleBookmark, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXZakl6", .place = "TBXAddBookmark1", .position = 70, .caption = "Zakładka 6",
+     .shortcut = "Ctrl+Shift+6", .handler = toggleBookmark, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXZakl7", .place = "TBXAddBookmark1", .position = 80, .caption = "Zakładka 7",
+     .shortcut = "Ctrl+Shift+7", .handler = toggleBookmark, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXZakl8", .place = "TBXAddBookmark1", .position = 90, .caption = "Zakładka 8",
+     .shortcut = "Ctrl+Shift+8", .handler = toggleBookmark, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXZakl9", .place = "TBXAddBookmark1", .position = 100, .caption = "Zakładka 9",
+     .shortcut = "Ctrl+Shift+9", .handler = toggleBookmark, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXZaklPrzejdz0", .place = "TBXGoToBookmark", .position = 10, .caption = "Zakładka 0",
+     .shortcut = "Ctrl+0", .handler = goToBookmark, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXZaklPrzejdz1", .place = "TBXGoToBookmark", .position = 20, .caption = "Zakładka 1",
+     .shortcut = "Ctrl+1", .handler = goToBookmark, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXZaklPrzejdz2", .place = "TBXGoToBookmark", .position = 30, .caption = "Zakładka 2",
+     .shortcut = "Ctrl+2", .handler = goToBookmark, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXZaklPrzejdz3", .place = "TBXGoToBookmark", .position = 40, .caption = "Zakładka 3",
+     .shortcut = "Ctrl+3", .handler = goToBookmark, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXZaklPrzejdz4", .place = "TBXGoToBookmark", .position = 50, .caption = "Zakładka 4",
+     .shortcut = "Ctrl+4", .handler = goToBookmark, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXZaklPrzejdz5", .place = "TBXGoToBookmark", .position = 60, .caption = "Zakładka 5",
+     .shortcut = "Ctrl+5", .handler = goToBookmark, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXZaklPrzejdz6", .place = "TBXGoToBookmark", .position = 70, .caption = "Zakładka 6",
+     .shortcut = "Ctrl+6", .handler = goToBookmark, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXZaklPrzejdz7", .place = "TBXGoToBookmark", .position = 80, .caption = "Zakładka 7",
+     .shortcut = "Ctrl+7", .handler = goToBookmark, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXZaklPrzejdz8", .place = "TBXGoToBookmark", .position = 90, .caption = "Zakładka 8",
+     .shortcut = "Ctrl+8", .handler = goToBookmark, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXZaklPrzejdz9", .place = "TBXGoToBookmark", .position = 100, .caption = "Zakładka 9",
+     .shortcut = "Ctrl+9", .handler = goToBookmark, .enabledWhen = EnabledWhen::EditorVisible},
+
+    // Minimising and bringing back (the tray icon and the global hot key).
+    {.name = "TBXItemMinimize", .place = nullptr, .position = 0, .caption = "Minimalizuj okno", .shortcut = "Ctrl+\\",
+     .handler = [](W& w, QObject*) { w.TBXItemMinimizeClick(); }},
+    // Window sizing, picture transformations, stay on top, full screen and the monitors.
+    {.name = "TBXPow50", .place = nullptr, .position = 0, .caption = "&50%", .shortcut = "Alt+F1",
+     .handler = [](W& w, QObject*) { w.Pow50Click(); },
+     .enabledWhen = EnabledWhen::MovieLoaded | EnabledWhen::EditorHidden},
+    {.name = "TBXPow100", .place = nullptr, .position = 0, .caption = "&100%", .shortcut = "Alt+F2",
+     .handler = [](W& w, QObject*) { w.Pow100Click(); },
+     .enabledWhen = EnabledWhen::MovieLoaded | EnabledWhen::EditorHidden},
+    {.name = "TBXPow200", .place = nullptr, .position = 0, .caption = "&200%", .shortcut = "Alt+F3",
+     .handler = [](W& w, QObject*) { w.Pow200Click(); },
+     .enabledWhen = EnabledWhen::MovieLoaded | EnabledWhen::EditorHidden},
+    {.name = "TBXTrsUsun1", .place = nullptr, .position = 0, .caption = "Usuń",
+     .handler = [](W& w, QObject*) { w.TrsUsun1Click(); }},
+    {.name = "TBXTrsWidok16_91", .place = nullptr, .position = 0, .caption = "Proporcje ekranu 16:9",
+     .handler = [](W& w, QObject*) { w.TrsWidok16_91Click(); }},
+    {.name = "TBXTrsDostosuj1", .place = nullptr, .position = 0, .caption = "Dostosuj do 4:3",
+     .handler = [](W& w, QObject*) { w.TrsDostosuj1Click(); }},
+    {.name = "TBXPanScan", .place = nullptr, .position = 0, .caption = "PanScan (100%)",
+     .handler = [](W& w, QObject*) { w.PanScanClick(); }},
+    {.name = "TBXPanScan2", .place = nullptr, .position = 0, .caption = "PanScan (85%)",
+     .handler = [](W& w, QObject*) { w.PanScan2Click(); }},
+    {.name = "TBXPanScan3", .place = nullptr, .position = 0, .caption = "PanScan (70%)",
+     .handler = [](W& w, QObject*) { w.PanScan3Click(); }},
+    {.name = "TBXStayOnTop", .place = nullptr, .position = 0, .caption = "Zawsze na wierzchu", .shortcut = "F6",
+     .checkable = true, .handler = [](W& w, QObject*) { w.TBXStayOnTopClick(); }},
+    {.name = "TBXTrybpe1", .place = nullptr, .position = 0, .caption = "&Tryb pełnoekranowy", .shortcut = "Alt+Return",
+     .checkable = true, .handler = [](W& w, QObject*) { w.Trybpe1Click(); }},
+    {.name = "TBXTrybpelonoera1", .place = "TBXPopupMenuVideo", .position = 50, .caption = "&Tryb pełnoekranowy",
+     .handler = [](W& w, QObject*) { w.Trybpe1Click(); }},
+    {.name = "TBXTrybpenoekranowy1", .place = nullptr, .position = 0, .caption = "Tryb pełnoekranowy (shrotcut)",
+     .shortcut = "F11", .handler = [](W& w, QObject*) { w.Trybpe1Click(); }},
+    {.name = "TBXTrybpe2", .place = nullptr, .position = 0, .caption = "Tryb penoekranowy (monitor 2)",
+     .shortcut = "F12", .handler = [](W& w, QObject*) { w.Trybpe2Click(); }},
+    {.name = "TBXMonitor1", .place = "TBXTBFullScreenMonitors", .position = 10, .caption = "Monitor 1",
+     .checkable = true, .handler = [](W& w, QObject*) { w.Monitor1Click(); }, .group = "monitors"},
+    {.name = "TBXMonitor2", .place = "TBXTBFullScreenMonitors", .position = 20, .caption = "Monitor 2",
+     .checkable = true, .handler = [](W& w, QObject*) { w.Monitor2Click(); }, .group = "monitors"},
+    {.name = "TBXMonitor3", .place = "TBXTBFullScreenMonitors", .position = 30, .caption = "Monitor 3",
+     .checkable = true, .handler = [](W& w, QObject*) { w.Monitor3Click(); }, .group = "monitors"},
+    {.name = "TBXMonitor4", .place = "TBXTBFullScreenMonitors", .position = 40, .caption = "Monitor 4",
+     .checkable = true, .handler = [](W& w, QObject*) { w.Monitor4Click(); }, .group = "monitors"},
+    {.name = "TBXMonitor5", .place = "TBXTBFullScreenMonitors", .position = 50, .caption = "Monitor 5",
+     .checkable = true, .handler = [](W& w, QObject*) { w.Monitor5Click(); }, .group = "monitors"},
+    {.name = "TBXMonitor6", .place = "TBXTBFullScreenMonitors", .position = 60, .caption = "Monitor 6",
+     .checkable = true, .handler = [](W& w, QObject*) { w.Monitor6Click(); }, .group = "monitors"},
+    {.name = "TBXMonitor7", .place = "TBXTBFullScreenMonitors", .position = 70, .caption = "Monitor 7",
+     .checkable = true, .handler = [](W& w, QObject*) { w.Monitor7Click(); }, .group = "monitors"},
+    {.name = "TBXMonitor8", .place = "TBXTBFullScreenMonitors", .position = 80, .caption = "Monitor 8",
+     .checkable = true, .handler = [](W& w, QObject*) { w.Monitor8Click(); }, .group = "monitors"},
+    {.name = "TBXMonitor9", .place = "TBXTBFullScreenMonitors", .position = 90, .caption = "Monitor 9",
+     .checkable = true, .handler = [](W& w, QObject*) { w.Monitor9Click(); }, .group = "monitors"},
+    {.name = "TBXMonitor10", .place = "TBXTBFullScreenMonitors", .position = 100, .caption = "Monitor 10",
+     .checkable = true, .handler = [](W& w, QObject*) { w.Monitor10Click(); }, .group = "monitors"},
 };
 
 template <class T>
@@ -263,7 +476,8 @@ bool ConditionsHold(unsigned enabledWhen, const ActionState& state)
     } conditions[] = {
         {EnabledWhen::MovieLoaded, state.movieLoaded},     {EnabledWhen::SubtitlesOpen, state.subtitlesOpen},
         {EnabledWhen::NotFullScreen, !state.fullScreen},   {EnabledWhen::EditorVisible, state.editorVisible},
-        {EnabledWhen::Modified, state.modified},
+        {EnabledWhen::Modified, state.modified},           {EnabledWhen::SpeechConnected, state.speechConnected},
+        {EnabledWhen::EditorHidden, !state.editorVisible},
     };
     for (const auto& c : conditions)
         if ((enabledWhen & c.bit) && !c.holds)
@@ -300,6 +514,7 @@ void ActionTable::build(TFormTavimor& window)
 
     std::vector<const ActionRow*> placed;
     QHash<const ActionRow*, QAction*> made;
+    QHash<QString, QActionGroup*> groups;
     for (const ActionRow& row : actionRows) {
         if (row.place)
             placed.push_back(&row);
@@ -314,6 +529,12 @@ void ActionTable::build(TFormTavimor& window)
         } else {
             action->setShortcut(QKeySequence(QLatin1String(row.shortcut)));
             action->setCheckable(row.checkable);
+        }
+        if (row.group) {
+            QActionGroup*& group = groups[QLatin1String(row.group)];
+            if (!group)
+                group = new QActionGroup(&window);
+            group->addAction(action);
         }
         if (row.handler) {
             const ActionHandler handler = row.handler;
@@ -385,6 +606,7 @@ ActionState TFormTavimor::CurrentActionState() const
     state.fullScreen = FullScreen;
     state.editorVisible = PanelTxtVideoOver && !PanelTxtVideoOver->isHidden();
     state.modified = SynEdit && SynEdit->modified();
+    state.speechConnected = AppInfo && AppInfo->SpeechConnected;
     return state;
 }
 

@@ -33,6 +33,8 @@ enum : unsigned {
     NotFullScreen = 1 << 2, // the picture is not full screen
     EditorVisible = 1 << 3, // the editor area is shown
     Modified = 1 << 4,      // the editor's text differs from its file
+    SpeechConnected = 1 << 5, // the speech link is open
+    EditorHidden = 1 << 6,  // the editor area is hidden
 };
 }
 
@@ -43,6 +45,7 @@ struct ActionState {
     bool fullScreen = false;
     bool editorVisible = true;
     bool modified = false;
+    bool speechConnected = false;
 };
 bool ConditionsHold(unsigned enabledWhen, const ActionState& state);
 
@@ -66,6 +69,7 @@ struct ActionRow {
     bool checkable = false;
     ActionHandler handler = nullptr;
     unsigned enabledWhen = EnabledWhen::Always;
+    const char* group = nullptr; // checkable rows of one group name: one checked at a time
 };
 
 enum class ContainerKind {

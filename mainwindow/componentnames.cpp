@@ -7,12 +7,7 @@
 namespace {
 
 const char* const pendingNames[] = {
-    "Powtarzaj", "TBXMergeTextFile", "TBXOdtwarzajWszystkieFilmyWKatalogu",
-    "TBXPanScan", "TBXPanScan2", "TBXPanScan3",
-    "TBXSplitTextFile",
-    "TBXTrsDostosuj1", "TBXTrsUsun1", "TBXTrsWidok16_91",
-    "TBXUsuaktualnieodtwarzanyfilm1",
-    "TBXWyczkomputerposkoczeniufilmu1",
+    "Powtarzaj", "TBXMergeTextFile", "TBXOdtwarzajWszystkieFilmyWKatalogu", "TBXSplitTextFile", "TBXUsuaktualnieodtwarzanyfilm1",
 };
 
 } // namespace

@@ -45,10 +45,8 @@ public:
         case PanelCommand::Speech: main.TBXItemSpeakClick(); break;
         case PanelCommand::LeaveFullScreen: main.SetFullScreen(false, false); break;
         case PanelCommand::CloseProgram: main.close(); break; // asks to save modified subtitles first
-        case PanelCommand::PowerOffAfterMovie:
-        case PanelCommand::ShutdownTimer:
-            // Seam: filled by the power actions and the shutdown timer.
-            break;
+        case PanelCommand::PowerOffAfterMovie: main.SpeedButtonShDownClick(); break;
+        case PanelCommand::ShutdownTimer: main.SpeedButtonTimeShDownClick(); break;
         case PanelCommand::Chapters:
         case PanelCommand::AddChapter:
             // Seam: filled by the chapters windows.

@@ -2,14 +2,12 @@
 #include "mainwindow/delaymeasurement.h"
 
 #include "engine/subtitleline.h"
-#include "engine/timetexts.h"
 
 DelayMeasurement StartDelayMeasurement;
 DelayMeasurement EndDelayMeasurement;
 bool RetimeFromMeasuredLine = false;
 bool RetimeToMeasuredLine = false;
 RetimeAnchors LastRetimeAnchors;
-bool RetimedByTwoPoints = false;
 
 void ClearDelayMeasurements()
 {
@@ -63,13 +61,4 @@ DelayMeasurementTimes MeasuredDelayTimes()
         return {};
     return {StartDelayMeasurement.subtitleTime, StartDelayMeasurement.movieTime, EndDelayMeasurement.subtitleTime,
             EndDelayMeasurement.movieTime};
-}
-
-QString MeasuredSubtitleFps(double fps)
-{
-    const double movieSpan = EndDelayMeasurement.movieTime - StartDelayMeasurement.movieTime;
-    if (!(movieSpan > 0))
-        return QString();
-    const double subtitleSpan = EndDelayMeasurement.subtitleTime - StartDelayMeasurement.subtitleTime;
-    return FormatFloatDot(subtitleSpan * fps / movieSpan, 4);
 }

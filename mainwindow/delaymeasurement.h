@@ -32,8 +32,6 @@ struct RetimeAnchors {
     double endSubtitle = 0;
 };
 extern RetimeAnchors LastRetimeAnchors;
-// The subtitles were re-timed by two points since they were opened.
-extern bool RetimedByTwoPoints;
 
 // Forgets both measurements.
 void ClearDelayMeasurements();
@@ -62,29 +60,3 @@ bool DelaysInOrder();
 // The times the command states read: those of both measurements when both are taken,
 // else all 0 (nothing in order).
 DelayMeasurementTimes MeasuredDelayTimes();
-
-// The frame rate the subtitles run at by the two measurements, formatted "0.0###":
-// subtitle span × fps / movie span. Empty when the movie span is not positive.
-QString MeasuredSubtitleFps(double fps);
-
-// What the two-point re-timing dialog is shown.
-struct TwoPointRetimeQuestion {
-    bool fromMeasuredLine = false; // the dialog's CheckBoxFromCL
-    bool toMeasuredLine = false;   // CheckBoxToCL
-    QString subtitleFps;           // LabelFpsSub
-    int startLine = 0;             // the start measurement's line number, text and delay
-    QString startText;
-    double startDelay = 0;
-    int endLine = 0;               // the end measurement's
-    QString endText;
-    double endDelay = 0;
-};
-
-// What it answers on OK.
-struct TwoPointRetimeAnswer {
-    bool fromMeasuredLine = false;
-    bool toMeasuredLine = false;
-    double startDelay = 0; // EditPocz: the (corrected) delays, movie time less subtitle time
-    double endDelay = 0;   // EditKonc
-    int zone = 0;          // the range group
-};

@@ -228,11 +228,11 @@ void TFormTavimor::OpenSubtitleFile(const QString& path, bool checkOtherVersions
         if (at >= 0)
             offer.replace(at, 2, item);
         if (convertWithoutAsking) {
-            ConvertSubtitleFormat(FormatMicroDvd, true);
+            ConvertSubtitleFormat(nullptr, true, true);
             MarkSubtitlesSaved();
         } else if (AppInfo->MessageBox(offer, LangStr[LangId::CaptionQuestion], MsgBox::IconQuestion | MsgBox::YesNo) ==
                    MsgBox::IdYes) {
-            ConvertSubtitleFormat(FormatMicroDvd, true);
+            ConvertSubtitleFormat(nullptr, true, true);
         }
     }
 
@@ -446,8 +446,7 @@ void TFormTavimor::Zamknijplikznapisami1Click()
 void TFormTavimor::Exit1Click()
 {
     if (FullScreen) {
-        if (AppInfo->MonitorLeft == 0 && AppInfo->MonitorTop == 0 && (Ini.KindOfResChange != 0 || Ini.KindOfColChange != 0))
-            RestoreSavedDisplayMode();
+        RestoreSavedDisplayMode(); // the mode full screen changed, whatever the monitor now
         if (DockingEngine)
             DockingEngine->MoveOrigin(0, 0);
     }
@@ -459,16 +458,6 @@ void TFormTavimor::Exit1Click()
 bool TFormTavimor::SubtitleDisplayOn() const
 {
     return Action(QStringLiteral("TBXWywietlajnapisy1"))->isChecked();
-}
-
-void TFormTavimor::ConvertSubtitleFormat(int, bool)
-{
-    // Seam: filled by the format commands.
-}
-
-void TFormTavimor::ShiftSubtitleTimes(QObject*, double, bool)
-{
-    // Seam: filled by the timing commands (the shift dialog offers the seconds given).
 }
 
 void TFormTavimor::SplitSubtitlesAtTime(double, const QString&, bool)

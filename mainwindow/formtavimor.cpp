@@ -37,8 +37,13 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     buildFileCommands();
     createMovieCommands();
     createSubtitleDisplay();
+    createSpeech();
+    createPowerOff();
     createPlayerEvents();
     createPlaylistCommands();
+    createKeyPreview();
+    createTrayIcon();
+    createVideoLayout();
 
     // The store choice is read before anything else touches the settings; a missing
     // INI file keeps the settings in the per-user store.
@@ -96,8 +101,7 @@ void TFormTavimor::buildLayout()
     SynEdit = new SubtitleEditor;
     // A changed number of lines makes the subtitle display search the lines again.
     connect(SynEdit, &QPlainTextEdit::blockCountChanged, this, [this] { ResyncSubtitles = true; });
-    editorLayout->addWidget(LabelFileName);
-    editorLayout->addWidget(SynEdit);
+    buildEditorPanels(editorLayout);
 
     SplitterVideo = new QSplitter(Qt::Vertical);
     SplitterVideo->setObjectName(QStringLiteral("SplitterVideo"));
@@ -188,6 +192,12 @@ void TFormTavimor::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
     WMMove();
+}
+
+void TFormTavimor::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    FormResize();
 }
 
 void TFormTavimor::wheelEvent(QWheelEvent* event)

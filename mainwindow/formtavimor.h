@@ -6,6 +6,9 @@
 
 #include "engine/editorlines.h"
 #include "mainwindow/actiontable.h"
+#include "mainwindow/toolbars.h"
+#include "mainwindow/bulkoperation.h"
+#include "mainwindow/displaymodes.h"
 #include "platform/core/textfile.h"
 #include "playback/audiostreams.h"
 #include "settings/tini.h"
@@ -17,7 +20,6 @@
 #include <array>
 #include <memory>
 #include <optional>
-#include <utility>
 
 class MainWindowOverlayHost;
 class MainWindowPlayerHost;
@@ -29,6 +31,9 @@ class PlayerEvents;
 class PlayerHost;
 class PlaylistHost;
 class QAction;
+class QBoxLayout;
+struct LineColours;
+class TFindReplaceDialog;
 class QFileDialog;
 class QKeyEvent;
 class QLabel;
@@ -41,8 +46,12 @@ class SubtitleEditor;
 class SubtitleScheduler;
 class TFormSubtitlesSearch;
 class TMediaPlayerNew;
-struct TwoPointRetimeAnswer;
-struct TwoPointRetimeQuestion;
+class TKVTrackBar;
+struct IconSet;
+class IconThemes;
+
+enum class KeyCommand;
+struct KeyConditions;
 
 class TFormTavimor : public QMainWindow, public ProgressSink {
     Q_OBJECT
@@ -204,7 +213,6 @@ public:
     void Skokdoliniizaktualnklatkfilmu1Click();  // caret to the line of the movie time
     void UpdateZoomCommands();                   // window-size items
     void SynEditChange();                        // the editor's change handler
-    void ConvertSubtitleFormat(int format, bool quiet); // whole-text conversion
     void SetSubtitleTracking(bool on);           // the caret follows the movie
     void RestoreSavedDisplayMode();              // the display mode before full screen
 
@@ -316,6 +324,47 @@ public:
     void ShowLanguageDialog(bool forced);
     void FocusSubtitleEditor();
 
+    // --- Toolbars, status bar and icon themes (toolbars.cpp) ----------------------------
+    // The slider thumbs: icon 17 of the icon theme's normal, disabled, checked and hot
+    // lists (the hidden images ImgTrackerPic, ImgTrackerDis, ImgTrackerChk, ImgTrackerHot).
+    QPixmap ImgTrackerPic;
+    QPixmap ImgTrackerDis;
+    QPixmap ImgTrackerChk;
+    QPixmap ImgTrackerHot;
+    // The four main toolbars in the order of their settings.
+    QList<QToolBar*> MainToolbars() const;
+    // Puts the toolbars into their docks, rows and places and shows the buttons the
+    // stored settings ask for; a dock number outside 1..4 gives the menu dock.
+    void PlaceToolbars(const std::array<ToolbarPlace, 4>& places);
+    void ApplyStoredToolbarSettings();
+    // The dock number of a toolbar (0 the menu dock, 1 top, 2 left, 3 right, 4 bottom).
+    int GetDockIndex(QToolBar* toolbar) const;
+    // The icon sets a group uses now, as the settings choose.
+    const IconSet& GetMainIcons();
+    const IconSet& GetNavigatorIcons();
+    const IconSet& GetPlaylistIcons();
+    void SetToolbarImages(const IconSet& main, const IconSet& navigator, const IconSet& playlist);
+    // The window-size items and the size limits follow the editor and the movie.
+    void EnableZoomItems(bool enable);
+    // The options command of its toolbar button (a seam in the file of its subject; the
+    // movie menu's and the subtitles menu's buttons are declared with their menus).
+    void Ustawieniaprogramu1Click();
+
+    // --- Skins and slider pictures (skins.cpp) -----------------------------------------
+    // The thirteen image sliders of the player window, the control panel and the slider
+    // panel; the first two are the seek sliders.
+    QList<TKVTrackBar*> ImageSliders() const;
+    void SetTrackerPictures(const QPixmap& normal, const QPixmap& disabled, const QPixmap& hot,
+                            const QPixmap& pressed);
+    void SetTrackerWidths(int seek, int other);
+    // Applies the thumbs and the skin of a path; "without", an empty path or a missing
+    // file means no skin. A skin outside the skins folder is refused (no skin); a bitmap
+    // that cannot be read is reported and changes nothing more.
+    void ApplySkin(const QPixmap& normal, const QPixmap& disabled, const QString& path, const QPixmap& hot,
+                   const QPixmap& pressed);
+    // The skin dialog.
+    void Skra1Click();
+
     // --- Subtitles over the picture (subtitledisplay.cpp) -------------------------------
     QTimer* TimerNapisy = nullptr;           // the subtitle scheduler's tick, 100 ms, off at start
     QTimer* TimerNowyTekst = nullptr;        // the hold after a position change (one-shot)
@@ -374,6 +423,28 @@ public:
     // The scale at which the picture fits the player window; 1 without a movie.
     double VideoFitScale() const;
 
+    // --- Speech of subtitles (speechcommands.cpp) ---------------------------------------
+    // Stores whether speech is wanted, stops it when not, and sets the three speech
+    // items: enabled while the link is open, checked while speech is wanted.
+    void SetSpeechActive(bool on);
+    // The speech link opened or closed: the player window's volume toolbar follows.
+    void DdeClientConvOpen();
+    void DdeClientConvClose();
+
+    // --- Power-off after the movie and the shutdown timer (powercommands.cpp) --------------
+    QTimer* TimerWylaczKompa = nullptr; // the shutdown timer's minute, running while minutes are left
+    bool ShutDownCountdownOpen = false; // the power-off countdown is shown
+    void Wyczkomputerposkoczeniufilmu1Click(); // menu toggle: leaves the timer running
+    void SpeedButtonShDownClick();             // button toggle: off also stops the timer
+    void WylacznikCzasowyKompa1Click();        // the timer command: start or step down
+    void SpeedButtonTimeShDownClick();
+    // Announces the timer's minutes (or that it is off) and sets its three check marks.
+    void ShowShutdownTimerState();
+    void TimerWylaczKompaTimer();
+    // Writes modified subtitles to their recovery copy; the path written, empty when
+    // nothing was written.
+    QString WriteRecoveryCopy();
+
     // --- Command line, other copies and dropped files (instances.cpp) ----------------
     // True when a running copy took this copy's arguments; otherwise this copy listens
     // for later ones.
@@ -404,11 +475,70 @@ public:
     void HandleMouseWheel(int delta);
     void AssociateAllVideoFiles(); // associations.cpp
 
+    // --- Keyboard and mouse wheel (keycommands.cpp) -------------------------------------
+    // The key dispatcher every window passes its keys to: key is a virtual key
+    // (platform/virtualkeys.h), 0 on return when a command consumed it, or the key the
+    // keypad layer put in its place; sender is the window the key was pressed in.
+    void HandleHotKey(QObject* sender, int& key, Qt::KeyboardModifiers shift);
+    // What the key tables read of the program, and the commands they choose.
+    KeyConditions CurrentKeyConditions() const;
+    void RunKeyCommand(KeyCommand command);
+    // The last key press was consumed by the keypad layer: its character is dropped.
+    bool KeySwallowed = false;
+    // Key presses and releases of the main window's controls, before the controls see
+    // them; the editor's row-break keys.
+    void FormKeyDown(QKeyEvent* event);
+    void FormKeyUp(QKeyEvent* event);
+    void SynEditKeyDown(int& key, Qt::KeyboardModifiers shift);
+    void SynEditKeyUp(int key, Qt::KeyboardModifiers shift);
+    // One frame forward or back (a movie loaded, the frame rate known).
+    void StepFrameForward();
+    void StepFrameBack();
+    // Commands the keys reach that other parts of the program build (seams in the files
+    // of their subjects).
+    void Usuaktualnieodtwarzanyfilm1Click();         // playbackcommands.cpp
+    void RestartKeepAwakeTimer();                    // powercommands.cpp
+
+    // --- Tray icon, minimise and activation (systemcommands.cpp) ------------------------
+    // Minimising paused a playing movie, deactivation paused it; each mark is used once.
+    bool PausedByMinimize = false;
+    bool PausedByDeactivate = false;
+    // The control panel and its slider panel were shown before minimising.
+    bool SavedControlPanelVisible = false;
+    bool SavedSliderPanelVisible = false;
+    void WMTrayIcon(int click, QPoint globalPos); // click: a TrayIcon::Click
+    void TBXItemMinimizeClick();
+    // Minimises the program (the window's minimise), or brings it back.
+    void MinimizeApplication();
+    void RestoreApplication();
+
     // --- Help menu: statistics, help, about and support (helpcommands.cpp) ------------
     void Statystyki1Click();
     // The support window at start, until its box is ticked for the build that runs.
     void ShowSupportWindow();
     void Zapiszaktualneustawieniajakodomylne1Click();
+
+    // --- Loading and saving the settings (settingscommands.cpp) ------------------------
+    // Reads the whole store into Ini and puts every value onto the windows built so far;
+    // runs once, at the first showing.
+    void LoadSettings();
+    // The settings record as the windows stand now: Ini with the values the windows hold
+    // (fonts, bounds, playlist, checks, toolbars, sliders) taken from them.
+    TIni CurrentSettings() const;
+    // Writes CurrentSettings() (nothing in embedded mode): the state of the run always,
+    // the preferences with saveAll (without those the options dialog leaves alone when
+    // fromOptions), the video settings with saveVideo. False with a message on failure.
+    bool SaveSettings(bool saveAll, bool saveVideo, bool fromOptions, QString* error = nullptr);
+    // The state of the run (not in embedded mode) and the open movie's own file; a
+    // failure is only logged.
+    void SaveSessionSettings();
+    // The thumb widths of the two seek sliders and of the setting sliders.
+    // The window's bounds before it entered full screen (fullscreen.cpp).
+    QRect BoundsBeforeFullScreen() const;
+    // A toolbar's place on its dock row and its row (viewcommands.cpp); getting leaves
+    // the values as they are when the toolbar cannot tell.
+    void SetToolbarDockPlace(QToolBar* bar, int position, int row);
+    void GetToolbarDockPlace(const QToolBar* bar, int& position, int& row) const;
     // Saves the picture and subtitle settings as the defaults; nothing in embedded mode.
     void Zapiszustawieniawideojakodomylne1Click();
     void FreeDisplayModeList();
@@ -441,10 +571,146 @@ public:
     void Zbadajpoczatkoweopnienietekstu1Click();
     void Zbadajkocoweopnienietekstu1Click();
     void GeometryczneOpClick();
-    // The shift command with a number of seconds; direct: all lines, without its dialog.
-    void ShiftSubtitleTimes(QObject* sender, double seconds, bool direct);
     // Transparent subtitle windows on or off.
     void Przezroczystenapisy1Click();
+
+    // --- The editor area: status labels, change handler, line colours and bookmarks
+    // (editorevents.cpp), its views (editorlayout.cpp), find and replace
+    // (findcommands.cpp) -------------------------------------------------------------
+    QWidget* PanelTitle = nullptr;       // the file-name bar above the editor
+    QWidget* PanelText_Info = nullptr;   // the status labels under the editor
+    QLabel* LabelTextInfoLX = nullptr;   // caret position in the subtitle text
+    QLabel* LabelTextInfoLXC = nullptr;  // text length
+    QLabel* LabelTextInfoSLC = nullptr;  // number of rows
+    QLabel* LabelTextInfoSLX = nullptr;  // caret position in the row
+    QLabel* LabelTextInfoSLXC = nullptr; // row length
+    QLabel* LabelTextInfoSLN = nullptr;  // row number
+    QLabel* LabelTextInfoST = nullptr;   // show time
+    QLabel* LabelTextInfoST50 = nullptr; // show time per 50 characters
+    QLabel* LabelTextInfoX = nullptr;    // caret column
+    QLabel* LabelTextInfoY = nullptr;    // caret line
+    QLabel* LabelTextInfoYC = nullptr;   // line count
+    int LastLineCount = 0;               // line count seen by the last change handler
+    bool EditorHiddenByCompactView = false; // the editor was shown when a compact view hid it
+    TFindReplaceDialog* Find = nullptr;    // made at the first use
+    TFindReplaceDialog* Replace = nullptr;
+    int ReplacedCount = 0;                 // replacements since the dialog was shown
+    // The colours of editor line `line` (from 1); none while a bulk operation runs.
+    std::optional<LineColours> SynEditSpecialLineColors(int line);
+    // The bookmark commands: the number is the last character of the item's caption.
+    void ToggleBookmark(QObject* sender);
+    void GoToBookmark(QObject* sender);
+    // The editor area is shown.
+    bool editorShown() const;
+    void Pokazujedytor1Click();
+    void Kompaktowy1Click();
+    void TBXMinimalViewClick();
+    void ZnajdzTekst1Click();
+    void ZnajdzZamien1Click();
+    void FindShow();
+    void FindClose();
+    void FindFind();
+    void ReplaceFind();
+    void ReplaceReplace();
+    void ReplaceAll();
+    void Znajdznastepny1Click();
+    // Commands of the editing menu that Find next repeats (seams in editorcommands.cpp).
+    void UpdateUndoRedoCommands();
+    void ContinueFastSubtitleSearch();
+    void ContinueGapSearch();
+    void ContinueLongRowSearch();
+    void ZnajdNieposort1Click();
+
+    // --- Window sizing, picture commands (videolayout.cpp), full screen, display modes,
+    // monitors and stay on top (fullscreen.cpp) -----------------------------------------
+    DisplayModeList DisplayModes;        // built when full screen first needs it
+    // The main window's client area shows the picture at this size (in picture pixels).
+    void SetVideoWindowSize(int width, int height);
+    void Pow50Click();
+    void Pow200Click();
+    // The Transformations menu: reset, 16:9, fit to 4:3 and pan-scan 100, 85, 70 %.
+    void TrsUsun1Click();
+    void TrsWidok16_91Click();
+    void TrsDostosuj1Click();
+    void PanScanClick() { ApplyPanScan(100); }
+    void PanScan2Click() { ApplyPanScan(85); }
+    void PanScan3Click() { ApplyPanScan(70); }
+    void ApplyPanScan(double percent);
+    void SplitterMoved();
+    // The subtitle font again for a new picture size, and the subtitles' place (with an
+    // announcement of the elevation, and a sample text when none shows).
+    void RefreshSubtitleFont();
+    void RefreshSubtitlePosition(bool announce, bool showSample);
+    // Pauses a playing movie while the picture is resized (the option); TimerZoom plays
+    // it again 600 ms after the last resize.
+    void PauseForZoom();
+    void TimerZoomTimer();
+    // Display modes: the one in effect (also shown on the control panel), a change, and
+    // the one chosen for the movie on entering full screen.
+    DisplayMode ShowCurrentDisplayMode();
+    bool SetDisplayMode(const DisplayMode& mode);
+    void ChangeFullScreenMode(const DisplayMode& saved);
+    // Stay on top, full screen and the monitor items (item k is monitor k - 1).
+    void TBXStayOnTopClick();
+    void Trybpe1Click();
+    void Trybpe2Click();
+    void TBXTBFullScreenClick();
+    void MonitorClick(int item);
+    void Monitor1Click() { MonitorClick(1); }
+    void Monitor2Click() { MonitorClick(2); }
+    void Monitor3Click() { MonitorClick(3); }
+    void Monitor4Click() { MonitorClick(4); }
+    void Monitor5Click() { MonitorClick(5); }
+    void Monitor6Click() { MonitorClick(6); }
+    void Monitor7Click() { MonitorClick(7); }
+    void Monitor8Click() { MonitorClick(8); }
+    void Monitor9Click() { MonitorClick(9); }
+    void Monitor10Click() { MonitorClick(10); }
+
+    // --- The bulk-operation frame and the frame-rate guard (bulkoperationhost.cpp) -----
+    // True when a frame rate is known or the user gave one (the frame-rate dialog with
+    // its explanation); false when the user cancelled.
+    bool EnsureFrameRate();
+    // The frame of range commands over this window's editor (see bulkoperation.h).
+    BulkOperationFrame& BulkFrame();
+    void BeginBulkOperation();
+    void EndBulkOperation(int first, int end);
+    void CancelBulkOperation();
+    LineRange GetOperationRange(int zone);
+    bool ValidateOperationRange(int first, int& end, bool allowAsText);
+
+    // --- Format and timing commands of the subtitles menu (timingcommands.cpp) ---------
+    // Converts the line format. lockZone: the dialog's range group is disabled (the
+    // import commands); quiet: no dialog and no line check, all lines to MicroDVD, which
+    // becomes the default format (opening SubRip and SAMI files). True when the engine
+    // converted; a cancelled conversion leaves the format codes and the modified flag.
+    bool ConvertSubtitleFormat(QObject* sender, bool lockZone, bool quiet);
+    void Konwertujformatnapisw1Click();
+    // Shifts the times by the shift dialog, or (direct) all lines by `seconds` without a
+    // dialog and without the negative-time warning.
+    void ShiftSubtitleTimes(QObject* sender, double seconds, bool direct);
+    void DodajKlatkiClick();
+    // Display times (end times) by the display-time dialog.
+    void ZmienIloscKlatekClick();
+    // Changes the frame rate of the subtitles (not the rate in use) and remembers it for
+    // merges.
+    void Zmianailociklateknasekund1Click();
+    // Half a second forward or back for the subtitle in effect.
+    void PrzesunTekst5DoPrzoduClick();
+    void PrzesunTekst5DoTyluClick();
+
+    // --- Frame-rate, default-format, go-to and utility commands (frameratecommands.cpp)
+    // The default frame-rate command: asks for the rate in use, known or not.
+    void OkreleniewspczynnikaFPSfilmu1Click();
+    // The default-format item (not in full screen) and its dialog.
+    void FRM_MPL1Click();
+    void SpeedButtonFRM_MPLClick();
+    // Goes to the subtitle in effect at a typed time.
+    void Znajdramk1Click();
+    // The language command: the chooser, the window's drawing held meanwhile.
+    void Language1Click();
+    // The program in the chosen language file: every window translated again.
+    void ApplyChosenLanguage(const QString& fileName);
 
 signals:
     // The window has closed: the program ends.
@@ -458,11 +724,23 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    // Key preview: the main window's controls' keys reach the dispatcher first.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The editor area (editorevents.cpp, editorlayout.cpp, findcommands.cpp).
+    void buildEditorPanels(QBoxLayout* editorLayout);
+    void applyEditorKeys(bool editorShown);
+    void ensureFindDialogs();
+    void openFindDialog(TFindReplaceDialog* TFormTavimor::*which);
+    bool searchFromReplaceDialog();
+    void reportReplaceEnd();
+    bool replaceMatchingSelection();
+
     // A timer of the window, named after its component, calling the handler; not started.
     QTimer* makeTimer(const char* name, int intervalMs, void (TFormTavimor::*handler)());
     void buildLayout();
@@ -480,8 +758,23 @@ private:
     void registerPlaylistFileType();
     void showStartFileInStatusBar();
     void createSubtitlesFolder();
+    // Steps of LoadSettings (settingscommands.cpp).
+    QAction* OwnItem(const char* name) const; // an item of this window, nullptr when none
+    void applyLoadedSubtitleFont();
+    void applyLoadedWindowPlacement();
+    void applyLoadedPlaylist();
+    void applyLoadedPreferences();
+    void applyLoadedToolbars();
 
     void createSubtitleDisplay();
+
+    void createSpeech();
+    void createPowerOff();
+    QList<QAction*> autoTurnOffItems() const;
+    QList<QAction*> shutdownTimerItems() const;
+    int& shutdownTimerMinutes();
+    // Minutes 0, the minute stopped, the timer's check marks cleared.
+    void stopShutdownTimer();
     void applySubtitleDisplaySettings();
     void createPlayerEvents();
     void createPlaylistCommands();
@@ -508,21 +801,52 @@ private:
     // Movie menu, seeking and delay measurement (moviemenu.cpp, seekcommands.cpp).
     // The movie time into the caret line as its start or end.
     void insertMovieTime(bool asEnd);
-    // Whether a frame rate is known for a command that needs one.
-    bool frameRateForCommand();
     // The player's position clamped to the open movie and set; ResyncSubtitles follows
     // from the position change.
     void seekWithinMovie(double seconds);
     void takeDelayMeasurement(bool isEnd);
-    // The jump dialog's seconds text; nothing on Cancel.
-    std::optional<QString> askGoToTime();
-    // The two-point re-timing dialog; nothing on Cancel.
-    std::optional<TwoPointRetimeAnswer> askTwoPointRetime(const TwoPointRetimeQuestion& question);
-    // The bulk-operation frame as the re-timing uses it.
-    std::pair<int, int> operationRange(int zone);
-    bool validateOperationRange(int& first, int& end);
-    void beginBulkOperation();
-    void endBulkOperation(int first, int end);
+
+    // Format and timing commands (timingcommands.cpp): the subtitle in effect shifted.
+    void shiftLineInEffect(double seconds);
+    // The chooser of a language file; nothing when none was chosen (languagecommands.cpp).
+    std::optional<QString> chooseLanguageFile(bool forced);
+
+    // Toolbars and icon themes (toolbars.cpp).
+    std::unique_ptr<IconThemes> m_iconThemes;
+    IconThemes& iconThemes();
+    QHash<QToolBar*, int> m_toolbarDocks;
+
+    // Keyboard, tray and minimising (keycommands.cpp, systemcommands.cpp).
+    void createKeyPreview();
+    void createTrayIcon();
+    bool m_minimized = false;  // minimised, until the restore has run
+    bool m_minimizing = false; // inside AppMinimize
+    bool m_restoring = false;  // inside AppRestore
+
+
+    // Full screen (fullscreen.cpp) and the picture layout (videolayout.cpp).
+    void createVideoLayout();
+    void enterFullScreen();
+    void leaveFullScreen(bool wasFullScreen);
+    struct WindowedState {
+        QRect geometry;
+        Qt::WindowStates states;
+        bool menuBar = true;
+        bool statusBar = true;
+        bool editor = true;
+        QList<QPointer<QToolBar>> toolBars; // the toolbars that were shown
+    } m_windowed;
+    DisplayMode m_savedDisplayMode;   // in effect when full screen started
+    bool m_displayModeChanged = false; // full screen changed it: leaving restores it
+    bool m_savedEditorEnabled = false;
+    bool m_cursorHidden = false;
+    int m_zoomPauseState = -1;        // the play state the resize pause remembered
+
+    // The bulk-operation frame (bulkoperationhost.cpp).
+    // The frame rate in use and what shows it, without a re-search of the subtitles.
+    void applyFrameRate(double fps);
+    std::unique_ptr<BulkOperationHost> m_bulkHost;
+    std::unique_ptr<BulkOperationFrame> m_bulkFrame;
 };
 
 // The one main window.

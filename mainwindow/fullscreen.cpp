@@ -1,32 +1,360 @@
-// Full screen: the picture over a whole monitor, the cursor and the display modes.
+// Full screen: the picture over a whole monitor, the cursor, the display modes, the
+// monitor choice and stay on top.
+//
+// In full screen the main window itself covers the chosen monitor with only the player
+// window shown (menus, toolbars, status bar, editor and the control strip hidden), so it
+// keeps the keyboard focus and the windows over the picture stay where they are; leaving
+// puts every part and the window's place back.
 #include "mainwindow/formtavimor.h"
+
+#include "language/langstr.h"
+#include "mainwindow/maintimer.h"
+#include "mainwindow/moviecommands.h"
+#include "mainwindow/moviewindows.h"
+#include "platform/displaysettings.h"
+#include "platform/services.h"
+#include "platform/windowcontrol.h"
+#include "playback/dockingengine.h"
+#include "playback/formcontrolpanel.h"
+#include "playback/formfsprogress.h"
+#include "playback/formmessage.h"
+#include "playback/formmp.h"
+#include "playback/formnapis.h"
+#include "playback/formplaylista.h"
+#include "playback/mediaplayernew.h"
+#include "settings/tappinfo.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+namespace {
+
+constexpr int MonitorItems = 10;
+
+QString MonitorItemName(int item)
+{
+    return QStringLiteral("TBXMonitor%1").arg(item);
+}
+
+bool ModeChangeWanted(const TIni& ini)
+{
+    return ini.KindOfResChange != 0 || ini.KindOfColChange != 0;
+}
+
+} // namespace
+
+// --- Display modes ----------------------------------------------------------------------------
+
+DisplayMode TFormTavimor::ShowCurrentDisplayMode()
+{
+    const DisplayMode mode = Platform().displays->currentMode();
+    if (FormControlPanel && FormControlPanel->LabelVRes)
+        FormControlPanel->LabelVRes->setText(
+            DisplayModeText({AppInfo->MonitorWidth, AppInfo->MonitorHeight, mode.bitsPerPixel, mode.refreshRate}));
+    return mode;
+}
+
+bool TFormTavimor::SetDisplayMode(const DisplayMode& mode)
+{
+    return Platform().displays->setMode(mode);
+}
+
+void TFormTavimor::ChangeFullScreenMode(const DisplayMode& saved)
+{
+    if (!DisplayModes.built)
+        DisplayModes = BuildDisplayModeList(Platform().displays->modes());
+    FullScreenModeRequest request;
+    request.kindOfResChange = Ini.KindOfResChange;
+    request.fixed = {Ini.ChangeXRes, Ini.ChangeYRes};
+    request.capped = Ini.NoMoreThen;
+    request.cap = {Ini.NoMoreXRes, Ini.NoMoreYRes};
+    request.kindOfColChange = Ini.KindOfColChange;
+    const QSize picture = isMovieLoaded() ? QSize(Player->SourceWidth(), Player->SourceHeight()) : QSize();
+    const DisplayMode current = Platform().displays->currentMode();
+    const DisplayMode wanted = ChooseFullScreenMode(request, DisplayModes, picture, current, saved.refreshRate);
+    if (!(wanted == current) && SetDisplayMode(wanted))
+        m_displayModeChanged = true;
+    // The label shows the mode in effect, whether the display took the new one or not.
+    const DisplayMode now = Platform().displays->currentMode();
+    if (FormControlPanel && FormControlPanel->LabelVRes)
+        FormControlPanel->LabelVRes->setText(DisplayModeText(now));
+}
 
 void TFormTavimor::RestoreSavedDisplayMode()
 {
-    // Seam: filled by the full-screen controller (display modes).
-}
-
-void TFormTavimor::ShowMouseCursor()
-{
-    // Seam: filled by the full-screen controller.
-}
-
-void TFormTavimor::HideMouseCursor()
-{
-    // Seam: filled by the full-screen controller.
-}
-
-void TFormTavimor::SelectFullScreenMonitor(int)
-{
-    // Seam: filled by the full-screen controller.
-}
-
-void TFormTavimor::SetFullScreen(bool, bool)
-{
-    // Seam: filled by the full-screen controller.
+    // Whatever monitor full screen uses now: the mode changed on entering comes back.
+    if (!m_displayModeChanged)
+        return;
+    m_displayModeChanged = false;
+    SetDisplayMode(m_savedDisplayMode);
+    ShowCurrentDisplayMode();
 }
 
 void TFormTavimor::FreeDisplayModeList()
 {
-    // Seam: filled by the full-screen controller (display modes).
+    DisplayModes = DisplayModeList{};
+}
+
+// --- The mouse cursor -------------------------------------------------------------------------
+
+void TFormTavimor::ShowMouseCursor()
+{
+    if (!m_cursorHidden)
+        return;
+    m_cursorHidden = false;
+    unsetCursor();
+}
+
+void TFormTavimor::HideMouseCursor()
+{
+    if (m_cursorHidden)
+        return;
+    m_cursorHidden = true;
+    // Over the main window and what lies on it (the picture and its overlays); the
+    // panels, which are windows of their own, keep their cursor.
+    setCursor(Qt::BlankCursor);
+}
+
+// --- Monitors ---------------------------------------------------------------------------------
+
+void TFormTavimor::SelectFullScreenMonitor(int monitor)
+{
+    const MonitorChoice choice = ChooseFullScreenMonitor(monitor, Platform().displays->monitors());
+    AppInfo->FullScreenMonitor = monitor;
+    for (int item = 1; item <= MonitorItems; ++item) {
+        QAction* action = Action(MonitorItemName(item));
+        if (!action)
+            continue;
+        action->setChecked(item - 1 == choice.checkedItem);
+        action->setVisible(item <= choice.visibleItems);
+        action->setEnabled(item <= choice.enabledItems);
+    }
+    AppInfo->MonitorLeft = choice.rect.left();
+    AppInfo->MonitorTop = choice.rect.top();
+    AppInfo->MonitorWidth = choice.rect.width();
+    AppInfo->MonitorHeight = choice.rect.height();
+}
+
+void TFormTavimor::MonitorClick(int item)
+{
+    AppInfo->DefaultMonitor = item - 1;
+    SelectFullScreenMonitor(item - 1);
+    SetFullScreen(!FullScreen, false);
+}
+
+// --- Commands ---------------------------------------------------------------------------------
+
+void TFormTavimor::SetStayOnTop(bool on)
+{
+    Ini.isStayOnTop = on;
+    AppInfo->StayOnTop = on;
+    for (const char* name : {"TBXStayOnTop", "TBXTBStayOnTop"})
+        if (QAction* item = Action(QLatin1String(name)))
+            item->setChecked(on);
+    Platform().windows->setTopmost(this, on);
+    Movies().showInfo(LangStr[on ? LangId::MsgStayOnTopOn : LangId::MsgStayOnTopOff], MovieMessageColour);
+}
+
+void TFormTavimor::TBXStayOnTopClick()
+{
+    SetStayOnTop(!Ini.isStayOnTop);
+}
+
+void TFormTavimor::Trybpe1Click()
+{
+    SetFullScreen(!FullScreen, false);
+}
+
+void TFormTavimor::TBXTBFullScreenClick()
+{
+    SetFullScreen(!FullScreen, false);
+}
+
+void TFormTavimor::Trybpe2Click()
+{
+    if (FullScreen)
+        return;
+    QMenu* monitors = Menu(QStringLiteral("TBXTBFullScreenMonitors"));
+    if (!monitors)
+        return;
+    // The list opens with the first monitor's item active, for the arrow keys.
+    for (QAction* item : monitors->actions())
+        if (item->isVisible() && item->isEnabled()) {
+            monitors->setActiveAction(item);
+            break;
+        }
+    const QRect screen = this->screen() ? this->screen()->geometry() : QRect();
+    monitors->popup(screen.center());
+}
+
+// --- Full screen ------------------------------------------------------------------------------
+
+void TFormTavimor::SetFullScreen(bool on, bool force)
+{
+    if (on && (PluginMode || (!force && AppInfo->ModalCount != 0)))
+        return;
+    // A second switch on would overwrite the windowed state and the saved display mode.
+    if (on && FullScreen)
+        return;
+    const bool wasFullScreen = FullScreen;
+    PauseForZoom();
+    FullScreen = on;
+    for (const char* name : {"TBXTrybpe1", "TBXTBFullScreen"})
+        if (QAction* item = Action(QLatin1String(name)))
+            item->setChecked(on);
+    if (FormControlPanel && FormControlPanel->TBXTBFullScreen)
+        FormControlPanel->TBXTBFullScreen->setChecked(on);
+    if (FormNapis1)
+        for (int line = 1; line <= 4; ++line)
+            FormNapis1->SetLineText(line, QStringLiteral("  "));
+    if (FormControlPanel)
+        FormControlPanel->IgnoreSliderEvents = true;
+    TransformQuiet = true;
+    ApplySubtitleFont();
+
+    if (on)
+        enterFullScreen();
+    else
+        leaveFullScreen(wasFullScreen);
+
+    if (FormMessage)
+        FormMessage->UpdateLayout();
+    if (FormFSProgress)
+        FormFSProgress->ApplySettings();
+    ApplyVideoTransform(Ini.Zoom, false, true, Ini.MovieHeightRatio);
+    if (FormNapis1)
+        FormNapis1->SetElevation(Ini.SubtitlesElevation, Ini.TransparentFonts);
+    // A paused picture is drawn again in its new place.
+    if (isMovieLoaded() && Player->PlayState() == PlayerPlayState::Paused && FormMP)
+        FormMP->PanelVideo->update();
+    if (DockingEngine)
+        DockingEngine->SetFullScreenMode(on);
+    RefreshSubtitlePosition(false, false);
+    if (FormControlPanel)
+        FormControlPanel->IgnoreSliderEvents = false;
+    FocusMainWindow();
+    Movies().showInfo(LangStr[on ? LangId::MsgFullScreenOn : LangId::MsgFullScreenOff], MovieMessageColour);
+    if (Ini.TrayIcon != 3)
+        RemoveTrayIcon();
+    ResyncSubtitles = true;
+    UpdateActionStates();
+}
+
+void TFormTavimor::enterFullScreen()
+{
+    // What leaving puts back.
+    m_windowed.geometry = isMaximized() || isFullScreen() ? normalGeometry() : geometry();
+    m_windowed.states = windowState();
+    m_windowed.menuBar = !menuBar()->isHidden();
+    m_windowed.statusBar = !statusBar()->isHidden();
+    m_windowed.editor = !PanelTxtVideoOver->isHidden();
+    m_windowed.toolBars.clear();
+    for (QToolBar* bar : findChildren<QToolBar*>(Qt::FindDirectChildrenOnly))
+        if (!bar->isHidden())
+            m_windowed.toolBars.append(bar);
+
+    if (FormPlayLista)
+        FormPlayLista->hide();
+    if (DockingEngine)
+        DockingEngine->MoveOrigin(AppInfo->MonitorLeft, AppInfo->MonitorTop);
+    m_savedEditorEnabled = Ini.EditorEnabled;
+    if (FormMP)
+        FormMP->PanelControl->hide();
+    ShowEditorLayout(false, false);
+    Ini.EditorEnabled = false;
+
+    SelectFullScreenMonitor(AppInfo->DefaultMonitor);
+    m_savedDisplayMode = ShowCurrentDisplayMode();
+    if (AppInfo->MonitorLeft == 0 && AppInfo->MonitorTop == 0 && ModeChangeWanted(Ini)) {
+        ChangeFullScreenMode(m_savedDisplayMode);
+        // The monitor's rectangle follows the new mode.
+        SelectFullScreenMonitor(AppInfo->DefaultMonitor);
+    }
+
+    // Only the player window stays, over the whole monitor.
+    PanelTxtVideoOver->hide();
+    menuBar()->hide();
+    statusBar()->hide();
+    for (const QPointer<QToolBar>& bar : m_windowed.toolBars)
+        if (bar)
+            bar->hide();
+    const QRect monitor(AppInfo->MonitorLeft, AppInfo->MonitorTop, AppInfo->MonitorWidth, AppInfo->MonitorHeight);
+    setGeometry(monitor);
+    setWindowState((windowState() & ~Qt::WindowMaximized) | Qt::WindowFullScreen);
+    setGeometry(monitor);
+
+    TimerNowyTekstTimer();
+    FullScreen = false;
+    if (FormControlPanel)
+        FormControlPanel->TimerWlaczNapisy->stop();
+    ShowSubtitleText(QString());
+    FullScreen = true;
+
+    LastCursorPos.setX(-1);
+    Timer->setInterval(500);
+    HideMouseCursor();
+    // The window takes the input at once, so the first click on the picture is not spent
+    // on activating it.
+    Platform().windows->activate(this);
+    if (FormMP) {
+        FormMP->raise();
+        FormMP->update();
+    }
+    if (FormFSProgress)
+        FormFSProgress->SetLayout(Ini.TimePosOnFullScreenMode);
+    if (FormMP)
+        FormMP->StartZoomRefreshTimer();
+}
+
+void TFormTavimor::leaveFullScreen(bool wasFullScreen)
+{
+    if (FormMP && Ini.CompactMode != 2)
+        FormMP->PanelControl->show();
+    if (DockingEngine)
+        DockingEngine->MoveOrigin(0, 0);
+    if (FormControlPanel)
+        FormControlPanel->close();
+    Timer->setInterval(100);
+    ShowMouseCursor();
+    RestoreSavedDisplayMode();
+
+    if (wasFullScreen) {
+        setWindowState(m_windowed.states & ~Qt::WindowFullScreen);
+        if (!(m_windowed.states & Qt::WindowMaximized))
+            setGeometry(m_windowed.geometry);
+        menuBar()->setVisible(m_windowed.menuBar);
+        statusBar()->setVisible(m_windowed.statusBar);
+        for (const QPointer<QToolBar>& bar : m_windowed.toolBars)
+            if (bar)
+                bar->show();
+        if (m_savedEditorEnabled && Ini.OnFSExitCursorOnCurrentSubtitle)
+            Skokdoliniizaktualnklatkfilmu1Click();
+    }
+    LayoutVideoWindow(true);
+    if (FormMP)
+        FormMP->raise();
+    if (wasFullScreen) {
+        // The editor comes back as it was shown before, and only then.
+        ShowEditorLayout(m_savedEditorEnabled && m_windowed.editor, true);
+        Ini.EditorEnabled = m_savedEditorEnabled;
+    }
+    if (FormFSProgress)
+        FormFSProgress->SetLayout(Ini.TimePosOnWindowedMode);
+    if (FormMP)
+        FormMP->TimerNapisyToFront->start();
+}
+
+QRect TFormTavimor::BoundsBeforeFullScreen() const
+{
+    // Seam: filled by the full-screen controller (the bounds it kept when it entered full
+    // screen). Until then the window never leaves its own bounds.
+    return QRect(pos(), size());
 }

@@ -12,4 +12,7 @@ QString LoadedNavigatorIconTheme;
 QString LoadedPlaylistIconTheme;
 QString HelpFile;
 bool SubtitlesRetimed = false;
+FpsChange LastFpsChange;
+bool RetimedByTwoPoints = false;
 int LastOperationZone = 0;
+int LastFindKind = 0;

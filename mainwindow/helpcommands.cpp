@@ -1,6 +1,7 @@
 // The help menu's commands: statistics, help pages, shortcut list, about and support.
 #include "mainwindow/formtavimor.h"
 
+#include "mainwindow/dialogs/dialognumbers.h"
 #include "mainwindow/dialogs/formstatistics.h"
 #include "settings/tappinfo.h"
 
@@ -17,6 +18,9 @@ void TFormTavimor::Statystyki1Click()
     form.exec();
     AppInfo->DateFrom = form.EditDateFrom->text();
     AppInfo->ExecuteCount = form.EditExecuteCount->text();
+    // The counts as whole numbers; a field that holds none keeps its count.
+    AppInfo->MovieCount = ReadWhole(form.EditMoviesCount->text(), AppInfo->MovieCount);
+    AppInfo->SubtitleCount = ReadWhole(form.EditSubtitlesCount->text(), AppInfo->SubtitleCount);
 }
 
 void TFormTavimor::ShowSupportWindow()

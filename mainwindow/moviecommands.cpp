@@ -395,9 +395,17 @@ void TFormTavimor::AutoPlayTimerTimer()
 
 void TFormTavimor::SetFrameRate(double fps)
 {
+    applyFrameRate(fps);
+    Movies().buildMovieInfo();
+    ResyncSubtitles = true;
+}
+
+void TFormTavimor::applyFrameRate(double fps)
+{
     MovieWindows& w = Movies();
     Fps = fps;
     AppInfo->Fps = fps;
+    AppInfo->FpsText = FormatFloatDot(fps, 4);
     UpdateFpsStatusPanel(Fps, MovieFps, w);
     FrameCount = TruncToInt(Duration * fps);
     if (isMovieLoaded()) {
@@ -405,9 +413,6 @@ void TFormTavimor::SetFrameRate(double fps)
         w.setFileNameCaption(nameWithoutExtension(path), FileExtension(path),
                              MovieDetailsText(MovieCodecTag, movieFacts()));
     }
-    w.buildMovieInfo();
-    AppInfo->FpsText = FormatFloatDot(fps, 4);
-    ResyncSubtitles = true;
     w.refreshEditorStatus();
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/endtimes.h"
 #include "engine/subtitleline.h"
+#include "mainwindow/dialogs/formpytanie05skokdo.h"
 #include "mainwindow/formtavimor.h"
 #include "mainwindow/subtitleeditor.h"
 #include "playback/formmp.h"
@@ -17,16 +18,14 @@
 
 void TFormTavimor::Przewidowybranejklatki1Click()
 {
-    if (AppInfo->ModalCount > 0 || !frameRateForCommand())
+    if (AppInfo->ModalCount > 0 || !EnsureFrameRate())
         return;
-    const std::optional<QString> seconds = askGoToTime();
-    if (!seconds || !Player)
+    TFormPytanie05SkokDo dialog(this);
+    dialog.ApplyFormLanguage(Ini.LanguageFile);
+    if (dialog.ShowModal() != ModalResult::Ok)
         return;
     SpeechStop();
-    bool ok = false;
-    const double position = QString(*seconds).replace(u',', u'.').toDouble(&ok);
-    if (ok)
-        seekWithinMovie(position);
+    seekWithinMovie(dialog.Seconds());
     ResyncSubtitles = true;
 }
 
@@ -42,7 +41,7 @@ void TFormTavimor::Wstawjakokocowklatkfilmudoliniijako1Click()
 
 void TFormTavimor::insertMovieTime(bool asEnd)
 {
-    if (FullScreen || !Player || !frameRateForCommand())
+    if (FullScreen || !Player || !EnsureFrameRate())
         return;
     const MovieTimeOptions options{Ini.ReactionSpeed, Ini.ReactionForEndFrameToo, Ini.LeaveFramesDifference,
                                    Ini.AfterInsertCursorDown, DefaultSubtitlesFormat};
@@ -53,7 +52,7 @@ void TFormTavimor::insertMovieTime(bool asEnd)
 
 void TFormTavimor::Skokdoliniizaktualnklatkfilmu1Click()
 {
-    if (!isMovieLoaded() || !frameRateForCommand())
+    if (!isMovieLoaded() || !EnsureFrameRate())
         return;
     int line = 0; // 1-based
     if (SubtitleDisplayOn())
@@ -108,7 +107,7 @@ void TFormTavimor::FollowCurrentSubtitle()
 
 void TFormTavimor::Skokdoklatkizaktualnejlinii1Click()
 {
-    if (FullScreen || !Player || !frameRateForCommand())
+    if (FullScreen || !Player || !EnsureFrameRate())
         return;
     int code = 0;
     double start = 0;
@@ -153,19 +152,4 @@ void TFormTavimor::Zatrzymaj1Click()
 {
     if (Player)
         StopButton(*Player);
-}
-
-// --- Seams: the frame-rate guard and the jump dialog ---------------------------------------
-
-bool TFormTavimor::frameRateForCommand()
-{
-    // Seam: filled by the frame-rate guard (EnsureFrameRate asks for a rate when none is
-    // known); until then a command runs only with a known rate.
-    return Fps > 0;
-}
-
-std::optional<QString> TFormTavimor::askGoToTime()
-{
-    // Seam: filled by the timing dialogs (the jump dialog, its seconds field EditGotoSec).
-    return std::nullopt;
 }

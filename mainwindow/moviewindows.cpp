@@ -263,12 +263,7 @@ public:
     void updateVolumeButton(bool on) override { main_.UpdateVolumeButton(on); }
 
     // --- Settings -------------------------------------------------------------------------
-    void saveSessionSettings() override
-    {
-        SaveSessionSettings(main_.Ini, *AppInfo);
-        if (!MovieIniPath.isEmpty())
-            SaveMovieIni(MovieIniPath, iniHost_);
-    }
+    void saveSessionSettings() override { main_.SaveSessionSettings(); }
     MovieIniHost& movieIniHost() override { return iniHost_; }
     bool playlistHasSeveralItems() const override { return FormPlayLista && FormPlayLista->HasSeveralItems(); }
     QString playlistCurrentFile() const override

@@ -28,19 +28,9 @@ void TFormTavimor::SetProgressFontSize(int size)
         FormFSProgress->SetFontSize(size);
 }
 
-void TFormTavimor::EnablePlayCommands(bool)
-{
-    // Seam: filled by the play items.
-}
-
 void TFormTavimor::UpdateVolumeControls()
 {
     // Seam: filled by the volume controls.
-}
-
-void TFormTavimor::WMMove()
-{
-    // The windows over the picture follow the player window by themselves.
 }
 
 void TFormTavimor::SetPlaybackRate(bool, double rate)
@@ -70,4 +60,10 @@ void TFormTavimor::Wczytajnastpnyplikzkatalogu2Click()
         FormPlayLista->PlayPrevious();
     else
         FormPlayLista->SelectPrevious();
+}
+
+// Commands the keys reach.
+void TFormTavimor::Usuaktualnieodtwarzanyfilm1Click()
+{
+    // Seam: filled by folder playback (deleting the playing file).
 }

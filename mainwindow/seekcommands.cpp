@@ -7,6 +7,8 @@
 #include "engine/timing.h"
 #include "engine/subtitleline.h"
 #include "language/langstr.h"
+#include "mainwindow/bulkoperation.h"
+#include "mainwindow/dialogs/formpytanie02geom.h"
 #include "mainwindow/formtavimor.h"
 #include "mainwindow/globals.h"
 #include "mainwindow/subtitleeditor.h"
@@ -16,7 +18,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <algorithm>
 
 namespace {
@@ -38,7 +42,7 @@ void TFormTavimor::seekWithinMovie(double seconds)
 
 void TFormTavimor::DoPrzodu1Click()
 {
-    if (!isMovieLoaded() || !frameRateForCommand())
+    if (!isMovieLoaded() || !EnsureFrameRate())
         return;
     SpeechStop();
     FormMessage->ShowInfo(LangStr[LangId::Msg5SecFrw], SeekColour, StepSeconds);
@@ -47,7 +51,7 @@ void TFormTavimor::DoPrzodu1Click()
 
 void TFormTavimor::Wsteczo501Click()
 {
-    if (!isMovieLoaded() || !frameRateForCommand())
+    if (!isMovieLoaded() || !EnsureFrameRate())
         return;
     SpeechStop();
     const double target = Player->CurrentPosition() - StepSeconds;
@@ -90,7 +94,7 @@ void TFormTavimor::Skoknakoniecfilmu1Click()
 
 void TFormTavimor::Opnieniefilmuwzgl1Click(QObject* sender)
 {
-    if (FullScreen || !isMovieLoaded() || !frameRateForCommand())
+    if (FullScreen || !isMovieLoaded() || !EnsureFrameRate())
         return;
     const double position = Player->CurrentPosition();
     const std::optional<double> subtitleTime = MeasuredSubtitleTime(
@@ -114,7 +118,7 @@ void TFormTavimor::Zbadajkocoweopnienietekstu1Click()
 
 void TFormTavimor::takeDelayMeasurement(bool isEnd)
 {
-    if (FullScreen || !isMovieLoaded() || !frameRateForCommand())
+    if (FullScreen || !isMovieLoaded() || !EnsureFrameRate())
         return;
     const int line = SynEdit->caret().line;
     const MeasurementResult result =
@@ -139,70 +143,48 @@ void TFormTavimor::GeometryczneOpClick()
     DelayMeasurement& start = StartDelayMeasurement;
     DelayMeasurement& end = EndDelayMeasurement;
 
-    TwoPointRetimeQuestion question;
-    question.fromMeasuredLine = RetimeFromMeasuredLine;
-    question.toMeasuredLine = RetimeToMeasuredLine;
-    question.subtitleFps = MeasuredSubtitleFps(Fps);
-    AppInfo->MeasuredSubtitleFpsText = question.subtitleFps;
-    question.startLine = start.lineNumber;
-    question.startText = start.lineText;
-    question.startDelay = start.movieTime - start.subtitleTime;
-    question.endLine = end.lineNumber;
-    question.endText = end.lineText;
-    question.endDelay = end.movieTime - end.subtitleTime;
-    const std::optional<TwoPointRetimeAnswer> answer = askTwoPointRetime(question);
-    if (!answer)
+    TFormPytanie02Geom dialog(this);
+    dialog.ApplyFormLanguage(Ini.LanguageFile);
+    dialog.CheckBoxFromCL->setChecked(RetimeFromMeasuredLine);
+    dialog.CheckBoxToCL->setChecked(RetimeToMeasuredLine);
+    const QString subtitleFps = TFormPytanie02Geom::MeasuredSubtitleFps(start.subtitleTime, end.subtitleTime,
+                                                                        start.movieTime, end.movieTime, Fps);
+    dialog.LabelFpsSub->setText(subtitleFps);
+    AppInfo->MeasuredSubtitleFpsText = subtitleFps;
+    dialog.SetSubtitleTimes(start.subtitleTime, end.subtitleTime);
+    if (dialog.ShowModalWithMeasurements(start.lineNumber, start.lineText, start.movieTime - start.subtitleTime,
+                                         end.lineNumber, end.lineText,
+                                         end.movieTime - end.subtitleTime) != ModalResult::Ok)
         return;
 
-    RetimeFromMeasuredLine = answer->fromMeasuredLine;
-    RetimeToMeasuredLine = answer->toMeasuredLine;
-    // The user may have corrected the delays.
-    start.movieTime = answer->startDelay + start.subtitleTime;
-    end.movieTime = answer->endDelay + end.subtitleTime;
+    RetimeFromMeasuredLine = dialog.CheckBoxFromCL->isChecked();
+    RetimeToMeasuredLine = dialog.CheckBoxToCL->isChecked();
+    // The user may have corrected the delays; corrected ones that put the end point at or
+    // before the start point would collapse or reverse the subtitles.
+    const double startMovie = dialog.StartDelay() + start.subtitleTime;
+    const double endMovie = dialog.EndDelay() + end.subtitleTime;
+    if (!(endMovie > startMovie)) {
+        AppInfo->MessageBox(LangStr[LangId::IncorrectVal], LangStr[LangId::CaptionWarning],
+                            MsgBox::Ok | MsgBox::IconWarning);
+        return;
+    }
+    start.movieTime = startMovie;
+    end.movieTime = endMovie;
 
-    auto [first, last] = operationRange(answer->zone);
-    if (answer->fromMeasuredLine)
-        first = start.lineNumber - 1;
-    if (answer->toMeasuredLine)
-        last = end.lineNumber;
-    if (SubtitleFormat != FormatSubRip && !validateOperationRange(first, last))
+    LineRange range = GetOperationRange(dialog.Zone());
+    const int lineCount = SynEdit->lineCount();
+    if (RetimeFromMeasuredLine)
+        range.first = std::clamp(start.lineNumber - 1, 0, lineCount);
+    if (RetimeToMeasuredLine)
+        range.end = std::clamp(end.lineNumber, range.first, lineCount);
+    if (SubtitleFormat != FormatSubRip && !ValidateOperationRange(range.first, range.end, false))
         return;
 
     SubtitlesRetimed = true;
     RetimedByTwoPoints = true;
     LastRetimeAnchors = {start.movieTime, end.movieTime, start.subtitleTime, end.subtitleTime};
-    beginBulkOperation();
-    RetimeLinear(*SynEdit, Fps, first, last, start.movieTime, end.movieTime, start.subtitleTime, end.subtitleTime,
-                 this);
-    endBulkOperation(first, last);
-}
-
-// --- Seams: the re-timing dialog and the bulk-operation frame ------------------------------
-
-std::optional<TwoPointRetimeAnswer> TFormTavimor::askTwoPointRetime(const TwoPointRetimeQuestion&)
-{
-    // Seam: filled by the timing dialogs.
-    return std::nullopt;
-}
-
-std::pair<int, int> TFormTavimor::operationRange(int)
-{
-    // Seam: filled by the bulk-operation frame (GetOperationRange).
-    return {0, 0};
-}
-
-bool TFormTavimor::validateOperationRange(int&, int&)
-{
-    // Seam: filled by the bulk-operation frame (ValidateOperationRange, lines not as text).
-    return false;
-}
-
-void TFormTavimor::beginBulkOperation()
-{
-    // Seam: filled by the bulk-operation frame (BeginBulkOperation).
-}
-
-void TFormTavimor::endBulkOperation(int, int)
-{
-    // Seam: filled by the bulk-operation frame (EndBulkOperation).
+    BulkOperationScope scope(BulkFrame());
+    RetimeLinear(*SynEdit, Fps, range.first, range.end, start.movieTime, end.movieTime, start.subtitleTime,
+                 end.subtitleTime, this);
+    scope.End(range.first, range.end);
 }

@@ -20,13 +20,14 @@ void TFormTavimor::FormCloseQuery(bool& canClose)
 void TFormTavimor::FormClose()
 {
     CloseVideoFile(true);
+    RestoreSavedDisplayMode(); // closed from full screen: the display mode comes back
     Platform().screenSaver->release();
     Closing = true;
     SpeechStop();
     CloseSpeechLink();
     CrashResumeEntry::current().remove();
     Ini.SystemCrashed = false;
-    SaveSessionSettings(Ini, *AppInfo);
+    SaveSessionSettings();
 }
 
 void TFormTavimor::FormDestroy()

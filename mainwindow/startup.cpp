@@ -26,7 +26,6 @@
 #include "playback/mediaplayernew.h"
 #include "playback/moviefiles.h"
 #include "settings/settingsio.h"
-#include "settings/settingsstore.h"
 #include "settings/systemhelpers.h"
 #include "settings/tappinfo.h"
 
@@ -102,31 +101,6 @@ std::optional<HostArguments> ReadHostArguments(const QStringList& args)
     host.visible = argumentNumber(args, 7, 1) != 0;
     return host;
 }
-
-namespace {
-
-// The time display's layout, place and time direction and the slider panel's rows, as
-// stored.
-void ApplyStoredOverlaySettings(const SettingsStore& store, const TIni& ini)
-{
-    const auto read = [&store](const char* section, const char* key) {
-        return store.read(*findSettingKey(QLatin1String(section), QLatin1String(key)));
-    };
-    FormFSProgress->SetPosX(read("Settings", "TimePosOnFS_XPos").toInt());
-    FormFSProgress->SetPosY(read("Settings", "TimePosOnFS_YPos").toInt());
-    FormFSProgress->SetLayout(ini.TimePosOnWindowedMode);
-    FormFSProgress->UpdateTimeDirectionItems();
-
-    const char* const rows[] = {"Volume",   "Balance",       "Speed",         "Zoom",
-                                "MovieHeightRatio", "VerticalMoviePosition", "HorizontalMoviePosition",
-                                "FontSize", "FontElevation", "SubtitlesWidth"};
-    std::array<bool, TFormControlPanelControls::RowCount> shown{};
-    for (int r = 0; r < TFormControlPanelControls::RowCount; ++r)
-        shown[r] = read("VisibleSlideControls", rows[r]).toBool();
-    FormControlPanelControls->SetVisibleTrackers(shown);
-}
-
-} // namespace
 
 QRect KeepWindowReachable(const QRect& window, const QRect& desktop)
 {
@@ -267,21 +241,15 @@ void TFormTavimor::FormShow()
 
     // The settings: a missing or damaged store gives the defaults.
     SettingsRegistryKey = QStringLiteral("Software\\Tavimor_Player_Settings");
-    LoadSettings(Ini, *AppInfo);
-    const SettingsStore store(Ini.Keep_Settings_in_system_Registry);
-    DefaultSubtitlesFormat = store.read(*findSettingKey(u"Settings", u"DefaultSubtitlesFormat")).toInt();
-    ApplyStoredOverlaySettings(store, Ini);
+    LoadSettings();
 
     Platform().priority->setPriorityClass(AppInfo->Priority);
     DockingEngine->SetFullScreenMode(false);
-    FormControlPanel->SetTransparent(Ini.CtrlPanelTransparent);
-    FormControlPanel->SetBlockAutoClose(Ini.BlockControlPanel);
-    FormControlPanel->TBXItemRepeat->setChecked(Ini.PlayListaRepeat);
-    FormMP->TBXItemRepeat->setChecked(Ini.PlayListaRepeat);
 
     UpdateVolumeControls();
     SelectFullScreenMonitor(AppInfo->DefaultMonitor);
     UpdateSizeConstraints();
+    EditorHiddenByCompactView = Ini.EditorEnabled; // the normal view brings the editor back
     SetCompactMode(Ini.CompactMode);
 
     applyLanguageAtStart();
@@ -321,8 +289,6 @@ void TFormTavimor::FormShow()
     registerPlaylistFileType();
 
     SetDefaultFormat(DefaultSubtitlesFormat);
-    FormNapis1->SetColors(Ini.FontColor, Ini.FontOutlineColor, Ini.TransparentFonts);
-    applySubtitleDisplaySettings();
     AddRecentMovie(QString());
     AddRecentSubtitleFile(QString());
     // The sliders take the values in effect, the subtitle font's size among them.

@@ -12,8 +12,6 @@
 #include "playback/formmp.h"
 #include "playback/formnapis.h"
 #include "playback/mediaplayernew.h"
-#include "settings/settingkeys.h"
-#include "settings/settingsstore.h"
 #include "settings/tappinfo.h"
 
 #include <QAction>
@@ -178,7 +176,6 @@ void MainWindowOverlayHost::focusMainWindow()
 
 void MainWindowOverlayHost::setFullScreen(bool on)
 {
-    main_.FullScreen = on;
     main_.SetFullScreen(on, false);
 }
 
@@ -270,26 +267,6 @@ SubtitleScheduler& TFormTavimor::Scheduler()
     return *m_scheduler;
 }
 
-void TFormTavimor::applySubtitleDisplaySettings()
-{
-    const SettingsStore store(Ini.Keep_Settings_in_system_Registry);
-    const auto read = [&](const char* section, const char* key) {
-        return store.read(*findSettingKey(QLatin1String(section), QLatin1String(key)));
-    };
-    TimerNowyTekst->setInterval(read("Settings", "DelaySubtitleOn").toInt());
-    FormMessage->Position = read("Settings", "MessageBoxPos").toInt();
-
-    // The subtitle font.
-    QFont font(read("Fonts", "Name").toString());
-    font.setPointSize(std::max(read("Fonts", "Size").toInt(), 1));
-    font.setBold(read("Fonts", "Bold").toBool());
-    font.setItalic(read("Fonts", "Italic").toBool());
-    font.setUnderline(read("Fonts", "Underline").toBool());
-    font.setStrikeOut(read("Fonts", "StrikeOut").toBool());
-    LabelSubFnt->setFont(font);
-    ApplySubtitleFont();
-}
-
 void TFormTavimor::ApplySubtitleFont()
 {
     const QFont sample = LabelSubFnt->font();
@@ -352,7 +329,3 @@ void TFormTavimor::HideSubtitle()
     Scheduler().HideSubtitle();
 }
 
-void TFormTavimor::HandleHotKey(QKeyEvent*)
-{
-    // Seam: filled by the main window's key handling.
-}

@@ -2,8 +2,37 @@
 #include "mainwindow/subtitleeditor.h"
 
 #include <QFontDatabase>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
+
+namespace {
+
+QColor colourOf(quint32 number)
+{
+    // Colour numbers hold red in the low byte.
+    return QColor(int(number & 0xFF), int((number >> 8) & 0xFF), int((number >> 16) & 0xFF));
+}
+
+// The strip left of the text that shows the bookmarks.
+class BookmarkGutter : public QWidget {
+public:
+    explicit BookmarkGutter(SubtitleEditor* editor)
+        : QWidget(editor)
+        , editor_(editor)
+    {
+        setObjectName(QStringLiteral("SynEditGutter"));
+    }
+    QSize sizeHint() const override { return {editor_->gutterWidth(), 0}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override { editor_->paintGutter(event); }
+
+private:
+    SubtitleEditor* editor_;
+};
+
+} // namespace
 
 SubtitleEditor::SubtitleEditor(QWidget* parent)
     : QPlainTextEdit(parent)
@@ -16,6 +45,120 @@ SubtitleEditor::SubtitleEditor(QWidget* parent)
         if (!m_settingText)
             runChangeHandler();
     });
+    m_gutter = new BookmarkGutter(this);
+    setViewportMargins(gutterWidth(), 0, 0, 0);
+    connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect& rect, int dy) {
+        if (dy)
+            m_gutter->scroll(0, dy);
+        else
+            m_gutter->update(0, rect.y(), m_gutter->width(), rect.height());
+    });
+}
+
+void SubtitleEditor::setLineColourProvider(LineColourProvider provider)
+{
+    m_lineColours = std::move(provider);
+    viewport()->update();
+}
+
+void SubtitleEditor::paintEvent(QPaintEvent* event)
+{
+    refreshLineColours();
+    QPlainTextEdit::paintEvent(event);
+}
+
+void SubtitleEditor::refreshLineColours()
+{
+    std::vector<ColouredLine> lines;
+    if (m_lineColours) {
+        const int bottom = viewport()->rect().bottom();
+        QTextBlock block = firstVisibleBlock();
+        qreal top = blockBoundingGeometry(block).translated(contentOffset()).top();
+        for (; block.isValid() && top <= bottom; block = block.next()) {
+            const std::optional<LineColours> colours = m_lineColours(block.blockNumber());
+            if (!colours)
+                return; // the handler is busy: the colours on screen stay
+            if (colours->use)
+                lines.push_back({block.position(), block.length() - 1, *colours});
+            top += blockBoundingRect(block).height();
+        }
+    }
+    if (lines == m_colouredLines)
+        return;
+    m_colouredLines = lines;
+    QList<QTextEdit::ExtraSelection> selections;
+    for (const ColouredLine& line : m_colouredLines) {
+        QTextEdit::ExtraSelection selection;
+        selection.cursor = QTextCursor(document());
+        selection.cursor.setPosition(line.position);
+        selection.cursor.setPosition(line.position + line.length, QTextCursor::KeepAnchor);
+        if (line.colours.hasText)
+            selection.format.setForeground(colourOf(line.colours.text));
+        if (line.colours.hasBackground) {
+            selection.format.setBackground(colourOf(line.colours.background));
+            selection.format.setProperty(QTextFormat::FullWidthSelection, true);
+        }
+        selections << selection;
+    }
+    setExtraSelections(selections);
+}
+
+std::optional<EditorPos> SubtitleEditor::bookmark(int number) const
+{
+    if (number < 0 || number >= BookmarkCount || m_bookmarks[number].isNull())
+        return std::nullopt;
+    return editorPosOf(m_bookmarks[number].position());
+}
+
+void SubtitleEditor::setBookmark(int number, EditorPos pos)
+{
+    if (number < 0 || number >= BookmarkCount)
+        return;
+    m_bookmarks[number] = QTextCursor(document());
+    m_bookmarks[number].setPosition(positionOf(pos));
+    m_gutter->update();
+}
+
+void SubtitleEditor::clearBookmark(int number)
+{
+    if (number < 0 || number >= BookmarkCount)
+        return;
+    m_bookmarks[number] = QTextCursor();
+    m_gutter->update();
+}
+
+int SubtitleEditor::gutterWidth() const
+{
+    return fontMetrics().horizontalAdvance(u'9') + 8;
+}
+
+void SubtitleEditor::resizeEvent(QResizeEvent* event)
+{
+    QPlainTextEdit::resizeEvent(event);
+    const QRect cr = contentsRect();
+    m_gutter->setGeometry(QRect(cr.left(), cr.top(), gutterWidth(), cr.height()));
+}
+
+void SubtitleEditor::paintGutter(QPaintEvent* event)
+{
+    QPainter painter(m_gutter);
+    painter.fillRect(event->rect(), palette().color(QPalette::Window));
+    QTextBlock block = firstVisibleBlock();
+    qreal top = blockBoundingGeometry(block).translated(contentOffset()).top();
+    const int bottom = event->rect().bottom();
+    for (; block.isValid() && top <= bottom; block = block.next()) {
+        const qreal height = blockBoundingRect(block).height();
+        for (int n = 0; n < BookmarkCount; ++n) {
+            if (m_bookmarks[n].isNull() || m_bookmarks[n].block() != block)
+                continue;
+            const QRectF box(1, top + 1, m_gutter->width() - 2, height - 2);
+            painter.fillRect(box, QColor(0, 96, 160));
+            painter.setPen(Qt::white);
+            painter.drawText(box, Qt::AlignCenter, QString::number(n));
+            break;
+        }
+        top += height;
+    }
 }
 
 QStringList SubtitleEditor::lines() const
@@ -38,6 +181,8 @@ void SubtitleEditor::setText(const QString& text)
     m_settingText = true;
     setPlainText(text);
     m_settingText = false;
+    m_bookmarks.fill(QTextCursor());
+    m_colouredLines.clear();
     document()->clearUndoRedoStacks();
     document()->setModified(false);
     m_cursor = QTextCursor(document());
@@ -169,6 +314,13 @@ void SubtitleEditor::selectToLineStart()
 {
     QTextCursor c = workCursor();
     c.setPosition(c.block().position(), QTextCursor::KeepAnchor);
+    setWorkCursor(c);
+}
+
+void SubtitleEditor::replaceSelection(const QString& text)
+{
+    QTextCursor c = workCursor();
+    c.insertText(text); // replaces the selection as one step
     setWorkCursor(c);
 }
 

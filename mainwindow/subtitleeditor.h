@@ -3,10 +3,19 @@
 // document, one subtitle per line. It is the editor the engine's line routines work on:
 // lines by 0-based index, caret and selection counted from 1, editor commands at the
 // caret, undo blocks that are one step each, a redraw freeze and the modified flag.
+// It paints the colours of the lines it shows (asked of the main window as it paints,
+// so a long text costs no more than the lines on screen) and keeps ten bookmarks,
+// shown in a gutter on its left.
 
 #include "engine/editorinterface.h"
+#include "engine/editorstatus.h"
 
 #include <QPlainTextEdit>
+#include <QTextCursor>
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
 
 class SubtitleEditor : public QPlainTextEdit, public EditorInterface {
     Q_OBJECT
@@ -40,6 +49,7 @@ public:
     void deleteToLineEnd() override;
     void moveToLineEnd() override;
     void selectToLineStart() override;
+    void replaceSelection(const QString& text) override;
 
     void beginUndoBlock() override;
     void endUndoBlock() override;
@@ -50,7 +60,39 @@ public:
     bool modified() const override;
     void setModified(bool modified) override;
 
+    // The colours of line `index` (0-based), asked for every line on screen as it is
+    // painted; nothing keeps the colours the line has.
+    using LineColourProvider = std::function<std::optional<LineColours>(int index)>;
+    void setLineColourProvider(LineColourProvider provider);
+
+    // Bookmarks 0 to 9: a place in the text that moves with the edits around it. A new
+    // text drops them.
+    static constexpr int BookmarkCount = 10;
+    std::optional<EditorPos> bookmark(int number) const;
+    void setBookmark(int number, EditorPos pos);
+    void clearBookmark(int number);
+    // Width of the bookmark gutter in pixels.
+    int gutterWidth() const;
+    void paintGutter(QPaintEvent* event);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    struct ColouredLine {
+        int position;
+        int length;
+        LineColours colours;
+        bool operator==(const ColouredLine&) const = default;
+    };
+    // The colours of the lines on screen as extra selections of the widget.
+    void refreshLineColours();
+    LineColourProvider m_lineColours;
+    std::vector<ColouredLine> m_colouredLines;
+    std::array<QTextCursor, BookmarkCount> m_bookmarks;
+    QWidget* m_gutter = nullptr;
+
     // Document position of a 1-based editor position, clamped to the text.
     int positionOf(EditorPos pos) const;
     EditorPos editorPosOf(int position) const;

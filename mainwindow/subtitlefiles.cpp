@@ -4,6 +4,7 @@
 #include "mainwindow/subtitlecandidates.h"
 #include "platform/core/textfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -76,4 +77,17 @@ void BackupSubtitleFile(const QString& path, int count)
         if (QFile::exists(numbered(n)))
             QFile::rename(numbered(n), numbered(n + 1));
     copyOver(path, numbered(1));
+}
+
+QString RecoveryCopyPath(const QString& subtitleFile, const QString& untitledName, const QString& folder)
+{
+    QString path = subtitleFile;
+    if (path.isEmpty()) {
+        if (folder.isEmpty())
+            return QString();
+        path = QDir(folder).filePath(QFileInfo(untitledName).fileName());
+    }
+    const QString extension = QFileInfo(path).suffix();
+    return RemoveFileExtension(path) + QLatin1String(".recovery") +
+           (extension.isEmpty() ? QString() : u'.' + extension);
 }

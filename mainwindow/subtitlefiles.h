@@ -26,3 +26,9 @@ QString BackupNumberText(int n);
 // count are rotated and the oldest is dropped. Missing or read-only files get no copy;
 // failures are silent.
 void BackupSubtitleFile(const QString& path, int count);
+
+// Where unsaved subtitles are kept before the computer is switched off unattended:
+// beside the file's backups as "<name>.recovery.<extension>" ("Film.txt" gives
+// "Film.recovery.txt"), or, for a text never saved, the untitled name in the given
+// folder. Empty when there is neither a file nor a folder.
+QString RecoveryCopyPath(const QString& subtitleFile, const QString& untitledName, const QString& folder);

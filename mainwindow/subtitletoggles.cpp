@@ -22,8 +22,10 @@ void TFormTavimor::Wywietlajnapisy1Click()
 {
     QAction* item = Action(QStringLiteral("TBXWywietlajnapisy1"));
     const bool on = !item->isChecked();
-    // Hiding always works; showing needs a movie and its frame rate.
-    if (on && (!isMovieLoaded() || !frameRateForCommand()))
+    // Hiding always works; showing a movie's subtitles needs its frame rate. Without a movie
+    // only the state changes (nothing is shown), so a bulk operation can put back the
+    // display it switched off.
+    if (on && isMovieLoaded() && !EnsureFrameRate())
         return;
     item->setChecked(on);
     for (const char* name : {"TBXUstawpoprzedninapis1", "TBXUstawnastpnynapis1"})

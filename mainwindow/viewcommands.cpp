@@ -9,20 +9,7 @@
 #include "settings/tappinfo.h"
 #include "mainwindow/subtitleeditor.h"
 
-void TFormTavimor::UpdateSizeConstraints()
-{
-    // Seam: filled by the toolbars.
-}
-
-void TFormTavimor::SetCompactMode(int)
-{
-    // Seam: filled by the compact and minimal views.
-}
-
-void TFormTavimor::ShowEditorLayout(bool, bool)
-{
-    // Seam: filled by the editor area's views.
-}
+#include <QAction>
 
 void TFormTavimor::UpdateUserRewindCaptions()
 {
@@ -30,31 +17,12 @@ void TFormTavimor::UpdateUserRewindCaptions()
         BuildUserRewindCaption(LangStr[LangId::UserForwardStem], Ini.CustomerForward, LangStr[LangId::SubDelayUnit]);
     LangStr[LangId::UserBackwardCaption] =
         BuildUserRewindCaption(LangStr[LangId::UserBackwardStem], Ini.CustomerBackward, LangStr[LangId::SubDelayUnit]);
-}
-
-void TFormTavimor::SetDefaultFormat(int format)
-{
-    DefaultSubtitlesFormat = format;
-}
-
-void TFormTavimor::ApplySkin()
-{
-    // Seam: filled by skins.
-}
-
-void TFormTavimor::LayoutStatusPanels()
-{
-    // Seam: filled by the status bar.
-}
-
-void TFormTavimor::ApplyIconTheme()
-{
-    // Seam: filled by the toolbars.
-}
-
-void TFormTavimor::ShowLanguageDialog(bool)
-{
-    // Seam: filled by the language chooser.
+    // The two items arrive with the playback menu.
+    const std::pair<const char*, int> items[] = {{"TBXPrzewinicieuytkownikawprzd1", LangId::UserForwardCaption},
+                                                 {"TBXPrzewinicieuytkownikawstecz1", LangId::UserBackwardCaption}};
+    for (const auto& [name, entry] : items)
+        if (QAction* item = findChild<QAction*>(QLatin1String(name)))
+            item->setText(LangStr[entry]);
 }
 
 void TFormTavimor::FocusSubtitleEditor()
@@ -63,28 +31,12 @@ void TFormTavimor::FocusSubtitleEditor()
         SynEdit->setFocus();
 }
 
-void TFormTavimor::UpdateZoomCommands()
+void TFormTavimor::SetToolbarDockPlace(QToolBar*, int, int)
 {
-    // Seam: filled by the window-size commands.
+    // Seam: filled by the toolbars (position on the dock row and the row).
 }
 
-void TFormTavimor::Pow100Click()
+void TFormTavimor::GetToolbarDockPlace(const QToolBar*, int&, int&) const
 {
-    // Seam: filled by the window-size commands.
-}
-
-void TFormTavimor::FormResize()
-{
-    // Seam: filled by the window-size commands.
-}
-
-void TFormTavimor::SetStayOnTop(bool on)
-{
-    // Seam: filled by the stay-on-top command (its menu and toolbar items).
-    Ini.isStayOnTop = on;
-    AppInfo->StayOnTop = on;
-    for (const char* name : {"TBXStayOnTop", "TBXTBStayOnTop"})
-        Movies().setControlChecked(MovieWindow::Main, QLatin1String(name), on);
-    Platform().windows->setTopmost(this, on);
-    Movies().showInfo(LangStr[on ? LangId::MsgStayOnTopOn : LangId::MsgStayOnTopOff], MovieMessageColour);
+    // Seam: filled by the toolbars (position on the dock row and the row).
 }

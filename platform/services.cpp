@@ -2,11 +2,15 @@
 #include "platform/services.h"
 
 #include "platform/crashresumeentry.h"
+#include "platform/displaysettings.h"
 #include "platform/filetypes.h"
 #include "platform/globalhotkey.h"
 #include "platform/instancechannel.h"
+#include "platform/powercontrol.h"
 #include "platform/processpriority.h"
 #include "platform/screensaver.h"
+#include "platform/speechlink.h"
+#include "platform/trayicon.h"
 #include "platform/windowcontrol.h"
 
 namespace {
@@ -20,7 +24,12 @@ PlatformServices& table()
     static FakeWindowControl windows;
     static FakeCrashResumeEntry crashResume;
     static FakeInstanceChannel instances;
-    static PlatformServices services{&screenSaver, &hotKey, &fileTypes, &priority, &windows, &crashResume, &instances};
+    static FakeSpeechLink speech;
+    static FakePowerControl power;
+    static FakeTrayIcon trayIcon;
+    static FakeDisplaySettings displays;
+    static PlatformServices services{&screenSaver, &hotKey,      &fileTypes, &priority, &windows,
+                                     &crashResume, &instances, &speech,    &power, &trayIcon, &displays};
     return services;
 }
 
@@ -49,6 +58,10 @@ PlatformServices SetPlatformServices(const PlatformServices& services)
     take(current.windows, services.windows);
     take(current.crashResume, services.crashResume);
     take(current.instances, services.instances);
+    take(current.speech, services.speech);
+    take(current.power, services.power);
+    take(current.trayIcon, services.trayIcon);
+    take(current.displays, services.displays);
     return old;
 }
 
@@ -60,5 +73,5 @@ void UseLinuxPlatformServices()
     // the key grab with the connection.
     SetPlatformServices({new DBusScreenSaverInhibitor, new XcbGlobalHotKey, new XdgFileTypeRegistry,
                          new LinuxProcessPriority, new X11WindowControl, new XdgCrashResumeEntry,
-                         new LocalInstanceChannel});
+                         new LocalInstanceChannel, new TextToSpeechLink, new LogindPowerControl, new QtTrayIcon, new XRandrDisplaySettings});
 }

@@ -2,18 +2,23 @@
 // The desktop services the program uses, reached through one table so that tests run
 // the program against recording fakes. Until main() installs the real services the
 // table holds fakes: nothing in a test inhibits the screen saver, grabs a key, writes
-// the user's file types or autostart entries or changes the process priority for real.
+// the user's file types or autostart entries, changes the process priority, speaks or
+// powers off for real.
 //
 // A new facility: an interface with its Linux implementation and a recording fake in
 // platform/, one entry here (its fake in the default table, its Linux part in
 // UseLinuxPlatformServices), and its fake in tests/support/fakeplatform.h.
 
 class CrashResumeEntry;
+class DisplaySettings;
 class FileTypeRegistry;
 class GlobalHotKey;
 class InstanceChannel;
+class PowerControl;
 class ProcessPriority;
 class ScreenSaverInhibitor;
+class SpeechLink;
+class TrayIcon;
 class WindowControl;
 
 struct PlatformServices {
@@ -24,6 +29,11 @@ struct PlatformServices {
     WindowControl* windows = nullptr;
     CrashResumeEntry* crashResume = nullptr;
     InstanceChannel* instances = nullptr;
+    SpeechLink* speech = nullptr;
+    PowerControl* power = nullptr;
+    // The notification-area icon and the taskbar entry.
+    TrayIcon* trayIcon = nullptr;
+    DisplaySettings* displays = nullptr;
 };
 
 // The services in use; every entry is set.

@@ -315,6 +315,7 @@ void TFormMP::buildToolbars()
     TBXItemSpeak = item(TBXToolbarVolume, "TBXItemSpeak", QStringLiteral("Czytaj napisy"),
                         QStyle::SP_MessageBoxInformation, &TFormMP::TBXItemSpeakClick);
     TBXItemSpeak->setEnabled(false);
+    TBXItemSpeak->setCheckable(true); // checked while speech is wanted; the main window sets it
     TBXItemVolume1 = item(TBXToolbarVolume, "TBXItemVolume1", QStringLiteral("Wycisz"), QStyle::SP_MediaVolume,
                           &TFormMP::TBXItemVolume2Click);
     TBXItemVolume2 = item(TBXToolbarVolume, "TBXItemVolume2", QStringLiteral("Wycisz"),
@@ -477,7 +478,8 @@ void TFormMP::TBXToolbarNavigatorsResize()
 void TFormMP::TimerRefreshOnResizeTimer()
 {
     TimerRefreshOnResize->stop();
-    if (host_ && !host_->fullScreen())
+    // Also in full screen: the window manager sizes the window after the switch.
+    if (host_)
         host_->layoutVideoWindow(true);
 }
 

@@ -1063,3 +1063,13 @@ void TFormPlayLista::resizeByBorder(QWidget* border, QPoint pointer)
     if (host_)
         host_->moveWindow(this, m_down, true);
 }
+
+void TFormPlayLista::SetSkinBackgrounds(const QPixmap& fullScreen, const QPixmap& windowed)
+{
+    ImageBG1 = fullScreen;
+    ImageBG2 = windowed;
+    QPalette palette = m_content->palette();
+    palette.setBrush(QPalette::Window, windowed.isNull() ? QBrush(QPalette().color(QPalette::Window)) : QBrush(windowed));
+    m_content->setPalette(palette);
+    m_content->setAutoFillBackground(!windowed.isNull());
+}

@@ -6,6 +6,7 @@
 #include "playback/playlistorder.h"
 
 #include <QHash>
+#include <QPixmap>
 #include <QStringList>
 #include <QWidget>
 
@@ -116,6 +117,12 @@ public:
     QLabel* LabelLP = nullptr;             // "3/7", or "N/A" without a focused row
     QFileDialog* SaveDialogLZP = nullptr;
     QFileDialog* OpenDialogLZP = nullptr;
+
+    // The skin's backgrounds (full screen, windowed); none without a skin. The window
+    // shows the windowed one behind its list.
+    QPixmap ImageBG1;
+    QPixmap ImageBG2;
+    void SetSkinBackgrounds(const QPixmap& fullScreen, const QPixmap& windowed);
 
     // --- Handlers -----------------------------------------------------------------------
     void TBXItemPlayClick();

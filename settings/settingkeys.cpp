@@ -8,7 +8,9 @@ namespace {
 
 constexpr SettingMember NoMember{};
 
-constexpr SettingRange range(int min, int max) { return SettingRange{true, min, max}; }
+constexpr SettingRange range(int min, int max) { return SettingRange{true, min, max, false, 0}; }
+// Codes from min to max; any other number reads as `outside`.
+constexpr SettingRange codes(int min, int max, int outside) { return SettingRange{true, min, max, true, outside}; }
 
 // Window positions and sizes: far beyond any screen, small enough that the sums and
 // products of geometry never overflow.
@@ -48,19 +50,18 @@ constexpr SettingKey real(const char* section, const char* key, double def, Save
 using enum SaveClass;
 
 const SettingKey keys[] = {
-    // [Settings] Main preferences. Not in the records: EditorFontName and EditorFontSize
-    // (the editor font), TimePosOnFS_XPos and TimePosOnFS_YPos (time display position in 1/1024
-    // of the player width), DefaultSubtitlesFormat (the main window), DelaySubtitleOn (interval
-    // of the subtitle re-search timer in ms), MessageBoxPos (the on-screen message window),
-    // and LastApplicationDir (written, never read).
+    // [Settings] Main preferences. The loader puts EditorFontName and EditorFontSize on the
+    // editor, TimePosOnFS_XPos and TimePosOnFS_YPos on the time display, DefaultSubtitlesFormat
+    // on the main window, DelaySubtitleOn on the subtitle re-search timer and MessageBoxPos on
+    // the on-screen message window; LastApplicationDir is written and never read.
     str("Settings", "LastTavimorVersion", "0", Always, INI(LastTavimorVersion)),
     flag("Settings", "LastTavimorVersionDontShow", false, Always, INI(LastTavimorVersionDontShow)),
     flag("Settings", "FirstStart", true, Always, INI(FirstStart)),
     flag("Settings", "AutoShowSubtitles", true, All, INI(AutoShowSubtitles)),
     flag("Settings", "AutoPlayMovie", true, All, INI(AutoPlayMovie)),
     flag("Settings", "FocusNaPoleEdycyjne", true, All, INI(FocusNaPoleEdycyjne)),
-    str("Settings", "EditorFontName", "Fixedsys", All),
-    num("Settings", "EditorFontSize", 9, All),
+    str("Settings", "EditorFontName", "Fixedsys", All, INI(EditorFontName)),
+    num("Settings", "EditorFontSize", 9, All, INI(EditorFontSize), range(1, 200)),
     real("Settings", "ReactionSpeed", 0.0, All, INI(ReactionSpeed)),
     flag("Settings", "ReactionForEndFrameToo", false, All, INI(ReactionForEndFrameToo)),
     flag("Settings", "ReactionForDelayCheckToo", false, All, INI(ReactionForDelayCheckToo)),
@@ -85,8 +86,8 @@ const SettingKey keys[] = {
     num("Settings", "TimePosOnFullScreenMode", 1, Always, INI(TimePosOnFullScreenMode), range(0, 4)),
     num("Settings", "TimePosOnWindowedMode", 1, Always, INI(TimePosOnWindowedMode), range(0, 4)),
     num("Settings", "FontSizeProgress", 10, Always, INI(FontSizeProgress), range(8, 20)),
-    num("Settings", "TimePosOnFS_XPos", 10, Always),
-    num("Settings", "TimePosOnFS_YPos", 10, Always),
+    num("Settings", "TimePosOnFS_XPos", 10, Always, INI(TimePosOnFS_XPos), Coordinate),
+    num("Settings", "TimePosOnFS_YPos", 10, Always, INI(TimePosOnFS_YPos), Coordinate),
     flag("Settings", "LeaveFramesDifference", true, All, INI(LeaveFramesDifference)),
     flag("Settings", "AutoOpenSubtitle", true, All, INI(AutoOpenSubtitle)),
     flag("Settings", "AutoOpenSubtitleAnyFile", true, All, INI(AutoOpenSubtitleAnyFile)),
@@ -97,7 +98,7 @@ const SettingKey keys[] = {
     flag("Settings", "AfterInsertCursorDown", false, All, INI(AfterInsertCursorDown)),
     flag("Settings", "SubtitleAdjust", true, All, INI(SubtitleAdjust)),
     num("Settings", "SubtitlesWidth", 95, Video, INI(SubtitlesWidth), range(50, 100)),
-    num("Settings", "DefaultSubtitlesFormat", 3, All, NoMember, range(1, 5)),
+    num("Settings", "DefaultSubtitlesFormat", 3, All, INI(DefaultSubtitlesFormat), codes(1, 5, 3)),
     flag("Settings", "AutoFullScreenMenu", true, All, INI(AutoFullScreenMenu)),
     flag("Settings", "AutoTurnOffComputer", false, All, INI(AutoTurnOffComputer)),
     num("Settings", "Zoom", 0, Video, INI(Zoom), range(-150, 150)),
@@ -107,7 +108,7 @@ const SettingKey keys[] = {
     flag("Settings", "CheckNextVolForOtherHDDs", true, All, INI(CheckNextVolForOtherHDDs)),
     flag("Settings", "CheckBoxNextVolCheckSerials", true, All, INI(CheckBoxNextVolCheckSerials)),
     flag("Settings", "CheckBoxNextVolCheckDirsNum", true, All, INI(CheckBoxNextVolCheckDirsNum)),
-    num("Settings", "DelaySubtitleOn", 10, All),
+    num("Settings", "DelaySubtitleOn", 10, All, INI(DelaySubtitleOn), range(1, std::numeric_limits<int>::max())),
     flag("Settings", "CreateBackupFile", true, All, INI(CreateBackupFile)),
     num("Settings", "BackupFileCount", 10, All, INI(BackupFileCount)),
     flag("Settings", "EditorEnabled", false, AllMenuOnly, INI(EditorEnabled)),
@@ -117,7 +118,7 @@ const SettingKey keys[] = {
     str("Settings", "LanguageFile", "", Always, INI(LanguageFile)),
     real("Settings", "CustomerBackward", 3.0, All, INI(CustomerBackward)),
     real("Settings", "CustomerForward", 3.0, All, INI(CustomerForward)),
-    num("Settings", "MessageBoxPos", 2, All, NoMember, range(0, 2)),
+    num("Settings", "MessageBoxPos", 2, All, INI(MessageBoxPos), range(0, 2)),
     flag("Settings", "UseIndividualMovieIniFile", true, All, INI(UseIndividualMovieIniFile)),
     num("Settings", "MinLengthToIndividualMovieIniFile", 20, All, INI(MinLengthToIndividualMovieIniFile)),
     flag("Settings", "CreateIniOnlyInSubsDir", false, All, INI(CreateIniOnlyInSubsDir)),
@@ -165,19 +166,19 @@ const SettingKey keys[] = {
     flag("Settings", "PauseOnDeactivate", false, All, INI(PauseOnDeactivate)),
     num("Settings", "KindOfShutDown", 0, All, INI(KindOfShutDown)),
     num("Settings", "TrayIcon", 1, All, INI(TrayIcon), range(0, 3)),
-    str("Settings", "LastApplicationDir", "", AlwaysNeverRead),
+    str("Settings", "LastApplicationDir", "", AlwaysNeverRead, INI(LastApplicationDir)),
 
     // [Fonts] The subtitle font; Name to StrikeOut are properties of the font model.
-    str("Fonts", "Name", "Arial", All),
-    num("Fonts", "Size", 24, AllAndVideo, NoMember, range(10, 72)),
-    num("Fonts", "Color", 16777215, All),
-    num("Fonts", "Charset", 238, All),
+    str("Fonts", "Name", "Arial", All, INI(FontsName)),
+    num("Fonts", "Size", 24, AllAndVideo, INI(FontsSize), range(10, 72)),
+    num("Fonts", "Color", 16777215, All, INI(FontsColor)),
+    num("Fonts", "Charset", 238, All, INI(FontsCharset), range(0, 255)),
     num("Fonts", "ScalledFonts", 1, All, INI(ScalledFonts), range(0, 2)),
     num("Fonts", "ScalledFonts_MinSize", 8, All, INI(ScalledFonts_MinSize)),
-    flag("Fonts", "Bold", false, All),
-    flag("Fonts", "Italic", false, All),
-    flag("Fonts", "Underline", false, All),
-    flag("Fonts", "StrikeOut", false, All),
+    flag("Fonts", "Bold", false, All, INI(FontsBold)),
+    flag("Fonts", "Italic", false, All, INI(FontsItalic)),
+    flag("Fonts", "Underline", false, All, INI(FontsUnderline)),
+    flag("Fonts", "StrikeOut", false, All, INI(FontsStrikeOut)),
     num("Fonts", "FontColor", 16777215, All, INI(FontColor)),
     num("Fonts", "FontOutlineColor", 0, All, INI(FontOutlineColor)),
     flag("Fonts", "TransparentFonts", true, Video, INI(TransparentFonts)),
@@ -187,11 +188,11 @@ const SettingKey keys[] = {
     flag("Fonts", "Let_mDVDswitches", true, All, INI(Let_mDVDswitches)),
 
     // [Window] Bounds and state of the main window.
-    num("Window", "WindowState", 0, Always, NoMember, range(0, 2)),
-    num("Window", "Left", 50, Always, NoMember, Coordinate),
-    num("Window", "Top", 100, Always, NoMember, Coordinate),
-    num("Window", "Height", 400, Always, NoMember, Extent),
-    num("Window", "Width", 500, Always, NoMember, Extent),
+    num("Window", "WindowState", 0, Always, INI(WindowState), range(0, 2)),
+    num("Window", "Left", 50, Always, INI(WindowLeft), Coordinate),
+    num("Window", "Top", 100, Always, INI(WindowTop), Coordinate),
+    num("Window", "Height", 400, Always, INI(WindowHeight), Extent),
+    num("Window", "Width", 500, Always, INI(WindowWidth), Extent),
     flag("Window", "FullScreen", false, Always, INI(FullScreen)),
     flag("Window", "RestoreFullScreen", false, All, INI(RestoreFullScreen)),
 
@@ -204,7 +205,7 @@ const SettingKey keys[] = {
     num("DockedWindows", "CTRLPanelCtrlFS_Left", 200, Always, INI(DockedWindows.CTRLPanelCtrlFS.Left), Coordinate),
     num("DockedWindows", "CTRLPanelCtrlFS_Top", 127, Always, INI(DockedWindows.CTRLPanelCtrlFS.Top), Coordinate),
     flag("DockedWindows", "CTRLPanelCtrlFS_Docked", true, Always, INI(DockedWindows.CTRLPanelCtrlFS.Dock.Docked)),
-    num("DockedWindows", "CTRLPanelCtrlFS_DockedTo", 1, Always, INI(DockedWindows.CTRLPanelCtrlFS.Dock.DockedTo)),
+    num("DockedWindows", "CTRLPanelCtrlFS_DockedTo", 1, Always, INI(DockedWindows.CTRLPanelCtrlFS.Dock.DockedTo), codes(0, 3, 0)),
     num("DockedWindows", "CTRLPanelCtrlFS_DockedXPos", 0, Always, INI(DockedWindows.CTRLPanelCtrlFS.Dock.DockedXPos), Coordinate),
     num("DockedWindows", "CTRLPanelCtrlFS_DockedYPos", 127, Always, INI(DockedWindows.CTRLPanelCtrlFS.Dock.DockedYPos), Coordinate),
     num("DockedWindows", "PlayListaFS_Left", 387, Always, INI(DockedWindows.PlayListaFS.Left), Coordinate),
@@ -212,7 +213,7 @@ const SettingKey keys[] = {
     num("DockedWindows", "PlayListaFS_Width", 214, Always, INI(DockedWindows.PlayListaFS.Width), Extent),
     num("DockedWindows", "PlayListaFS_Height", 239, Always, INI(DockedWindows.PlayListaFS.Height), Extent),
     flag("DockedWindows", "PlayListaFS_Docked", true, Always, INI(DockedWindows.PlayListaFS.Dock.Docked)),
-    num("DockedWindows", "PlayListaFS_DockedTo", 1, Always, INI(DockedWindows.PlayListaFS.Dock.DockedTo)),
+    num("DockedWindows", "PlayListaFS_DockedTo", 1, Always, INI(DockedWindows.PlayListaFS.Dock.DockedTo), codes(0, 3, 0)),
     num("DockedWindows", "PlayListaFS_DockedXPos", 187, Always, INI(DockedWindows.PlayListaFS.Dock.DockedXPos), Coordinate),
     num("DockedWindows", "PlayListaFS_DockedYPos", 127, Always, INI(DockedWindows.PlayListaFS.Dock.DockedYPos), Coordinate),
     num("DockedWindows", "PlayListaWin_Left", 570, Always, INI(DockedWindows.PlayListaWin.Left), Coordinate),
@@ -222,41 +223,41 @@ const SettingKey keys[] = {
 
     // [PlayLista] The playlist window; all but Show are checks of its menu items.
     flag("PlayLista", "Show", true, Always, INI(PlayListaShow)),
-    flag("PlayLista", "RandomSelect", false, Always),
-    flag("PlayLista", "OpenWithSubs", true, Always),
-    flag("PlayLista", "SugestSubs", true, Always),
-    flag("PlayLista", "IgnoreMovPos", false, Always),
+    flag("PlayLista", "RandomSelect", false, Always, INI(PlayListaRandomSelect)),
+    flag("PlayLista", "OpenWithSubs", true, Always, INI(PlayListaOpenWithSubs)),
+    flag("PlayLista", "SugestSubs", true, Always, INI(PlayListaSugestSubs)),
+    flag("PlayLista", "IgnoreMovPos", false, Always, INI(PlayListaIgnoreMovPos)),
     flag("PlayLista", "Repeat", false, Always, INI(PlayListaRepeat)),
 
     // [PlayLista_Contains] The stored playlist: Count, Selected (-1 none) and the entries
-    // (PlaylistEntries).
-    num("PlayLista_Contains", "Count", 0, Always),
-    num("PlayLista_Contains", "Selected", 0, Always),
+    // (PlaylistEntries); the list as a whole is the member of Count.
+    num("PlayLista_Contains", "Count", 0, Always, INI(PlayListaContains)),
+    num("PlayLista_Contains", "Selected", 0, Always, INI(PlayListaSelected)),
 
     // [CtrlPanel] Transparent background of the full-screen panels.
     flag("CtrlPanel", "Transparent", true, All, INI(CtrlPanelTransparent)),
 
     // [ToolBar_Pos] Dock (0 top menu, 1 top, 2 left, 3 right, 4 bottom), position and row of
     // the toolbars.
-    num("ToolBar_Pos", "MenuDock", 0, Always),
-    num("ToolBar_Pos", "MenuDockPos", -1, Always),
-    num("ToolBar_Pos", "MenuDockRow", 0, Always),
-    num("ToolBar_Pos", "TBFilesDock", 1, Always),
-    num("ToolBar_Pos", "TBFilesDockPos", 0, Always),
-    num("ToolBar_Pos", "TBFilesDockRow", 0, Always),
-    num("ToolBar_Pos", "TBEditorDock", 2, Always),
-    num("ToolBar_Pos", "TBEditorDockPos", 1, Always),
-    num("ToolBar_Pos", "TBEditorDockRow", 0, Always),
-    num("ToolBar_Pos", "TBMovieDock", 1, Always),
-    num("ToolBar_Pos", "TBMovieDockPos", 2, Always),
-    num("ToolBar_Pos", "TBMovieDockRow", 0, Always),
-    num("ToolBar_Pos", "TBAppDock", 1, Always),
-    num("ToolBar_Pos", "TBAppDockPos", 3, Always),
-    num("ToolBar_Pos", "TBAppDockRow", 0, Always),
-    num("ToolBar_Pos", "CTRLNaviDockPos", -1, Always),
-    num("ToolBar_Pos", "CTRLNaviDockRow", 1, Always),
-    num("ToolBar_Pos", "CTRLTBDockPos", -1, Always),
-    num("ToolBar_Pos", "CTRLTBDockRow", 0, Always),
+    num("ToolBar_Pos", "MenuDock", 0, Always, INI(MenuDock), codes(0, 4, 0)),
+    num("ToolBar_Pos", "MenuDockPos", -1, Always, INI(MenuDockPos)),
+    num("ToolBar_Pos", "MenuDockRow", 0, Always, INI(MenuDockRow)),
+    num("ToolBar_Pos", "TBFilesDock", 1, Always, INI(TBFilesDock), codes(0, 4, 0)),
+    num("ToolBar_Pos", "TBFilesDockPos", 0, Always, INI(TBFilesDockPos)),
+    num("ToolBar_Pos", "TBFilesDockRow", 0, Always, INI(TBFilesDockRow)),
+    num("ToolBar_Pos", "TBEditorDock", 2, Always, INI(TBEditorDock), codes(0, 4, 0)),
+    num("ToolBar_Pos", "TBEditorDockPos", 1, Always, INI(TBEditorDockPos)),
+    num("ToolBar_Pos", "TBEditorDockRow", 0, Always, INI(TBEditorDockRow)),
+    num("ToolBar_Pos", "TBMovieDock", 1, Always, INI(TBMovieDock), codes(0, 4, 0)),
+    num("ToolBar_Pos", "TBMovieDockPos", 2, Always, INI(TBMovieDockPos)),
+    num("ToolBar_Pos", "TBMovieDockRow", 0, Always, INI(TBMovieDockRow)),
+    num("ToolBar_Pos", "TBAppDock", 1, Always, INI(TBAppDock), codes(0, 4, 0)),
+    num("ToolBar_Pos", "TBAppDockPos", 3, Always, INI(TBAppDockPos)),
+    num("ToolBar_Pos", "TBAppDockRow", 0, Always, INI(TBAppDockRow)),
+    num("ToolBar_Pos", "CTRLNaviDockPos", -1, Always, INI(CTRLNaviDockPos)),
+    num("ToolBar_Pos", "CTRLNaviDockRow", 1, Always, INI(CTRLNaviDockRow)),
+    num("ToolBar_Pos", "CTRLTBDockPos", -1, Always, INI(CTRLTBDockPos)),
+    num("ToolBar_Pos", "CTRLTBDockRow", 0, Always, INI(CTRLTBDockRow)),
 
     // [ToolBar] Look of the toolbars; the Menu_ flags are the visibility of their buttons.
     flag("ToolBar", "MenuBreackable", false, All, INI(MenuBreackable)),
@@ -265,27 +266,27 @@ const SettingKey keys[] = {
     str("ToolBar", "Theme", "OfficeXP", All, INI(Theme)),
     num("ToolBar", "IconsTheme", 0, All, INI(IconsTheme)),
     str("ToolBar", "ExternalIconTheme", "", All, INI(ExternalIconTheme)),
-    flag("ToolBar", "Menu_OpenVideo", true, All),
-    flag("ToolBar", "Menu_OpenSub", true, All),
-    flag("ToolBar", "Menu_OpenSubWWW", true, All),
-    flag("ToolBar", "Menu_New", true, All),
-    flag("ToolBar", "Menu_Save", true, All),
-    flag("ToolBar", "Menu_Editor", true, All),
-    flag("ToolBar", "Menu_Find", true, All),
-    flag("ToolBar", "Menu_DefaultFormat", false, All),
-    flag("ToolBar", "Menu_Sub_Tracer", true, All),
-    flag("ToolBar", "Menu_Sub_Convert", true, All),
-    flag("ToolBar", "Menu_Sub_MoveTime", true, All),
-    flag("ToolBar", "Menu_Sub_ChangeShowtime", true, All),
-    flag("ToolBar", "Menu_Chapters", true, All),
-    flag("ToolBar", "Menu_TransparentSubs", true, All),
-    flag("ToolBar", "Menu_ShowSubs", true, All),
-    flag("ToolBar", "Menu_StayOnTop", true, All),
-    flag("ToolBar", "Menu_FS", true, All),
-    flag("ToolBar", "Menu_ShDown", true, All),
-    flag("ToolBar", "Menu_ShDownTime", true, All),
-    flag("ToolBar", "Menu_Setup", true, All),
-    flag("ToolBar", "Menu_Close", true, All),
+    flag("ToolBar", "Menu_OpenVideo", true, All, INI(Menu_OpenVideo)),
+    flag("ToolBar", "Menu_OpenSub", true, All, INI(Menu_OpenSub)),
+    flag("ToolBar", "Menu_OpenSubWWW", true, All, INI(Menu_OpenSubWWW)),
+    flag("ToolBar", "Menu_New", true, All, INI(Menu_New)),
+    flag("ToolBar", "Menu_Save", true, All, INI(Menu_Save)),
+    flag("ToolBar", "Menu_Editor", true, All, INI(Menu_Editor)),
+    flag("ToolBar", "Menu_Find", true, All, INI(Menu_Find)),
+    flag("ToolBar", "Menu_DefaultFormat", false, All, INI(Menu_DefaultFormat)),
+    flag("ToolBar", "Menu_Sub_Tracer", true, All, INI(Menu_Sub_Tracer)),
+    flag("ToolBar", "Menu_Sub_Convert", true, All, INI(Menu_Sub_Convert)),
+    flag("ToolBar", "Menu_Sub_MoveTime", true, All, INI(Menu_Sub_MoveTime)),
+    flag("ToolBar", "Menu_Sub_ChangeShowtime", true, All, INI(Menu_Sub_ChangeShowtime)),
+    flag("ToolBar", "Menu_Chapters", true, All, INI(Menu_Chapters)),
+    flag("ToolBar", "Menu_TransparentSubs", true, All, INI(Menu_TransparentSubs)),
+    flag("ToolBar", "Menu_ShowSubs", true, All, INI(Menu_ShowSubs)),
+    flag("ToolBar", "Menu_StayOnTop", true, All, INI(Menu_StayOnTop)),
+    flag("ToolBar", "Menu_FS", true, All, INI(Menu_FS)),
+    flag("ToolBar", "Menu_ShDown", true, All, INI(Menu_ShDown)),
+    flag("ToolBar", "Menu_ShDownTime", true, All, INI(Menu_ShDownTime)),
+    flag("ToolBar", "Menu_Setup", true, All, INI(Menu_Setup)),
+    flag("ToolBar", "Menu_Close", true, All, INI(Menu_Close)),
 
     // [SubtitlesBrowser] The subtitle search window.
     num("SubtitlesBrowser", "WindowLeft", 0, Always, INI(SubtitlesBrowserWindowLeft), Coordinate),
@@ -313,16 +314,16 @@ const SettingKey keys[] = {
     num("StatusBar", "Width", 100, All, INI(StatusBarWidth)),
 
     // [VisibleSlideControls] Sliders shown on the slider panel.
-    flag("VisibleSlideControls", "SubtitlesWidth", true, Always),
-    flag("VisibleSlideControls", "FontElevation", true, Always),
-    flag("VisibleSlideControls", "FontSize", true, Always),
-    flag("VisibleSlideControls", "HorizontalMoviePosition", true, Always),
-    flag("VisibleSlideControls", "VerticalMoviePosition", true, Always),
-    flag("VisibleSlideControls", "MovieHeightRatio", true, Always),
-    flag("VisibleSlideControls", "Zoom", true, Always),
-    flag("VisibleSlideControls", "Speed", true, Always),
-    flag("VisibleSlideControls", "Balance", true, Always),
-    flag("VisibleSlideControls", "Volume", true, Always),
+    flag("VisibleSlideControls", "SubtitlesWidth", true, Always, INI(VisibleSlideControls[9])),
+    flag("VisibleSlideControls", "FontElevation", true, Always, INI(VisibleSlideControls[8])),
+    flag("VisibleSlideControls", "FontSize", true, Always, INI(VisibleSlideControls[7])),
+    flag("VisibleSlideControls", "HorizontalMoviePosition", true, Always, INI(VisibleSlideControls[6])),
+    flag("VisibleSlideControls", "VerticalMoviePosition", true, Always, INI(VisibleSlideControls[5])),
+    flag("VisibleSlideControls", "MovieHeightRatio", true, Always, INI(VisibleSlideControls[4])),
+    flag("VisibleSlideControls", "Zoom", true, Always, INI(VisibleSlideControls[3])),
+    flag("VisibleSlideControls", "Speed", true, Always, INI(VisibleSlideControls[2])),
+    flag("VisibleSlideControls", "Balance", true, Always, INI(VisibleSlideControls[1])),
+    flag("VisibleSlideControls", "Volume", true, Always, INI(VisibleSlideControls[0])),
 
     // [SubtsCorrOptions] Defaults of the repair dialog.
     flag("SubtsCorrOptions", "SustainDisplayTime", true, Always, APP(SustainDisplayTime)),
@@ -347,7 +348,7 @@ const SettingKey keys[] = {
     real("DefaultSubtitleShowTime", "AdditionalPlus", 2.0, All, INI(AdditionalPlus)),
 
     // [CtrlPanelControls] The slider panel is shown with the control panel.
-    flag("CtrlPanelControls", "ShowControls", true, Always),
+    flag("CtrlPanelControls", "ShowControls", true, Always, INI(ShowControls)),
 
     // [Highlighting]
     flag("Highlighting", "Unrecognized", true, All, INI(Unrecognized)),
@@ -392,8 +393,8 @@ const SettingKey keys[] = {
     num("Skin", "FullScrBrightTrack", 160, Always, INI(FullScrBrightTrack)),
 
     // [TrackerWidth] Thumb widths of the setting sliders and of the seek sliders.
-    num("TrackerWidth", "SettingsTracker", 6, Always, NoMember, range(5, 40)),
-    num("TrackerWidth", "VideoSeekTracker", 10, Always, NoMember, range(5, 40)),
+    num("TrackerWidth", "SettingsTracker", 6, Always, INI(SettingsTracker), range(5, 40)),
+    num("TrackerWidth", "VideoSeekTracker", 10, Always, INI(VideoSeekTracker), range(5, 40)),
 
     // [SSA] Header values of SubStation Alpha files.
     str("SSA", "Font", "Courier New", Always, INI(SSAFont)),
@@ -444,8 +445,8 @@ constexpr std::array<const char*, 3> associationDefaults{"ogm", "asx", "rmvb"};
 
 } // namespace
 
-const NumberedEntries PlaylistEntries{"PlayLista_Contains", "p", {}};
-const NumberedEntries AssociationEntries{"Association", "", associationDefaults};
+const NumberedEntries PlaylistEntries{"PlayLista_Contains", "p", {}, true};
+const NumberedEntries AssociationEntries{"Association", "", associationDefaults, false};
 
 std::span<const SettingKey> settingKeys() { return keys; }
 

@@ -33,11 +33,14 @@ using SettingMember = std::variant<std::monostate, SettingAccessor<bool>, Settin
                                    SettingAccessor<float>, SettingAccessor<double>,
                                    SettingAccessor<QString>, SettingAccessor<QStringList>>;
 
-// Inclusive bounds of an integer key; a value read outside them is clamped to them.
+// Inclusive bounds of an integer key; a value read outside them is clamped to them, or,
+// for keys whose values are codes, reads as one fixed code.
 struct SettingRange {
     bool limited = false;
     int min = 0;
     int max = 0;
+    bool codes = false;
+    int outside = 0; // what a code outside the bounds reads as
 };
 
 struct SettingKey {
@@ -68,6 +71,7 @@ struct NumberedEntries {
     const char* section;
     const char* prefix;
     std::span<const char* const> defaults; // defaults of the first entries; later ones are empty
+    bool erasedOnSave;                     // the section is written anew by every save
 };
 extern const NumberedEntries PlaylistEntries;
 extern const NumberedEntries AssociationEntries;

@@ -3,6 +3,8 @@
 
 #include "settings/settingsstore.h"
 
+#include <algorithm>
+
 QString SettingsRegistryKey;
 
 namespace {
@@ -20,13 +22,48 @@ bool savedNow(SaveClass saved, bool saveAll, bool saveVideo, bool fromOptions)
     return false;
 }
 
+// The four keys of the main window's bounds.
+bool isWindowBound(const SettingKey& key)
+{
+    if (qstrcmp(key.section, "Window") != 0)
+        return false;
+    for (const char* bound : {"Left", "Top", "Height", "Width"})
+        if (qstrcmp(key.key, bound) == 0)
+            return true;
+    return false;
+}
+
 } // namespace
+
+QString PlainFileName(const QString& stored)
+{
+    const bool plain = !stored.contains(u'/') && !stored.contains(u'\\') && stored != QLatin1String(".")
+                       && stored != QLatin1String("..")
+                       && std::none_of(stored.begin(), stored.end(), [](QChar c) { return c.unicode() < 0x20; });
+    return plain ? stored : QString();
+}
+
+QString SkinName(const QString& stored)
+{
+    // A skin named with its folder ("skins\blue.bmp", or a full path from another
+    // install) stands for the file of that name in the skins folder.
+    QStringList parts = QString(stored).replace(u'\\', u'/').split(u'/');
+    const QString name = parts.takeLast();
+    if (!parts.isEmpty() && parts.last().compare(QLatin1String("skins"), Qt::CaseInsensitive) != 0)
+        return QString();
+    return PlainFileName(name);
+}
 
 void LoadSettings(TIni& ini, TAppInfo& app)
 {
     const SettingsStore store(ini.Keep_Settings_in_system_Registry);
     for (const SettingKey& key : settingKeys())
-        store.load(key, ini, app);
+        if (key.saved != SaveClass::AlwaysNeverRead)
+            store.load(key, ini, app);
+    // File names stay inside their folders; anything else is no choice at all.
+    ini.LanguageFile = PlainFileName(ini.LanguageFile);
+    ini.ExternalIconTheme = PlainFileName(ini.ExternalIconTheme);
+    ini.SkinFileName = SkinName(ini.SkinFileName);
     app.ExecuteCount = QString::number(app.ExecuteCount.trimmed().toLongLong() + 1);
     ApplyEngineOptions(ini, app);
 }
@@ -54,10 +91,20 @@ void ApplyEngineOptions(const TIni& ini, const TAppInfo& app)
 bool SaveSettings(const TIni& ini, const TAppInfo& app, bool saveAll, bool saveVideo, bool fromOptions,
                   QString* error)
 {
+    // Embedded in a host, the program leaves the user's settings as they are.
+    if (app.PluginMode)
+        return true;
     SettingsStore store(ini.Keep_Settings_in_system_Registry);
+    // The bounds are those of the normal state: a maximized or minimized window leaves
+    // the stored ones as they are.
+    const bool normalWindow = ini.WindowState == 0;
     for (const SettingKey& key : settingKeys())
-        if (savedNow(key.saved, saveAll, saveVideo, fromOptions))
+        if (savedNow(key.saved, saveAll, saveVideo, fromOptions) && (normalWindow || !isWindowBound(key)))
             store.save(key, ini, app);
+    // A window parked far above the screen (embedded mode puts it at -5000) is stored
+    // back where it came from.
+    if (normalWindow && ini.WindowTop < -2500)
+        store.StoreWriteInteger(QStringLiteral("Window"), QStringLiteral("Top"), ini.WindowTop + 5000);
     // The version stored is the one running now, whatever was loaded. FirstStart is written
     // from the record: it stays set until the first start has offered the file associations.
     store.StoreWriteString(QStringLiteral("Settings"), QStringLiteral("LastTavimorVersion"), app.BuildVersion);
@@ -72,6 +119,6 @@ void SaveSessionSettings(const TIni& ini, const TAppInfo& app)
 {
     // Run by the program itself (checkpoints, closing): a failure is only logged.
     QString error;
-    if (!app.PluginMode && !SaveSettings(ini, app, false, false, false, &error))
+    if (!SaveSettings(ini, app, false, false, false, &error))
         qWarning("Settings not saved: %s", qPrintable(error));
 }

@@ -14,8 +14,17 @@ struct TIni;
 extern QString SettingsRegistryKey;
 
 // Reads every setting from the store chosen by ini.Keep_Settings_in_system_Registry
-// into the records and hands the engine its options; the run count goes up by one.
+// into the records and hands the engine its options; the run count goes up by one. The
+// names of the language file and the icon theme must be plain file names and the skin
+// must lie in the skins folder; any other stored name reads as none.
 void LoadSettings(TIni& ini, TAppInfo& app);
+
+// A stored file name that names a file inside its folder (no folder part, not "." or
+// ".."), else empty.
+QString PlainFileName(const QString& stored);
+// A stored skin: the plain name of a file in the skins folder, given alone or with the
+// folder "skins" in front (as another install may have stored it); else empty.
+QString SkinName(const QString& stored);
 
 // The engine's options from the settings records.
 EngineOptions EngineOptionsFrom(const TIni& ini, const TAppInfo& app);
@@ -26,10 +35,12 @@ void ApplyEngineOptions(const TIni& ini, const TAppInfo& app);
 
 // Writes the settings back: the state of the run always, the preferences only with
 // saveAll (those the options dialog does not own only when not fromOptions), the
-// picture and subtitle-layout values only with saveVideo. False with a message when the
-// store could not be written; it then keeps its previous contents.
+// picture and subtitle-layout values only with saveVideo. The window bounds are written
+// only when ini.WindowState is 0 (normal), a top above -2500 as top + 5000. In embedded
+// mode nothing is written. False with a message when the store could not be written; it
+// then keeps its previous contents.
 bool SaveSettings(const TIni& ini, const TAppInfo& app, bool saveAll, bool saveVideo, bool fromOptions,
                   QString* error = nullptr);
 
-// The common save of the state of the run (not in embedded mode); errors are ignored.
+// The save of the state of the run (nothing in embedded mode); errors are only logged.
 void SaveSessionSettings(const TIni& ini, const TAppInfo& app);

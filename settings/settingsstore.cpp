@@ -10,6 +10,7 @@
 #include <limits>
 #include <set>
 #include <type_traits>
+#include <unistd.h>
 
 namespace {
 
@@ -30,7 +31,20 @@ const NumberedEntries* numberedEntriesOf(const SettingKey& key)
 bool saveFile(IniFile& file, QString* error)
 {
     QDir().mkpath(QFileInfo(file.fileName()).absolutePath());
-    return file.save(error);
+    if (!file.save(error))
+        return false;
+    // Only its owner may change the settings: a store that others can write is not read.
+    QFile saved(file.fileName());
+    saved.setPermissions(saved.permissions() & ~(QFileDevice::WriteGroup | QFileDevice::WriteOther));
+    return true;
+}
+
+// A settings file that belongs to this user (or to root) and that nobody else can write.
+bool trustedFile(const QFileInfo& file)
+{
+    const uint owner = file.ownerId();
+    return (owner == ::getuid() || owner == 0)
+           && !(file.permissions() & (QFileDevice::WriteGroup | QFileDevice::WriteOther));
 }
 
 } // namespace
@@ -42,9 +56,14 @@ QString SettingsStore::registryFilePath()
 
 QString SettingsStore::iniFilePath()
 {
+    // The file beside the program (a portable install) when it is there and trusted, or
+    // when it can be created there; otherwise the one in the user's settings folder.
     const QString exeDir = ProgramPaths::executableDir();
-    const QString dir = ProgramPaths::writableProgramDir() == exeDir ? exeDir : ProgramPaths::configDir();
-    return QDir(dir).filePath(QStringLiteral("tavimor.ini"));
+    const QString beside = QDir(exeDir).filePath(QStringLiteral("tavimor.ini"));
+    const QFileInfo besideInfo(beside);
+    const bool useBeside = besideInfo.exists() ? besideInfo.isFile() && trustedFile(besideInfo)
+                                               : ProgramPaths::writableProgramDir() == exeDir;
+    return useBeside ? beside : QDir(ProgramPaths::configDir()).filePath(QStringLiteral("tavimor.ini"));
 }
 
 bool SettingsStore::readStoreChoice()
@@ -76,9 +95,11 @@ int SettingsStore::StoreReadInteger(const QString& section, const QString& key, 
 {
     const int value = m_file.readInteger(section, key, def);
     const SettingKey* k = findSettingKey(section, key);
-    if (k && k->type == SettingType::Integer && k->range.limited)
-        return std::clamp(value, k->range.min, k->range.max);
-    return value;
+    if (!k || k->type != SettingType::Integer || !k->range.limited)
+        return value;
+    if (k->range.codes)
+        return value < k->range.min || value > k->range.max ? k->range.outside : value;
+    return std::clamp(value, k->range.min, k->range.max);
 }
 
 bool SettingsStore::StoreReadBool(const QString& section, const QString& key, bool def) const
@@ -236,6 +257,8 @@ QStringList SettingsStore::readNumberedList(const SettingKey& countKey, const Nu
 void SettingsStore::writeNumberedList(const SettingKey& countKey, const NumberedEntries& entries,
                                       const QStringList& list)
 {
+    if (entries.erasedOnSave)
+        StoreEraseSection(section(countKey));
     write(countKey, int(list.size()));
     for (int n = 0; n < list.size(); ++n)
         StoreWriteString(section(countKey), numberedKey(entries, n), list[n]);

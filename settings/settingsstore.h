@@ -3,8 +3,10 @@
 // files, each written with the program's INI codec:
 //  - the per-user store ("registry"): registry.ini in $XDG_CONFIG_HOME/tavimor, one
 //    section per subkey of the settings key;
-//  - the INI file named after the program: tavimor.ini beside the executable when that
-//    folder is writable (a portable install), else in $XDG_CONFIG_HOME/tavimor.
+//  - the INI file named after the program: tavimor.ini beside the executable (a portable
+//    install) when it is there, belongs to this user or to root and nobody else can write
+//    it, or, when there is none, when that folder is writable; else the one in
+//    $XDG_CONFIG_HOME/tavimor. Saves leave the files writable by their owner only.
 // Which one is used is kept in section START_SETTINGS of tavimor.ini and read once, when
 // the main window is built. The loader and the saver each open the chosen store, read or
 // write every value through the typed operations below and close it again; no store

@@ -201,6 +201,99 @@ struct TIni {
     int SSAMarginV = 10;
     int SSAPlayResY = 304;
 
+    // Values the loader puts onto the windows and the saver takes back from them.
+    QString EditorFontName = QStringLiteral("Fixedsys"); // the subtitle editor's font
+    int EditorFontSize = 9;
+    int TimePosOnFS_XPos = 10; // time display position in 1/1024 of the player width
+    int TimePosOnFS_YPos = 10;
+    int DefaultSubtitlesFormat = 3; // format code of new lines, 1 to 5
+    int DelaySubtitleOn = 10;       // ms the subtitle search waits after a position change
+    int MessageBoxPos = 2;          // on-screen messages: 0 none, 1 centred, 2 top right
+    QString LastApplicationDir;     // the program's folder at the last save (never read)
+
+    // [Fonts] The subtitle font (the font of LabelSubFnt).
+    QString FontsName = QStringLiteral("Arial");
+    int FontsSize = 24;          // points
+    int FontsColor = 16777215;   // colour of the font itself
+    int FontsCharset = 238;      // character set (238 East European)
+    bool FontsBold = false;
+    bool FontsItalic = false;
+    bool FontsUnderline = false;
+    bool FontsStrikeOut = false;
+
+    // [Window] The main window's bounds in the normal state and its state (0 normal,
+    // 1 minimized, 2 maximized).
+    int WindowState = 0;
+    int WindowLeft = 50;
+    int WindowTop = 100;
+    int WindowHeight = 400;
+    int WindowWidth = 500;
+
+    // [PlayLista] Checks of the playlist window's items.
+    bool PlayListaRandomSelect = false;
+    bool PlayListaOpenWithSubs = true;
+    bool PlayListaSugestSubs = true;
+    bool PlayListaIgnoreMovPos = false;
+    // [PlayLista_Contains] The stored playlist: full paths, and the focused entry (-1 none).
+    QStringList PlayListaContains;
+    int PlayListaSelected = 0;
+
+    // [ToolBar_Pos] Dock (0 top menu, 1 top, 2 left, 3 right, 4 bottom), position on the
+    // dock row and row of the main window's toolbars; position and row of the control
+    // panel's two.
+    int MenuDock = 0;
+    int MenuDockPos = -1;
+    int MenuDockRow = 0;
+    int TBFilesDock = 1;
+    int TBFilesDockPos = 0;
+    int TBFilesDockRow = 0;
+    int TBEditorDock = 2;
+    int TBEditorDockPos = 1;
+    int TBEditorDockRow = 0;
+    int TBMovieDock = 1;
+    int TBMovieDockPos = 2;
+    int TBMovieDockRow = 0;
+    int TBAppDock = 1;
+    int TBAppDockPos = 3;
+    int TBAppDockRow = 0;
+    int CTRLNaviDockPos = -1;
+    int CTRLNaviDockRow = 1;
+    int CTRLTBDockPos = -1;
+    int CTRLTBDockRow = 0;
+
+    // [ToolBar] Visibility of the toolbar buttons.
+    bool Menu_OpenVideo = true;
+    bool Menu_OpenSub = true;
+    bool Menu_OpenSubWWW = true;
+    bool Menu_New = true;
+    bool Menu_Save = true;
+    bool Menu_Editor = true;
+    bool Menu_Find = true;
+    bool Menu_DefaultFormat = false;
+    bool Menu_Sub_Tracer = true;
+    bool Menu_Sub_Convert = true;
+    bool Menu_Sub_MoveTime = true;
+    bool Menu_Sub_ChangeShowtime = true;
+    bool Menu_Chapters = true;
+    bool Menu_TransparentSubs = true;
+    bool Menu_ShowSubs = true;
+    bool Menu_StayOnTop = true;
+    bool Menu_FS = true;
+    bool Menu_ShDown = true;
+    bool Menu_ShDownTime = true;
+    bool Menu_Setup = true;
+    bool Menu_Close = true;
+
+    // [VisibleSlideControls] Sliders shown on the slider panel, in its row order: volume,
+    // balance, speed, zoom, height ratio, vertical and horizontal position, font size,
+    // subtitle elevation, subtitle width.
+    std::array<bool, 10> VisibleSlideControls{true, true, true, true, true, true, true, true, true, true};
+    bool ShowControls = true; // [CtrlPanelControls] the slider panel opens with the control panel
+
+    // [TrackerWidth] Thumb widths in pixels.
+    int SettingsTracker = 6;   // the setting sliders and the player window's volume slider
+    int VideoSeekTracker = 10; // the two seek sliders
+
     // Addresses of the two subtitle-search services ([SubtitlesBrowser]).
     QString ZelvoBaseAddress = QStringLiteral("https://www.zelvo.example");
     QString ZelvoArchivePrefix = QStringLiteral("https://www.zelvo.example/archive/");

@@ -1,9 +1,11 @@
 #include "mainwindow/dialogs/dialogwidgets.h"
 
 #include "mainwindow/dialogs/dialognumbers.h"
+#include "language/langstr.h"
 #include "mainwindow/globals.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -97,6 +99,33 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+void SetRateLinkHint(LinkLabel* label)
+{
+    const bool unknown = label->text() == QLatin1String(NotAvailableText);
+    label->setToolTip(LangStr[unknown ? LangId::FPSNotAccesible : LangId::ClickToWriteDown]);
+}
+
+void TakeRateFromLink(const LinkLabel* label, QComboBox* field)
+{
+    if (label->text() != QLatin1String(NotAvailableText))
+        field->setEditText(label->text());
+}
+
+QComboBox* MakeFrameRateBox(QWidget* parent, const char* objectName, const QString& text, const QString& hint)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QLatin1String(objectName));
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->addItems({QStringLiteral("12.000"), QStringLiteral("14.998"), QStringLiteral("23.976"),
+                   QStringLiteral("24.000"), QStringLiteral("25.000"), QStringLiteral("29.970"),
+                   QStringLiteral("30.000")});
+    box->lineEdit()->setMaxLength(10);
+    box->setEditText(text);
+    box->setToolTip(hint);
+    return box;
 }
 
 FieldMirror::FieldMirror(std::function<double()> rate)

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QButtonGroup;
+class QComboBox;
 class QLineEdit;
 class QRadioButton;
 
@@ -55,6 +56,19 @@ protected:
 private:
     void setColour(Qt::GlobalColor colour);
 };
+
+// The text of a link label whose value is not known: a click takes nothing over.
+inline constexpr const char* NotAvailableText = "N/A";
+
+// The hint of a frame-rate link label: that the rate is not known while it reads "N/A",
+// else that a click takes it over.
+void SetRateLinkHint(LinkLabel* label);
+// The text of a frame-rate link label into a field, unless it reads "N/A".
+void TakeRateFromLink(const LinkLabel* label, QComboBox* field);
+
+// An editable box of frame rates: the common rates to choose from, any rate typed (at
+// most 10 characters), the text given at first.
+QComboBox* MakeFrameRateBox(QWidget* parent, const char* objectName, const QString& text, const QString& hint);
 
 // Keeps pairs of seconds and frames fields in step: editing either field of a pair
 // rewrites the other at each change of its text. One guard serves every pair of a dialog

@@ -81,7 +81,7 @@ SsaHeaderValues TFormPytanie01Konwert::SsaValues() const
     return {ComboBox1->currentText(), Edit2->text(), Edit3->text(), Edit4->text(), Edit5->text(), Edit6->text()};
 }
 
-void TFormPytanie01Konwert::StoreSsaValues(TAppInfo& appInfo, TIni& ini) const
+void TFormPytanie01Konwert::KeepSsaValues(TAppInfo& appInfo) const
 {
     const SsaHeaderValues v = SsaValues();
     appInfo.SsaFont = v.font;
@@ -90,6 +90,12 @@ void TFormPytanie01Konwert::StoreSsaValues(TAppInfo& appInfo, TIni& ini) const
     appInfo.SsaShadow = v.shadow;
     appInfo.SsaMarginV = v.marginV;
     appInfo.SsaPlayResY = v.playResY;
+}
+
+void TFormPytanie01Konwert::StoreSsaValues(TAppInfo& appInfo, TIni& ini) const
+{
+    KeepSsaValues(appInfo);
+    const SsaHeaderValues v = SsaValues();
     ini.SSAFont = v.font;
     ini.SSAFontSize = ReadWhole(v.fontSize, ini.SSAFontSize);
     ini.SSAOutline = ReadWhole(v.outline, ini.SSAOutline);

@@ -53,8 +53,10 @@ public:
     // The chosen format code (1 to 5) and the SSA values as typed.
     int TargetFormat() const { return Formats.Format(); }
     SsaHeaderValues SsaValues() const;
-    // Keeps the SSA values for the conversion in `appInfo` and, as numbers after the
-    // font, in the [SSA] settings of `ini`.
+    // Keeps the SSA values for the conversion in `appInfo`.
+    void KeepSsaValues(TAppInfo& appInfo) const;
+    // Keeps them in `appInfo` and, as numbers after the font, in the [SSA] settings of
+    // `ini`.
     void StoreSsaValues(TAppInfo& appInfo, TIni& ini) const;
 
     // Shows the SSA group exactly while "SSA..." is chosen, and fits the width to it.

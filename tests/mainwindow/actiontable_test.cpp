@@ -5,6 +5,7 @@
 #include "mainwindow/subtitleeditor.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -53,6 +54,32 @@ TEST_F(ActionTableTest, EveryRowIsAnActionWithItsNameKeysAndCheckState)
     }
 }
 
+TEST_F(ActionTableTest, RowsOfOneGroupAreCheckedOneAtATime)
+{
+    QHash<QString, QActionGroup*> groups;
+    for (const ActionRow& row : ActionRows()) {
+        SCOPED_TRACE(row.name);
+        QAction* action = form->Action(QLatin1String(row.name));
+        if (!row.group) {
+            if (action && row.kind == RowKind::Item) {
+                EXPECT_EQ(action->actionGroup(), nullptr);
+            }
+            continue;
+        }
+        ASSERT_NE(action, nullptr);
+        QActionGroup*& group = groups[QLatin1String(row.group)];
+        if (!group)
+            group = action->actionGroup();
+        EXPECT_NE(group, nullptr);
+        EXPECT_EQ(action->actionGroup(), group);
+        EXPECT_TRUE(group->isExclusive());
+    }
+    ASSERT_TRUE(groups.contains(QStringLiteral("monitors")));
+    form->Action(QStringLiteral("TBXMonitor1"))->setChecked(true);
+    form->Action(QStringLiteral("TBXMonitor2"))->setChecked(true);
+    EXPECT_FALSE(form->Action(QStringLiteral("TBXMonitor1"))->isChecked());
+}
+
 TEST_F(ActionTableTest, EveryPlaceShowsItsRowsInPositionOrder)
 {
     for (const ContainerRow& container : ContainerRows()) {
@@ -98,9 +125,9 @@ TEST_F(ActionTableTest, ARowTriggersItsHandler)
 TEST(ActionConditions, EveryConditionMustHold)
 {
     const ActionState none{.movieLoaded = false, .subtitlesOpen = false, .fullScreen = true,
-                           .editorVisible = false, .modified = false};
+                           .editorVisible = false, .modified = false, .speechConnected = false};
     const ActionState all{.movieLoaded = true, .subtitlesOpen = true, .fullScreen = false,
-                          .editorVisible = true, .modified = true};
+                          .editorVisible = true, .modified = true, .speechConnected = true};
     const struct {
         unsigned when;
         bool withNone;
@@ -112,6 +139,7 @@ TEST(ActionConditions, EveryConditionMustHold)
         {EnabledWhen::NotFullScreen, false, true},
         {EnabledWhen::EditorVisible, false, true},
         {EnabledWhen::Modified, false, true},
+        {EnabledWhen::SpeechConnected, false, true},
         {EnabledWhen::MovieLoaded | EnabledWhen::NotFullScreen, false, true},
     };
     for (const auto& c : cases) {

@@ -3,6 +3,7 @@
 // line, auto-save, Close and the history menu.
 #include "engine/ssaline.h"
 #include "language/langstr.h"
+#include "mainwindow/dialogs/formpytanie09okreslfps.h"
 #include "mainwindow/formtavimor.h"
 #include "mainwindow/movieinfo.h"
 #include "mainwindow/recentfiles.h"
@@ -37,6 +38,12 @@ void answerBox(QMessageBox::StandardButton button, QStringList* texts = nullptr,
             then();
         box->button(button)->click();
     });
+}
+
+// Cancels the frame-rate question of a conversion, when one comes.
+void cancelFrameRateQuestion()
+{
+    AnswerNextModal<TFormPytanie09OkreslFPS>([](TFormPytanie09OkreslFPS* dialog) { dialog->Button2Click(); });
 }
 
 // Answers the next file dialog: chooses the path, or cancels for an empty one.
@@ -119,7 +126,8 @@ TEST_F(FileCommands, OpeningSetsTheCodesOfTheExtension)
         {"a.TXT", "00:00:01:x\n", true, 1, 1, {}},
         {"a.sub", "[1][25]x\n", true, 0, 4, {}},
         {"a.ssa", SsaText.join("\r\n").toUtf8(), true, 5, 5, {}},
-        // The SubRip time line reads as a time line.
+        // The SubRip time line reads as a time line; the conversion, asked for a frame
+        // rate while no movie gives one, is cancelled there (the test answers Cancel).
         {"a.srt", "1\n00:00:01,000 --> 00:00:02,000\nx\n", true, 99, 1, {}},
         {"b.srt", "1\n00:00:01,000 --> 00:00:02,000\nx\n", false, 99, 1, {"convert SubRipp (SRT)?"}},
         {"b.smi", "<SAMI></SAMI>\n", false, 98, 2, {"convert SAMI (SMI)?"}},
@@ -131,6 +139,8 @@ TEST_F(FileCommands, OpeningSetsTheCodesOfTheExtension)
         QStringList boxes;
         if (!c.boxes.isEmpty())
             answerBox(QMessageBox::No, &boxes);
+        else if (QByteArray(c.name).endsWith(".srt"))
+            cancelFrameRateQuestion();
         form->OpenSubtitleFile(path, false, true, false, c.convertWithoutAsking);
         EXPECT_EQ(form->SubtitleFormat, c.subtitleFormat) << c.name;
         EXPECT_EQ(form->LoadedSubtitleFormat, c.subtitleFormat) << c.name;
@@ -306,6 +316,8 @@ TEST_F(FileCommands, AutoSaveSkips)
         const QByteArray before = "{1}{2}a\n";
         TestFiles::writeBytes(path, before);
         form->Zamknijplikznapisami1Click();
+        if (c.doc == Converted)
+            cancelFrameRateQuestion();
         if (c.doc != Untitled)
             open(path);
         if (c.doc != Unmodified)

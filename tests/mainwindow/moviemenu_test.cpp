@@ -7,6 +7,10 @@
 #include "engine/memoryeditor.h"
 #include "engine/timetexts.h"
 #include "language/langstr.h"
+#include "mainwindow/dialogs/formpytanie02geom.h"
+#include "mainwindow/dialogs/formpytanie05skokdo.h"
+#include "mainwindow/dialogs/formpytanie09okreslfps.h"
+#include "mainwindow/globals.h"
 #include "mainwindow/subtitleeditor.h"
 #include "playback/formcontrolpanel.h"
 #include "playback/formmessage.h"
@@ -16,6 +20,10 @@
 #include "support/movietestwindow.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -131,7 +139,9 @@ TEST_F(DelayMeasurements, TwoPointsInOrderGiveTheSubtitleFrameRate)
     EXPECT_DOUBLE_EQ(StartDelayMeasurement.movieTime - StartDelayMeasurement.subtitleTime, 1.5);
     EXPECT_DOUBLE_EQ(EndDelayMeasurement.movieTime - EndDelayMeasurement.subtitleTime, 12.0);
     EXPECT_EQ(EndDelayMeasurement.lineNumber, 7);
-    EXPECT_EQ(MeasuredSubtitleFps(25), FormatFloatDot(25 * 2940 / 2950.5, 4));
+    EXPECT_EQ(TFormPytanie02Geom::MeasuredSubtitleFps(StartDelayMeasurement.subtitleTime, EndDelayMeasurement.subtitleTime,
+                                                  StartDelayMeasurement.movieTime, EndDelayMeasurement.movieTime, 25),
+              FormatFloatDot(25 * 2940 / 2950.5, 4));
     const DelayMeasurementTimes times = MeasuredDelayTimes();
     EXPECT_DOUBLE_EQ(times.endMovie, 3012.0);
 }
@@ -178,11 +188,13 @@ protected:
     void SetUp() override
     {
         MovieWindowTest::SetUp();
+        ForgetModalAnswers();
         startProgram();
         ClearDelayMeasurements();
     }
     void TearDown() override
     {
+        ForgetModalAnswers();
         ClearDelayMeasurements();
         MovieWindowTest::TearDown();
     }
@@ -222,7 +234,13 @@ TEST_F(MovieMenuInTheProgram, WithoutAFrameRateNothingIsWritten)
 {
     editor().setLines({u"{100}{150}Text"_s});
     FormTavimor->Fps = 0;
+    bool asked = false;
+    AnswerNextModal<TFormPytanie09OkreslFPS>([&](TFormPytanie09OkreslFPS* d) {
+        asked = true;
+        d->Button2Click(); // the rate is not given
+    });
     FormTavimor->Wstawklatkfilmudolinii1Click();
+    EXPECT_TRUE(asked);
     EXPECT_EQ(editor().line(0), u"{100}{150}Text"_s);
 }
 
@@ -275,8 +293,16 @@ TEST_F(MovieMenuInTheProgram, TwoMeasurementsOfferTheReTimingAndALaterStartIsRef
     EXPECT_FALSE(retime->isEnabled());
     editor().setCaret({1, 2});
     player().SetCurrentPosition(3012);
+    QString shownDelays;
+    AnswerNextModal<TFormPytanie02Geom>([&](TFormPytanie02Geom* d) {
+        shownDelays = d->EditPocz->text() + u' ' + d->EditKonc->text() + u' ' + d->PoczNr->text() + u' ' +
+                      d->KonNr->text() + u' ' + d->LabelFpsSub->text();
+        d->Button2Click();
+    });
     trigger("TBXZmierzkocoweopnienienapisw1");
     EXPECT_TRUE(retime->isEnabled());
+    EXPECT_EQ(shownDelays, u"1.5 12 1 2 "_s + FormatFloatDot(25 * 2940 / 2950.5, 4));
+    EXPECT_EQ(editor().lines(), (QStringList{u"{1500}{1550}Start"_s, u"{75000}{75050}End"_s})); // cancelled
     EXPECT_EQ(AppInfo->MeasuredSubtitleFpsText, FormatFloatDot(25 * 2940 / 2950.5, 4));
 
     // A start point after the end point: the warning, and the pair stays.
@@ -298,13 +324,12 @@ TEST_F(MovieMenuInTheProgram, TwoMeasurementsOfferTheReTimingAndALaterStartIsRef
     EXPECT_FALSE(EndDelayMeasurement.taken);
 }
 
-TEST_F(MovieMenuInTheProgram, HidingWorksWithoutAMovieShowingNeedsOne)
+TEST_F(MovieMenuInTheProgram, HidingWorksWithoutAMovieShowingAMoviesSubtitlesNeedsItsRate)
 {
     QAction* display = FormTavimor->Action(u"TBXWywietlajnapisy1"_s);
     display->setChecked(true);
-    FormTavimor->Wywietlajnapisy1Click();
-    EXPECT_FALSE(display->isChecked());
-    FormTavimor->Wywietlajnapisy1Click();
+    FormTavimor->Fps = 0;
+    FormTavimor->Wywietlajnapisy1Click(); // no frame-rate question
     EXPECT_FALSE(display->isChecked());
 
     open();
@@ -379,6 +404,129 @@ TEST_F(MovieMenuInTheProgram, PlayFromTheCaretLinesSubtitle)
     trigger("TBXOdtwarzajfilmodklatki1");
     EXPECT_EQ(player().PlayState(), PlayerPlayState::Playing);
     EXPECT_DOUBLE_EQ(player().CurrentPosition(), 5);
+}
+
+TEST_F(MovieMenuInTheProgram, TheReTimingStretchesTheMeasuredLinesOntoTheMovie)
+{
+    open(4000);
+    // Lines at 60 s and 3000 s; the film has them at 61.5 s and 3012 s.
+    const QStringList lines{u"{25}{50}Before"_s, u"{1500}{1550}Start"_s, u"{37500}{37550}Middle"_s,
+                            u"{75000}{75050}End"_s, u"{90000}{90050}After"_s};
+    editor().setLines(lines);
+    editor().document()->clearUndoRedoStacks();
+    editor().setCaret({1, 2});
+    player().SetCurrentPosition(61.5);
+    trigger("TBXZmierzpocztkoweopnienienapisw1");
+    editor().setCaret({1, 4});
+    player().SetCurrentPosition(3012);
+    // Corrected delays that would put the end point before the start point: refused.
+    QString warning;
+    AnswerNextModal<TFormPytanie02Geom>([&](TFormPytanie02Geom* d) {
+        d->EditKonc->setText(u"-3000"_s);
+        AnswerNextModal<QMessageBox>([&](QMessageBox* box) {
+            warning = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        d->Button1Click();
+    });
+    trigger("TBXZmierzkocoweopnienienapisw1");
+    EXPECT_EQ(warning, LangStr[LangId::IncorrectVal]);
+    EXPECT_EQ(editor().lines(), lines);
+    EXPECT_DOUBLE_EQ(EndDelayMeasurement.movieTime, 3012);
+
+    // Only the lines from the start point's to the end point's.
+    RetimedByTwoPoints = false;
+    AnswerNextModal<TFormPytanie02Geom>([](TFormPytanie02Geom* d) {
+        d->CheckBoxFromCL->setChecked(true);
+        d->CheckBoxToCL->setChecked(true);
+        d->Button1Click();
+    });
+    trigger("TBXGeometryczneOp");
+    EXPECT_EQ(editor().line(0), lines[0]);
+    EXPECT_EQ(editor().line(1), u"{1538}{1588}Start"_s);
+    EXPECT_EQ(editor().line(3), u"{75300}{75350}End"_s);
+    EXPECT_EQ(editor().line(4), lines[4]);
+    EXPECT_TRUE(RetimedByTwoPoints);
+    EXPECT_DOUBLE_EQ(LastRetimeAnchors.endMovie, 3012);
+    EXPECT_TRUE(RetimeFromMeasuredLine && RetimeToMeasuredLine);
+    editor().undo(); // one step
+    EXPECT_EQ(editor().lines(), lines);
+    RetimeFromMeasuredLine = RetimeToMeasuredLine = false;
+}
+
+TEST_F(MovieMenuInTheProgram, TheJumpDialogSeeksWithinTheMovie)
+{
+    open(100);
+    const struct {
+        QString typed;
+        double to;
+    } cases[] = {{u"12,5"_s, 12.5}, {u"250"_s, 100}};
+    for (const auto& c : cases) {
+        player().SetCurrentPosition(40);
+        AnswerNextModal<TFormPytanie05SkokDo>([&](TFormPytanie05SkokDo* d) {
+            d->EditGotoSec->setText(c.typed);
+            d->Button1Click();
+        });
+        trigger("TBXSkokdowybranejklatkifilmu1");
+        EXPECT_DOUBLE_EQ(player().CurrentPosition(), c.to) << c.typed.toStdString();
+    }
+    // Cancel leaves the movie where it is.
+    AnswerNextModal<TFormPytanie05SkokDo>([](TFormPytanie05SkokDo* d) { d->Button2Click(); });
+    trigger("TBXSkoczdoklatki1");
+    EXPECT_DOUBLE_EQ(player().CurrentPosition(), 100);
+}
+
+TEST_F(MovieMenuInTheProgram, TheUsersStepsStayWithinTheMovie)
+{
+    open(100);
+    ini().CustomerForward = 10;
+    ini().CustomerBackward = 10;
+    player().SetCurrentPosition(95);
+    trigger("TBXPrzewinicieuytkownikawprzd1");
+    EXPECT_DOUBLE_EQ(player().CurrentPosition(), 100);
+    player().SetCurrentPosition(4);
+    trigger("TBXPrzewinicieuytkownikawstecz1");
+    EXPECT_DOUBLE_EQ(player().CurrentPosition(), 0);
+}
+
+TEST_F(MovieMenuInTheProgram, TheMovieMenuHoldsEveryCommandWithItsKeys)
+{
+    QMenu* menu = FormTavimor->findChild<QMenu*>(u"TBXFilm1"_s);
+    ASSERT_NE(menu, nullptr);
+    const struct {
+        const char* item;
+        const char* keys;
+    } rows[] = {
+        {"TBXSkokdowybranejklatkifilmu1", "Ctrl+K"},
+        {"TBXWstawklatkfilmudoliniijakoklatkpoczrkow1", "Ins"},
+        {"TBXWstawklatkfilmudoliniijakoklatkkocow1", "Alt+Ins"},
+        {"TBXWstawklatkinnyskrt1", "Ctrl+Alt+Ins"},
+        {"TBXSkokdoliniizaktualnklatkfilmu1", "Ctrl+Shift+L"},
+        {"TBXSledzenieNapisow1", "Ctrl+J"},
+        {"TBXOdtwarzajfilmodklatki1", "Ctrl+P"},
+        {"TBXPauzaOdtwarzaj1", "Ctrl+L"},
+        {"TBXStop1", "Ctrl+M"},
+        {"TBXSkokdoprzoduo50klatek1", "Ctrl+]"},
+        {"TBXSkokwsteczo50klatek1", "Ctrl+["},
+        {"TBXPrzewinicieuytkownikawprzd1", "Alt+Right"},
+        {"TBXPrzewinicieuytkownikawstecz1", "Alt+Left"},
+        {"TBXSkokdopocztkufilmu1", "Ctrl+Shift+["},
+        {"TBXSkoknakoniecfilmu1", "Ctrl+Shift+]"},
+        {"TBXZmierzopnienielinii1", "Ctrl+Num+/"},
+        {"TBXZmierzpocztkoweopnienienapisw1", "Ctrl+F1"},
+        {"TBXZmierzkocoweopnienienapisw1", "Ctrl+F2"},
+        {"TBXGeometryczneOp", "Ctrl+F3"},
+        {"TBXPrzezroczystenapisy1", nullptr}, // its key follows the editor layout
+    };
+    for (const auto& row : rows) {
+        QAction* item = FormTavimor->Action(QLatin1String(row.item));
+        ASSERT_NE(item, nullptr) << row.item;
+        EXPECT_TRUE(menu->actions().contains(item)) << row.item;
+        if (row.keys) {
+            EXPECT_EQ(item->shortcut(), QKeySequence(QLatin1String(row.keys))) << row.item;
+        }
+    }
+    EXPECT_EQ(FormTavimor->Action(u"TBXWywietlajnapisy1"_s)->shortcut(), QKeySequence(u"Ctrl+Shift+N"_s));
 }
 
 } // namespace

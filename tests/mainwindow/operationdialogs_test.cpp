@@ -1,5 +1,6 @@
 // The operation dialogs: what OK accepts and refuses (message and focused field), what
 // they open with, the values they hand back and the defaults they keep.
+#include "dialogoutcome.h"
 #include "engine/subtitleline.h"
 #include "language/langstr.h"
 #include "mainwindow/dialogs/dialogwidgets.h"
@@ -32,43 +33,6 @@
 #include <memory>
 
 namespace {
-
-// Warnings are recorded, not shown: in embedded mode the message box returns at once.
-TAppInfo quietAppInfo()
-{
-    TAppInfo info;
-    info.PluginMode = true;
-    return info;
-}
-
-// The component the focus is on (a combo box for its own line edit).
-QString focusedName(const QWidget& dialog)
-{
-    const QWidget* f = dialog.focusWidget();
-    while (f && f->objectName().isEmpty())
-        f = f->parentWidget();
-    return f ? f->objectName() : QString();
-}
-
-// Outcome of pressing OK: accepted, or the warning entry shown and the focused field.
-struct Outcome {
-    bool accepted;
-    int warning = -1;
-    const char* focus = "";
-};
-
-void expectOutcome(OperationDialog& dialog, const Outcome& expected)
-{
-    dialog.Button1Click();
-    EXPECT_EQ(dialog.result() == QDialog::Accepted && !dialog.isVisible(), expected.accepted);
-    if (!expected.accepted) {
-        EXPECT_TRUE(dialog.isVisible());
-        EXPECT_EQ(dialog.LastWarning(), expected.warning);
-        if (*expected.focus) {
-            EXPECT_EQ(focusedName(dialog), QString::fromUtf8(expected.focus));
-        }
-    }
-}
 
 TEST(OperationDialogs, ConversionChecksTheSsaValuesOnlyForSsa)
 {

@@ -8,6 +8,7 @@
 #include "playback/subtitlelabel.h"
 #include "support/movietestwindow.h"
 #include "support/testmovies.h"
+#include "support/subtitlepixels.h"
 
 #include <QImage>
 #include <QTest>
@@ -16,17 +17,6 @@
 namespace {
 
 constexpr int WaitMs = 30000;
-constexpr QRgb SubtitleColour = qRgb(255, 0, 255); // "{c:$FF00FF}"
-
-int SubtitlePixels(const QImage& shot, const QRect& area)
-{
-    int count = 0;
-    const QRect inside = area.intersected(shot.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            count += shot.pixel(x, y) == SubtitleColour;
-    return count;
-}
 
 class SoundAndSubtitlesX11 : public MovieWindowTest {
 protected:
@@ -38,6 +28,8 @@ protected:
             config.audioOutput = false;
             return new MpvPlayerBackend(config);
         });
+        // A window large enough for a picture with subtitle rows over it.
+        storeSettings("[Settings]\nFirstStart=0\nLanguageFile=english.slg\n[Window]\nWidth=800\nHeight=600\n");
         startProgram();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(FormTavimor));
     }

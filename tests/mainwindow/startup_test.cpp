@@ -431,7 +431,9 @@ TEST_F(MainWindowStart, ComponentsCarryTheirOwnNames)
     QWidget* splitter = FormTavimor->findChild<QWidget*>(QStringLiteral("Splitter"));
     EXPECT_EQ(splitter, FormTavimor->SplitterVideo->handle(1));
     EXPECT_FALSE(splitter->isEnabled());
-    EXPECT_TRUE(FormTavimor->SynEdit->isEnabled());
+    // The editor area starts hidden (its setting is off), and a hidden editor takes no input.
+    EXPECT_FALSE(FormTavimor->Ini.EditorEnabled);
+    EXPECT_FALSE(FormTavimor->SynEdit->isEnabled());
     EXPECT_TRUE(FormMP->KVTrackBarVolume->isEnabled());
     EXPECT_EQ(FormTavimor->findChild<QStatusBar*>(QStringLiteral("TBXStatusBar")), FormTavimor->TBXStatusBar);
     const struct {

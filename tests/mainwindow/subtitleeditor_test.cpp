@@ -1,13 +1,18 @@
 // The subtitle editor widget behaves as the engine's in-memory editor under the engine's
 // line routines, and adds one-step undo blocks, the redraw freeze and scrolling.
 #include "engine/editorlines.h"
+#include "engine/editorstatus.h"
 #include "engine/memoryeditor.h"
 #include "engine/polishletters.h"
 #include "engine/timing.h"
 #include "mainwindow/subtitleeditor.h"
 
 #include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
 #include <functional>
+#include <optional>
+#include <tuple>
 #include <gtest/gtest.h>
 
 namespace {
@@ -189,6 +194,47 @@ TEST(SubtitleEditor, RangeOperationsAreOneUndoStep)
         EXPECT_EQ(editor.lines(), start) << op.name;
         EXPECT_FALSE(editor.document()->isUndoAvailable()) << op.name;
     }
+}
+
+// The colours of each line on screen as the widget paints them: (line, text colour,
+// background) as colour numbers, -1 for none.
+QList<std::tuple<int, int, int>> paintedColours(SubtitleEditor& editor)
+{
+    editor.viewport()->repaint();
+    QList<std::tuple<int, int, int>> result;
+    for (const QTextEdit::ExtraSelection& s : editor.extraSelections()) {
+        auto number = [](const QBrush& brush) {
+            const QColor c = brush.color();
+            return brush.style() == Qt::NoBrush ? -1 : c.red() | c.green() << 8 | c.blue() << 16;
+        };
+        result << std::tuple{s.cursor.block().blockNumber(), number(s.format.foreground()), number(s.format.background())};
+    }
+    return result;
+}
+
+TEST(SubtitleEditor, PaintsTheLineColoursOfTheLinesOnScreenAfterAnEdit)
+{
+    SubtitleEditor editor;
+    editor.resize(400, 300);
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    editor.setLines({"{0}{1250}a", "{1250}{2500}b", "junk", "{3000}{4500}e"});
+    editor.setLineColourProvider(
+        [&](int index) { return std::optional(SpecialLineColours(editor, index, 25, HighlightOptions{})); });
+    const int black = 0, red = 255, green = 200 << 8;
+    EXPECT_EQ(paintedColours(editor), (QList<std::tuple<int, int, int>>{
+                                          {0, black, -1}, {1, black, -1}, {2, red, -1}, {3, black, -1}}));
+
+    // The second subtitle now starts with the first: it goes on red, and the first, cut to
+    // no show time, turns green; the junk line becomes a subtitle.
+    ReplaceEditorLine(editor, "{0}{2500}b", 1);
+    ReplaceEditorLine(editor, "{2600}{4000}g", 2);
+    EXPECT_EQ(paintedColours(editor), (QList<std::tuple<int, int, int>>{
+                                          {0, green, -1}, {1, black, red}, {2, black, -1}, {3, black, -1}}));
+
+    // A provider with nothing to say keeps the colours on screen.
+    editor.setLineColourProvider([](int) { return std::optional<LineColours>(); });
+    EXPECT_EQ(paintedColours(editor).size(), 4);
 }
 
 } // namespace

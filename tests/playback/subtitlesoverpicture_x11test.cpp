@@ -10,6 +10,7 @@
 #include "support/fakeoverlayhost.h"
 #include "support/fakeschedulerhost.h"
 #include "support/testmovies.h"
+#include "support/subtitlepixels.h"
 
 #include <QImage>
 #include <QTest>
@@ -19,18 +20,6 @@
 namespace {
 
 constexpr int WaitMs = 30000;
-constexpr QRgb SubtitleColour = qRgb(255, 0, 255); // "{c:$FF00FF}"
-
-// Pixels of the subtitle colour inside the rectangle of the grabbed window.
-int SubtitlePixels(const QImage& shot, const QRect& area)
-{
-    int count = 0;
-    const QRect inside = area.intersected(shot.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            count += shot.pixel(x, y) == SubtitleColour;
-    return count;
-}
 
 TEST(SubtitlesOverThePicture, TheFirstSubtitleShowsWhileDueAndIsGoneAfterItsEnd)
 {

@@ -3,69 +3,13 @@
 #include "settings/settingsstore.h"
 #include "support/tempdir.h"
 #include "support/tempsettings.h"
+#include "settingvalues.h"
 
 #include <QFile>
 #include <QMap>
 #include <gtest/gtest.h>
 
 namespace {
-
-// A value of the key's type that differs from its default and lies in its range.
-QVariant otherValue(const SettingKey& k)
-{
-    const QVariant def = settingDefault(k);
-    switch (k.type) {
-    case SettingType::String:
-        return QString::fromUtf8("%1 \u017C\u00F3\u0142w \\ $x %y \"z\"").arg(QLatin1String(k.key));
-    case SettingType::Integer:
-        if (k.range.limited)
-            return def.toInt() == k.range.max ? k.range.min : k.range.max;
-        return def.toInt() + 7;
-    case SettingType::Flag:
-        return !def.toBool();
-    case SettingType::Float:
-        return def.toDouble() + 0.25;
-    }
-    return {};
-}
-
-// Sets the member that holds a key to a value other than its default.
-void changeMember(const SettingKey& k, TIni& ini, TAppInfo& app)
-{
-    std::visit(
-        [&](auto member) {
-            if constexpr (!std::is_same_v<decltype(member), std::monostate>) {
-                auto& value = member(ini, app);
-                using T = std::remove_reference_t<decltype(value)>;
-                if constexpr (std::is_same_v<T, QStringList>)
-                    value = QStringList{"mkv", "webm", "a b"};
-                else if constexpr (std::is_same_v<T, QString>)
-                    value = k.type == SettingType::Integer ? QStringLiteral("41") : otherValue(k).toString();
-                else
-                    value = otherValue(k).value<T>();
-            }
-        },
-        k.member);
-}
-
-// The member's value as a variant, for comparing records.
-QVariant memberValue(const SettingKey& k, const TIni& ini, const TAppInfo& app)
-{
-    return std::visit(
-        [&](auto member) -> QVariant {
-            if constexpr (std::is_same_v<decltype(member), std::monostate>)
-                return {};
-            else
-                return QVariant::fromValue(member(const_cast<TIni&>(ini), const_cast<TAppInfo&>(app)));
-        },
-        k.member);
-}
-
-QVariant asStored(const SettingKey& k, const QVariant& v)
-{
-    // Float members hold single precision; compare in the key's own type.
-    return k.type == SettingType::Float ? QVariant(v.toDouble()) : v;
-}
 
 void writeStore(const QString& path, const char* text) { ASSERT_TRUE(TestFiles::writeBytes(path, text)); }
 
@@ -109,13 +53,15 @@ TEST(SettingKeys, RecordsStartAtTheDefaultsOfTheirKeys)
         ++bound;
         const QVariant member = memberValue(k, ini, app);
         if (member.metaType() == QMetaType::fromType<QStringList>())
-            EXPECT_EQ(member.toStringList(), (QStringList{"ogm", "asx", "rmvb"}));
+            EXPECT_EQ(member.toStringList(), (qstrcmp(k.section, "Association") == 0
+                                                  ? QStringList{"ogm", "asx", "rmvb"}
+                                                  : QStringList{}));
         else
             EXPECT_EQ(asStored(k, member).toString(), settingDefault(k).toString()) << k.section << "/" << k.key;
         EXPECT_TRUE(k.type != SettingType::Integer || !k.range.limited
                     || (k.range.min <= int(k.number) && int(k.number) <= k.range.max));
     }
-    EXPECT_EQ(bound, 212 + 4 + 3 + 22);
+    EXPECT_EQ(bound, int(settingKeys().size())); // every key has its place in the records
     EXPECT_TRUE(ini.Keep_Settings_in_system_Registry);
 }
 

@@ -3,18 +3,23 @@
 // before come back when it ends.
 
 #include "platform/crashresumeentry.h"
+#include "platform/displaysettings.h"
 #include "platform/filetypes.h"
 #include "platform/globalhotkey.h"
 #include "platform/instancechannel.h"
+#include "platform/powercontrol.h"
 #include "platform/processpriority.h"
 #include "platform/screensaver.h"
 #include "platform/services.h"
+#include "platform/speechlink.h"
+#include "platform/trayicon.h"
 #include "platform/windowcontrol.h"
 
 struct ScopedFakePlatform {
     ScopedFakePlatform()
     {
-        m_old = SetPlatformServices({&screenSaver, &hotKey, &fileTypes, &priority, &windows, &crashResume, &instances});
+        m_old = SetPlatformServices({&screenSaver, &hotKey, &fileTypes, &priority, &windows, &crashResume, &instances,
+                                     &speech, &power, &trayIcon, &displays});
     }
     ~ScopedFakePlatform() { SetPlatformServices(m_old); }
     ScopedFakePlatform(const ScopedFakePlatform&) = delete;
@@ -27,6 +32,10 @@ struct ScopedFakePlatform {
     FakeWindowControl windows;
     FakeCrashResumeEntry crashResume;
     FakeInstanceChannel instances;
+    FakeSpeechLink speech;
+    FakePowerControl power;
+    FakeTrayIcon trayIcon;
+    FakeDisplaySettings displays;
 
 private:
     PlatformServices m_old;

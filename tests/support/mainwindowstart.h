@@ -13,6 +13,7 @@
 #include "settings/settingsstore.h"
 #include "support/fakecrashresumeentry.h"
 #include "support/fakeplatform.h"
+#include "support/modalanswer.h"
 #include "support/tempdir.h"
 
 #include <QDir>
@@ -39,6 +40,7 @@ protected:
     }
     void TearDown() override
     {
+        ForgetModalAnswers();
         DestroyLongLivedForms();
         SetPlayerBackendFactory({});
         ProgramPaths::setExecutableDirForTesting(QString());

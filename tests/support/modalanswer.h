@@ -2,7 +2,8 @@
 // Answers the next modal dialog of a test: once a modal widget of type T is up, the
 // inspector looks at it and answers it (clicks a button, closes it). A dialog that
 // never comes leaves the inspector unrun; the poll gives up after a few seconds so a
-// test cannot hang on it.
+// test cannot hang on it, and ForgetModalAnswers drops the polls still waiting, so that
+// one test's unused answer never answers the next test's dialog.
 
 #include <QApplication>
 #include <QTimer>
@@ -12,6 +13,7 @@ template <class T>
 void AnswerNextModal(std::function<void(T*)> inspector)
 {
     auto* poll = new QTimer(qApp); // freed with the application when the dialog never came
+    poll->setObjectName(QStringLiteral("modalAnswerPoll"));
     auto tries = std::make_shared<int>(0);
     QObject::connect(poll, &QTimer::timeout, poll, [poll, tries, inspector] {
         if (T* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
@@ -24,4 +26,11 @@ void AnswerNextModal(std::function<void(T*)> inspector)
         }
     });
     poll->start(10);
+}
+
+// Drops every answer whose dialog has not come.
+inline void ForgetModalAnswers()
+{
+    for (QTimer* poll : qApp->findChildren<QTimer*>(QStringLiteral("modalAnswerPoll"), Qt::FindDirectChildrenOnly))
+        delete poll;
 }

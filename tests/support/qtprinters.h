@@ -16,3 +16,11 @@ inline void PrintTo(const QStringList& l, std::ostream* os)
         *os << (i ? ", \"" : "\"") << l[i].toStdString() << '"';
     *os << ']';
 }
+
+#include <QRect>
+#include <QSize>
+inline void PrintTo(const QSize& s, std::ostream* os) { *os << s.width() << 'x' << s.height(); }
+inline void PrintTo(const QRect& r, std::ostream* os)
+{
+    *os << r.x() << ',' << r.y() << ' ' << r.width() << 'x' << r.height();
+}

@@ -50,25 +50,32 @@ bool isShown(xcb_connection_t* c, xcb_window_t w)
 
 namespace X11Windows {
 
-quint32 findShownWindow(const QString& prefix)
+QList<ShownWindow> shownWindows()
 {
+    QList<ShownWindow> shown;
     xcb_connection_t* c = connection();
     if (!c)
-        return 0;
+        return shown;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     const xcb_atom_t netWmName = atom(c, "_NET_WM_NAME");
     const xcb_atom_t utf8 = atom(c, "UTF8_STRING");
     xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
     if (!tree)
-        return 0;
-    quint32 found = 0;
+        return shown;
     const xcb_window_t* children = xcb_query_tree_children(tree);
-    for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i) {
-        if (isShown(c, children[i]) && windowTitle(c, children[i], netWmName, utf8).startsWith(prefix))
-            found = children[i];
-    }
+    for (int i = 0; i < xcb_query_tree_children_length(tree); ++i)
+        if (isShown(c, children[i]))
+            shown.append({children[i], windowTitle(c, children[i], netWmName, utf8)});
     std::free(tree);
-    return found;
+    return shown;
+}
+
+quint32 findShownWindow(const QString& prefix)
+{
+    for (const ShownWindow& w : shownWindows())
+        if (w.title.startsWith(prefix))
+            return w.id;
+    return 0;
 }
 
 bool requestClose(quint32 window)

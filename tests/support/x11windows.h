@@ -2,9 +2,18 @@
 // Looking at other programs' windows on the X display: the tests use it to find the
 // program's main window and close it as a window manager would (WM_DELETE_WINDOW).
 
+#include <QList>
 #include <QString>
 
 namespace X11Windows {
+
+struct ShownWindow {
+    quint32 id;
+    QString title;
+};
+
+// Every shown top-level window of the display, with its title.
+QList<ShownWindow> shownWindows();
 
 // A shown top-level window whose title (_NET_WM_NAME) begins with `prefix`; 0 when none.
 quint32 findShownWindow(const QString& prefix);

@@ -1,0 +1,88 @@
+// The frame-rate, default-format and go-to commands of the subtitles menu.
+#include "mainwindow/formtavimor.h"
+
+#include "mainwindow/frameratecommands.h"
+
+#include "engine/finders.h"
+#include "engine/subtitleline.h"
+#include "language/langstr.h"
+#include "mainwindow/dialogs/formpytanie08przejdzdonapisu.h"
+#include "mainwindow/dialogs/formpytanie09okreslfps.h"
+#include "mainwindow/dialogs/formpytanie14setformat.h"
+#include "mainwindow/dialogs/dialogwidgets.h"
+#include "mainwindow/moviecommands.h"
+#include "mainwindow/subtitleeditor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLocale>
+
+QString DefaultFormatCaption(const QString& stem, int format)
+{
+    static const int names[] = {LangId::FormatNameTime1, LangId::FormatNameTime2, LangId::FormatNamemDVD,
+                                LangId::FormatNameMPL2, LangId::FormatNameSSA};
+    const QString name = format >= 1 && format <= 5 ? LangStr[names[format - 1]] : QStringLiteral("NA");
+    return stem + QStringLiteral(": ") + name;
+}
+
+QString DefaultFormatHint(const QString& caption)
+{
+    QString hint = caption + QStringLiteral(" (Ctrl+~)");
+    const qsizetype amp = hint.indexOf(u'&');
+    if (amp >= 0)
+        hint.remove(amp, 1);
+    return hint;
+}
+
+void TFormTavimor::SetDefaultFormat(int format)
+{
+    DefaultSubtitlesFormat = format;
+    const QString caption = DefaultFormatCaption(LangStr[LangId::TBXActiveSubtitlesFormat], format);
+    Action(QStringLiteral("TBXActiveSubtitlesFormat"))->setText(caption);
+    Action(QStringLiteral("TBXTBDefaultFormat"))->setToolTip(DefaultFormatHint(caption));
+}
+
+void TFormTavimor::OkreleniewspczynnikaFPSfilmu1Click()
+{
+    TFormPytanie09OkreslFPS dialog(this);
+    dialog.ApplyFormLanguage(Ini.LanguageFile);
+    dialog.LabelFPS->setText(QString::number(MovieFps, 'g', QLocale::FloatingPointShortest));
+    dialog.ComboBoxFps->setEditText(QString::number(Fps, 'g', QLocale::FloatingPointShortest));
+    dialog.ShowExplanation(false);
+    if (dialog.ShowModal() != ModalResult::Ok)
+        return;
+    SetFrameRate(dialog.Rate());
+}
+
+void TFormTavimor::FRM_MPL1Click()
+{
+    if (!FullScreen)
+        SpeedButtonFRM_MPLClick();
+}
+
+void TFormTavimor::SpeedButtonFRM_MPLClick()
+{
+    TFormPytanie14SetFormat dialog(DefaultSubtitlesFormat, this);
+    dialog.ApplyFormLanguage(Ini.LanguageFile);
+    if (dialog.ShowModal() == ModalResult::Ok)
+        DefaultSubtitlesFormat = dialog.Format();
+    SetDefaultFormat(DefaultSubtitlesFormat);
+}
+
+void TFormTavimor::Znajdramk1Click()
+{
+    if (FullScreen || !EnsureFrameRate())
+        return;
+    TFormPytanie08PrzejdzDoNapisu dialog(this);
+    dialog.ApplyFormLanguage(Ini.LanguageFile);
+    if (dialog.ShowModalWithFps(Fps) != ModalResult::Ok)
+        return;
+    const double time = dialog.Seconds();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    GoToSubtitleAtTime(*SynEdit, Fps, time, 0, SynEdit->lineCount());
+    QApplication::restoreOverrideCursor();
+    if (!SynEdit->hasSelection())
+        MoveCaretToSubtitleText(*SynEdit);
+    FocusSubtitleEditor();
+}

@@ -1,0 +1,302 @@
+// The keyboard shortcut tables and the one function that reads them.
+#include "mainwindow/keydispatch.h"
+
+#include "platform/virtualkeys.h"
+
+#include <span>
+
+namespace {
+
+// Modifier sets of the tables: Shift, Ctrl and Alt; other modifiers are not looked at.
+enum : unsigned { None = 0, S = 1, C = 2, A = 4, AnyModifiers = 8 };
+
+unsigned modifierSet(Qt::KeyboardModifiers shift)
+{
+    unsigned set = None;
+    if (shift & Qt::ShiftModifier)
+        set |= S;
+    if (shift & Qt::ControlModifier)
+        set |= C;
+    if (shift & Qt::AltModifier)
+        set |= A;
+    return set;
+}
+
+struct Chord {
+    int key = 0;
+    unsigned modifiers = None;
+};
+
+using Condition = bool (*)(const KeyConditions&);
+using ChordOf = Chord (*)(const KeyConditions&);
+
+// A row: the key, or the key the state chooses, the condition under which its command
+// runs, and whether it ends the dispatch when it matches.
+struct KeyRow {
+    Chord chord;
+    ChordOf chordOf = nullptr;
+    Condition condition = nullptr;
+    KeyCommand command;
+    bool ends = true;
+};
+
+bool matches(const KeyRow& row, int key, unsigned modifiers, const KeyConditions& state)
+{
+    const Chord chord = row.chordOf ? row.chordOf(state) : row.chord;
+    return chord.key == key && (chord.modifiers == AnyModifiers || chord.modifiers == modifiers);
+}
+
+bool notEditorOrFullScreen(const KeyConditions& s)
+{
+    return !s.editorShown || s.fullScreen;
+}
+
+bool loaded(const KeyConditions& s)
+{
+    return s.movieLoaded;
+}
+
+// Keys of every mode. Except where a row says it ends the dispatch, the later steps see the
+// same key (the editor's own key table leaves out the keys these rows take).
+const KeyRow everyModeRows[] = {
+    {.chord = {Vk::Oem2, C}, .condition = [](const KeyConditions& s) { return s.measureDelayEnabled; },
+     .command = KeyCommand::MeasureDelay, .ends = false},
+    {.chord = {Vk::Letter('L'), C}, .condition = [](const KeyConditions& s) { return s.pausePlayEnabled; },
+     .command = KeyCommand::PausePlay, .ends = false},
+    {.chord = {Vk::Space, None},
+     .condition = [](const KeyConditions& s) {
+         return s.playerPlayEnabled && !s.playerPauseEnabled && (!s.editorEnabled || s.movieLoaded);
+     },
+     .command = KeyCommand::ReopenLastMovie, .ends = true},
+    {.chord = {Vk::Letter('F'), None}, .condition = notEditorOrFullScreen, .command = KeyCommand::NextFolderFile,
+     .ends = false},
+    {.chord = {Vk::Letter('F'), S}, .condition = notEditorOrFullScreen, .command = KeyCommand::PreviousFolderFile,
+     .ends = false},
+    {.chord = {Vk::Letter('R'), None}, .condition = notEditorOrFullScreen, .command = KeyCommand::ToggleRepeat,
+     .ends = false},
+    {.chord = {Vk::Escape, None}, .condition = [](const KeyConditions& s) { return s.compactMode != 0 && !s.fullScreen; },
+     .command = KeyCommand::NormalView, .ends = false},
+    {.chord = {Vk::Home, None}, .condition = [](const KeyConditions& s) { return s.editorShown; },
+     .command = KeyCommand::CaretToSubtitleText, .ends = false},
+    {.chord = {Vk::Escape, None}, .condition = [](const KeyConditions& s) { return s.tracking && !s.fullScreen; },
+     .command = KeyCommand::TrackingOff, .ends = false},
+    {.chord = {Vk::F(8), None}, .command = KeyCommand::PlayerContextMenu, .ends = false},
+    {.chord = {Vk::Right, A}, .condition = loaded, .command = KeyCommand::UserForward, .ends = false},
+    {.chord = {Vk::Left, A}, .condition = [](const KeyConditions& s) { return s.movieLoaded && s.positionAboveZero; },
+     .command = KeyCommand::UserBackward, .ends = false},
+    // The speed keys sit beside the editor's keys while it is on.
+    {.chord = {}, .chordOf = [](const KeyConditions& s) { return s.editorEnabled ? Chord{Vk::Oem1, C} : Chord{Vk::Left, S}; },
+     .condition = loaded, .command = KeyCommand::RateDown, .ends = false},
+    {.chord = {}, .chordOf = [](const KeyConditions& s) { return s.editorEnabled ? Chord{Vk::Oem7, C} : Chord{Vk::Right, S}; },
+     .condition = loaded, .command = KeyCommand::RateUp, .ends = false},
+    {.chord = {}, .chordOf = [](const KeyConditions& s) { return s.editorEnabled ? Chord{Vk::Oem1, C | S} : Chord{Vk::Down, S}; },
+     .condition = loaded, .command = KeyCommand::RateNormal, .ends = false},
+    {.chord = {Vk::Letter('G'), None}, .condition = [](const KeyConditions& s) { return !s.editorEnabled; },
+     .command = KeyCommand::Clock, .ends = false},
+};
+
+// Keys with the editor disabled or in full screen.
+const KeyRow playerRows[] = {
+    {.chord = {Vk::Oem3, None}, .command = KeyCommand::Exit},
+    {.chord = {Vk::F(4), A}, .command = KeyCommand::Exit},
+    {.chord = {Vk::Prior, None}, .command = KeyCommand::VolumeUp},
+    {.chord = {Vk::Next, None}, .command = KeyCommand::VolumeDown},
+    {.chord = {Vk::Back, None}, .command = KeyCommand::ToggleMute},
+    {.chord = {Vk::Letter('T'), None}, .command = KeyCommand::NextTimeDisplayLayout},
+};
+
+bool panelVisible(const KeyConditions& s)
+{
+    return s.controlPanelVisible;
+}
+
+bool panelHidden(const KeyConditions& s)
+{
+    return !s.controlPanelVisible;
+}
+
+// Full-screen keys. (PageUp and PageDown change the volume here too, which the rows above
+// already did.)
+const KeyRow fullScreenRows[] = {
+    {.chord = {Vk::Escape, None}, .condition = panelVisible, .command = KeyCommand::CloseControlPanel},
+    {.chord = {Vk::Escape, None}, .condition = panelHidden, .command = KeyCommand::LeaveFullScreen},
+    {.chord = {Vk::Letter('A'), None}, .condition = panelVisible, .command = KeyCommand::ToggleSliderPanel},
+    {.chord = {Vk::Letter('C'), AnyModifiers}, .condition = panelVisible, .command = KeyCommand::CloseControlPanel},
+    {.chord = {Vk::Letter('C'), AnyModifiers}, .condition = panelHidden, .command = KeyCommand::ShowControlPanel},
+};
+
+// Movie keys: the first row that matches acts. A row whose item is disabled still takes
+// its key.
+const KeyRow movieRows[] = {
+    {.chord = {Vk::F(9), None}, .condition = [](const KeyConditions& s) { return s.videoPropertiesEnabled; },
+     .command = KeyCommand::VideoFileProperties},
+    {.chord = {Vk::Space, None}, .command = KeyCommand::PausePlay},
+    {.chord = {Vk::Letter('N'), None}, .command = KeyCommand::ToggleSubtitles},
+    {.chord = {Vk::Letter('M'), None}, .command = KeyCommand::ToggleTransparentSubtitles},
+    {.chord = {Vk::Letter('D'), None}, .command = KeyCommand::ToggleFolderPlayback},
+    {.chord = {Vk::Delete, C}, .command = KeyCommand::DeletePlayingFile},
+    {.chord = {Vk::Letter('K'), None}, .condition = [](const KeyConditions& s) { return s.jumpToEnabled; },
+     .command = KeyCommand::JumpToDialog},
+    {.chord = {Vk::Letter('Z'), None}, .condition = [](const KeyConditions& s) { return s.chaptersEnabled; },
+     .command = KeyCommand::Chapters},
+    {.chord = {Vk::Letter('Z'), S}, .command = KeyCommand::AddChapter},
+    {.chord = {Vk::Return, None}, .command = KeyCommand::SecondForward},
+    {.chord = {Vk::Oem6, C}, .command = KeyCommand::FiveSecondsForward},
+    {.chord = {Vk::Right, None}, .command = KeyCommand::FiveSecondsForward},
+    {.chord = {Vk::Oem4, C}, .command = KeyCommand::FiveSecondsBack},
+    {.chord = {Vk::Left, None}, .command = KeyCommand::FiveSecondsBack},
+    {.chord = {Vk::Right, C}, .command = KeyCommand::FrameForward},
+    {.chord = {Vk::OemPeriod, None}, .command = KeyCommand::FrameForward},
+    {.chord = {Vk::Left, C}, .command = KeyCommand::FrameBack},
+    {.chord = {Vk::OemComma, None}, .command = KeyCommand::FrameBack},
+    {.chord = {Vk::Up, None}, .command = KeyCommand::MinuteForward},
+    {.chord = {Vk::Down, None}, .command = KeyCommand::MinuteBack},
+    {.chord = {Vk::Oem4, C | S}, .command = KeyCommand::MovieStart},
+    {.chord = {Vk::Home, None}, .command = KeyCommand::MovieStart},
+    {.chord = {Vk::Oem6, C | S}, .command = KeyCommand::MovieEnd},
+    {.chord = {Vk::End, None}, .command = KeyCommand::MovieEnd},
+    {.chord = {Vk::OemPlus, None}, .command = KeyCommand::ZoomIn},
+    {.chord = {Vk::Add, None}, .command = KeyCommand::ZoomIn},
+    {.chord = {Vk::OemMinus, None}, .command = KeyCommand::ZoomOut},
+    {.chord = {Vk::Subtract, None}, .command = KeyCommand::ZoomOut},
+    {.chord = {Vk::Prior, C}, .command = KeyCommand::FontBigger},
+    {.chord = {Vk::Next, C}, .command = KeyCommand::FontSmaller},
+    {.chord = {Vk::Prior, C | A}, .command = KeyCommand::SubtitlesWider},
+    {.chord = {Vk::Next, C | A}, .command = KeyCommand::SubtitlesNarrower},
+    {.chord = {Vk::Prior, A}, .command = KeyCommand::SubtitlesUp},
+    {.chord = {Vk::Next, A}, .command = KeyCommand::SubtitlesDown},
+    {.chord = {Vk::Up, A}, .command = KeyCommand::MovieUp},
+    {.chord = {Vk::Down, A}, .command = KeyCommand::MovieDown},
+    {.chord = {Vk::Left, C | A}, .command = KeyCommand::MovieLeft},
+    {.chord = {Vk::Right, C | A}, .command = KeyCommand::MovieRight},
+    {.chord = {Vk::Up, C}, .command = KeyCommand::TallerPicture},
+    {.chord = {Vk::Down, C}, .command = KeyCommand::FlatterPicture},
+    {.chord = {Vk::Letter('S'), None}, .command = KeyCommand::TogglePowerOffAfterMovie},
+    {.chord = {Vk::Letter('W'), None}, .command = KeyCommand::ShutdownTimer},
+};
+
+// Runs the rows of one step. Returns true when the dispatch ends: a row that ends it
+// matched, or a row consumed the key.
+bool runStep(std::span<const KeyRow> rows, int& key, unsigned modifiers, const KeyConditions& state,
+             KeyCommands& commands)
+{
+    for (const KeyRow& row : rows) {
+        if (!matches(row, key, modifiers, state))
+            continue;
+        const bool acts = !row.condition || row.condition(state);
+        if (row.ends) {
+            // A row that ends the dispatch takes its key when its condition holds; else
+            // the next rows, which may hold the same key, look at it.
+            if (acts) {
+                key = 0;
+                commands.run(row.command);
+                return true;
+            }
+            continue;
+        }
+        if (acts)
+            commands.run(row.command);
+    }
+    return false;
+}
+
+// A movie-table row ends the dispatch as soon as its key matches; its condition (an item
+// that may be disabled) only says whether it acts.
+void runMovieStep(int& key, unsigned modifiers, const KeyConditions& state, KeyCommands& commands)
+{
+    for (const KeyRow& row : movieRows) {
+        if (!matches(row, key, modifiers, state))
+            continue;
+        key = 0;
+        if (!row.condition || row.condition(state))
+            commands.run(row.command);
+        return;
+    }
+}
+
+struct KeypadRow {
+    int key;
+    KeyCommand command;
+};
+
+void runKeypadRows(std::span<const KeypadRow> rows, int& key, KeyCommands& commands)
+{
+    for (const KeypadRow& row : rows)
+        if (row.key == key) {
+            key = 0;
+            commands.run(row.command);
+            return;
+        }
+}
+
+} // namespace
+
+void HandleKeypadKey(int& key, const KeyConditions& state, KeyCommands& commands, bool& keySwallowed)
+{
+    keySwallowed = false;
+    static constexpr KeypadRow everyMode[] = {{Vk::Numpad(2), KeyCommand::PausePlay}};
+    static constexpr KeypadRow withMovie[] = {
+        {Vk::Numpad(3), KeyCommand::FiveSecondsForward},
+        {Vk::Numpad(1), KeyCommand::FiveSecondsBack},
+        {Vk::Numpad(6), KeyCommand::FrameForward},
+        {Vk::Numpad(4), KeyCommand::FrameBack},
+    };
+    static constexpr KeypadRow editorKeys[] = {
+        {Vk::Numpad(0), KeyCommand::InsertStartTime},  {Vk::Decimal, KeyCommand::InsertEndTime},
+        {Vk::Add, KeyCommand::PlayFromCaretLine},      {Vk::Subtract, KeyCommand::CaretToMovieTime},
+        {Vk::Divide, KeyCommand::ToggleTracking},      {Vk::Multiply, KeyCommand::JumpToDialog},
+    };
+    static constexpr struct {
+        int from;
+        int to;
+    } arrows[] = {{Vk::Numpad(7), Vk::Left}, {Vk::Numpad(9), Vk::Right}, {Vk::Numpad(8), Vk::Up}, {Vk::Numpad(5), Vk::Down}};
+
+    const auto finish = [&] { keySwallowed = key == 0; };
+    runKeypadRows(everyMode, key, commands);
+    if (!state.movieLoaded)
+        return finish();
+    runKeypadRows(withMovie, key, commands);
+    if (!(state.editorEnabled && !state.fullScreen))
+        return finish();
+    runKeypadRows(editorKeys, key, commands);
+    for (const auto& a : arrows)
+        if (key == a.from) {
+            key = a.to;
+            break;
+        }
+    finish();
+}
+
+void DispatchHotKey(int& key, Qt::KeyboardModifiers shift, const KeyConditions& state, KeyCommands& commands,
+                    bool& keySwallowed)
+{
+    if (state.dialogOpen || key == 0)
+        return;
+    const unsigned modifiers = modifierSet(shift);
+    if (modifiers == None) {
+        HandleKeypadKey(key, state, commands, keySwallowed);
+        if (key == 0)
+            return;
+    }
+    if (runStep(everyModeRows, key, modifiers, state, commands))
+        return;
+    // With the editor on, outside full screen, the other keys belong to the editor.
+    if (state.editorEnabled && !state.fullScreen)
+        return;
+    if (runStep(playerRows, key, modifiers, state, commands))
+        return;
+    if (state.fullScreen && runStep(fullScreenRows, key, modifiers, state, commands))
+        return;
+    if (!state.movieLoaded)
+        return;
+    runMovieStep(key, modifiers, state, commands);
+}
+
+int WheelKey(int delta)
+{
+    if (delta > 0)
+        return Vk::Prior;
+    if (delta < 0)
+        return Vk::Next;
+    return 0;
+}

@@ -1,0 +1,433 @@
+// The main window's chrome: status-bar panels, toolbars and their docks, icon themes,
+// size limits and the window-size items.
+#include "mainwindow/toolbars.h"
+
+#include "mainwindow/formtavimor.h"
+#include "playback/formcontrolpanel.h"
+#include "playback/formmp.h"
+#include "playback/formplaylista.h"
+#include "settings/settingkeys.h"
+#include "settings/settingsstore.h"
+#include "settings/tini.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QToolBar>
+#include <algorithm>
+
+namespace {
+
+const ToolbarKeys toolbarKeys[] = {
+    {"TBXToolbarFiles", "TBFilesDock", "TBFilesDockPos", "TBFilesDockRow"},
+    {"TBXToolbarEditor", "TBEditorDock", "TBEditorDockPos", "TBEditorDockRow"},
+    {"TBXToolbarMovie", "TBMovieDock", "TBMovieDockPos", "TBMovieDockRow"},
+    {"TBXToolbarApp", "TBAppDock", "TBAppDockPos", "TBAppDockRow"},
+};
+
+const ToolbarButtonKey buttonKeys[] = {
+    {"TBXTBOpenVideo", "Menu_OpenVideo"},
+    {"TBXTBOpenSubs", "Menu_OpenSub"},
+    {"TBXTBOpenSubsWWW", "Menu_OpenSubWWW"},
+    {"TBXTBNew", "Menu_New"},
+    {"TBXTBSave", "Menu_Save"},
+    {"TBXTBShowEditor", "Menu_Editor"},
+    {"TBXTBFind", "Menu_Find"},
+    {"TBXTBDefaultFormat", "Menu_DefaultFormat"},
+    {"TBXTBSubTrace", "Menu_Sub_Tracer"},
+    {"TBXTBConvertSubs", "Menu_Sub_Convert"},
+    {"TBXTBAddTime", "Menu_Sub_MoveTime"},
+    {"TBXTBShowTime", "Menu_Sub_ChangeShowtime"},
+    {"TBXTBChapters", "Menu_Chapters"},
+    {"TBXItemTransparentSubs", "Menu_TransparentSubs"},
+    {"TBXTBShowSubs", "Menu_ShowSubs"},
+    {"TBXTBStayOnTop", "Menu_StayOnTop"},
+    {"TBXTBFullScreen", "Menu_FS"},
+    {"TBXTBShDown", "Menu_ShDown"},
+    {"TBXTBShDownTime", "Menu_ShDownTime"},
+    {"TBXTBConfig", "Menu_Setup"},
+    {"TBXTBClose", "Menu_Close"},
+};
+
+using G = IconGroup;
+
+// Pictures of the items of the main window, the player window and the control panel
+// (the same name carries the same picture in each).
+const ItemImage itemImages[] = {
+    // Toolbar buttons.
+    {"TBXTBOpenVideo", G::Main, 0},
+    {"TBXTBOpenSubs", G::Main, 1},
+    {"TBXTBNew", G::Main, 2},
+    {"TBXTBSave", G::Main, 3},
+    {"TBXTBShowEditor", G::Main, 4},
+    {"TBXTBFind", G::Main, 5},
+    {"TBXTBDefaultFormat", G::Main, 6},
+    {"TBXTBSubTrace", G::Main, 7},
+    {"TBXTBConvertSubs", G::Main, 8},
+    {"TBXTBAddTime", G::Main, 9},
+    {"TBXTBChapters", G::Main, 10},
+    {"TBXTBShowTime", G::Main, 11},
+    {"TBXTBShDown", G::Main, 12},
+    {"TBXTBShDownTime", G::Main, 13},
+    {"TBXItemTransparentSubs", G::Main, 14},
+    {"TBXTBFullScreen", G::Main, 15},
+    {"TBXTBShowSubs", G::Main, 16},
+    {"TBXTBConfig", G::Main, 18},
+    {"TBXTBClose", G::Main, 19},
+    {"TBXTBStayOnTop", G::Main, 20},
+    {"TBXItemProgress", G::Main, 21},
+    {"TBXItemSliders", G::Main, 22},
+    {"TBXTBOpenSubsWWW", G::Main, 23},
+    {"TBXItemPlayLista", G::Main, 24},
+    {"TBXItemVolume1", G::Main, 25},
+    {"TBXItemSpeak", G::Main, 26},
+    {"TBXItemVolume2", G::Main, 27},
+    // Menu items of the same commands.
+    {"TBXOtwrzplikwideo1", G::Main, 0},
+    {"TBXOtwzplikwideo1", G::Main, 0},
+    {"TBXOpen1", G::Main, 1},
+    {"TBXOtwrzplikznapisami1", G::Main, 1},
+    {"TBXNowy1", G::Main, 2},
+    {"TBXZapisz1", G::Main, 3},
+    {"TBXRozdzialy1", G::Main, 10},
+    {"TBXWywietlajnapisy1", G::Main, 16},
+    {"TBXExit1", G::Main, 19},
+    {"TBXItemDownloadSubs", G::Main, 23},
+    {"TBXItemPL", G::Main, 24},
+    // The navigators and the pause, stop and file items of the menus.
+    {"TBXItemPlay", G::Navigator, 0},
+    {"TBXItemPause", G::Navigator, 1},
+    {"TBXItemStop", G::Navigator, 2},
+    {"TBXItemBack", G::Navigator, 3},
+    {"TBXItemFFwd", G::Navigator, 4},
+    {"TBXItemRepeat", G::Navigator, 5},
+    {"TBXItemPrevFile", G::Navigator, 6},
+    {"TBXItemNextFile", G::Navigator, 7},
+    {"TBXItemContFile", G::Navigator, 8},
+    {"TBXPauzaOdtwarzaj1", G::Navigator, 0},
+    {"TBXPau1", G::Navigator, 0},
+    {"TBXStop1", G::Navigator, 2},
+    {"TBXWczytajnastpnyplikzkatalogu2", G::Navigator, 6},
+    {"TBXWczytajnastpnyplikzkatalogu1", G::Navigator, 7},
+};
+
+// The playlist window's items.
+const ItemImage playlistImages[] = {
+    {"TBXItemPlay", G::Playlist, 1},      {"TBXItemRandom", G::Playlist, 2},
+    {"TBXItemStartBeg", G::Playlist, 3},  {"TBXItemOpenSubs", G::Playlist, 4},
+    {"TBXItemSugestSubs", G::Playlist, 5},
+};
+
+QIcon iconOf(const IconSet& set, int index)
+{
+    QIcon icon;
+    const QPixmap normal = set.normal.image(index);
+    if (normal.isNull())
+        return icon;
+    const auto add = [&icon](const QPixmap& picture, QIcon::Mode mode, QIcon::State state) {
+        if (!picture.isNull())
+            icon.addPixmap(picture, mode, state);
+    };
+    add(normal, QIcon::Normal, QIcon::Off);
+    add(set.disabled.image(index), QIcon::Disabled, QIcon::Off);
+    add(set.hot.image(index), QIcon::Active, QIcon::Off);
+    add(set.checked.image(index), QIcon::Normal, QIcon::On);
+    add(set.checked.image(index), QIcon::Active, QIcon::On);
+    add(set.disabled.image(index), QIcon::Disabled, QIcon::On);
+    return icon;
+}
+
+// Gives the items of a window their pictures from the sets of their groups.
+void setItemImages(QObject* window, std::span<const ItemImage> table, const IconSet* const sets[3])
+{
+    if (!window)
+        return;
+    const QList<QAction*> actions = window->findChildren<QAction*>();
+    for (QAction* action : actions) {
+        const QString name = action->objectName();
+        for (const ItemImage& item : table)
+            if (name == QLatin1String(item.name)) {
+                action->setIcon(iconOf(*sets[static_cast<int>(item.group)], item.index));
+                break;
+            }
+    }
+}
+
+void setToolbarIconSize(QToolBar* bar, const IconSet& set)
+{
+    if (bar && !set.normal.size.isEmpty())
+        bar->setIconSize(set.normal.size);
+}
+
+// A picture as the background of a dock (a toolbar or the menu bar); none clears it.
+void setDockBackground(QWidget* dock, const QPixmap& picture)
+{
+    if (!dock)
+        return;
+    QPalette palette = dock->palette();
+    if (picture.isNull()) {
+        dock->setPalette(QPalette());
+        dock->setAutoFillBackground(false);
+        return;
+    }
+    palette.setBrush(QPalette::Window, QBrush(picture));
+    palette.setBrush(QPalette::Button, QBrush(picture));
+    dock->setPalette(palette);
+    dock->setAutoFillBackground(true);
+}
+
+} // namespace
+
+std::array<int, 9> StatusPanelWidths(const TIni& ini)
+{
+    // The scale in single precision, each product cut to whole pixels.
+    const float w = float(ini.StatusBarWidth) / 100.0f;
+    const auto width = [w](bool shown, int base) { return shown ? int(float(base) * w) : 0; };
+    const bool time = ini.ShowTimeStatus;
+    return {width(ini.ShowFrameStatus, 105), width(ini.ShowMPL2Status, 93), width(time, 76), width(time, 76), -1,
+            width(time, 55), width(time, 35), width(time, 55), width(time, 50)};
+}
+
+QSize MainWindowMinimumSize(int compactMode, bool editorShown)
+{
+    return compactMode != 0 || !editorShown ? QSize(210, 150) : QSize(380, 340);
+}
+
+int ValidDockIndex(int dockIndex)
+{
+    return dockIndex >= 1 && dockIndex <= 4 ? dockIndex : 0;
+}
+
+Qt::ToolBarArea DockArea(int dockIndex)
+{
+    switch (ValidDockIndex(dockIndex)) {
+    case 2: return Qt::LeftToolBarArea;
+    case 3: return Qt::RightToolBarArea;
+    case 4: return Qt::BottomToolBarArea;
+    default: return Qt::TopToolBarArea; // the menu dock and the top dock share the top
+    }
+}
+
+std::span<const ToolbarKeys> MainToolbarKeys()
+{
+    return toolbarKeys;
+}
+
+std::span<const ToolbarButtonKey> ToolbarButtonKeys()
+{
+    return buttonKeys;
+}
+
+std::span<const ItemImage> ItemImages()
+{
+    return itemImages;
+}
+
+// --- The window's side ---------------------------------------------------------------------
+
+IconThemes& TFormTavimor::iconThemes()
+{
+    if (!m_iconThemes)
+        m_iconThemes = std::make_unique<IconThemes>();
+    return *m_iconThemes;
+}
+
+void TFormTavimor::LayoutStatusPanels()
+{
+    const std::array<int, 9> widths = StatusPanelWidths(Ini);
+    for (int i = 0; i < StatusPanelCount; ++i) {
+        QLabel* panel = StatusPanel(i);
+        if (!panel || widths[i] < 0)
+            continue;
+        panel->setFixedWidth(widths[i]);
+        panel->setVisible(widths[i] > 0);
+    }
+}
+
+void TFormTavimor::UpdateSizeConstraints()
+{
+    const QAction* editorItem = findChild<QAction*>(QStringLiteral("TBXPokazujedytor1"));
+    const bool editorShown = editorItem ? editorItem->isChecked() : !PanelTxtVideoOver->isHidden();
+    setMinimumSize(MainWindowMinimumSize(Ini.CompactMode, editorShown));
+}
+
+void TFormTavimor::EnableZoomItems(bool enable)
+{
+    // The window-size items join the view menu with the sizing commands.
+    for (const char* name : {"TBXPow50", "TBXPow100", "TBXPow200"})
+        if (QAction* item = findChild<QAction*>(QLatin1String(name)))
+            item->setEnabled(enable);
+}
+
+void TFormTavimor::EnablePlayCommands(bool enable)
+{
+    if (FormMP && FormMP->TBXItemPlay)
+        FormMP->TBXItemPlay->setEnabled(enable);
+    if (FormControlPanel && FormControlPanel->TBXItemPlay)
+        FormControlPanel->TBXItemPlay->setEnabled(enable);
+    // The pause/play items arrive with the playback menu.
+    for (const char* name : {"TBXPauzaOdtwarzaj1", "TBXPau1"})
+        if (QAction* item = findChild<QAction*>(QLatin1String(name)))
+            item->setEnabled(enable);
+}
+
+QList<QToolBar*> TFormTavimor::MainToolbars() const
+{
+    QList<QToolBar*> bars;
+    for (const ToolbarKeys& keys : toolbarKeys)
+        if (QToolBar* bar = ToolBar(QLatin1String(keys.toolbar)))
+            bars << bar;
+    return bars;
+}
+
+int TFormTavimor::GetDockIndex(QToolBar* toolbar) const
+{
+    if (!toolbar)
+        return 0;
+    if (m_toolbarDocks.contains(toolbar) && toolBarArea(toolbar) == DockArea(m_toolbarDocks.value(toolbar)))
+        return m_toolbarDocks.value(toolbar);
+    switch (toolBarArea(toolbar)) {
+    case Qt::TopToolBarArea: return 1;
+    case Qt::LeftToolBarArea: return 2;
+    case Qt::RightToolBarArea: return 3;
+    case Qt::BottomToolBarArea: return 4;
+    default: return 0;
+    }
+}
+
+void TFormTavimor::PlaceToolbars(const std::array<ToolbarPlace, 4>& places)
+{
+    const QList<QToolBar*> bars = MainToolbars();
+    struct Placed {
+        QToolBar* bar;
+        ToolbarPlace place;
+    };
+    std::vector<Placed> order;
+    for (int i = 0; i < bars.size() && i < 4; ++i) {
+        ToolbarPlace place = places[i];
+        place.dock = ValidDockIndex(place.dock);
+        order.push_back({bars[i], place});
+        removeToolBar(bars[i]);
+    }
+    // The menu dock comes before the top dock; within a dock row by row, then by place.
+    const auto rank = [](const ToolbarPlace& p) { return p.dock == 0 ? 0 : p.dock; };
+    std::stable_sort(order.begin(), order.end(), [&rank](const Placed& a, const Placed& b) {
+        if (DockArea(a.place.dock) != DockArea(b.place.dock))
+            return a.place.dock < b.place.dock;
+        if (rank(a.place) != rank(b.place))
+            return rank(a.place) < rank(b.place);
+        if (a.place.row != b.place.row)
+            return a.place.row < b.place.row;
+        return a.place.position < b.place.position;
+    });
+    const Placed* previous = nullptr;
+    for (const Placed& p : order) {
+        const Qt::ToolBarArea area = DockArea(p.place.dock);
+        if (previous && DockArea(previous->place.dock) == area &&
+            (previous->place.row != p.place.row || rank(previous->place) != rank(p.place)))
+            addToolBarBreak(area);
+        addToolBar(area, p.bar);
+        p.bar->show();
+        m_toolbarDocks.insert(p.bar, p.place.dock);
+        previous = &p;
+    }
+}
+
+void TFormTavimor::ApplyStoredToolbarSettings()
+{
+    const std::array<ToolbarPlace, 4> places = {ToolbarPlace{Ini.TBFilesDock, Ini.TBFilesDockPos, Ini.TBFilesDockRow},
+                                                {Ini.TBEditorDock, Ini.TBEditorDockPos, Ini.TBEditorDockRow},
+                                                {Ini.TBMovieDock, Ini.TBMovieDockPos, Ini.TBMovieDockRow},
+                                                {Ini.TBAppDock, Ini.TBAppDockPos, Ini.TBAppDockRow}};
+    PlaceToolbars(places);
+}
+
+const IconSet& TFormTavimor::GetMainIcons()
+{
+    return iconThemes().icons(IconGroup::Main, Ini.IconsTheme, Ini.ExternalIconTheme);
+}
+
+const IconSet& TFormTavimor::GetNavigatorIcons()
+{
+    return iconThemes().icons(IconGroup::Navigator, Ini.IconsTheme, Ini.ExternalIconTheme);
+}
+
+const IconSet& TFormTavimor::GetPlaylistIcons()
+{
+    return iconThemes().icons(IconGroup::Playlist, Ini.IconsTheme, Ini.ExternalIconTheme);
+}
+
+void TFormTavimor::SetToolbarImages(const IconSet& main, const IconSet& navigator, const IconSet& playlist)
+{
+    const IconSet* const sets[3] = {&main, &navigator, &playlist};
+    setItemImages(this, itemImages, sets);
+    for (QToolBar* bar : MainToolbars())
+        setToolbarIconSize(bar, main);
+    if (FormMP) {
+        setItemImages(FormMP, itemImages, sets);
+        setToolbarIconSize(FormMP->TBXToolbarNavigators, navigator);
+        setToolbarIconSize(FormMP->TBXToolbarVolume, main);
+    }
+    if (FormControlPanel) {
+        setItemImages(FormControlPanel, itemImages, sets);
+        setToolbarIconSize(FormControlPanel->TBXToolbarFSNavigators, navigator);
+        setToolbarIconSize(FormControlPanel->TBXToolbarFS, main);
+        FormControlPanel->FormResize();
+    }
+    if (FormPlayLista) {
+        setItemImages(FormPlayLista, playlistImages, sets);
+        setToolbarIconSize(FormPlayLista->TBXToolbaPL, playlist);
+    }
+}
+
+void TFormTavimor::ApplyIconTheme()
+{
+    const IconSet& main = GetMainIcons();
+    ImgTrackerPic = main.normal.image(MainIcon::SliderThumb);
+    ImgTrackerDis = main.disabled.image(MainIcon::SliderThumb);
+    ImgTrackerChk = main.checked.image(MainIcon::SliderThumb);
+    ImgTrackerHot = main.hot.image(MainIcon::SliderThumb);
+    SetTrackerPictures(ImgTrackerPic, ImgTrackerDis, ImgTrackerHot, ImgTrackerChk);
+
+    SetToolbarImages(main, GetNavigatorIcons(), GetPlaylistIcons());
+
+    // The toolbar theme: a style of that name when there is one; the toolbars keep the
+    // program's style otherwise. Items that do not fit always move into the toolbar's
+    // extension menu (the chevron).
+    const QStringList styles = QStyleFactory::keys();
+    const auto style = std::find_if(styles.begin(), styles.end(), [this](const QString& key) {
+        return key.compare(Ini.Theme, Qt::CaseInsensitive) == 0;
+    });
+    for (QToolBar* bar : MainToolbars()) {
+        if (style != styles.end() && bar->style()->name().compare(*style, Qt::CaseInsensitive) != 0)
+            bar->setStyle(QStyleFactory::create(*style));
+        bar->setToolButtonStyle(Ini.ToolBarCaptions ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
+        // A toolbar shows while at least one of its buttons does.
+        const QList<QAction*> items = bar->actions();
+        const bool anyShown = std::any_of(items.begin(), items.end(),
+                                          [](const QAction* a) { return !a->isSeparator() && a->isVisible(); });
+        bar->setVisible(anyShown);
+    }
+
+    // The skin as the background of the docks.
+    if (Ini.UseSkinOnMenu && FormMP && FormMP->ImageControl)
+        DockBackground = FormMP->ImageControl->pixmap();
+    else
+        DockBackground = QPixmap();
+    QList<QWidget*> docks{menuBar()};
+    for (QToolBar* bar : MainToolbars())
+        docks << bar;
+    if (FormControlPanel)
+        docks << FormControlPanel->TBXToolbarFS << FormControlPanel->TBXToolbarFSNavigators;
+    if (FormMP)
+        docks << FormMP->TBXToolbarNavigators << FormMP->TBXToolbarVolume;
+    if (FormPlayLista)
+        docks << FormPlayLista->TBXToolbaPL;
+    for (QWidget* dock : docks)
+        setDockBackground(dock, DockBackground);
+
+    if (FormMP)
+        FormMP->TBXToolbarNavigatorsResize();
+}

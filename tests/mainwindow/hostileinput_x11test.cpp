@@ -1,0 +1,175 @@
+// The real program given files a careless or hostile user might give it: each run ends
+// with the program answering, with a message or the file shown; none crashes or hangs.
+#include "support/tempdir.h"
+#include "support/testmovies.h"
+#include "support/waituntil.h"
+#include "support/x11windows.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QSet>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+const QString MainTitle = QStringLiteral("Tavimor-Player  b.");
+// Titles of the program's messages in English, the language of a first run.
+const QStringList MessageTitles = {"Question", "Error", "Warning", "Information"};
+
+enum class Expect { Message, Either };
+
+struct Case {
+    const char* name;
+    // Makes the file in the folder and returns the argument given to the program; an
+    // empty argument starts the program without one.
+    std::function<QString(const QDir&)> make;
+    Expect expect;
+    // The settings store the run starts with.
+    QByteArray store = "[Settings]\nFirstStart=0\n";
+};
+
+QString write(const QDir& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(name);
+    TestFiles::writeBytes(path, bytes);
+    return path;
+}
+
+QByteArray garbage(int size)
+{
+    QByteArray bytes(size, '\0');
+    quint32 x = 2463534242u;
+    for (char& b : bytes) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        b = char(x);
+    }
+    return bytes;
+}
+
+QList<Case> cases()
+{
+    return {
+        {"empty", [](const QDir& d) { return write(d, "empty.txt", ""); }, Expect::Either},
+        {"binary", [](const QDir& d) { return write(d, "binary.txt", garbage(200000)); }, Expect::Either},
+        {"ten megabyte line", [](const QDir& d) { return write(d, "long.txt", "{1}{25}" + QByteArray(10 << 20, 'x')); },
+         Expect::Either},
+        {"invalid UTF-8 with NULs",
+         [](const QDir& d) { return write(d, "bad.txt", QByteArray("{1}{25}ab\xff\xfe\xc3\0\0cd\n{30}{50}\x80\x80", 31)); },
+         Expect::Either},
+        {"odd name", [](const QDir& d) { return write(d, "-a name with \"quotes\", 'ticks' and\na line break.txt", "{1}{25}Hi\n"); },
+         Expect::Either},
+        {"folder", [](const QDir& d) { d.mkpath("folder.txt"); return d.filePath("folder.txt"); }, Expect::Message},
+        {"missing", [](const QDir& d) { return d.filePath("missing.txt"); }, Expect::Message},
+        {"pipe", [](const QDir& d) {
+             const QString path = d.filePath("pipe.txt");
+             mkfifo(QFile::encodeName(path).constData(), 0600);
+             return path;
+         }, Expect::Message},
+        {"link loop", [](const QDir& d) {
+             QFile::link(d.filePath("loop-b.txt"), d.filePath("loop-a.txt"));
+             QFile::link(d.filePath("loop-a.txt"), d.filePath("loop-b.txt"));
+             return d.filePath("loop-a.txt");
+         }, Expect::Message},
+        {"endless device", [](const QDir& d) {
+             QFile::link("/dev/zero", d.filePath("zero.txt"));
+             return d.filePath("zero.txt");
+         }, Expect::Message},
+        {"truncated movie", [](const QDir& d) {
+             QFile movie(TestMovies::clip10s());
+             movie.open(QIODevice::ReadOnly);
+             return write(d, "truncated.avi", movie.read(movie.size() / 3));
+         }, Expect::Either},
+        {"garbage movie", [](const QDir& d) { return write(d, "garbage.avi", garbage(300000)); }, Expect::Either},
+        {"garbage settings", [](const QDir&) { return QString(); }, Expect::Either,
+         "[Settings]\nFirstStart=0\nZoom=2147483647\nWindowState=2147483647\nVolume=-2147483648\n"
+         "MovieCount=2147483647\n[PlayList]\nCount=2147483647\n\xff\xfe\x00[\n=\n" + garbage(5000)},
+    };
+}
+
+class HostileInputX11 : public ::testing::TestWithParam<int> {};
+
+TEST_P(HostileInputX11, TheProgramAnswersWithAMessageOrTheFile)
+{
+    const Case c = cases().at(GetParam());
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    ASSERT_TRUE(TestFiles::writeBytes(home.filePath(".config/tavimor/registry.ini"), c.store));
+    const QDir files(home.filePath("files"));
+    files.mkpath(".");
+    const QString argument = c.make(files);
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    env.insert("XDG_CONFIG_HOME", home.filePath(".config"));
+    env.insert("XDG_DATA_HOME", home.filePath(".local/share"));
+    env.remove("QT_QPA_PLATFORM");
+    env.remove("DBUS_SESSION_BUS_ADDRESS");
+
+    // What the display shows before the program starts is not the program's.
+    QSet<quint32> before;
+    for (const X11Windows::ShownWindow& w : X11Windows::shownWindows())
+        before.insert(w.id);
+
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor"), argument.isEmpty() ? QStringList() : QStringList{argument});
+    ASSERT_TRUE(program.waitForStarted());
+
+    quint32 main = 0;
+    ASSERT_TRUE(WaitUntil([&] {
+        main = X11Windows::findShownWindow(MainTitle);
+        return main != 0 || program.state() == QProcess::NotRunning;
+    }, 90000) && main) << c.name << ": the main window did not appear";
+
+    const auto messages = [&] {
+        QList<quint32> found;
+        for (const X11Windows::ShownWindow& w : X11Windows::shownWindows())
+            if (!before.contains(w.id) && MessageTitles.contains(w.title))
+                found.append(w.id);
+        return found;
+    };
+    if (c.expect == Expect::Message)
+        EXPECT_TRUE(WaitUntil([&] { return !messages().isEmpty() || program.state() == QProcess::NotRunning; }, 30000))
+            << c.name << ": no message";
+    else
+        WaitUntil([&] { return program.state() == QProcess::NotRunning; }, 3000);
+    ASSERT_EQ(program.state(), QProcess::Running) << c.name << ": the program ended";
+
+    // It answers: its messages close, then the main window closes and the program ends.
+    QElapsedTimer sinceAsked;
+    EXPECT_TRUE(WaitUntil([&] {
+        if (!sinceAsked.isValid() || sinceAsked.elapsed() > 500) {
+            const QList<quint32> open = messages();
+            for (quint32 w : open)
+                X11Windows::requestClose(w);
+            // Found again each time: the window is made anew when the movie's picture
+            // takes its place.
+            if (open.isEmpty())
+                X11Windows::requestClose(X11Windows::findShownWindow(MainTitle));
+            sinceAsked.start();
+        }
+        return program.state() == QProcess::NotRunning;
+    }, 90000)) << c.name << ": the program did not close";
+    if (program.state() != QProcess::NotRunning) {
+        program.kill();
+        program.waitForFinished();
+    }
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HostileInputX11, ::testing::Range(0, int(cases().size())), [](const auto& info) {
+    QString name = QString::fromLatin1(cases().at(info.param).name);
+    name.replace(u' ', u'_').replace(u'-', u'_');
+    return name.toStdString();
+});
+
+} // namespace

@@ -1,0 +1,485 @@
+// The subtitles menu's format and timing commands and the frame-rate, default-format,
+// go-to and statistics commands, each run on a small document through the real editor
+// widget of the started program: the text afterwards, the undo steps and the state.
+#include "engine/subtitleline.h"
+#include "language/langstr.h"
+#include "mainwindow/dialogs/dialogwidgets.h"
+#include "mainwindow/dialogs/formpytanie01konwert.h"
+#include "mainwindow/dialogs/formpytanie03przesnap.h"
+#include "mainwindow/dialogs/formpytanie04czaswysw.h"
+#include "mainwindow/dialogs/formpytanie06zmianafpsnap.h"
+#include "mainwindow/dialogs/formpytanie08przejdzdonapisu.h"
+#include "mainwindow/dialogs/formpytanie09okreslfps.h"
+#include "mainwindow/dialogs/formpytanie14setformat.h"
+#include "mainwindow/dialogs/formstatistics.h"
+#include "mainwindow/frameratecommands.h"
+#include "mainwindow/globals.h"
+#include "mainwindow/subtitleeditor.h"
+#include "playback/subtitlescheduler.h"
+#include "settings/tappinfo.h"
+#include "support/enginefakes.h"
+#include "support/mainwindowstart.h"
+#include "support/modalanswer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTextDocument>
+
+namespace {
+
+const QStringList MicroDvd{"{25}{50}A", "{75}{100}B", "{125}{150}C"};
+
+class SubtitleCommands : public MainWindowStart {
+protected:
+    void SetUp() override
+    {
+        MainWindowStart::SetUp();
+        ForgetModalAnswers();
+        start();
+        w = FormTavimor;
+        messages = std::make_unique<RecordingMessages>();
+        question = std::make_unique<ScriptedLineErrorQuestion>();
+        w->SetFrameRate(25);
+        load(MicroDvd);
+    }
+    void TearDown() override
+    {
+        w->SynEdit->setModified(false);
+        question.reset();
+        messages.reset();
+        MainWindowStart::TearDown();
+    }
+    // A document as loaded: no undo history, not modified, the caret on line 1.
+    void load(const QStringList& lines)
+    {
+        w->SynEdit->setLines(lines);
+        w->SynEdit->document()->clearUndoRedoStacks();
+        w->SynEdit->setModified(false);
+        w->SynEdit->setCaret({1, 1});
+        w->SubtitleFormat = FormatMicroDvd;
+    }
+    // Undoes every step of the history: how many there were.
+    int undoSteps()
+    {
+        int steps = 0;
+        for (; w->SynEdit->document()->isUndoAvailable() && steps < 100; ++steps)
+            w->SynEdit->undo();
+        return steps;
+    }
+    // The text afterwards, the undo steps it took and the text they give back.
+    void expectChange(const QStringList& after, int steps, const QStringList& before)
+    {
+        EXPECT_EQ(w->SynEdit->lines(), after);
+        EXPECT_EQ(undoSteps(), steps);
+        EXPECT_EQ(w->SynEdit->lines(), before);
+    }
+    template <class Dialog>
+    void answer(std::function<void(Dialog*)> fill)
+    {
+        AnswerNextModal<Dialog>([fill](Dialog* d) {
+            if (fill)
+                fill(d);
+        });
+    }
+
+    TFormTavimor* w = nullptr;
+    std::unique_ptr<RecordingMessages> messages;
+    std::unique_ptr<ScriptedLineErrorQuestion> question;
+};
+
+TEST_F(SubtitleCommands, TheSubtitlesMenuHoldsItsItemsInOrderWithTheirKeys)
+{
+    const struct {
+        const char* name;
+        const char* keys;
+    } items[] = {
+        {"TBXZnajdramk1", "Ctrl+Shift+Alt+F"},
+        {"", ""},
+        {"TBXKonwertujformatnapisw1", "Ctrl+T"},
+        {"", ""},
+        {"TBXDodajodejmijklatki1", "Ctrl+D"},
+        {"TBXZmieiloklatekwywietlanianapisu1", "Ctrl+W"},
+        {"TBXZmianailociklateknasekund1", "Ctrl+Q"},
+        {"", ""},
+        {"TBXPrzesuteksto5klatekdoprzodu1", "Ctrl+."},
+        {"TBXPrzesuteksto5klatekdotyu1", "Ctrl+,"},
+    };
+    const QList<QAction*> actions = w->Menu("TBXTekst1")->actions();
+    ASSERT_EQ(actions.size(), int(std::size(items)));
+    for (int i = 0; i < actions.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(actions[i]->objectName(), QLatin1String(items[i].name));
+        EXPECT_EQ(actions[i]->isSeparator(), !*items[i].name);
+        EXPECT_EQ(actions[i]->shortcut(), QKeySequence(QLatin1String(items[i].keys)));
+    }
+    EXPECT_EQ(w->Action("TBXOkreleniewspczynnikaFPSfilmu1")->shortcut(), QKeySequence("Ctrl+Shift+Q"));
+    EXPECT_EQ(w->Action("TBXActiveSubtitlesFormat")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_QuoteLeft));
+}
+
+TEST_F(SubtitleCommands, ConvertingRewritesTheRangeAsOneStepAndMarksTheFormat)
+{
+    answer<TFormPytanie01Konwert>([](TFormPytanie01Konwert* d) {
+        d->RadioButton4->setChecked(true);
+        d->RadioGroupZone->SetItemIndex(0);
+        d->Button1Click();
+    });
+    w->Action("TBXKonwertujformatnapisw1")->trigger();
+    EXPECT_EQ(w->SubtitleFormat, FormatMpl2);
+    EXPECT_EQ(w->DefaultSubtitlesFormat, FormatMpl2);
+    EXPECT_TRUE(w->SynEdit->modified());
+    expectChange({"[10][20]A", "[30][40]B", "[50][60]C"}, 1, MicroDvd);
+}
+
+TEST_F(SubtitleCommands, CancelledConversionChangesNothing)
+{
+    answer<TFormPytanie01Konwert>([](TFormPytanie01Konwert* d) { d->Button2Click(); });
+    EXPECT_FALSE(w->ConvertSubtitleFormat(nullptr, false, false));
+    EXPECT_FALSE(w->SynEdit->modified());
+    expectChange(MicroDvd, 0, MicroDvd);
+}
+
+TEST_F(SubtitleCommands, QuietConversionImportsSubRipWithoutAskingOrChecking)
+{
+    load({"1", "00:00:01,000 --> 00:00:02,000", "Hello", "", "2", "00:00:03,000 --> 00:00:04,000", "World"});
+    w->SubtitleFormat = FormatSubRip;
+    w->DefaultSubtitlesFormat = FormatTimeHH;
+    EXPECT_TRUE(w->ConvertSubtitleFormat(nullptr, true, true));
+    EXPECT_EQ(w->SynEdit->lines(), (QStringList{"{25}{50}Hello", "{75}{100}World"}));
+    EXPECT_TRUE(question->askedLines.isEmpty());
+    EXPECT_EQ(w->SubtitleFormat, FormatMicroDvd);
+    EXPECT_EQ(w->DefaultSubtitlesFormat, FormatMicroDvd);
+    EXPECT_TRUE(w->SynEdit->modified());
+}
+
+TEST_F(SubtitleCommands, CancelledSamiImportKeepsTheFormatAndTheModifiedFlag)
+{
+    // Two classes need the class window; without it the import is cancelled.
+    const QStringList sami{"<SAMI><HEAD><STYLE TYPE=\"text/css\"><!--",
+                           ".ENCC {Name: English; lang: en-US;}", ".PLPC {Name: Polish; lang: pl-PL;}",
+                           "--></STYLE></HEAD><BODY>", "<SYNC Start=1000><P Class=ENCC>Hello",
+                           "<SYNC Start=1000><P Class=PLPC>Witaj", "</BODY></SAMI>"};
+    load(sami);
+    w->SubtitleFormat = FormatSami;
+    w->DefaultSubtitlesFormat = FormatTimeH;
+    EXPECT_FALSE(w->ConvertSubtitleFormat(nullptr, true, true));
+    EXPECT_EQ(w->SynEdit->lines(), sami);
+    EXPECT_EQ(w->SubtitleFormat, FormatSami);
+    EXPECT_EQ(w->DefaultSubtitlesFormat, FormatTimeH);
+    EXPECT_FALSE(w->SynEdit->modified());
+}
+
+TEST_F(SubtitleCommands, ShiftByTheDialogOverTheZoneKeepsTheTypedSeconds)
+{
+    AppInfo->MeasuredDelay = QStringLiteral("0.0");
+    w->SynEdit->setCaret({1, 2});
+    answer<TFormPytanie03PrzesNap>([](TFormPytanie03PrzesNap* d) {
+        d->EditSec->setText(QStringLiteral("2"));
+        d->CheckBoxTo->setChecked(false);
+        d->RadioGroupZone->SetItemIndex(1); // from the caret line
+        d->Button1Click();
+    });
+    w->Action("TBXDodajodejmijklatki1")->trigger();
+    EXPECT_EQ(AppInfo->MeasuredDelay, "2");
+    EXPECT_TRUE(messages->boxes.isEmpty());
+    expectChange({"{25}{50}A", "{125}{100}B", "{175}{150}C"}, 1, MicroDvd);
+}
+
+TEST_F(SubtitleCommands, DirectShiftTakesAllLinesWithoutDialogOrWarning)
+{
+    bool dialogShown = false;
+    answer<TFormPytanie03PrzesNap>([&](TFormPytanie03PrzesNap* d) {
+        dialogShown = true;
+        d->Button2Click();
+    });
+    w->SynEdit->setSelection({1, 2}, {1, 3});
+    w->ShiftSubtitleTimes(nullptr, -3, true);
+    QApplication::processEvents();
+    EXPECT_FALSE(dialogShown);
+    EXPECT_TRUE(messages->boxes.isEmpty()); // no negative-time warning
+    expectChange({"{-50}{-25}A", "{0}{25}B", "{50}{75}C"}, 1, MicroDvd);
+}
+
+TEST_F(SubtitleCommands, ShiftEndsWhenTheFrameRateQuestionIsCancelled)
+{
+    w->Fps = 0;
+    AppInfo->Fps = 0;
+    bool shiftAsked = false;
+    answer<TFormPytanie09OkreslFPS>([](TFormPytanie09OkreslFPS* d) { d->Button2Click(); });
+    answer<TFormPytanie03PrzesNap>([&](TFormPytanie03PrzesNap* d) {
+        shiftAsked = true;
+        d->Button2Click();
+    });
+    w->DodajKlatkiClick();
+    QApplication::processEvents();
+    EXPECT_FALSE(shiftAsked);
+    EXPECT_EQ(w->SynEdit->lines(), MicroDvd);
+}
+
+TEST_F(SubtitleCommands, LinesTheCheckDeletesAreASecondUndoStep)
+{
+    const QStringList text{"{25}{50}A", "not a subtitle", "{75}{100}B"};
+    load(text);
+    question->reply = LineErrorAnswer::Delete;
+    w->ShiftSubtitleTimes(nullptr, 1, true);
+    expectChange({"{50}{75}A", "{100}{125}B"}, 2, text);
+}
+
+TEST_F(SubtitleCommands, DisplayTimesUseTheDialogsExtraSecondsOnlyMeanwhile)
+{
+    const float extra = engineOptions.AdditionalPlus;
+    answer<TFormPytanie04CzasWysw>([](TFormPytanie04CzasWysw* d) {
+        d->CheckBox1->setChecked(false);
+        d->CheckBoxOverwrite->setChecked(false);
+        d->CheckBoxNa100->setChecked(false);
+        d->CheckBoxNieWieksze->setChecked(false);
+        d->EditShowSec->setText(QStringLiteral("0.4"));
+        d->EditShowSecAdd->setText(QStringLiteral("0"));
+        d->CheckBoxAsDefault->setChecked(false);
+        d->RadioGroupZone->SetItemIndex(0);
+        d->Button1Click();
+    });
+    w->Action("TBXZmieiloklatekwywietlanianapisu1")->trigger();
+    EXPECT_EQ(engineOptions.AdditionalPlus, extra);
+    expectChange({"{25}{35}A", "{75}{85}B", "{125}{135}C"}, 1, MicroDvd);
+}
+
+TEST_F(SubtitleCommands, FrameRateChangeRetimesAndIsRememberedForMerges)
+{
+    SubtitlesRetimed = false;
+    RetimedByTwoPoints = true;
+    answer<TFormPytanie06ZmianaFPSNap>([](TFormPytanie06ZmianaFPSNap* d) {
+        d->ComboBoxFpsAct->setEditText(QStringLiteral("25"));
+        d->ComboBoxFpsDest->setEditText(QStringLiteral("50"));
+        d->RadioGroupZone->SetItemIndex(0);
+        d->Button1Click();
+    });
+    w->Action("TBXZmianailociklateknasekund1")->trigger();
+    expectChange({"{50}{100}A", "{150}{200}B", "{250}{300}C"}, 1, MicroDvd);
+    EXPECT_TRUE(SubtitlesRetimed);
+    EXPECT_FALSE(RetimedByTwoPoints);
+    EXPECT_EQ(LastFpsChange.source, 25);
+    EXPECT_EQ(LastFpsChange.target, 50);
+    EXPECT_EQ(w->Fps, 25); // the rate in use stays
+}
+
+TEST_F(SubtitleCommands, FrameRateChangeStoppedAtTheCheckLeavesTheMemory)
+{
+    load({"{25}{50}A", "bad", "{75}{100}B"});
+    SubtitlesRetimed = false;
+    question->reply = LineErrorAnswer::Break;
+    answer<TFormPytanie06ZmianaFPSNap>([](TFormPytanie06ZmianaFPSNap* d) {
+        d->ComboBoxFpsAct->setEditText(QStringLiteral("25"));
+        d->ComboBoxFpsDest->setEditText(QStringLiteral("50"));
+        d->RadioGroupZone->SetItemIndex(0);
+        d->Button1Click();
+    });
+    w->Zmianailociklateknasekund1Click();
+    EXPECT_FALSE(SubtitlesRetimed);
+    EXPECT_EQ(w->SynEdit->line(0), "{25}{50}A");
+}
+
+TEST_F(SubtitleCommands, HalfASecondMovesTheSubtitleInEffect)
+{
+    const struct {
+        const char* name;
+        bool editorShown;
+        bool subtitleOnScreen;
+        int caretLine;    // 1-based
+        int subtitleLine; // the scheduler's current subtitle, 1-based
+        double seconds;
+        QStringList expected;
+    } cases[] = {
+        {"caret line 1 forward", true, false, 1, 0, 0.5, {"{38}{63}A", "{75}{100}B", "", "{125}{150}C"}},
+        {"caret line 2 back", true, false, 2, 0, -0.5, {"{25}{50}A", "{63}{88}B", "", "{125}{150}C"}},
+        // Hidden editor: the subtitle on screen, not the line after the look-ahead one.
+        {"hidden editor, subtitle shown", false, true, 1, 4, 0.5, {"{25}{50}A", "{75}{100}B", "", "{138}{163}C"}},
+        {"hidden editor, nothing shown", false, false, 1, 4, 0.5, {"{25}{50}A", "{75}{100}B", "", "{125}{150}C"}},
+    };
+    const QStringList text{"{25}{50}A", "{75}{100}B", "", "{125}{150}C"};
+    if (!w->SubtitleDisplayOn())
+        w->Wywietlajnapisy1Click();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        load(text);
+        w->Ini.EditorEnabled = c.editorShown;
+        w->SynEdit->setCaret({3, c.caretLine});
+        w->Scheduler().CurrentSubtitleLineNumber = c.subtitleLine;
+        w->Scheduler().CurrentSubtitleLine = c.subtitleLine + 1;
+        w->Scheduler().SubtitleShown = c.subtitleOnScreen;
+        w->ResyncSubtitles = false;
+        if (c.seconds > 0)
+            w->Action("TBXPrzesuteksto5klatekdoprzodu1")->trigger();
+        else
+            w->Action("TBXPrzesuteksto5klatekdotyu1")->trigger();
+        const bool changed = c.expected != text;
+        EXPECT_EQ(w->SynEdit->caret(), (EditorPos{3, c.caretLine}));
+        EXPECT_EQ(w->ResyncSubtitles, changed && !c.editorShown);
+        expectChange(c.expected, changed ? 1 : 0, text);
+    }
+    w->Ini.EditorEnabled = true;
+}
+
+TEST_F(SubtitleCommands, DefaultFormatCaptionNamesTheFormat)
+{
+    LangStr[LangId::TBXActiveSubtitlesFormat] = QStringLiteral("Default subtitle &format");
+    const struct {
+        int code;
+        const char* caption;
+    } cases[] = {
+        {0, "Default subtitle &format: NA"},      {1, "Default subtitle &format: 00:00:00"},
+        {2, "Default subtitle &format: 0:00:00"}, {3, "Default subtitle &format: MicroDVD"},
+        {4, "Default subtitle &format: MPL2"},    {5, "Default subtitle &format: SubStation Alpha"},
+        {6, "Default subtitle &format: NA"},      {99, "Default subtitle &format: NA"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        w->SetDefaultFormat(c.code);
+        EXPECT_EQ(w->DefaultSubtitlesFormat, c.code);
+        EXPECT_EQ(w->Action("TBXActiveSubtitlesFormat")->text(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(w->Action("TBXTBDefaultFormat")->toolTip(),
+                  QString::fromUtf8(c.caption).remove(u'&') + QStringLiteral(" (Ctrl+~)"));
+    }
+    EXPECT_EQ(DefaultFormatHint(QStringLiteral("Default &format: MPL2 & more")),
+              "Default format: MPL2 & more (Ctrl+~)");
+}
+
+TEST_F(SubtitleCommands, DefaultFormatDialogStoresTheChoiceOnlyOnOk)
+{
+    const struct {
+        bool ok;
+        int expected;
+    } cases[] = {{true, FormatSsa}, {false, FormatMpl2}};
+    for (const auto& c : cases) {
+        w->SetDefaultFormat(FormatMpl2);
+        const bool ok = c.ok;
+        answer<TFormPytanie14SetFormat>([ok](TFormPytanie14SetFormat* d) {
+            EXPECT_TRUE(d->Formats.RadioButtons[3]->isChecked());
+            d->Formats.RadioButtons[4]->setChecked(true);
+            ok ? d->Button1Click() : d->Button2Click();
+        });
+        w->Action("TBXActiveSubtitlesFormat")->trigger();
+        EXPECT_EQ(w->DefaultSubtitlesFormat, c.expected);
+        EXPECT_TRUE(w->Action("TBXActiveSubtitlesFormat")->text().endsWith(
+            LangStr[c.expected == FormatSsa ? LangId::FormatNameSSA : LangId::FormatNameMPL2]));
+    }
+}
+
+TEST_F(SubtitleCommands, SetFrameRateSetsTheRateAndItsTexts)
+{
+    const struct {
+        double rate;
+        double duration;
+        int frameCount;
+        const char* text;
+    } cases[] = {
+        {23.976, 100, 2397, "23.976"},
+        {25, 100, 2500, "25.0"},
+        {29.97003, 10, 299, "29.97"},
+        {30, 0, 0, "30.0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        w->Duration = c.duration;
+        w->ResyncSubtitles = false;
+        w->SetFrameRate(c.rate);
+        EXPECT_EQ(w->Fps, c.rate);
+        EXPECT_EQ(AppInfo->Fps, c.rate);
+        EXPECT_EQ(w->FrameCount, c.frameCount);
+        EXPECT_EQ(AppInfo->FpsText, QString::fromUtf8(c.text));
+        EXPECT_TRUE(w->ResyncSubtitles);
+    }
+}
+
+TEST_F(SubtitleCommands, DefaultFrameRateCommandAsksEvenWhenARateIsKnown)
+{
+    w->Duration = 100;
+    w->ResyncSubtitles = false;
+    answer<TFormPytanie09OkreslFPS>([](TFormPytanie09OkreslFPS* d) {
+        EXPECT_FALSE(d->LabelDesc->isVisible());
+        EXPECT_EQ(d->ComboBoxFps->currentText(), "25");
+        d->ComboBoxFps->setEditText(QStringLiteral("23,976"));
+        d->Button1Click();
+    });
+    w->Action("TBXOkreleniewspczynnikaFPSfilmu1")->trigger();
+    EXPECT_EQ(w->Fps, 23.976);
+    EXPECT_EQ(w->FrameCount, 2397);
+    EXPECT_EQ(AppInfo->FpsText, "23.976");
+    EXPECT_TRUE(w->ResyncSubtitles);
+
+    answer<TFormPytanie09OkreslFPS>([](TFormPytanie09OkreslFPS* d) {
+        d->ComboBoxFps->setEditText(QStringLiteral("50"));
+        d->Button2Click();
+    });
+    w->OkreleniewspczynnikaFPSfilmu1Click();
+    EXPECT_EQ(w->Fps, 23.976);
+}
+
+TEST_F(SubtitleCommands, GoToPutsTheCaretOnTheTextOfTheSubtitleAtTheTime)
+{
+    answer<TFormPytanie08PrzejdzDoNapisu>([](TFormPytanie08PrzejdzDoNapisu* d) {
+        d->EditGotoSec->setText(QStringLiteral("3.5"));
+        d->Button1Click();
+    });
+    w->Action("TBXZnajdramk1")->trigger();
+    EXPECT_EQ(w->SynEdit->caret(), (EditorPos{10, 2}));
+    EXPECT_EQ(w->SynEdit->lines(), MicroDvd);
+}
+
+TEST_F(SubtitleCommands, GoToInFullScreenAsksNothing)
+{
+    w->Fps = 0;
+    bool asked = false;
+    answer<TFormPytanie09OkreslFPS>([&](TFormPytanie09OkreslFPS* d) {
+        asked = true;
+        d->Button2Click();
+    });
+    w->FullScreen = true;
+    w->Znajdramk1Click();
+    w->FullScreen = false;
+    QApplication::processEvents();
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(w->SynEdit->caret(), (EditorPos{1, 1}));
+}
+
+TEST_F(SubtitleCommands, StatisticsStoreTheirFieldsBack)
+{
+    AppInfo->MovieCount = 7;
+    AppInfo->SubtitleCount = 9;
+    AppInfo->ExecuteCount = QStringLiteral("12");
+    answer<TFormStatistics>([](TFormStatistics* d) {
+        EXPECT_EQ(d->EditMoviesCount->text(), "7");
+        EXPECT_EQ(d->EditSubtitlesCount->text(), "9");
+        // What the reset leaves in the fields.
+        d->EditDateFrom->setText(QStringLiteral("26-12-14"));
+        d->EditExecuteCount->setText(QStringLiteral("0"));
+        d->EditMoviesCount->setText(QStringLiteral("0"));
+        d->EditSubtitlesCount->setText(QStringLiteral("0"));
+        d->accept();
+    });
+    w->Statystyki1Click();
+    EXPECT_EQ(AppInfo->DateFrom, "26-12-14");
+    EXPECT_EQ(AppInfo->ExecuteCount, "0");
+    EXPECT_EQ(AppInfo->MovieCount, 0);
+    EXPECT_EQ(AppInfo->SubtitleCount, 0);
+}
+
+TEST_F(SubtitleCommands, AChosenLanguageIsStoredAndTheDefaultFormatShownAgain)
+{
+    w->Ini.LanguageFile = QStringLiteral("missing.slg");
+    w->ShowLanguageDialog(false); // no chooser yet: nothing chosen
+    EXPECT_EQ(w->Ini.LanguageFile, "english.slg");
+
+    w->SetDefaultFormat(FormatMicroDvd);
+    LangStr[LangId::TBXActiveSubtitlesFormat] = QStringLiteral("stale");
+    w->ApplyChosenLanguage(programDir() + QStringLiteral("/language/english.slg"));
+    EXPECT_EQ(w->Ini.LanguageFile, "english.slg");
+    EXPECT_EQ(w->Action("TBXActiveSubtitlesFormat")->text(), "Default subtitle &format: MicroDVD");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,273 @@
+// Loading and saving all settings through the records: round trips of every key, the
+// save classes, the window bounds, the stored playlist, embedded mode and what a
+// hand-written store may hold.
+#include "settings/settingsio.h"
+#include "settings/settingsstore.h"
+#include "support/tempdir.h"
+#include "support/tempsettings.h"
+#include "settingvalues.h"
+
+#include <QFile>
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every member changed, with the values that the loader takes exactly as stored: plain
+// file names, a normal window, and the version the saver writes.
+void changeEveryMember(TIni& ini, TAppInfo& app)
+{
+    for (const SettingKey& k : settingKeys())
+        changeMember(k, ini, app);
+    ini.LanguageFile = QStringLiteral("polski.slg");
+    ini.ExternalIconTheme = QStringLiteral("Nuvola blue");
+    ini.SkinFileName = QStringLiteral("Blue skin.bmp");
+    ini.WindowState = 0;
+    app.BuildVersion = ini.LastTavimorVersion;
+}
+
+// The keys a save wrote into an empty store, as "section/key".
+QSet<QString> writtenKeys()
+{
+    const IniFile file(SettingsStore::registryFilePath());
+    QSet<QString> keys;
+    for (const QString& section : file.sections())
+        for (const QString& key : file.keys(section))
+            keys.insert(section + u'/' + key);
+    return keys;
+}
+
+QSet<QString> keysOfClasses(std::initializer_list<SaveClass> classes)
+{
+    QSet<QString> keys;
+    for (const SettingKey& k : settingKeys())
+        if (std::find(classes.begin(), classes.end(), k.saved) != classes.end())
+            keys.insert(QLatin1String(k.section) + u'/' + QLatin1String(k.key));
+    return keys;
+}
+
+TEST(SettingsIo, EveryKeyWithANonDefaultValueComesBackInTheNextRun)
+{
+    TempSettingsFolders folders;
+    TIni ini;
+    TAppInfo app;
+    changeEveryMember(ini, app);
+    ASSERT_TRUE(SaveSettings(ini, app, true, true, false));
+
+    TIni loaded;
+    TAppInfo loadedApp;
+    LoadSettings(loaded, loadedApp);
+    for (const SettingKey& k : settingKeys()) {
+        if (k.saved == SaveClass::AlwaysNeverRead)
+            continue;
+        QVariant expected = memberValue(k, ini, app);
+        if (qstrcmp(k.key, "ExecuteCount") == 0)
+            expected = QString::number(expected.toString().toInt() + 1); // this run counts
+        EXPECT_EQ(memberValue(k, loaded, loadedApp), expected) << k.section << "/" << k.key;
+    }
+    // Written, never read.
+    EXPECT_EQ(loaded.LastApplicationDir, QString());
+    EXPECT_EQ(IniFile(SettingsStore::registryFilePath()).readString("Settings", "LastApplicationDir"),
+              ini.LastApplicationDir);
+}
+
+TEST(SettingsIo, EachSaveWritesItsClassesOnly)
+{
+    const struct {
+        const char* name;
+        bool saveAll, saveVideo, fromOptions;
+        std::initializer_list<SaveClass> classes;
+    } cases[] = {
+        {"state of the run", false, false, false, {SaveClass::Always, SaveClass::AlwaysNeverRead}},
+        {"video", false, true, false,
+         {SaveClass::Always, SaveClass::AlwaysNeverRead, SaveClass::Video, SaveClass::AllAndVideo}},
+        {"all from the options", true, false, true,
+         {SaveClass::Always, SaveClass::AlwaysNeverRead, SaveClass::All, SaveClass::AllAndVideo}},
+        {"all from the menu", true, false, false,
+         {SaveClass::Always, SaveClass::AlwaysNeverRead, SaveClass::All, SaveClass::AllAndVideo,
+          SaveClass::AllMenuOnly}},
+    };
+    for (const auto& c : cases) {
+        TempSettingsFolders folders;
+        TIni ini;
+        TAppInfo app;
+        ini.PlayListaContains = {"/films/a.avi", "/films/b.avi"};
+        ini.Association = {"mkv"};
+        ASSERT_TRUE(SaveSettings(ini, app, c.saveAll, c.saveVideo, c.fromOptions)) << c.name;
+        QSet<QString> expected = keysOfClasses(c.classes);
+        expected << "PlayLista_Contains/p0" << "PlayLista_Contains/p1";
+        if (c.saveAll)
+            expected << "Association/0";
+        EXPECT_EQ(writtenKeys(), expected) << c.name;
+    }
+    // The nine video settings.
+    EXPECT_EQ(keysOfClasses({SaveClass::Video, SaveClass::AllAndVideo}).size(), 9);
+}
+
+TEST(SettingsIo, WindowBoundsAreThoseOfTheNormalState)
+{
+    const struct {
+        const char* name;
+        int state, top;
+        const char* storedTop;
+        const char* storedLeft;
+    } cases[] = {
+        {"normal", 0, 130, "130", "120"},
+        {"parked off screen", 0, -5000, "0", "120"},
+        {"a little above the screen", 0, -2500, "-2500", "120"},
+        {"maximized", 2, 130, "77", "66"},
+        {"minimized", 1, 130, "77", "66"},
+    };
+    for (const auto& c : cases) {
+        TempSettingsFolders folders;
+        ASSERT_TRUE(TestFiles::writeBytes(SettingsStore::registryFilePath(), "[Window]\nLeft=66\nTop=77\n"));
+        TIni ini;
+        TAppInfo app;
+        ini.WindowState = c.state;
+        ini.WindowLeft = 120;
+        ini.WindowTop = c.top;
+        ASSERT_TRUE(SaveSettings(ini, app, false, false, false));
+        const IniFile stored(SettingsStore::registryFilePath());
+        EXPECT_EQ(stored.readString("Window", "Top"), c.storedTop) << c.name;
+        EXPECT_EQ(stored.readString("Window", "Left"), c.storedLeft) << c.name;
+        EXPECT_EQ(stored.readInteger("Window", "WindowState", -1), c.state) << c.name;
+    }
+}
+
+TEST(SettingsIo, StoredPlaylistIsWrittenAnewAndReadOnlyAsFarAsItGoes)
+{
+    TempSettingsFolders folders;
+    ASSERT_TRUE(TestFiles::writeBytes(SettingsStore::registryFilePath(),
+                                      "[PlayLista_Contains]\nCount=3\np0=/old/a.avi\np1=/old/b.avi\np2=/old/c.avi\n"));
+    TIni ini;
+    TAppInfo app;
+    ini.PlayListaSelected = -1;
+    ASSERT_TRUE(SaveSettings(ini, app, false, false, false));
+    const IniFile stored(SettingsStore::registryFilePath());
+    EXPECT_EQ(stored.keys("PlayLista_Contains"), (QStringList{"Count", "Selected"}));
+    EXPECT_EQ(stored.readString("PlayLista_Contains", "Count"), "0");
+    EXPECT_EQ(stored.readString("PlayLista_Contains", "Selected"), "-1");
+
+    // A huge count costs nothing: only the entries present are read.
+    ASSERT_TRUE(TestFiles::writeBytes(SettingsStore::registryFilePath(),
+                                      "[PlayLista_Contains]\nCount=2147483647\np0=/f/a.avi\np2=/f/c.avi\n"
+                                      "p-1=/f/x.avi\npx=/f/y.avi\nSelected=1\n"));
+    TIni loaded;
+    LoadSettings(loaded, app);
+    EXPECT_EQ(loaded.PlayListaContains, (QStringList{"/f/a.avi", "/f/c.avi"}));
+    EXPECT_EQ(loaded.PlayListaSelected, 1);
+}
+
+TEST(SettingsIo, EmbeddedModeWritesNothing)
+{
+    TempSettingsFolders folders;
+    const QByteArray before = "[Settings]\nOSDDelay=700\n";
+    ASSERT_TRUE(TestFiles::writeBytes(SettingsStore::registryFilePath(), before));
+    TIni ini;
+    TAppInfo app;
+    app.PluginMode = true;
+    ini.OSDDelay = 900;
+    EXPECT_TRUE(SaveSettings(ini, app, true, true, false));
+    SaveSessionSettings(ini, app);
+    EXPECT_EQ(TestFiles::readBytes(SettingsStore::registryFilePath()), before);
+    ini.Keep_Settings_in_system_Registry = false;
+    SaveSessionSettings(ini, app);
+    EXPECT_FALSE(QFile::exists(SettingsStore::iniFilePath()));
+}
+
+// A store written by hand: values out of their range, codes that mean nothing, huge
+// numbers and names that would leave their folders.
+TEST(SettingsIo, HandWrittenStoreLoadsSafely)
+{
+    TempSettingsFolders folders;
+    ASSERT_TRUE(TestFiles::writeBytes(SettingsStore::registryFilePath(),
+                                      "[Settings]\nDefaultSubtitlesFormat=9\nDelaySubtitleOn=0\n"
+                                      "TimePosOnFullScreenMode=-3\nTimePosOnWindowedMode=2147483647\n"
+                                      "FontSizeProgress=99\nLanguageFile=../../etc/passwd\nEditorFontSize=2147483647\n"
+                                      "[Window]\nWindowState=-1\nWidth=2147483647\n"
+                                      "[Fonts]\nSize=0\nCharset=99999\n"
+                                      "[ToolBar_Pos]\nTBFilesDock=7\nTBEditorDock=-1\n"
+                                      "[ToolBar]\nExternalIconTheme=/usr/share/icons\n"
+                                      "[DockedWindows]\nPlayListaFS_DockedTo=9\nCTRLPanelCtrlFS_DockedTo=-2147483648\n"
+                                      "[Association]\nCount=2147483647\n3=mkv\n"
+                                      "[Skin]\nSkinFileName=C:\\Program Files\\Tavimor\\Skins\\Blue.bmp\n"
+                                      "[TrackerWidth]\nSettingsTracker=2147483647\nVideoSeekTracker=-7\n"
+                                      "[Statistics]\nExecuteCount=2147483647\n"));
+    TIni ini;
+    TAppInfo app;
+    LoadSettings(ini, app);
+    EXPECT_EQ(ini.DefaultSubtitlesFormat, 3);
+    EXPECT_EQ(ini.DelaySubtitleOn, 1);
+    EXPECT_EQ(ini.TimePosOnFullScreenMode, 0);
+    EXPECT_EQ(ini.TimePosOnWindowedMode, 4);
+    EXPECT_EQ(ini.FontSizeProgress, 20);
+    EXPECT_EQ(ini.LanguageFile, QString());
+    EXPECT_EQ(ini.EditorFontSize, 200);
+    EXPECT_EQ(ini.WindowState, 0);
+    EXPECT_EQ(ini.WindowWidth, 32767);
+    EXPECT_EQ(ini.FontsSize, 10);
+    EXPECT_EQ(ini.FontsCharset, 255);
+    EXPECT_EQ(ini.TBFilesDock, 0);
+    EXPECT_EQ(ini.TBEditorDock, 0);
+    EXPECT_EQ(ini.ExternalIconTheme, QString());
+    EXPECT_EQ(ini.DockedWindows.PlayListaFS.Dock.DockedTo, 0);
+    EXPECT_EQ(ini.DockedWindows.CTRLPanelCtrlFS.Dock.DockedTo, 0);
+    EXPECT_EQ(ini.Association, (QStringList{"ogm", "asx", "rmvb", "mkv"}));
+    EXPECT_EQ(ini.SkinFileName, "Blue.bmp");
+    EXPECT_EQ(ini.SettingsTracker, 40);
+    EXPECT_EQ(ini.VideoSeekTracker, 5);
+    EXPECT_EQ(app.ExecuteCount, "2147483647");
+}
+
+TEST(SettingsIo, StoredFileNamesStayInsideTheirFolders)
+{
+    const struct {
+        const char* stored;
+        const char* plain; // as a language file or icon theme
+        const char* skin;
+    } cases[] = {
+        {"polski.slg", "polski.slg", "polski.slg"},
+        {"", "", ""},
+        {"..", "", ""},
+        {".", "", ""},
+        {"/etc/passwd", "", ""},
+        {"language/polski.slg", "", ""},
+        {"..\\polski.slg", "", ""},
+        {"skins/blue.bmp", "", "blue.bmp"},
+        {"C:\\Tavimor\\SKINS\\blue.bmp", "", "blue.bmp"},
+        {"/home/x/skins/../blue.bmp", "", ""},
+        {"skins/..", "", ""},
+        {"skins/", "", ""},
+        {"a\tb", "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PlainFileName(QString::fromUtf8(c.stored)), c.plain) << c.stored;
+        EXPECT_EQ(SkinName(QString::fromUtf8(c.stored)), c.skin) << c.stored;
+    }
+}
+
+TEST(SettingsIo, PortableIniFileIsUsedOnlyWhenNobodyElseCanWriteIt)
+{
+    TempSettingsFolders folders;
+    const QString beside = folders.programDir() + "/tavimor.ini";
+    ASSERT_TRUE(TestFiles::writeBytes(beside, "[START_SETTINGS]\nKeep_Settings_in_system_Registry=0\n"));
+    QFile file(beside);
+    const QFileDevice::Permissions own = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    for (const auto& [permissions, trusted] :
+         {std::pair{own, true}, std::pair{own | QFileDevice::WriteGroup, false},
+          std::pair{own | QFileDevice::WriteOther, false}}) {
+        ASSERT_TRUE(file.setPermissions(permissions));
+        EXPECT_EQ(SettingsStore::iniFilePath(), trusted ? beside : folders.configHome() + "/tavimor/tavimor.ini");
+        EXPECT_EQ(SettingsStore::readStoreChoice(), !trusted);
+    }
+
+    // The program's own saves leave the file writable by its owner only.
+    ASSERT_TRUE(file.setPermissions(own));
+    SettingsStore store(false);
+    store.StoreWriteInteger("Settings", "OSDDelay", 900);
+    ASSERT_TRUE(store.flush());
+    EXPECT_FALSE(QFile(beside).permissions() & (QFileDevice::WriteGroup | QFileDevice::WriteOther));
+    EXPECT_EQ(SettingsStore::iniFilePath(), beside);
+}
+
+} // namespace
