@@ -45,6 +45,7 @@ class QToolBar;
 class SubtitleEditor;
 class SubtitleScheduler;
 class TFormSubtitlesSearch;
+class TFormUstawienia;
 class TMediaPlayerNew;
 class TKVTrackBar;
 struct IconSet;
@@ -351,7 +352,6 @@ public:
     // the subtitles menu).
     void SledzenieNapisow1Click();
     void Przezroczystenapisy1Click();
-    void Ustawieniaprogramu1Click();
 
     // --- Skins and slider pictures (skins.cpp) -----------------------------------------
     // The thirteen image sliders of the player window, the control panel and the slider
@@ -528,6 +528,19 @@ public:
     // The support window at start, until its box is ticked for the build that runs.
     void ShowSupportWindow();
     void Zapiszaktualneustawieniajakodomylne1Click();
+
+    // --- The options dialog and applying the options (optionscommands.cpp) -------------
+    // The options command (not in full screen); from the item TBXOpcjenapisw1 the dialog
+    // shows the subtitle-font page only.
+    void Ustawieniaprogramu1Click(QObject* sender = nullptr);
+    // The subtitle-font command.
+    void Opcjenapisw1Click();
+    // Every control of the dialog from the settings, and after OK the settings from the
+    // controls, applied to the windows, the engine and the store.
+    void FillOptionsDialog(TFormUstawienia& dialog);
+    void ApplyOptionsDialog(const TFormUstawienia& dialog);
+    // The auto-save timer as the settings say.
+    void ApplyAutoSaveTimer();
 
     // --- Loading and saving the settings (settingscommands.cpp) ------------------------
     // Reads the whole store into Ini and puts every value onto the windows built so far;
