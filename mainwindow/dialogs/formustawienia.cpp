@@ -68,6 +68,8 @@ const struct {
 constexpr int Charsets[8] = {1, 238, 0, 162, 163, 178, 186, 204};
 constexpr int DefaultCharset = 1;
 
+constexpr int DialogWidth = 720;
+
 // The priority classes of the priority list, by index.
 constexpr int Priorities[4] = {256, 128, 32, 64};
 
@@ -113,6 +115,17 @@ QStringList screenFonts()
     return fonts;
 }
 
+// Trims blanks and control characters at both ends.
+QString trimmedText(const QString& text)
+{
+    qsizetype first = 0, last = text.size();
+    while (first < last && text.at(first).unicode() <= 32)
+        ++first;
+    while (last > first && text.at(last - 1).unicode() <= 32)
+        --last;
+    return text.mid(first, last - first);
+}
+
 // The items of an editable combo box replaced, its typed text kept.
 void setItemsKeepingText(QComboBox* box, const QStringList& items)
 {
@@ -146,13 +159,7 @@ QString HintWithoutShortcut(const QString& text)
     QString rest = text;
     if (close > open)
         rest.remove(open, close - open + 1);
-    // Blanks and control characters at both ends go.
-    qsizetype first = 0, last = rest.size();
-    while (first < last && rest.at(first).unicode() <= 32)
-        ++first;
-    while (last > first && rest.at(last - 1).unicode() <= 32)
-        --last;
-    return rest.mid(first, last - first);
+    return trimmedText(rest);
 }
 
 TFormUstawienia::TFormUstawienia(const QString& programPath, QWidget* parent, TAppInfo* appInfo)
@@ -160,7 +167,8 @@ TFormUstawienia::TFormUstawienia(const QString& programPath, QWidget* parent, TA
     , m_programPath(programPath)
 {
     setWindowTitle(QStringLiteral("Opcje"));
-    setFixedSize(590, 463);
+    // Wide enough for the longest captions in the desktop's fonts.
+    setFixedSize(DialogWidth, 463);
     QFont font = this->font();
     font.setPointSize(8);
     setFont(font);
@@ -179,7 +187,7 @@ TFormUstawienia::TFormUstawienia(const QString& programPath, QWidget* parent, TA
     ImageGradient = named(new QLabel(this), "ImageGradient");
     ImageGradient->setGeometry(140, 10, width() - ListBox1->width() - 30, 21);
     LabelSubject = MakePlainLabel(this, "LabelSubject", QString());
-    LabelSubject->setGeometry(150, 12, 420, 18);
+    LabelSubject->setGeometry(150, 12, DialogWidth - 170, 18);
     QFont subject = LabelSubject->font();
     subject.setPointSize(9);
     subject.setBold(true);
@@ -189,7 +197,7 @@ TFormUstawienia::TFormUstawienia(const QString& programPath, QWidget* parent, TA
 
     for (int i = 0; i < PageCount; ++i) {
         Pages[size_t(i)] = named(new QWidget(this), PageRows[i].panel);
-        Pages[size_t(i)]->setGeometry(140, 40, 445, 371);
+        Pages[size_t(i)]->setGeometry(140, 40, DialogWidth - 145, 371);
         Pages[size_t(i)]->hide();
     }
     buildPages();
@@ -197,17 +205,17 @@ TFormUstawienia::TFormUstawienia(const QString& programPath, QWidget* parent, TA
     auto* bevel = named(new QFrame(this), "BevelBottom");
     bevel->setFrameShape(QFrame::HLine);
     bevel->setFrameShadow(QFrame::Sunken);
-    bevel->setGeometry(10, 421, 570, 2);
+    bevel->setGeometry(10, 421, DialogWidth - 20, 2);
     CheckBoxSaveAsDefault =
         named(new QCheckBox(QStringLiteral("Zapisz jako ustawienia domyślne"), this), "CheckBoxSaveAsDefault");
     CheckBoxSaveAsDefault->setGeometry(10, 432, 330, 21);
     CheckBoxSaveAsDefault->setChecked(true);
     ButtonOK = named(new QPushButton(QStringLiteral("OK"), this), "ButtonOK");
-    ButtonOK->setGeometry(420, 430, 75, 25);
+    ButtonOK->setGeometry(DialogWidth - 170, 430, 75, 25);
     ButtonOK->setDefault(true);
     ButtonOK->setProperty("tag", 1);
     ButtonCancel = named(new QPushButton(QStringLiteral("Anuluj"), this), "ButtonCancel");
-    ButtonCancel->setGeometry(505, 430, 75, 25);
+    ButtonCancel->setGeometry(DialogWidth - 85, 430, 75, 25);
     ButtonCancel->setProperty("tag", 2);
 
     connect(ListBox1, &QListWidget::currentRowChanged, this, [this] { ListBox1Click(); });
@@ -364,7 +372,8 @@ void TFormUstawienia::buildPages()
         auto* reaction = MakePlainLabel(
             nullptr, "Label1",
             QStringLiteral("&Szybkość reakcji w sekundach (do opcji \"Wstaw klatkę początkową\")"), EditSzybkoscReakcji);
-        row(l, {reaction, EditSzybkoscReakcji});
+        l->addWidget(reaction);
+        row(l, {EditSzybkoscReakcji}, 18);
         CheckBoxKoncowaReakcja = check(l, "CheckBoxKoncowaReakcja", "&Zastosuj dla \"Wstaw klatkę końcową\"", true);
         CheckBoxReakcjaPrzyOpoznieniu = check(l, "CheckBoxReakcjaPrzyOpoznieniu",
                                               "Z&astosuj przy badaniu opóźnienia napisów względem filmu", true);
@@ -640,8 +649,8 @@ void TFormUstawienia::buildPages()
         EditOSDDelay->setText(QStringLiteral("1,5"));
         row(l, {MakePlainLabel(nullptr, "LabelFSInfoFontSize", QStringLiteral("Wielkość czcionki informacji (10-60):"),
                                EditFSInfoFontSize),
-                EditFSInfoFontSize,
-                MakePlainLabel(nullptr, "LabelOSDDelay", QStringLiteral("Czas wyświetlania OSD [s]:"), EditOSDDelay),
+                EditFSInfoFontSize});
+        row(l, {MakePlainLabel(nullptr, "LabelOSDDelay", QStringLiteral("Czas wyświetlania OSD [s]:"), EditOSDDelay),
                 EditOSDDelay});
         CheckBoxMessageInWindowed = check(l, "CheckBoxMessageInWindowed", "Wyświetlaj również w trybie okienkowym");
         CheckBoxSimpleTransorm =
@@ -1113,17 +1122,6 @@ QListWidgetItem* addSorted(QListWidget* list, const QString& text)
     item->setCheckState(Qt::Unchecked);
     list->insertItem(row, item);
     return item;
-}
-
-// Trims blanks and control characters at both ends.
-QString trimmedText(const QString& text)
-{
-    qsizetype first = 0, last = text.size();
-    while (first < last && text.at(first).unicode() <= 32)
-        ++first;
-    while (last > first && text.at(last - 1).unicode() <= 32)
-        --last;
-    return text.mid(first, last - first);
 }
 
 } // namespace
