@@ -8,6 +8,7 @@
 #include "playback/formmessage.h"
 #include "settings/settingsio.h"
 #include "support/mainwindowstart.h"
+#include "support/waituntil.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -88,6 +89,8 @@ TEST_F(OptionsCommand, ChangedOptionsReachTheEngineTheWindowsAndTheStoreAtOnce)
 TEST_F(OptionsCommand, OkWithoutChangesLeavesEverySettingAsItWas)
 {
     start();
+    // The start's own timers have run, so nothing but the dialog changes the settings.
+    ASSERT_TRUE(WaitUntil([] { return FormTavimor->StartDone; }));
     // The first OK stores the extra types sorted and names the built-in icon set.
     runOptions([](TFormUstawienia&) {});
     EXPECT_EQ(FormTavimor->Ini.Association, QStringList({"asx", "ogm", "rmvb"}));
