@@ -281,7 +281,7 @@ const ActionRow actionRows[] = {
     {.name = "TBXTBFullScreen", .place = "TBXToolbarMovie", .position = 50, .caption = "Pełny ekran",
      .checkable = true, .handler = [](W& w, QObject* sender) { unclick(sender); w.TBXTBFullScreenClick(); }},
     {.name = "TBXTBConfig", .place = "TBXToolbarApp", .position = 10, .caption = "Opcje",
-     .handler = [](W& w, QObject*) { w.Ustawieniaprogramu1Click(); }},
+     .handler = [](W& w, QObject* sender) { w.Ustawieniaprogramu1Click(sender); }},
     {.name = "TBXTBShDown", .place = "TBXToolbarApp", .position = 20, .caption = "Wyłącz komputer po zakończeniu filmu",
      .checkable = true, .handler = [](W& w, QObject* sender) { unclick(sender); w.SpeedButtonShDownClick(); }},
     {.name = "TBXTBShDownTime", .place = "TBXToolbarApp", .position = 30, .caption = "Wyłącznik czasowy komputera",
@@ -304,6 +304,19 @@ const ActionRow actionRows[] = {
      .shortcut = "F4", .checkable = true, // checked while speech is wanted
      .handler = [](W& w, QObject* sender) { unclick(sender); w.TBXItemSpeakClick(); },
      .enabledWhen = EnabledWhen::SpeechConnected},
+
+    // The options and the saving of the settings as the defaults, in the Tools menu.
+    {.name = "", .place = "TBXNarzedzia1", .position = 100, .kind = RowKind::Separator},
+    {.name = "TBXUstawieniaprogramu1", .place = "TBXNarzedzia1", .position = 110, .caption = "&Opcje...",
+     .shortcut = "Ctrl+U", .handler = [](W& w, QObject* sender) { w.Ustawieniaprogramu1Click(sender); }},
+    {.name = "TBXOpcjenapisw1", .place = "TBXNarzedzia1", .position = 120, .caption = "&Czcionka napisów...",
+     .shortcut = "Ctrl+Shift+M", .handler = [](W& w, QObject*) { w.Opcjenapisw1Click(); }},
+    {.name = "TBXZapiszaktualneustawieniajakodomylne1", .place = "TBXNarzedzia1", .position = 130,
+     .caption = "Zapisz aktualne ustawienia jako domyślne", .shortcut = "Alt+S",
+     .handler = [](W& w, QObject*) { w.Zapiszaktualneustawieniajakodomylne1Click(); }},
+    {.name = "TBXZapiszustawieniawideojakodomylne1", .place = "TBXNarzedzia1", .position = 140,
+     .caption = "Zapisz ustawienia filmu jako domyślne", .shortcut = "Shift+Alt+S",
+     .handler = [](W& w, QObject*) { w.Zapiszustawieniawideojakodomylne1Click(); }},
 
     // Commands whose menus and toolbars come later; the window owns them meanwhile.
     {.name = "TBXNowy2", .place = nullptr, .position = 0, .caption = "Nowy",

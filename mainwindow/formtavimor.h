@@ -45,6 +45,7 @@ class QToolBar;
 class SubtitleEditor;
 class SubtitleScheduler;
 class TFormSubtitlesSearch;
+class TFormUstawienia;
 class TMediaPlayerNew;
 class TKVTrackBar;
 struct IconSet;
@@ -346,9 +347,6 @@ public:
     void SetToolbarImages(const IconSet& main, const IconSet& navigator, const IconSet& playlist);
     // The window-size items and the size limits follow the editor and the movie.
     void EnableZoomItems(bool enable);
-    // The options command of its toolbar button (a seam in the file of its subject; the
-    // movie menu's and the subtitles menu's buttons are declared with their menus).
-    void Ustawieniaprogramu1Click();
 
     // --- Skins and slider pictures (skins.cpp) -----------------------------------------
     // The thirteen image sliders of the player window, the control panel and the slider
@@ -517,6 +515,19 @@ public:
     // The support window at start, until its box is ticked for the build that runs.
     void ShowSupportWindow();
     void Zapiszaktualneustawieniajakodomylne1Click();
+
+    // --- The options dialog and applying the options (optionscommands.cpp) -------------
+    // The options command (not in full screen); from the item TBXOpcjenapisw1 the dialog
+    // shows the subtitle-font page only.
+    void Ustawieniaprogramu1Click(QObject* sender = nullptr);
+    // The subtitle-font command.
+    void Opcjenapisw1Click();
+    // Every control of the dialog from the settings, and after OK the settings from the
+    // controls, applied to the windows, the engine and the store.
+    void FillOptionsDialog(TFormUstawienia& dialog);
+    void ApplyOptionsDialog(const TFormUstawienia& dialog);
+    // The auto-save timer as the settings say.
+    void ApplyAutoSaveTimer();
 
     // --- Loading and saving the settings (settingscommands.cpp) ------------------------
     // Reads the whole store into Ini and puts every value onto the windows built so far;

@@ -271,12 +271,7 @@ void TFormTavimor::FormShow()
 
     UpdateUserRewindCaptions();
     SetFileSortOrder(Ini.FileSortingType);
-    // At least a minute, and no interval beyond what a timer can hold.
-    TimerAutoSave->setInterval(qBound(1, Ini.AutoSaveInterval, 35000) * 60000);
-    if (Ini.AutoSaveEnabled)
-        TimerAutoSave->start();
-    else
-        TimerAutoSave->stop();
+    ApplyAutoSaveTimer();
 
     if (!PluginMode && windowState() == Qt::WindowNoState) {
         const QRect desktop = screen() ? screen()->virtualGeometry() : QRect();
