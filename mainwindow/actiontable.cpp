@@ -168,8 +168,7 @@ const ActionRow actionRows[] = {
      .handler = [](W& w, QObject* sender) {
          unclick(sender);
          w.SledzenieNapisow1Click();
-     },
-     .enabledWhen = EnabledWhen::EditorVisible | EnabledWhen::MovieLoaded},
+     }},
     {.name = "TBXOdtwarzajfilmodklatki1", .place = "TBXFilm1", .position = 70,
      .caption = "&Odtwarzaj film od bieżącego napisu", .shortcut = "Ctrl+P",
      .handler = [](W& w, QObject*) { w.Skokdoklatkizaktualnejlinii1Click(); }},
@@ -283,8 +282,7 @@ const ActionRow actionRows[] = {
     {.name = "TBXTBDefaultFormat", .place = "TBXToolbarEditor", .position = 30, .caption = "Domyślny format napisów",
      .handler = [](W& w, QObject*) { w.SpeedButtonFRM_MPLClick(); }, .enabledWhen = EnabledWhen::EditorVisible},
     {.name = "TBXTBSubTrace", .place = "TBXToolbarEditor", .position = 40, .caption = "Śledzenie napisów w edytorze",
-     .checkable = true, .handler = [](W& w, QObject* sender) { unclick(sender); w.SledzenieNapisow1Click(); },
-     .enabledWhen = EnabledWhen::EditorVisible | EnabledWhen::MovieLoaded},
+     .checkable = true, .handler = [](W& w, QObject* sender) { unclick(sender); w.SledzenieNapisow1Click(); }},
     {.name = "TBXTBConvertSubs", .place = "TBXToolbarEditor", .position = 50, .caption = "Konwertuj format napisów",
      .handler = [](W& w, QObject*) { w.Konwertujformatnapisw1Click(); }},
     {.name = "TBXTBAddTime", .place = "TBXToolbarEditor", .position = 60, .caption = "Przesuń czas napisów",

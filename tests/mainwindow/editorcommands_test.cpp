@@ -291,7 +291,7 @@ TEST_F(EditingCommands, CancelledFinderSearchesNothingAndKeepsItsThreshold)
     EXPECT_EQ(caret().line, 1);
 }
 
-TEST_F(EditingCommands, EditorItemsFollowTheEditorTheHistoryAndTheMovie)
+TEST_F(EditingCommands, EditorItemsFollowTheEditor)
 {
     const char* const editorItems[] = {"TBXNowy1", "TBXTBNew", "TBXKursywa1", "TBXKopiuj1", "TBXWklej1",
                                        "TBXWytnij1", "TBXZnajdszybkinapis1", "TBXZnajdzDlugiWiersz1", "TBXZnajdd1",
@@ -302,9 +302,6 @@ TEST_F(EditingCommands, EditorItemsFollowTheEditorTheHistoryAndTheMovie)
         w->ShowEditorLayout(shown, false);
         for (const char* name : editorItems)
             EXPECT_EQ(w->Action(QLatin1String(name))->isEnabled(), shown) << name;
-        // No movie: tracking stays off even with the editor shown.
-        EXPECT_FALSE(w->Action("TBXSledzenieNapisow1")->isEnabled());
-        EXPECT_FALSE(w->Action("TBXTBSubTrace")->isEnabled());
         EXPECT_TRUE(w->Action("TBXZapiszJako1")->isEnabled());
     }
 }
