@@ -9,6 +9,7 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTextDocument>
 #include <QToolBar>
 #include <algorithm>
 #include <vector>
@@ -21,6 +22,8 @@ const ContainerRow containerRows[] = {
     {"TBXHistoriaotwieranychplikw1", ContainerKind::Submenu, "Historia otwieranych plików"},
     {"TBXPopupMenuVideo", ContainerKind::PopupMenu, ""},
     {"TBXToolbarFiles", ContainerKind::ToolBar, "Pliki"},
+    // The Edit menu.
+    {"TBXEdycja1", ContainerKind::MenuBarMenu, "&Edycja"},
     // The movie menu.
     {"TBXFilm1", ContainerKind::MenuBarMenu, "&Film"},
     // The subtitles menu.
@@ -65,7 +68,7 @@ const ActionRow actionRows[] = {
     {.name = "TBXOtwrzplikwideo1", .place = "TBXPlik1", .position = 10, .caption = "Otwórz plik z filmem...",
      .handler = [](W& w, QObject* sender) { w.Otwrzplikwideo1Click(sender); }},
     {.name = "TBXNowy1", .place = "TBXPlik1", .position = 20, .caption = "Nowy", .shortcut = "Ctrl+N",
-     .handler = [](W& w, QObject*) { w.Nowy1Click(); }},
+     .handler = [](W& w, QObject*) { w.Nowy1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
     {.name = "TBXOpen1", .place = "TBXPlik1", .position = 30, .caption = "Otwórz plik napisów",
      .shortcut = "Ctrl+Shift+O", .handler = [](W& w, QObject*) { w.Open1Click(); }},
     {.name = "TBXZapisz1", .place = "TBXPlik1", .position = 40, .caption = "Zapisz", .shortcut = "Ctrl+S",
@@ -138,7 +141,7 @@ const ActionRow actionRows[] = {
      .checkable = true, // ticked while a subtitle file is open
      .handler = [](W& w, QObject*) { w.Open1Click(); }},
     {.name = "TBXTBNew", .place = "TBXToolbarFiles", .position = 30, .caption = "Nowy",
-     .handler = [](W& w, QObject*) { w.Nowy1Click(); }},
+     .handler = [](W& w, QObject*) { w.Nowy1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
     {.name = "TBXTBSave", .place = "TBXToolbarFiles", .position = 40, .caption = "Zapisz",
      .handler = [](W& w, QObject*) { w.Zapisz1Click(); }, .enabledWhen = EnabledWhen::Modified},
     {.name = "TBXTBOpenSubsWWW", .place = "TBXToolbarFiles", .position = 50, .caption = "Poberz napisy z internetu",
@@ -216,7 +219,8 @@ const ActionRow actionRows[] = {
     // The subtitles menu: go to a subtitle, convert, the timing operations (the text
     // operations take the gaps between them), half a second forward and back.
     {.name = "TBXZnajdramk1", .place = "TBXTekst1", .position = 10, .caption = "Prz&ejdź do napisu...",
-     .shortcut = "Ctrl+Shift+Alt+F", .handler = [](W& w, QObject*) { w.Znajdramk1Click(); }},
+     .shortcut = "Ctrl+Shift+Alt+F", .handler = [](W& w, QObject*) { w.Znajdramk1Click(); },
+     .enabledWhen = EnabledWhen::EditorVisible},
     {.name = "", .place = "TBXTekst1", .position = 20, .kind = RowKind::Separator},
     {.name = "TBXKonwertujformatnapisw1", .place = "TBXTekst1", .position = 30,
      .caption = "&Konwertuj format napisów...", .shortcut = "Ctrl+T",
@@ -227,6 +231,22 @@ const ActionRow actionRows[] = {
     {.name = "TBXZmieiloklatekwywietlanianapisu1", .place = "TBXTekst1", .position = 60,
      .caption = "Zmień czas &wyświetlania napisów...", .shortcut = "Ctrl+W",
      .handler = [](W& w, QObject*) { w.ZmienIloscKlatekClick(); }},
+    // The text operations between the timing operations.
+    {.name = "TBXPoczszybkoznikajcenapisy1", .place = "TBXTekst1", .position = 70,
+     .caption = "Połącz szybko znikające napisy...", .shortcut = "Ctrl+G",
+     .handler = [](W& w, QObject*) { w.Poczszybkoznikajcenapisy1Click(); }},
+    {.name = "TBXPodzieldlugiewiersze1", .place = "TBXTekst1", .position = 80, .caption = "Podziel długie wiersze...",
+     .shortcut = "Ctrl+Y", .handler = [](W& w, QObject*) { w.Podzieldlugiewiersze1Click(); }},
+    {.name = "TBXOgraniczilowierszy1", .place = "TBXTekst1", .position = 90,
+     .caption = "Ogranicz ilość wierszy w linii...", .shortcut = "Ctrl+Shift+G",
+     .handler = [](W& w, QObject*) { w.Ograniczilowierszy1Click(); }},
+    {.name = "TBXPoprawnapisy1", .place = "TBXTekst1", .position = 110, .caption = "P&opraw napisy...",
+     .shortcut = "Ctrl+R", .handler = [](W& w, QObject*) { w.Poprawnapisy1Click(); }},
+    {.name = "TBXPosortujnapisyrosnco1", .place = "TBXTekst1", .position = 120, .caption = "&Sortuj napisy",
+     .shortcut = "Ctrl+H", .handler = [](W& w, QObject*) { w.PosortujNapisyClick(); }},
+    {.name = "TBXItemPlCpnvert", .place = "TBXTekst1", .position = 130,
+     .caption = "Zmień standard polskich znaków...", .shortcut = "Ctrl+Shift+T",
+     .handler = [](W& w, QObject*) { w.TBXItemPlCpnvertClick(); }},
     {.name = "TBXZmianailociklateknasekund1", .place = "TBXTekst1", .position = 100,
      .caption = "&Zmień współczynnik FPS napisów...", .shortcut = "Ctrl+Q",
      .handler = [](W& w, QObject*) { w.Zmianailociklateknasekund1Click(); }},
@@ -244,9 +264,9 @@ const ActionRow actionRows[] = {
      .handler = [](W& w, QObject*) { w.OkreleniewspczynnikaFPSfilmu1Click(); }},
     {.name = "TBXActiveSubtitlesFormat", .place = nullptr, .position = 0,
      .caption = "Domyślny format napisów MPL2/Klatkowy", .shortcut = "Ctrl+`",
-     .handler = [](W& w, QObject*) { w.FRM_MPL1Click(); }},
+     .handler = [](W& w, QObject*) { w.FRM_MPL1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
     {.name = "TBXPrzejddoklatki1", .place = nullptr, .position = 0, .caption = "Przejdź &do klatki...",
-     .handler = [](W& w, QObject*) { w.Znajdramk1Click(); }},
+     .handler = [](W& w, QObject*) { w.Znajdramk1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
     {.name = "TBXLanguage1", .place = nullptr, .position = 0, .caption = "Język (Language)",
      .handler = [](W& w, QObject*) { w.Language1Click(); }},
     {.name = "TBXStatystyki1", .place = nullptr, .position = 0, .caption = "&Statystyki...",
@@ -260,7 +280,7 @@ const ActionRow actionRows[] = {
     {.name = "TBXTBFind", .place = "TBXToolbarEditor", .position = 20, .caption = "Znajdź następny",
      .handler = [](W& w, QObject*) { w.Znajdznastepny1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
     {.name = "TBXTBDefaultFormat", .place = "TBXToolbarEditor", .position = 30, .caption = "Domyślny format napisów",
-     .handler = [](W& w, QObject*) { w.SpeedButtonFRM_MPLClick(); }},
+     .handler = [](W& w, QObject*) { w.SpeedButtonFRM_MPLClick(); }, .enabledWhen = EnabledWhen::EditorVisible},
     {.name = "TBXTBSubTrace", .place = "TBXToolbarEditor", .position = 40, .caption = "Śledzenie napisów w edytorze",
      .checkable = true, .handler = [](W& w, QObject* sender) { unclick(sender); w.SledzenieNapisow1Click(); }},
     {.name = "TBXTBConvertSubs", .place = "TBXToolbarEditor", .position = 50, .caption = "Konwertuj format napisów",
@@ -320,7 +340,7 @@ const ActionRow actionRows[] = {
 
     // Commands whose menus and toolbars come later; the window owns them meanwhile.
     {.name = "TBXNowy2", .place = nullptr, .position = 0, .caption = "Nowy",
-     .handler = [](W& w, QObject*) { w.Nowy1Click(); }},
+     .handler = [](W& w, QObject*) { w.Nowy1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
     {.name = "TBXItemPL", .place = nullptr, .position = 0, .caption = "Playlista", .shortcut = "F5",
      .checkable = true, // checked while the playlist window is shown
      .handler = [](W& w, QObject*) { w.TBXItemPlayListaClick(); }},
@@ -351,6 +371,52 @@ const ActionRow actionRows[] = {
      .shortcut = "Ctrl+Shift+W", .handler = [](W& w, QObject*) { w.Zamknijplikwideo1Click(); },
      .enabledWhen = EnabledWhen::MovieLoaded},
 
+    // The Edit menu: undo and redo, the clipboard, the italic toggle, then the text
+    // search (its rows follow) and the subtitle finders. The editor popup's twins have
+    // no keys of their own (one key, one command).
+    {.name = "TBXCofnij1", .place = "TBXEdycja1", .position = 10, .caption = "&Cofnij", .shortcut = "Ctrl+Z",
+     .handler = [](W& w, QObject*) { w.Cofnij1Click(); },
+     .enabledWhen = EnabledWhen::EditorVisible | EnabledWhen::CanUndo},
+    {.name = "TBXPrzywroc1", .place = "TBXEdycja1", .position = 20, .caption = "Przywróć", .shortcut = "Ctrl+Shift+Z",
+     .handler = [](W& w, QObject*) { w.Przywroc1Click(); },
+     .enabledWhen = EnabledWhen::EditorVisible | EnabledWhen::CanRedo},
+    {.name = "", .place = "TBXEdycja1", .position = 30, .kind = RowKind::Separator},
+    {.name = "TBXWytnij1", .place = "TBXEdycja1", .position = 40, .caption = "W&ytnij", .shortcut = "Ctrl+X",
+     .handler = [](W& w, QObject*) { w.Wytnij1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXKopiuj1", .place = "TBXEdycja1", .position = 50, .caption = "&Kopiuj", .shortcut = "Ctrl+C",
+     .handler = [](W& w, QObject*) { w.Kopiuj1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXWklej1", .place = "TBXEdycja1", .position = 60, .caption = "&Wklej", .shortcut = "Ctrl+V",
+     .handler = [](W& w, QObject*) { w.Wklej1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "", .place = "TBXEdycja1", .position = 70, .kind = RowKind::Separator},
+    {.name = "TBXKursywa1", .place = "TBXEdycja1", .position = 80, .caption = "Kursywa", .shortcut = "Ctrl+I",
+     .handler = [](W& w, QObject*) { w.Kursywa1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "", .place = "TBXEdycja1", .position = 90, .kind = RowKind::Separator},
+    {.name = "", .place = "TBXEdycja1", .position = 130, .kind = RowKind::Separator},
+    {.name = "TBXZnajdszybkinapis1", .place = "TBXEdycja1", .position = 140,
+     .caption = "Znajdź krótko wyświetlany &napis...", .shortcut = "Ctrl+Shift+D",
+     .handler = [](W& w, QObject*) { w.Znajdszybkinapis1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXZnajdzDlugiWiersz1", .place = "TBXEdycja1", .position = 150, .caption = "Znajdź długi wiersz...",
+     .shortcut = "Ctrl+Alt+D", .handler = [](W& w, QObject*) { w.ZnajdzDlugiWiersz1Click(); },
+     .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXZnajdd1", .place = "TBXEdycja1", .position = 160,
+     .caption = "Znajdź &przerwę w wyświetlaniu napisów...", .shortcut = "Ctrl+Shift+F",
+     .handler = [](W& w, QObject*) { w.Znajdd1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXZnajdNieposort1", .place = "TBXEdycja1", .position = 170, .caption = "Znajdź nieposortowany napis",
+     .shortcut = "Ctrl+Alt+F", .handler = [](W& w, QObject*) { w.ZnajdNieposort1Click(); },
+     .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXKopiuj2", .place = nullptr, .position = 0, .caption = "&Kopiuj",
+     .handler = [](W& w, QObject*) { w.Kopiuj1Click(); }},
+    {.name = "TBXWklej2", .place = nullptr, .position = 0, .caption = "&Wklej",
+     .handler = [](W& w, QObject*) { w.Wklej1Click(); }},
+    {.name = "TBXWytnij2", .place = nullptr, .position = 0, .caption = "W&ytnij",
+     .handler = [](W& w, QObject*) { w.Wytnij1Click(); }},
+    {.name = "TBXZnajdkrtkowywietlanynapis1", .place = nullptr, .position = 0,
+     .caption = "Znajdź krótko wyświetlany &napis...", .handler = [](W& w, QObject*) { w.Znajdszybkinapis1Click(); },
+     .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXZnajdprzerwwwywnapisw1", .place = nullptr, .position = 0,
+     .caption = "Znajdź &przerwę w wyświetlaniu napisów...", .handler = [](W& w, QObject*) { w.Znajdd1Click(); },
+     .enabledWhen = EnabledWhen::EditorVisible},
+
     // The editor area's views, find and replace, bookmarks. A checkable item's handler
     // sets the checks itself, so the check the click changed is put back first.
     {.name = "TBXPokazujedytor1", .place = nullptr, .position = 0, .caption = "&Edytor napisów", .shortcut = "Ctrl+E",
@@ -359,14 +425,14 @@ const ActionRow actionRows[] = {
      .checkable = true, .handler = [](W& w, QObject* sender) { unclick(sender); w.Kompaktowy1Click(); }},
     {.name = "TBXMinimalView", .place = nullptr, .position = 0, .caption = "Minimalny", .shortcut = "Alt+R",
      .checkable = true, .handler = [](W& w, QObject* sender) { unclick(sender); w.TBXMinimalViewClick(); }},
-    {.name = "TBXZnajdzTekst1", .place = nullptr, .position = 0, .caption = "&Znajdź tekst...", .shortcut = "Ctrl+F",
+    {.name = "TBXZnajdzTekst1", .place = "TBXEdycja1", .position = 100, .caption = "&Znajdź tekst...", .shortcut = "Ctrl+F",
      .handler = [](W& w, QObject*) { w.ZnajdzTekst1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
     {.name = "TBXZnajdtekst1", .place = nullptr, .position = 0, .caption = "&Znajdź tekst...",
      .handler = [](W& w, QObject*) { w.ZnajdzTekst1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
-    {.name = "TBXZnajdzZamien1", .place = nullptr, .position = 0, .caption = "Znajdź i zamień...",
+    {.name = "TBXZnajdzZamien1", .place = "TBXEdycja1", .position = 110, .caption = "Znajdź i zamień...",
      .shortcut = "Ctrl+Shift+R", .handler = [](W& w, QObject*) { w.ZnajdzZamien1Click(); },
      .enabledWhen = EnabledWhen::EditorVisible},
-    {.name = "TBXZnajdznastepny1", .place = nullptr, .position = 0, .caption = "Znaj&dź następny ", .shortcut = "F3",
+    {.name = "TBXZnajdznastepny1", .place = "TBXEdycja1", .position = 120, .caption = "Znaj&dź następny ", .shortcut = "F3",
      .handler = [](W& w, QObject*) { w.Znajdznastepny1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
     {.name = "TBXZnajdnastpny1", .place = nullptr, .position = 0, .caption = "Znaj&dź następny ",
      .handler = [](W& w, QObject*) { w.Znajdznastepny1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
@@ -491,6 +557,7 @@ bool ConditionsHold(unsigned enabledWhen, const ActionState& state)
         {EnabledWhen::NotFullScreen, !state.fullScreen},   {EnabledWhen::EditorVisible, state.editorVisible},
         {EnabledWhen::Modified, state.modified},           {EnabledWhen::SpeechConnected, state.speechConnected},
         {EnabledWhen::EditorHidden, !state.editorVisible},
+        {EnabledWhen::CanUndo, state.canUndo},             {EnabledWhen::CanRedo, state.canRedo},
     };
     for (const auto& c : conditions)
         if ((enabledWhen & c.bit) && !c.holds)
@@ -620,6 +687,8 @@ ActionState TFormTavimor::CurrentActionState() const
     state.editorVisible = PanelTxtVideoOver && !PanelTxtVideoOver->isHidden();
     state.modified = SynEdit && SynEdit->modified();
     state.speechConnected = AppInfo && AppInfo->SpeechConnected;
+    state.canUndo = SynEdit && SynEdit->document()->isUndoAvailable();
+    state.canRedo = SynEdit && SynEdit->document()->isRedoAvailable();
     return state;
 }
 

@@ -16,6 +16,7 @@
 #include "mainwindow/movieinfo.h"
 #include "mainwindow/subtitleeditor.h"
 #include "mainwindow/subtitlefiles.h"
+#include "mainwindow/waitcursor.h"
 #include "playback/dockingengine.h"
 #include "playback/formcontrolpanel.h"
 #include "playback/formmp.h"
@@ -32,15 +33,6 @@
 #include <optional>
 
 namespace {
-
-// The wait cursor while a file is read; the normal one comes back on every way out.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 // Counts a command as a modal window for as long as it runs.
 class ModalScope {

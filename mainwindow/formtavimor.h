@@ -300,8 +300,8 @@ public:
     MovieWindows& Movies();
     void SetMovieWindowsForTesting(MovieWindows* windows);
     // Commands that other parts of the program build (seams in the files of their
-    // subjects: playbackcommands.cpp, viewcommands.cpp, editorcommands.cpp,
-    // fullscreen.cpp, hostlink.cpp).
+    // subjects: playbackcommands.cpp, viewcommands.cpp, fullscreen.cpp, hostlink.cpp;
+    // the editor-dependent items in editorcommands.cpp).
     void SetPlaybackRate(bool announce, double rate);
     void Pow100Click();
     void FormResize();
@@ -625,12 +625,38 @@ public:
     void ReplaceReplace();
     void ReplaceAll();
     void Znajdznastepny1Click();
-    // Commands of the editing menu that Find next repeats (seams in editorcommands.cpp).
+
+    // --- Editing commands (editorcommands.cpp) ----------------------------------------
+    // Undo and Redo items enabled exactly when the editor can undo or redo.
     void UpdateUndoRedoCommands();
+    // Bracket an undo or redo: no repainting, the bulk flag and the wait cursor.
+    void FreezeEditorRedraw();
+    void ThawEditorRedraw();
+    void Cofnij1Click();
+    void Przywroc1Click();
+    // Copy, paste and cut: refused while a modal window is open or in full screen.
+    void Kopiuj1Click();
+    void Wklej1Click();
+    void Wytnij1Click();
+    // Italic marks on or off for the caret's display row.
+    void Kursywa1Click();
+    // The finders: each asks its threshold, keeps it and searches from the caret; the
+    // Continue functions search again with the kept threshold (Find next).
+    void Znajdszybkinapis1Click();
+    void ZnajdzDlugiWiersz1Click();
+    void Znajdd1Click();
     void ContinueFastSubtitleSearch();
     void ContinueGapSearch();
     void ContinueLongRowSearch();
     void ZnajdNieposort1Click();
+
+    // --- Text operations of the subtitles menu (textcommands.cpp) -----------------------
+    void Poczszybkoznikajcenapisy1Click();
+    void Podzieldlugiewiersze1Click();
+    void Ograniczilowierszy1Click();
+    void PosortujNapisyClick();
+    void TBXItemPlCpnvertClick();
+    void Poprawnapisy1Click();
 
     // --- Window sizing, picture commands (videolayout.cpp), full screen, display modes,
     // monitors and stay on top (fullscreen.cpp) -----------------------------------------
@@ -751,6 +777,14 @@ private:
     bool searchFromReplaceDialog();
     void reportReplaceEnd();
     bool replaceMatchingSelection();
+
+    // The editing commands (editorcommands.cpp): the clipboard is usable; a finder has
+    // searched (focus back on the editor, and the caret to column 1 without a selection).
+    bool clipboardAllowed() const;
+    void finderDone(bool caretToLineStart);
+    // The key is the shortcut of an enabled item of the window, which then takes it
+    // from the editor.
+    bool editorKeyIsWindowShortcut(const QKeyEvent& key) const;
 
     // A timer of the window, named after its component, calling the handler; not started.
     QTimer* makeTimer(const char* name, int intervalMs, void (TFormTavimor::*handler)());
