@@ -6,6 +6,7 @@
 #include "support/movietestwindow.h"
 #include "support/testmovies.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QFile>
 #include <QLabel>
@@ -32,7 +33,7 @@ protected:
         const QString clip = TestMovies::clip10s();
         ASSERT_FALSE(clip.isEmpty());
         QDir().mkpath(moviePath({}));
-        for (const QString& name : {u"a.avi"_s, u"b.mkv"_s, u"c.avi"_s}) {
+        for (const QString& name : {u"a.avi"_s, u"b.mpg"_s, u"c.avi"_s}) {
             ASSERT_TRUE(QFile::copy(clip, moviePath(name)));
             engine().addMovie(moviePath(name));
         }
@@ -71,8 +72,8 @@ TEST_F(FolderPlayback, NextAndPreviousFollowTheChosenOrder)
         int order;
         QStringList forward; // the files the next command opens from a.avi
     } cases[] = {
-        {1, {u"b.mkv"_s, u"c.avi"_s, u"c.avi"_s}}, // by name; the end without Repeat stays
-        {2, {u"c.avi"_s, u"b.mkv"_s, u"b.mkv"_s}}, // by extension
+        {1, {u"b.mpg"_s, u"c.avi"_s, u"c.avi"_s}}, // by name; the end without Repeat stays
+        {2, {u"c.avi"_s, u"b.mpg"_s, u"b.mpg"_s}}, // by extension
     };
     for (const auto& c : cases) {
         FormTavimor->SetFileSortOrder(c.order);
@@ -107,6 +108,7 @@ TEST_F(FolderPlayback, WithoutAMovieNextOnlyPreparesTheFileAndWrapsOnlyWithRepea
 
 TEST_F(FolderPlayback, TheMenuItemSwitchesFolderPlaybackOnEveryWindow)
 {
+    play(u"a.avi"_s); // the item waits for a movie
     QAction* item = FormTavimor->Action("TBXOdtwarzajWszystkieFilmyWKatalogu");
     for (bool on : {true, false}) {
         item->trigger();
@@ -122,20 +124,20 @@ TEST_F(FolderPlayback, DeletingMovesOnOnceToTheFollowingFile)
     FormTavimor->SetFileSortOrder(1);
     FormMP->TBXItemContFile->setChecked(true);
 
-    // Folder playback alone: a.avi goes, b.mkv plays.
+    // Folder playback alone: a.avi goes, b.mpg plays.
     play(u"a.avi"_s);
     answer(QMessageBox::Yes);
     FormTavimor->Action("TBXUsuaktualnieodtwarzanyfilm1")->trigger();
     EXPECT_EQ(question, LangStr[LangId::DeleteMovie]);
     EXPECT_FALSE(QFile::exists(moviePath(u"a.avi"_s)));
     EXPECT_TRUE(QFile::exists(trashed(u"a.avi"_s)));
-    EXPECT_EQ(playing(), u"b.mkv"_s);
+    EXPECT_EQ(playing(), u"b.mpg"_s);
     EXPECT_EQ(player().PlayState(), PlayerPlayState::Playing);
 
     // A playlist: the entry after the deleted one plays and only the deleted entry goes.
     TestFiles::writeBytes(moviePath(u"d.avi"_s), "movie");
     engine().addMovie(moviePath(u"d.avi"_s));
-    FormPlayLista->NewList(moviePath(u"b.mkv"_s));
+    FormPlayLista->NewList(moviePath(u"b.mpg"_s));
     FormPlayLista->AddFiles({moviePath(u"c.avi"_s), moviePath(u"d.avi"_s)});
     FormPlayLista->SelectItem(0);
     answer(QMessageBox::Yes);
@@ -172,7 +174,7 @@ TEST_F(FolderPlayback, AFileThatCannotBeDeletedComesBackAtTheSameSecond)
 {
     if (geteuid() == 0)
         GTEST_SKIP() << "the superuser can delete from a read-only folder";
-    play(u"b.mkv"_s);
+    play(u"b.mpg"_s);
     player().SetCurrentPosition(4.6);
     QFile::setPermissions(moviePath({}), QFile::ReadOwner | QFile::ExeOwner);
     // Yes to the question, then OK to the report that comes after it.
@@ -182,8 +184,8 @@ TEST_F(FolderPlayback, AFileThatCannotBeDeletedComesBackAtTheSameSecond)
     });
     FormTavimor->Usuaktualnieodtwarzanyfilm1Click();
     QFile::setPermissions(moviePath({}), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_TRUE(QFile::exists(moviePath(u"b.mkv"_s)));
-    EXPECT_EQ(playing(), u"b.mkv"_s);
+    EXPECT_TRUE(QFile::exists(moviePath(u"b.mpg"_s)));
+    EXPECT_EQ(playing(), u"b.mpg"_s);
     EXPECT_EQ(player().CurrentPosition(), 4.0);
     EXPECT_EQ(player().PlayState(), PlayerPlayState::Playing);
 }
