@@ -352,6 +352,18 @@ const ActionRow actionRows[] = {
      .checkable = true, .handler = [](W& w, QObject*) { w.SetFileSortOrder(1); }},
     {.name = "TBXSort_Losowo1", .place = nullptr, .position = 0, .caption = "Losowo", .shortcut = "Shift+Ctrl+Alt+3",
      .checkable = true, .handler = [](W& w, QObject*) { w.SetFileSortOrder(3); }},
+    // Folder playback: the movies of the current folder.
+    {.name = "TBXOdtwarzajWszystkieFilmyWKatalogu", .place = nullptr, .position = 0,
+     .caption = "Odtwarzaj wszystkie filmy w katalogu", .shortcut = "Ctrl+Alt+.",
+     .checkable = true, // checked while folder playback is on; mirrored on the player windows
+     .handler = [](W& w, QObject* sender) { unclick(sender); w.OdtwarzajFilmyWKataloguClick(); }},
+    {.name = "TBXWczytajnastpnyplikzkatalogu1", .place = nullptr, .position = 0, .caption = "Wczytaj następny plik",
+     .shortcut = "Alt+.", .handler = [](W& w, QObject*) { w.Wczytajnastpnyplikzkatalogu1Click(); }},
+    {.name = "TBXWczytajnastpnyplikzkatalogu2", .place = nullptr, .position = 0, .caption = "Wczytaj poprzedni plik",
+     .shortcut = "Alt+,", .handler = [](W& w, QObject*) { w.Wczytajnastpnyplikzkatalogu2Click(); }},
+    {.name = "TBXUsuaktualnieodtwarzanyfilm1", .place = nullptr, .position = 0,
+     .caption = "Usuń aktualnie odtwarzany plik", .shortcut = "Ctrl+Del",
+     .handler = [](W& w, QObject*) { w.Usuaktualnieodtwarzanyfilm1Click(); }, .enabledWhen = EnabledWhen::MovieLoaded},
     {.name = "TBXRozdzialy1", .place = nullptr, .position = 0, .caption = "Rozdziały", .shortcut = "Ctrl+Shift+Y",
      .handler = [](W& w, QObject* sender) { w.Rozdzialy1Click(sender); }, .enabledWhen = EnabledWhen::MovieLoaded},
     {.name = "TBXDodajRozdzial1", .place = nullptr, .position = 0, .caption = "Dodaj rozdział",

@@ -98,6 +98,7 @@ void TFormTavimor::buildLayout()
     editorLayout->setSpacing(2);
     LabelFileName = new QLabel;
     LabelFileName->setObjectName(QStringLiteral("LabelFileName"));
+    LabelFileName->setTextFormat(Qt::PlainText);
     SynEdit = new SubtitleEditor;
     // A changed number of lines makes the subtitle display search the lines again.
     connect(SynEdit, &QPlainTextEdit::blockCountChanged, this, [this] { ResyncSubtitles = true; });
@@ -124,6 +125,7 @@ void TFormTavimor::buildLayout()
     for (int i = 0; i < StatusPanelCount; ++i) {
         auto* panel = new QLabel;
         panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        panel->setTextFormat(Qt::PlainText); // paths and file names are shown as they are
         m_statusPanels << panel;
         TBXStatusBar->addPermanentWidget(panel, i == 4 ? 1 : 0);
     }

@@ -494,8 +494,16 @@ public:
     void StepFrameBack();
     // Commands the keys reach that other parts of the program build (seams in the files
     // of their subjects).
-    void Usuaktualnieodtwarzanyfilm1Click();         // playbackcommands.cpp
     void RestartKeepAwakeTimer();                    // powercommands.cpp
+
+    // --- Folder playback: continuing through the folder, deleting the playing file
+    // (folderplayback.cpp) -------------------------------------------------------------
+    void OdtwarzajFilmyWKataloguClick();
+    void Usuaktualnieodtwarzanyfilm1Click();
+    // The next (forward) or previous file of the playlist or the movie's folder.
+    void StepToNeighbourFile(bool forward);
+    // Status panels 4 and 5: the file the next Play opens and its size.
+    void ShowFileToPlay(const QString& path);
 
     // --- Tray icon, minimise and activation (systemcommands.cpp) ------------------------
     // Minimising paused a playing movie, deactivation paused it; each mark is used once.
