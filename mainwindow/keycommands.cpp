@@ -136,7 +136,7 @@ void TFormTavimor::RunKeyCommand(KeyCommand command)
     };
     switch (command) {
     case KeyCommand::MeasureDelay: Opnieniefilmuwzgl1Click(); break;
-    case KeyCommand::PausePlay: ZatrzymajOdtwarzaj1Click(); break;
+    case KeyCommand::PausePlay: ZatrzymajOdtwarzaj1Click(this); break;
     case KeyCommand::ReopenLastMovie: ReopenLastMovie(); break;
     case KeyCommand::NextFolderFile: Wczytajnastpnyplikzkatalogu1Click(); break;
     case KeyCommand::PreviousFolderFile: Wczytajnastpnyplikzkatalogu2Click(); break;

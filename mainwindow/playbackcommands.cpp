@@ -78,7 +78,7 @@ void TFormTavimor::Opnieniefilmuwzgl1Click()
     // Seam: filled by the delay measurement.
 }
 
-void TFormTavimor::ZatrzymajOdtwarzaj1Click()
+void TFormTavimor::ZatrzymajOdtwarzaj1Click(QObject*)
 {
     // Seam: filled by the movie-menu commands (pause / play).
 }

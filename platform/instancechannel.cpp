@@ -105,14 +105,17 @@ bool PeerHasUser(int fd, uid_t uid)
     return credentials.uid == uid;
 }
 
+QString ProgramRuntimeFolder()
+{
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return runtime.isEmpty() ? QString() : runtime + QStringLiteral("/tavimor");
+}
+
 LocalInstanceChannel::LocalInstanceChannel(const QString& folder)
     : m_folder(folder)
 {
-    if (m_folder.isEmpty()) {
-        const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-        if (!runtime.isEmpty())
-            m_folder = runtime + QStringLiteral("/tavimor");
-    }
+    if (m_folder.isEmpty())
+        m_folder = ProgramRuntimeFolder();
 }
 
 LocalInstanceChannel::~LocalInstanceChannel() = default;
