@@ -116,9 +116,9 @@ void LocalHostChannel::readFrames()
         }
         if (read == FrameRead::Incomplete)
             return;
-        emit frameArrived(frame);
-        if (!m_socket || !m_linked)
-            return;
+        // Handling a frame may run an event loop, in which the socket may be replaced: it
+        // is handled after this signal of the socket is over.
+        QMetaObject::invokeMethod(this, [this, frame] { emit frameArrived(frame); }, Qt::QueuedConnection);
     }
 }
 

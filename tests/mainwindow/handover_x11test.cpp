@@ -1,15 +1,12 @@
 // Two starts of the real program on an X server: the second hands its arguments to the
-// first and ends, and the first opens the movie they name.
+// first and ends, and the first takes them: it names the file it cannot open in its
+// error box and opens the subtitles.
 #include "support/tempdir.h"
-#include "support/testmovies.h"
 #include "support/waituntil.h"
 #include "support/x11windows.h"
 
-#include <QFile>
-#include <QGuiApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QScreen>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -17,14 +14,14 @@ namespace {
 
 constexpr int WaitMs = 60000;
 
-TEST(HandOverX11, TheSecondStartHandsOverAndTheFirstOpensTheMovie)
+TEST(HandOverX11, TheSecondStartHandsOverAndTheFirstOpensTheFiles)
 {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    const QString movie = home.filePath("film.avi");
-    ASSERT_TRUE(QFile::copy(TestMovies::clip10s(), movie));
-    ASSERT_TRUE(TestFiles::writeBytes(home.filePath(".config/tavimor/registry.ini"),
-                                      "[Settings]\nFirstStart=0\nAutoFullScreen=0\n"));
+    const QString subtitles = home.filePath("film.txt");
+    ASSERT_TRUE(TestFiles::writeBytes(subtitles, "{1}{50}handed over\r\n"));
+    const QString missing = home.filePath("missing.avi");
+    ASSERT_TRUE(TestFiles::writeBytes(home.filePath(".config/tavimor/registry.ini"), "[Settings]\nFirstStart=0\n"));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", home.path());
     env.insert("XDG_CONFIG_HOME", home.filePath(".config"));
@@ -48,21 +45,29 @@ TEST(HandOverX11, TheSecondStartHandsOverAndTheFirstOpensTheMovie)
     QProcess second;
     second.setProcessEnvironment(env);
     second.setProcessChannelMode(QProcess::ForwardedChannels);
-    second.start(program, {QStringLiteral("--FULLSCREEN"), movie});
+    second.start(program, {subtitles, missing});
     ASSERT_TRUE(second.waitForFinished(WaitMs)) << "the second copy did not end";
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
 
-    // The first copy took the arguments: the movie is open, so full screen followed.
-    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    EXPECT_TRUE(WaitUntil([&] { return X11Windows::windowSize(window) == screen; }, WaitMs))
-        << "the first copy did not open the movie in full screen";
+    // The first copy took the arguments: the missing movie is named in a box of its own.
+    quint32 box = 0;
+    ASSERT_TRUE(WaitUntil([&] {
+        for (const X11Windows::ShownWindow& w : X11Windows::shownWindows())
+            if (w.title == QLatin1String("Error"))
+                box = w.id;
+        return box != 0;
+    }, WaitMs)) << "the first copy showed no error box";
+    ASSERT_TRUE(X11Windows::requestClose(box));
+    ASSERT_TRUE(WaitUntil([&] { return X11Windows::findShownWindow(QStringLiteral("Error")) == 0; }, WaitMs));
 
     ASSERT_TRUE(X11Windows::requestClose(window));
     ASSERT_TRUE(first.waitForFinished(WaitMs));
+    EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(first.exitCode(), 0);
+    // The subtitles were opened: they head the recent subtitle files.
     const QByteArray store = TestFiles::readBytes(home.filePath(".config/tavimor/registry.ini"));
-    EXPECT_TRUE(store.contains(movie.toUtf8())) << store.constData();
+    EXPECT_TRUE(store.contains(subtitles.toUtf8())) << store.constData();
 }
 
 } // namespace
