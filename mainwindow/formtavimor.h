@@ -49,6 +49,7 @@ class TFormUstawienia;
 class TMediaPlayerNew;
 class TKVTrackBar;
 struct IconSet;
+struct InstanceFrame;
 class IconThemes;
 
 enum class KeyCommand;
@@ -463,6 +464,17 @@ public:
     // --- The host link (hostlink.cpp) and system commands (systemcommands.cpp) --------
     void InstallPluginAppMessage();
     void GreetHost();
+    // Message 55210 from the host: a command code and its value.
+    void WMRemoteControl(qint64 code, qint64 value);
+    // The embedded mode's look at every event: true when it is taken (keys are).
+    bool PluginAppMessage(QEvent* event);
+    // A frame from the host: relayed, then handled.
+    void HostFrameArrived(const InstanceFrame& frame);
+    // A second start named a new host window: taken when it names a window of this
+    // display, then greeted.
+    void RetargetHost(qint64 window);
+    // The player window as a window of its own on the host's rectangle.
+    void PlaceVideoInHost();
     void AppActivate();
     void AppDeactivate();
     void AppRestore();

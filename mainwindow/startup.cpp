@@ -5,6 +5,7 @@
 #include "engine/enginehost.h"
 #include "language/applylanguage.h"
 #include "language/langstr.h"
+#include "mainwindow/commandline.h"
 #include "mainwindow/dialogs/formpytanie12bladlinii.h"
 #include "mainwindow/globals.h"
 #include "mainwindow/subtitleeditor.h"
@@ -145,7 +146,7 @@ void TFormTavimor::FormCreate()
     // Embedded mode: "--plugin <host window> <left> <top> <width> <height> <visible>".
     PluginMode = false;
     AppInfo->PluginMode = false;
-    if (const std::optional<HostArguments> host = ReadHostArguments(QCoreApplication::arguments())) {
+    if (const std::optional<HostArguments> host = ReadHostArguments(CommandLine())) {
         HostWindow = host->window;
         PluginMode = host->pluginMode;
         AppInfo->PluginMode = PluginMode;
@@ -310,6 +311,8 @@ void TFormTavimor::FormShow()
     ShowEditorLayout(Ini.EditorEnabled, false);
 
     FormMP->show();
+    if (PluginMode)
+        PlaceVideoInHost();
     Timer->start();
     if (Ini.PlayListaShow)
         TBXItemPlayListaClick();
@@ -443,7 +446,7 @@ void TFormTavimor::TimerOpenVideoTimer()
         if (Ini.wasFullScreen && isMovieLoaded())
             AutoFullScreenTimer->start();
     } else if (!PluginMode) {
-        ProcessArguments(QCoreApplication::arguments().mid(1));
+        ProcessArguments(CommandLine().mid(1));
         OpenedFromCommandLine = true;
         if (Ini.AutoFullScreen && isMovieLoaded())
             AutoFullScreenTimer->start();

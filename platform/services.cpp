@@ -5,6 +5,7 @@
 #include "platform/displaysettings.h"
 #include "platform/filetypes.h"
 #include "platform/globalhotkey.h"
+#include "platform/hostchannel.h"
 #include "platform/instancechannel.h"
 #include "platform/powercontrol.h"
 #include "platform/processpriority.h"
@@ -28,8 +29,10 @@ PlatformServices& table()
     static FakePowerControl power;
     static FakeTrayIcon trayIcon;
     static FakeDisplaySettings displays;
+    static FakeHostChannel host;
     static PlatformServices services{&screenSaver, &hotKey,      &fileTypes, &priority, &windows,
-                                     &crashResume, &instances, &speech,    &power, &trayIcon, &displays};
+                                     &crashResume, &instances, &speech,    &power, &trayIcon, &displays,
+                                     &host};
     return services;
 }
 
@@ -62,6 +65,7 @@ PlatformServices SetPlatformServices(const PlatformServices& services)
     take(current.power, services.power);
     take(current.trayIcon, services.trayIcon);
     take(current.displays, services.displays);
+    take(current.host, services.host);
     return old;
 }
 
@@ -73,5 +77,6 @@ void UseLinuxPlatformServices()
     // the key grab with the connection.
     SetPlatformServices({new DBusScreenSaverInhibitor, new XcbGlobalHotKey, new XdgFileTypeRegistry,
                          new LinuxProcessPriority, new X11WindowControl, new XdgCrashResumeEntry,
-                         new LocalInstanceChannel, new TextToSpeechLink, new LogindPowerControl, new QtTrayIcon, new XRandrDisplaySettings});
+                         new LocalInstanceChannel, new TextToSpeechLink, new LogindPowerControl, new QtTrayIcon, new XRandrDisplaySettings,
+                         new LocalHostChannel});
 }

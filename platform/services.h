@@ -13,6 +13,7 @@ class CrashResumeEntry;
 class DisplaySettings;
 class FileTypeRegistry;
 class GlobalHotKey;
+class HostChannel;
 class InstanceChannel;
 class PowerControl;
 class ProcessPriority;
@@ -34,6 +35,8 @@ struct PlatformServices {
     // The notification-area icon and the taskbar entry.
     TrayIcon* trayIcon = nullptr;
     DisplaySettings* displays = nullptr;
+    // The link with a program that embeds the player.
+    HostChannel* host = nullptr;
 };
 
 // The services in use; every entry is set.

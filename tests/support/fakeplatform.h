@@ -6,6 +6,7 @@
 #include "platform/displaysettings.h"
 #include "platform/filetypes.h"
 #include "platform/globalhotkey.h"
+#include "platform/hostchannel.h"
 #include "platform/instancechannel.h"
 #include "platform/powercontrol.h"
 #include "platform/processpriority.h"
@@ -19,7 +20,7 @@ struct ScopedFakePlatform {
     ScopedFakePlatform()
     {
         m_old = SetPlatformServices({&screenSaver, &hotKey, &fileTypes, &priority, &windows, &crashResume, &instances,
-                                     &speech, &power, &trayIcon, &displays});
+                                     &speech, &power, &trayIcon, &displays, &host});
     }
     ~ScopedFakePlatform() { SetPlatformServices(m_old); }
     ScopedFakePlatform(const ScopedFakePlatform&) = delete;
@@ -36,6 +37,7 @@ struct ScopedFakePlatform {
     FakePowerControl power;
     FakeTrayIcon trayIcon;
     FakeDisplaySettings displays;
+    FakeHostChannel host;
 
 private:
     PlatformServices m_old;
