@@ -60,7 +60,7 @@ public:
             // Seam: filled by the go-to dialog, the movie properties and the sizing commands.
             break;
         case PanelCommand::About:
-            // Seam: filled by the about box.
+            FormTavimor->Informacjeoprogramie1Click();
             break;
         }
     }

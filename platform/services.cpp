@@ -12,6 +12,9 @@
 #include "platform/speechlink.h"
 #include "platform/trayicon.h"
 #include "platform/windowcontrol.h"
+// Keep-awake key and address opener.
+#include "platform/keepawake.h"
+#include "platform/urlopener.h"
 
 namespace {
 
@@ -28,8 +31,11 @@ PlatformServices& table()
     static FakePowerControl power;
     static FakeTrayIcon trayIcon;
     static FakeDisplaySettings displays;
+    static FakeKeepAwakeKey keepAwake;
+    static FakeUrlOpener urls;
     static PlatformServices services{&screenSaver, &hotKey,      &fileTypes, &priority, &windows,
-                                     &crashResume, &instances, &speech,    &power, &trayIcon, &displays};
+                                     &crashResume, &instances, &speech,    &power, &trayIcon, &displays,
+                                     &keepAwake,   &urls};
     return services;
 }
 
@@ -62,6 +68,8 @@ PlatformServices SetPlatformServices(const PlatformServices& services)
     take(current.power, services.power);
     take(current.trayIcon, services.trayIcon);
     take(current.displays, services.displays);
+    take(current.keepAwake, services.keepAwake);
+    take(current.urls, services.urls);
     return old;
 }
 
@@ -73,5 +81,6 @@ void UseLinuxPlatformServices()
     // the key grab with the connection.
     SetPlatformServices({new DBusScreenSaverInhibitor, new XcbGlobalHotKey, new XdgFileTypeRegistry,
                          new LinuxProcessPriority, new X11WindowControl, new XdgCrashResumeEntry,
-                         new LocalInstanceChannel, new TextToSpeechLink, new LogindPowerControl, new QtTrayIcon, new XRandrDisplaySettings});
+                         new LocalInstanceChannel, new TextToSpeechLink, new LogindPowerControl, new QtTrayIcon, new XRandrDisplaySettings,
+                         new XTestKeepAwakeKey, new DesktopUrlOpener});
 }

@@ -14,12 +14,16 @@
 #include "platform/speechlink.h"
 #include "platform/trayicon.h"
 #include "platform/windowcontrol.h"
+// Keep-awake key and address opener.
+#include "platform/keepawake.h"
+#include "platform/urlopener.h"
 
 struct ScopedFakePlatform {
     ScopedFakePlatform()
     {
         m_old = SetPlatformServices({&screenSaver, &hotKey, &fileTypes, &priority, &windows, &crashResume, &instances,
-                                     &speech, &power, &trayIcon, &displays});
+                                     &speech, &power, &trayIcon, &displays,
+                                     &keepAwake, &urls});
     }
     ~ScopedFakePlatform() { SetPlatformServices(m_old); }
     ScopedFakePlatform(const ScopedFakePlatform&) = delete;
@@ -36,6 +40,8 @@ struct ScopedFakePlatform {
     FakePowerControl power;
     FakeTrayIcon trayIcon;
     FakeDisplaySettings displays;
+    FakeKeepAwakeKey keepAwake;
+    FakeUrlOpener urls;
 
 private:
     PlatformServices m_old;
