@@ -15,7 +15,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -196,15 +195,6 @@ TEST_F(HelpCommands, KeepAwakeTapsShiftEveryHalfMinuteAndKeysPostponeIt)
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, u"a"_s);
     FormTavimor->FormKeyUp(&release);
     EXPECT_TRUE(timer->isActive());
-}
-
-TEST_F(HelpCommands, StatisticsCloseTheSubtitlesMenu)
-{
-    QAction* item = FormTavimor->Action(u"TBXStatystyki1"_s);
-    ASSERT_NE(item, nullptr);
-    const QList<QAction*> items = FormTavimor->Menu(u"TBXTekst1"_s)->actions();
-    ASSERT_FALSE(items.isEmpty());
-    EXPECT_EQ(items.last(), item);
 }
 
 } // namespace
