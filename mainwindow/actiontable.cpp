@@ -39,6 +39,8 @@ const ContainerRow containerRows[] = {
     {"TBXGoToBookmark", ContainerKind::Submenu, "Przejdź do zakładki"},
     // The monitor list of the full-screen button.
     {"TBXTBFullScreenMonitors", ContainerKind::PopupMenu, ""},
+    // The help menu, last on the menu bar.
+    {"TBXPomoc1", ContainerKind::MenuBarMenu, "P&omoc"},
 };
 
 using W = TFormTavimor;
@@ -269,8 +271,6 @@ const ActionRow actionRows[] = {
      .handler = [](W& w, QObject*) { w.Znajdramk1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
     {.name = "TBXLanguage1", .place = nullptr, .position = 0, .caption = "Język (Language)",
      .handler = [](W& w, QObject*) { w.Language1Click(); }},
-    {.name = "TBXStatystyki1", .place = nullptr, .position = 0, .caption = "&Statystyki...",
-     .handler = [](W& w, QObject*) { w.Statystyki1Click(); }},
 
     // The editor, movie and program toolbars. A button that mirrors an on/off command is
     // a check item whose handler sets the marks itself, so the check the click changed is
@@ -546,6 +546,29 @@ const ActionRow actionRows[] = {
      .checkable = true, .handler = [](W& w, QObject*) { w.Monitor9Click(); }, .group = "monitors"},
     {.name = "TBXMonitor10", .place = "TBXTBFullScreenMonitors", .position = 100, .caption = "Monitor 10",
      .checkable = true, .handler = [](W& w, QObject*) { w.Monitor10Click(); }, .group = "monitors"},
+
+    // The usage statistics close the subtitles menu.
+    {.name = "", .place = "TBXTekst1", .position = 900, .kind = RowKind::Separator},
+    {.name = "TBXStatystyki1", .place = "TBXTekst1", .position = 910, .caption = "&Statystyki...",
+     .handler = [](W& w, QObject*) { w.Statystyki1Click(); }},
+
+    // The help menu: help pages, the shortcut list, the web page, support and about.
+    {.name = "TBXPomoc2", .place = "TBXPomoc1", .position = 10, .caption = "&Tematy pomocy", .shortcut = "F1",
+     .handler = [](W& w, QObject*) { w.Pomoc2Click(); }},
+    {.name = "TBXSkrtyklawiszowe1", .place = "TBXPomoc1", .position = 20, .caption = "Skróty klawiszowe",
+     .shortcut = "F2", .handler = [](W& w, QObject*) { w.Skrtyklawiszowe1Click(); }},
+    {.name = "", .place = "TBXPomoc1", .position = 30, .kind = RowKind::Separator},
+    {.name = "TBXFAQproblemyzprogramem1", .place = "TBXPomoc1", .position = 40,
+     .caption = "FAQ - Problemy z &programem", .handler = [](W& w, QObject*) { w.FAQproblemyzprogramem1Click(); }},
+    {.name = "TBXFAQedycjanapisw1", .place = "TBXPomoc1", .position = 50, .caption = "FAQ - Edycja &napisów",
+     .handler = [](W& w, QObject*) { w.FAQedycjanapisw1Click(); }},
+    {.name = "", .place = "TBXPomoc1", .position = 60, .kind = RowKind::Separator},
+    {.name = "TBXTavimorWWW1", .place = "TBXPomoc1", .position = 70, .caption = "Tavimor - WWW",
+     .handler = [](W& w, QObject*) { w.TavimorWWW1Click(); }},
+    {.name = "TBXWsparcieprojektuTavimora1", .place = "TBXPomoc1", .position = 80,
+     .caption = "Wsparcie projektu Tavimor'a", .handler = [](W& w, QObject*) { w.WsparcieprojektuTavimora1Click(); }},
+    {.name = "TBXInformacjeoprogramie1", .place = "TBXPomoc1", .position = 90, .caption = "&Duvid...",
+     .handler = [](W& w, QObject*) { w.Informacjeoprogramie1Click(); }},
 };
 
 template <class T>

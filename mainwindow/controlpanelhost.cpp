@@ -54,7 +54,7 @@ public:
         case PanelCommand::PlayerProperties: main.Wlasciwosciplikuwideo1Click(); break;
         case PanelCommand::PanScan: main.PanScanClick(); break;
         case PanelCommand::About:
-            // Seam: filled by the about box.
+            FormTavimor->Informacjeoprogramie1Click();
             break;
         }
     }

@@ -534,6 +534,19 @@ public:
     void Statystyki1Click();
     // The support window at start, until its box is ticked for the build that runs.
     void ShowSupportWindow();
+    // The help pages, the shortcut list, the web page, the support window and the about
+    // box (helpcommands.cpp); a missing page or list gives a warning with its path.
+    void Pomoc2Click();
+    void Skrtyklawiszowe1Click();
+    void FAQproblemyzprogramem1Click();
+    void FAQedycjanapisw1Click();
+    void TavimorWWW1Click();
+    void WsparcieprojektuTavimora1Click();
+    void Informacjeoprogramie1Click();
+    // Keep-awake (powercommands.cpp): a Shift tap 30 seconds after the last key release in
+    // the window, then every 30 seconds; started with the window and never stopped.
+    QTimer* TimerMoveTheMouse = nullptr;
+    void TimerMoveTheMouseTimer();
     void Zapiszaktualneustawieniajakodomylne1Click();
 
     // --- The options dialog and applying the options (optionscommands.cpp) -------------

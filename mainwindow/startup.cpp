@@ -176,7 +176,7 @@ void TFormTavimor::FormCreate()
         setAcceptDrops(true);
 
     ResyncSubtitles = true;
-    HelpFile = QDir(ProgramPaths::dataDir()).filePath(QStringLiteral("tavimor.hlp"));
+    HelpFile = QDir(ProgramPaths::dataDir()).filePath(QStringLiteral("doc/tavimor.html"));
 
     // Numbers are written and read with "." whatever the user's locale; dates are
     // two-digit year, month and day joined by "-".

@@ -13,6 +13,9 @@
 #include "platform/speechlink.h"
 #include "platform/trayicon.h"
 #include "platform/windowcontrol.h"
+// Keep-awake key and address opener.
+#include "platform/keepawake.h"
+#include "platform/urlopener.h"
 
 namespace {
 
@@ -30,9 +33,11 @@ PlatformServices& table()
     static FakeTrayIcon trayIcon;
     static FakeDisplaySettings displays;
     static FakeHostChannel host;
+    static FakeKeepAwakeKey keepAwake;
+    static FakeUrlOpener urls;
     static PlatformServices services{&screenSaver, &hotKey,      &fileTypes, &priority, &windows,
                                      &crashResume, &instances, &speech,    &power, &trayIcon, &displays,
-                                     &host};
+                                     &host,        &keepAwake, &urls};
     return services;
 }
 
@@ -66,6 +71,8 @@ PlatformServices SetPlatformServices(const PlatformServices& services)
     take(current.trayIcon, services.trayIcon);
     take(current.displays, services.displays);
     take(current.host, services.host);
+    take(current.keepAwake, services.keepAwake);
+    take(current.urls, services.urls);
     return old;
 }
 
@@ -78,5 +85,5 @@ void UseLinuxPlatformServices()
     SetPlatformServices({new DBusScreenSaverInhibitor, new XcbGlobalHotKey, new XdgFileTypeRegistry,
                          new LinuxProcessPriority, new X11WindowControl, new XdgCrashResumeEntry,
                          new LocalInstanceChannel, new TextToSpeechLink, new LogindPowerControl, new QtTrayIcon, new XRandrDisplaySettings,
-                         new LocalHostChannel});
+                         new LocalHostChannel, new XTestKeepAwakeKey, new DesktopUrlOpener});
 }

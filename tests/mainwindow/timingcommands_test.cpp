@@ -53,6 +53,8 @@ TEST_F(SubtitleCommands, TheSubtitlesMenuHoldsItsItemsInOrderWithTheirKeys)
         {"", ""},
         {"TBXPrzesuteksto5klatekdoprzodu1", "Ctrl+."},
         {"TBXPrzesuteksto5klatekdotyu1", "Ctrl+,"},
+        {"", ""},
+        {"TBXStatystyki1", ""},
     };
     const QList<QAction*> actions = w->Menu("TBXTekst1")->actions();
     ASSERT_EQ(actions.size(), int(std::size(items)));

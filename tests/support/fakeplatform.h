@@ -15,12 +15,16 @@
 #include "platform/speechlink.h"
 #include "platform/trayicon.h"
 #include "platform/windowcontrol.h"
+// Keep-awake key and address opener.
+#include "platform/keepawake.h"
+#include "platform/urlopener.h"
 
 struct ScopedFakePlatform {
     ScopedFakePlatform()
     {
         m_old = SetPlatformServices({&screenSaver, &hotKey, &fileTypes, &priority, &windows, &crashResume, &instances,
-                                     &speech, &power, &trayIcon, &displays, &host});
+                                     &speech, &power, &trayIcon, &displays, &host,
+                                     &keepAwake, &urls});
     }
     ~ScopedFakePlatform() { SetPlatformServices(m_old); }
     ScopedFakePlatform(const ScopedFakePlatform&) = delete;
@@ -38,6 +42,8 @@ struct ScopedFakePlatform {
     FakeTrayIcon trayIcon;
     FakeDisplaySettings displays;
     FakeHostChannel host;
+    FakeKeepAwakeKey keepAwake;
+    FakeUrlOpener urls;
 
 private:
     PlatformServices m_old;
