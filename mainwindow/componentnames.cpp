@@ -7,8 +7,8 @@
 namespace {
 
 const char* const pendingNames[] = {
-    "Powtarzaj", "TBXGeometryczneOp", "TBXMergeTextFile", "TBXOdtwarzajWszystkieFilmyWKatalogu",
-    "TBXOdtwarzajfilmodklatki1", "TBXPau1", "TBXPauzaOdtwarzaj1", "TBXPrzewinicieuytkownikawprzd1", "TBXPrzewinicieuytkownikawstecz1", "TBXSkoczdoklatki1", "TBXSkokdoliniizaktualnklatkfilmu1", "TBXSkokdopocztkufilmu1", "TBXSkokdoprzoduo50klatek1", "TBXSkokdowybranejklatkifilmu1", "TBXSkoknakoniecfilmu1", "TBXSkokwsteczo50klatek1", "TBXSplitTextFile", "TBXStop1",
+    "Powtarzaj", "TBXGeometryczneOp", "TBXOdtwarzajWszystkieFilmyWKatalogu",
+    "TBXOdtwarzajfilmodklatki1", "TBXPau1", "TBXPauzaOdtwarzaj1", "TBXPrzewinicieuytkownikawprzd1", "TBXPrzewinicieuytkownikawstecz1", "TBXSkoczdoklatki1", "TBXSkokdoliniizaktualnklatkfilmu1", "TBXSkokdopocztkufilmu1", "TBXSkokdoprzoduo50klatek1", "TBXSkokdowybranejklatkifilmu1", "TBXSkoknakoniecfilmu1", "TBXSkokwsteczo50klatek1", "TBXStop1",
     "TBXUstawnastpnynapis1", "TBXUstawpoprzedninapis1", "TBXUsuaktualnieodtwarzanyfilm1",
     "TBXWstawklatkfilmudoliniijakoklatkkocow1", "TBXWstawklatkfilmudoliniijakoklatkpoczrkow1",
     "TBXWstawklatkinnyskrt1", "TBXZmierzkocoweopnienienapisw1", "TBXZmierzopnienielinii1",
