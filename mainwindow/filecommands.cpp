@@ -1,5 +1,6 @@
 // Subtitle file commands of the main window: the document state, opening, saving with
 // backups and the movie-information line, auto-save, New, Close and Exit.
+#include "mainwindow/delaymeasurement.h"
 #include "mainwindow/formtavimor.h"
 
 #include "engine/endtimes.h"
@@ -143,6 +144,7 @@ void TFormTavimor::OpenSubtitleFile(const QString& path, bool checkOtherVersions
     }
 
     SubtitlesRetimed = false;
+    RetimedByTwoPoints = false;
     SubtitleFormat = 0;
     LoadedSubtitleFormat = 0;
     if (SubtitleDisplayOn())
@@ -243,6 +245,7 @@ bool TFormTavimor::QuerySaveSubtitles()
     ScanSsaStyles(*SynEdit, true);
     SynEditStatusChange();
     SubtitlesRetimed = false;
+    RetimedByTwoPoints = false;
     setOpenSubsTicked(false);
     return true;
 }
@@ -439,40 +442,4 @@ void TFormTavimor::Exit1Click()
 bool TFormTavimor::SubtitleDisplayOn() const
 {
     return Action(QStringLiteral("TBXWywietlajnapisy1"))->isChecked();
-}
-
-void TFormTavimor::Skokdoliniizaktualnklatkfilmu1Click()
-{
-    // Seam: filled by the movie-menu commands.
-}
-
-void TFormTavimor::SetSubtitleTracking(bool)
-{
-    // Seam: filled by the movie-menu commands.
-}
-
-// Movie-menu commands the keypad reaches.
-void TFormTavimor::Przewidowybranejklatki1Click()
-{
-    // Seam: filled by the movie-menu commands (the jump-to dialog).
-}
-
-void TFormTavimor::Wstawklatkfilmudolinii1Click()
-{
-    // Seam: filled by the movie-menu commands.
-}
-
-void TFormTavimor::Wstawjakokocowklatkfilmudoliniijako1Click()
-{
-    // Seam: filled by the movie-menu commands.
-}
-
-void TFormTavimor::Skokdoklatkizaktualnejlinii1Click()
-{
-    // Seam: filled by the movie-menu commands.
-}
-
-void TFormTavimor::SledzenieNapisow1Click()
-{
-    // Seam: filled by the movie-menu commands (subtitle tracking).
 }
