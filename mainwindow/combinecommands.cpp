@@ -12,6 +12,7 @@
 #include "engine/timing.h"
 #include "language/langstr.h"
 #include "mainwindow/combinefiles.h"
+#include "mainwindow/delaymeasurement.h"
 #include "mainwindow/dialogs/formpytanie20selectfirstline.h"
 #include "mainwindow/globals.h"
 #include "mainwindow/movieinfo.h"
@@ -174,8 +175,8 @@ void TFormTavimor::MergeTextFileClick()
     MemoryEditor added(secondPart);
     if (SubtitlesRetimed && !dialog.IgnoreRetiming()) {
         if (RetimedByTwoPoints)
-            RetimeLinear(added, Fps, 0, added.lineCount(), LastRetimeAnchors.M1, LastRetimeAnchors.M2,
-                         LastRetimeAnchors.T1, LastRetimeAnchors.T2, this);
+            RetimeLinear(added, Fps, 0, added.lineCount(), LastRetimeAnchors.startMovie, LastRetimeAnchors.endMovie,
+                         LastRetimeAnchors.startSubtitle, LastRetimeAnchors.endSubtitle, this);
         else
             ChangeSubtitlesFps(added, LastFpsChange.source, LastFpsChange.target, 0, added.lineCount(), this);
     }

@@ -14,6 +14,5 @@ QString HelpFile;
 bool SubtitlesRetimed = false;
 FpsChange LastFpsChange;
 bool RetimedByTwoPoints = false;
-RetimeAnchors LastRetimeAnchors;
 int LastOperationZone = 0;
 int LastFindKind = 0;

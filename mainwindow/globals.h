@@ -32,15 +32,6 @@ struct FpsChange {
 };
 extern FpsChange LastFpsChange;
 extern bool RetimedByTwoPoints;
-// The anchors of the last two-point re-timing (subtitle time T1 due at movie time M1, T2
-// at M2), which the merge of a next part applies again; all 0 before any.
-struct RetimeAnchors {
-    double M1 = 0;
-    double M2 = 0;
-    double T1 = 0;
-    double T2 = 0;
-};
-extern RetimeAnchors LastRetimeAnchors;
 // The range the last operation of this run took (0 the selection, 1 from the caret line
 // to the end, 2 from the first line to the caret line); every operation dialog opens on it.
 extern int LastOperationZone;
