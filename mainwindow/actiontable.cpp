@@ -41,6 +41,10 @@ const ContainerRow containerRows[] = {
     {"TBXTBFullScreenMonitors", ContainerKind::PopupMenu, ""},
     // The help menu, last on the menu bar.
     {"TBXPomoc1", ContainerKind::MenuBarMenu, "P&omoc"},
+
+    // The File menu's import and export submenus.
+    {"TBXImport1", ContainerKind::Submenu, "Import"},
+    {"TBXExport1", ContainerKind::Submenu, "Eksport"},
 };
 
 using W = TFormTavimor;
@@ -81,6 +85,28 @@ const ActionRow actionRows[] = {
      .shortcut = "Ctrl+F4", .handler = [](W& w, QObject*) { w.Zamknijplikznapisami1Click(); }},
     {.name = "TBXItemDownloadSubs", .place = "TBXPlik1", .position = 65, .caption = "Poberz napisy z internetu",
      .shortcut = "Ctrl+B", .handler = [](W& w, QObject*) { w.TBXItemDownloadSubsClick(); }},
+    // Import and export, and combining subtitle files: appending one, splitting the
+    // document at the movie's end, merging the next part at the movie's position.
+    {.name = "", .place = "TBXPlik1", .position = 61, .kind = RowKind::Separator},
+    {.name = "TBXImport1", .place = "TBXPlik1", .position = 62, .kind = RowKind::Submenu},
+    {.name = "TBXExport1", .place = "TBXPlik1", .position = 63, .kind = RowKind::Submenu},
+    {.name = "", .place = "TBXPlik1", .position = 64, .kind = RowKind::Separator},
+    {.name = "TBXDodajpliknakoniec1", .place = "TBXPlik1", .position = 66, .caption = "Dodaj na koniec pliku napisów",
+     .handler = [](W& w, QObject*) { w.Dodajpliknakoniec1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXSplitTextFile", .place = "TBXPlik1", .position = 67,
+     .caption = "Podziel plik napisów (film w kilku częściach)", .handler = [](W& w, QObject*) { w.SplitTextFileClick(); },
+     .enabledWhen = EnabledWhen::MovieLoaded},
+    {.name = "TBXMergeTextFile", .place = "TBXPlik1", .position = 68,
+     .caption = "Dołącz plik napisów (film w jednej części)", .handler = [](W& w, QObject*) { w.MergeTextFileClick(); },
+     .enabledWhen = EnabledWhen::MovieLoaded},
+    {.name = "TBXSRTSubRippImport", .place = "TBXImport1", .position = 10, .caption = "SubRipp (SRT)",
+     .handler = [](W& w, QObject*) { w.SRTSubRippImportClick(); }},
+    {.name = "TBXSMISAMIImport", .place = "TBXImport1", .position = 20, .caption = "SAMI (SMI)",
+     .handler = [](W& w, QObject*) { w.SMISAMIImportClick(); }},
+    {.name = "TBXSRTSubRippExport", .place = "TBXExport1", .position = 10, .caption = "SubRipp (SRT)",
+     .handler = [](W& w, QObject*) { w.SRTSubRippExportClick(); }},
+    {.name = "TBXSMISAMIExport", .place = "TBXExport1", .position = 20, .caption = "SAMI (SMI)",
+     .handler = [](W& w, QObject*) { w.SMISAMIExportClick(); }},
     {.name = "", .place = "TBXPlik1", .position = 70, .kind = RowKind::Separator},
     {.name = "TBXHistoriaotwieranychplikw1", .place = "TBXPlik1", .position = 80, .kind = RowKind::Submenu},
     {.name = "", .place = "TBXPlik1", .position = 90, .kind = RowKind::Separator},

@@ -7,7 +7,7 @@
 namespace {
 
 const char* const pendingNames[] = {
-    "Powtarzaj", "TBXMergeTextFile", "TBXSplitTextFile",
+    "Powtarzaj",
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "engine/enginehost.h"
 #include "language/langstr.h"
+#include "mainwindow/dialogs/formpytanie18samiconvert.h" // the SAMI import window the window owns
 #include "mainwindow/playerevents.h"
 #include "mainwindow/subtitledisplay.h"
 #include "mainwindow/moviewindows.h"

@@ -160,6 +160,8 @@ public:
     // editor. A file that cannot be read leaves the document as it was.
     void OpenSubtitleFile(const QString& path, bool checkOtherVersions, bool reportLoadError, bool looseSearch,
                           bool convertWithoutAsking);
+    // The error box of a subtitle file that cannot be read.
+    void ReportUnreadableSubtitleFile(const QString& path, TextFile::ReadProblem problem);
     // Asks to save a modified document before it is dropped: false when the user
     // cancelled or the save did not happen, and the document must stay.
     bool QuerySaveSubtitles();
@@ -190,6 +192,31 @@ public:
     void TBXItemDownloadSubsClick();
     void FillSubtitlesSearch(TFormSubtitlesSearch& search);
     void TakeSubtitlesSearchResult(TFormSubtitlesSearch& search);
+
+    // --- Import and export (importexportcommands.cpp) ----------------------------------
+    // The caption of a menu item or submenu without its first "&" (the built-in caption
+    // while it does not exist); the menus keep their captions.
+    QString ItemCaption(const char* name, const char* builtIn) const;
+    QFileDialog* OpenDialogImport = nullptr; // reused by the import commands
+    QFileDialog* SaveDialogExport = nullptr; // reused by the export commands
+    void SRTSubRippImportClick();
+    void SMISAMIImportClick();
+    void SRTSubRippExportClick();
+    void SMISAMIExportClick();
+    // Loads a SubRip (FormatSubRip) or SAMI (FormatSami) file as raw text and converts it:
+    // true when converted. A file that cannot be read is reported and changes nothing.
+    bool ImportSubtitleFile(int format);
+    // Writes all subtitles to a SubRip or SAMI file, leaving the editor as it is: true when
+    // the file was written; a failed write is reported.
+    bool ExportSubtitleFile(int format);
+
+    // --- Combining subtitle files (combinecommands.cpp) -------------------------------
+    // Appends a file at the end of the text as one undo step.
+    void Dodajpliknakoniec1Click();
+    // Splits the text at the movie's end: the first part saved, the rest the new text.
+    void SplitTextFileClick();
+    // Merges the next part of the subtitles at the movie's position.
+    void MergeTextFileClick();
 
     // Recent files (recentmenu.cpp).
     void AddRecentMovie(const QString& path);
@@ -919,6 +946,14 @@ private:
     bool m_savedEditorEnabled = false;
     bool m_cursorHidden = false;
     int m_zoomPauseState = -1;        // the play state the resize pause remembered
+
+    // Import and export (importexportcommands.cpp): the dialogs and the SAMI import window.
+    void buildImportExportDialogs();
+    std::unique_ptr<class SamiImportDialog> m_samiImportWindow;
+    // The file of a combine command chosen with the Open dialog; empty when cancelled.
+    QString chooseFileToCombine(const QString& titleSuffix);
+    // Reads a file to combine into lines; false (reported) when it cannot be read.
+    bool readFileToCombine(const QString& path, QStringList& lines);
 
     // The bulk-operation frame (bulkoperationhost.cpp).
     // The frame rate in use and what shows it, without a re-search of the subtitles.
