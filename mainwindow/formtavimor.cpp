@@ -1,6 +1,8 @@
 // The main window: its layout and the window events, each handed to its handler.
 #include "mainwindow/formtavimor.h"
 
+#include "language/applylanguage.h"
+
 #include "engine/enginehost.h"
 #include "language/langstr.h"
 #include "mainwindow/playerevents.h"
@@ -65,10 +67,12 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     AppIconCopy = QApplication::windowIcon();
 
     FormCreate();
+    SetMissingLanguageFileHandler([this](const QString& fileName) { LanguageFileMissing(fileName); });
 }
 
 TFormTavimor::~TFormTavimor()
 {
+    SetMissingLanguageFileHandler({});
     FormDestroy();
 }
 
