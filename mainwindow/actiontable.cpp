@@ -21,6 +21,8 @@ const ContainerRow containerRows[] = {
     {"TBXHistoriaotwieranychplikw1", ContainerKind::Submenu, "Historia otwieranych plików"},
     {"TBXPopupMenuVideo", ContainerKind::PopupMenu, ""},
     {"TBXToolbarFiles", ContainerKind::ToolBar, "Pliki"},
+    // The movie menu.
+    {"TBXFilm1", ContainerKind::MenuBarMenu, "&Film"},
     // The subtitles menu.
     {"TBXTekst1", ContainerKind::MenuBarMenu, "N&apisy"},
 
@@ -119,10 +121,14 @@ const ActionRow actionRows[] = {
     // Checked while the subtitle display is on; the handler sets the check itself, so the
     // check the click changed is put back first.
     {.name = "TBXWywietlajnapisy1", .place = "TBXPopupMenuVideo", .position = 40, .caption = "&Napisy",
-     .checkable = true, .handler = [](W& w, QObject* sender) {
+     .shortcut = "Ctrl+Shift+N", .checkable = true, .handler = [](W& w, QObject* sender) {
          unclick(sender);
          w.Wywietlajnapisy1Click();
      }},
+    {.name = "TBXSkoczdoklatki1", .place = "TBXPopupMenuVideo", .position = 50, .caption = "&Skocz do klatki",
+     .handler = [](W& w, QObject*) { w.Przewidowybranejklatki1Click(); }},
+    {.name = "TBXPau1", .place = "TBXPopupMenuVideo", .position = 60, .caption = "&Pauza / Odtwarzanie",
+     .handler = [](W& w, QObject* sender) { w.ZatrzymajOdtwarzaj1Click(sender); }},
 
     // The files toolbar.
     {.name = "TBXTBOpenVideo", .place = "TBXToolbarFiles", .position = 10, .caption = "Otwórz plik z filmem...",
@@ -137,6 +143,75 @@ const ActionRow actionRows[] = {
      .handler = [](W& w, QObject*) { w.Zapisz1Click(); }, .enabledWhen = EnabledWhen::Modified},
     {.name = "TBXTBOpenSubsWWW", .place = "TBXToolbarFiles", .position = 50, .caption = "Poberz napisy z internetu",
      .handler = [](W& w, QObject*) { w.TBXItemDownloadSubsClick(); }},
+
+    // The movie menu: the movie time and the editor, playing, seeking, delay measurement,
+    // the subtitles over the picture.
+    {.name = "TBXSkokdowybranejklatkifilmu1", .place = "TBXFilm1", .position = 10, .caption = "&Skocz do...",
+     .shortcut = "Ctrl+K", .handler = [](W& w, QObject*) { w.Przewidowybranejklatki1Click(); }},
+    {.name = "TBXWstawklatkfilmudoliniijakoklatkpoczrkow1", .place = "TBXFilm1", .position = 20,
+     .caption = "Wstaw klatkę początkową", .shortcut = "Ins",
+     .handler = [](W& w, QObject*) { w.Wstawklatkfilmudolinii1Click(); }},
+    {.name = "TBXWstawklatkfilmudoliniijakoklatkkocow1", .place = "TBXFilm1", .position = 30,
+     .caption = "Wstaw klatkę końcową", .shortcut = "Alt+Ins",
+     .handler = [](W& w, QObject*) { w.Wstawjakokocowklatkfilmudoliniijako1Click(); }},
+    {.name = "TBXWstawklatkinnyskrt1", .place = "TBXFilm1", .position = 40,
+     .caption = "Wstaw klatkę końcową, (inny skrót)", .shortcut = "Ctrl+Alt+Ins",
+     .handler = [](W& w, QObject*) { w.Wstawjakokocowklatkfilmudoliniijako1Click(); }},
+    {.name = "TBXSkokdoliniizaktualnklatkfilmu1", .place = "TBXFilm1", .position = 50,
+     .caption = "S&kocz do linii z aktualnym czasem filmu", .shortcut = "Ctrl+Shift+L",
+     .handler = [](W& w, QObject*) { w.Skokdoliniizaktualnklatkfilmu1Click(); }},
+    {.name = "TBXSledzenieNapisow1", .place = "TBXFilm1", .position = 60, .caption = "Śledzenie napisów w edytorze",
+     .shortcut = "Ctrl+J", .checkable = true, // checked: the editor follows the subtitles
+     .handler = [](W& w, QObject* sender) {
+         unclick(sender);
+         w.SledzenieNapisow1Click();
+     }},
+    {.name = "TBXOdtwarzajfilmodklatki1", .place = "TBXFilm1", .position = 70,
+     .caption = "&Odtwarzaj film od bieżącego napisu", .shortcut = "Ctrl+P",
+     .handler = [](W& w, QObject*) { w.Skokdoklatkizaktualnejlinii1Click(); }},
+    {.name = "", .place = "TBXFilm1", .position = 80, .kind = RowKind::Separator},
+    {.name = "TBXPauzaOdtwarzaj1", .place = "TBXFilm1", .position = 90, .caption = "P&auza / Odtwarzanie",
+     .shortcut = "Ctrl+L", .handler = [](W& w, QObject* sender) { w.ZatrzymajOdtwarzaj1Click(sender); }},
+    {.name = "TBXStop1", .place = "TBXFilm1", .position = 100, .caption = "S&top", .shortcut = "Ctrl+M",
+     .handler = [](W& w, QObject*) { w.Zatrzymaj1Click(); }},
+    {.name = "", .place = "TBXFilm1", .position = 110, .kind = RowKind::Separator},
+    {.name = "TBXSkokdoprzoduo50klatek1", .place = "TBXFilm1", .position = 120, .caption = "Przewiń 5 sekund w &przód",
+     .shortcut = "Ctrl+]", .handler = [](W& w, QObject*) { w.DoPrzodu1Click(); }},
+    {.name = "TBXSkokwsteczo50klatek1", .place = "TBXFilm1", .position = 130, .caption = "Przewiń 5 sekund &wstecz",
+     .shortcut = "Ctrl+[", .handler = [](W& w, QObject*) { w.Wsteczo501Click(); }},
+    {.name = "TBXPrzewinicieuytkownikawprzd1", .place = "TBXFilm1", .position = 140,
+     .caption = "Przewinięcie użytkownika - w przód:", .shortcut = "Alt+Right",
+     .handler = [](W& w, QObject*) { w.Przewinicieuytkownikawprzd1Click(); }},
+    {.name = "TBXPrzewinicieuytkownikawstecz1", .place = "TBXFilm1", .position = 150,
+     .caption = "Przewinięcie użytkownika - wstecz:", .shortcut = "Alt+Left",
+     .handler = [](W& w, QObject*) { w.Przewinicieuytkownikawstecz1Click(); }},
+    {.name = "TBXSkokdopocztkufilmu1", .place = "TBXFilm1", .position = 160, .caption = "&Przejdź na początek filmu",
+     .shortcut = "Ctrl+Shift+[", .handler = [](W& w, QObject*) { w.Skokdopocztkufilmu1Click(); }},
+    {.name = "TBXSkoknakoniecfilmu1", .place = "TBXFilm1", .position = 170, .caption = "Przejdź na &koniec filmu",
+     .shortcut = "Ctrl+Shift+]", .handler = [](W& w, QObject*) { w.Skoknakoniecfilmu1Click(); }},
+    {.name = "", .place = "TBXFilm1", .position = 180, .kind = RowKind::Separator},
+    {.name = "TBXZmierzopnienielinii1", .place = "TBXFilm1", .position = 190,
+     .caption = "Zmierz opóź&nienie napisu względem dźwięku", .shortcut = "Ctrl+Num+/",
+     .handler = [](W& w, QObject* sender) { w.Opnieniefilmuwzgl1Click(sender); }},
+    {.name = "TBXZmierzpocztkoweopnienienapisw1", .place = "TBXFilm1", .position = 200,
+     .caption = "Zmierz początkowe opóźnienie napisu", .shortcut = "Ctrl+F1",
+     .handler = [](W& w, QObject*) { w.Zbadajpoczatkoweopnienietekstu1Click(); }},
+    {.name = "TBXZmierzkocoweopnienienapisw1", .place = "TBXFilm1", .position = 210,
+     .caption = "Zmierz końcowe opóźnienie napisu", .shortcut = "Ctrl+F2",
+     .handler = [](W& w, QObject*) { w.Zbadajkocoweopnienietekstu1Click(); }},
+    {.name = "TBXGeometryczneOp", .place = "TBXFilm1", .position = 220,
+     .caption = "Geometryczne przesunięcie napisów...", .shortcut = "Ctrl+F3",
+     .handler = [](W& w, QObject*) { w.GeometryczneOpClick(); }},
+    {.name = "", .place = "TBXFilm1", .position = 230, .kind = RowKind::Separator},
+    {.name = "TBXPrzezroczystenapisy1", .place = "TBXFilm1", .position = 240, .caption = "&Przezroczyste napisy",
+     .checkable = true, // checked while the subtitle windows are transparent
+     .handler = [](W& w, QObject* sender) {
+         unclick(sender);
+         w.Przezroczystenapisy1Click();
+     }},
+    // In no menu; the editor layout gives them their keys.
+    {.name = "TBXUstawpoprzedninapis1", .place = nullptr, .position = 0, .caption = "Dostosuj poprzedni/aktualny napis"},
+    {.name = "TBXUstawnastpnynapis1", .place = nullptr, .position = 0, .caption = "Dostosuj następny napis"},
 
     // The subtitles menu: go to a subtitle, convert, the timing operations (the text
     // operations take the gaps between them), half a second forward and back.
@@ -233,8 +308,6 @@ const ActionRow actionRows[] = {
     // Commands whose menus and toolbars come later; the window owns them meanwhile.
     {.name = "TBXNowy2", .place = nullptr, .position = 0, .caption = "Nowy",
      .handler = [](W& w, QObject*) { w.Nowy1Click(); }},
-    {.name = "TBXSledzenieNapisow1", .place = nullptr, .position = 0, .caption = "Śledzenie napisów w edytorze",
-     .checkable = true}, // checked: the editor follows the subtitles
     {.name = "TBXItemPL", .place = nullptr, .position = 0, .caption = "Playlista", .shortcut = "F5",
      .checkable = true, // checked while the playlist window is shown
      .handler = [](W& w, QObject*) { w.TBXItemPlayListaClick(); }},

@@ -7,12 +7,7 @@
 namespace {
 
 const char* const pendingNames[] = {
-    "Powtarzaj", "TBXGeometryczneOp", "TBXMergeTextFile", "TBXOdtwarzajWszystkieFilmyWKatalogu",
-    "TBXOdtwarzajfilmodklatki1", "TBXPau1", "TBXPauzaOdtwarzaj1", "TBXPrzewinicieuytkownikawprzd1", "TBXPrzewinicieuytkownikawstecz1", "TBXSkoczdoklatki1", "TBXSkokdoliniizaktualnklatkfilmu1", "TBXSkokdopocztkufilmu1", "TBXSkokdoprzoduo50klatek1", "TBXSkokdowybranejklatkifilmu1", "TBXSkoknakoniecfilmu1", "TBXSkokwsteczo50klatek1", "TBXSplitTextFile", "TBXStop1",
-    "TBXUstawnastpnynapis1", "TBXUstawpoprzedninapis1", "TBXUsuaktualnieodtwarzanyfilm1",
-    "TBXWstawklatkfilmudoliniijakoklatkkocow1", "TBXWstawklatkfilmudoliniijakoklatkpoczrkow1",
-    "TBXWstawklatkinnyskrt1", "TBXZmierzkocoweopnienienapisw1", "TBXZmierzopnienielinii1",
-    "TBXZmierzpocztkoweopnienienapisw1",
+    "Powtarzaj", "TBXMergeTextFile", "TBXOdtwarzajWszystkieFilmyWKatalogu", "TBXSplitTextFile", "TBXUsuaktualnieodtwarzanyfilm1",
 };
 
 } // namespace

@@ -51,13 +51,11 @@ public:
         case PanelCommand::AddChapter:
             // Seam: filled by the chapters windows.
             break;
-        case PanelCommand::TransparentSubtitles:
-            // Seam: filled by the transparent-subtitles command.
-            break;
-        case PanelCommand::GoToPosition:
+        case PanelCommand::TransparentSubtitles: main.Przezroczystenapisy1Click(); break;
+        case PanelCommand::GoToPosition: main.Przewidowybranejklatki1Click(); break;
         case PanelCommand::PlayerProperties:
         case PanelCommand::PanScan:
-            // Seam: filled by the go-to dialog, the movie properties and the sizing commands.
+            // Seam: filled by the movie properties and the sizing commands.
             break;
         case PanelCommand::About:
             // Seam: filled by the about box.

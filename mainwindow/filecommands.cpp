@@ -1,5 +1,6 @@
 // Subtitle file commands of the main window: the document state, opening, saving with
 // backups and the movie-information line, auto-save, New, Close and Exit.
+#include "mainwindow/delaymeasurement.h"
 #include "mainwindow/formtavimor.h"
 
 #include "engine/endtimes.h"
@@ -165,6 +166,7 @@ void TFormTavimor::OpenSubtitleFile(const QString& path, bool checkOtherVersions
     }
 
     SubtitlesRetimed = false;
+    RetimedByTwoPoints = false;
     SubtitleFormat = 0;
     LoadedSubtitleFormat = 0;
     if (SubtitleDisplayOn())
@@ -259,6 +261,7 @@ bool TFormTavimor::QuerySaveSubtitles()
     ScanSsaStyles(*SynEdit, true);
     SynEditStatusChange();
     SubtitlesRetimed = false;
+    RetimedByTwoPoints = false;
     setOpenSubsTicked(false);
     return true;
 }
@@ -457,43 +460,7 @@ bool TFormTavimor::SubtitleDisplayOn() const
     return Action(QStringLiteral("TBXWywietlajnapisy1"))->isChecked();
 }
 
-void TFormTavimor::Skokdoliniizaktualnklatkfilmu1Click()
-{
-    // Seam: filled by the movie-menu commands.
-}
-
-void TFormTavimor::SetSubtitleTracking(bool)
-{
-    // Seam: filled by the movie-menu commands.
-}
-
 void TFormTavimor::SplitSubtitlesAtTime(double, const QString&, bool)
 {
     // Seam: filled by the subtitle split command.
-}
-
-// Movie-menu commands the keypad reaches.
-void TFormTavimor::Przewidowybranejklatki1Click()
-{
-    // Seam: filled by the movie-menu commands (the jump-to dialog).
-}
-
-void TFormTavimor::Wstawklatkfilmudolinii1Click()
-{
-    // Seam: filled by the movie-menu commands.
-}
-
-void TFormTavimor::Wstawjakokocowklatkfilmudoliniijako1Click()
-{
-    // Seam: filled by the movie-menu commands.
-}
-
-void TFormTavimor::Skokdoklatkizaktualnejlinii1Click()
-{
-    // Seam: filled by the movie-menu commands.
-}
-
-void TFormTavimor::SledzenieNapisow1Click()
-{
-    // Seam: filled by the movie-menu commands (subtitle tracking).
 }

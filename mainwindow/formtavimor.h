@@ -346,11 +346,8 @@ public:
     void SetToolbarImages(const IconSet& main, const IconSet& navigator, const IconSet& playlist);
     // The window-size items and the size limits follow the editor and the movie.
     void EnableZoomItems(bool enable);
-    // Commands of toolbar buttons that other parts of the program build (seams in the
-    // files of their subjects; the format and timing buttons' commands are declared with
-    // the subtitles menu).
-    void SledzenieNapisow1Click();
-    void Przezroczystenapisy1Click();
+    // The options command of its toolbar button (a seam in the file of its subject; the
+    // movie menu's and the subtitles menu's buttons are declared with their menus).
     void Ustawieniaprogramu1Click();
 
     // --- Skins and slider pictures (skins.cpp) -----------------------------------------
@@ -499,15 +496,7 @@ public:
     void StepFrameBack();
     // Commands the keys reach that other parts of the program build (seams in the files
     // of their subjects).
-    void Opnieniefilmuwzgl1Click();                  // playbackcommands.cpp
-    void ZatrzymajOdtwarzaj1Click();                 // playbackcommands.cpp
-    void Skokdopocztkufilmu1Click();                 // playbackcommands.cpp
-    void Skoknakoniecfilmu1Click();                  // playbackcommands.cpp
     void Usuaktualnieodtwarzanyfilm1Click();         // playbackcommands.cpp
-    void Przewidowybranejklatki1Click();             // filecommands.cpp
-    void Wstawklatkfilmudolinii1Click();             // filecommands.cpp
-    void Wstawjakokocowklatkfilmudoliniijako1Click(); // filecommands.cpp
-    void Skokdoklatkizaktualnejlinii1Click();        // filecommands.cpp
     void RestartKeepAwakeTimer();                    // powercommands.cpp
 
     // --- Tray icon, minimise and activation (systemcommands.cpp) ------------------------
@@ -553,6 +542,37 @@ public:
     // Saves the picture and subtitle settings as the defaults; nothing in embedded mode.
     void Zapiszustawieniawideojakodomylne1Click();
     void FreeDisplayModeList();
+
+    // --- Movie menu (moviemenu.cpp), seeking and delay measurement (seekcommands.cpp),
+    // subtitle visibility and transparency (subtitletoggles.cpp) --------------------------
+    // Jump to a typed time; the movie time into the caret line as its start or end; the
+    // caret to the line of the movie time (declared above); tracking; play from the caret
+    // line's subtitle; pause / play; stop.
+    void Przewidowybranejklatki1Click();
+    void Wstawklatkfilmudolinii1Click();
+    void Wstawjakokocowklatkfilmudoliniijako1Click();
+    void SledzenieNapisow1Click();
+    void Skokdoklatkizaktualnejlinii1Click();
+    // sender: nullptr when the host program's play or pause command runs it.
+    void ZatrzymajOdtwarzaj1Click(QObject* sender);
+    void Zatrzymaj1Click();
+    // The editor follows the scheduler's subtitle while tracking and nothing is shown.
+    void FollowCurrentSubtitle();
+    // Display time of a text without an end: seconds per 50 characters scaled to its length.
+    double DefaultDisplayTime(const QString& text, double secondsPer50Chars) const;
+    // Seeking (the 5-second steps are declared with the player's commands below).
+    void Przewinicieuytkownikawprzd1Click();
+    void Przewinicieuytkownikawstecz1Click();
+    void Skokdopocztkufilmu1Click();
+    void Skoknakoniecfilmu1Click();
+    // Delay measurements: one delay offered to the shift command, the start and end
+    // measurements, and the two-point re-timing they enable.
+    void Opnieniefilmuwzgl1Click(QObject* sender);
+    void Zbadajpoczatkoweopnienietekstu1Click();
+    void Zbadajkocoweopnienietekstu1Click();
+    void GeometryczneOpClick();
+    // Transparent subtitle windows on or off.
+    void Przezroczystenapisy1Click();
 
     // --- The editor area: status labels, change handler, line colours and bookmarks
     // (editorevents.cpp), its views (editorlayout.cpp), find and replace
@@ -778,6 +798,14 @@ private:
     std::unique_ptr<MainWindowPlayerHost> m_playerHost;
     std::unique_ptr<PlayerEvents> m_playerEvents;
     std::unique_ptr<PlaylistHost> m_playlistHost;
+    // Movie menu, seeking and delay measurement (moviemenu.cpp, seekcommands.cpp).
+    // The movie time into the caret line as its start or end.
+    void insertMovieTime(bool asEnd);
+    // The player's position clamped to the open movie and set; ResyncSubtitles follows
+    // from the position change.
+    void seekWithinMovie(double seconds);
+    void takeDelayMeasurement(bool isEnd);
+
     // Format and timing commands (timingcommands.cpp): the subtitle in effect shifted.
     void shiftLineInEffect(double seconds);
     // The chooser of a language file; nothing when none was chosen (languagecommands.cpp).

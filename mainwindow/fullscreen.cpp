@@ -354,7 +354,6 @@ void TFormTavimor::leaveFullScreen(bool wasFullScreen)
 
 QRect TFormTavimor::BoundsBeforeFullScreen() const
 {
-    // Seam: filled by the full-screen controller (the bounds it kept when it entered full
-    // screen). Until then the window never leaves its own bounds.
-    return QRect(pos(), size());
+    // The bounds kept when full screen was entered; the window's own until it ever was.
+    return m_windowed.geometry.isValid() ? m_windowed.geometry : QRect(pos(), size());
 }

@@ -129,14 +129,15 @@ void TFormTavimor::HandleMouseWheel(int delta)
 
 void TFormTavimor::RunKeyCommand(KeyCommand command)
 {
-    const auto seek = [this](double position) { Player->SetCurrentPosition(std::max(position, 0.0)); };
+    // Kept within the movie: past its end the player would take the end of the file.
+    const auto seek = [this](double position) { seekWithinMovie(position); };
     const auto announce = [](int id, int colour, double seek) {
         if (FormMessage)
             FormMessage->ShowInfo(LangStr[id], colour, seek);
     };
     switch (command) {
-    case KeyCommand::MeasureDelay: Opnieniefilmuwzgl1Click(); break;
-    case KeyCommand::PausePlay: ZatrzymajOdtwarzaj1Click(); break;
+    case KeyCommand::MeasureDelay: Opnieniefilmuwzgl1Click(this); break;
+    case KeyCommand::PausePlay: ZatrzymajOdtwarzaj1Click(this); break;
     case KeyCommand::ReopenLastMovie: ReopenLastMovie(); break;
     case KeyCommand::NextFolderFile: Wczytajnastpnyplikzkatalogu1Click(); break;
     case KeyCommand::PreviousFolderFile: Wczytajnastpnyplikzkatalogu2Click(); break;

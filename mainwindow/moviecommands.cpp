@@ -6,6 +6,7 @@
 #include "engine/texthelpers.h"
 #include "engine/timetexts.h"
 #include "language/langstr.h"
+#include "mainwindow/delaymeasurement.h"
 #include "mainwindow/formtavimor.h"
 #include "mainwindow/maintimer.h"
 #include "mainwindow/moviewindows.h"
@@ -429,8 +430,7 @@ void TFormTavimor::ShowPlaybackPosition(double seconds)
 
 void TFormTavimor::EnableMovieCommands(bool enable)
 {
-    // The delay measurements come with the seeking commands; until then none is taken.
-    ::EnableMovieCommands(enable, Movies().subtitleDisplayOn(), DelayMeasurementTimes{}, Movies());
+    ::EnableMovieCommands(enable, Movies().subtitleDisplayOn(), MeasuredDelayTimes(), Movies());
 }
 
 void TFormTavimor::enablePlaybackControls(bool enable)

@@ -3,6 +3,7 @@
 #include "mainwindow/moviewindows.h"
 
 #include "mainwindow/componentnames.h"
+#include "mainwindow/delaymeasurement.h"
 #include "mainwindow/formtavimor.h"
 #include "mainwindow/subtitleeditor.h"
 #include "platform/mediaanalysistool.h"
@@ -53,12 +54,7 @@ public:
         main_.LabelSubFnt->setFont(font);
         main_.ApplySubtitleFont();
     }
-    void toggleTransparentSubtitles() override
-    {
-        // The menu items that mirror the state come with the transparency command.
-        main_.Ini.TransparentFonts = !main_.Ini.TransparentFonts;
-        FormNapis1->SetColors(main_.Ini.FontColor, main_.Ini.FontOutlineColor, main_.Ini.TransparentFonts);
-    }
+    void toggleTransparentSubtitles() override { main_.Przezroczystenapisy1Click(); }
 
 private:
     bool loaded() const { return main_.isMovieLoaded(); }
@@ -212,10 +208,7 @@ public:
         if (FormNapis1)
             FormNapis1->SetSubtitlesVisible(false);
     }
-    void clearDelayMeasurements() override
-    {
-        // The delay measurements come with the seeking commands.
-    }
+    void clearDelayMeasurements() override { ClearDelayMeasurements(); }
 
     // --- Picture and layout ---------------------------------------------------------------
     void layoutVideoWindow() override

@@ -42,16 +42,6 @@ void TFormTavimor::SetPlaybackRate(bool, double rate)
     Ini.VideoPlayingSpeed = Player->Rate();
 }
 
-void TFormTavimor::Wsteczo501Click()
-{
-    // Seam: filled by the seek commands.
-}
-
-void TFormTavimor::DoPrzodu1Click()
-{
-    // Seam: filled by the seek commands.
-}
-
 void TFormTavimor::Wczytajnastpnyplikzkatalogu1Click()
 {
     if (!FormPlayLista->HasSeveralItems())
@@ -73,26 +63,6 @@ void TFormTavimor::Wczytajnastpnyplikzkatalogu2Click()
 }
 
 // Commands the keys reach.
-void TFormTavimor::Opnieniefilmuwzgl1Click()
-{
-    // Seam: filled by the delay measurement.
-}
-
-void TFormTavimor::ZatrzymajOdtwarzaj1Click()
-{
-    // Seam: filled by the movie-menu commands (pause / play).
-}
-
-void TFormTavimor::Skokdopocztkufilmu1Click()
-{
-    // Seam: filled by the seek commands.
-}
-
-void TFormTavimor::Skoknakoniecfilmu1Click()
-{
-    // Seam: filled by the seek commands.
-}
-
 void TFormTavimor::Usuaktualnieodtwarzanyfilm1Click()
 {
     // Seam: filled by folder playback (deleting the playing file).

@@ -329,23 +329,3 @@ void TFormTavimor::HideSubtitle()
     Scheduler().HideSubtitle();
 }
 
-void TFormTavimor::Wywietlajnapisy1Click()
-{
-    QAction* item = Action(QStringLiteral("TBXWywietlajnapisy1"));
-    const bool on = !item->isChecked();
-    item->setChecked(on);
-    if (on || AppInfo->SpeechConnected)
-        TimerNapisy->start();
-    else
-        TimerNapisy->stop();
-    if (!on) {
-        FormNapis1->ShowSubtitle(QString(), true, Ini.TransparentFonts, true, true, true, true);
-        FormNapis1->SetSubtitlesVisible(false);
-    }
-    ResyncSubtitles = true;
-}
-
-void TFormTavimor::Przezroczystenapisy1Click()
-{
-    // Seam: filled by the transparent-subtitles command.
-}

@@ -303,6 +303,7 @@ void TFormControlPanel::buildPopupMenu()
     TBXPopupMenu->addSeparator();
     TBXPrzezroczystenapisy1 = item("TBXPrzezroczystenapisy1", QStringLiteral("Przezroczyste napisy"),
                                    QKeySequence(Qt::Key_M), PanelCommand::TransparentSubtitles);
+    TBXPrzezroczystenapisy1->setCheckable(true); // checked while the subtitles are transparent
     TBXPopupMenu->addSeparator();
     TBXZamknij1 = item("TBXZamknij1", QStringLiteral("&Zamknij program"), QKeySequence(Qt::ALT | Qt::Key_F4),
                        PanelCommand::CloseProgram);

@@ -339,8 +339,7 @@ TEST_F(MainWindowToolbars, StatusPanelsAndZoomItemsFollowTheSettings)
 TEST_F(MainWindowToolbars, UserSkipItemsShowTheirStepAndUnit)
 {
     start();
-    auto* forward = new QAction(FormTavimor);
-    forward->setObjectName(QStringLiteral("TBXPrzewinicieuytkownikawprzd1"));
+    QAction* forward = FormTavimor->Action(QStringLiteral("TBXPrzewinicieuytkownikawprzd1"));
     FormTavimor->Ini.CustomerForward = 2.5;
     LangStr[LangId::SubDelayUnit] = QStringLiteral("s");
     FormTavimor->UpdateUserRewindCaptions();

@@ -195,8 +195,9 @@ TEST_F(TrayAndKeys, KeypadMovesTheCaretAndKeepsItsDigitsOutOfTheEditor)
     editor.setCaret({.column = 2, .line = 2});
     typeInEditor(Qt::Key_8, Qt::KeypadModifier, u"8"_s);
     EXPECT_EQ(editor.caret().line, 1);
+    // Keypad 0 writes the movie time as the caret line's start; its digit is not typed.
     typeInEditor(Qt::Key_0, Qt::KeypadModifier, u"0"_s);
-    EXPECT_EQ(editor.lines(), (QStringList{u"one"_s, u"two"_s}));
+    EXPECT_EQ(editor.lines(), (QStringList{u"{0}{}one"_s, u"two"_s}));
 }
 
 TEST_F(TrayAndKeys, RowBreakKeysKeepTheRowStyle)

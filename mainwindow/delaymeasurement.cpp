@@ -1,0 +1,64 @@
+// Delay measurements and their order.
+#include "mainwindow/delaymeasurement.h"
+
+#include "engine/subtitleline.h"
+
+DelayMeasurement StartDelayMeasurement;
+DelayMeasurement EndDelayMeasurement;
+bool RetimeFromMeasuredLine = false;
+bool RetimeToMeasuredLine = false;
+RetimeAnchors LastRetimeAnchors;
+
+void ClearDelayMeasurements()
+{
+    StartDelayMeasurement = {};
+    EndDelayMeasurement = {};
+}
+
+std::optional<double> MeasuredSubtitleTime(const QString& line, double fps, double reactionSpeed, bool reactionToo)
+{
+    if (line.isEmpty() || !IsSubtitleLine(line))
+        return std::nullopt;
+    int code = 0;
+    double start = 0;
+    double end = 0;
+    QString text;
+    if (!ParseFilledSubtitleLine(line, fps, code, start, end, text))
+        return std::nullopt;
+    return reactionToo ? start - reactionSpeed : start;
+}
+
+MeasurementResult TakeDelayMeasurement(bool isEnd, int lineNumber, const QString& line, double fps,
+                                       double reactionSpeed, bool reactionToo, double position)
+{
+    DelayMeasurement& measurement = isEnd ? EndDelayMeasurement : StartDelayMeasurement;
+    const DelayMeasurement& other = isEnd ? StartDelayMeasurement : EndDelayMeasurement;
+    const std::optional<double> subtitleTime = MeasuredSubtitleTime(line, fps, reactionSpeed, reactionToo);
+    if (!subtitleTime) {
+        measurement.lineNumber = lineNumber;
+        return MeasurementResult::NoSubtitle;
+    }
+    if (other.taken && (isEnd ? position <= other.movieTime : position >= other.movieTime))
+        return MeasurementResult::Refused;
+    measurement.taken = true;
+    measurement.lineNumber = lineNumber;
+    measurement.lineText = line;
+    measurement.subtitleTime = *subtitleTime;
+    measurement.movieTime = position;
+    return MeasurementResult::Taken;
+}
+
+bool DelaysInOrder()
+{
+    const DelayMeasurement& s = StartDelayMeasurement;
+    const DelayMeasurement& e = EndDelayMeasurement;
+    return s.taken && e.taken && e.subtitleTime > s.subtitleTime && e.movieTime > s.movieTime;
+}
+
+DelayMeasurementTimes MeasuredDelayTimes()
+{
+    if (!StartDelayMeasurement.taken || !EndDelayMeasurement.taken)
+        return {};
+    return {StartDelayMeasurement.subtitleTime, StartDelayMeasurement.movieTime, EndDelayMeasurement.subtitleTime,
+            EndDelayMeasurement.movieTime};
+}

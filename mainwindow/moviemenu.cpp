@@ -1,0 +1,155 @@
+// The movie menu: jump to a time, the movie time written into the editor, the caret to
+// the line of the movie time, subtitle tracking, play from the caret line's subtitle,
+// pause / play and stop.
+#include "mainwindow/moviemenu.h"
+
+#include "engine/endtimes.h"
+#include "engine/subtitleline.h"
+#include "mainwindow/dialogs/formpytanie05skokdo.h"
+#include "mainwindow/formtavimor.h"
+#include "mainwindow/subtitleeditor.h"
+#include "playback/formmp.h"
+#include "playback/formnapis.h"
+#include "playback/mediaplayernew.h"
+#include "playback/subtitlescheduler.h"
+#include "settings/tappinfo.h"
+
+#include <QAction>
+
+void TFormTavimor::Przewidowybranejklatki1Click()
+{
+    if (AppInfo->ModalCount > 0 || !EnsureFrameRate())
+        return;
+    TFormPytanie05SkokDo dialog(this);
+    dialog.ApplyFormLanguage(Ini.LanguageFile);
+    if (dialog.ShowModal() != ModalResult::Ok)
+        return;
+    SpeechStop();
+    seekWithinMovie(dialog.Seconds());
+    ResyncSubtitles = true;
+}
+
+void TFormTavimor::Wstawklatkfilmudolinii1Click()
+{
+    insertMovieTime(false);
+}
+
+void TFormTavimor::Wstawjakokocowklatkfilmudoliniijako1Click()
+{
+    insertMovieTime(true);
+}
+
+void TFormTavimor::insertMovieTime(bool asEnd)
+{
+    if (FullScreen || !Player || !EnsureFrameRate())
+        return;
+    const MovieTimeOptions options{Ini.ReactionSpeed, Ini.ReactionForEndFrameToo, Ini.LeaveFramesDifference,
+                                   Ini.AfterInsertCursorDown, DefaultSubtitlesFormat};
+    InsertMovieTime(*SynEdit, Fps, Player->CurrentPosition(), asEnd ? MovieTimeField::End : MovieTimeField::Start,
+                    options);
+    ResyncSubtitles = true;
+}
+
+void TFormTavimor::Skokdoliniizaktualnklatkfilmu1Click()
+{
+    if (!isMovieLoaded() || !EnsureFrameRate())
+        return;
+    int line = 0; // 1-based
+    if (SubtitleDisplayOn())
+        line = std::max(1, Scheduler().CurrentSubtitleLineNumber);
+    else
+        line = SubtitleLineAtTime(*SynEdit, Fps, Player->CurrentPosition(), Ini.Among50Chars) + 1;
+    ShowEditorLineFourthFromTop(*SynEdit, line);
+}
+
+double TFormTavimor::DefaultDisplayTime(const QString& text, double secondsPer50Chars) const
+{
+    return DurationFromTextLength(text, secondsPer50Chars);
+}
+
+void TFormTavimor::SledzenieNapisow1Click()
+{
+    if (FullScreen)
+        return;
+    SetSubtitleTracking(!Action(QStringLiteral("TBXSledzenieNapisow1"))->isChecked());
+}
+
+void TFormTavimor::SetSubtitleTracking(bool on)
+{
+    for (const char* name : {"TBXSledzenieNapisow1", "TBXTBSubTrace"})
+        Action(QLatin1String(name))->setChecked(on);
+    SynEdit->setReadOnly(on);
+    if (on) {
+        if (Ini.CompactMode != 0)
+            SetCompactMode(0);
+        if (!Ini.EditorEnabled)
+            ShowEditorLayout(true, true);
+        if (!SubtitleDisplayOn())
+            Wywietlajnapisy1Click();
+        // A subtitle on screen is selected in the editor by the scheduler's next showing.
+        if (FormNapis1->WindowsShown)
+            ResyncSubtitles = true;
+        else
+            FollowCurrentSubtitle();
+    } else {
+        QTextCursor cursor = SynEdit->textCursor();
+        cursor.setPosition(cursor.selectionStart());
+        SynEdit->setTextCursor(cursor);
+    }
+    FocusSubtitleEditor();
+}
+
+void TFormTavimor::FollowCurrentSubtitle()
+{
+    if (FormMP)
+        Scheduler().FollowCurrentSubtitle();
+}
+
+void TFormTavimor::Skokdoklatkizaktualnejlinii1Click()
+{
+    if (FullScreen || !Player || !EnsureFrameRate())
+        return;
+    int code = 0;
+    double start = 0;
+    double end = 0;
+    QString text;
+    const QString line = SynEdit->line(SynEdit->caret().line - 1);
+    if (!IsSubtitleLine(line) || !ParseFilledSubtitleLine(line, Fps, code, start, end, text))
+        return;
+    SpeechStop();
+    seekWithinMovie(std::max(0.0, start));
+    Player->Play();
+}
+
+void TFormTavimor::ZatrzymajOdtwarzaj1Click(QObject* sender)
+{
+    // No movie loaded, but the last one can be opened again.
+    if (FormMP && FormMP->TBXItemPlay->isEnabled() && !FormMP->TBXItemPause->isEnabled()) {
+        ReopenLastMovie();
+        return;
+    }
+    if (!isMovieLoaded())
+        return;
+    int state = Player->PlayState();
+    if (PluginMode) // a menu item plays; the host's command (no sender) pauses
+        state = sender ? PlayerPlayState::Paused : PlayerPlayState::Playing;
+    switch (state) {
+    case PlayerPlayState::Stopped:
+        if (Player->CurrentPosition() == Player->Duration())
+            Player->SetCurrentPosition(0);
+        Player->Play();
+        break;
+    case PlayerPlayState::Paused:
+        ResyncSubtitles = true;
+        Player->Play();
+        break;
+    case PlayerPlayState::Playing: Player->Pause(); break;
+    default: break;
+    }
+}
+
+void TFormTavimor::Zatrzymaj1Click()
+{
+    if (Player)
+        StopButton(*Player);
+}
