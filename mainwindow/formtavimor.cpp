@@ -1,6 +1,8 @@
 // The main window: its layout and the window events, each handed to its handler.
 #include "mainwindow/formtavimor.h"
 
+#include "language/applylanguage.h"
+
 #include "engine/enginehost.h"
 #include "language/langstr.h"
 #include "mainwindow/dialogs/formpytanie18samiconvert.h" // the SAMI import window the window owns
@@ -66,10 +68,12 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     AppIconCopy = QApplication::windowIcon();
 
     FormCreate();
+    SetMissingLanguageFileHandler([this](const QString& fileName) { LanguageFileMissing(fileName); });
 }
 
 TFormTavimor::~TFormTavimor()
 {
+    SetMissingLanguageFileHandler({});
     FormDestroy();
 }
 

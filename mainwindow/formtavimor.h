@@ -915,6 +915,8 @@ private:
     void shiftLineInEffect(double seconds);
     // The chooser of a language file; nothing when none was chosen (languagecommands.cpp).
     std::optional<QString> chooseLanguageFile(bool forced);
+    // A language file being applied is missing: the save question, the message, the end.
+    void LanguageFileMissing(const QString& fileName);
 
     // Toolbars and icon themes (toolbars.cpp).
     std::unique_ptr<IconThemes> m_iconThemes;

@@ -366,17 +366,19 @@ void TFormTavimor::FormShow()
 
 void TFormTavimor::applyLanguageAtStart()
 {
-    // A missing language file brings the chooser; when none was chosen the program goes
-    // on in English, or with the message table's error texts when even that is missing.
-    if (!PluginMode && LanguageFilePath(Ini.LanguageFile).isEmpty()) {
-        ShowLanguageDialog(true);
-        if (LanguageFilePath(Ini.LanguageFile).isEmpty())
+    // A missing language file brings the chooser in forced mode; embedded, where no
+    // chooser is shown, the program goes on in English. When even that file is missing,
+    // applying it ends the program.
+    if (LanguageFilePath(Ini.LanguageFile).isEmpty()) {
+        if (PluginMode)
             Ini.LanguageFile = QStringLiteral("english.slg");
+        else
+            ShowLanguageDialog(true);
     }
     if (!Ini.FirstStart && Ini.LanguageFile.isEmpty())
         return;
     if (!ApplyLanguage(this, FormCode::MainAndPlayer, Ini.LanguageFile))
-        LoadMessageTable(IniFile());
+        return;
     FormControlPanel->LanguagePending = true;
     ApplyLanguage(FormFSProgress, FormCode::TimeDisplay, Ini.LanguageFile);
     if (Ini.FirstStart)

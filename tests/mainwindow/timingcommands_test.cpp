@@ -4,6 +4,7 @@
 #include "engine/subtitleline.h"
 #include "language/langstr.h"
 #include "mainwindow/dialogs/dialogwidgets.h"
+#include "mainwindow/dialogs/formlanguage.h"
 #include "mainwindow/dialogs/formpytanie01konwert.h"
 #include "mainwindow/dialogs/formpytanie03przesnap.h"
 #include "mainwindow/dialogs/formpytanie04czaswysw.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
@@ -418,7 +420,8 @@ TEST_F(SubtitleCommands, StatisticsStoreTheirFieldsBack)
 TEST_F(SubtitleCommands, AChosenLanguageIsStoredAndTheDefaultFormatShownAgain)
 {
     w->Ini.LanguageFile = QStringLiteral("missing.slg");
-    w->ShowLanguageDialog(false); // no chooser yet: nothing chosen
+    AnswerNextModal<TFormLanguage>([](TFormLanguage* chooser) { chooser->Button2->click(); });
+    w->ShowLanguageDialog(false); // cancelled: nothing chosen
     EXPECT_EQ(w->Ini.LanguageFile, "english.slg");
 
     w->SetDefaultFormat(FormatMicroDvd);
