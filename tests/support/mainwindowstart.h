@@ -68,7 +68,15 @@ protected:
 
     QString programDir() const { return root.filePath(QStringLiteral("program")); }
     QString storePath() const { return SettingsStore::registryFilePath(); }
-    void storeSettings(const QByteArray& text) { ASSERT_TRUE(TestFiles::writeBytes(storePath(), text)); }
+    // A store that names no language file gets the English one, so the start does not stop
+    // at the language chooser; tests of the chooser name their file.
+    void storeSettings(const QByteArray& text)
+    {
+        QByteArray withLanguage = text;
+        if (!withLanguage.contains("LanguageFile=") && withLanguage.startsWith("[Settings]\n"))
+            withLanguage.insert(int(sizeof("[Settings]\n") - 1), "LanguageFile=english.slg\n");
+        ASSERT_TRUE(TestFiles::writeBytes(storePath(), withLanguage));
+    }
     QString stored(const char* section, const char* key) const
     {
         return IniFile(storePath()).readString(QString::fromUtf8(section), QString::fromUtf8(key), QStringLiteral("?"));
