@@ -2,6 +2,8 @@
 // Translating windows from the chosen language file.
 
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 class QObject;
 
@@ -11,12 +13,14 @@ enum : int {
     None = 0,          // a window without translation
     MainAndPlayer = 1, // the main and player windows; also fills the message table
     ControlPanels = 2,
+    Options = 3,       // the options dialog
     VersionChooser = 4,
     Chapters = 5,
     ChapterEditor = 6,
     TimeDisplay = 7,
     Skin = 8,
     Statistics = 9,
+    Language = 10,     // the language chooser
     About = 11,
     ShutDown = 12,     // the power-off countdown
     Support = 13,
@@ -49,5 +53,31 @@ enum : int {
 }
 
 // Translates the window(s) of a form code from the language file of that name in the
-// language folder. False, changing nothing, when there is no such file.
+// language folder (found ignoring case), then sets the texts of that code which the walk
+// over components cannot reach. Code 1 translates the main window and the player window
+// and fills the message table; code 2 the control panel and the slider panel. Codes
+// outside 1..16 and 101..121 translate nothing. False, changing nothing, when there is
+// no such file: the missing-file handler runs first.
+// Implemented in language/forms (Qt Widgets).
 bool ApplyLanguage(QObject* form, int formCode, const QString& fileName);
+
+// What the program does when a language file it applies is missing (it ends itself);
+// given the file name as asked for. None by default.
+using MissingLanguageFileHandler = std::function<void(const QString& fileName)>;
+void SetMissingLanguageFileHandler(MissingLanguageFileHandler handler);
+// The text of the missing-file message: the language folder in lower case and the file
+// name in upper case between double quotes, and that the program ends.
+QString MissingLanguageFileText(const QString& fileName);
+
+// A menu caption as a toolbar button or dialog title shows it: every "&" and every
+// "..." removed.
+QString StripMenuMarks(const QString& text);
+// The text without its first parenthesised part and without trailing blanks and control
+// characters.
+QString StripParenthesised(const QString& text);
+// The component keys ("Name_Cpt", "Name_Hnt") whose texts the code sets from other
+// texts rather than from the file (twin items, numbered items, toolbar buttons named
+// after menu items, hints copied between controls).
+QStringList FixedUpKeys(int formCode);
+// The stem of a numbered item's caption: the caption without its trailing number.
+QString NumberedItemStem(const QString& caption);

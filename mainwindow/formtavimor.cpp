@@ -1,8 +1,11 @@
 // The main window: its layout and the window events, each handed to its handler.
 #include "mainwindow/formtavimor.h"
 
+#include "language/applylanguage.h"
+
 #include "engine/enginehost.h"
 #include "language/langstr.h"
+#include "mainwindow/dialogs/formpytanie18samiconvert.h" // the SAMI import window the window owns
 #include "mainwindow/playerevents.h"
 #include "mainwindow/subtitledisplay.h"
 #include "mainwindow/moviewindows.h"
@@ -65,10 +68,12 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     AppIconCopy = QApplication::windowIcon();
 
     FormCreate();
+    SetMissingLanguageFileHandler([this](const QString& fileName) { LanguageFileMissing(fileName); });
 }
 
 TFormTavimor::~TFormTavimor()
 {
+    SetMissingLanguageFileHandler({});
     FormDestroy();
 }
 
@@ -98,6 +103,7 @@ void TFormTavimor::buildLayout()
     editorLayout->setSpacing(2);
     LabelFileName = new QLabel;
     LabelFileName->setObjectName(QStringLiteral("LabelFileName"));
+    LabelFileName->setTextFormat(Qt::PlainText);
     SynEdit = new SubtitleEditor;
     // A changed number of lines makes the subtitle display search the lines again.
     connect(SynEdit, &QPlainTextEdit::blockCountChanged, this, [this] { ResyncSubtitles = true; });
@@ -124,6 +130,7 @@ void TFormTavimor::buildLayout()
     for (int i = 0; i < StatusPanelCount; ++i) {
         auto* panel = new QLabel;
         panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        panel->setTextFormat(Qt::PlainText); // paths and file names are shown as they are
         m_statusPanels << panel;
         TBXStatusBar->addPermanentWidget(panel, i == 4 ? 1 : 0);
     }

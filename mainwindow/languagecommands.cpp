@@ -3,19 +3,41 @@
 
 #include "language/applylanguage.h"
 #include "language/langstr.h"
+#include "mainwindow/dialogs/formlanguage.h"
+#include "settings/tappinfo.h"
 #include "playback/formcontrolpanel.h"
 #include "playback/formfsprogress.h"
 #include "playback/formplaylista.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
-std::optional<QString> TFormTavimor::chooseLanguageFile(bool)
+std::optional<QString> TFormTavimor::chooseLanguageFile(bool forced)
 {
-    // Seam: filled by the language chooser (TFormLanguage, translated with form code 10:
-    // its Cancel button enabled only when not forced, the current file in LabelLangFile,
-    // the chosen file's name from EditLangFileName on OK).
-    return std::nullopt;
+    TFormLanguage chooser(this);
+    chooser.Button2->setEnabled(!forced);
+    if (!chooser.ApplyFormLanguage(Ini.LanguageFile))
+        return std::nullopt; // the program is ending
+    chooser.LabelLangFile->setText(Ini.LanguageFile);
+    if (chooser.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return chooser.EditLangFileName->text();
+}
+
+void TFormTavimor::LanguageFileMissing(const QString& fileName)
+{
+    if (Terminating)
+        return;
+    // Unsaved subtitles are offered for saving before the program ends.
+    QuerySaveSubtitles();
+    Terminating = true;
+    Closing = true;
+    AppInfo->MessageBox(MissingLanguageFileText(fileName), QStringLiteral("Error (can't fing language file)"),
+                        MsgBox::IconError | MsgBox::Ok);
+    QCoreApplication::exit(0);
 }
 
 void TFormTavimor::ShowLanguageDialog(bool forced)

@@ -101,7 +101,11 @@ TEST_P(HostileInputX11, TheProgramAnswersWithAMessageOrTheFile)
     const Case c = cases().at(GetParam());
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    ASSERT_TRUE(TestFiles::writeBytes(home.filePath(".config/tavimor/registry.ini"), c.store));
+    // The support window was put away for this build: only the program's answers show.
+    QByteArray store = c.store;
+    store.replace("[Settings]\n", "[Settings]\nLastTavimorVersion=" + QByteArray::number(TAVIMOR_BUILD_NUMBER) +
+                                       "\nLastTavimorVersionDontShow=1\n");
+    ASSERT_TRUE(TestFiles::writeBytes(home.filePath(".config/tavimor/registry.ini"), store));
     const QDir files(home.filePath("files"));
     files.mkpath(".");
     const QString argument = c.make(files);

@@ -2,6 +2,7 @@
 // desktop services.
 #include "language/langstr.h"
 #include "mainwindow/appforms.h"
+#include "mainwindow/dialogs/formlanguage.h"
 #include "mainwindow/formtavimor.h"
 #include "mainwindow/globals.h"
 #include "mainwindow/subtitleeditor.h"
@@ -194,8 +195,6 @@ TEST_F(MainWindowStart, BadOutsideDataNeverStopsTheFirstShowing)
         bool firstStart = false;  // the store reads as empty: the associations are offered
     } cases[] = {
         {"missing language file", "[Settings]\nFirstStart=0\nLanguageFile=gone.slg\n", true, "english.slg", "Question"},
-        {"no language folder", "[Settings]\nFirstStart=0\nLanguageFile=english.slg\n", false, "english.slg",
-         LanguageFileErrorText},
         {"store that is no text", QByteArray("\x00\xff\xfe[\x01=\x02\n", 9), true, "english.slg", "Question",
          true},
         {"values out of range", "[Settings]\nFirstStart=0\nAutoSaveInterval=-5\nAutoSaveEnabled=1\nOSDDelay=abc\n",
@@ -212,6 +211,8 @@ TEST_F(MainWindowStart, BadOutsideDataNeverStopsTheFirstShowing)
             asked = true;
             box->reject();
         });
+        // A missing language file brings the chooser, with the English file selected.
+        AnswerNextModal<TFormLanguage>([](TFormLanguage* chooser) { chooser->Button1->click(); });
         start();
         EXPECT_NE(FormTavimor->OpenVideoTimer, nullptr);
         EXPECT_EQ(FormMessage->EnableCount, 1);
@@ -225,6 +226,24 @@ TEST_F(MainWindowStart, BadOutsideDataNeverStopsTheFirstShowing)
         QFile::copy(QStringLiteral(TAVIMOR_SOURCE_DIR "/resources/language/english.slg"),
                     programDir() + QStringLiteral("/language/english.slg"));
     }
+}
+
+// Without any language file the program cannot speak to the user: it says so in the
+// message of its own and ends.
+TEST_F(MainWindowStart, NoLanguageFileAtAllEndsTheProgramAfterItsMessage)
+{
+    QDir(programDir() + QStringLiteral("/language")).removeRecursively();
+    QString message;
+    AnswerNextModal<QMessageBox>([&](QMessageBox* box) {
+        message = box->windowTitle() + u'|' + box->text();
+        box->reject();
+    });
+    start();
+    EXPECT_TRUE(FormTavimor->Terminating);
+    EXPECT_TRUE(FormTavimor->Closing);
+    const QString folder = LanguageFolder().toLower();
+    EXPECT_EQ(message, QStringLiteral("Error (can't fing language file)|\"") + folder
+                           + QStringLiteral("/ENGLISH.SLG\" doesn't exists!\nApplication will be terminated!"));
 }
 
 TEST_F(MainWindowStart, StatusBarShowsTheLastMovieWhenItExists)

@@ -4,6 +4,7 @@
 #include "engine/subtitleline.h"
 #include "language/langstr.h"
 #include "mainwindow/dialogs/dialogwidgets.h"
+#include "mainwindow/dialogs/formlanguage.h"
 #include "mainwindow/dialogs/formpytanie01konwert.h"
 #include "mainwindow/dialogs/formpytanie03przesnap.h"
 #include "mainwindow/dialogs/formpytanie04czaswysw.h"
@@ -18,79 +19,19 @@
 #include "playback/subtitlescheduler.h"
 #include "settings/tappinfo.h"
 #include "support/enginefakes.h"
-#include "support/mainwindowstart.h"
-#include "support/modalanswer.h"
+#include "support/subtitlecommands.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
 #include <QTextDocument>
 
 namespace {
-
-const QStringList MicroDvd{"{25}{50}A", "{75}{100}B", "{125}{150}C"};
-
-class SubtitleCommands : public MainWindowStart {
-protected:
-    void SetUp() override
-    {
-        MainWindowStart::SetUp();
-        ForgetModalAnswers();
-        start();
-        w = FormTavimor;
-        messages = std::make_unique<RecordingMessages>();
-        question = std::make_unique<ScriptedLineErrorQuestion>();
-        w->SetFrameRate(25);
-        load(MicroDvd);
-    }
-    void TearDown() override
-    {
-        w->SynEdit->setModified(false);
-        question.reset();
-        messages.reset();
-        MainWindowStart::TearDown();
-    }
-    // A document as loaded: no undo history, not modified, the caret on line 1.
-    void load(const QStringList& lines)
-    {
-        w->SynEdit->setLines(lines);
-        w->SynEdit->document()->clearUndoRedoStacks();
-        w->SynEdit->setModified(false);
-        w->SynEdit->setCaret({1, 1});
-        w->SubtitleFormat = FormatMicroDvd;
-    }
-    // Undoes every step of the history: how many there were.
-    int undoSteps()
-    {
-        int steps = 0;
-        for (; w->SynEdit->document()->isUndoAvailable() && steps < 100; ++steps)
-            w->SynEdit->undo();
-        return steps;
-    }
-    // The text afterwards, the undo steps it took and the text they give back.
-    void expectChange(const QStringList& after, int steps, const QStringList& before)
-    {
-        EXPECT_EQ(w->SynEdit->lines(), after);
-        EXPECT_EQ(undoSteps(), steps);
-        EXPECT_EQ(w->SynEdit->lines(), before);
-    }
-    template <class Dialog>
-    void answer(std::function<void(Dialog*)> fill)
-    {
-        AnswerNextModal<Dialog>([fill](Dialog* d) {
-            if (fill)
-                fill(d);
-        });
-    }
-
-    TFormTavimor* w = nullptr;
-    std::unique_ptr<RecordingMessages> messages;
-    std::unique_ptr<ScriptedLineErrorQuestion> question;
-};
 
 TEST_F(SubtitleCommands, TheSubtitlesMenuHoldsItsItemsInOrderWithTheirKeys)
 {
@@ -104,10 +45,18 @@ TEST_F(SubtitleCommands, TheSubtitlesMenuHoldsItsItemsInOrderWithTheirKeys)
         {"", ""},
         {"TBXDodajodejmijklatki1", "Ctrl+D"},
         {"TBXZmieiloklatekwywietlanianapisu1", "Ctrl+W"},
+        {"TBXPoczszybkoznikajcenapisy1", "Ctrl+G"},
+        {"TBXPodzieldlugiewiersze1", "Ctrl+Y"},
+        {"TBXOgraniczilowierszy1", "Ctrl+Shift+G"},
         {"TBXZmianailociklateknasekund1", "Ctrl+Q"},
+        {"TBXPoprawnapisy1", "Ctrl+R"},
+        {"TBXPosortujnapisyrosnco1", "Ctrl+H"},
+        {"TBXItemPlCpnvert", "Ctrl+Shift+T"},
         {"", ""},
         {"TBXPrzesuteksto5klatekdoprzodu1", "Ctrl+."},
         {"TBXPrzesuteksto5klatekdotyu1", "Ctrl+,"},
+        {"", ""},
+        {"TBXStatystyki1", ""},
     };
     const QList<QAction*> actions = w->Menu("TBXTekst1")->actions();
     ASSERT_EQ(actions.size(), int(std::size(items)));
@@ -471,7 +420,8 @@ TEST_F(SubtitleCommands, StatisticsStoreTheirFieldsBack)
 TEST_F(SubtitleCommands, AChosenLanguageIsStoredAndTheDefaultFormatShownAgain)
 {
     w->Ini.LanguageFile = QStringLiteral("missing.slg");
-    w->ShowLanguageDialog(false); // no chooser yet: nothing chosen
+    AnswerNextModal<TFormLanguage>([](TFormLanguage* chooser) { chooser->Button2->click(); });
+    w->ShowLanguageDialog(false); // cancelled: nothing chosen
     EXPECT_EQ(w->Ini.LanguageFile, "english.slg");
 
     w->SetDefaultFormat(FormatMicroDvd);
