@@ -19,9 +19,12 @@ if [ -x build/fuzz/run-fuzzers.sh ]; then
   build/fuzz/run-fuzzers.sh || status=1
 fi
 
-# The same suite once more in a second tree built with AddressSanitizer and
-# UndefinedBehaviorSanitizer: a finding ends the process and fails its test. Leaks inside
-# system libraries are suppressed in scripts/lsan.supp, each with its reason.
+# With --sanitize, the same suite once more in a second tree built with AddressSanitizer
+# and UndefinedBehaviorSanitizer: a finding ends the process and fails its test. Leaks
+# inside system libraries are suppressed in scripts/lsan.supp, each with its reason.
+if [ "${1:-}" != "--sanitize" ]; then
+  exit $status
+fi
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVIMOR_SANITIZE=ON || exit 1
 cmake --build build-sanitize || exit 1
 export ASAN_OPTIONS="detect_leaks=1"

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
@@ -192,7 +194,10 @@ TEST_F(MovieIni, FrameRateTexts)
         write("films/film.avi.ini", (QByteArray("[MovieInfo]\nFrame Rate=") + c.text + "\n").constData());
         host.frameRates.clear();
         ReadMovieIni(path("films/film.avi.ini"), host);
-        EXPECT_EQ(host.frameRates, c.set) << c.text;
+        // Compared as vectors: Qt's own comparison of two empty lists trips the sanitizer.
+        EXPECT_EQ(std::vector<double>(host.frameRates.begin(), host.frameRates.end()),
+                  std::vector<double>(c.set.begin(), c.set.end()))
+            << c.text;
     }
 }
 
