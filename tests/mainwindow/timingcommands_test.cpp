@@ -12,6 +12,7 @@
 #include "mainwindow/dialogs/formpytanie08przejdzdonapisu.h"
 #include "mainwindow/dialogs/formpytanie09okreslfps.h"
 #include "mainwindow/dialogs/formpytanie14setformat.h"
+#include "mainwindow/dialogs/formpytanie18samiconvert.h"
 #include "mainwindow/dialogs/formstatistics.h"
 #include "mainwindow/frameratecommands.h"
 #include "mainwindow/globals.h"
@@ -107,7 +108,7 @@ TEST_F(SubtitleCommands, QuietConversionImportsSubRipWithoutAskingOrChecking)
 
 TEST_F(SubtitleCommands, CancelledSamiImportKeepsTheFormatAndTheModifiedFlag)
 {
-    // Two classes need the class window; without it the import is cancelled.
+    // Two classes need the class window; cancelling it cancels the import.
     const QStringList sami{"<SAMI><HEAD><STYLE TYPE=\"text/css\"><!--",
                            ".ENCC {Name: English; lang: en-US;}", ".PLPC {Name: Polish; lang: pl-PL;}",
                            "--></STYLE></HEAD><BODY>", "<SYNC Start=1000><P Class=ENCC>Hello",
@@ -115,6 +116,7 @@ TEST_F(SubtitleCommands, CancelledSamiImportKeepsTheFormatAndTheModifiedFlag)
     load(sami);
     w->SubtitleFormat = FormatSami;
     w->DefaultSubtitlesFormat = FormatTimeH;
+    answer<TFormPytanie18SAMIconvert>([](TFormPytanie18SAMIconvert* d) { d->reject(); });
     EXPECT_FALSE(w->ConvertSubtitleFormat(nullptr, true, true));
     EXPECT_EQ(w->SynEdit->lines(), sami);
     EXPECT_EQ(w->SubtitleFormat, FormatSami);
