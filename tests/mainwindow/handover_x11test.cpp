@@ -21,7 +21,11 @@ TEST(HandOverX11, TheSecondStartHandsOverAndTheFirstOpensTheFiles)
     const QString subtitles = home.filePath("film.txt");
     ASSERT_TRUE(TestFiles::writeBytes(subtitles, "{1}{50}handed over\r\n"));
     const QString missing = home.filePath("missing.avi");
-    ASSERT_TRUE(TestFiles::writeBytes(home.filePath(".config/tavimor/registry.ini"), "[Settings]\nFirstStart=0\n"));
+    // Not the first start, English, and the support window already put away for this build.
+    ASSERT_TRUE(TestFiles::writeBytes(home.filePath(".config/tavimor/registry.ini"),
+                                      "[Settings]\nFirstStart=0\nLanguageFile=english.slg\nLastTavimorVersion=" +
+                                          QByteArray::number(TAVIMOR_BUILD_NUMBER) +
+                                          "\nLastTavimorVersionDontShow=1\n"));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", home.path());
     env.insert("XDG_CONFIG_HOME", home.filePath(".config"));

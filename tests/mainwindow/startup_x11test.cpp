@@ -18,7 +18,7 @@ TEST(ProgramX11, StartsShowsItsMainWindowAndClosesCleanly)
     // Settings and the desktop databases of a user of its own; not its first start, and
     // the support window already put away for this build.
     ASSERT_TRUE(TestFiles::writeBytes(home.filePath(".config/tavimor/registry.ini"),
-                                      "[Settings]\nFirstStart=0\nLastTavimorVersion=" +
+                                      "[Settings]\nFirstStart=0\nLanguageFile=english.slg\nLastTavimorVersion=" +
                                           QByteArray::number(TAVIMOR_BUILD_NUMBER) +
                                           "\nLastTavimorVersionDontShow=1\n"));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
