@@ -83,7 +83,7 @@ QList<QWidget*> CreateLongLivedForms()
     FormFSProgress = new TFormFSProgress(FormMP);
     // The panels and the playlist are frameless windows of their own.
     FormControlPanel = new TFormControlPanel(FormTavimor);
-    FormControlPanel->SetHost(MainWindowPanelHost());
+    FormControlPanel->SetHost(CreateMainWindowPanelHost(*FormTavimor, FormControlPanel));
     FormControlPanelControls = new TFormControlPanelControls(FormTavimor);
     FormMessage = new TFormMessage(FormMP);
     FormNapis1->SetHost(FormTavimor->Overlays());

@@ -2,6 +2,7 @@
 #include "mainwindow/controlpanelhost.h"
 
 #include "mainwindow/formtavimor.h"
+#include "mainwindow/mainwindowports.h"
 #include "playback/controlpanelhost.h"
 #include "playback/formmp.h"
 #include "playback/mediaplayernew.h"
@@ -11,21 +12,25 @@
 
 namespace {
 
-class MainWindowControlPanelHost final : public ControlPanelHost {
+class MainWindowControlPanelHost final : public QObject, public ControlPanelHost, public MainWindowPorts {
 public:
-    TIni& ini() override { return FormTavimor->Ini; }
-    bool fullScreen() const override { return FormTavimor->FullScreen; }
+    MainWindowControlPanelHost(TFormTavimor& main, QObject* owner)
+        : QObject(owner)
+        , MainWindowPorts(main)
+    {
+    }
+
     // The player window's control, which the main window takes at its first showing.
     TMediaPlayerNew* player() const override
     {
-        if (FormTavimor->Player)
-            return FormTavimor->Player.data();
+        if (main_.Player)
+            return main_.Player.data();
         return FormMP ? FormMP->MediaPlayerNew1 : nullptr;
     }
 
     void runCommand(PanelCommand command) override
     {
-        TFormTavimor& main = *FormTavimor;
+        TFormTavimor& main = main_;
         switch (command) {
         case PanelCommand::ReopenLastMovie: main.ReopenLastMovie(); break;
         case PanelCommand::StepBack: main.Wsteczo501Click(); break;
@@ -54,36 +59,19 @@ public:
         case PanelCommand::PlayerProperties: main.Wlasciwosciplikuwideo1Click(); break;
         case PanelCommand::PanScan: main.PanScanClick(); break;
         case PanelCommand::About:
-            FormTavimor->Informacjeoprogramie1Click();
+            main.Informacjeoprogramie1Click();
             break;
         }
     }
 
-    void applyVideoTransform(int zoom, bool interactive, bool pauseAllowed, double heightRatio) override
-    {
-        FormTavimor->ApplyVideoTransform(zoom, interactive, pauseAllowed, heightRatio);
-    }
-    void setPlaybackRate(double rate) override { FormTavimor->SetPlaybackRate(true, rate); }
-    int subtitleFontSize() const override { return FormTavimor->LabelSubFnt->font().pointSize(); }
-    void setSubtitleFontSize(int size) override
-    {
-        QFont font = FormTavimor->LabelSubFnt->font();
-        font.setPointSize(size);
-        FormTavimor->LabelSubFnt->setFont(font);
-        FormTavimor->ApplySubtitleFont();
-    }
-    void showSubtitleText(const QString& text) override { FormTavimor->ShowSubtitleText(text); }
-    void resyncSubtitles() override { FormTavimor->ResyncSubtitles = true; }
-    void showMouseCursor() override { FormTavimor->ShowMouseCursor(); }
-    void hideMouseCursor() override { FormTavimor->HideMouseCursor(); }
-    void mouseWheel(int delta) override { FormTavimor->HandleMouseWheel(delta); }
-    void speechStop() override { FormTavimor->SpeechStop(); }
+    void setPlaybackRate(double rate) override { main_.SetPlaybackRate(true, rate); }
+    void showMouseCursor() override { main_.ShowMouseCursor(); }
+    void hideMouseCursor() override { main_.HideMouseCursor(); }
 };
 
 } // namespace
 
-ControlPanelHost* MainWindowPanelHost()
+ControlPanelHost* CreateMainWindowPanelHost(TFormTavimor& main, QObject* owner)
 {
-    static MainWindowControlPanelHost host;
-    return &host;
+    return new MainWindowControlPanelHost(main, owner);
 }

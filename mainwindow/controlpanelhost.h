@@ -2,6 +2,8 @@
 // The main window as the full-screen control panel sees it.
 
 class ControlPanelHost;
+class QObject;
+class TFormTavimor;
 
-// The one host of the control panel; it works on the main window FormTavimor.
-ControlPanelHost* MainWindowPanelHost();
+// The control panel's host over the main window, owned by owner (the panel).
+ControlPanelHost* CreateMainWindowPanelHost(TFormTavimor& main, QObject* owner);

@@ -5,6 +5,7 @@
 #include "mainwindow/componentnames.h"
 #include "mainwindow/delaymeasurement.h"
 #include "mainwindow/formtavimor.h"
+#include "mainwindow/mainwindowports.h"
 #include "mainwindow/subtitleeditor.h"
 #include "platform/mediaanalysistool.h"
 #include "playback/formcontrolpanel.h"
@@ -30,14 +31,13 @@
 namespace {
 
 // The main window as the per-movie INI file sees it.
-class MainWindowMovieIniHost final : public MovieIniHost {
+class MainWindowMovieIniHost final : public MovieIniHost, public MainWindowPorts {
 public:
     explicit MainWindowMovieIniHost(TFormTavimor& main)
-        : main_(main)
+        : MainWindowPorts(main)
     {
     }
 
-    TIni& ini() override { return main_.Ini; }
     QString movieFileName() const override { return loaded() ? main_.Player->FileName() : QString(); }
     double movieDuration() const override { return loaded() ? main_.Player->Duration() : 0.0; }
     int streamCount() const override { return loaded() ? main_.Player->StreamCount() : 0; }
@@ -46,20 +46,10 @@ public:
         main_.Fps = fps;
         AppInfo->Fps = fps;
     }
-    int subtitleFontSize() const override { return main_.LabelSubFnt->font().pointSize(); }
-    void setSubtitleFontSize(int size) override
-    {
-        QFont font = main_.LabelSubFnt->font();
-        font.setPointSize(size);
-        main_.LabelSubFnt->setFont(font);
-        main_.ApplySubtitleFont();
-    }
     void toggleTransparentSubtitles() override { main_.Przezroczystenapisy1Click(); }
 
 private:
     bool loaded() const { return main_.isMovieLoaded(); }
-
-    TFormTavimor& main_;
 };
 
 class MainWindowMovieWindows final : public MovieWindows {

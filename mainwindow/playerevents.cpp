@@ -175,31 +175,6 @@ void FocusMainWindow()
 
 // --- What the player window reads and calls ----------------------------------------------
 
-TIni& MainWindowPlayerHost::ini()
-{
-    return main_.Ini;
-}
-
-QWidget* MainWindowPlayerHost::mainWindow()
-{
-    return &main_;
-}
-
-bool MainWindowPlayerHost::fullScreen() const
-{
-    return main_.FullScreen;
-}
-
-bool MainWindowPlayerHost::pluginMode() const
-{
-    return main_.PluginMode;
-}
-
-bool MainWindowPlayerHost::transformQuiet() const
-{
-    return main_.TransformQuiet;
-}
-
 bool MainWindowPlayerHost::openedFromCommandLine() const
 {
     return main_.OpenedFromCommandLine;
@@ -210,34 +185,9 @@ bool MainWindowPlayerHost::continueFolderChecked() const
     return FormMP && FormMP->TBXItemContFile->isChecked();
 }
 
-bool MainWindowPlayerHost::repeatChecked() const
-{
-    return FormControlPanel && FormControlPanel->TBXItemRepeat->isChecked();
-}
-
 bool MainWindowPlayerHost::powerOffChecked() const
 {
     return main_.Action(QStringLiteral("TBXTBShDown"))->isChecked();
-}
-
-bool MainWindowPlayerHost::subtitleDisplayOn() const
-{
-    return main_.Action(QStringLiteral("TBXWywietlajnapisy1"))->isChecked();
-}
-
-bool MainWindowPlayerHost::subtitleDisplayEnabled() const
-{
-    return main_.Action(QStringLiteral("TBXWywietlajnapisy1"))->isEnabled();
-}
-
-QString MainWindowPlayerHost::subtitleFilePath() const
-{
-    return main_.SubtitleFileName; // empty for untitled subtitles
-}
-
-int MainWindowPlayerHost::editorLineCount() const
-{
-    return main_.SynEdit->lineCount();
 }
 
 QString MainWindowPlayerHost::statusBarMoviePath() const
@@ -301,88 +251,11 @@ void MainWindowPlayerHost::nextFile()
     main_.Wczytajnastpnyplikzkatalogu1Click();
 }
 
-void MainWindowPlayerHost::toggleSpeech()
-{
-    main_.TBXItemSpeakClick();
-}
-
-void MainWindowPlayerHost::speechStop()
-{
-    main_.SpeechStop();
-}
-
-void MainWindowPlayerHost::mouseWheel(int delta)
-{
-    main_.HandleMouseWheel(delta);
-}
-
-void MainWindowPlayerHost::dropFiles(const QStringList& paths)
-{
-    main_.WMDropFiles(paths);
-}
-
-void MainWindowPlayerHost::focusMainWindow()
-{
-    FocusMainWindow();
-}
-
-void MainWindowPlayerHost::setFullScreen(bool on)
-{
-    main_.SetFullScreen(on, false);
-}
-
-void MainWindowPlayerHost::layoutVideoWindow(bool reapplyTransform)
-{
-    main_.LayoutVideoWindow(reapplyTransform);
-}
-
-void MainWindowPlayerHost::applyVideoTransform(int zoom, bool showGuides, bool pauseAllowed, double heightRatio)
-{
-    main_.ApplyVideoTransform(zoom, showGuides, pauseAllowed, heightRatio);
-}
-
-void MainWindowPlayerHost::shrinkPictureAndReapply(int pixels)
-{
-    QWidget* video = FormMP->PanelVideo;
-    video->resize(video->width(), std::max(video->height() - pixels, 0));
-    main_.ApplyVideoTransform(main_.Ini.Zoom, false, false, main_.Ini.MovieHeightRatio);
-}
-
-bool MainWindowPlayerHost::playlistHasSeveralItems()
-{
-    return FormPlayLista->HasSeveralItems();
-}
-
-bool MainWindowPlayerHost::playlistPlayNext()
-{
-    return FormPlayLista->PlayNext();
-}
-
 bool MainWindowPlayerHost::openVideoFile(const QString& path, bool searchOtherSubtitles, bool openSubtitles,
                                          bool useMovieSettings, bool useGivenPosition, double position)
 {
     return main_.OpenVideoFile(path, searchOtherSubtitles, openSubtitles, useMovieSettings, useGivenPosition,
                                position);
-}
-
-void MainWindowPlayerHost::openSubtitleFile(const QString& path)
-{
-    main_.OpenSubtitleFile(path, false, false, false, true);
-}
-
-bool MainWindowPlayerHost::querySaveSubtitles()
-{
-    return main_.QuerySaveSubtitles();
-}
-
-void MainWindowPlayerHost::splitSubtitlesAtTime(double length, const QString& moviePath)
-{
-    main_.SplitSubtitlesAtTime(length, moviePath, true);
-}
-
-void MainWindowPlayerHost::toggleSubtitleDisplay()
-{
-    main_.Wywietlajnapisy1Click();
 }
 
 void MainWindowPlayerHost::showEditorLayout(bool show)
@@ -399,14 +272,4 @@ void MainWindowPlayerHost::exitProgram()
 {
     main_.Terminating = true;
     main_.Exit1Click();
-}
-
-void MainWindowPlayerHost::showInfo(const QString& text, TColor color)
-{
-    FormMessage->ShowInfo(text, color, 0);
-}
-
-void MainWindowPlayerHost::enableMessages(bool enable)
-{
-    FormMessage->EnableCount += enable ? 1 : -1;
 }

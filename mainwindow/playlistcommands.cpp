@@ -1,49 +1,19 @@
 // The main window's playlist commands and what the playlist window asks of the program.
 #include "mainwindow/formtavimor.h"
+#include "mainwindow/mainwindowports.h"
 
 #include "playback/formcontrolpanel.h"
-#include "playback/formmessage.h"
 #include "playback/formplaylista.h"
 #include "playback/mediaplayernew.h"
 #include "playback/playlisthost.h"
-#include "settings/tappinfo.h"
 
 #include <QAction>
-#include <QApplication>
 
-namespace {
-
-// Colour of announced states and values (red in the low byte).
-constexpr int StateColor = 0xFFFF00;
-
-} // namespace
-
-class MainWindowPlaylistHost final : public PlaylistHost {
+class MainWindowPlaylistHost final : public PlaylistHost, public MainWindowPorts {
 public:
-    explicit MainWindowPlaylistHost(TFormTavimor& main) : main_(main) {}
+    explicit MainWindowPlaylistHost(TFormTavimor& main) : MainWindowPorts(main) {}
 
-    void showInfo(const QString& text) override
-    {
-        if (FormMessage)
-            FormMessage->ShowInfo(text, StateColor, 0);
-    }
-    int messageBox(const QString& text, const QString& caption, int flags) override
-    {
-        return AppInfo->MessageBox(text, caption, flags);
-    }
     QString languageFile() const override { return main_.Ini.LanguageFile; }
-    void setBusyCursor(bool busy) override
-    {
-        if (busy)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        else
-            QApplication::restoreOverrideCursor();
-    }
-
-    bool repeatChecked() const override
-    {
-        return FormControlPanel && FormControlPanel->TBXItemRepeat && FormControlPanel->TBXItemRepeat->isChecked();
-    }
     QStringList extraMovieExtensions() const override { return main_.Ini.Association; }
     bool autoPlayMovie() const override { return main_.Ini.AutoPlayMovie; }
     bool openMovie(const QString& path, bool checkOtherSubtitles, bool openSubtitles, bool startAtBeginning) override
@@ -58,16 +28,6 @@ public:
     void refreshPlaybackControls() override { main_.RefreshPlaybackControls(); }
     void addFileWithOpenDialog(QObject* sender) override { main_.Otwrzplikwideo1Click(sender); }
 
-    bool fullScreen() const override { return main_.FullScreen; }
-    bool controlPanelVisible() const override { return FormControlPanel && FormControlPanel->isVisible(); }
-    bool controlPanelBlocked() const override
-    {
-        return false; // the panel's block button comes with the control panel
-    }
-    QRect fullScreenMonitor() const override
-    {
-        return {AppInfo->MonitorLeft, AppInfo->MonitorTop, AppInfo->MonitorWidth, AppInfo->MonitorHeight};
-    }
     bool playlistItemChecked() const override { return main_.Action(QStringLiteral("TBXItemPL"))->isChecked(); }
     void setPlaylistShown(bool shown) override
     {
@@ -79,7 +39,6 @@ public:
                 item->setChecked(shown);
     }
 
-    void handleHotKey(QKeyEvent* event) override { main_.HandleHotKey(event); }
     bool quitProgram() override
     {
         if (!main_.QuerySaveSubtitles())
@@ -88,7 +47,7 @@ public:
         main_.Exit1Click();
         return true;
     }
-    void focusMainWindow() override
+    void tabToMainWindow() override
     {
         if (main_.isVisible() && !main_.FullScreen && main_.isEnabled()) {
             main_.activateWindow();
@@ -107,7 +66,6 @@ public:
     void endMove(QWidget*) override {}
 
 private:
-    TFormTavimor& main_;
     QPoint down_;
 };
 

@@ -3,38 +3,29 @@
 
 #include "language/langstr.h"
 #include "mainwindow/formtavimor.h"
+#include "mainwindow/mainwindowports.h"
 #include "playback/dockingengine.h"
 #include "playback/formcontrolpanel.h"
 #include "playback/formcontrolpanelcontrols.h"
-#include "playback/formmessage.h"
 #include "playback/formmp.h"
 #include "playback/formnapis.h"
 #include "playback/kvtrackbar.h"
 #include "playback/mediaplayernew.h"
-#include "settings/tappinfo.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
-#include <QWheelEvent>
 #include <cmath>
 
 namespace {
 
-class MainWindowSliderPanelHost final : public QObject, public SliderPanelHost {
+class MainWindowSliderPanelHost final : public QObject, public SliderPanelHost, public MainWindowPorts {
 public:
     MainWindowSliderPanelHost(TFormTavimor& main, TFormControlPanelControls& panel)
         : QObject(&panel)
-        , main_(main)
+        , MainWindowPorts(main)
         , panel_(panel)
     {
-    }
-
-    bool ignoreSliderEvents() const override { return FormControlPanel && FormControlPanel->IgnoreSliderEvents; }
-    void setIgnoreSliderEvents(bool ignore) override
-    {
-        if (FormControlPanel)
-            FormControlPanel->IgnoreSliderEvents = ignore;
     }
 
     // The control panel's slider operations apply, announce and preview each value.
@@ -69,13 +60,6 @@ public:
     void saveVideoSettingsAsDefault() override { main_.Zapiszustawieniawideojakodomylne1Click(); }
 
     void uncheckSlidersItem() override { FormControlPanel->TBXItemSliders->setChecked(false); }
-    bool panelBlocked() const override { return FormControlPanel->BlockAutoClose; }
-    bool fullScreen() const override { return main_.FullScreen; }
-    QRect fullScreenMonitor() const override
-    {
-        return {AppInfo->MonitorLeft, AppInfo->MonitorTop, AppInfo->MonitorWidth, AppInfo->MonitorHeight};
-    }
-    void countVisiblePanel(int change) override { AppInfo->VisiblePanelCount += change; }
 
     // The docking engine takes pointer positions in the dragged window's coordinates.
     void beginMove(QPoint point) override
@@ -99,26 +83,16 @@ public:
             DockingEngine->EndMove(window);
     }
 
-    void key(QKeyEvent* event) override { main_.HandleHotKey(event); }
-    void wheel(QWheelEvent* event) override { main_.HandleMouseWheel(event->angleDelta().y()); }
-
 private:
     template <typename Steps>
     void silenced(Steps steps)
     {
-        if (FormMessage)
-            FormMessage->EnableCount -= 1;
+        enableMessages(false);
         steps();
-        if (FormMessage)
-            FormMessage->EnableCount += 1;
+        enableMessages(true);
     }
-    static void announce(const QString& text)
-    {
-        if (FormMessage)
-            FormMessage->ShowInfo(text, 0xFFFF00, 0);
-    }
+    void announce(const QString& text) { showInfo(text, StateInfoColor); }
 
-    TFormTavimor& main_;
     TFormControlPanelControls& panel_;
     QPoint grab_;
 };

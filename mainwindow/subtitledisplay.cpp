@@ -48,16 +48,6 @@ QRect VideoArea()
 
 // --- The windows over the picture ------------------------------------------------------
 
-const TIni& MainWindowOverlayHost::ini() const
-{
-    return main_.Ini;
-}
-
-const TAppInfo& MainWindowOverlayHost::appInfo() const
-{
-    return *AppInfo;
-}
-
 bool MainWindowOverlayHost::playerAttached() const
 {
     return !main_.Player.isNull();
@@ -76,16 +66,6 @@ double MainWindowOverlayHost::position() const
 double MainWindowOverlayHost::duration() const
 {
     return main_.Player ? main_.Player->Duration() : 0.0;
-}
-
-bool MainWindowOverlayHost::fullScreen() const
-{
-    return main_.FullScreen;
-}
-
-bool MainWindowOverlayHost::compactView() const
-{
-    return main_.Ini.CompactMode != 0;
 }
 
 PlayerFrame MainWindowOverlayHost::playerFrame() const
@@ -123,26 +103,6 @@ int MainWindowOverlayHost::scaledFontSize(int size) const
     return main_.ScaledFontSize(size);
 }
 
-int MainWindowOverlayHost::subtitleFormat() const
-{
-    return main_.SubtitleFormat;
-}
-
-bool MainWindowOverlayHost::ignoreSliderEvents() const
-{
-    return FormControlPanel && FormControlPanel->IgnoreSliderEvents;
-}
-
-void MainWindowOverlayHost::hotKey(QKeyEvent* event)
-{
-    main_.HandleHotKey(event);
-}
-
-void MainWindowOverlayHost::mouseWheel(QWheelEvent* event)
-{
-    main_.HandleMouseWheel(event->angleDelta().y());
-}
-
 void MainWindowOverlayHost::playerMouse(Mouse action, Qt::MouseButton button, Qt::MouseButtons buttons,
                                         Qt::KeyboardModifiers shift, QPoint pos)
 {
@@ -169,16 +129,6 @@ void MainWindowOverlayHost::subtitleMouse(Mouse action, Qt::MouseButton button, 
     }
 }
 
-void MainWindowOverlayHost::focusMainWindow()
-{
-    FocusMainWindow();
-}
-
-void MainWindowOverlayHost::setFullScreen(bool on)
-{
-    main_.SetFullScreen(on, false);
-}
-
 // --- The scheduler -------------------------------------------------------------------------
 
 double MainWindowSchedulerHost::fps() const
@@ -201,11 +151,6 @@ bool MainWindowSchedulerHost::holdActive() const
     return main_.TimerNowyTekst->isActive();
 }
 
-bool MainWindowSchedulerHost::displayOn() const
-{
-    return main_.Action(QStringLiteral("TBXWywietlajnapisy1"))->isChecked();
-}
-
 bool MainWindowSchedulerHost::trackingOn() const
 {
     return main_.Action(QStringLiteral("TBXSledzenieNapisow1"))->isChecked();
@@ -214,11 +159,6 @@ bool MainWindowSchedulerHost::trackingOn() const
 bool MainWindowSchedulerHost::editorReadOnly() const
 {
     return main_.SynEdit->isReadOnly();
-}
-
-bool MainWindowSchedulerHost::pluginMode() const
-{
-    return main_.PluginMode;
 }
 
 void MainWindowSchedulerHost::setSubtitleTimerEnabled(bool enabled)
@@ -235,11 +175,6 @@ void MainWindowSchedulerHost::showNotSortedNotice()
     notice.setWindowTitle(LangStr[LangId::CaptionWarning]);
     notice.LabelMessage->setText(LangStr[LangId::SubtitlesNotSorted]);
     notice.exec();
-}
-
-void MainWindowSchedulerHost::speakText(const QString& text)
-{
-    main_.SpeakText(text);
 }
 
 // --- The main window's part ------------------------------------------------------------------

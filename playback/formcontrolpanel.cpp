@@ -11,7 +11,6 @@
 #include "playback/kvtrackbar.h"
 #include "playback/mediaplayernew.h"
 #include "playback/subtitlefont.h"
-#include "settings/tappinfo.h"
 #include "settings/tini.h"
 
 #include <QAction>
@@ -360,16 +359,16 @@ void TFormControlPanel::FormShow()
     SpeedButtonControlsClick();
     LanguagePending = false;
     IgnoreSliderEvents = ignoring;
-    if (AppInfo)
-        AppInfo->VisiblePanelCount += 1;
+    if (host_)
+        host_->countVisiblePanel(1);
     KeepOnMonitor();
 }
 
 void TFormControlPanel::FormHide()
 {
-    if (AppInfo) {
-        AppInfo->VisiblePanelCount -= 1;
-        if (AppInfo->ModalCount == 0 && AppInfo->VisiblePanelCount == 0 && host_)
+    if (host_) {
+        host_->countVisiblePanel(-1);
+        if (host_->modalCount() == 0 && host_->visiblePanelCount() == 0)
             host_->hideMouseCursor();
     }
     if (FormControlPanelControls)
@@ -384,10 +383,9 @@ void TFormControlPanel::FormResize()
 
 void TFormControlPanel::KeepOnMonitor()
 {
-    if (BlockAutoClose || !host_ || !host_->fullScreen() || !AppInfo)
+    if (BlockAutoClose || !host_ || !host_->fullScreen())
         return;
-    const QRect monitor(AppInfo->MonitorLeft, AppInfo->MonitorTop, AppInfo->MonitorWidth, AppInfo->MonitorHeight);
-    move(::KeepOnMonitor(geometry(), monitor));
+    move(::KeepOnMonitor(geometry(), host_->monitorRect()));
 }
 
 void TFormControlPanel::UpdateHeight()

@@ -487,9 +487,9 @@ void TFormControlPanelControls::ImageVolumeMouseUp(Qt::MouseButton button)
 
 void TFormControlPanelControls::KeepOnMonitor()
 {
-    if (!host_ || host_->panelBlocked() || !isVisible() || !host_->fullScreen())
+    if (!host_ || host_->controlPanelBlocked() || !isVisible() || !host_->fullScreen())
         return;
-    move(KeepPanelOnMonitor(frameGeometry(), host_->fullScreenMonitor()));
+    move(KeepPanelOnMonitor(frameGeometry(), host_->monitorRect()));
 }
 
 void TFormControlPanelControls::PreShow()
@@ -534,13 +534,13 @@ void TFormControlPanelControls::hideEvent(QHideEvent* event)
 void TFormControlPanelControls::keyPressEvent(QKeyEvent* event)
 {
     if (host_)
-        host_->key(event);
+        host_->hotKey(event);
 }
 
 void TFormControlPanelControls::wheelEvent(QWheelEvent* event)
 {
     if (host_)
-        host_->wheel(event);
+        host_->mouseWheel(event->angleDelta().y());
 }
 
 bool TFormControlPanelControls::eventFilter(QObject* watched, QEvent* event)

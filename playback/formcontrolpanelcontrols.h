@@ -7,6 +7,8 @@
 // visible sliders, showing, hiding and dragging, and the pre-show after a change of
 // language.
 
+#include "playback/ports.h"
+
 #include <QRect>
 #include <QWidget>
 #include <array>
@@ -18,17 +20,16 @@ class QMenu;
 class QToolButton;
 class TKVTrackBar;
 
-// What the slider panel hands its work to: the control panel's slider operations, the
-// main window's transformation and save commands, and the docking engine. The main window
-// implements it; tests use a recording fake.
-class SliderPanelHost {
+// What the slider panel hands its work to: the ports of its roles (the slider-event
+// guard and block of the control panel, full screen, the monitor and the panel count, the
+// main window's keys and wheel) and, of its own, the control panel's slider operations,
+// the main window's transformation and save commands and the docking engine. The main
+// window implements it; tests use a recording fake.
+class SliderPanelHost : public virtual ControlPanelPort,
+                        public virtual VideoLayoutPort,
+                        public virtual AppStatePort,
+                        public virtual MainWindowPort {
 public:
-    virtual ~SliderPanelHost() = default;
-
-    // While set, slider changes apply nothing: the program itself is moving sliders.
-    virtual bool ignoreSliderEvents() const = 0;
-    virtual void setIgnoreSliderEvents(bool ignore) = 0;
-
     // The control panel's operations; each reads its slider's position.
     virtual void applyVolumeSlider() = 0;
     virtual void applyBalanceSlider() = 0;
@@ -59,21 +60,11 @@ public:
 
     // The control panel's item that lets this window accompany it is unchecked.
     virtual void uncheckSlidersItem() = 0;
-    // The control panel's automatic closing is blocked.
-    virtual bool panelBlocked() const = 0;
-    virtual bool fullScreen() const = 0;
-    virtual QRect fullScreenMonitor() const = 0;
-    // A full-screen panel was shown (+1) or hidden (-1).
-    virtual void countVisiblePanel(int change) = 0;
 
     // Dragging through the docking engine; points are on the screen.
     virtual void beginMove(QPoint point) = 0;
     virtual void moveWindow(QWidget* window, QPoint point) = 0;
     virtual void endMove(QWidget* window) = 0;
-
-    // Keys and wheel turns go on through the control panel to the main window.
-    virtual void key(QKeyEvent* event) = 0;
-    virtual void wheel(QWheelEvent* event) = 0;
 };
 
 // The place of a panel moved so that at least 40 pixels of it stay on the monitor in each

@@ -406,7 +406,7 @@ void TFormFSProgress::keyPressEvent(QKeyEvent* event)
 void TFormFSProgress::wheelEvent(QWheelEvent* event)
 {
     if (host_)
-        host_->mouseWheel(event);
+        host_->mouseWheel(event->angleDelta().y());
 }
 
 void TFormFSProgress::mousePressEvent(QMouseEvent* event)

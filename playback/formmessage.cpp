@@ -199,7 +199,7 @@ void TFormMessage::keyPressEvent(QKeyEvent* event)
 void TFormMessage::wheelEvent(QWheelEvent* event)
 {
     if (host_)
-        host_->mouseWheel(event);
+        host_->mouseWheel(event->angleDelta().y());
 }
 
 void TFormMessage::PassMouse(QMouseEvent* event, OverlayHost::Mouse action)

@@ -10,7 +10,6 @@
 #include "playback/kvtrackbar.h"
 #include "playback/mediaplayernew.h"
 #include "playback/playerhost.h"
-#include "settings/tappinfo.h"
 #include "settings/tini.h"
 
 #include <QAction>
@@ -436,8 +435,8 @@ void TFormMP::FormResize()
         return; // still being built
     const bool stripShown = !PanelControl->isHidden();
     const int strip = stripShown ? PanelControl->height() : 0;
-    if (AppInfo)
-        AppInfo->PlayerPanelHeight = PanelControl->height();
+    if (host_)
+        host_->setPlayerPanelHeight(PanelControl->height());
 
     // The logo panel lies at the top, the strip at the bottom, the video area in between.
     PanelControl->setGeometry(0, height() - PanelControl->height(), width(), PanelControl->height());
@@ -618,7 +617,7 @@ void TFormMP::TimerContextMenuTimer()
         m_contextMenuTimer->deleteLater();
         m_contextMenuTimer = nullptr;
     }
-    if (host_ && host_->fullScreen() && AppInfo && AppInfo->ModalCount == 0 && FormControlPanel)
+    if (host_ && host_->fullScreen() && host_->modalCount() == 0 && FormControlPanel)
         FormControlPanel->show();
     // The control's menu is switched on only while it is open; it returns when it closes.
     MediaPlayerNew1->SetEnableContextMenu(true);
@@ -642,7 +641,7 @@ void TFormMP::RefreshZoomOnce()
         m_zoomRefreshTimer->deleteLater();
         m_zoomRefreshTimer = nullptr;
     }
-    if (!host_ || !AppInfo || AppInfo->DefaultMonitor == 0 || !movieLoaded() || !host_->fullScreen())
+    if (!host_ || host_->defaultMonitor() == 0 || !movieLoaded() || !host_->fullScreen())
         return;
     const TIni& ini = host_->ini();
     if (ini.Zoom <= 0)
@@ -780,8 +779,7 @@ void TFormMP::MediaPlayerNew1MouseMove(Qt::MouseButtons buttons, Qt::KeyboardMod
 {
     // The quick transformation: a plain drag acts as a Ctrl drag (in the compact view and
     // with the full-screen-only setting, only in full screen).
-    if (host_ && AppInfo && movieLoaded() && AppInfo->SimpleTransform
-        && (host_->fullScreen() || (host_->ini().CompactMode == 0 && !AppInfo->SimpleTransformFSOnly)))
+    if (host_ && movieLoaded() && host_->transformOptions().appliesTo(host_->fullScreen(), host_->compactView()))
         shift |= Qt::ControlModifier;
     MouseTransform(buttons, shift, x, y);
 }
@@ -970,7 +968,7 @@ void TFormMP::DrawSubtitlesFrame(bool show)
         return;
     }
     const bool full = host_ && host_->fullScreen();
-    const int w = full && AppInfo ? AppInfo->MonitorWidth : width();
+    const int w = full ? host_->monitorRect().width() : width();
     const int half = w / 2;
     const double b = w * (host_ ? host_->ini().SubtitlesWidth : 100) * 0.01 * 0.5;
     const int top = FormNapis1 ? FormNapis1->y() : 0;

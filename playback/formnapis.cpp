@@ -3,7 +3,6 @@
 #include "playback/overlayhost.h"
 #include "playback/subtitlelayout.h"
 #include "playback/subtitleplacement.h"
-#include "settings/tappinfo.h"
 #include "settings/tini.h"
 
 #include <QMouseEvent>
@@ -236,7 +235,7 @@ void TFormNapis1::CenterSubtitleWindows()
         return;
     // In full screen the player window covers the full-screen monitor.
     const QRect player = host_->playerFrame().player;
-    const int width = host_->fullScreen() ? host_->appInfo().MonitorWidth : player.width();
+    const int width = host_->fullScreen() ? host_->monitorRect().width() : player.width();
     const int centre = player.left() + int(std::floor(width / 2.0));
     std::array<int, 4> widths{};
     for (int i = 0; i < 4; ++i)
@@ -267,7 +266,7 @@ void TFormNapis1::ShowSubtitle(const QString& text, bool adjust, bool /*transpar
     for (int i = 0; i < 4; ++i)
         rows[i] = {rows_[i]->LabelNapis->caption(), rows_[i]->LabelNapis->subtitleFont(), rows_[i]->Color()};
 
-    const int displayWidth = host_->fullScreen() ? host_->appInfo().MonitorWidth : host_->playerFrame().player.width();
+    const int displayWidth = host_->fullScreen() ? host_->monitorRect().width() : host_->playerFrame().player.width();
     SubtitleLayoutContext context;
     context.alignedToBottom = ini.SubtitlesAlignedToBottom;
     context.ssaText = host_->subtitleFormat() == 5;
@@ -302,7 +301,7 @@ void TFormNapis1::FormKeyDown(QKeyEvent* event)
 void TFormNapis1::WMMouseWheel(QWheelEvent* event)
 {
     if (host_)
-        host_->mouseWheel(event);
+        host_->mouseWheel(event->angleDelta().y());
 }
 
 namespace {
@@ -327,9 +326,7 @@ void TFormNapis1::FormMouseMove(QWidget* window, QMouseEvent* event)
         return;
     // Alt makes a drag over the subtitles act on the subtitles instead of the picture.
     Qt::KeyboardModifiers shift = event->modifiers();
-    const TAppInfo& app = host_->appInfo();
-    if (host_->movieLoaded() && app.SimpleTransform
-        && (host_->fullScreen() || (!host_->compactView() && !app.SimpleTransformFSOnly)))
+    if (host_->movieLoaded() && host_->transformOptions().appliesTo(host_->fullScreen(), host_->compactView()))
         shift |= Qt::AltModifier;
     host_->subtitleMouse(OverlayHost::Mouse::Move, event->button(), event->buttons(), shift, InParent(window, event));
 }

@@ -711,7 +711,7 @@ QString TFormPlayLista::ownText(const char* key) const
 void TFormPlayLista::announce(int messageEntry)
 {
     if (host_)
-        host_->showInfo(LangStr[messageEntry]);
+        host_->showInfo(LangStr[messageEntry], StateInfoColor);
 }
 
 // --- The window -----------------------------------------------------------------------------
@@ -731,7 +731,7 @@ void TFormPlayLista::KeepOnScreen()
         return;
     QRect area;
     if (host_->fullScreen())
-        area = host_->fullScreenMonitor();
+        area = host_->monitorRect();
     else if (QScreen* s = screen())
         area = s->virtualGeometry(); // every screen of the desktop, not only the primary one
     if (!area.isValid())
@@ -998,7 +998,7 @@ bool TFormPlayLista::keyPressed(QKeyEvent* event)
                                    key == Qt::Key_PageDown || key == Qt::Key_Home || key == Qt::Key_End))
         return false; // the list moves its focus
     // Every other key is a keyboard command of the player.
-    host_->handleHotKey(event);
+    host_->hotKey(event);
     return true;
 }
 
@@ -1009,7 +1009,7 @@ bool TFormPlayLista::keyReleased(QKeyEvent* event)
     const Qt::KeyboardModifiers mods =
         event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (mods == Qt::NoModifier && event->key() == Qt::Key_Tab && isVisible()) {
-        host_->focusMainWindow();
+        host_->tabToMainWindow();
         return true;
     }
     return false;

@@ -8,27 +8,22 @@
 // ignored, one outside its setting's range is clamped to it.
 
 #include "playback/chapters.h"
+#include "playback/ports.h"
 #include "settings/tini.h"
 
 #include <QString>
 
-// What the per-movie file reads and changes in the rest of the program. The main window
-// implements it; its settings record holds the values the file overrides.
-class MovieIniHost {
+// What the per-movie file reads and changes in the rest of the program: the ports of its
+// roles (the settings record, whose values the file overrides; the subtitle font size)
+// and the loaded movie. The main window implements it.
+class MovieIniHost : public virtual MainWindowPort, public virtual SubtitleDisplayPort {
 public:
-    virtual ~MovieIniHost() = default;
-
-    // The settings record (TFormTavimor::Ini).
-    virtual TIni& ini() = 0;
     // The loaded movie: the player's file name, duration in seconds and stream count.
     virtual QString movieFileName() const = 0;
     virtual double movieDuration() const = 0;
     virtual int streamCount() const = 0;
     // Makes a rate the frame rate in use (TFormTavimor::Fps and TAppInfo::Fps), nothing more.
     virtual void setFrameRate(double fps) = 0;
-    // Size of the subtitle font (the font of the main window's LabelSubFnt).
-    virtual int subtitleFontSize() const = 0;
-    virtual void setSubtitleFontSize(int size) = 0;
     // The transparent-subtitles command: flips TIni::TransparentFonts and makes every
     // mirror, the colours and the colour key follow it.
     virtual void toggleTransparentSubtitles() = 0;

@@ -1,35 +1,30 @@
 #pragma once
-// What the playlist window asks of the rest of the program: announcements and boxes, the
-// options it reads, opening a movie, the main window's keys and quit command, the
-// full-screen state and the docking of its window. The main window implements it; tests
-// use a recording fake.
+// What the playlist window asks of the rest of the program: the ports of its roles
+// (messages and boxes, the repeat item, full screen, the control panel, the monitor, the
+// main window's keys) and, of its own, the options it reads, opening a movie, the quit
+// command and the docking of its window. The main window implements it; tests use a
+// recording fake.
+
+#include "playback/ports.h"
 
 #include <QPoint>
-#include <QRect>
 #include <QString>
 #include <QStringList>
 
-class QKeyEvent;
 class QObject;
 class QWidget;
 
-class PlaylistHost {
+class PlaylistHost : public virtual MessagePort,
+                     public virtual PlaylistPort,
+                     public virtual VideoLayoutPort,
+                     public virtual ControlPanelPort,
+                     public virtual AppStatePort,
+                     public virtual MainWindowPort {
 public:
-    virtual ~PlaylistHost() = default;
-
-    // --- Messages -----------------------------------------------------------------------
-    // An on-screen message in the colour of changed states.
-    virtual void showInfo(const QString& text) = 0;
-    // The program's message box (flags and result as TAppInfo::MessageBox).
-    virtual int messageBox(const QString& text, const QString& caption, int flags) = 0;
     // The language file in use (a name in the language folder).
     virtual QString languageFile() const = 0;
-    // The hourglass while busy; calls nest.
-    virtual void setBusyCursor(bool busy) = 0;
 
     // --- Options and playback -----------------------------------------------------------
-    // The control panel's repeat item is checked.
-    virtual bool repeatChecked() const = 0;
     // The user's extra movie extensions (without the dot).
     virtual QStringList extraMovieExtensions() const = 0;
     // Opening starts playback by itself (the autoplay setting).
@@ -45,25 +40,18 @@ public:
     // through AddFile.
     virtual void addFileWithOpenDialog(QObject* sender) = 0;
 
-    // --- The window's place and state ---------------------------------------------------
-    virtual bool fullScreen() const = 0;
-    virtual bool controlPanelVisible() const = 0;
-    // The control panel's automatic closing is blocked.
-    virtual bool controlPanelBlocked() const = 0;
-    // The full-screen monitor's rectangle.
-    virtual QRect fullScreenMonitor() const = 0;
+    // --- The window's state ---------------------------------------------------------------
     // The main window's playlist item is checked.
     virtual bool playlistItemChecked() const = 0;
     // The shown state: the setting and the check marks of every playlist item.
     virtual void setPlaylistShown(bool shown) = 0;
 
     // --- Keys -----------------------------------------------------------------------------
-    // The main window's keyboard commands.
-    virtual void handleHotKey(QKeyEvent* event) = 0;
     // The main window's quit keys: false when the user kept the program running.
     virtual bool quitProgram() = 0;
-    // Tab: the main window takes the focus when it is visible, windowed and enabled.
-    virtual void focusMainWindow() = 0;
+    // Tab: the main window takes the focus when it is visible, windowed and enabled (the
+    // playlist stays where it is).
+    virtual void tabToMainWindow() = 0;
 
     // --- Moving and resizing --------------------------------------------------------------
     // A drag of the window begins at a point (the pressed control's coordinates).

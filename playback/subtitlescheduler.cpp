@@ -122,7 +122,7 @@ void SubtitleScheduler::WarnWhenNotSorted()
 
 void SubtitleScheduler::ShowSubtitleText(const QString& text)
 {
-    if (host_.displayOn()) {
+    if (host_.subtitleDisplayOn()) {
         const int number = CurrentSubtitleLineNumber;
         if (host_.editorReadOnly() && host_.trackingOn() && IsEditorLine(number)) {
             // Select the subtitle's text in its line.
@@ -144,7 +144,7 @@ void SubtitleScheduler::ShowSubtitleText(const QString& text)
     }
     windows_.ShowSubtitle(text, ini_.SubtitleAdjust, ini_.TransparentFonts, ini_.Let_mDVDswitches,
                           ini_.LetItalicHash, ini_.LetItalicAster, ini_.LetItalic);
-    if (host_.displayOn())
+    if (host_.subtitleDisplayOn())
         windows_.SetSubtitlesVisible(true);
 }
 

@@ -6,6 +6,8 @@
 // look-ahead), and searches the lines from the top only when a re-search is requested.
 // The main window's subtitle timer calls Tick.
 
+#include "playback/ports.h"
+
 #include <QString>
 
 class EditorInterface;
@@ -13,10 +15,12 @@ class TFormNapis1;
 class TMediaPlayerNew;
 struct TIni;
 
-// What the scheduler reads of the main window and asks of it.
-class SubtitleSchedulerHost {
+// What the scheduler reads of the main window and asks of it: the ports of its roles
+// (the display toggle, the embedded mode, speech) and its own state and timer.
+class SubtitleSchedulerHost : public virtual SubtitleDisplayPort,
+                              public virtual MainWindowPort,
+                              public virtual SpeechPort {
 public:
-    virtual ~SubtitleSchedulerHost() = default;
     // The frame rate in use (0 while unknown).
     virtual double fps() const = 0;
     // A re-search from the top is requested; the scheduler clears the request when done.
@@ -24,17 +28,13 @@ public:
     virtual void clearResyncRequest() = 0;
     // The hold after a position change is running.
     virtual bool holdActive() const = 0;
-    // The subtitle display is on; subtitle tracking is on; the editor is read-only.
-    virtual bool displayOn() const = 0;
+    // Subtitle tracking is on; the editor is read-only.
     virtual bool trackingOn() const = 0;
     virtual bool editorReadOnly() const = 0;
-    virtual bool pluginMode() const = 0;
     // Switches the subtitle timer (while the notice is up no tick may run).
     virtual void setSubtitleTimerEnabled(bool enabled) = 0;
     // Shows the not-sorted notice modally and returns when it has closed.
     virtual void showNotSortedNotice() = 0;
-    // Hands a text to speech, which decides whether anything is said.
-    virtual void speakText(const QString& text) = 0;
 };
 
 class SubtitleScheduler {

@@ -26,34 +26,18 @@ using namespace Qt::StringLiterals;
 const QString MoviePath = u"/movies/clip.avi"_s;
 
 // A main window that records what the panel asks of it.
-class RecordingPanelHost : public ControlPanelHost {
+class RecordingPanelHost : public ControlPanelHost, public FakePorts {
 public:
-    TIni settings;
     TMediaPlayerNew* movie = nullptr;
-    bool full = true;
     QList<PanelCommand> commands;
-    QStringList calls;
-    int fontSize = 24;
 
-    TIni& ini() override { return settings; }
-    bool fullScreen() const override { return full; }
+    RecordingPanelHost() { full = true; }
+
     TMediaPlayerNew* player() const override { return movie; }
     void runCommand(PanelCommand command) override { commands << command; }
-    void applyVideoTransform(int zoom, bool, bool, double heightRatio) override
-    {
-        settings.Zoom = zoom;
-        settings.MovieHeightRatio = float(heightRatio);
-        calls << u"transform %1 %2"_s.arg(zoom).arg(heightRatio);
-    }
     void setPlaybackRate(double rate) override { calls << u"rate %1"_s.arg(rate); }
-    int subtitleFontSize() const override { return fontSize; }
-    void setSubtitleFontSize(int size) override { fontSize = size; }
-    void showSubtitleText(const QString& text) override { calls << u"show "_s + text; }
-    void resyncSubtitles() override { calls << u"resync"_s; }
     void showMouseCursor() override { calls << u"showCursor"_s; }
     void hideMouseCursor() override { calls << u"hideCursor"_s; }
-    void mouseWheel(int delta) override { calls << u"wheel %1"_s.arg(delta); }
-    void speechStop() override { calls << u"speechStop"_s; }
 };
 
 // The panel with its slider panel, the on-screen message and a player on the fake
@@ -66,6 +50,7 @@ protected:
         AppInfo = &app;
         app.MonitorWidth = 1000;
         app.MonitorHeight = 800;
+        host.setMonitor({0, 0, 1000, 800});
         const struct {
             int id;
             const char* text;
@@ -381,12 +366,12 @@ TEST_F(ControlPanel, ShowingCountsThePanelAndKeepsItOnTheMonitor)
 {
     panel.move(-2000, 900);
     panel.show();
-    EXPECT_EQ(app.VisiblePanelCount, 1);
+    EXPECT_EQ(host.app.VisiblePanelCount, 1);
     EXPECT_EQ(panel.pos(), QPoint(40 - panel.width(), 760));
     EXPECT_TRUE(sliders.isVisible()); // the slider panel item is checked
     EXPECT_EQ(host.calls, QStringList{u"showCursor"_s});
     panel.hide();
-    EXPECT_EQ(app.VisiblePanelCount, 0);
+    EXPECT_EQ(host.app.VisiblePanelCount, 0);
     EXPECT_FALSE(sliders.isVisible());
     EXPECT_EQ(host.calls.last(), u"hideCursor"_s);
 

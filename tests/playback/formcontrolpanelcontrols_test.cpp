@@ -81,7 +81,7 @@ TEST(SliderPanel, LayoutReappliesTheMuteStateSilentlyAndKeepsSliderEventsIgnored
     s.host.calls.clear();
     s.panel.SetVisibleTrackers(Rows({Panel::RowVolume}));
     EXPECT_EQ(s.host.calls, QStringList{QStringLiteral("mute 0")});
-    EXPECT_FALSE(s.host.ignoring);
+    EXPECT_FALSE(s.host.ignoringSliders);
     s.host.calls.clear();
     s.panel.SetVisibleTrackers(Rows({Panel::RowZoom}));
     EXPECT_TRUE(s.host.calls.isEmpty());
@@ -124,10 +124,10 @@ TEST(SliderPanel, EachSliderHandsItsChangeOnUnlessEventsAreIgnored)
     };
     for (const auto& [slider, call] : sliders) {
         s.host.calls.clear();
-        s.host.ignoring = true;
+        s.host.ignoringSliders = true;
         slider->setPos(slider->aKVTB_MinValue() + 5);
         EXPECT_TRUE(s.host.calls.isEmpty()) << call;
-        s.host.ignoring = false;
+        s.host.ignoringSliders = false;
         slider->setPos(slider->aKVTB_MinValue() + 7);
         EXPECT_EQ(s.host.calls, QStringList{QLatin1String(call)});
     }
@@ -144,7 +144,7 @@ TEST(SliderPanel, EachSliderHandsItsChangeOnUnlessEventsAreIgnored)
 TEST(SliderPanel, StoredPositionsMoveTheSlidersWithoutApplyingThem)
 {
     SliderPanel s;
-    s.host.ignoring = true;
+    s.host.ignoringSliders = true;
     s.panel.SetSliderPositions(-20, 30, 133, 15, 40, 80);
     EXPECT_TRUE(s.host.calls.isEmpty());
     EXPECT_EQ(s.panel.KVTrackBarMovieElevation->aKVTB_Position(), -20);
@@ -159,7 +159,7 @@ TEST(SliderPanel, StoredPositionsMoveTheSlidersWithoutApplyingThem)
     EXPECT_EQ(s.panel.KVTrackBarFont->aKVTB_Position(), 72);
     EXPECT_EQ(s.panel.KVTrackBarSubtitlesWidth->aKVTB_Position(), 50);
     // The zoom is applied.
-    s.host.ignoring = false;
+    s.host.ignoringSliders = false;
     s.panel.SetZoomPosition(-40);
     EXPECT_EQ(s.panel.KVTrackBarZoom->aKVTB_Position(), -40);
     EXPECT_EQ(s.host.calls, QStringList{QStringLiteral("zoom")});
@@ -202,11 +202,11 @@ TEST(SliderPanel, CloseButtonUnchecksThePanelsItemAndHides)
 {
     SliderPanel s;
     s.panel.show();
-    EXPECT_EQ(s.host.visiblePanels, 1);
+    EXPECT_EQ(s.host.app.VisiblePanelCount, 1);
     s.panel.SpeedButtonClose->click();
     EXPECT_FALSE(s.panel.isVisible());
     EXPECT_EQ(s.host.calls, QStringList{QStringLiteral("uncheck")});
-    EXPECT_EQ(s.host.visiblePanels, 0);
+    EXPECT_EQ(s.host.app.VisiblePanelCount, 0);
 }
 
 TEST(SliderPanel, PreShowCountsNothingAndKeepsThePlace)
@@ -214,7 +214,7 @@ TEST(SliderPanel, PreShowCountsNothingAndKeepsThePlace)
     SliderPanel s;
     s.panel.move(100, 200);
     s.panel.PreShow();
-    EXPECT_EQ(s.host.visiblePanels, 0);
+    EXPECT_EQ(s.host.app.VisiblePanelCount, 0);
     EXPECT_FALSE(s.panel.isVisible());
     EXPECT_EQ(s.panel.y(), 200);
     EXPECT_FALSE(s.panel.PreShowing);

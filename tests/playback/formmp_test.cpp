@@ -9,7 +9,7 @@
 #include "playback/mediaplayernew.h"
 #include "settings/tappinfo.h"
 
-#include "fakeplayerhost.h"
+#include "support/fakeplayerhost.h"
 
 #include <QAction>
 #include <QCursor>
@@ -238,8 +238,9 @@ TEST_F(PlayerWindow, DragsTransformThePictureAndTheSubtitles)
             player().SetFileName(QString());
         host.full = c.fullScreen;
         host.settings.CompactMode = c.compactMode;
-        app.SimpleTransform = c.simpleTransform;
-        app.SimpleTransformFSOnly = c.simpleFullScreenOnly;
+        host.compact = c.compactMode != 0;
+        host.app.SimpleTransform = c.simpleTransform;
+        host.app.SimpleTransformFSOnly = c.simpleFullScreenOnly;
         host.window.setWindowState(Qt::WindowNoState);
         host.window.move(0, 0);
         host.window.setWindowState(c.maximized ? Qt::WindowMaximized : Qt::WindowNoState);
@@ -359,12 +360,13 @@ TEST_F(PlayerWindow, PlayerContextMenuOpensWithTheControlsMenuSwitchedOn)
 TEST_F(PlayerWindow, ZoomRefreshAppliesTheZoomTwiceInFullScreenQuietly)
 {
     openMovie();
-    app.DefaultMonitor = 1;
+    host.app.DefaultMonitor = 1;
     host.settings.Zoom = 20;
     host.full = true;
+    const double ratio = host.settings.MovieHeightRatio;
     window->StartZoomRefreshTimer();
     window->RefreshZoomOnce();
-    EXPECT_EQ(host.calls, (QStringList{u"transform 0"_s, u"transform 20"_s}));
+    EXPECT_EQ(host.calls, (QStringList{u"transform 0 %1"_s.arg(ratio), u"transform 20 %1"_s.arg(ratio)}));
     EXPECT_EQ(host.messageCount, 1);
     host.calls.clear();
     host.full = false;
@@ -380,7 +382,7 @@ TEST_F(PlayerWindow, LayoutPutsTheLogoOverTheVideoAreaAndTheStripAtTheBottom)
     EXPECT_EQ(window->PanelTavimorLogo->height(), 300 - strip);
     EXPECT_EQ(window->PanelVideoMP->height(), 0);
     EXPECT_EQ(window->KVTrackBarVolume->x() + window->KVTrackBarVolume->width(), 400);
-    EXPECT_EQ(app.PlayerPanelHeight, strip);
+    EXPECT_EQ(host.app.PlayerPanelHeight, strip);
 
     window->PanelTavimorLogo->hide();
     EXPECT_EQ(window->PanelVideoMP->geometry(), QRect(0, 0, 400, 300 - strip));

@@ -395,7 +395,7 @@ TEST_F(Playlist, ShowingAndClosingSetTheOptionAndAnnounce)
 TEST_F(Playlist, ComesBackOntoTheFullScreenMonitor)
 {
     host.full = true;
-    host.monitor = QRect(1000, 0, 800, 600);
+    host.setMonitor(QRect(1000, 0, 800, 600));
     const struct {
         QPoint at;
         QPoint expected;
@@ -437,19 +437,19 @@ TEST_F(Playlist, KeysGoToTheListTheQuitCommandOrThePlayersCommands)
         {Qt::Key_Home, Qt::NoModifier, 0, 0, 0},
     };
     for (const auto& c : cases) {
-        host.hotKeys.clear();
+        host.hotKeys = 0;
         host.quits = 0;
         QTest::keyClick(window.ListViewPL, c.key, c.mods);
-        EXPECT_EQ(host.hotKeys.size(), c.hotKeys) << c.key;
+        EXPECT_EQ(host.hotKeys, c.hotKeys) << c.key;
         EXPECT_EQ(host.quits, c.quits) << c.key;
         EXPECT_EQ(window.GetCurrentIndex(), c.current) << c.key;
     }
     window.show();
     QTest::keyRelease(window.ListViewPL, Qt::Key_Tab);
     EXPECT_EQ(host.mainFocus, 1);
-    host.hotKeys.clear();
+    host.hotKeys = 0;
     QTest::keyRelease(window.ListViewPL, Qt::Key_Escape);
-    EXPECT_TRUE(host.hotKeys.isEmpty()); // the key went to the player when pressed
+    EXPECT_EQ(host.hotKeys, 0); // the key went to the player when pressed
 }
 
 TEST_F(Playlist, TopBorderStopsAtTheSmallestHeight)

@@ -6,7 +6,7 @@
 #include "playback/playerevents.h"
 #include "support/tempdir.h"
 
-#include "fakeplayerhost.h"
+#include "support/fakeplayerhost.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

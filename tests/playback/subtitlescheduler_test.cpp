@@ -190,7 +190,7 @@ TEST(SubtitleScheduler, TrackingSelectsTheShownTextAndFollowsAfterASearch)
 TEST(SubtitleScheduler, SpeechGetsEachStartOnceEvenWithTheDisplayOff)
 {
     Schedule schedule({"{25}{50}First", "{75}{100}Second"});
-    schedule.host.display = false;
+    schedule.host.displayOn = false;
     EXPECT_EQ(schedule.at(1.0), QString());
     EXPECT_EQ(schedule.at(3.0), QString());
     schedule.host.resync = true;

@@ -2,22 +2,19 @@
 // A slider panel host that records what the slider panel hands on.
 
 #include "playback/formcontrolpanelcontrols.h"
+#include "fakeports.h"
 
-#include <QStringList>
-
-class FakeSliderPanelHost : public SliderPanelHost {
+class FakeSliderPanelHost : public SliderPanelHost, public FakePorts {
 public:
-    bool ignoring = false;
     bool mute = false;
     bool streams = false;
-    bool blocked = false;
-    bool full = true;
-    QRect monitor{0, 0, 1024, 768};
-    int visiblePanels = 0;
-    QStringList calls;
 
-    bool ignoreSliderEvents() const override { return ignoring; }
-    void setIgnoreSliderEvents(bool ignore) override { ignoring = ignore; }
+    FakeSliderPanelHost()
+    {
+        full = true;
+        setMonitor({0, 0, 1024, 768});
+    }
+
     void applyVolumeSlider() override { calls << QStringLiteral("volume"); }
     void applyBalanceSlider() override { calls << QStringLiteral("balance"); }
     void applySpeed() override { calls << QStringLiteral("speed"); }
@@ -37,13 +34,7 @@ public:
     void removeTransformations() override { calls << QStringLiteral("clear"); }
     void saveVideoSettingsAsDefault() override { calls << QStringLiteral("save"); }
     void uncheckSlidersItem() override { calls << QStringLiteral("uncheck"); }
-    bool panelBlocked() const override { return blocked; }
-    bool fullScreen() const override { return full; }
-    QRect fullScreenMonitor() const override { return monitor; }
-    void countVisiblePanel(int change) override { visiblePanels += change; }
     void beginMove(QPoint) override { calls << QStringLiteral("beginMove"); }
     void moveWindow(QWidget*, QPoint) override { calls << QStringLiteral("move"); }
     void endMove(QWidget*) override { calls << QStringLiteral("endMove"); }
-    void key(QKeyEvent*) override { calls << QStringLiteral("key"); }
-    void wheel(QWheelEvent*) override { calls << QStringLiteral("wheel"); }
 };
