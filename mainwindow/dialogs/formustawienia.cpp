@@ -8,7 +8,6 @@
 #include "platform/core/inifile.h"
 #include "platform/filetypes.h"
 #include "platform/services.h"
-#include "settings/extensioncheck.h"
 #include "settings/tappinfo.h"
 
 #include <QCheckBox>
@@ -1137,16 +1136,17 @@ void TFormUstawienia::SetExtraTypes(const QStringList& types)
 
 void TFormUstawienia::EditAssChange()
 {
-    const QString text = trimmedText(EditAss->text());
+    const QString text = WithoutExtensionDot(trimmedText(EditAss->text()));
     ButtonAddAss->setEnabled(!text.isEmpty() && findIgnoringCase(CheckListBoxAssociation, text) < 0);
 }
 
 void TFormUstawienia::ButtonAddAssClick()
 {
-    const QString text = trimmedText(EditAss->text());
+    // The list keeps extensions without their dot, as the file types are named.
+    const QString text = WithoutExtensionDot(trimmedText(EditAss->text()));
     if (!text.isEmpty() && findIgnoringCase(CheckListBoxAssociation, text) < 0) {
-        // Only a plain extension becomes a file type.
-        if (!IsAcceptableExtension(text)) {
+        // Only what can become a file type is kept.
+        if (!IsUsableExtension(text)) {
             refuse(LangId::IncorrectVal, 9, EditAss);
             return;
         }

@@ -5,7 +5,9 @@
 
 #include "language/langstr.h"
 #include "dialogoutcome.h"
-#include "settings/extensioncheck.h"
+#include "platform/filetypes.h"
+#include "playback/moviefiles.h"
+#include "settings/settingkeys.h"
 #include "support/fakeplatform.h"
 
 #include <QCheckBox>
@@ -204,9 +206,29 @@ TEST(ExtensionCheck, AcceptsOnlyPlainShortExtensions)
         {"0123456789abcdef", true}, {".0123456789abcdef", true}, {"0123456789abcdefg", false},
         {"", false},            {".", false},       {"..mkv", false},  {"mk v", false},
         {"a/b", false},         {"a;rm", false},    {"żółw", false},   {"x\n", false},
+        {"-mkv", false},        {"+x", false},      {"_x", false},     {"3gp", true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(IsAcceptableExtension(QString::fromUtf8(c.typed)), c.accepted) << c.typed;
+        EXPECT_EQ(IsUsableExtension(WithoutExtensionDot(QString::fromUtf8(c.typed))), c.accepted) << c.typed;
+}
+
+// Every extension the program itself knows passes the rule, so none of them is refused
+// when typed or skipped when registered.
+TEST(ExtensionCheck, AcceptsEveryBuiltInExtension)
+{
+    QStringList builtIn;
+    for (const char* ext : MediaExtensions)
+        builtIn << QString::fromLatin1(ext);
+    for (const char* ext : TFormUstawienia::BuiltInTypes)
+        builtIn << QString::fromLatin1(ext);
+    for (const char* ext : AssociationEntries.defaults)
+        builtIn << QString::fromLatin1(ext);
+    // The subtitle types, the subtitle types of unpacked archives and the playlist type.
+    builtIn << QStringList{"txt", "srt", "sub", "ssa", "ass", "smi", "lzp"};
+    for (const QString& ext : builtIn) {
+        EXPECT_TRUE(IsUsableExtension(ext)) << ext.toStdString();
+        EXPECT_TRUE(IsUsableExtension(ext.toUpper())) << ext.toStdString();
+    }
 }
 
 TEST_F(OptionsDialog, ExtraTypesAreTrimmedCheckedSortedAndRefusedWhenNotPlain)
@@ -221,6 +243,8 @@ TEST_F(OptionsDialog, ExtraTypesAreTrimmedCheckedSortedAndRefusedWhenNotPlain)
     EXPECT_TRUE(d.EditAss->text().isEmpty());
     d.EditAss->setText("mkv"); // the same in other letter case
     EXPECT_FALSE(d.ButtonAddAss->isEnabled());
+    d.EditAss->setText(".mkv"); // the same with its dot
+    EXPECT_FALSE(d.ButtonAddAss->isEnabled());
 
     d.EditAss->setText("a;b");
     d.ButtonAddAssClick();
@@ -232,6 +256,15 @@ TEST_F(OptionsDialog, ExtraTypesAreTrimmedCheckedSortedAndRefusedWhenNotPlain)
     d.ButtonDelAssClick();
     EXPECT_EQ(d.ExtraTypes(), QStringList({"asx", "MKV"}));
     EXPECT_EQ(d.CheckListBoxAssociation->currentRow(), 1);
+
+    // A typed dot is left off: the list holds the name the file type is registered by.
+    d.EditAss->setText(" .rmvb");
+    d.ButtonAddAssClick();
+    EXPECT_EQ(d.ExtraTypes(), QStringList({"asx", "MKV", "rmvb"}));
+    d.EditAss->setText("-x"); // a sign first is no file type name
+    d.ButtonAddAssClick();
+    EXPECT_EQ(d.ExtraTypes().size(), 3);
+    EXPECT_EQ(d.EditAss->text(), QStringLiteral("-x"));
 }
 
 TEST_F(OptionsDialog, OkRegistersWhatChangedSinceShowing)
