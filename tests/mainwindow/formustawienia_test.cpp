@@ -9,6 +9,8 @@
 #include "playback/moviefiles.h"
 #include "settings/settingkeys.h"
 #include "support/fakeplatform.h"
+#include "support/tempdir.h"
+#include "support/tempsettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -315,9 +317,40 @@ TEST(OptionsHelpers, HintsLoseTheirShortcutAndPrioritiesMapBothWays)
     EXPECT_EQ(IndexOfPriority(16384), -1);
 }
 
+// The lists come from the language file and are made anew by every translation: the
+// page list keeps its page and the height of its items.
+TEST_F(OptionsDialog, TranslatingAgainGivesTheSameLists)
+{
+    TempSettingsFolders folders;
+    ASSERT_TRUE(TestFiles::writeBytes(folders.programDir() + QStringLiteral("/language/lists.slg"),
+                                      "[FormUstawienia]\nGeneral=P0\nEditor=P1\nEdition=P2\nSubtitles=P3\n"
+                                      "SubtitlesAppearance=P4\nMovie=P5\nFullScreen=P6\nFullScreenAppearance=P7\n"
+                                      "ToolBar=P8\nAssociations=P9\nchs1=S1\nchs8=S8\nSD_Poweroff=Off\n"
+                                      "[FormStatistics]\nLabelMinut_Cpt=min\n"));
+    const int itemHeight = d.ListBox1->item(0)->sizeHint().height();
+    d.SelectOptionsPage(4);
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        ASSERT_TRUE(d.ApplyFormLanguage(QStringLiteral("lists.slg")));
+        ASSERT_EQ(d.ListBox1->count(), 10);
+        EXPECT_EQ(d.ListBox1->item(9)->text(), QStringLiteral("P9"));
+        EXPECT_EQ(d.ListBox1->item(9)->sizeHint().height(), itemHeight);
+        EXPECT_EQ(d.ListBox1->currentRow(), 4);
+        EXPECT_EQ(d.CurrentPage(), 4);
+        EXPECT_EQ(d.LabelSubject->text(), QStringLiteral("P4"));
+        ASSERT_EQ(d.ComboBoxCharset->count(), 8);
+        EXPECT_EQ(d.ComboBoxCharset->itemText(7), QStringLiteral("S8"));
+        EXPECT_EQ(d.ComboBoxPriority->count(), 4);
+        EXPECT_EQ(d.ComboBoxPriority->itemText(0), QStringLiteral("Realtime")); // the default of a missing key
+        ASSERT_EQ(d.ComboBoxShutDownKind->count(), 6);
+        EXPECT_EQ(d.ComboBoxShutDownKind->itemText(0), QStringLiteral("Off"));
+    }
+    EXPECT_EQ(itemHeight, 18);
+}
+
 TEST_F(OptionsDialog, ScriptsMapToCharacterSets)
 {
-    d.ApplyListTexts(QString()); // no file: the lists stay
+    d.ApplyFormLanguage(QString()); // no file: the lists stay
     for (int i = 0; i < 8; ++i)
         d.ComboBoxCharset->addItem(QString::number(i));
     d.SelectCharset(204);
