@@ -37,6 +37,10 @@
 #include "playback/formplaylista.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QImage>
 #include <QRegularExpression>
 #include <QSet>
@@ -197,6 +201,156 @@ TEST_F(LanguageFiles, EveryComponentTextOfEveryWindowIsInBothFiles)
                                        << "window section, key and the text shown now):\n"
                                        << missing.join(u'\n').toStdString();
     }
+}
+
+// Switching the language at run time changes the captions of every window built.
+TEST_F(LanguageFiles, SwitchingTheLanguageChangesEveryWindow)
+{
+    start();
+    const auto caption = [](QWidget* window, const char* name) {
+        QObject* component = FindComponent(window, QLatin1String(name));
+        return component ? ComponentCaption(component) : QStringLiteral("<no %1>").arg(QLatin1String(name));
+    };
+    const auto skinLabel = [] {
+        TFormSkin skin;
+        skin.ApplyFormLanguage(FormTavimor->Ini.LanguageFile);
+        return skin.windowTitle() + u'|' + FindComponent(&skin, QStringLiteral("Label1"))->property("text").toString();
+    };
+    const struct {
+        const char* what;
+        std::function<QString()> text;
+        const char* english;
+        const char* polish;
+    } rows[] = {
+        {"main menu", [&] { return caption(FormTavimor, "TBXPlik1"); }, "&File", "&Plik"},
+        {"numbered item", [&] { return caption(FormTavimor, "TBXZakl3"); }, "Bookmark 3", "Zakładka 3"},
+        {"bookmark 0", [&] { return caption(FormTavimor, "TBXZaklPrzejdz0"); }, "Bookmark 0", "Zakładka 0"},
+        {"monitor item", [&] { return caption(FormTavimor, "TBXMonitor10"); }, "Monitor 10", "Monitor 10"},
+        {"toolbar button", [&] { return caption(FormTavimor, "TBXTBSave"); }, "Save", "Zapisz"},
+        {"twin item", [&] { return caption(FormTavimor, "TBXNowy2"); }, "&New", "Nowy"},
+        {"player window", [&] { return caption(FormMP, "TBXItemPlay"); }, "Play", "Odtwarzaj"},
+        {"control panel", [&] { return caption(FormControlPanel, "TBXTBClose"); }, "Close the program",
+         "Zamknij program"},
+        {"panel item from the main window", [&] { return caption(FormControlPanel, "TBXZamknij1"); }, "E&xit",
+         "Za&kończ"},
+        {"slider panel", [&] { return caption(FormControlPanelControls, "SpeedButtonFit"); }, "Fit", "Dopasuj"},
+        {"playlist", [&] { return FormPlayLista->windowTitle(); }, "Playlist", "Playlista"},
+        {"message table", [&] { return LangStr[LangId::CaptionQuestion]; }, "Question", "Pytanie"},
+        {"entry 1", [&] { return LangStr[LangId::ShowSubsHint]; }, "Show subtitles", "Wyświetlaj napisy"},
+        {"dialog", skinLabel, "Skin|Skin name", "Skóra|Nazwa skóry"},
+    };
+    const auto check = [&](bool english) {
+        // The satellites take the language at their next showing.
+        FormControlPanel->show();
+        FormControlPanel->hide();
+        FormPlayLista->show();
+        for (const auto& row : rows)
+            EXPECT_EQ(row.text(), QString::fromUtf8(english ? row.english : row.polish))
+                << row.what << (english ? " in English" : " in Polish");
+        FormPlayLista->hide();
+    };
+    check(true);
+    for (int round = 0; round < 2; ++round) {
+        FormTavimor->ApplyChosenLanguage(programDir() + QStringLiteral("/language/polski.slg"));
+        check(false);
+        FormTavimor->ApplyChosenLanguage(programDir() + QStringLiteral("/language/english.slg"));
+        check(true);
+    }
+}
+
+class LanguageChooser : public LanguageFiles {
+protected:
+    void SetUp() override
+    {
+        LanguageFiles::SetUp();
+        TFormLanguage::LanguageChosen = false;
+        start();
+    }
+    void TearDown() override
+    {
+        TFormLanguage::LanguageChosen = false;
+        LanguageFiles::TearDown();
+    }
+};
+
+// A name stored in another case is found and selected; OK stores the listed name.
+TEST_F(LanguageChooser, TheCurrentFileIsFoundIgnoringCaseAndOkAppliesTheChoice)
+{
+    FormTavimor->Ini.LanguageFile = QStringLiteral("POLSKI.slg");
+    QString selected;
+    AnswerNextModal<TFormLanguage>([&](TFormLanguage* chooser) {
+        selected = chooser->ListBox1->currentItem()->text();
+        EXPECT_TRUE(chooser->Button2->isEnabled());
+        EXPECT_EQ(chooser->EditLangFileName->text(), (TFormLanguage::LangDir + QStringLiteral("polski.slg")).toLower());
+        chooser->Button1->click();
+    });
+    FormTavimor->ShowLanguageDialog(false);
+    EXPECT_EQ(selected, "polski.slg");
+    EXPECT_EQ(FormTavimor->Ini.LanguageFile, "polski.slg");
+    EXPECT_EQ(FormTavimor->Action(QStringLiteral("TBXPlik1"))->text(), "&Plik");
+    EXPECT_TRUE(FormControlPanel->LanguagePending);
+}
+
+// Cancel changes nothing; a file that is not listed leaves the first entry selected.
+TEST_F(LanguageChooser, CancelChangesNothing)
+{
+    FormTavimor->Ini.LanguageFile = QStringLiteral("gone.slg");
+    int selectedRow = -1;
+    AnswerNextModal<TFormLanguage>([&](TFormLanguage* chooser) {
+        selectedRow = chooser->ListBox1->currentRow();
+        chooser->ListBox1->setCurrentRow(chooser->ListBox1->count() - 1);
+        chooser->Button2->click();
+    });
+    FormTavimor->ShowLanguageDialog(false);
+    EXPECT_EQ(selectedRow, 0);
+    EXPECT_EQ(FormTavimor->Ini.LanguageFile, "english.slg"); // the missing file's stand-in
+    EXPECT_EQ(FormTavimor->Action(QStringLiteral("TBXPlik1"))->text(), "&File");
+}
+
+// Forced mode: no Cancel, and neither Escape nor the title bar closes the chooser until
+// OK was pressed once in this run; a double click on an entry is OK, on the empty
+// list nothing.
+TEST_F(LanguageChooser, ForcedModeOffersNoWayOutButOk)
+{
+    TFormLanguage chooser(FormTavimor);
+    chooser.Button2->setEnabled(false);
+    chooser.LabelLangFile->setText(QStringLiteral("english.slg"));
+    chooser.open();
+    ASSERT_TRUE(chooser.isVisible());
+    chooser.reject();
+    EXPECT_FALSE(chooser.close());
+    EXPECT_TRUE(chooser.isVisible());
+
+    chooser.ListBox1->setCurrentRow(-1);
+    chooser.ListBox1DblClick(); // nothing under the mouse
+    EXPECT_TRUE(chooser.isVisible());
+
+    chooser.ListBox1->setCurrentRow(0);
+    emit chooser.ListBox1->itemDoubleClicked(chooser.ListBox1->item(0));
+    EXPECT_FALSE(chooser.isVisible());
+    EXPECT_EQ(chooser.result(), QDialog::Accepted);
+    EXPECT_TRUE(TFormLanguage::LanguageChosen);
+
+    // Once a language was chosen, a later forced chooser may be closed.
+    TFormLanguage again(FormTavimor);
+    again.Button2->setEnabled(false);
+    again.open();
+    EXPECT_TRUE(again.close());
+}
+
+// An empty language folder: nothing to choose, OK disabled, the edit empty.
+TEST_F(LanguageChooser, AnEmptyFolderLeavesNothingToChoose)
+{
+    for (const QString& name : QDir(programDir() + QStringLiteral("/language")).entryList(QDir::Files))
+        QFile::remove(programDir() + QStringLiteral("/language/") + name);
+    TFormLanguage chooser(FormTavimor);
+    chooser.LabelLangFile->setText(QStringLiteral("english.slg"));
+    chooser.open();
+    EXPECT_EQ(chooser.ListBox1->count(), 0);
+    EXPECT_FALSE(chooser.Button1->isEnabled());
+    EXPECT_TRUE(chooser.EditLangFileName->text().isEmpty());
+    chooser.Button2->click();
+    EXPECT_EQ(chooser.result(), QDialog::Rejected);
 }
 
 } // namespace
