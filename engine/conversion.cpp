@@ -66,6 +66,11 @@ void SetSamiImportWindow(SamiImportWindow* window)
     installedSamiWindow = window;
 }
 
+SamiImportWindow* InstalledSamiImportWindow()
+{
+    return installedSamiWindow;
+}
+
 bool ConvertSubtitles(EditorInterface& editor, double fps, int target, int& first, int& last,
                       ProgressSink* statusBar, bool autoSingleClass)
 {

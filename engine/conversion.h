@@ -28,6 +28,8 @@ public:
 
 // Installs the SAMI import window; without one a SAMI import that needs it is cancelled.
 void SetSamiImportWindow(SamiImportWindow* window);
+// The installed SAMI import window; nullptr without one.
+SamiImportWindow* InstalledSamiImportWindow();
 
 // Converts to the target format (1 to 5), fps giving the frames of MicroDVD lines on
 // both sides.

@@ -283,3 +283,24 @@ void SplitLongRows(EditorInterface& editor, double fps, bool splitMode, bool rem
         splitLongestRow(s.text, maxRowLength, maxRowCount);
     });
 }
+
+bool ToggleRowItalic(const QString& text, int offset, QString& result)
+{
+    offset = qBound(0, offset, int(text.size()));
+    const int start = offset > 0 ? int(text.lastIndexOf(Break, offset - 1)) + 1 : 0;
+    const qsizetype found = text.indexOf(Break, offset);
+    const int end = found < 0 ? int(text.size()) : int(found);
+    QString row = text.mid(start, end - start);
+    const bool adding = !row.startsWith(u'/');
+    if (adding) {
+        if (!row.endsWith(u'/'))
+            row += u'/';
+        row.prepend(u'/');
+    } else {
+        if (row.size() > 1 && row.endsWith(u'/'))
+            row.chop(1);
+        row.remove(0, 1);
+    }
+    result = text.left(start) + row + text.mid(end);
+    return adding;
+}

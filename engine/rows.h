@@ -70,3 +70,10 @@ QString RemoveRowBreaks(QString& text, bool keepBeforeDialogue);
 void SplitLongRows(EditorInterface& editor, double fps, bool splitMode, bool removeOldBreaks,
                    bool keepBeforeDialogue, int maxRowLength, int maxRowCount, int first, int last,
                    ProgressSink* statusBar);
+
+// Toggles the italic marks of the row that holds the caret offset (the stretch between
+// the last "|" before it and the first "|" at or after it): a row that begins with "/"
+// loses its trailing "/" (when it has one) and its leading "/", and the result is false;
+// any other row gets a "/" after its last character (unless that is already "/") and one
+// before its first, and the result is true. An empty row becomes "//".
+bool ToggleRowItalic(const QString& text, int offset, QString& result);

@@ -13,7 +13,7 @@ enum : int {
     None = 0,          // a window without translation
     MainAndPlayer = 1, // the main and player windows; also fills the message table
     ControlPanels = 2,
-    Options = 3,
+    Options = 3,       // the options dialog
     VersionChooser = 4,
     Chapters = 5,
     ChapterEditor = 6,

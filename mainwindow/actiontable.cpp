@@ -9,6 +9,7 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTextDocument>
 #include <QToolBar>
 #include <algorithm>
 #include <vector>
@@ -21,6 +22,8 @@ const ContainerRow containerRows[] = {
     {"TBXHistoriaotwieranychplikw1", ContainerKind::Submenu, "Historia otwieranych plików"},
     {"TBXPopupMenuVideo", ContainerKind::PopupMenu, ""},
     {"TBXToolbarFiles", ContainerKind::ToolBar, "Pliki"},
+    // The Edit menu.
+    {"TBXEdycja1", ContainerKind::MenuBarMenu, "&Edycja"},
     // The movie menu.
     {"TBXFilm1", ContainerKind::MenuBarMenu, "&Film"},
     // The subtitles menu.
@@ -36,6 +39,12 @@ const ContainerRow containerRows[] = {
     {"TBXGoToBookmark", ContainerKind::Submenu, "Przejdź do zakładki"},
     // The monitor list of the full-screen button.
     {"TBXTBFullScreenMonitors", ContainerKind::PopupMenu, ""},
+    // The help menu, last on the menu bar.
+    {"TBXPomoc1", ContainerKind::MenuBarMenu, "P&omoc"},
+
+    // The File menu's import and export submenus.
+    {"TBXImport1", ContainerKind::Submenu, "Import"},
+    {"TBXExport1", ContainerKind::Submenu, "Eksport"},
 };
 
 using W = TFormTavimor;
@@ -65,7 +74,7 @@ const ActionRow actionRows[] = {
     {.name = "TBXOtwrzplikwideo1", .place = "TBXPlik1", .position = 10, .caption = "Otwórz plik z filmem...",
      .handler = [](W& w, QObject* sender) { w.Otwrzplikwideo1Click(sender); }},
     {.name = "TBXNowy1", .place = "TBXPlik1", .position = 20, .caption = "Nowy", .shortcut = "Ctrl+N",
-     .handler = [](W& w, QObject*) { w.Nowy1Click(); }},
+     .handler = [](W& w, QObject*) { w.Nowy1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
     {.name = "TBXOpen1", .place = "TBXPlik1", .position = 30, .caption = "Otwórz plik napisów",
      .shortcut = "Ctrl+Shift+O", .handler = [](W& w, QObject*) { w.Open1Click(); }},
     {.name = "TBXZapisz1", .place = "TBXPlik1", .position = 40, .caption = "Zapisz", .shortcut = "Ctrl+S",
@@ -76,6 +85,28 @@ const ActionRow actionRows[] = {
      .shortcut = "Ctrl+F4", .handler = [](W& w, QObject*) { w.Zamknijplikznapisami1Click(); }},
     {.name = "TBXItemDownloadSubs", .place = "TBXPlik1", .position = 65, .caption = "Poberz napisy z internetu",
      .shortcut = "Ctrl+B", .handler = [](W& w, QObject*) { w.TBXItemDownloadSubsClick(); }},
+    // Import and export, and combining subtitle files: appending one, splitting the
+    // document at the movie's end, merging the next part at the movie's position.
+    {.name = "", .place = "TBXPlik1", .position = 61, .kind = RowKind::Separator},
+    {.name = "TBXImport1", .place = "TBXPlik1", .position = 62, .kind = RowKind::Submenu},
+    {.name = "TBXExport1", .place = "TBXPlik1", .position = 63, .kind = RowKind::Submenu},
+    {.name = "", .place = "TBXPlik1", .position = 64, .kind = RowKind::Separator},
+    {.name = "TBXDodajpliknakoniec1", .place = "TBXPlik1", .position = 66, .caption = "Dodaj na koniec pliku napisów",
+     .handler = [](W& w, QObject*) { w.Dodajpliknakoniec1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXSplitTextFile", .place = "TBXPlik1", .position = 67,
+     .caption = "Podziel plik napisów (film w kilku częściach)", .handler = [](W& w, QObject*) { w.SplitTextFileClick(); },
+     .enabledWhen = EnabledWhen::MovieLoaded},
+    {.name = "TBXMergeTextFile", .place = "TBXPlik1", .position = 68,
+     .caption = "Dołącz plik napisów (film w jednej części)", .handler = [](W& w, QObject*) { w.MergeTextFileClick(); },
+     .enabledWhen = EnabledWhen::MovieLoaded},
+    {.name = "TBXSRTSubRippImport", .place = "TBXImport1", .position = 10, .caption = "SubRipp (SRT)",
+     .handler = [](W& w, QObject*) { w.SRTSubRippImportClick(); }},
+    {.name = "TBXSMISAMIImport", .place = "TBXImport1", .position = 20, .caption = "SAMI (SMI)",
+     .handler = [](W& w, QObject*) { w.SMISAMIImportClick(); }},
+    {.name = "TBXSRTSubRippExport", .place = "TBXExport1", .position = 10, .caption = "SubRipp (SRT)",
+     .handler = [](W& w, QObject*) { w.SRTSubRippExportClick(); }},
+    {.name = "TBXSMISAMIExport", .place = "TBXExport1", .position = 20, .caption = "SAMI (SMI)",
+     .handler = [](W& w, QObject*) { w.SMISAMIExportClick(); }},
     {.name = "", .place = "TBXPlik1", .position = 70, .kind = RowKind::Separator},
     {.name = "TBXHistoriaotwieranychplikw1", .place = "TBXPlik1", .position = 80, .kind = RowKind::Submenu},
     {.name = "", .place = "TBXPlik1", .position = 90, .kind = RowKind::Separator},
@@ -138,7 +169,7 @@ const ActionRow actionRows[] = {
      .checkable = true, // ticked while a subtitle file is open
      .handler = [](W& w, QObject*) { w.Open1Click(); }},
     {.name = "TBXTBNew", .place = "TBXToolbarFiles", .position = 30, .caption = "Nowy",
-     .handler = [](W& w, QObject*) { w.Nowy1Click(); }},
+     .handler = [](W& w, QObject*) { w.Nowy1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
     {.name = "TBXTBSave", .place = "TBXToolbarFiles", .position = 40, .caption = "Zapisz",
      .handler = [](W& w, QObject*) { w.Zapisz1Click(); }, .enabledWhen = EnabledWhen::Modified},
     {.name = "TBXTBOpenSubsWWW", .place = "TBXToolbarFiles", .position = 50, .caption = "Poberz napisy z internetu",
@@ -216,7 +247,8 @@ const ActionRow actionRows[] = {
     // The subtitles menu: go to a subtitle, convert, the timing operations (the text
     // operations take the gaps between them), half a second forward and back.
     {.name = "TBXZnajdramk1", .place = "TBXTekst1", .position = 10, .caption = "Prz&ejdź do napisu...",
-     .shortcut = "Ctrl+Shift+Alt+F", .handler = [](W& w, QObject*) { w.Znajdramk1Click(); }},
+     .shortcut = "Ctrl+Shift+Alt+F", .handler = [](W& w, QObject*) { w.Znajdramk1Click(); },
+     .enabledWhen = EnabledWhen::EditorVisible},
     {.name = "", .place = "TBXTekst1", .position = 20, .kind = RowKind::Separator},
     {.name = "TBXKonwertujformatnapisw1", .place = "TBXTekst1", .position = 30,
      .caption = "&Konwertuj format napisów...", .shortcut = "Ctrl+T",
@@ -227,6 +259,22 @@ const ActionRow actionRows[] = {
     {.name = "TBXZmieiloklatekwywietlanianapisu1", .place = "TBXTekst1", .position = 60,
      .caption = "Zmień czas &wyświetlania napisów...", .shortcut = "Ctrl+W",
      .handler = [](W& w, QObject*) { w.ZmienIloscKlatekClick(); }},
+    // The text operations between the timing operations.
+    {.name = "TBXPoczszybkoznikajcenapisy1", .place = "TBXTekst1", .position = 70,
+     .caption = "Połącz szybko znikające napisy...", .shortcut = "Ctrl+G",
+     .handler = [](W& w, QObject*) { w.Poczszybkoznikajcenapisy1Click(); }},
+    {.name = "TBXPodzieldlugiewiersze1", .place = "TBXTekst1", .position = 80, .caption = "Podziel długie wiersze...",
+     .shortcut = "Ctrl+Y", .handler = [](W& w, QObject*) { w.Podzieldlugiewiersze1Click(); }},
+    {.name = "TBXOgraniczilowierszy1", .place = "TBXTekst1", .position = 90,
+     .caption = "Ogranicz ilość wierszy w linii...", .shortcut = "Ctrl+Shift+G",
+     .handler = [](W& w, QObject*) { w.Ograniczilowierszy1Click(); }},
+    {.name = "TBXPoprawnapisy1", .place = "TBXTekst1", .position = 110, .caption = "P&opraw napisy...",
+     .shortcut = "Ctrl+R", .handler = [](W& w, QObject*) { w.Poprawnapisy1Click(); }},
+    {.name = "TBXPosortujnapisyrosnco1", .place = "TBXTekst1", .position = 120, .caption = "&Sortuj napisy",
+     .shortcut = "Ctrl+H", .handler = [](W& w, QObject*) { w.PosortujNapisyClick(); }},
+    {.name = "TBXItemPlCpnvert", .place = "TBXTekst1", .position = 130,
+     .caption = "Zmień standard polskich znaków...", .shortcut = "Ctrl+Shift+T",
+     .handler = [](W& w, QObject*) { w.TBXItemPlCpnvertClick(); }},
     {.name = "TBXZmianailociklateknasekund1", .place = "TBXTekst1", .position = 100,
      .caption = "&Zmień współczynnik FPS napisów...", .shortcut = "Ctrl+Q",
      .handler = [](W& w, QObject*) { w.Zmianailociklateknasekund1Click(); }},
@@ -244,13 +292,11 @@ const ActionRow actionRows[] = {
      .handler = [](W& w, QObject*) { w.OkreleniewspczynnikaFPSfilmu1Click(); }},
     {.name = "TBXActiveSubtitlesFormat", .place = nullptr, .position = 0,
      .caption = "Domyślny format napisów MPL2/Klatkowy", .shortcut = "Ctrl+`",
-     .handler = [](W& w, QObject*) { w.FRM_MPL1Click(); }},
+     .handler = [](W& w, QObject*) { w.FRM_MPL1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
     {.name = "TBXPrzejddoklatki1", .place = nullptr, .position = 0, .caption = "Przejdź &do klatki...",
-     .handler = [](W& w, QObject*) { w.Znajdramk1Click(); }},
+     .handler = [](W& w, QObject*) { w.Znajdramk1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
     {.name = "TBXLanguage1", .place = nullptr, .position = 0, .caption = "Język (Language)",
      .handler = [](W& w, QObject*) { w.Language1Click(); }},
-    {.name = "TBXStatystyki1", .place = nullptr, .position = 0, .caption = "&Statystyki...",
-     .handler = [](W& w, QObject*) { w.Statystyki1Click(); }},
 
     // The editor, movie and program toolbars. A button that mirrors an on/off command is
     // a check item whose handler sets the marks itself, so the check the click changed is
@@ -260,7 +306,7 @@ const ActionRow actionRows[] = {
     {.name = "TBXTBFind", .place = "TBXToolbarEditor", .position = 20, .caption = "Znajdź następny",
      .handler = [](W& w, QObject*) { w.Znajdznastepny1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
     {.name = "TBXTBDefaultFormat", .place = "TBXToolbarEditor", .position = 30, .caption = "Domyślny format napisów",
-     .handler = [](W& w, QObject*) { w.SpeedButtonFRM_MPLClick(); }},
+     .handler = [](W& w, QObject*) { w.SpeedButtonFRM_MPLClick(); }, .enabledWhen = EnabledWhen::EditorVisible},
     {.name = "TBXTBSubTrace", .place = "TBXToolbarEditor", .position = 40, .caption = "Śledzenie napisów w edytorze",
      .checkable = true, .handler = [](W& w, QObject* sender) { unclick(sender); w.SledzenieNapisow1Click(); }},
     {.name = "TBXTBConvertSubs", .place = "TBXToolbarEditor", .position = 50, .caption = "Konwertuj format napisów",
@@ -281,7 +327,7 @@ const ActionRow actionRows[] = {
     {.name = "TBXTBFullScreen", .place = "TBXToolbarMovie", .position = 50, .caption = "Pełny ekran",
      .checkable = true, .handler = [](W& w, QObject* sender) { unclick(sender); w.TBXTBFullScreenClick(); }},
     {.name = "TBXTBConfig", .place = "TBXToolbarApp", .position = 10, .caption = "Opcje",
-     .handler = [](W& w, QObject*) { w.Ustawieniaprogramu1Click(); }},
+     .handler = [](W& w, QObject* sender) { w.Ustawieniaprogramu1Click(sender); }},
     {.name = "TBXTBShDown", .place = "TBXToolbarApp", .position = 20, .caption = "Wyłącz komputer po zakończeniu filmu",
      .checkable = true, .handler = [](W& w, QObject* sender) { unclick(sender); w.SpeedButtonShDownClick(); }},
     {.name = "TBXTBShDownTime", .place = "TBXToolbarApp", .position = 30, .caption = "Wyłącznik czasowy komputera",
@@ -305,9 +351,22 @@ const ActionRow actionRows[] = {
      .handler = [](W& w, QObject* sender) { unclick(sender); w.TBXItemSpeakClick(); },
      .enabledWhen = EnabledWhen::SpeechConnected},
 
+    // The options and the saving of the settings as the defaults, in the Tools menu.
+    {.name = "", .place = "TBXNarzedzia1", .position = 100, .kind = RowKind::Separator},
+    {.name = "TBXUstawieniaprogramu1", .place = "TBXNarzedzia1", .position = 110, .caption = "&Opcje...",
+     .shortcut = "Ctrl+U", .handler = [](W& w, QObject* sender) { w.Ustawieniaprogramu1Click(sender); }},
+    {.name = "TBXOpcjenapisw1", .place = "TBXNarzedzia1", .position = 120, .caption = "&Czcionka napisów...",
+     .shortcut = "Ctrl+Shift+M", .handler = [](W& w, QObject*) { w.Opcjenapisw1Click(); }},
+    {.name = "TBXZapiszaktualneustawieniajakodomylne1", .place = "TBXNarzedzia1", .position = 130,
+     .caption = "Zapisz aktualne ustawienia jako domyślne", .shortcut = "Alt+S",
+     .handler = [](W& w, QObject*) { w.Zapiszaktualneustawieniajakodomylne1Click(); }},
+    {.name = "TBXZapiszustawieniawideojakodomylne1", .place = "TBXNarzedzia1", .position = 140,
+     .caption = "Zapisz ustawienia filmu jako domyślne", .shortcut = "Shift+Alt+S",
+     .handler = [](W& w, QObject*) { w.Zapiszustawieniawideojakodomylne1Click(); }},
+
     // Commands whose menus and toolbars come later; the window owns them meanwhile.
     {.name = "TBXNowy2", .place = nullptr, .position = 0, .caption = "Nowy",
-     .handler = [](W& w, QObject*) { w.Nowy1Click(); }},
+     .handler = [](W& w, QObject*) { w.Nowy1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
     {.name = "TBXItemPL", .place = nullptr, .position = 0, .caption = "Playlista", .shortcut = "F5",
      .checkable = true, // checked while the playlist window is shown
      .handler = [](W& w, QObject*) { w.TBXItemPlayListaClick(); }},
@@ -319,6 +378,18 @@ const ActionRow actionRows[] = {
      .checkable = true, .handler = [](W& w, QObject*) { w.SetFileSortOrder(1); }},
     {.name = "TBXSort_Losowo1", .place = nullptr, .position = 0, .caption = "Losowo", .shortcut = "Shift+Ctrl+Alt+3",
      .checkable = true, .handler = [](W& w, QObject*) { w.SetFileSortOrder(3); }},
+    // Folder playback: the movies of the current folder.
+    {.name = "TBXOdtwarzajWszystkieFilmyWKatalogu", .place = nullptr, .position = 0,
+     .caption = "Odtwarzaj wszystkie filmy w katalogu", .shortcut = "Ctrl+Alt+.",
+     .checkable = true, // checked while folder playback is on; mirrored on the player windows
+     .handler = [](W& w, QObject* sender) { unclick(sender); w.OdtwarzajFilmyWKataloguClick(); }},
+    {.name = "TBXWczytajnastpnyplikzkatalogu1", .place = nullptr, .position = 0, .caption = "Wczytaj następny plik",
+     .shortcut = "Alt+.", .handler = [](W& w, QObject*) { w.Wczytajnastpnyplikzkatalogu1Click(); }},
+    {.name = "TBXWczytajnastpnyplikzkatalogu2", .place = nullptr, .position = 0, .caption = "Wczytaj poprzedni plik",
+     .shortcut = "Alt+,", .handler = [](W& w, QObject*) { w.Wczytajnastpnyplikzkatalogu2Click(); }},
+    {.name = "TBXUsuaktualnieodtwarzanyfilm1", .place = nullptr, .position = 0,
+     .caption = "Usuń aktualnie odtwarzany plik", .shortcut = "Ctrl+Del",
+     .handler = [](W& w, QObject*) { w.Usuaktualnieodtwarzanyfilm1Click(); }, .enabledWhen = EnabledWhen::MovieLoaded},
     {.name = "TBXRozdzialy1", .place = nullptr, .position = 0, .caption = "Rozdziały", .shortcut = "Ctrl+Shift+Y",
      .handler = [](W& w, QObject* sender) { w.Rozdzialy1Click(sender); }, .enabledWhen = EnabledWhen::MovieLoaded},
     {.name = "TBXDodajRozdzial1", .place = nullptr, .position = 0, .caption = "Dodaj rozdział",
@@ -338,6 +409,52 @@ const ActionRow actionRows[] = {
      .shortcut = "Ctrl+Shift+W", .handler = [](W& w, QObject*) { w.Zamknijplikwideo1Click(); },
      .enabledWhen = EnabledWhen::MovieLoaded},
 
+    // The Edit menu: undo and redo, the clipboard, the italic toggle, then the text
+    // search (its rows follow) and the subtitle finders. The editor popup's twins have
+    // no keys of their own (one key, one command).
+    {.name = "TBXCofnij1", .place = "TBXEdycja1", .position = 10, .caption = "&Cofnij", .shortcut = "Ctrl+Z",
+     .handler = [](W& w, QObject*) { w.Cofnij1Click(); },
+     .enabledWhen = EnabledWhen::EditorVisible | EnabledWhen::CanUndo},
+    {.name = "TBXPrzywroc1", .place = "TBXEdycja1", .position = 20, .caption = "Przywróć", .shortcut = "Ctrl+Shift+Z",
+     .handler = [](W& w, QObject*) { w.Przywroc1Click(); },
+     .enabledWhen = EnabledWhen::EditorVisible | EnabledWhen::CanRedo},
+    {.name = "", .place = "TBXEdycja1", .position = 30, .kind = RowKind::Separator},
+    {.name = "TBXWytnij1", .place = "TBXEdycja1", .position = 40, .caption = "W&ytnij", .shortcut = "Ctrl+X",
+     .handler = [](W& w, QObject*) { w.Wytnij1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXKopiuj1", .place = "TBXEdycja1", .position = 50, .caption = "&Kopiuj", .shortcut = "Ctrl+C",
+     .handler = [](W& w, QObject*) { w.Kopiuj1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXWklej1", .place = "TBXEdycja1", .position = 60, .caption = "&Wklej", .shortcut = "Ctrl+V",
+     .handler = [](W& w, QObject*) { w.Wklej1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "", .place = "TBXEdycja1", .position = 70, .kind = RowKind::Separator},
+    {.name = "TBXKursywa1", .place = "TBXEdycja1", .position = 80, .caption = "Kursywa", .shortcut = "Ctrl+I",
+     .handler = [](W& w, QObject*) { w.Kursywa1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "", .place = "TBXEdycja1", .position = 90, .kind = RowKind::Separator},
+    {.name = "", .place = "TBXEdycja1", .position = 130, .kind = RowKind::Separator},
+    {.name = "TBXZnajdszybkinapis1", .place = "TBXEdycja1", .position = 140,
+     .caption = "Znajdź krótko wyświetlany &napis...", .shortcut = "Ctrl+Shift+D",
+     .handler = [](W& w, QObject*) { w.Znajdszybkinapis1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXZnajdzDlugiWiersz1", .place = "TBXEdycja1", .position = 150, .caption = "Znajdź długi wiersz...",
+     .shortcut = "Ctrl+Alt+D", .handler = [](W& w, QObject*) { w.ZnajdzDlugiWiersz1Click(); },
+     .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXZnajdd1", .place = "TBXEdycja1", .position = 160,
+     .caption = "Znajdź &przerwę w wyświetlaniu napisów...", .shortcut = "Ctrl+Shift+F",
+     .handler = [](W& w, QObject*) { w.Znajdd1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXZnajdNieposort1", .place = "TBXEdycja1", .position = 170, .caption = "Znajdź nieposortowany napis",
+     .shortcut = "Ctrl+Alt+F", .handler = [](W& w, QObject*) { w.ZnajdNieposort1Click(); },
+     .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXKopiuj2", .place = nullptr, .position = 0, .caption = "&Kopiuj",
+     .handler = [](W& w, QObject*) { w.Kopiuj1Click(); }},
+    {.name = "TBXWklej2", .place = nullptr, .position = 0, .caption = "&Wklej",
+     .handler = [](W& w, QObject*) { w.Wklej1Click(); }},
+    {.name = "TBXWytnij2", .place = nullptr, .position = 0, .caption = "W&ytnij",
+     .handler = [](W& w, QObject*) { w.Wytnij1Click(); }},
+    {.name = "TBXZnajdkrtkowywietlanynapis1", .place = nullptr, .position = 0,
+     .caption = "Znajdź krótko wyświetlany &napis...", .handler = [](W& w, QObject*) { w.Znajdszybkinapis1Click(); },
+     .enabledWhen = EnabledWhen::EditorVisible},
+    {.name = "TBXZnajdprzerwwwywnapisw1", .place = nullptr, .position = 0,
+     .caption = "Znajdź &przerwę w wyświetlaniu napisów...", .handler = [](W& w, QObject*) { w.Znajdd1Click(); },
+     .enabledWhen = EnabledWhen::EditorVisible},
+
     // The editor area's views, find and replace, bookmarks. A checkable item's handler
     // sets the checks itself, so the check the click changed is put back first.
     {.name = "TBXPokazujedytor1", .place = nullptr, .position = 0, .caption = "&Edytor napisów", .shortcut = "Ctrl+E",
@@ -346,14 +463,14 @@ const ActionRow actionRows[] = {
      .checkable = true, .handler = [](W& w, QObject* sender) { unclick(sender); w.Kompaktowy1Click(); }},
     {.name = "TBXMinimalView", .place = nullptr, .position = 0, .caption = "Minimalny", .shortcut = "Alt+R",
      .checkable = true, .handler = [](W& w, QObject* sender) { unclick(sender); w.TBXMinimalViewClick(); }},
-    {.name = "TBXZnajdzTekst1", .place = nullptr, .position = 0, .caption = "&Znajdź tekst...", .shortcut = "Ctrl+F",
+    {.name = "TBXZnajdzTekst1", .place = "TBXEdycja1", .position = 100, .caption = "&Znajdź tekst...", .shortcut = "Ctrl+F",
      .handler = [](W& w, QObject*) { w.ZnajdzTekst1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
     {.name = "TBXZnajdtekst1", .place = nullptr, .position = 0, .caption = "&Znajdź tekst...",
      .handler = [](W& w, QObject*) { w.ZnajdzTekst1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
-    {.name = "TBXZnajdzZamien1", .place = nullptr, .position = 0, .caption = "Znajdź i zamień...",
+    {.name = "TBXZnajdzZamien1", .place = "TBXEdycja1", .position = 110, .caption = "Znajdź i zamień...",
      .shortcut = "Ctrl+Shift+R", .handler = [](W& w, QObject*) { w.ZnajdzZamien1Click(); },
      .enabledWhen = EnabledWhen::EditorVisible},
-    {.name = "TBXZnajdznastepny1", .place = nullptr, .position = 0, .caption = "Znaj&dź następny ", .shortcut = "F3",
+    {.name = "TBXZnajdznastepny1", .place = "TBXEdycja1", .position = 120, .caption = "Znaj&dź następny ", .shortcut = "F3",
      .handler = [](W& w, QObject*) { w.Znajdznastepny1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
     {.name = "TBXZnajdnastpny1", .place = nullptr, .position = 0, .caption = "Znaj&dź następny ",
      .handler = [](W& w, QObject*) { w.Znajdznastepny1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
@@ -455,6 +572,29 @@ const ActionRow actionRows[] = {
      .checkable = true, .handler = [](W& w, QObject*) { w.Monitor9Click(); }, .group = "monitors"},
     {.name = "TBXMonitor10", .place = "TBXTBFullScreenMonitors", .position = 100, .caption = "Monitor 10",
      .checkable = true, .handler = [](W& w, QObject*) { w.Monitor10Click(); }, .group = "monitors"},
+
+    // The usage statistics close the subtitles menu.
+    {.name = "", .place = "TBXTekst1", .position = 900, .kind = RowKind::Separator},
+    {.name = "TBXStatystyki1", .place = "TBXTekst1", .position = 910, .caption = "&Statystyki...",
+     .handler = [](W& w, QObject*) { w.Statystyki1Click(); }},
+
+    // The help menu: help pages, the shortcut list, the web page, support and about.
+    {.name = "TBXPomoc2", .place = "TBXPomoc1", .position = 10, .caption = "&Tematy pomocy", .shortcut = "F1",
+     .handler = [](W& w, QObject*) { w.Pomoc2Click(); }},
+    {.name = "TBXSkrtyklawiszowe1", .place = "TBXPomoc1", .position = 20, .caption = "Skróty klawiszowe",
+     .shortcut = "F2", .handler = [](W& w, QObject*) { w.Skrtyklawiszowe1Click(); }},
+    {.name = "", .place = "TBXPomoc1", .position = 30, .kind = RowKind::Separator},
+    {.name = "TBXFAQproblemyzprogramem1", .place = "TBXPomoc1", .position = 40,
+     .caption = "FAQ - Problemy z &programem", .handler = [](W& w, QObject*) { w.FAQproblemyzprogramem1Click(); }},
+    {.name = "TBXFAQedycjanapisw1", .place = "TBXPomoc1", .position = 50, .caption = "FAQ - Edycja &napisów",
+     .handler = [](W& w, QObject*) { w.FAQedycjanapisw1Click(); }},
+    {.name = "", .place = "TBXPomoc1", .position = 60, .kind = RowKind::Separator},
+    {.name = "TBXTavimorWWW1", .place = "TBXPomoc1", .position = 70, .caption = "Tavimor - WWW",
+     .handler = [](W& w, QObject*) { w.TavimorWWW1Click(); }},
+    {.name = "TBXWsparcieprojektuTavimora1", .place = "TBXPomoc1", .position = 80,
+     .caption = "Wsparcie projektu Tavimor'a", .handler = [](W& w, QObject*) { w.WsparcieprojektuTavimora1Click(); }},
+    {.name = "TBXInformacjeoprogramie1", .place = "TBXPomoc1", .position = 90, .caption = "&Duvid...",
+     .handler = [](W& w, QObject*) { w.Informacjeoprogramie1Click(); }},
 };
 
 template <class T>
@@ -478,6 +618,7 @@ bool ConditionsHold(unsigned enabledWhen, const ActionState& state)
         {EnabledWhen::NotFullScreen, !state.fullScreen},   {EnabledWhen::EditorVisible, state.editorVisible},
         {EnabledWhen::Modified, state.modified},           {EnabledWhen::SpeechConnected, state.speechConnected},
         {EnabledWhen::EditorHidden, !state.editorVisible},
+        {EnabledWhen::CanUndo, state.canUndo},             {EnabledWhen::CanRedo, state.canRedo},
     };
     for (const auto& c : conditions)
         if ((enabledWhen & c.bit) && !c.holds)
@@ -607,6 +748,8 @@ ActionState TFormTavimor::CurrentActionState() const
     state.editorVisible = PanelTxtVideoOver && !PanelTxtVideoOver->isHidden();
     state.modified = SynEdit && SynEdit->modified();
     state.speechConnected = AppInfo && AppInfo->SpeechConnected;
+    state.canUndo = SynEdit && SynEdit->document()->isUndoAvailable();
+    state.canRedo = SynEdit && SynEdit->document()->isRedoAvailable();
     return state;
 }
 

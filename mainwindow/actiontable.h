@@ -35,6 +35,8 @@ enum : unsigned {
     Modified = 1 << 4,      // the editor's text differs from its file
     SpeechConnected = 1 << 5, // the speech link is open
     EditorHidden = 1 << 6,  // the editor area is hidden
+    CanUndo = 1 << 7,       // the editor has a step to undo
+    CanRedo = 1 << 8,       // the editor has a step to redo
 };
 }
 
@@ -46,6 +48,8 @@ struct ActionState {
     bool editorVisible = true;
     bool modified = false;
     bool speechConnected = false;
+    bool canUndo = false;
+    bool canRedo = false;
 };
 bool ConditionsHold(unsigned enabledWhen, const ActionState& state);
 

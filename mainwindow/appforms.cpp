@@ -115,7 +115,7 @@ void DestroyLongLivedForms()
 int RunApplication(QApplication& app)
 {
     QApplication::setApplicationName(QStringLiteral("Tavimor-Player"));
-    HelpFile = QStringLiteral("tavimor.hlp");
+    HelpFile = QStringLiteral("doc/tavimor.html");
     // Closing the main window ends the program, whatever other windows are open.
     app.setQuitOnLastWindowClosed(false);
     try {

@@ -1,8 +1,40 @@
 // Reading the command line's arguments.
 #include "mainwindow/commandline.h"
 
+#include <optional>
+
 #include "mainwindow/subtitlefiles.h"
 #include "settings/tappinfo.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+std::optional<QStringList>& storedCommandLine()
+{
+    static std::optional<QStringList> args;
+    return args;
+}
+
+} // namespace
+
+QStringList CommandLine()
+{
+    return storedCommandLine().value_or(QCoreApplication::arguments());
+}
+
+void SetCommandLine(const QStringList& args)
+{
+    storedCommandLine() = args;
+}
+
+QStringList ArgumentsForQt(const QStringList& args)
+{
+    QStringList qt = args;
+    if (qt.size() > 1 && qt[1] == QLatin1String("--plugin"))
+        qt.remove(1, std::min<qsizetype>(2, qt.size() - 1));
+    return qt;
+}
 
 bool IsSubtitleArgument(const QString& path)
 {

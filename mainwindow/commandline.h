@@ -23,3 +23,12 @@ ArgumentPlan ReadArguments(const QStringList& args);
 
 // Whether the path names a subtitle file by its extension.
 bool IsSubtitleArgument(const QString& path);
+
+// The program's command line as it was started, the program first. Qt takes some
+// arguments out of what it is given (it reads "--plugin" as its own option), so main()
+// keeps them here first; until then the application's arguments stand in.
+QStringList CommandLine();
+void SetCommandLine(const QStringList& args);
+// The arguments Qt is given: the command line without the embedded mode's "--plugin"
+// and host window, which Qt would take for a plugin of its own.
+QStringList ArgumentsForQt(const QStringList& args);

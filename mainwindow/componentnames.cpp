@@ -7,7 +7,7 @@
 namespace {
 
 const char* const pendingNames[] = {
-    "Powtarzaj", "TBXMergeTextFile", "TBXOdtwarzajWszystkieFilmyWKatalogu", "TBXSplitTextFile", "TBXUsuaktualnieodtwarzanyfilm1",
+    "Powtarzaj",
 };
 
 } // namespace

@@ -47,18 +47,14 @@ public:
         case PanelCommand::CloseProgram: main.close(); break; // asks to save modified subtitles first
         case PanelCommand::PowerOffAfterMovie: main.SpeedButtonShDownClick(); break;
         case PanelCommand::ShutdownTimer: main.SpeedButtonTimeShDownClick(); break;
-        case PanelCommand::Chapters:
-        case PanelCommand::AddChapter:
-            // Seam: filled by the chapters windows.
-            break;
+        case PanelCommand::Chapters: main.Rozdzialy1Click(nullptr); break;
+        case PanelCommand::AddChapter: main.AddChapterAtPosition(nullptr); break;
         case PanelCommand::TransparentSubtitles: main.Przezroczystenapisy1Click(); break;
         case PanelCommand::GoToPosition: main.Przewidowybranejklatki1Click(); break;
-        case PanelCommand::PlayerProperties:
-        case PanelCommand::PanScan:
-            // Seam: filled by the movie properties and the sizing commands.
-            break;
+        case PanelCommand::PlayerProperties: main.Wlasciwosciplikuwideo1Click(); break;
+        case PanelCommand::PanScan: main.PanScanClick(); break;
         case PanelCommand::About:
-            // Seam: filled by the about box.
+            FormTavimor->Informacjeoprogramie1Click();
             break;
         }
     }

@@ -13,9 +13,11 @@
 #include "language/langstr.h"
 #include "mainwindow/dialogs/formopentext.h"
 #include "mainwindow/globals.h"
+#include "mainwindow/modalscope.h"
 #include "mainwindow/movieinfo.h"
 #include "mainwindow/subtitleeditor.h"
 #include "mainwindow/subtitlefiles.h"
+#include "mainwindow/waitcursor.h"
 #include "playback/dockingengine.h"
 #include "playback/formcontrolpanel.h"
 #include "playback/formmp.h"
@@ -33,39 +35,9 @@
 
 namespace {
 
-// The wait cursor while a file is read; the normal one comes back on every way out.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
-// Counts a command as a modal window for as long as it runs.
-class ModalScope {
-public:
-    ModalScope() { ++AppInfo->ModalCount; }
-    ~ModalScope() { --AppInfo->ModalCount; }
-    ModalScope(const ModalScope&) = delete;
-    ModalScope& operator=(const ModalScope&) = delete;
-};
-
 int ask(int text, int caption, int flags)
 {
     return AppInfo->MessageBox(LangStr[text], LangStr[caption], flags);
-}
-
-// The caption of an import menu item without its first "&"; the built-in caption while
-// the item does not exist.
-QString importItemCaption(const QObject* window, const char* name, const char* builtIn)
-{
-    const auto* item = window->findChild<QAction*>(QLatin1String(name));
-    QString caption = item ? item->text() : QString::fromUtf8(builtIn);
-    const qsizetype amp = caption.indexOf(u'&');
-    if (amp >= 0)
-        caption.remove(amp, 1);
-    return caption;
 }
 
 bool isFile(const QString& path)
@@ -158,9 +130,7 @@ void TFormTavimor::OpenSubtitleFile(const QString& path, bool checkOtherVersions
         // The document stays as it was, and so does what shows it.
         wait.reset();
         if (reportLoadError)
-            AppInfo->MessageBox(LangStr[LangId::TxtFileOpenError] + QStringLiteral("\\n") + file +
-                                    QStringLiteral("\\n") + ReadProblemText(problem, Ini.LanguageFile),
-                                LangStr[LangId::CaptionError], MsgBox::IconError);
+            ReportUnreadableSubtitleFile(file, problem);
         tickOpenSubsFromFile();
         return;
     }
@@ -220,9 +190,8 @@ void TFormTavimor::OpenSubtitleFile(const QString& path, bool checkOtherVersions
         LoadedSubtitleFormat = fileFormat;
     }
     if (fileFormat == FormatSubRip || fileFormat == FormatSami) {
-        const QString item = fileFormat == FormatSubRip
-                                 ? importItemCaption(this, "TBXSRTSubRippImport", "SubRipp (SRT)")
-                                 : importItemCaption(this, "TBXSMISAMIImport", "SAMI (SMI)");
+        const QString item = fileFormat == FormatSubRip ? ItemCaption("TBXSRTSubRippImport", "SubRipp (SRT)")
+                                                        : ItemCaption("TBXSMISAMIImport", "SAMI (SMI)");
         QString offer = LangStr[LangId::SRTOpening];
         const qsizetype at = offer.indexOf(QLatin1String("%a"));
         if (at >= 0)
@@ -239,6 +208,13 @@ void TFormTavimor::OpenSubtitleFile(const QString& path, bool checkOtherVersions
     setOpenSubsTicked(true);
     AppInfo->TotalSubtitlesSize += double(TAppInfo::FileSize(SubtitleFileName));
     SynEditChange();
+}
+
+void TFormTavimor::ReportUnreadableSubtitleFile(const QString& path, TextFile::ReadProblem problem)
+{
+    AppInfo->MessageBox(LangStr[LangId::TxtFileOpenError] + QStringLiteral("\\n") + path + QStringLiteral("\\n") +
+                            ReadProblemText(problem, Ini.LanguageFile),
+                        LangStr[LangId::CaptionError], MsgBox::IconError);
 }
 
 bool TFormTavimor::QuerySaveSubtitles()
@@ -458,9 +434,4 @@ void TFormTavimor::Exit1Click()
 bool TFormTavimor::SubtitleDisplayOn() const
 {
     return Action(QStringLiteral("TBXWywietlajnapisy1"))->isChecked();
-}
-
-void TFormTavimor::SplitSubtitlesAtTime(double, const QString&, bool)
-{
-    // Seam: filled by the subtitle split command.
 }

@@ -63,6 +63,8 @@ void TFormTavimor::buildFileCommands()
     Save->setOption(QFileDialog::DontConfirmOverwrite); // the program asks itself
     connect(Save, &QFileDialog::filterSelected, this, &TFormTavimor::SaveTypeChange);
 
+    buildImportExportDialogs();
+
     connect(SynEdit->document(), &QTextDocument::modificationChanged, this, &TFormTavimor::showModifiedState);
     refreshRecentMenu();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/enginehost.h"
 #include "language/langstr.h"
+#include "mainwindow/dialogs/formpytanie18samiconvert.h" // the SAMI import window the window owns
 #include "mainwindow/playerevents.h"
 #include "mainwindow/subtitledisplay.h"
 #include "mainwindow/moviewindows.h"
@@ -102,6 +103,7 @@ void TFormTavimor::buildLayout()
     editorLayout->setSpacing(2);
     LabelFileName = new QLabel;
     LabelFileName->setObjectName(QStringLiteral("LabelFileName"));
+    LabelFileName->setTextFormat(Qt::PlainText);
     SynEdit = new SubtitleEditor;
     // A changed number of lines makes the subtitle display search the lines again.
     connect(SynEdit, &QPlainTextEdit::blockCountChanged, this, [this] { ResyncSubtitles = true; });
@@ -128,6 +130,7 @@ void TFormTavimor::buildLayout()
     for (int i = 0; i < StatusPanelCount; ++i) {
         auto* panel = new QLabel;
         panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        panel->setTextFormat(Qt::PlainText); // paths and file names are shown as they are
         m_statusPanels << panel;
         TBXStatusBar->addPermanentWidget(panel, i == 4 ? 1 : 0);
     }

@@ -45,9 +45,11 @@ class QToolBar;
 class SubtitleEditor;
 class SubtitleScheduler;
 class TFormSubtitlesSearch;
+class TFormUstawienia;
 class TMediaPlayerNew;
 class TKVTrackBar;
 struct IconSet;
+struct InstanceFrame;
 class IconThemes;
 
 enum class KeyCommand;
@@ -158,6 +160,8 @@ public:
     // editor. A file that cannot be read leaves the document as it was.
     void OpenSubtitleFile(const QString& path, bool checkOtherVersions, bool reportLoadError, bool looseSearch,
                           bool convertWithoutAsking);
+    // The error box of a subtitle file that cannot be read.
+    void ReportUnreadableSubtitleFile(const QString& path, TextFile::ReadProblem problem);
     // Asks to save a modified document before it is dropped: false when the user
     // cancelled or the save did not happen, and the document must stay.
     bool QuerySaveSubtitles();
@@ -188,6 +192,31 @@ public:
     void TBXItemDownloadSubsClick();
     void FillSubtitlesSearch(TFormSubtitlesSearch& search);
     void TakeSubtitlesSearchResult(TFormSubtitlesSearch& search);
+
+    // --- Import and export (importexportcommands.cpp) ----------------------------------
+    // The caption of a menu item or submenu without its first "&" (the built-in caption
+    // while it does not exist); the menus keep their captions.
+    QString ItemCaption(const char* name, const char* builtIn) const;
+    QFileDialog* OpenDialogImport = nullptr; // reused by the import commands
+    QFileDialog* SaveDialogExport = nullptr; // reused by the export commands
+    void SRTSubRippImportClick();
+    void SMISAMIImportClick();
+    void SRTSubRippExportClick();
+    void SMISAMIExportClick();
+    // Loads a SubRip (FormatSubRip) or SAMI (FormatSami) file as raw text and converts it:
+    // true when converted. A file that cannot be read is reported and changes nothing.
+    bool ImportSubtitleFile(int format);
+    // Writes all subtitles to a SubRip or SAMI file, leaving the editor as it is: true when
+    // the file was written; a failed write is reported.
+    bool ExportSubtitleFile(int format);
+
+    // --- Combining subtitle files (combinecommands.cpp) -------------------------------
+    // Appends a file at the end of the text as one undo step.
+    void Dodajpliknakoniec1Click();
+    // Splits the text at the movie's end: the first part saved, the rest the new text.
+    void SplitTextFileClick();
+    // Merges the next part of the subtitles at the movie's position.
+    void MergeTextFileClick();
 
     // Recent files (recentmenu.cpp).
     void AddRecentMovie(const QString& path);
@@ -299,8 +328,8 @@ public:
     MovieWindows& Movies();
     void SetMovieWindowsForTesting(MovieWindows* windows);
     // Commands that other parts of the program build (seams in the files of their
-    // subjects: playbackcommands.cpp, viewcommands.cpp, editorcommands.cpp,
-    // fullscreen.cpp, hostlink.cpp).
+    // subjects: playbackcommands.cpp, viewcommands.cpp, fullscreen.cpp, hostlink.cpp;
+    // the editor-dependent items in editorcommands.cpp).
     void SetPlaybackRate(bool announce, double rate);
     void Pow100Click();
     void FormResize();
@@ -346,9 +375,6 @@ public:
     void SetToolbarImages(const IconSet& main, const IconSet& navigator, const IconSet& playlist);
     // The window-size items and the size limits follow the editor and the movie.
     void EnableZoomItems(bool enable);
-    // The options command of its toolbar button (a seam in the file of its subject; the
-    // movie menu's and the subtitles menu's buttons are declared with their menus).
-    void Ustawieniaprogramu1Click();
 
     // --- Skins and slider pictures (skins.cpp) -----------------------------------------
     // The thirteen image sliders of the player window, the control panel and the slider
@@ -465,6 +491,17 @@ public:
     // --- The host link (hostlink.cpp) and system commands (systemcommands.cpp) --------
     void InstallPluginAppMessage();
     void GreetHost();
+    // Message 55210 from the host: a command code and its value.
+    void WMRemoteControl(qint64 code, qint64 value);
+    // The embedded mode's look at every event: true when it is taken (keys are).
+    bool PluginAppMessage(QEvent* event);
+    // A frame from the host: relayed, then handled.
+    void HostFrameArrived(const InstanceFrame& frame);
+    // A second start named a new host window: taken when it names a window of this
+    // display, then greeted.
+    void RetargetHost(qint64 window);
+    // The player window as a window of its own on the host's rectangle.
+    void PlaceVideoInHost();
     void AppActivate();
     void AppDeactivate();
     void AppRestore();
@@ -496,8 +533,16 @@ public:
     void StepFrameBack();
     // Commands the keys reach that other parts of the program build (seams in the files
     // of their subjects).
-    void Usuaktualnieodtwarzanyfilm1Click();         // playbackcommands.cpp
     void RestartKeepAwakeTimer();                    // powercommands.cpp
+
+    // --- Folder playback: continuing through the folder, deleting the playing file
+    // (folderplayback.cpp) -------------------------------------------------------------
+    void OdtwarzajFilmyWKataloguClick();
+    void Usuaktualnieodtwarzanyfilm1Click();
+    // The next (forward) or previous file of the playlist or the movie's folder.
+    void StepToNeighbourFile(bool forward);
+    // Status panels 4 and 5: the file the next Play opens and its size.
+    void ShowFileToPlay(const QString& path);
 
     // --- Tray icon, minimise and activation (systemcommands.cpp) ------------------------
     // Minimising paused a playing movie, deactivation paused it; each mark is used once.
@@ -516,7 +561,33 @@ public:
     void Statystyki1Click();
     // The support window at start, until its box is ticked for the build that runs.
     void ShowSupportWindow();
+    // The help pages, the shortcut list, the web page, the support window and the about
+    // box (helpcommands.cpp); a missing page or list gives a warning with its path.
+    void Pomoc2Click();
+    void Skrtyklawiszowe1Click();
+    void FAQproblemyzprogramem1Click();
+    void FAQedycjanapisw1Click();
+    void TavimorWWW1Click();
+    void WsparcieprojektuTavimora1Click();
+    void Informacjeoprogramie1Click();
+    // Keep-awake (powercommands.cpp): a Shift tap 30 seconds after the last key release in
+    // the window, then every 30 seconds; started with the window and never stopped.
+    QTimer* TimerMoveTheMouse = nullptr;
+    void TimerMoveTheMouseTimer();
     void Zapiszaktualneustawieniajakodomylne1Click();
+
+    // --- The options dialog and applying the options (optionscommands.cpp) -------------
+    // The options command (not in full screen); from the item TBXOpcjenapisw1 the dialog
+    // shows the subtitle-font page only.
+    void Ustawieniaprogramu1Click(QObject* sender = nullptr);
+    // The subtitle-font command.
+    void Opcjenapisw1Click();
+    // Every control of the dialog from the settings, and after OK the settings from the
+    // controls, applied to the windows, the engine and the store.
+    void FillOptionsDialog(TFormUstawienia& dialog);
+    void ApplyOptionsDialog(const TFormUstawienia& dialog);
+    // The auto-save timer as the settings say.
+    void ApplyAutoSaveTimer();
 
     // --- Loading and saving the settings (settingscommands.cpp) ------------------------
     // Reads the whole store into Ini and puts every value onto the windows built so far;
@@ -614,12 +685,38 @@ public:
     void ReplaceReplace();
     void ReplaceAll();
     void Znajdznastepny1Click();
-    // Commands of the editing menu that Find next repeats (seams in editorcommands.cpp).
+
+    // --- Editing commands (editorcommands.cpp) ----------------------------------------
+    // Undo and Redo items enabled exactly when the editor can undo or redo.
     void UpdateUndoRedoCommands();
+    // Bracket an undo or redo: no repainting, the bulk flag and the wait cursor.
+    void FreezeEditorRedraw();
+    void ThawEditorRedraw();
+    void Cofnij1Click();
+    void Przywroc1Click();
+    // Copy, paste and cut: refused while a modal window is open or in full screen.
+    void Kopiuj1Click();
+    void Wklej1Click();
+    void Wytnij1Click();
+    // Italic marks on or off for the caret's display row.
+    void Kursywa1Click();
+    // The finders: each asks its threshold, keeps it and searches from the caret; the
+    // Continue functions search again with the kept threshold (Find next).
+    void Znajdszybkinapis1Click();
+    void ZnajdzDlugiWiersz1Click();
+    void Znajdd1Click();
     void ContinueFastSubtitleSearch();
     void ContinueGapSearch();
     void ContinueLongRowSearch();
     void ZnajdNieposort1Click();
+
+    // --- Text operations of the subtitles menu (textcommands.cpp) -----------------------
+    void Poczszybkoznikajcenapisy1Click();
+    void Podzieldlugiewiersze1Click();
+    void Ograniczilowierszy1Click();
+    void PosortujNapisyClick();
+    void TBXItemPlCpnvertClick();
+    void Poprawnapisy1Click();
 
     // --- Window sizing, picture commands (videolayout.cpp), full screen, display modes,
     // monitors and stay on top (fullscreen.cpp) -----------------------------------------
@@ -741,6 +838,14 @@ private:
     void reportReplaceEnd();
     bool replaceMatchingSelection();
 
+    // The editing commands (editorcommands.cpp): the clipboard is usable; a finder has
+    // searched (focus back on the editor, and the caret to column 1 without a selection).
+    bool clipboardAllowed() const;
+    void finderDone(bool caretToLineStart);
+    // The key is the shortcut of an enabled item of the window, which then takes it
+    // from the editor.
+    bool editorKeyIsWindowShortcut(const QKeyEvent& key) const;
+
     // A timer of the window, named after its component, calling the handler; not started.
     QTimer* makeTimer(const char* name, int intervalMs, void (TFormTavimor::*handler)());
     void buildLayout();
@@ -843,6 +948,14 @@ private:
     bool m_savedEditorEnabled = false;
     bool m_cursorHidden = false;
     int m_zoomPauseState = -1;        // the play state the resize pause remembered
+
+    // Import and export (importexportcommands.cpp): the dialogs and the SAMI import window.
+    void buildImportExportDialogs();
+    std::unique_ptr<class SamiImportDialog> m_samiImportWindow;
+    // The file of a combine command chosen with the Open dialog; empty when cancelled.
+    QString chooseFileToCombine(const QString& titleSuffix);
+    // Reads a file to combine into lines; false (reported) when it cannot be read.
+    bool readFileToCombine(const QString& path, QStringList& lines);
 
     // The bulk-operation frame (bulkoperationhost.cpp).
     // The frame rate in use and what shows it, without a re-search of the subtitles.

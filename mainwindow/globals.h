@@ -19,7 +19,7 @@ extern bool FirstShowPending;
 extern QString LoadedMainIconTheme;
 extern QString LoadedNavigatorIconTheme;
 extern QString LoadedPlaylistIconTheme;
-// The program's help file.
+// The program's help file: the contents page of its HTML help.
 extern QString HelpFile;
 // The subtitles were re-timed (frame-rate change or two-point re-timing) since they were
 // opened; cleared when subtitles are opened or dropped.

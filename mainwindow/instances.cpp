@@ -29,7 +29,7 @@ bool TFormTavimor::HandOverToRunningInstance()
         return false;
     // Another copy holds the lock. When it does not answer (it hangs or is not ours),
     // this copy starts on its own without listening.
-    if (!channel->handOver(QCoreApplication::arguments().mid(1)))
+    if (!channel->handOver(CommandLine().mid(1)))
         return false;
     HandOverDone = true;
     return true;
@@ -148,10 +148,8 @@ void TFormTavimor::WMCopyData(qint64, qint64 tag, const QByteArray& payload)
         Platform().windows->activate(this);
     if (list.size() > 1 && list[0] == QLatin1String("--plugin")) {
         // A new host for an embedded copy; a copy of its own never takes these as paths.
-        if (PluginMode) {
-            HostWindow = list[1].toLongLong();
-            GreetHost();
-        }
+        if (PluginMode)
+            RetargetHost(list[1].toLongLong());
         return;
     }
     if (PluginMode)

@@ -304,6 +304,9 @@ void TFormTavimor::createKeyPreview()
 bool TFormTavimor::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    // The editor's own undo, redo and clipboard keys give way to the window's items.
+    if (type == QEvent::ShortcutOverride && watched == SynEdit)
+        return editorKeyIsWindowShortcut(*static_cast<QKeyEvent*>(event));
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
         return QMainWindow::eventFilter(watched, event);
     // A key goes first to the focused control (or the window itself); a key it ignores

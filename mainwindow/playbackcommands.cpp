@@ -2,7 +2,6 @@
 #include "mainwindow/formtavimor.h"
 
 #include "playback/formfsprogress.h"
-#include "playback/formplaylista.h"
 #include "playback/mediaplayernew.h"
 
 #include <QAction>
@@ -40,30 +39,4 @@ void TFormTavimor::SetPlaybackRate(bool, double rate)
         return;
     Player->SetRate(std::clamp(rate, 0.2, 2.0));
     Ini.VideoPlayingSpeed = Player->Rate();
-}
-
-void TFormTavimor::Wczytajnastpnyplikzkatalogu1Click()
-{
-    if (!FormPlayLista->HasSeveralItems())
-        OpenNeighbourFile(true);
-    else if (isMovieLoaded())
-        FormPlayLista->PlayNext();
-    else
-        FormPlayLista->SelectNext();
-}
-
-void TFormTavimor::Wczytajnastpnyplikzkatalogu2Click()
-{
-    if (!FormPlayLista->HasSeveralItems())
-        OpenNeighbourFile(false);
-    else if (isMovieLoaded())
-        FormPlayLista->PlayPrevious();
-    else
-        FormPlayLista->SelectPrevious();
-}
-
-// Commands the keys reach.
-void TFormTavimor::Usuaktualnieodtwarzanyfilm1Click()
-{
-    // Seam: filled by folder playback (deleting the playing file).
 }

@@ -1,6 +1,7 @@
 // Switching the computer off after the movie or after a delay: the toggle with its three
 // items, the shutdown timer with its three items and its one-minute tick, and the
-// countdown that ends in the power action of the kind chosen in the options.
+// countdown that ends in the power action of the kind chosen in the options; and the
+// keep-awake tap that keeps the screen saver and power saving away while the program runs.
 #include "mainwindow/formtavimor.h"
 
 #include "language/langstr.h"
@@ -10,6 +11,8 @@
 #include "mainwindow/subtitlefiles.h"
 #include "platform/core/textfile.h"
 #include "platform/crashresumeentry.h"
+#include "platform/keepawake.h"
+#include "platform/services.h"
 #include "playback/formcontrolpanel.h"
 #include "playback/formmessage.h"
 #include "settings/poweractions.h"
@@ -24,12 +27,16 @@
 namespace {
 
 constexpr int AnnounceColour = 0xFFFF00;
+// The keep-awake tap's period without key releases in the window.
+constexpr int KeepAwakeIntervalMs = 30000;
 
 } // namespace
 
 void TFormTavimor::createPowerOff()
 {
     TimerWylaczKompa = makeTimer("TimerWylaczKompa", 60000, &TFormTavimor::TimerWylaczKompaTimer);
+    TimerMoveTheMouse = makeTimer("TimerMoveTheMouse", KeepAwakeIntervalMs, &TFormTavimor::TimerMoveTheMouseTimer);
+    TimerMoveTheMouse->start();
 }
 
 namespace {
@@ -177,5 +184,11 @@ void TFormTavimor::ShutDownAfterMovie()
 
 void TFormTavimor::RestartKeepAwakeTimer()
 {
-    // Seam: filled by keep-awake (its timer starts again after every key).
+    TimerMoveTheMouse->start(); // a running timer starts its period again
+}
+
+void TFormTavimor::TimerMoveTheMouseTimer()
+{
+    // Whether or not a movie plays, minimised or in the background alike.
+    Platform().keepAwake->tapShift();
 }

@@ -5,6 +5,7 @@
 #include "engine/enginehost.h"
 #include "language/applylanguage.h"
 #include "language/langstr.h"
+#include "mainwindow/commandline.h"
 #include "mainwindow/dialogs/formpytanie12bladlinii.h"
 #include "mainwindow/globals.h"
 #include "mainwindow/subtitleeditor.h"
@@ -145,7 +146,7 @@ void TFormTavimor::FormCreate()
     // Embedded mode: "--plugin <host window> <left> <top> <width> <height> <visible>".
     PluginMode = false;
     AppInfo->PluginMode = false;
-    if (const std::optional<HostArguments> host = ReadHostArguments(QCoreApplication::arguments())) {
+    if (const std::optional<HostArguments> host = ReadHostArguments(CommandLine())) {
         HostWindow = host->window;
         PluginMode = host->pluginMode;
         AppInfo->PluginMode = PluginMode;
@@ -175,7 +176,7 @@ void TFormTavimor::FormCreate()
         setAcceptDrops(true);
 
     ResyncSubtitles = true;
-    HelpFile = QDir(ProgramPaths::dataDir()).filePath(QStringLiteral("tavimor.hlp"));
+    HelpFile = QDir(ProgramPaths::dataDir()).filePath(QStringLiteral("doc/tavimor.html"));
 
     // Numbers are written and read with "." whatever the user's locale; dates are
     // two-digit year, month and day joined by "-".
@@ -271,12 +272,7 @@ void TFormTavimor::FormShow()
 
     UpdateUserRewindCaptions();
     SetFileSortOrder(Ini.FileSortingType);
-    // At least a minute, and no interval beyond what a timer can hold.
-    TimerAutoSave->setInterval(qBound(1, Ini.AutoSaveInterval, 35000) * 60000);
-    if (Ini.AutoSaveEnabled)
-        TimerAutoSave->start();
-    else
-        TimerAutoSave->stop();
+    ApplyAutoSaveTimer();
 
     if (!PluginMode && windowState() == Qt::WindowNoState) {
         const QRect desktop = screen() ? screen()->virtualGeometry() : QRect();
@@ -315,6 +311,8 @@ void TFormTavimor::FormShow()
     ShowEditorLayout(Ini.EditorEnabled, false);
 
     FormMP->show();
+    if (PluginMode)
+        PlaceVideoInHost();
     Timer->start();
     if (Ini.PlayListaShow)
         TBXItemPlayListaClick();
@@ -450,7 +448,7 @@ void TFormTavimor::TimerOpenVideoTimer()
         if (Ini.wasFullScreen && isMovieLoaded())
             AutoFullScreenTimer->start();
     } else if (!PluginMode) {
-        ProcessArguments(QCoreApplication::arguments().mid(1));
+        ProcessArguments(CommandLine().mid(1));
         OpenedFromCommandLine = true;
         if (Ini.AutoFullScreen && isMovieLoaded())
             AutoFullScreenTimer->start();

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextLayout>
 
 namespace {
 
@@ -32,12 +33,98 @@ private:
     SubtitleEditor* editor_;
 };
 
+// The editor's layout, which shows a line longer than DisplayedLineLength cut after that
+// many characters. The text keeps the whole line; only its picture is cut, so a file of
+// one endless line costs its first characters when painted, not the whole line at every
+// caret blink. The base lays a line out whole, shaping every character: a long line is
+// laid out here instead, when it is first measured and when it changes.
+class CutLongLinesLayout : public QPlainTextDocumentLayout {
+public:
+    explicit CutLongLinesLayout(QTextDocument* document)
+        : QPlainTextDocumentLayout(document)
+    {
+    }
+
+    QRectF blockBoundingRect(const QTextBlock& block) const override
+    {
+        if (isLong(block) && !isCut(block))
+            const_cast<CutLongLinesLayout*>(this)->layOutCut(block);
+        return QPlainTextDocumentLayout::blockBoundingRect(block);
+    }
+
+    QSizeF documentSize() const override
+    {
+        QSizeF size = QPlainTextDocumentLayout::documentSize();
+        size.setWidth(qMax(size.width(), m_cutWidth));
+        return size;
+    }
+
+protected:
+    void documentChanged(int from, int charsRemoved, int charsAdded) override
+    {
+        // An edit inside one long line that leaves the number of lines alone: the base
+        // would lay the whole line out again before asking its size.
+        QTextDocument* doc = document();
+        const QTextBlock first = doc->findBlock(from);
+        const QTextBlock last = doc->findBlock(qMax(0, from + charsRemoved + charsAdded - 1));
+        if (first == last && isLong(first) && doc->blockCount() == m_blockCount) {
+            layOutCut(first);
+            emit updateBlock(first);
+            return;
+        }
+        QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
+        m_blockCount = doc->blockCount();
+    }
+
+private:
+    static bool isLong(const QTextBlock& block)
+    {
+        return block.isValid() && block.length() - 1 > SubtitleEditor::DisplayedLineLength;
+    }
+    static bool isCut(const QTextBlock& block)
+    {
+        const QTextLayout* layout = block.layout();
+        return layout->lineCount() == 1 && layout->lineAt(0).textLength() <= SubtitleEditor::DisplayedLineLength;
+    }
+    // One line of the first characters; the rest of the text is in no line and is not
+    // drawn. Breaking anywhere lets the line end at the character count. The layout keeps
+    // what it worked out (a few bytes a character) instead of working out the character
+    // attributes of the whole line again whenever the caret is drawn on it.
+    void layOutCut(const QTextBlock& block)
+    {
+        const qreal margin = document()->documentMargin();
+        QTextLayout* layout = block.layout();
+        layout->setCacheEnabled(true);
+        QTextOption option = document()->defaultTextOption();
+        option.setWrapMode(QTextOption::WrapAnywhere);
+        layout->setTextOption(option);
+        layout->beginLayout();
+        QTextLine line = layout->createLine();
+        line.setLeadingIncluded(true);
+        line.setNumColumns(SubtitleEditor::DisplayedLineLength);
+        line.setPosition(QPointF(margin, 0));
+        layout->endLayout();
+        const_cast<QTextBlock&>(block).setLineCount(block.isVisible() ? 1 : 0);
+        const qreal width = line.naturalTextWidth() + 2 * margin;
+        if (width > m_cutWidth) {
+            m_cutWidth = width;
+            emit documentSizeChanged(documentSize());
+        }
+    }
+
+    qreal m_cutWidth = 0;
+    int m_blockCount = -1;
+};
+
 } // namespace
 
 SubtitleEditor::SubtitleEditor(QWidget* parent)
     : QPlainTextEdit(parent)
 {
     setObjectName(QStringLiteral("SynEdit"));
+    auto* doc = new QTextDocument(this);
+    doc->setDocumentLayout(new CutLongLinesLayout(doc));
+    setDocument(doc);
     // One subtitle is one line: lines are never wrapped on screen.
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));

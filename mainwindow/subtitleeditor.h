@@ -22,6 +22,9 @@ class SubtitleEditor : public QPlainTextEdit, public EditorInterface {
 public:
     explicit SubtitleEditor(QWidget* parent = nullptr);
 
+    // A longer line is shown cut after this many characters; its text stays whole.
+    static constexpr int DisplayedLineLength = 10000;
+
     // The whole text as lines; setting it starts a fresh, unmodified document with the
     // caret at its top and no undo history.
     QStringList lines() const;

@@ -269,8 +269,3 @@ void TFormTavimor::Zapiszustawieniawideojakodomylne1Click()
     if (!SaveSettings(false, true, false, &error))
         AppInfo->MessageBox(error, LangStr[LangId::CaptionError], MsgBox::IconError);
 }
-
-void TFormTavimor::Ustawieniaprogramu1Click()
-{
-    // Seam: filled by the options dialog.
-}

@@ -9,6 +9,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QPointer>
 #include <QStandardPaths>
 
 #include <sys/socket.h>
@@ -105,14 +106,17 @@ bool PeerHasUser(int fd, uid_t uid)
     return credentials.uid == uid;
 }
 
+QString ProgramRuntimeFolder()
+{
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return runtime.isEmpty() ? QString() : runtime + QStringLiteral("/tavimor");
+}
+
 LocalInstanceChannel::LocalInstanceChannel(const QString& folder)
     : m_folder(folder)
 {
-    if (m_folder.isEmpty()) {
-        const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-        if (!runtime.isEmpty())
-            m_folder = runtime + QStringLiteral("/tavimor");
-    }
+    if (m_folder.isEmpty())
+        m_folder = ProgramRuntimeFolder();
 }
 
 LocalInstanceChannel::~LocalInstanceChannel() = default;
@@ -164,22 +168,28 @@ void LocalInstanceChannel::acceptPeers()
         }
         auto buffer = std::make_shared<QByteArray>();
         connect(socket, &QLocalSocket::readyRead, this, [this, socket, buffer] {
-            *buffer += socket->readAll();
+            const QPointer<QLocalSocket> peer(socket);
+            const std::shared_ptr<QByteArray> pending = buffer;
+            *pending += peer->readAll();
             InstanceFrame frame;
             for (;;) {
-                const FrameRead read = TakeFrame(*buffer, frame);
+                const FrameRead read = TakeFrame(*pending, frame);
                 if (read == FrameRead::Bad) {
-                    socket->abort();
+                    peer->abort();
                     return;
                 }
                 if (read == FrameRead::Incomplete)
                     return;
                 if (frame.message == InstanceMessage::Handshake && frame.wParam == InstanceMessage::Request) {
-                    socket->write(EncodeFrame(
+                    peer->write(EncodeFrame(
                         {InstanceMessage::Handshake, InstanceMessage::Answer, qint64(::getpid()), QByteArray()}));
-                    socket->flush();
+                    peer->flush();
                 } else if (frame.message == InstanceMessage::CopyData) {
-                    emit copyData(frame.wParam, frame.lParam, frame.payload);
+                    // Opening what the frame names runs an event loop, in which the peer
+                    // may go and its socket be deleted: the frame is handled after this
+                    // signal of the socket is over.
+                    QMetaObject::invokeMethod(this, [this, frame] { emit copyData(frame.wParam, frame.lParam, frame.payload); },
+                                              Qt::QueuedConnection);
                 }
             }
         });

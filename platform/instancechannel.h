@@ -52,6 +52,11 @@ QStringList SplitHandOverArguments(const QByteArray& payload);
 // the user id `uid` (the kernel's peer credentials). False when they cannot be read.
 bool PeerHasUser(int fd, uid_t uid);
 
+// The program's folder in the user's runtime folder ("tavimor"), where the lock, the
+// running copy's socket and the sockets of embedding hosts live; empty when the user has
+// no runtime folder.
+QString ProgramRuntimeFolder();
+
 class InstanceChannel : public QObject {
     Q_OBJECT
 public:

@@ -5,6 +5,7 @@
 #include "platform/displaysettings.h"
 #include "platform/filetypes.h"
 #include "platform/globalhotkey.h"
+#include "platform/hostchannel.h"
 #include "platform/instancechannel.h"
 #include "platform/powercontrol.h"
 #include "platform/processpriority.h"
@@ -12,6 +13,9 @@
 #include "platform/speechlink.h"
 #include "platform/trayicon.h"
 #include "platform/windowcontrol.h"
+// Keep-awake key and address opener.
+#include "platform/keepawake.h"
+#include "platform/urlopener.h"
 
 namespace {
 
@@ -28,8 +32,12 @@ PlatformServices& table()
     static FakePowerControl power;
     static FakeTrayIcon trayIcon;
     static FakeDisplaySettings displays;
+    static FakeHostChannel host;
+    static FakeKeepAwakeKey keepAwake;
+    static FakeUrlOpener urls;
     static PlatformServices services{&screenSaver, &hotKey,      &fileTypes, &priority, &windows,
-                                     &crashResume, &instances, &speech,    &power, &trayIcon, &displays};
+                                     &crashResume, &instances, &speech,    &power, &trayIcon, &displays,
+                                     &host,        &keepAwake, &urls};
     return services;
 }
 
@@ -62,6 +70,9 @@ PlatformServices SetPlatformServices(const PlatformServices& services)
     take(current.power, services.power);
     take(current.trayIcon, services.trayIcon);
     take(current.displays, services.displays);
+    take(current.host, services.host);
+    take(current.keepAwake, services.keepAwake);
+    take(current.urls, services.urls);
     return old;
 }
 
@@ -73,5 +84,6 @@ void UseLinuxPlatformServices()
     // the key grab with the connection.
     SetPlatformServices({new DBusScreenSaverInhibitor, new XcbGlobalHotKey, new XdgFileTypeRegistry,
                          new LinuxProcessPriority, new X11WindowControl, new XdgCrashResumeEntry,
-                         new LocalInstanceChannel, new TextToSpeechLink, new LogindPowerControl, new QtTrayIcon, new XRandrDisplaySettings});
+                         new LocalInstanceChannel, new TextToSpeechLink, new LogindPowerControl, new QtTrayIcon, new XRandrDisplaySettings,
+                         new LocalHostChannel, new XTestKeepAwakeKey, new DesktopUrlOpener});
 }

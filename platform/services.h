@@ -13,6 +13,7 @@ class CrashResumeEntry;
 class DisplaySettings;
 class FileTypeRegistry;
 class GlobalHotKey;
+class HostChannel;
 class InstanceChannel;
 class PowerControl;
 class ProcessPriority;
@@ -20,6 +21,9 @@ class ScreenSaverInhibitor;
 class SpeechLink;
 class TrayIcon;
 class WindowControl;
+// Keep-awake key and the desktop's address opener.
+class KeepAwakeKey;
+class UrlOpener;
 
 struct PlatformServices {
     ScreenSaverInhibitor* screenSaver = nullptr;
@@ -34,6 +38,11 @@ struct PlatformServices {
     // The notification-area icon and the taskbar entry.
     TrayIcon* trayIcon = nullptr;
     DisplaySettings* displays = nullptr;
+    // The link with a program that embeds the player.
+    HostChannel* host = nullptr;
+    // The keep-awake Shift tap and the opener of help pages, web and mail addresses.
+    KeepAwakeKey* keepAwake = nullptr;
+    UrlOpener* urls = nullptr;
 };
 
 // The services in use; every entry is set.

@@ -826,11 +826,10 @@ void TFormPlayLista::TBXItemListAddFileClick()
     announce(LangId::MsgPlayListAdded);
 }
 
-void TFormPlayLista::TBXItemDelClick()
+void TFormPlayLista::removeItems(const QList<QTreeWidgetItem*>& items)
 {
     QSet<int> removed;
-    const QList<QTreeWidgetItem*> selected = ListViewPL->selectedItems();
-    for (QTreeWidgetItem* item : selected) {
+    for (QTreeWidgetItem* item : items) {
         removed.insert(item->data(ColumnNumber, IdRole).toInt());
         delete item;
     }
@@ -840,7 +839,22 @@ void TFormPlayLista::TBXItemDelClick()
         host_->refreshPlaybackControls();
     TBXItemSave->setEnabled(Count() > 0);
     ListViewPLChange();
+}
+
+void TFormPlayLista::TBXItemDelClick()
+{
+    removeItems(ListViewPL->selectedItems());
     announce(LangId::MsgPlayListDeleted);
+}
+
+void TFormPlayLista::RemoveFile(const QString& path)
+{
+    QList<QTreeWidgetItem*> items;
+    for (int i = 0; i < Count(); ++i)
+        if (FileName(i) == path)
+            items << ListViewPL->topLevelItem(i);
+    if (!items.isEmpty())
+        removeItems(items);
 }
 
 void TFormPlayLista::TBXItemClearClick()

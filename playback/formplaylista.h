@@ -54,6 +54,8 @@ public:
     void NewList(const QString& path);
     // Removes every entry.
     void ClearList();
+    // Takes out the entries of one file (a file deleted from the disk); nothing announced.
+    void RemoveFile(const QString& path);
     // Adds a file (or the movies below a folder).
     void AddFile(const QString& path);
     // Adds many paths at once; the order and the controls are refreshed once.
@@ -156,6 +158,7 @@ private:
     };
     void buildLayout();
     void buildActions();
+    void removeItems(const QList<QTreeWidgetItem*>& items);
     // The entries a path stands for: the file, or the movie files below a folder. The
     // volumes' answers are kept for the batch.
     void collectEntries(const QString& path, QList<Entry>& out, QHash<QString, bool>& volumes) const;

@@ -293,7 +293,11 @@ void ReadChapters(const QString& path, TChapters& chapters)
     for (int i = 0; i < TChapters::Capacity; ++i) {
         const QString n = QString::number(i);
         TChapter& entry = chapters.Items[i];
-        entry.Name = file.readString(ChaptersSection, u'n' + n);
+        // The name as it is written back: control characters as blanks, blanks around it
+        // dropped. A name made only of them ends the table here, as it would once saved;
+        // kept, it would be written as blanks and end the table, losing what follows, only
+        // on the next read.
+        entry.Name = IniFile::cleanValue(file.readString(ChaptersSection, u'n' + n)).trimmed();
         if (entry.Name.isEmpty())
             return;
         entry.Position = file.readInteger(ChaptersSection, u'p' + n, -1);

@@ -61,7 +61,9 @@ bool ReadMovieIni(const QString& path, MovieIniHost& host);
 // False with a message when the file cannot be written.
 bool WriteMovieIni(const QString& path, MovieIniHost& host, QString* error = nullptr);
 
-// Reads the "Chapters" section into the table.
+// Reads the "Chapters" section into the table, up to the first name that is empty once
+// its control characters are blanks and its blanks trimmed (names are kept so, as they
+// are written back) or the first position that is missing or negative.
 void ReadChapters(const QString& path, TChapters& chapters = Chapters);
 // Writes the table into the "Chapters" section (no file is made for an empty table).
 // False with a message when the file cannot be written.

@@ -19,7 +19,12 @@ QString LocalAbsolutePath(const QString& text, const QString& baseFolder)
     }
     if (path.isEmpty())
         return QString();
-    return QDir::cleanPath(QDir(baseFolder).absoluteFilePath(path));
+    // Joined by hand: QDir takes a name that begins with ":" for an absolute resource path
+    // and leaves it as it is, so "://.." would clean to "." and ":film.avi" would name no
+    // file. Here every name without a leading "/" lies in the base folder.
+    if (!path.startsWith(u'/'))
+        path = QDir(baseFolder).absolutePath() + u'/' + path;
+    return QDir::cleanPath(path);
 }
 
 QStringList PlaylistPaths(const QString& text, const QString& baseFolder)

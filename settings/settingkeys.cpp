@@ -16,6 +16,8 @@ constexpr SettingRange codes(int min, int max, int outside) { return SettingRang
 // products of geometry never overflow.
 constexpr SettingRange Coordinate = range(-32768, 32767);
 constexpr SettingRange Extent = range(0, 32767);
+// Counts and lengths of the text operations: a stored number below 1 reads as the default.
+constexpr SettingRange positive(int def) { return codes(1, std::numeric_limits<int>::max(), def); }
 // Usage counters saturate: the largest value read still leaves room for one more.
 constexpr SettingRange Counter = range(0, std::numeric_limits<int>::max() - 1);
 
@@ -69,12 +71,12 @@ const SettingKey keys[] = {
     str("Settings", "QuickSubtitleTime", "1.0", Always, APP(QuickSubtitleTime)),
     flag("Settings", "QuickSubtitleFor30", true, Always, APP(QuickSubtitleFor30)),
     str("Settings", "FindLongSublineLengtg", "40", Always, APP(FindLongSublineLengtg)),
-    num("Settings", "MaxLineLen", 40, Always, APP(MaxLineLen)),
-    num("Settings", "MaxSublinesCount", 3, Always, APP(MaxSublinesCount)),
+    num("Settings", "MaxLineLen", 40, Always, APP(MaxLineLen), positive(40)),
+    num("Settings", "MaxSublinesCount", 3, Always, APP(MaxSublinesCount), positive(3)),
     flag("Settings", "UseSublinesLimit", true, Always, APP(UseSublinesLimit)),
     flag("Settings", "RemoveBeforSplit", false, Always, APP(RemoveBeforSplit)),
     flag("Settings", "IgnoreBeforeDialog", true, Always, APP(IgnoreBeforeDialog)),
-    num("Settings", "SublinesLimitCount", 3, Always, APP(SublinesLimitCount)),
+    num("Settings", "SublinesLimitCount", 3, Always, APP(SublinesLimitCount), positive(3)),
     flag("Settings", "SAMIIgnoreEmptyLines", true, Always, APP(SAMIIgnoreEmptyLines)),
     flag("Settings", "SAMIDeleteSAMICodes", true, Always, APP(SAMIDeleteSAMICodes)),
     flag("Settings", "SAMIhideTimeAsEmptyLine", true, Always, APP(SAMIhideTimeAsEmptyLine)),
@@ -160,8 +162,8 @@ const SettingKey keys[] = {
     flag("Settings", "DontShowSubsWhenSubsReader", false, All, INI(DontShowSubsWhenSubsReader)),
     flag("Settings", "PauseOnMinimize", true, All, INI(PauseOnMinimize)),
     flag("Settings", "Set43RatioInSVCD", true, All, INI(Set43RatioInSVCD)),
-    num("Settings", "PlCharsInStandard", 1, Always, INI(PlCharsInStandard)),
-    num("Settings", "PlCharsOutStandard", 0, Always, INI(PlCharsOutStandard)),
+    num("Settings", "PlCharsInStandard", 1, Always, INI(PlCharsInStandard), codes(0, 11, 1)),
+    num("Settings", "PlCharsOutStandard", 0, Always, INI(PlCharsOutStandard), codes(0, 11, 0)),
     flag("Settings", "isPauseOnModalWindow", true, All, INI(isPauseOnModalWindow)),
     flag("Settings", "PauseOnDeactivate", false, All, INI(PauseOnDeactivate)),
     num("Settings", "KindOfShutDown", 0, All, INI(KindOfShutDown)),

@@ -406,6 +406,10 @@ QStringList FixedUpKeys(int formCode)
 
 bool ApplyLanguage(QObject* form, int formCode, const QString& fileName)
 {
+    // No file chosen yet: the windows keep their design texts. Only a named file that
+    // cannot be found ends the program.
+    if (fileName.isEmpty())
+        return true;
     const QString path = LanguageFilePath(fileName);
     if (path.isEmpty()) {
         if (missingFileHandler())

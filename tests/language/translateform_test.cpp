@@ -221,7 +221,10 @@ TEST_F(ApplyLanguageFiles, AMissingFileRunsTheHandlerAndChangesNothing)
     EXPECT_FALSE(ApplyLanguage(&s.window, 101, QStringLiteral("Deutsch.SLG")));
     EXPECT_EQ(asked, "Deutsch.SLG");
     EXPECT_EQ(s.window.windowTitle(), "Design");
-    EXPECT_FALSE(ApplyLanguage(&s.window, 101, QString()));
+    // No file chosen yet is not a missing file: the design texts stay and the program goes on.
+    asked.clear();
+    EXPECT_TRUE(ApplyLanguage(&s.window, 101, QString()));
+    EXPECT_TRUE(asked.isEmpty());
     EXPECT_EQ(MissingLanguageFileText(QStringLiteral("Deutsch.SLG")),
               u'"' + LanguageFolder().toLower() + QStringLiteral("/DEUTSCH.SLG\" doesn't exists!\nApplication will be terminated!"));
     // Codes that translate nothing open the file and change nothing.

@@ -20,6 +20,22 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
+TEST(CommandLine, QtNeverSeesTheHostsArguments)
+{
+    const struct {
+        QStringList args;
+        QStringList forQt;
+    } cases[] = {
+        {{u"tavimor"_s, u"--plugin"_s, u"4194310"_s, u"10"_s}, {u"tavimor"_s, u"10"_s}},
+        {{u"tavimor"_s, u"--plugin"_s}, {u"tavimor"_s}},
+        {{u"tavimor"_s, u"a.avi"_s, u"--plugin"_s}, {u"tavimor"_s, u"a.avi"_s, u"--plugin"_s}},
+        {{u"tavimor"_s, u"--Plugin"_s, u"1"_s}, {u"tavimor"_s, u"--Plugin"_s, u"1"_s}},
+        {{u"tavimor"_s}, {u"tavimor"_s}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ArgumentsForQt(c.args), c.forQt) << c.args.join(u' ').toStdString();
+}
+
 TEST(CommandLine, OptionsSubtitlesAndPlaylist)
 {
     auto plan = [](bool autoplay, bool fullScreen, bool startGiven, double start, QString badStart,

@@ -31,7 +31,7 @@ struct Case {
     std::function<QString(const QDir&)> make;
     Expect expect;
     // The settings store the run starts with.
-    QByteArray store = "[Settings]\nFirstStart=0\n";
+    QByteArray store = "[Settings]\nFirstStart=0\nLanguageFile=english.slg\n";
 };
 
 QString write(const QDir& dir, const QString& name, const QByteArray& bytes)
@@ -89,7 +89,7 @@ QList<Case> cases()
          }, Expect::Either},
         {"garbage movie", [](const QDir& d) { return write(d, "garbage.avi", garbage(300000)); }, Expect::Either},
         {"garbage settings", [](const QDir&) { return QString(); }, Expect::Either,
-         "[Settings]\nFirstStart=0\nZoom=2147483647\nWindowState=2147483647\nVolume=-2147483648\n"
+         "[Settings]\nFirstStart=0\nLanguageFile=english.slg\nZoom=2147483647\nWindowState=2147483647\nVolume=-2147483648\n"
          "MovieCount=2147483647\n[PlayList]\nCount=2147483647\n\xff\xfe\x00[\n=\n" + garbage(5000)},
     };
 }
@@ -101,7 +101,11 @@ TEST_P(HostileInputX11, TheProgramAnswersWithAMessageOrTheFile)
     const Case c = cases().at(GetParam());
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    ASSERT_TRUE(TestFiles::writeBytes(home.filePath(".config/tavimor/registry.ini"), c.store));
+    // The support window was put away for this build: only the program's answers show.
+    QByteArray store = c.store;
+    store.replace("[Settings]\n", "[Settings]\nLastTavimorVersion=" + QByteArray::number(TAVIMOR_BUILD_NUMBER) +
+                                       "\nLastTavimorVersionDontShow=1\n");
+    ASSERT_TRUE(TestFiles::writeBytes(home.filePath(".config/tavimor/registry.ini"), store));
     const QDir files(home.filePath("files"));
     files.mkpath(".");
     const QString argument = c.make(files);

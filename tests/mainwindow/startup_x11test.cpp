@@ -15,8 +15,12 @@ TEST(ProgramX11, StartsShowsItsMainWindowAndClosesCleanly)
 {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    // Settings and the desktop databases of a user of its own; not its first start.
-    ASSERT_TRUE(TestFiles::writeBytes(home.filePath(".config/tavimor/registry.ini"), "[Settings]\nFirstStart=0\n"));
+    // Settings and the desktop databases of a user of its own; not its first start, and
+    // the support window already put away for this build.
+    ASSERT_TRUE(TestFiles::writeBytes(home.filePath(".config/tavimor/registry.ini"),
+                                      "[Settings]\nFirstStart=0\nLanguageFile=english.slg\nLastTavimorVersion=" +
+                                          QByteArray::number(TAVIMOR_BUILD_NUMBER) +
+                                          "\nLastTavimorVersionDontShow=1\n"));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", home.path());
     env.insert("XDG_CONFIG_HOME", home.filePath(".config"));

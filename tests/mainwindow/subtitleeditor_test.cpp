@@ -8,8 +8,10 @@
 #include "mainwindow/subtitleeditor.h"
 
 #include <QScrollBar>
+#include <QAbstractTextDocumentLayout>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <functional>
 #include <optional>
 #include <tuple>
@@ -235,6 +237,71 @@ TEST(SubtitleEditor, PaintsTheLineColoursOfTheLinesOnScreenAfterAnEdit)
     // A provider with nothing to say keeps the colours on screen.
     editor.setLineColourProvider([](int) { return std::optional<LineColours>(); });
     EXPECT_EQ(paintedColours(editor).size(), 4);
+}
+
+// --- Long lines: shown cut, kept whole ---
+
+// How many characters of line `index` are laid out for the screen.
+int shownLength(const SubtitleEditor& editor, int index)
+{
+    const QTextBlock block = editor.document()->findBlockByNumber(index);
+    editor.document()->documentLayout()->blockBoundingRect(block);
+    const QTextLayout* layout = block.layout();
+    int shown = 0;
+    for (int i = 0; i < layout->lineCount(); ++i)
+        shown += layout->lineAt(i).textLength();
+    return shown;
+}
+
+TEST(SubtitleEditor, ShowsAVeryLongLineCutAndKeepsItsWholeText)
+{
+    const int limit = SubtitleEditor::DisplayedLineLength;
+    QString longLine;
+    while (longLine.size() < 3 * limit)
+        longLine += QStringLiteral("{1}{2}Ala ma kota ");
+    const QString atLimit = longLine.left(limit);
+    SubtitleEditor editor;
+    editor.resize(400, 300);
+    editor.show();
+    const QStringList start{"{0}{10}short", longLine, atLimit, "{30}{40}last"};
+    editor.setLines(start);
+    EXPECT_EQ(editor.lines(), start);
+    EXPECT_EQ(shownLength(editor, 0), 12);
+    EXPECT_LE(shownLength(editor, 1), limit);
+    EXPECT_GT(shownLength(editor, 1), 0);
+    EXPECT_EQ(shownLength(editor, 2), limit); // a line of the limit itself is shown whole
+    editor.viewport()->repaint();
+
+    // Typing past the cut, inside the long line, changes the text there only.
+    editor.setCaret({2 * limit, 2});
+    editor.insertText(QStringLiteral("xyz"));
+    editor.viewport()->repaint();
+    EXPECT_EQ(editor.line(1), QString(longLine).insert(2 * limit - 1, QStringLiteral("xyz")));
+    EXPECT_LE(shownLength(editor, 1), limit);
+    EXPECT_EQ(editor.caret(), EditorPos({2 * limit + 3, 2}));
+
+    // Cut short, the line is shown whole again; grown long, the short one is cut.
+    editor.setSelection({11, 2}, {1, 3});
+    editor.replaceSelection(QString());
+    EXPECT_EQ(editor.line(1), longLine.left(10) + atLimit);
+    EXPECT_LE(shownLength(editor, 1), limit);
+    ClearEditorLine(editor, 1);
+    ReplaceEditorLine(editor, QStringLiteral("{5}{6}back"), 1);
+    EXPECT_EQ(shownLength(editor, 1), 10);
+    ReplaceEditorLine(editor, longLine, 0);
+    EXPECT_EQ(editor.line(0), longLine);
+    EXPECT_LE(shownLength(editor, 0), limit);
+    EXPECT_EQ(editor.lineCount(), 3);
+
+    // A document of that one line alone.
+    editor.setLines({longLine});
+    EXPECT_EQ(editor.lines(), QStringList{longLine});
+    EXPECT_LE(shownLength(editor, 0), limit);
+    editor.setCaret({limit + 5, 1});
+    editor.insertText(QStringLiteral("!"));
+    EXPECT_EQ(editor.line(0).size(), longLine.size() + 1);
+    EXPECT_LE(shownLength(editor, 0), limit);
+    editor.viewport()->repaint();
 }
 
 } // namespace

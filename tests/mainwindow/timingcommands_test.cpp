@@ -12,6 +12,7 @@
 #include "mainwindow/dialogs/formpytanie08przejdzdonapisu.h"
 #include "mainwindow/dialogs/formpytanie09okreslfps.h"
 #include "mainwindow/dialogs/formpytanie14setformat.h"
+#include "mainwindow/dialogs/formpytanie18samiconvert.h"
 #include "mainwindow/dialogs/formstatistics.h"
 #include "mainwindow/frameratecommands.h"
 #include "mainwindow/globals.h"
@@ -19,8 +20,7 @@
 #include "playback/subtitlescheduler.h"
 #include "settings/tappinfo.h"
 #include "support/enginefakes.h"
-#include "support/mainwindowstart.h"
-#include "support/modalanswer.h"
+#include "support/subtitlecommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,66 +34,6 @@
 
 namespace {
 
-const QStringList MicroDvd{"{25}{50}A", "{75}{100}B", "{125}{150}C"};
-
-class SubtitleCommands : public MainWindowStart {
-protected:
-    void SetUp() override
-    {
-        MainWindowStart::SetUp();
-        ForgetModalAnswers();
-        start();
-        w = FormTavimor;
-        messages = std::make_unique<RecordingMessages>();
-        question = std::make_unique<ScriptedLineErrorQuestion>();
-        w->SetFrameRate(25);
-        load(MicroDvd);
-    }
-    void TearDown() override
-    {
-        w->SynEdit->setModified(false);
-        question.reset();
-        messages.reset();
-        MainWindowStart::TearDown();
-    }
-    // A document as loaded: no undo history, not modified, the caret on line 1.
-    void load(const QStringList& lines)
-    {
-        w->SynEdit->setLines(lines);
-        w->SynEdit->document()->clearUndoRedoStacks();
-        w->SynEdit->setModified(false);
-        w->SynEdit->setCaret({1, 1});
-        w->SubtitleFormat = FormatMicroDvd;
-    }
-    // Undoes every step of the history: how many there were.
-    int undoSteps()
-    {
-        int steps = 0;
-        for (; w->SynEdit->document()->isUndoAvailable() && steps < 100; ++steps)
-            w->SynEdit->undo();
-        return steps;
-    }
-    // The text afterwards, the undo steps it took and the text they give back.
-    void expectChange(const QStringList& after, int steps, const QStringList& before)
-    {
-        EXPECT_EQ(w->SynEdit->lines(), after);
-        EXPECT_EQ(undoSteps(), steps);
-        EXPECT_EQ(w->SynEdit->lines(), before);
-    }
-    template <class Dialog>
-    void answer(std::function<void(Dialog*)> fill)
-    {
-        AnswerNextModal<Dialog>([fill](Dialog* d) {
-            if (fill)
-                fill(d);
-        });
-    }
-
-    TFormTavimor* w = nullptr;
-    std::unique_ptr<RecordingMessages> messages;
-    std::unique_ptr<ScriptedLineErrorQuestion> question;
-};
-
 TEST_F(SubtitleCommands, TheSubtitlesMenuHoldsItsItemsInOrderWithTheirKeys)
 {
     const struct {
@@ -106,10 +46,18 @@ TEST_F(SubtitleCommands, TheSubtitlesMenuHoldsItsItemsInOrderWithTheirKeys)
         {"", ""},
         {"TBXDodajodejmijklatki1", "Ctrl+D"},
         {"TBXZmieiloklatekwywietlanianapisu1", "Ctrl+W"},
+        {"TBXPoczszybkoznikajcenapisy1", "Ctrl+G"},
+        {"TBXPodzieldlugiewiersze1", "Ctrl+Y"},
+        {"TBXOgraniczilowierszy1", "Ctrl+Shift+G"},
         {"TBXZmianailociklateknasekund1", "Ctrl+Q"},
+        {"TBXPoprawnapisy1", "Ctrl+R"},
+        {"TBXPosortujnapisyrosnco1", "Ctrl+H"},
+        {"TBXItemPlCpnvert", "Ctrl+Shift+T"},
         {"", ""},
         {"TBXPrzesuteksto5klatekdoprzodu1", "Ctrl+."},
         {"TBXPrzesuteksto5klatekdotyu1", "Ctrl+,"},
+        {"", ""},
+        {"TBXStatystyki1", ""},
     };
     const QList<QAction*> actions = w->Menu("TBXTekst1")->actions();
     ASSERT_EQ(actions.size(), int(std::size(items)));
@@ -160,7 +108,7 @@ TEST_F(SubtitleCommands, QuietConversionImportsSubRipWithoutAskingOrChecking)
 
 TEST_F(SubtitleCommands, CancelledSamiImportKeepsTheFormatAndTheModifiedFlag)
 {
-    // Two classes need the class window; without it the import is cancelled.
+    // Two classes need the class window; cancelling it cancels the import.
     const QStringList sami{"<SAMI><HEAD><STYLE TYPE=\"text/css\"><!--",
                            ".ENCC {Name: English; lang: en-US;}", ".PLPC {Name: Polish; lang: pl-PL;}",
                            "--></STYLE></HEAD><BODY>", "<SYNC Start=1000><P Class=ENCC>Hello",
@@ -168,6 +116,7 @@ TEST_F(SubtitleCommands, CancelledSamiImportKeepsTheFormatAndTheModifiedFlag)
     load(sami);
     w->SubtitleFormat = FormatSami;
     w->DefaultSubtitlesFormat = FormatTimeH;
+    answer<TFormPytanie18SAMIconvert>([](TFormPytanie18SAMIconvert* d) { d->reject(); });
     EXPECT_FALSE(w->ConvertSubtitleFormat(nullptr, true, true));
     EXPECT_EQ(w->SynEdit->lines(), sami);
     EXPECT_EQ(w->SubtitleFormat, FormatSami);

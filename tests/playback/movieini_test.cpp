@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include <QFile>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -191,7 +194,10 @@ TEST_F(MovieIni, FrameRateTexts)
         write("films/film.avi.ini", (QByteArray("[MovieInfo]\nFrame Rate=") + c.text + "\n").constData());
         host.frameRates.clear();
         ReadMovieIni(path("films/film.avi.ini"), host);
-        EXPECT_EQ(host.frameRates, c.set) << c.text;
+        // Compared as vectors: Qt's own comparison of two empty lists trips the sanitizer.
+        EXPECT_EQ(std::vector<double>(host.frameRates.begin(), host.frameRates.end()),
+                  std::vector<double>(c.set.begin(), c.set.end()))
+            << c.text;
     }
 }
 
@@ -224,6 +230,7 @@ TEST_F(MovieIni, ChapterReadingEnds)
         {"[Chapters]\nn0=a\np0=1\nn1=b\n", 1},
         {"[Chapters]\nn0=a\np0=x\n", 0},
         {"[Chapters]\nn0=a\np0=0\nn1=\np1=5\n", 1},
+        {QByteArray("[Chapters]\nn0=a\np0=0\nn1=\x10\0\t\x7f\np1=5\nn2=c\np2=6\n", 44), 1},
         {many, 1000},
     };
     for (const auto& c : cases) {
@@ -316,6 +323,37 @@ TEST_F(MovieIni, ReadOnlyFileIsReplaced)
     addChapter("new", 2);
     EXPECT_TRUE(WriteChapters(path("films/film.avi.ini")));
     EXPECT_TRUE(text("films/film.avi.ini").contains("n0=new"));
+}
+
+// Names are held as they are written back, so reading a file, writing it, and doing both
+// again gives the same file; a name of control characters only ends the table at once.
+TEST_F(MovieIni, ChaptersSurviveReadingAndWritingAgain)
+{
+    host.settings.UseIndividualMovieIniFile = true;
+    const auto readThenWrite = [this](const QString& from, const QString& to) {
+        FakeMovieIniHost fresh = host;
+        ReadMovieIni(path(from), fresh);
+        ReadChapters(path(from));
+        ASSERT_TRUE(WriteMovieIni(path(to), fresh));
+    };
+    const QByteArray inputs[] = {
+        QByteArray::fromBase64("W01vdmluCgBJZUQgJApbRm9vbj0xZTMwMA0KW0NoYXB0ZXJzXQ0KbjA9EAAAAAAAAAAAAAAKAAAAAAB0"
+                               "YXJlbnT4////cz0wDQAAAAAAAAAAAAAAU3RhcnQNCnAwPTANCm4xPVR3bw0KcDE9KTQNCtsbhgCQYQAA"),
+        QByteArray("[Chapters]\nn0=\x01Intro\tpart\x02\np0=5\nn1= Two \np1=9\n"),
+    };
+    const int counts[] = {0, 2};
+    for (int i = 0; i < 2; ++i) {
+        TestFiles::writeBytes(path("films/input.ini"), inputs[i]);
+        QFile::remove(path("films/first.ini"));
+        QFile::remove(path("films/second.ini"));
+        readThenWrite("films/input.ini", "films/first.ini");
+        EXPECT_EQ(Chapters.Count, counts[i]);
+        readThenWrite("films/first.ini", "films/second.ini");
+        EXPECT_EQ(Chapters.Count, counts[i]);
+        EXPECT_EQ(TestFiles::readBytes(path("films/first.ini")), TestFiles::readBytes(path("films/second.ini")));
+    }
+    EXPECT_EQ(Chapters.Items[0].Name, "Intro part");
+    EXPECT_EQ(Chapters.Items[1].Name, "Two");
 }
 
 } // namespace

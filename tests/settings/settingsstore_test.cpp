@@ -173,6 +173,14 @@ TEST(SettingsStore, BadAndOutOfRangeValuesReadSafely)
         {"Settings", "FontSizeProgress", "2", 8},        // clamped to 8..20
         {"Settings", "Volume", "50", 0},                 // clamped to -100..0
         {"Window", "WindowState", "7", 2},
+        {"Settings", "MaxLineLen", "0", 40},             // text operations: below 1 is the default
+        {"Settings", "MaxLineLen", "-5", 40},
+        {"Settings", "MaxLineLen", "1", 1},
+        {"Settings", "MaxSublinesCount", "-5", 3},
+        {"Settings", "SublinesLimitCount", "0", 3},
+        {"Settings", "PlCharsInStandard", "12", 1},      // standards 0 to 11
+        {"Settings", "PlCharsOutStandard", "-1", 0},
+        {"Settings", "PlCharsOutStandard", "11", 11},
         {"Settings", "Zoom", "2147483647", 150},        // the bounds of its slider
         {"Settings", "SubtitlesWidth", "-2147483648", 50},
         {"Window", "Left", "-2147483648", -32768},      // geometry sums never overflow

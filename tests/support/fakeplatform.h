@@ -6,6 +6,7 @@
 #include "platform/displaysettings.h"
 #include "platform/filetypes.h"
 #include "platform/globalhotkey.h"
+#include "platform/hostchannel.h"
 #include "platform/instancechannel.h"
 #include "platform/powercontrol.h"
 #include "platform/processpriority.h"
@@ -14,12 +15,16 @@
 #include "platform/speechlink.h"
 #include "platform/trayicon.h"
 #include "platform/windowcontrol.h"
+// Keep-awake key and address opener.
+#include "platform/keepawake.h"
+#include "platform/urlopener.h"
 
 struct ScopedFakePlatform {
     ScopedFakePlatform()
     {
         m_old = SetPlatformServices({&screenSaver, &hotKey, &fileTypes, &priority, &windows, &crashResume, &instances,
-                                     &speech, &power, &trayIcon, &displays});
+                                     &speech, &power, &trayIcon, &displays, &host,
+                                     &keepAwake, &urls});
     }
     ~ScopedFakePlatform() { SetPlatformServices(m_old); }
     ScopedFakePlatform(const ScopedFakePlatform&) = delete;
@@ -36,6 +41,9 @@ struct ScopedFakePlatform {
     FakePowerControl power;
     FakeTrayIcon trayIcon;
     FakeDisplaySettings displays;
+    FakeHostChannel host;
+    FakeKeepAwakeKey keepAwake;
+    FakeUrlOpener urls;
 
 private:
     PlatformServices m_old;

@@ -16,15 +16,33 @@
 #include "support/modalanswer.h"
 #include "support/tempdir.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+// The support window the first showing puts up (on every new build until its box is
+// ticked) is closed with OK as soon as it shows, unless a test wants it for itself.
+class SupportWindowCloser : public QObject {
+public:
+    bool enabled = true;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (enabled && event->type() == QEvent::Show && watched->objectName() == QLatin1String("FormDotation"))
+            QMetaObject::invokeMethod(watched, "accept", Qt::QueuedConnection);
+        return false;
+    }
+};
 
 class MainWindowStart : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        qApp->installEventFilter(&supportWindowCloser);
         ASSERT_TRUE(root.isValid());
         oldConfig = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", root.filePath(QStringLiteral("config")).toUtf8());
@@ -45,11 +63,20 @@ protected:
         SetPlayerBackendFactory({});
         ProgramPaths::setExecutableDirForTesting(QString());
         qputenv("XDG_CONFIG_HOME", oldConfig);
+        qApp->removeEventFilter(&supportWindowCloser);
     }
 
     QString programDir() const { return root.filePath(QStringLiteral("program")); }
     QString storePath() const { return SettingsStore::registryFilePath(); }
-    void storeSettings(const QByteArray& text) { ASSERT_TRUE(TestFiles::writeBytes(storePath(), text)); }
+    // A store that names no language file gets the English one, so the start does not stop
+    // at the language chooser; tests of the chooser name their file.
+    void storeSettings(const QByteArray& text)
+    {
+        QByteArray withLanguage = text;
+        if (!withLanguage.contains("LanguageFile=") && withLanguage.startsWith("[Settings]\n"))
+            withLanguage.insert(int(sizeof("[Settings]\n") - 1), "LanguageFile=english.slg\n");
+        ASSERT_TRUE(TestFiles::writeBytes(storePath(), withLanguage));
+    }
     QString stored(const char* section, const char* key) const
     {
         return IniFile(storePath()).readString(QString::fromUtf8(section), QString::fromUtf8(key), QStringLiteral("?"));
@@ -66,4 +93,5 @@ protected:
     QByteArray oldConfig;
     ScopedFakePlatform platform;
     ScopedFakeCrashResumeEntry crashEntry;
+    SupportWindowCloser supportWindowCloser;
 };

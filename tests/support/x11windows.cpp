@@ -95,4 +95,15 @@ bool requestClose(quint32 window)
     return true;
 }
 
+QSize windowSize(quint32 window)
+{
+    xcb_connection_t* c = connection();
+    if (!c || !window)
+        return {};
+    xcb_get_geometry_reply_t* reply = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
+    const QSize size = reply ? QSize(reply->width, reply->height) : QSize();
+    std::free(reply);
+    return size;
+}
+
 } // namespace X11Windows

@@ -3,6 +3,7 @@
 // program's main window and close it as a window manager would (WM_DELETE_WINDOW).
 
 #include <QList>
+#include <QSize>
 #include <QString>
 
 namespace X11Windows {
@@ -20,5 +21,8 @@ quint32 findShownWindow(const QString& prefix);
 
 // Asks the window's program to close it; false without an X display.
 bool requestClose(quint32 window);
+
+// The window's size; empty without an X display or such a window.
+QSize windowSize(quint32 window);
 
 } // namespace X11Windows

@@ -1,0 +1,20 @@
+#pragma once
+// The program's own help: HTML pages and shortcut lists in the "doc" folder of its data,
+// the product's and the maker's addresses, and the texts built from them.
+
+#include <QString>
+
+// The product's web page, the maker's web page and mail address.
+extern const char* const ProductWebAddress;
+extern const char* const MakerWebAddress;
+extern const char* const MakerMailAddress;
+
+// Full path of a file in the "doc" folder of the program's data ("eng/ShortCuts.txt").
+QString HelpDocPath(const QString& relative);
+// The shortcut list for the language file of that name: the Polish list for
+// "polski.slg" in any letter case, the English one for every other name.
+QString ShortcutListPath(const QString& languageFile);
+// The warning for a help file that is not there: the message, the path in quotes.
+QString MissingFileText(const QString& path);
+// A menu caption without its accelerator mark: the first "&" is dropped, a later stays.
+QString WithoutFirstAmpersand(const QString& caption);

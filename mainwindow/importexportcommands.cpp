@@ -1,0 +1,218 @@
+// The import and export commands of the File menu: a SubRip or SAMI file loaded as raw
+// text and converted into subtitle lines, and all subtitles written to a SubRip or SAMI
+// file without changing the editor.
+#include "mainwindow/formtavimor.h"
+
+#include "engine/enginehost.h"
+#include "engine/moviedesc.h"
+#include "engine/sami.h"
+#include "engine/subrip.h"
+#include "engine/subtitleline.h"
+#include "language/langstr.h"
+#include "mainwindow/dialogs/formpytanie18samiconvert.h"
+#include "mainwindow/dialogs/formpytanie19samiexport.h"
+#include "mainwindow/globals.h"
+#include "mainwindow/modalscope.h"
+#include "mainwindow/subtitlecandidates.h"
+#include "mainwindow/subtitleeditor.h"
+#include "playback/mediaplayernew.h"
+#include "settings/tappinfo.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+
+namespace {
+
+// What the SubRip and the SAMI commands differ in.
+struct ExchangeFormat {
+    const char* extension;
+    const char* importItem;
+    const char* exportItem;
+    const char* caption; // the items' built-in caption
+};
+
+ExchangeFormat exchangeFormat(int format)
+{
+    if (format == FormatSami)
+        return {"smi", "TBXSMISAMIImport", "TBXSMISAMIExport", "SAMI (SMI)"};
+    return {"srt", "TBXSRTSubRippImport", "TBXSRTSubRippExport", "SubRipp (SRT)"};
+}
+
+// Title, filter and default extension of an import or export file dialog.
+void prepareFileDialog(QFileDialog* dialog, const QString& menu, const QString& item, const QString& extension)
+{
+    dialog->setWindowTitle(menu + QStringLiteral(": ") + item);
+    dialog->setDefaultSuffix(extension);
+    dialog->setNameFilters({item + QStringLiteral(" (*.") + extension + u')'});
+}
+
+QString chosenFile(QFileDialog* dialog)
+{
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return QString();
+    return dialog->selectedFiles().constFirst();
+}
+
+} // namespace
+
+void TFormTavimor::buildImportExportDialogs()
+{
+    OpenDialogImport = new QFileDialog(this);
+    OpenDialogImport->setObjectName(QStringLiteral("OpenDialogImport"));
+    OpenDialogImport->setAcceptMode(QFileDialog::AcceptOpen);
+    OpenDialogImport->setFileMode(QFileDialog::ExistingFile);
+    SaveDialogExport = new QFileDialog(this);
+    SaveDialogExport->setObjectName(QStringLiteral("SaveDialogExport"));
+    SaveDialogExport->setAcceptMode(QFileDialog::AcceptSave);
+    SaveDialogExport->setFileMode(QFileDialog::AnyFile);
+    SaveDialogExport->setOption(QFileDialog::DontConfirmOverwrite); // the command asks itself
+    m_samiImportWindow = std::make_unique<SamiImportDialog>(this, [this] { return Ini.LanguageFile; });
+}
+
+QString TFormTavimor::ItemCaption(const char* name, const char* builtIn) const
+{
+    QString caption = QString::fromUtf8(builtIn);
+    if (const auto* item = findChild<QAction*>(QLatin1String(name)))
+        caption = item->text();
+    else if (const auto* menu = findChild<QMenu*>(QLatin1String(name)))
+        caption = menu->title();
+    const qsizetype amp = caption.indexOf(u'&');
+    if (amp >= 0)
+        caption.remove(amp, 1);
+    return caption;
+}
+
+void TFormTavimor::SRTSubRippImportClick()
+{
+    ImportSubtitleFile(FormatSubRip);
+}
+
+void TFormTavimor::SMISAMIImportClick()
+{
+    ImportSubtitleFile(FormatSami);
+}
+
+void TFormTavimor::SRTSubRippExportClick()
+{
+    ExportSubtitleFile(FormatSubRip);
+}
+
+void TFormTavimor::SMISAMIExportClick()
+{
+    ExportSubtitleFile(FormatSami);
+}
+
+bool TFormTavimor::ImportSubtitleFile(int format)
+{
+    ModalScope modal;
+    if (!QuerySaveSubtitles())
+        return false;
+    const ExchangeFormat kind = exchangeFormat(format);
+    const QString extension = QLatin1String(kind.extension);
+    prepareFileDialog(OpenDialogImport, ItemCaption("TBXImport1", "Import"), ItemCaption(kind.importItem, kind.caption),
+                      extension);
+    OpenDialogImport->selectFile(QString());
+    const QString path = chosenFile(OpenDialogImport);
+    if (path.isEmpty())
+        return false;
+
+    QString text;
+    TextFormat textFormat;
+    TextFile::ReadProblem problem = TextFile::ReadProblem::None;
+    if (!TextFile::read(path, text, textFormat, nullptr, TextFile::MaxSubtitleFileBytes, &problem)) {
+        ReportUnreadableSubtitleFile(path, problem);
+        return false;
+    }
+    // The raw text is the document of the imported file until it is converted.
+    SubtitlesRetimed = false;
+    ResyncSubtitles = true;
+    SynEdit->setText(text);
+    SubtitleTextFormat = textFormat;
+    SubtitleFileName = QFileInfo(path).absoluteFilePath();
+    SubtitleFormat = format;
+    LoadedSubtitleFormat = format;
+    MarkSubtitlesSaved();
+
+    if (ConvertSubtitleFormat(nullptr, true, false)) {
+        if (!isMovieLoaded() && PanelTxtVideoOver->isHidden()) {
+            ShowEditorLayout(true, true);
+            UpdateZoomCommands();
+        }
+        return true;
+    }
+    // Cancelled: the raw text goes without a question.
+    MarkSubtitlesSaved();
+    Zamknijplikznapisami1Click();
+    return false;
+}
+
+bool TFormTavimor::ExportSubtitleFile(int format)
+{
+    ModalScope modal;
+    const ExchangeFormat kind = exchangeFormat(format);
+    const QString extension = QLatin1String(kind.extension);
+    const QString labelPath = LabelFileName->text();
+    const QFileInfo labelFile(labelPath);
+    SaveDialogExport->setDirectory(labelFile.absolutePath());
+    prepareFileDialog(SaveDialogExport, ItemCaption("TBXExport1", "Eksport"), ItemCaption(kind.exportItem, kind.caption),
+                      extension);
+    // The name alone: the dialog reads it in the folder set above.
+    SaveDialogExport->selectFile(RemoveFileExtension(labelFile.fileName()) + u'.' + extension);
+    const QString path = chosenFile(SaveDialogExport);
+    if (path.isEmpty())
+        return false;
+
+    int end = SynEdit->lineCount();
+    if (QFileInfo::exists(path) &&
+        AppInfo->MessageBox(LangStr[LangId::FileExists], LangStr[LangId::CaptionQuestion],
+                            MsgBox::IconQuestion | MsgBox::YesNoCancel) != MsgBox::IdYes)
+        return false;
+    if (!EnsureFrameRate())
+        return false;
+
+    SamiExportValues sami;
+    if (format == FormatSami) {
+        TFormPytanie19SAMIExport dialog(this);
+        dialog.ApplyFormLanguage(Ini.LanguageFile);
+        dialog.Fill(RemoveFileExtension(labelFile.fileName()), Ini);
+        if (dialog.ShowModal() != ModalResult::Ok)
+            return false;
+        sami = dialog.Values();
+        if (dialog.SaveAsDefault())
+            dialog.StoreDefaults(Ini);
+    }
+
+    // The check may delete unrecognised lines; those deletions stay in the editor.
+    if (!ValidateOperationRange(0, end, false))
+        return false;
+    QStringList list;
+    {
+        BulkOperationScope scope(BulkFrame());
+        if (format == FormatSami) {
+            SamiExportNotes notes;
+            notes.caption = windowTitle();
+            notes.created = QDateTime::currentDateTime();
+            if (isMovieLoaded()) {
+                notes.movieFileName = SDesc.FileName;
+                notes.movieFileSize = SDesc.FileSize;
+                notes.movieAviTag = SDesc.AviTag;
+                notes.movieResolution = SDesc.Resolution;
+            }
+            ExportSami(*SynEdit, list, Fps, this, sami.title, sami.section, sami.language, sami.languageCountry,
+                       sami.hideTimeAsEmptyLine, notes);
+        } else {
+            ExportSrt(*SynEdit, list, Fps, this);
+        }
+        scope.Cancel(); // the editor did not change
+    }
+    if (!TextFile::write(path, TextFile::joinLines(list), SubtitleTextFormat)) {
+        AppInfo->MessageBox(LangStr[LangId::FileSubstituteError], LangStr[LangId::CaptionError], MsgBox::IconError);
+        return false;
+    }
+    return true;
+}

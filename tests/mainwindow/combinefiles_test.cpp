@@ -1,0 +1,462 @@
+// The File menu's import and export of SubRip and SAMI files and the commands that
+// combine subtitle files (append, split at the movie's end, merge the next part), run on
+// small documents through the started program with the scripted player: the text, the
+// files and the undo steps afterwards, and that every failure leaves both as they were.
+#include "engine/memoryeditor.h"
+#include "engine/subtitleline.h"
+#include "language/langstr.h"
+#include "mainwindow/combinefiles.h"
+#include "mainwindow/dialogs/formpytanie01konwert.h"
+#include "mainwindow/dialogs/formpytanie18samiconvert.h"
+#include "mainwindow/dialogs/formpytanie19samiexport.h"
+#include "mainwindow/dialogs/formpytanie20selectfirstline.h"
+#include "mainwindow/globals.h"
+#include "mainwindow/subtitleeditor.h"
+#include "settings/tappinfo.h"
+#include "support/movietestwindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextDocument>
+#include <sys/stat.h>
+
+namespace {
+
+const QString SrtText = QStringLiteral("1\n00:00:01,000 --> 00:00:02,500\nZażółć gęślą\njaźń\n\n"
+                                       "2\n00:00:04,000 --> 00:00:05,000\nDzień dobry\n");
+const QString SamiText = QStringLiteral(
+    "<SAMI>\n<HEAD>\n<TITLE>Film</TITLE>\n<STYLE TYPE=\"text/css\">\n<!--\n"
+    ".PLPC {Name: Polski; lang: pl-PL;}\n-->\n</STYLE>\n</HEAD>\n<BODY>\n"
+    "<SYNC Start=1000><P Class=PLPC>Zażółć gęślą<br>jaźń\n<SYNC Start=2500><P Class=PLPC>&nbsp;\n"
+    "<SYNC Start=4000><P Class=PLPC>Dzień dobry\n<SYNC Start=5000><P Class=PLPC>&nbsp;\n</BODY>\n</SAMI>");
+const QStringList ImportedSrt{"[10][25]Zażółć gęślą|jaźń", "[40][50]Dzień dobry"};
+// The SAMI reader joins a subtitle's text lines with a blank, also the last one.
+const QStringList ImportedSami{"[10][25]Zażółć gęślą|jaźń ", "[40][50]Dzień dobry "};
+
+TextFormat encoding(TextFormat::Encoding kind, bool bom)
+{
+    TextFormat format;
+    format.encoding = kind;
+    format.bom = bom;
+    return format;
+}
+
+// Chooses the path in a file dialog once the dialog's folder is read (an open dialog
+// offers only files it has listed), trying again as long as the dialog is up.
+void choosePath(QPointer<QFileDialog> dialog, const QString& path)
+{
+    if (!dialog || !dialog->isVisible())
+        return;
+    // The dialog writes the chosen name into its name field only while that field is not
+    // being typed in.
+    if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        name->clearFocus();
+    dialog->selectFile(path);
+    if (dialog->selectedFiles().value(0) == path) {
+        QMetaObject::invokeMethod(dialog, "accept");
+        return;
+    }
+    QTimer::singleShot(10, dialog, [dialog, path] { choosePath(dialog, path); });
+}
+
+// Answers the next file dialog: chooses the path, or cancels for an empty one.
+void answerFileDialog(const QString& path)
+{
+    AnswerNextModal<QFileDialog>([=](QFileDialog* dialog) {
+        if (path.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->setDirectory(QFileInfo(path).absolutePath());
+        choosePath(dialog, path);
+    });
+}
+
+// Answers the next message box with a button; its text goes into *texts.
+void answerBox(QMessageBox::StandardButton button, QStringList* texts = nullptr, std::function<void()> then = nullptr)
+{
+    AnswerNextModal<QMessageBox>([=](QMessageBox* box) {
+        if (texts)
+            texts->append(box->text());
+        if (then)
+            then();
+        box->button(button)->click();
+    });
+}
+
+class CombineFiles : public MovieWindowTest {
+protected:
+    void SetUp() override
+    {
+        MovieWindowTest::SetUp();
+        startProgram();
+        w = FormTavimor;
+        w->Ini.AttachMovieInfo = false;
+        w->SetFrameRate(25);
+        SubtitlesRetimed = false;
+    }
+    void TearDown() override
+    {
+        w->SynEdit->setModified(false);
+        MovieWindowTest::TearDown();
+    }
+    QString file(const QString& name) const { return root.filePath(QStringLiteral("files/") + name); }
+    QString put(const QString& name, const QString& text, const TextFormat& format = TextFormat::newText())
+    {
+        const QString path = file(name);
+        TestFiles::writeBytes(path, TextFile::encode(text, format));
+        return path;
+    }
+    // A document as loaded from a file: no undo history, not modified.
+    void load(const QStringList& lines, const QString& fileName = QString(), int format = FormatMicroDvd)
+    {
+        w->SynEdit->setLines(lines);
+        w->SynEdit->document()->clearUndoRedoStacks();
+        w->SubtitleFileName = fileName;
+        w->SubtitleFormat = format;
+        w->MarkSubtitlesSaved();
+    }
+    int undoSteps()
+    {
+        int steps = 0;
+        for (; w->SynEdit->document()->isUndoAvailable() && steps < 100; ++steps)
+            w->SynEdit->undo();
+        return steps;
+    }
+    // A movie of the length, open and paused at the position.
+    void openMovie(double seconds, double position = 0)
+    {
+        FakeMovie m;
+        m.duration = seconds;
+        const QString path = movie(QStringLiteral("film.avi"), m);
+        ASSERT_TRUE(w->OpenVideoFile(path, false, false, true, false, 0));
+        w->SetFrameRate(25);
+        player().Pause();
+        player().SetCurrentPosition(position);
+    }
+    bool import(int format, const QString& path)
+    {
+        answerFileDialog(path);
+        AnswerNextModal<TFormPytanie01Konwert>([](TFormPytanie01Konwert* d) {
+            d->RadioButton4->setChecked(true); // MPL2
+            d->Button1Click();
+        });
+        AnswerNextModal<TFormPytanie18SAMIconvert>([](TFormPytanie18SAMIconvert* d) { d->Button1Click(); });
+        return w->ImportSubtitleFile(format);
+    }
+
+    TFormTavimor* w = nullptr;
+};
+
+TEST_F(CombineFiles, TheFileMenuHoldsTheCommandsAndTheSubmenus)
+{
+    for (const char* name : {"TBXDodajpliknakoniec1", "TBXSplitTextFile", "TBXMergeTextFile"})
+        EXPECT_TRUE(w->Menu("TBXPlik1")->actions().contains(w->Action(name))) << name;
+    EXPECT_EQ(w->Menu("TBXImport1")->actions(),
+              (QList<QAction*>{w->Action("TBXSRTSubRippImport"), w->Action("TBXSMISAMIImport")}));
+    EXPECT_EQ(w->Menu("TBXExport1")->actions(),
+              (QList<QAction*>{w->Action("TBXSRTSubRippExport"), w->Action("TBXSMISAMIExport")}));
+    EXPECT_FALSE(w->Action("TBXSplitTextFile")->isEnabled()); // no movie
+    EXPECT_FALSE(w->Action("TBXMergeTextFile")->isEnabled());
+}
+
+TEST_F(CombineFiles, ImportsInEveryEncodingAndExportsBackInTheSameOne)
+{
+    const struct {
+        const char* name;
+        int format;
+        const QString* text;
+        TextFormat stored;
+        const QStringList* imported;
+    } cases[] = {
+        {"a.srt", FormatSubRip, &SrtText, encoding(TextFormat::Encoding::Utf8, true), &ImportedSrt},
+        {"b.srt", FormatSubRip, &SrtText, encoding(TextFormat::Encoding::Legacy, false), &ImportedSrt},
+        {"c.srt", FormatSubRip, &SrtText, encoding(TextFormat::Encoding::Utf16LE, true), &ImportedSrt},
+        {"a.smi", FormatSami, &SamiText, encoding(TextFormat::Encoding::Utf8, false), &ImportedSami},
+        {"b.smi", FormatSami, &SamiText, encoding(TextFormat::Encoding::Legacy, false), &ImportedSami},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        load({"{1}{2}old"});
+        const QString source = put(QString::fromLatin1(c.name), *c.text, c.stored);
+        ASSERT_TRUE(import(c.format, source));
+        EXPECT_EQ(w->SynEdit->lines(), *c.imported);
+        EXPECT_EQ(w->SubtitleFormat, FormatMpl2);
+        EXPECT_EQ(w->LoadedSubtitleFormat, c.format);
+        EXPECT_EQ(w->SubtitleTextFormat.encoding, c.stored.encoding);
+
+        const QString exported = file(QStringLiteral("out-") + QString::fromLatin1(c.name));
+        answerFileDialog(exported);
+        QString proposedTitle;
+        AnswerNextModal<TFormPytanie19SAMIExport>([&](TFormPytanie19SAMIExport* d) {
+            proposedTitle = d->EditTitle->text();
+            d->Button1Click();
+        });
+        ASSERT_TRUE(w->ExportSubtitleFile(c.format));
+        EXPECT_EQ(w->SynEdit->lines(), *c.imported); // the export leaves the editor alone
+        if (c.format == FormatSami) {
+            EXPECT_EQ(proposedTitle, QFileInfo(source).completeBaseName());
+        }
+        QString text;
+        TextFormat written;
+        ASSERT_TRUE(TextFile::read(exported, text, written));
+        EXPECT_EQ(written.encoding, c.stored.encoding);
+
+        // What was exported imports to the same subtitles.
+        w->MarkSubtitlesSaved();
+        ASSERT_TRUE(import(c.format, exported));
+        EXPECT_EQ(w->SynEdit->lines(), ImportedSrt);
+    }
+}
+
+TEST_F(CombineFiles, ExportProposesTheDocumentsNameAndTheSectionFieldKeepsCapitals)
+{
+    load({"{25}{50}A"}, put(QStringLiteral("Film.txt"), QStringLiteral("{25}{50}A")));
+    QString proposed;
+    AnswerNextModal<QFileDialog>([&](QFileDialog* d) {
+        proposed = d->selectedFiles().value(0);
+        d->reject();
+    });
+    EXPECT_FALSE(w->ExportSubtitleFile(FormatSubRip));
+    EXPECT_EQ(proposed, file(QStringLiteral("Film.srt")));
+
+    TFormPytanie19SAMIExport dialog;
+    dialog.EditSection->setText(QStringLiteral("en-us 1"));
+    EXPECT_EQ(dialog.EditSection->text(), QStringLiteral("EN_US__"));
+}
+
+TEST_F(CombineFiles, FailedExportsWriteNothingAndLeaveTheDocument)
+{
+    const QStringList text{"{25}{50}A", "{75}{100}B"};
+    const QString existing = put(QStringLiteral("old.srt"), QStringLiteral("kept"));
+    const QByteArray kept = TestFiles::readBytes(existing);
+    // The folder of this file goes while the overwrite question is up.
+    const QString unwritable = put(QStringLiteral("gone/x.srt"), QStringLiteral("old"));
+    enum Step { CancelFile, RefuseOverwrite, CancelSami, WriteFails };
+    const struct {
+        Step step;
+        int format;
+        QString target;
+        bool errorBox;
+    } cases[] = {
+        {CancelFile, FormatSubRip, QString(), false},
+        {RefuseOverwrite, FormatSubRip, existing, false},
+        {CancelSami, FormatSami, file(QStringLiteral("new.smi")), false},
+        {WriteFails, FormatSubRip, unwritable, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.step));
+        load(text);
+        answerFileDialog(c.target);
+        QStringList boxes;
+        if (c.step == RefuseOverwrite)
+            answerBox(QMessageBox::No, &boxes);
+        if (c.step == WriteFails) {
+            answerBox(QMessageBox::Yes, &boxes, [this] { QDir(file(QStringLiteral("gone"))).removeRecursively(); });
+            answerBox(QMessageBox::Ok, &boxes);
+        }
+        if (c.step == CancelSami)
+            AnswerNextModal<TFormPytanie19SAMIExport>([](TFormPytanie19SAMIExport* d) { d->Button2Click(); });
+        EXPECT_FALSE(w->ExportSubtitleFile(c.format));
+        EXPECT_EQ(boxes.size(), c.step == RefuseOverwrite ? 1 : c.errorBox ? 2 : 0);
+        EXPECT_EQ(w->SynEdit->lines(), text);
+        EXPECT_FALSE(w->SynEdit->modified());
+        EXPECT_EQ(TestFiles::readBytes(existing), kept);
+        EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("new.smi"))));
+        EXPECT_EQ(AppInfo->ModalCount, 0);
+    }
+}
+
+TEST_F(CombineFiles, CancelledConversionRemovesTheImportedText)
+{
+    load({"{1}{2}old"}, file(QStringLiteral("old.txt")));
+    answerFileDialog(put(QStringLiteral("x.srt"), SrtText));
+    AnswerNextModal<TFormPytanie01Konwert>([](TFormPytanie01Konwert* d) { d->Button2Click(); });
+    EXPECT_FALSE(w->ImportSubtitleFile(FormatSubRip));
+    EXPECT_EQ(w->SynEdit->lines(), QStringList{""});
+    EXPECT_TRUE(w->SubtitleFileName.isEmpty());
+    EXPECT_FALSE(w->SynEdit->modified());
+}
+
+TEST_F(CombineFiles, AppendingAddsTheFileAndAnEmptyLineAsOneUndoStep)
+{
+    QStringList ten;
+    for (int i = 1; i <= 10; ++i)
+        ten << QStringLiteral("{%1}{%2}L%1").arg(i * 25).arg(i * 25 + 10);
+    load(ten);
+    answerFileDialog(put(QStringLiteral("more.txt"), QStringLiteral("{300}{310}A\n{320}{330}B\n{340}{350}C")));
+    w->Dodajpliknakoniec1Click();
+    EXPECT_EQ(w->SynEdit->lines(), ten + QStringList({"{300}{310}A", "{320}{330}B", "{340}{350}C", ""}));
+    EXPECT_EQ(w->SynEdit->caret(), (EditorPos{1, 11}));
+    EXPECT_EQ(undoSteps(), 1);
+    EXPECT_EQ(w->SynEdit->lines(), ten);
+}
+
+TEST_F(CombineFiles, SplittingSavesTheFirstPartAndKeepsTheRestShiftedAsTheNewText)
+{
+    const QStringList plain{"{25}{50}A", "{100}{125}B", "{200}{225}C", "{275}{300}D",
+                            "{300}{325}E", "{400}{425}F", "{450}{475}G"};
+    QStringList ssaHeader{"[Script Info]", "ScriptType: v4.00", "", "[Events]",
+                          "Format: Marked, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text"};
+    QStringList ssa = ssaHeader;
+    for (int i = 0; i < 7; ++i)
+        ssa << QStringLiteral("Dialogue: Marked=0,0:00:%1.00,0:00:%2.00,Default,,0000,0000,0000,,S%3")
+                   .arg(2 * i + 1, 2, 10, QChar(u'0'))
+                   .arg(2 * i + 2, 2, 10, QChar(u'0'))
+                   .arg(i);
+    const struct {
+        const char* name;
+        QStringList text;
+        int format;
+        QStringList firstPart;
+        QStringList secondPart;
+    } cases[] = {
+        {"plain.txt", plain, FormatMicroDvd, plain.mid(0, 2),
+         {"{25}{50}C", "{100}{125}D", "{125}{150}E", "{225}{250}F", "{275}{300}G"}},
+        {"film.ssa", ssa, FormatSsa, ssa.mid(0, 8),
+         ssaHeader + QStringList{"Dialogue: Marked=0,0:00:00.00,0:00:01.00,Default,,0000,0000,0000,,S3",
+                                 "Dialogue: Marked=0,0:00:02.00,0:00:03.00,Default,,0000,0000,0000,,S4",
+                                 "Dialogue: Marked=0,0:00:04.00,0:00:05.00,Default,,0000,0000,0000,,S5",
+                                 "Dialogue: Marked=0,0:00:06.00,0:00:07.00,Default,,0000,0000,0000,,S6"}},
+    };
+    openMovie(7); // the movie ends at 7 s
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        load(c.text, put(QString::fromLatin1(c.name), c.text.join(u'\n')), c.format);
+        const QString firstFile = file(QStringLiteral("part1.") + QFileInfo(QString::fromLatin1(c.name)).suffix());
+        answerFileDialog(firstFile);
+        w->Action("TBXSplitTextFile")->trigger();
+        QString saved;
+        TextFormat format;
+        ASSERT_TRUE(TextFile::read(firstFile, saved, format));
+        EXPECT_EQ(TextFile::splitLines(saved), c.firstPart);
+        EXPECT_EQ(w->SynEdit->lines(), c.secondPart);
+        EXPECT_TRUE(w->SubtitleFileName.isEmpty());
+        EXPECT_EQ(w->SubtitleFormat, c.format);
+        EXPECT_TRUE(w->SynEdit->modified());
+    }
+}
+
+TEST_F(CombineFiles, SplittingWithTheQuestionsCancelledKeepsTheFirstPart)
+{
+    const QStringList text{"{25}{50}A", "{200}{225}B", "{275}{300}C", "{300}{325}D", "{400}{425}E"};
+    openMovie(7);
+    load(text, put(QStringLiteral("cancel.txt"), text.join(u'\n')));
+    const QByteArray before = TestFiles::readBytes(w->SubtitleFileName);
+    answerFileDialog(QString());
+    answerBox(QMessageBox::Cancel);
+    w->Action("TBXSplitTextFile")->trigger();
+    EXPECT_EQ(w->SynEdit->lines(), QStringList{"{25}{50}A"});
+    EXPECT_EQ(w->SubtitleFileName, file(QStringLiteral("cancel.txt")));
+    EXPECT_EQ(TestFiles::readBytes(w->SubtitleFileName), before);
+
+    // A movie that ends after the last subtitle leaves nothing to split.
+    load(text);
+    w->SplitSubtitlesAtTime(100, player().FileName(), false);
+    EXPECT_EQ(w->SynEdit->lines(), text);
+    EXPECT_FALSE(w->SynEdit->modified());
+}
+
+TEST_F(CombineFiles, MergingPutsTheNextPartAtTheMoviePositionAsOneUndoStep)
+{
+    const QStringList second{"{25}{50}X", "{100}{125}Y", "{150}{175}Z"};
+    const struct {
+        QStringList first;
+        bool retimed;
+        bool ignore;
+        QStringList added;
+    } cases[] = {
+        {{"{25}{50}A", "{75}{100}B"}, false, false, {"", "{175}{200}X", "{250}{275}Y", "{300}{325}Z"}},
+        {{"{25}{50}A", "{75}{100}B", " "}, false, false, {"{175}{200}X", "{250}{275}Y", "{300}{325}Z"}},
+        // After a change from 25 to 50 frames per second the next part changes the same way.
+        {{"{25}{50}A", "{75}{100}B"}, true, false, {"", "{100}{150}X", "{250}{300}Y", "{350}{400}Z"}},
+        {{"{25}{50}A", "{75}{100}B"}, true, true, {"", "{175}{200}X", "{250}{275}Y", "{300}{325}Z"}},
+    };
+    openMovie(100, 10);
+    put(QStringLiteral("part2.txt"), second.join(u'\n'));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first.size() * 10 + c.retimed * 2 + c.ignore);
+        load(c.first, put(QStringLiteral("part1.txt"), c.first.join(u'\n')));
+        SubtitlesRetimed = c.retimed;
+        RetimedByTwoPoints = false;
+        LastFpsChange = {25, 50};
+        bool noticeShown = false;
+        AnswerNextModal<TFormPytanie20SelectFirstLine>([&](TFormPytanie20SelectFirstLine* d) {
+            noticeShown = !d->PanelFPSInfo->isHidden();
+            d->CheckBoxIgnore->setChecked(c.ignore);
+            d->ListBoxSubs->setCurrentRow(1);
+            d->Button1Click();
+        });
+        w->Action("TBXMergeTextFile")->trigger();
+        EXPECT_EQ(noticeShown, c.retimed);
+        EXPECT_EQ(w->SynEdit->lines(), c.first + c.added);
+        EXPECT_EQ(w->SynEdit->caret().line, 3);
+        EXPECT_EQ(w->SubtitleFileName, file(QStringLiteral("part1.txt")));
+        EXPECT_TRUE(w->SynEdit->modified());
+        EXPECT_EQ(undoSteps(), 1);
+        EXPECT_EQ(w->SynEdit->lines(), c.first);
+    }
+}
+
+TEST_F(CombineFiles, FailedAppendsAndMergesChangeNothing)
+{
+    const QStringList text{"{25}{50}A", "{75}{100}B"};
+    const QString pipe = file(QStringLiteral("pipe.txt"));
+    QDir().mkpath(QFileInfo(pipe).absolutePath());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    enum Step { AppendPipe, MergePipe, MergeWhilePlaying, MergeCancelled };
+    openMovie(100, 10);
+    for (const Step step : {AppendPipe, MergePipe, MergeWhilePlaying, MergeCancelled}) {
+        SCOPED_TRACE(int(step));
+        load(text, put(QStringLiteral("alone.txt"), text.join(u'\n')));
+        QStringList boxes;
+        if (step == MergeWhilePlaying)
+            player().Play();
+        else
+            player().Pause();
+        if (step == AppendPipe || step == MergePipe) {
+            answerFileDialog(pipe);
+            answerBox(QMessageBox::Ok, &boxes);
+        } else if (step == MergeWhilePlaying) {
+            answerBox(QMessageBox::Ok, &boxes);
+        } else {
+            answerFileDialog(put(QStringLiteral("other.txt"), QStringLiteral("{1}{2}X")));
+            AnswerNextModal<TFormPytanie20SelectFirstLine>([](TFormPytanie20SelectFirstLine* d) { d->Button2Click(); });
+        }
+        if (step == AppendPipe)
+            w->Dodajpliknakoniec1Click();
+        else
+            w->MergeTextFileClick();
+        EXPECT_EQ(boxes.size(), step == MergeCancelled ? 0 : 1);
+        if (step == MergeWhilePlaying) {
+            EXPECT_EQ(boxes.value(0), LangStr[LangId::MergeSubsInfo]);
+        }
+        EXPECT_EQ(w->SynEdit->lines(), text);
+        EXPECT_FALSE(w->SynEdit->modified());
+        EXPECT_EQ(undoSteps(), 0);
+    }
+    player().Pause();
+}
+
+TEST(CombineLines, AppendAndDeleteRunsOnAnEditorWithoutWindow)
+{
+    MemoryEditor editor({"a", "b", "c", "d"});
+    DeleteLineRun(editor, 1, 3);
+    EXPECT_EQ(editor.lines(), (QStringList{"a", "d"}));
+    DeleteLineRun(editor, 1, 2);
+    EXPECT_EQ(editor.lines(), QStringList{"a"});
+    AppendLines(editor, {"x"});
+    EXPECT_EQ(editor.lines(), (QStringList{"a", "x", ""}));
+    DeleteLineRun(editor, 0, 3);
+    EXPECT_EQ(editor.lines(), QStringList{""});
+}
+
+} // namespace

@@ -1,0 +1,193 @@
+// Walking through the movie's folder and deleting the playing file, in the started
+// program on the scripted engine, with a folder of generated clips.
+#include "language/langstr.h"
+#include "playback/formcontrolpanel.h"
+#include "playback/formplaylista.h"
+#include "support/movietestwindow.h"
+#include "support/testmovies.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+class FolderPlayback : public MovieWindowTest {
+protected:
+    void SetUp() override
+    {
+        // The trash goes with the home folder into the test's own folder.
+        oldHome = qgetenv("HOME");
+        oldData = qgetenv("XDG_DATA_HOME");
+        qputenv("HOME", root.filePath(u"home"_s).toUtf8());
+        qputenv("XDG_DATA_HOME", root.filePath(u"home/data"_s).toUtf8());
+        QDir().mkpath(root.filePath(u"home/data"_s));
+        MovieWindowTest::SetUp();
+        startProgram();
+        const QString clip = TestMovies::clip10s();
+        ASSERT_FALSE(clip.isEmpty());
+        QDir().mkpath(moviePath({}));
+        for (const QString& name : {u"a.avi"_s, u"b.mpg"_s, u"c.avi"_s}) {
+            ASSERT_TRUE(QFile::copy(clip, moviePath(name)));
+            engine().addMovie(moviePath(name));
+        }
+    }
+    void TearDown() override
+    {
+        MovieWindowTest::TearDown();
+        qputenv("HOME", oldHome);
+        qputenv("XDG_DATA_HOME", oldData);
+    }
+
+    void play(const QString& name)
+    {
+        ASSERT_TRUE(FormTavimor->OpenVideoFile(moviePath(name), false, false, true, false, 0));
+        FormPlayLista->NewList(moviePath(name));
+        player().Play();
+    }
+    QString playing() const { return QFileInfo(player().FileName()).fileName(); }
+    QString trashed(const QString& name) const { return root.filePath(u"home/data/Trash/files/"_s + name); }
+    // Answers the delete question and keeps its text.
+    void answer(QMessageBox::StandardButton button)
+    {
+        AnswerNextModal<QMessageBox>([this, button](QMessageBox* box) {
+            question = box->text();
+            box->button(button)->click();
+        });
+    }
+
+    QByteArray oldHome, oldData;
+    QString question;
+};
+
+TEST_F(FolderPlayback, NextAndPreviousFollowTheChosenOrder)
+{
+    const struct {
+        int order;
+        QStringList forward; // the files the next command opens from a.avi
+    } cases[] = {
+        {1, {u"b.mpg"_s, u"c.avi"_s, u"c.avi"_s}}, // by name; the end without Repeat stays
+        {2, {u"c.avi"_s, u"b.mpg"_s, u"b.mpg"_s}}, // by extension
+    };
+    for (const auto& c : cases) {
+        FormTavimor->SetFileSortOrder(c.order);
+        play(u"a.avi"_s);
+        for (const QString& expected : c.forward) {
+            FormTavimor->Action("TBXWczytajnastpnyplikzkatalogu1")->trigger();
+            EXPECT_EQ(playing(), expected) << c.order;
+            EXPECT_EQ(FormPlayLista->FileNames(), QStringList{player().FileName()});
+        }
+        FormTavimor->Action("TBXWczytajnastpnyplikzkatalogu2")->trigger();
+        EXPECT_EQ(playing(), c.forward[0]) << c.order;
+    }
+    // The steps keep the folder-playback choice as it was.
+    EXPECT_FALSE(FormMP->TBXItemContFile->isChecked());
+}
+
+TEST_F(FolderPlayback, WithoutAMovieNextOnlyPreparesTheFileAndWrapsOnlyWithRepeat)
+{
+    FormTavimor->SetFileSortOrder(1);
+    FormTavimor->ShowFileToPlay(moviePath(u"c.avi"_s));
+    FormTavimor->EnablePlayCommands(false);
+    FormTavimor->Wczytajnastpnyplikzkatalogu1Click();
+    EXPECT_EQ(FormTavimor->StatusPanel(4)->text(), moviePath(u"c.avi"_s));
+    EXPECT_FALSE(FormMP->TBXItemPlay->isEnabled());
+
+    FormControlPanel->TBXItemRepeat->setChecked(true);
+    FormTavimor->Wczytajnastpnyplikzkatalogu1Click();
+    EXPECT_EQ(FormTavimor->StatusPanel(4)->text(), moviePath(u"a.avi"_s));
+    EXPECT_TRUE(FormMP->TBXItemPlay->isEnabled());
+    EXPECT_FALSE(FormTavimor->isMovieLoaded());
+}
+
+TEST_F(FolderPlayback, TheMenuItemSwitchesFolderPlaybackOnEveryWindow)
+{
+    play(u"a.avi"_s); // the item waits for a movie
+    QAction* item = FormTavimor->Action("TBXOdtwarzajWszystkieFilmyWKatalogu");
+    for (bool on : {true, false}) {
+        item->trigger();
+        EXPECT_EQ(item->isChecked(), on);
+        EXPECT_EQ(FormMP->TBXItemContFile->isChecked(), on);
+        EXPECT_EQ(FormControlPanel->TBXItemContFile->isChecked(), on);
+    }
+}
+
+// Deleting goes on to the following file once and takes out only the deleted entry.
+TEST_F(FolderPlayback, DeletingMovesOnOnceToTheFollowingFile)
+{
+    FormTavimor->SetFileSortOrder(1);
+    FormMP->TBXItemContFile->setChecked(true);
+
+    // Folder playback alone: a.avi goes, b.mpg plays.
+    play(u"a.avi"_s);
+    answer(QMessageBox::Yes);
+    FormTavimor->Action("TBXUsuaktualnieodtwarzanyfilm1")->trigger();
+    EXPECT_EQ(question, LangStr[LangId::DeleteMovie]);
+    EXPECT_FALSE(QFile::exists(moviePath(u"a.avi"_s)));
+    EXPECT_TRUE(QFile::exists(trashed(u"a.avi"_s)));
+    EXPECT_EQ(playing(), u"b.mpg"_s);
+    EXPECT_EQ(player().PlayState(), PlayerPlayState::Playing);
+
+    // A playlist: the entry after the deleted one plays and only the deleted entry goes.
+    TestFiles::writeBytes(moviePath(u"d.avi"_s), "movie");
+    engine().addMovie(moviePath(u"d.avi"_s));
+    FormPlayLista->NewList(moviePath(u"b.mpg"_s));
+    FormPlayLista->AddFiles({moviePath(u"c.avi"_s), moviePath(u"d.avi"_s)});
+    FormPlayLista->SelectItem(0);
+    answer(QMessageBox::Yes);
+    FormTavimor->Usuaktualnieodtwarzanyfilm1Click();
+    EXPECT_EQ(playing(), u"c.avi"_s);
+    EXPECT_EQ(FormPlayLista->FileNames(), (QStringList{moviePath(u"c.avi"_s), moviePath(u"d.avi"_s)}));
+    EXPECT_TRUE(QFile::exists(moviePath(u"c.avi"_s)));
+    EXPECT_TRUE(QFile::exists(moviePath(u"d.avi"_s)));
+}
+
+TEST_F(FolderPlayback, AReadOnlyFileIsNamedAsSuchAndNoKeepsIt)
+{
+    const QString file = moviePath(u"c.avi"_s);
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadUser);
+    play(u"c.avi"_s);
+    player().Pause();
+    player().SetCurrentPosition(4.6);
+
+    answer(QMessageBox::No);
+    FormTavimor->Usuaktualnieodtwarzanyfilm1Click();
+    EXPECT_EQ(question, LangStr[LangId::DeleteMovieRO] + u"\n\n"_s + LangStr[LangId::DeleteMovie]);
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(player().FileName(), file);
+
+    // Paused, without folder playback: the movie closes after the deletion and nothing
+    // plays on.
+    answer(QMessageBox::Yes);
+    FormTavimor->Usuaktualnieodtwarzanyfilm1Click();
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_FALSE(FormTavimor->isMovieLoaded());
+}
+
+TEST_F(FolderPlayback, AFileThatCannotBeDeletedComesBackAtTheSameSecond)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "the superuser can delete from a read-only folder";
+    play(u"b.mpg"_s);
+    player().SetCurrentPosition(4.6);
+    QFile::setPermissions(moviePath({}), QFile::ReadOwner | QFile::ExeOwner);
+    // Yes to the question, then OK to the report that comes after it.
+    AnswerNextModal<QMessageBox>([](QMessageBox* box) {
+        AnswerNextModal<QMessageBox>([](QMessageBox* report) { report->button(QMessageBox::Ok)->click(); });
+        box->button(QMessageBox::Yes)->click();
+    });
+    FormTavimor->Usuaktualnieodtwarzanyfilm1Click();
+    QFile::setPermissions(moviePath({}), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_TRUE(QFile::exists(moviePath(u"b.mpg"_s)));
+    EXPECT_EQ(playing(), u"b.mpg"_s);
+    EXPECT_EQ(player().CurrentPosition(), 4.0);
+    EXPECT_EQ(player().PlayState(), PlayerPlayState::Playing);
+}
+
+} // namespace

@@ -1,0 +1,299 @@
+// The options dialog on its own: the checks of OK page by page, the dependent controls,
+// the page switch, the extra file types with their extension check, and the file
+// associations brought in line with page 9.
+#include "mainwindow/dialogs/formustawienia.h"
+
+#include "language/langstr.h"
+#include "dialogoutcome.h"
+#include "settings/extensioncheck.h"
+#include "support/fakeplatform.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Program = QStringLiteral("/opt/tavimor/tavimor");
+
+// A dialog whose every checked field holds a valid value.
+class OptionsDialog : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        d.EditEditorFontSize->setText("10");
+        d.EditBakCount->setText("10");
+        d.EditAutoSave->setText("10");
+        d.EditOpoznienieWlNap->setText("10");
+        d.EditSubDiff->setText("4");
+        d.ComboBoxSize->setEditText("24");
+        d.EditMinFontSize->setText("8");
+        d.EditBackward->setText("3");
+        d.EditForward->setText("3");
+        d.EditLen->setText("20");
+        d.EditCloseLen->setText("10");
+        d.EditDefShow50->setText("3");
+        d.EditDefShowAdd->setText("2");
+        d.EditOSDDelay->setText("1.5");
+        d.EditSBwidth->setText("100");
+        d.EditFSInfoFontSize->setText("18");
+    }
+    bool pressOk()
+    {
+        d.ButtonOKClick();
+        return d.result() == TFormUstawienia::ResultYes;
+    }
+
+    ScopedFakePlatform platform;
+    TAppInfo app = quietAppInfo();
+    TFormUstawienia d{Program, nullptr, &app};
+};
+
+TEST_F(OptionsDialog, ValidFieldsCloseWithYes)
+{
+    EXPECT_TRUE(pressOk());
+    EXPECT_EQ(d.LastWarning(), -1);
+}
+
+TEST_F(OptionsDialog, EachFieldIsCheckedInOrderOnItsPage)
+{
+    QTemporaryDir dir;
+    const QString missing = dir.filePath("missing");
+    const struct {
+        const char* how;
+        std::function<void(TFormUstawienia&)> set;
+        int warning;
+        int page;
+    } cases[] = {
+        {"editor font 5", [](auto& d) { d.EditEditorFontSize->setText("5"); }, LangId::FntSize, 1},
+        {"editor font 23", [](auto& d) { d.EditEditorFontSize->setText("23"); }, LangId::FntSize, 1},
+        {"backups 0 while off", [](auto& d) { d.CheckBoxCreateBackupFile->setChecked(false);
+                                              d.EditBakCount->setText("0"); }, LangId::IncorrectVal, 1},
+        {"backups not a number", [](auto& d) { d.EditBakCount->setText("ab"); }, LangId::IncorrectVal, 1},
+        {"auto-save 61 while off", [](auto& d) { d.EditAutoSave->setText("61"); }, LangId::IncorrectVal, 1},
+        {"delay 0", [](auto& d) { d.EditOpoznienieWlNap->setText("0"); }, LangId::Delay, 3},
+        {"delay not a number", [](auto& d) { d.EditOpoznienieWlNap->setText("x"); }, LangId::Delay, 3},
+        {"gap 21 frames", [](auto& d) { d.EditSubDiff->setText("21"); }, LangId::IncorrectVal, 3},
+        {"font size 3", [](auto& d) { d.ComboBoxSize->setEditText("3"); }, LangId::IncorrectVal, 4},
+        {"least font 51", [](auto& d) { d.EditMinFontSize->setText("51"); }, LangId::IncorrectVal, 4},
+        {"skip back 0", [](auto& d) { d.EditBackward->setText("0"); }, LangId::IncorrectVal, 5},
+        {"skip forward text", [](auto& d) { d.EditForward->setText("abc"); }, LangId::IncorrectVal, 5},
+        {"length -1 while used", [](auto& d) { d.CheckBoxUseIndividualIni->setChecked(true);
+                                               d.EditLen->setText("x"); }, LangId::IncorrectVal, 5},
+        {"close length 0 while on", [](auto& d) { d.CheckBoxCloseForMovie->setChecked(true);
+                                                  d.EditCloseLen->setText("0"); }, LangId::IncorrectVal, 5},
+        {"50 chars 0", [](auto& d) { d.EditDefShow50->setText("0"); }, LangId::IncorrectVal, 2},
+        {"extra -1", [](auto& d) { d.EditDefShowAdd->setText("-1"); }, LangId::IncorrectVal, 2},
+        {"OSD 0", [](auto& d) { d.EditOSDDelay->setText("0"); }, LangId::IncorrectVal, 7},
+        {"OSD below a millisecond", [](auto& d) { d.EditOSDDelay->setText("0,0004"); }, LangId::IncorrectVal, 7},
+        {"OSD beyond a timer", [](auto& d) { d.EditOSDDelay->setText("1e300"); }, LangId::IncorrectVal, 7},
+        {"status width 0", [](auto& d) { d.EditSBwidth->setText("0"); }, LangId::IncorrectVal, 7},
+        {"message font 61", [](auto& d) { d.EditFSInfoFontSize->setText("61"); }, LangId::IncorrectVal, 7},
+        {"missing subtitles folder", [&](auto& d) { d.EditKatalogZNapisami->setText(missing); },
+         LangId::DirDoesntExists, 0},
+        {"missing movies folder", [&](auto& d) { d.EditKatalogZFilmami->setText(missing); },
+         LangId::DirDoesntExists, 0},
+        {"media tool is a folder", [&](auto& d) { d.EditGSpotDir->setText(dir.path()); },
+         LangId::DirDoesntExists, 0},
+    };
+    for (const auto& c : cases) {
+        d.setResult(0);
+        SetUp();
+        d.CheckBoxUseIndividualIni->setChecked(false);
+        d.CheckBoxCloseForMovie->setChecked(false);
+        d.EditKatalogZNapisami->clear();
+        d.EditKatalogZFilmami->clear();
+        d.EditGSpotDir->clear();
+        d.SelectOptionsPage(8);
+        c.set(d);
+        EXPECT_FALSE(pressOk()) << c.how;
+        EXPECT_EQ(d.LastWarning(), c.warning) << c.how;
+        EXPECT_EQ(d.CurrentPage(), c.page) << c.how;
+        EXPECT_TRUE(platform.fileTypes.calls.isEmpty()) << c.how; // no association changes
+    }
+}
+
+TEST_F(OptionsDialog, LengthsAreCheckedOnlyWhileTheirBoxesAreOnAndDecimalCommasPass)
+{
+    d.CheckBoxUseIndividualIni->setChecked(false);
+    d.EditLen->setText("x");
+    d.CheckBoxCloseForMovie->setChecked(false);
+    d.EditCloseLen->setText("0");
+    d.EditOSDDelay->setText("1,5");
+    d.EditBackward->setText("2,5");
+    EXPECT_TRUE(pressOk());
+}
+
+TEST_F(OptionsDialog, DependentControlsFollowTheirBoxes)
+{
+    const struct {
+        QAbstractButton* control;
+        QWidget* dependent;
+        bool enabledWhenChecked;
+    } rules[] = {
+        {d.CheckBoxAutoSubOpen, d.CheckBoxSubVer, true},
+        {d.CheckBoxAutoSubOpen, d.CheckBoxAutoSubOpenAny, true},
+        {d.CheckBoxAutoSub, d.CheckBoxDontLoadAtReader, true},
+        {d.CheckBoxAutoSave, d.EditAutoSave, true},
+        {d.CheckBoxCreateBackupFile, d.EditBakCount, true},
+        {d.CheckBoxUseIndividualIni, d.EditLen, true},
+        {d.CheckBoxUseIndividualIni, d.CheckBoxInSubsDir, true},
+        {d.CheckBoxUseIndividualIni, d.CheckBoxIndivINIHidden, true},
+        {d.CheckBoxCloseForMovie, d.EditCloseLen, true},
+        {d.CheckBoxCloseForMovie, d.CheckBoxCloseJustCmdLine, true},
+        {d.CheckBoxNextVolCheck, d.CheckBoxNextVolCheckDirsNum, true},
+        {d.RadioButtonChangeTo, d.ComboBoxRes, true},
+        {d.RadioButtonAutoChange, d.CheckBoxNoMoreRes, true},
+        {d.RadioButtonMBPDontDisplay, d.CheckBoxMessageInWindowed, false},
+        {d.CheckBoxSimpleTransorm, d.CheckBoxSimpleTransFS, true},
+        {d.RadioButtonFntSizMovie, d.EditMinFontSize, true},
+        {d.RadioButtonFntSizIndWindow, d.LabelMinFontSize, true},
+    };
+    for (const auto& r : rules) {
+        r.control->setChecked(true);
+        EXPECT_EQ(r.dependent->isEnabled(), r.enabledWhenChecked) << qPrintable(r.dependent->objectName());
+        // Another choice of the same group, or the box off.
+        if (auto* radio = qobject_cast<QRadioButton*>(r.control)) {
+            (radio == d.RadioButtonFntSizConst ? d.RadioButtonFntSizMovie
+             : radio->objectName().startsWith("RadioButtonFntSiz") ? d.RadioButtonFntSizConst
+             : radio->objectName().startsWith("RadioButtonMBP")    ? d.RadioButtonMBPCentered
+                                                                   : d.RadioButtonDontChange)
+                ->setChecked(true);
+        } else {
+            r.control->setChecked(false);
+        }
+        EXPECT_EQ(r.dependent->isEnabled(), !r.enabledWhenChecked) << qPrintable(r.dependent->objectName());
+    }
+    // The cap list needs both the automatic change and its box.
+    d.RadioButtonAutoChange->setChecked(true);
+    d.CheckBoxNoMoreRes->setChecked(false);
+    EXPECT_FALSE(d.ComboBoxNoMoreRes->isEnabled());
+    d.CheckBoxNoMoreRes->setChecked(true);
+    EXPECT_TRUE(d.ComboBoxNoMoreRes->isEnabled());
+}
+
+TEST_F(OptionsDialog, PageListShowsOnePageAndItsNameInTheHeader)
+{
+    for (int page = 0; page < TFormUstawienia::PageCount; ++page) {
+        d.SelectOptionsPage(page);
+        EXPECT_EQ(d.CurrentPage(), page);
+        EXPECT_EQ(d.LabelSubject->text(), d.ListBox1->item(page)->text());
+    }
+    d.ListBox1->setEnabled(false); // the font-only mode still switches pages
+    d.SelectOptionsPage(4);
+    EXPECT_EQ(d.CurrentPage(), 4);
+    EXPECT_EQ(d.ImageGradient->pixmap().toImage().pixelColor(0, 5), QColor(0x80, 0x80, 0x80));
+    // The steps are summed and cut, so the last column comes to about 192.
+    EXPECT_NEAR(d.ImageGradient->pixmap().toImage().pixelColor(d.ImageGradient->width() - 1, 5).red(), 192, 1);
+}
+
+TEST(ExtensionCheck, AcceptsOnlyPlainShortExtensions)
+{
+    const struct {
+        const char* typed;
+        bool accepted;
+    } cases[] = {
+        {"mkv", true},          {".mkv", true},     {"MP4", true},     {"a_b+c-d", true},
+        {"0123456789abcdef", true}, {".0123456789abcdef", true}, {"0123456789abcdefg", false},
+        {"", false},            {".", false},       {"..mkv", false},  {"mk v", false},
+        {"a/b", false},         {"a;rm", false},    {"żółw", false},   {"x\n", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsAcceptableExtension(QString::fromUtf8(c.typed)), c.accepted) << c.typed;
+}
+
+TEST_F(OptionsDialog, ExtraTypesAreTrimmedCheckedSortedAndRefusedWhenNotPlain)
+{
+    d.SetExtraTypes({"ogm", "asx"});
+    EXPECT_EQ(d.ExtraTypes(), QStringList({"asx", "ogm"}));
+    d.EditAss->setText("  MKV \t");
+    ASSERT_TRUE(d.ButtonAddAss->isEnabled());
+    d.ButtonAddAssClick();
+    EXPECT_EQ(d.ExtraTypes(), QStringList({"asx", "MKV", "ogm"}));
+    EXPECT_EQ(d.CheckListBoxAssociation->item(1)->checkState(), Qt::Checked);
+    EXPECT_TRUE(d.EditAss->text().isEmpty());
+    d.EditAss->setText("mkv"); // the same in other letter case
+    EXPECT_FALSE(d.ButtonAddAss->isEnabled());
+
+    d.EditAss->setText("a;b");
+    d.ButtonAddAssClick();
+    EXPECT_EQ(d.LastWarning(), LangId::IncorrectVal);
+    EXPECT_EQ(d.ExtraTypes().size(), 3);
+    EXPECT_EQ(d.CurrentPage(), 9);
+
+    d.CheckListBoxAssociation->setCurrentRow(2);
+    d.ButtonDelAssClick();
+    EXPECT_EQ(d.ExtraTypes(), QStringList({"asx", "MKV"}));
+    EXPECT_EQ(d.CheckListBoxAssociation->currentRow(), 1);
+}
+
+TEST_F(OptionsDialog, OkRegistersWhatChangedSinceShowing)
+{
+    platform.fileTypes.registerType("avi", "Plik avi", Program);
+    platform.fileTypes.registerType("mkv", "Plik mkv", Program);
+    platform.fileTypes.registerType("wmv", "Plik wmv", "/other/player");
+    d.SetExtraTypes({"mkv", "ogm", "avi"});
+    d.show();
+    platform.fileTypes.calls.clear();
+    EXPECT_TRUE(d.TypeBoxes[1]->isChecked()); // avi
+    EXPECT_FALSE(d.TypeBoxes[12]->isChecked()); // wmv belongs to another program
+
+    d.ButtonZadenPlikClick(); // the extra list keeps its checks
+    EXPECT_EQ(d.CheckListBoxAssociation->item(1)->checkState(), Qt::Checked); // mkv
+    d.TypeBoxes[0]->setChecked(true); // asf
+    d.CheckListBoxAssociation->item(1)->setCheckState(Qt::Unchecked); // mkv
+    EXPECT_TRUE(pressOk());
+    EXPECT_EQ(platform.fileTypes.calls,
+              QStringList({"register asf Plik asf " + Program, "unregister avi", "register avi Plik avi " + Program,
+                           "unregister mkv"}));
+}
+
+TEST_F(OptionsDialog, AllChecksEveryTypeAndTheExtraList)
+{
+    d.SetExtraTypes({"ogm"});
+    d.ButtonWszystkiePlikiClick();
+    for (QCheckBox* box : d.TypeBoxes)
+        EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(d.CheckListBoxAssociation->item(0)->checkState(), Qt::Checked);
+}
+
+TEST(OptionsHelpers, HintsLoseTheirShortcutAndPrioritiesMapBothWays)
+{
+    const struct {
+        const char* hint;
+        const char* caption;
+    } hints[] = {{"Open movie (Ctrl+O)", "Open movie"}, {"Plain", "Plain"}, {"a ) b (", "a ) b ("},
+                 {"Only (", "Only ("}, {" Spaced (x) \t", "Spaced"}};
+    for (const auto& h : hints)
+        EXPECT_EQ(HintWithoutShortcut(QString::fromUtf8(h.hint)), QString::fromUtf8(h.caption)) << h.hint;
+    const int classes[] = {256, 128, 32, 64};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(PriorityOfIndex(i), classes[i]);
+        EXPECT_EQ(IndexOfPriority(classes[i]), i);
+    }
+    EXPECT_EQ(PriorityOfIndex(-1), 128);
+    EXPECT_EQ(IndexOfPriority(16384), -1);
+}
+
+TEST_F(OptionsDialog, ScriptsMapToCharacterSets)
+{
+    d.ApplyListTexts(QString()); // no file: the lists stay
+    for (int i = 0; i < 8; ++i)
+        d.ComboBoxCharset->addItem(QString::number(i));
+    d.SelectCharset(204);
+    EXPECT_EQ(d.ComboBoxCharset->currentIndex(), 7);
+    EXPECT_EQ(d.GetSelectedCharset(), 204);
+    d.SelectCharset(77);
+    EXPECT_EQ(d.GetSelectedCharset(), 1);
+    d.ComboBoxCharset->setCurrentIndex(-1);
+    EXPECT_EQ(d.GetSelectedCharset(), 1);
+}
+
+} // namespace

@@ -1,0 +1,77 @@
+// Two starts of the real program on an X server: the second hands its arguments to the
+// first and ends, and the first takes them: it names the file it cannot open in its
+// error box and opens the subtitles.
+#include "support/tempdir.h"
+#include "support/waituntil.h"
+#include "support/x11windows.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int WaitMs = 60000;
+
+TEST(HandOverX11, TheSecondStartHandsOverAndTheFirstOpensTheFiles)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString subtitles = home.filePath("film.txt");
+    ASSERT_TRUE(TestFiles::writeBytes(subtitles, "{1}{50}handed over\r\n"));
+    const QString missing = home.filePath("missing.avi");
+    // Not the first start, English, and the support window already put away for this build.
+    ASSERT_TRUE(TestFiles::writeBytes(home.filePath(".config/tavimor/registry.ini"),
+                                      "[Settings]\nFirstStart=0\nLanguageFile=english.slg\nLastTavimorVersion=" +
+                                          QByteArray::number(TAVIMOR_BUILD_NUMBER) +
+                                          "\nLastTavimorVersionDontShow=1\n"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    env.insert("XDG_CONFIG_HOME", home.filePath(".config"));
+    env.insert("XDG_DATA_HOME", home.filePath(".local/share"));
+    env.insert("XDG_RUNTIME_DIR", home.path()); // private to this user (mode 0700)
+    env.remove("QT_QPA_PLATFORM");
+    env.remove("DBUS_SESSION_BUS_ADDRESS");
+    const QString program = QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor");
+
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.setProcessChannelMode(QProcess::ForwardedChannels);
+    first.start(program, {});
+    ASSERT_TRUE(first.waitForStarted());
+    quint32 window = 0;
+    ASSERT_TRUE(WaitUntil([&] {
+        window = X11Windows::findShownWindow(QStringLiteral("Tavimor-Player  b."));
+        return window != 0 || first.state() == QProcess::NotRunning;
+    }, WaitMs) && window != 0) << "the first copy's window did not appear";
+
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.setProcessChannelMode(QProcess::ForwardedChannels);
+    second.start(program, {subtitles, missing});
+    ASSERT_TRUE(second.waitForFinished(WaitMs)) << "the second copy did not end";
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+
+    // The first copy took the arguments: the missing movie is named in a box of its own.
+    quint32 box = 0;
+    ASSERT_TRUE(WaitUntil([&] {
+        for (const X11Windows::ShownWindow& w : X11Windows::shownWindows())
+            if (w.title == QLatin1String("Error"))
+                box = w.id;
+        return box != 0;
+    }, WaitMs)) << "the first copy showed no error box";
+    ASSERT_TRUE(X11Windows::requestClose(box));
+    ASSERT_TRUE(WaitUntil([&] { return X11Windows::findShownWindow(QStringLiteral("Error")) == 0; }, WaitMs));
+
+    ASSERT_TRUE(X11Windows::requestClose(window));
+    ASSERT_TRUE(first.waitForFinished(WaitMs));
+    EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first.exitCode(), 0);
+    // The subtitles were opened: they head the recent subtitle files.
+    const QByteArray store = TestFiles::readBytes(home.filePath(".config/tavimor/registry.ini"));
+    EXPECT_TRUE(store.contains(subtitles.toUtf8())) << store.constData();
+}
+
+} // namespace

@@ -1,0 +1,236 @@
+// The options command in the running program: what the dialog changes reaches the
+// engine, the windows and the store at once; an unchanged dialog changes nothing; the
+// subtitle-font command opens the font page only; the store switch carries every setting.
+#include "engine/endtimes.h"
+#include "engine/enginehost.h"
+#include "mainwindow/dialogs/formustawienia.h"
+#include "mainwindow/subtitleeditor.h"
+#include "playback/formmessage.h"
+#include "settings/settingsio.h"
+#include "support/mainwindowstart.h"
+#include "support/waituntil.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+class OptionsCommand : public MainWindowStart {
+protected:
+    // Runs the options command; `change` edits the dialog before OK is pressed.
+    void runOptions(const std::function<void(TFormUstawienia&)>& change, QObject* sender = nullptr)
+    {
+        bool answered = false;
+        AnswerNextModal<TFormUstawienia>([&](TFormUstawienia* d) {
+            answered = true;
+            change(*d);
+            if (d->isVisible())
+                d->ButtonOKClick();
+        });
+        FormTavimor->Ustawieniaprogramu1Click(sender);
+        ASSERT_TRUE(answered);
+    }
+    // The whole store as a save of every setting writes it, without the running time.
+    QString savedStore(const QString& path)
+    {
+        EXPECT_TRUE(FormTavimor->SaveSettings(true, true, false));
+        QStringList lines = IniFile(path).toText().split(QStringLiteral("\r\n"));
+        lines.removeIf([](const QString& l) { return l.startsWith("WorkingTime="); });
+        return lines.join('\n');
+    }
+    // The display end of the first subtitle line of the editor.
+    double firstEnd()
+    {
+        int code = 0, index = 0;
+        double start = 0, end = 0;
+        QString text;
+        ReadSubtitleAt(*FormTavimor->SynEdit, 25.0, code, index, start, end, text, 1);
+        return end - start;
+    }
+};
+
+TEST_F(OptionsCommand, ChangedOptionsReachTheEngineTheWindowsAndTheStoreAtOnce)
+{
+    start();
+    FormTavimor->SynEdit->setPlainText(QStringLiteral("00:00:10:A subtitle of exactly forty-four letters.|x"));
+    const double before = firstEnd();
+    runOptions([](TFormUstawienia& d) {
+        d.EditDefShow50->setText("6");
+        d.EditOSDDelay->setText("0,5");
+        d.EditOpoznienieWlNap->setText("40");
+        d.RadioButtonMBPCentered->setChecked(true);
+        d.CheckBoxItalicSlash->setChecked(false);
+        d.EditSubDiff->setText("7");
+    });
+    // The display time of a subtitle without an end: its share by the letters doubles
+    // with the time per 50 letters; the extra seconds stay.
+    EXPECT_FLOAT_EQ(engineOptions.Among50Chars, 6.0f);
+    const double extra = engineOptions.AdditionalPlus;
+    EXPECT_NEAR(firstEnd() - extra, 2 * (before - extra), 1e-3) << before;
+    EXPECT_FALSE(engineOptions.LetItalic);
+    EXPECT_EQ(engineOptions.HideTimeDifferent, 7);
+    EXPECT_EQ(FormMessage->Timer1->interval(), 500);
+    EXPECT_EQ(FormTavimor->TimerNowyTekst->interval(), 40);
+    EXPECT_EQ(FormMessage->Position, 1);
+    EXPECT_TRUE(FormTavimor->ResyncSubtitles);
+    // Saved as the defaults (the box is ticked in the layout): there at the next start.
+    EXPECT_EQ(stored("DefaultSubtitleShowTime", "Among50Chars"), "6");
+    EXPECT_EQ(stored("Settings", "OSDDelay"), "500");
+    EXPECT_EQ(stored("Settings", "DelaySubtitleOn"), "40");
+}
+
+TEST_F(OptionsCommand, OkWithoutChangesLeavesEverySettingAsItWas)
+{
+    start();
+    // The start's own timers have run, so nothing but the dialog changes the settings.
+    ASSERT_TRUE(WaitUntil([] { return FormTavimor->StartDone; }));
+    // The first OK stores the extra types sorted and names the built-in icon set.
+    runOptions([](TFormUstawienia&) {});
+    EXPECT_EQ(FormTavimor->Ini.Association, QStringList({"asx", "ogm", "rmvb"}));
+    EXPECT_EQ(FormTavimor->Ini.ExternalIconTheme, "Tavimor4000 (internal)");
+    const QString before = savedStore(storePath());
+    runOptions([](TFormUstawienia&) {});
+    EXPECT_EQ(savedStore(storePath()), before);
+}
+
+TEST_F(OptionsCommand, CancelChangesNothing)
+{
+    start();
+    const QString before = savedStore(storePath());
+    bool answered = false;
+    AnswerNextModal<TFormUstawienia>([&](TFormUstawienia* d) {
+        answered = true;
+        d->EditDefShow50->setText("9");
+        d->reject();
+    });
+    FormTavimor->Ustawieniaprogramu1Click();
+    ASSERT_TRUE(answered);
+    EXPECT_FLOAT_EQ(engineOptions.Among50Chars, 3.0f);
+    EXPECT_EQ(savedStore(storePath()), before);
+}
+
+TEST_F(OptionsCommand, SubtitleFontCommandOpensTheFontPageOnlyAndAppliesEveryPage)
+{
+    start();
+    int page = -1;
+    bool listEnabled = true;
+    runOptions(
+        [&](TFormUstawienia& d) {
+            page = d.CurrentPage();
+            listEnabled = d.ListBox1->isEnabled();
+            d.ComboBoxSize->setEditText("30");
+            d.CheckBoxBoldFS->setChecked(true);
+            d.CheckBoxAutoPlay->setChecked(false);
+        },
+        FormTavimor->findChild<QAction*>("TBXOpcjenapisw1"));
+    EXPECT_EQ(page, 4);
+    EXPECT_FALSE(listEnabled);
+    EXPECT_EQ(FormTavimor->LabelSubFnt->font().pointSize(), 30);
+    EXPECT_TRUE(FormTavimor->LabelSubFnt->font().bold());
+    EXPECT_FALSE(FormTavimor->Ini.AutoPlayMovie);
+}
+
+TEST_F(OptionsCommand, StoreSwitchCarriesEverySettingIntoTheNewStore)
+{
+    storeSettings("[Settings]\nFirstStart=0\nLanguageFile=english.slg\nZoom=7\n[Fonts]\nName=DejaVu Serif\n");
+    start();
+    const QString ini = SettingsStore::iniFilePath();
+    ASSERT_FALSE(QFile::exists(ini));
+    runOptions([](TFormUstawienia& d) {
+        d.CheckBoxKeepSettingsInRegistry->setChecked(false);
+        d.CheckBoxSaveAsDefault->setChecked(false);
+        d.EditForward->setText("4.5");
+    });
+    EXPECT_FALSE(FormTavimor->Ini.Keep_Settings_in_system_Registry);
+    const IniFile moved(ini);
+    EXPECT_EQ(moved.readInteger("START_SETTINGS", "Keep_Settings_in_system_Registry", -1), 0);
+    EXPECT_EQ(moved.readString("Settings", "Zoom"), "7");         // a movie setting
+    EXPECT_EQ(moved.readString("Fonts", "Name"), "DejaVu Serif");  // a preference
+    EXPECT_EQ(moved.readString("Settings", "CustomerForward"), "4.5"); // changed in the dialog
+
+    // And back: the choice is written as 1 and the per-user store gets everything again.
+    QFile::remove(storePath());
+    runOptions([](TFormUstawienia& d) {
+        d.CheckBoxKeepSettingsInRegistry->setChecked(true);
+        d.CheckBoxSaveAsDefault->setChecked(false);
+    });
+    EXPECT_EQ(IniFile(ini).readInteger("START_SETTINGS", "Keep_Settings_in_system_Registry", -1), 1);
+    EXPECT_EQ(stored("Settings", "Zoom"), "7");
+    EXPECT_EQ(stored("Fonts", "Name"), "DejaVu Serif");
+}
+
+TEST_F(OptionsCommand, KeepingThePerUserStoreLeavesTheIniFileAbsent)
+{
+    start();
+    runOptions([](TFormUstawienia&) {});
+    EXPECT_FALSE(QFile::exists(SettingsStore::iniFilePath()));
+}
+
+TEST_F(OptionsCommand, CrashResumeEntryFollowsTheOptionWithoutAMovie)
+{
+    start();
+    runOptions([](TFormUstawienia& d) { d.CheckBoxResumeWhenCrash->setChecked(true); });
+    EXPECT_TRUE(platform.crashResume.present || crashEntry.present);
+    runOptions([](TFormUstawienia& d) { d.CheckBoxResumeWhenCrash->setChecked(false); });
+    EXPECT_FALSE(platform.crashResume.present || crashEntry.present);
+}
+
+TEST_F(OptionsCommand, UnlistedStoredValuesGiveTheRulesDefaults)
+{
+    storeSettings("[Settings]\nFirstStart=0\nLanguageFile=english.slg\nPriority=16384\nKindOfShutDown=6\n"
+                  "[Resolution]\nChangeXRes=1\nChangeYRes=2\n");
+    start();
+    int priority = 0, shutdown = 0;
+    runOptions([&](TFormUstawienia& d) {
+        priority = d.ComboBoxPriority->currentIndex();
+        shutdown = d.ComboBoxShutDownKind->currentIndex();
+    });
+    EXPECT_EQ(priority, -1);
+    EXPECT_EQ(shutdown, -1);
+    EXPECT_EQ(AppInfo->Priority, 128);
+    EXPECT_EQ(platform.priority.classes.last(), 128);
+    EXPECT_EQ(FormTavimor->Ini.KindOfShutDown, -1);
+    EXPECT_EQ(FormTavimor->Ini.ChangeXRes, 0);
+    EXPECT_EQ(FormTavimor->Ini.ChangeYRes, 0);
+}
+
+TEST_F(OptionsCommand, TranslatedListsComeFromTheLanguageFile)
+{
+    start();
+    QStringList pages, scripts, kinds;
+    runOptions([&](TFormUstawienia& d) {
+        for (int i = 0; i < d.ListBox1->count(); ++i)
+            pages << d.ListBox1->item(i)->text();
+        for (int i = 0; i < d.ComboBoxCharset->count(); ++i)
+            scripts << d.ComboBoxCharset->itemText(i);
+        for (int i = 0; i < d.ComboBoxShutDownKind->count(); ++i)
+            kinds << d.ComboBoxShutDownKind->itemText(i);
+    });
+    ASSERT_EQ(pages.size(), 10);
+    EXPECT_EQ(pages.first(), "General");
+    EXPECT_EQ(scripts.size(), 8);
+    EXPECT_EQ(kinds.size(), 6);
+}
+
+TEST_F(OptionsCommand, DoesNothingInFullScreen)
+{
+    start();
+    FormTavimor->FullScreen = true;
+    bool shown = false;
+    AnswerNextModal<TFormUstawienia>([&](TFormUstawienia* d) {
+        shown = true;
+        d->reject();
+    });
+    FormTavimor->Ustawieniaprogramu1Click();
+    FormTavimor->FullScreen = false;
+    EXPECT_FALSE(shown);
+}
+
+} // namespace
