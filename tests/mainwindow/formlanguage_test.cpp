@@ -17,7 +17,7 @@
 namespace {
 
 // A program folder whose path has capitals, on a file system where letter case counts.
-TEST(LanguageChooser, ChosenPathKeepsTheFolderAsItIsAndFindsTheFile)
+TEST(LanguageChooserPath, KeepsTheFolderAsItIsAndFindsTheFile)
 {
     ScopedFakePlatform platform;
     TempSettingsFolders folders;

@@ -442,7 +442,7 @@ TEST_F(LanguageChooser, TheCurrentFileIsFoundIgnoringCaseAndOkAppliesTheChoice)
     AnswerNextModal<TFormLanguage>([&](TFormLanguage* chooser) {
         selected = chooser->ListBox1->currentItem()->text();
         EXPECT_TRUE(chooser->Button2->isEnabled());
-        EXPECT_EQ(chooser->EditLangFileName->text(), (TFormLanguage::LangDir + QStringLiteral("polski.slg")).toLower());
+        EXPECT_EQ(chooser->EditLangFileName->text(), TFormLanguage::LangDir + QStringLiteral("polski.slg"));
         chooser->Button1->click();
     });
     FormTavimor->ShowLanguageDialog(false);
