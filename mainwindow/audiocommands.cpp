@@ -8,6 +8,8 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
 
 void TFormTavimor::FillAudioStreamMenu(const QString& moviePath)
 {
@@ -26,8 +28,16 @@ void TFormTavimor::SelectAudioStream(int index)
 // with streams is open. Where the volume toolbar sits is the player window's layout.
 void TFormTavimor::UpdateVolumeButton(bool on)
 {
-    if (FormMP && FormMP->TBXItemVolume2 && !FormMP->TBXItemVolume2->menu())
-        FormMP->TBXItemVolume2->setMenu(AudioStreams.submenu);
+    // The streams drop from the button itself: a menu given to the button's action would
+    // take that action as its own, so the main menu's audio submenu would no longer
+    // follow its translation and its title would rename the button.
+    if (FormMP && FormMP->TBXItemVolume2) {
+        auto* button = qobject_cast<QToolButton*>(FormMP->TBXToolbarVolume->widgetForAction(FormMP->TBXItemVolume2));
+        if (button && !button->menu()) {
+            button->setMenu(AudioStreams.submenu);
+            button->setPopupMode(QToolButton::MenuButtonPopup);
+        }
+    }
     const bool withStreams = Player && VolumeButtonWithStreams(on, *Player);
     Movies().setControlVisible(MovieWindow::Player, QStringLiteral("TBXItemVolume1"), !withStreams);
     Movies().setControlVisible(MovieWindow::Player, QStringLiteral("TBXItemVolume2"), withStreams);

@@ -34,7 +34,6 @@
 
 namespace {
 
-constexpr int SeekColour = 0x8000;
 constexpr int ClockColour = 0xFFFFFF;
 
 // The window's own runner of the key commands.

@@ -82,7 +82,6 @@ void TFormTavimor::Ustawieniaprogramu1Click(QObject* sender)
     FormUstawienia = &dialog;
     const auto forget = qScopeGuard([] { FormUstawienia = nullptr; });
     dialog.ApplyFormLanguage(Ini.LanguageFile);
-    dialog.ApplyListTexts(Ini.LanguageFile);
     if (sender && sender->objectName() == QLatin1String("TBXOpcjenapisw1")) {
         dialog.ListBox1->setEnabled(false);
         dialog.FontPageOnly = true;

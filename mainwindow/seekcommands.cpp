@@ -25,8 +25,7 @@
 
 namespace {
 
-// On-screen colours: green for seeks, red for the ends of the movie.
-constexpr TColor SeekColour = 0x8000;
+// The on-screen colour of the ends of the movie (red).
 constexpr TColor MovieEndColour = 255;
 constexpr double StepSeconds = 5.0;
 

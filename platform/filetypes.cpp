@@ -9,8 +9,8 @@
 #include <QFile>
 #include <QMimeDatabase>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
+#include <algorithm>
 
 namespace {
 
@@ -101,8 +101,20 @@ bool dropDefaultApplication(const QString& mimeType)
 
 bool IsUsableExtension(const QString& extension)
 {
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9+_-]*$"));
-    return plain.match(extension).hasMatch();
+    const auto alphanumeric = [](char16_t u) {
+        return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9');
+    };
+    if (extension.isEmpty() || extension.size() > MaxExtensionLength || !alphanumeric(extension.front().unicode()))
+        return false;
+    return std::all_of(extension.begin(), extension.end(), [&](QChar c) {
+        const char16_t u = c.unicode();
+        return alphanumeric(u) || u == u'+' || u == u'_' || u == u'-';
+    });
+}
+
+QString WithoutExtensionDot(const QString& typed)
+{
+    return typed.startsWith(u'.') ? typed.mid(1) : typed;
 }
 
 QString XdgFileTypeRegistry::typeOfExtension(const QString& extension)

@@ -24,9 +24,15 @@ public:
     virtual bool unregisterType(const QString& extension) = 0;
 };
 
-// Only plain names (letters, digits, "+", "_", "-", not starting with a sign) become file
-// and type names.
+// Longest extension that becomes a file type, without its dot.
+inline constexpr int MaxExtensionLength = 16;
+
+// The one rule for an extension that becomes a file and type name: 1 to 16 ASCII letters,
+// digits, "+", "_" or "-", the first a letter or digit; no dot.
 bool IsUsableExtension(const QString& extension);
+// An extension as the user types it, without its one optional leading dot (".mkv" is
+// "mkv"); the rest is taken as it stands.
+QString WithoutExtensionDot(const QString& typed);
 
 class XdgFileTypeRegistry final : public FileTypeRegistry {
 public:

@@ -12,6 +12,9 @@
 
 class QLabel;
 
+// The colour seeks are announced in (green).
+inline constexpr TColor SeekColour = 0x8000;
+
 // The text announcing a summed seek of `seekSum` seconds, built from the message table:
 // entry 33 when the sum is 0, else entry 31 (forward) or 32 (back) followed by the whole
 // minutes with entry 29 and the remaining seconds with entry 90, each part only when not 0.

@@ -148,19 +148,23 @@ void setColumnHeadings(QWidget* window, const char* list, const IniFile& reader,
         tree->headerItem()->setText(column++, read(reader, section, key));
 }
 
+// A list's items made anew from the language file, so translating again gives the same
+// list. A list box keeps the height of its items and its current row.
 void fillList(QObject* list, const IniFile& reader, const char* section,
-              std::initializer_list<std::pair<const char*, const char*>> keys, bool clearFirst)
+              std::initializer_list<std::pair<const char*, const char*>> keys)
 {
     QStringList items;
     for (const auto& [key, def] : keys)
         items.append(read(reader, section, key, QString::fromUtf8(def)));
     if (auto* listBox = qobject_cast<QListWidget*>(list)) {
-        if (clearFirst)
-            listBox->clear();
-        listBox->addItems(items);
+        const int row = listBox->currentRow();
+        const QSize itemSize = listBox->count() > 0 ? listBox->item(0)->sizeHint() : QSize();
+        listBox->clear();
+        for (const QString& text : items)
+            (new QListWidgetItem(text, listBox))->setSizeHint(itemSize);
+        listBox->setCurrentRow(row);
     } else if (auto* combo = qobject_cast<QComboBox*>(list)) {
-        if (clearFirst)
-            combo->clear();
+        combo->clear();
         combo->addItems(items);
     }
 }
@@ -274,22 +278,18 @@ void fixUpOptions(QWidget* options, const IniFile& reader)
     const char* section = "FormUstawienia";
     fillList(FindComponent(options, QStringLiteral("ListBox1")), reader, section,
              {{"General", ""}, {"Editor", ""}, {"Edition", ""}, {"Subtitles", ""}, {"SubtitlesAppearance", ""},
-              {"Movie", ""}, {"FullScreen", ""}, {"FullScreenAppearance", ""}, {"ToolBar", ""}, {"Associations", ""}},
-             true);
+              {"Movie", ""}, {"FullScreen", ""}, {"FullScreenAppearance", ""}, {"ToolBar", ""}, {"Associations", ""}});
     fillList(FindComponent(options, QStringLiteral("ComboBoxPriority")), reader, section,
-             {{"PriorRealtime", "Realtime"}, {"PriorHigh", "High"}, {"PriorNormal", "Normal"}, {"PriorIdle", "Low"}},
-             true);
+             {{"PriorRealtime", "Realtime"}, {"PriorHigh", "High"}, {"PriorNormal", "Normal"}, {"PriorIdle", "Low"}});
     const QString minutes = read(reader, "FormStatistics", "LabelMinut_Cpt");
     setCaption(options, QStringLiteral("LabelLen"), minutes);
     setCaption(options, QStringLiteral("LabelCloseLen"), minutes);
     fillList(FindComponent(options, QStringLiteral("ComboBoxCharset")), reader, section,
              {{"chs1", ""}, {"chs2", ""}, {"chs3", ""}, {"chs4", ""}, {"chs5", ""}, {"chs6", ""}, {"chs7", ""},
-              {"chs8", ""}},
-             false);
+              {"chs8", ""}});
     fillList(FindComponent(options, QStringLiteral("ComboBoxShutDownKind")), reader, section,
              {{"SD_Poweroff", ""}, {"SD_Logoff", ""}, {"SD_Reboot", ""}, {"SD_Suspend", ""}, {"SD_Hibernate", ""},
-              {"SD_Monitoroff", ""}},
-             true);
+              {"SD_Monitoroff", ""}});
 }
 
 void fixUpSearchWindow(QWidget* search, const IniFile& reader)

@@ -97,7 +97,9 @@ void TFormLanguage::ListBox1Click()
     const QListWidgetItem* item = ListBox1->currentItem();
     if (!item)
         return;
-    EditLangFileName->setText((LangDir + item->text()).toLower());
+    // Only the file name is shown in lower case: the folder is a path of the file system,
+    // where letter case counts, while language files are found ignoring it.
+    EditLangFileName->setText(LangDir + item->text().toLower());
 }
 
 void TFormLanguage::ListBox1DblClick()

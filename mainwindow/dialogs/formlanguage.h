@@ -19,7 +19,7 @@ public:
     explicit TFormLanguage(QWidget* parent = nullptr, TAppInfo* appInfo = nullptr);
 
     QListWidget* ListBox1 = nullptr;      // names of the language files found
-    QLineEdit* EditLangFileName = nullptr; // full path of the selection, in lower case
+    QLineEdit* EditLangFileName = nullptr; // full path of the selection, its file name in lower case
     QLabel* LabelLangFile = nullptr;      // (hidden) the current file; its full path once shown
     QWidget* Panel1 = nullptr;            // holds the buttons
     QPushButton* Button1 = nullptr;       // OK

@@ -5,10 +5,8 @@
 #include "language/langstr.h"
 #include "mainwindow/dialogs/dialognumbers.h"
 #include "mainwindow/dialogs/dialogwidgets.h"
-#include "platform/core/inifile.h"
 #include "platform/filetypes.h"
 #include "platform/services.h"
-#include "settings/extensioncheck.h"
 #include "settings/tappinfo.h"
 
 #include <QCheckBox>
@@ -46,22 +44,22 @@ T* named(T* widget, const char* name)
     return widget;
 }
 
-// The pages: design name in the list, its language key and its panel.
+// The pages: design name in the list and its panel. The language files name the list's
+// entries.
 const struct {
     const char* design;
-    const char* key;
     const char* panel;
 } PageRows[TFormUstawienia::PageCount] = {
-    {"Ogólne", "General", "PanelGeneral"},
-    {"Edytor", "Editor", "PanelEditor"},
-    {"Edycja", "Edition", "PanelEdit"},
-    {"Napisy", "Subtitles", "PanelSubtitles"},
-    {"Napisy - wygląd", "SubtitlesAppearance", "PanelSubtitlesAppearance"},
-    {"Film", "Movie", "PanelMovie"},
-    {"Pełny ekran", "FullScreen", "PanelRes"},
-    {"Wygląd", "FullScreenAppearance", "PanelFSView"},
-    {"Pasek narzędzi", "ToolBar", "PanelToolBar"},
-    {"Skojarzenia", "Associations", "PanelAssociations"},
+    {"Ogólne", "PanelGeneral"},
+    {"Edytor", "PanelEditor"},
+    {"Edycja", "PanelEdit"},
+    {"Napisy", "PanelSubtitles"},
+    {"Napisy - wygląd", "PanelSubtitlesAppearance"},
+    {"Film", "PanelMovie"},
+    {"Pełny ekran", "PanelRes"},
+    {"Wygląd", "PanelFSView"},
+    {"Pasek narzędzi", "PanelToolBar"},
+    {"Skojarzenia", "PanelAssociations"},
 };
 
 // The character sets of the script list, by index.
@@ -800,41 +798,6 @@ void TFormUstawienia::buildPages()
 
 // --- Lists and pages ---------------------------------------------------------------------
 
-void TFormUstawienia::ApplyListTexts(const QString& languageFile)
-{
-    const QString path = LanguageFilePath(languageFile);
-    if (path.isEmpty())
-        return;
-    const IniFile file(path);
-    const QString section = QStringLiteral("FormUstawienia");
-    const auto value = [&](const char* key, const char* def = "") {
-        return file.readString(section, QLatin1String(key), QString::fromLatin1(def));
-    };
-    const int row = ListBox1->currentRow();
-    {
-        const QSignalBlocker quiet(ListBox1);
-        ListBox1->clear();
-        for (const auto& page : PageRows) {
-            auto* item = new QListWidgetItem(value(page.key), ListBox1);
-            item->setSizeHint(QSize(0, 18));
-        }
-        ListBox1->setCurrentRow(row);
-    }
-    ComboBoxPriority->clear();
-    ComboBoxPriority->addItems({value("PriorRealtime", "Realtime"), value("PriorHigh", "High"),
-                                value("PriorNormal", "Normal"), value("PriorIdle", "Low")});
-    const QString minutes = file.readString(QStringLiteral("FormStatistics"), QStringLiteral("LabelMinut_Cpt"));
-    for (const char* name : {"LabelLen", "LabelCloseLen"})
-        if (auto* label = findChild<QLabel*>(QLatin1String(name)))
-            label->setText(minutes);
-    ComboBoxCharset->clear();
-    for (const char* key : {"chs1", "chs2", "chs3", "chs4", "chs5", "chs6", "chs7", "chs8"})
-        ComboBoxCharset->addItem(value(key));
-    ComboBoxShutDownKind->clear();
-    for (const char* key : {"SD_Poweroff", "SD_Logoff", "SD_Reboot", "SD_Suspend", "SD_Hibernate", "SD_Monitoroff"})
-        ComboBoxShutDownKind->addItem(value(key));
-}
-
 void TFormUstawienia::ListBox1Click()
 {
     const int row = ListBox1->currentRow();
@@ -1137,16 +1100,17 @@ void TFormUstawienia::SetExtraTypes(const QStringList& types)
 
 void TFormUstawienia::EditAssChange()
 {
-    const QString text = trimmedText(EditAss->text());
+    const QString text = WithoutExtensionDot(trimmedText(EditAss->text()));
     ButtonAddAss->setEnabled(!text.isEmpty() && findIgnoringCase(CheckListBoxAssociation, text) < 0);
 }
 
 void TFormUstawienia::ButtonAddAssClick()
 {
-    const QString text = trimmedText(EditAss->text());
+    // The list keeps extensions without their dot, as the file types are named.
+    const QString text = WithoutExtensionDot(trimmedText(EditAss->text()));
     if (!text.isEmpty() && findIgnoringCase(CheckListBoxAssociation, text) < 0) {
-        // Only a plain extension becomes a file type.
-        if (!IsAcceptableExtension(text)) {
+        // Only what can become a file type is kept.
+        if (!IsUsableExtension(text)) {
             refuse(LangId::IncorrectVal, 9, EditAss);
             return;
         }

@@ -203,10 +203,6 @@ public:
     void SetExtraTypes(const QStringList& types);
 
     // --- What the dialog does ---------------------------------------------------------
-    // The page list's texts, the priority, script and shutdown-kind lists from the
-    // language file (nothing when there is no such file); running it again gives the same
-    // lists.
-    void ApplyListTexts(const QString& languageFile);
     void ListBox1Click();
     void SelectOptionsPage(int page);
     int CurrentPage() const;

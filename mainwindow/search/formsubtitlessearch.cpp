@@ -5,13 +5,14 @@
 #include "platform/archiveunpacker.h"
 #include "platform/core/textfile.h"
 #include "platform/httpget.h"
+#include "platform/services.h"
+#include "platform/urlopener.h"
 #include "platform/volumes.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -58,7 +59,7 @@ void openWebAddress(const QString& address)
 {
     const QUrl url(address, QUrl::StrictMode);
     if (IsWebAddress(url))
-        QDesktopServices::openUrl(url);
+        Platform().urls->open(url);
 }
 
 } // namespace

@@ -5,8 +5,12 @@
 
 #include "language/langstr.h"
 #include "dialogoutcome.h"
-#include "settings/extensioncheck.h"
+#include "platform/filetypes.h"
+#include "playback/moviefiles.h"
+#include "settings/settingkeys.h"
 #include "support/fakeplatform.h"
+#include "support/tempdir.h"
+#include "support/tempsettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -204,9 +208,29 @@ TEST(ExtensionCheck, AcceptsOnlyPlainShortExtensions)
         {"0123456789abcdef", true}, {".0123456789abcdef", true}, {"0123456789abcdefg", false},
         {"", false},            {".", false},       {"..mkv", false},  {"mk v", false},
         {"a/b", false},         {"a;rm", false},    {"żółw", false},   {"x\n", false},
+        {"-mkv", false},        {"+x", false},      {"_x", false},     {"3gp", true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(IsAcceptableExtension(QString::fromUtf8(c.typed)), c.accepted) << c.typed;
+        EXPECT_EQ(IsUsableExtension(WithoutExtensionDot(QString::fromUtf8(c.typed))), c.accepted) << c.typed;
+}
+
+// Every extension the program itself knows passes the rule, so none of them is refused
+// when typed or skipped when registered.
+TEST(ExtensionCheck, AcceptsEveryBuiltInExtension)
+{
+    QStringList builtIn;
+    for (const char* ext : MediaExtensions)
+        builtIn << QString::fromLatin1(ext);
+    for (const char* ext : TFormUstawienia::BuiltInTypes)
+        builtIn << QString::fromLatin1(ext);
+    for (const char* ext : AssociationEntries.defaults)
+        builtIn << QString::fromLatin1(ext);
+    // The subtitle types, the subtitle types of unpacked archives and the playlist type.
+    builtIn << QStringList{"txt", "srt", "sub", "ssa", "ass", "smi", "lzp"};
+    for (const QString& ext : builtIn) {
+        EXPECT_TRUE(IsUsableExtension(ext)) << ext.toStdString();
+        EXPECT_TRUE(IsUsableExtension(ext.toUpper())) << ext.toStdString();
+    }
 }
 
 TEST_F(OptionsDialog, ExtraTypesAreTrimmedCheckedSortedAndRefusedWhenNotPlain)
@@ -221,6 +245,8 @@ TEST_F(OptionsDialog, ExtraTypesAreTrimmedCheckedSortedAndRefusedWhenNotPlain)
     EXPECT_TRUE(d.EditAss->text().isEmpty());
     d.EditAss->setText("mkv"); // the same in other letter case
     EXPECT_FALSE(d.ButtonAddAss->isEnabled());
+    d.EditAss->setText(".mkv"); // the same with its dot
+    EXPECT_FALSE(d.ButtonAddAss->isEnabled());
 
     d.EditAss->setText("a;b");
     d.ButtonAddAssClick();
@@ -232,6 +258,15 @@ TEST_F(OptionsDialog, ExtraTypesAreTrimmedCheckedSortedAndRefusedWhenNotPlain)
     d.ButtonDelAssClick();
     EXPECT_EQ(d.ExtraTypes(), QStringList({"asx", "MKV"}));
     EXPECT_EQ(d.CheckListBoxAssociation->currentRow(), 1);
+
+    // A typed dot is left off: the list holds the name the file type is registered by.
+    d.EditAss->setText(" .rmvb");
+    d.ButtonAddAssClick();
+    EXPECT_EQ(d.ExtraTypes(), QStringList({"asx", "MKV", "rmvb"}));
+    d.EditAss->setText("-x"); // a sign first is no file type name
+    d.ButtonAddAssClick();
+    EXPECT_EQ(d.ExtraTypes().size(), 3);
+    EXPECT_EQ(d.EditAss->text(), QStringLiteral("-x"));
 }
 
 TEST_F(OptionsDialog, OkRegistersWhatChangedSinceShowing)
@@ -282,9 +317,40 @@ TEST(OptionsHelpers, HintsLoseTheirShortcutAndPrioritiesMapBothWays)
     EXPECT_EQ(IndexOfPriority(16384), -1);
 }
 
+// The lists come from the language file and are made anew by every translation: the
+// page list keeps its page and the height of its items.
+TEST_F(OptionsDialog, TranslatingAgainGivesTheSameLists)
+{
+    TempSettingsFolders folders;
+    ASSERT_TRUE(TestFiles::writeBytes(folders.programDir() + QStringLiteral("/language/lists.slg"),
+                                      "[FormUstawienia]\nGeneral=P0\nEditor=P1\nEdition=P2\nSubtitles=P3\n"
+                                      "SubtitlesAppearance=P4\nMovie=P5\nFullScreen=P6\nFullScreenAppearance=P7\n"
+                                      "ToolBar=P8\nAssociations=P9\nchs1=S1\nchs8=S8\nSD_Poweroff=Off\n"
+                                      "[FormStatistics]\nLabelMinut_Cpt=min\n"));
+    const int itemHeight = d.ListBox1->item(0)->sizeHint().height();
+    d.SelectOptionsPage(4);
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        ASSERT_TRUE(d.ApplyFormLanguage(QStringLiteral("lists.slg")));
+        ASSERT_EQ(d.ListBox1->count(), 10);
+        EXPECT_EQ(d.ListBox1->item(9)->text(), QStringLiteral("P9"));
+        EXPECT_EQ(d.ListBox1->item(9)->sizeHint().height(), itemHeight);
+        EXPECT_EQ(d.ListBox1->currentRow(), 4);
+        EXPECT_EQ(d.CurrentPage(), 4);
+        EXPECT_EQ(d.LabelSubject->text(), QStringLiteral("P4"));
+        ASSERT_EQ(d.ComboBoxCharset->count(), 8);
+        EXPECT_EQ(d.ComboBoxCharset->itemText(7), QStringLiteral("S8"));
+        EXPECT_EQ(d.ComboBoxPriority->count(), 4);
+        EXPECT_EQ(d.ComboBoxPriority->itemText(0), QStringLiteral("Realtime")); // the default of a missing key
+        ASSERT_EQ(d.ComboBoxShutDownKind->count(), 6);
+        EXPECT_EQ(d.ComboBoxShutDownKind->itemText(0), QStringLiteral("Off"));
+    }
+    EXPECT_EQ(itemHeight, 18);
+}
+
 TEST_F(OptionsDialog, ScriptsMapToCharacterSets)
 {
-    d.ApplyListTexts(QString()); // no file: the lists stay
+    d.ApplyFormLanguage(QString()); // no file: the lists stay
     for (int i = 0; i < 8; ++i)
         d.ComboBoxCharset->addItem(QString::number(i));
     d.SelectCharset(204);

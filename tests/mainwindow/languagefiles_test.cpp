@@ -7,6 +7,8 @@
 #include "language/forms/translateform.h"
 #include "language/langstr.h"
 #include "mainwindow/dialogs/formchapters.h"
+#include "mainwindow/dialogs/formdotation.h"
+#include "mainwindow/dialogs/forminformacje.h"
 #include "mainwindow/dialogs/formlanguage.h"
 #include "mainwindow/dialogs/formopentext.h"
 #include "mainwindow/dialogs/formpytanie01konwert.h"
@@ -15,20 +17,26 @@
 #include "mainwindow/dialogs/formpytanie04czaswysw.h"
 #include "mainwindow/dialogs/formpytanie05skokdo.h"
 #include "mainwindow/dialogs/formpytanie06zmianafpsnap.h"
+#include "mainwindow/dialogs/formpytanie07znajdzprzerwe.h"
 #include "mainwindow/dialogs/formpytanie08przejdzdonapisu.h"
 #include "mainwindow/dialogs/formpytanie09okreslfps.h"
+#include "mainwindow/dialogs/formpytanie10znajdzszybkinapis.h"
 #include "mainwindow/dialogs/formpytanie11poprawnapisy.h"
 #include "mainwindow/dialogs/formpytanie12bladlinii.h"
 #include "mainwindow/dialogs/formpytanie13polacznapisy.h"
 #include "mainwindow/dialogs/formpytanie14setformat.h"
+#include "mainwindow/dialogs/formpytanie15znajdzdlugasublinie.h"
 #include "mainwindow/dialogs/formpytanie16ogrdlugoscwiersza.h"
 #include "mainwindow/dialogs/formpytanie17wiersze.h"
+#include "mainwindow/dialogs/formpytanie18samiconvert.h"
+#include "mainwindow/dialogs/formpytanie19samiexport.h"
 #include "mainwindow/dialogs/formpytanie20selectfirstline.h"
 #include "mainwindow/dialogs/formpytanie21plconvert.h"
 #include "mainwindow/dialogs/formscreenshot.h"
 #include "mainwindow/dialogs/formshutdown.h"
 #include "mainwindow/dialogs/formskin.h"
 #include "mainwindow/dialogs/formstatistics.h"
+#include "mainwindow/dialogs/formustawienia.h"
 #include "mainwindow/search/formsubtitlessearch.h"
 #include "playback/chapters.h"
 #include "playback/formcontrolpanel.h"
@@ -37,9 +45,12 @@
 #include "playback/formplaylista.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QImage>
 #include <QRegularExpression>
-#include <QSet>
 #include <functional>
 #include <memory>
 
@@ -66,23 +77,41 @@ std::vector<std::function<TavimorDialog*()>> dialogFactories()
         [] { return new TFormShutDown; },
         [] { return new TFormScreenShot(QImage(4, 4, QImage::Format_RGB32), QString(), QString()); },
         [] { return new TFormSubtitlesSearch(*AppInfo, SearchAddresses{}); },
+        [] { return new TFormUstawienia(QCoreApplication::applicationFilePath()); },
+        [] { return new TFormInformacje; },
+        [] { return new TFormDotation; },
         [] { return new TFormPytanie01Konwert; },
         [] { return new TFormPytanie02Geom; },
         [] { return new TFormPytanie03PrzesNap; },
         [] { return new TFormPytanie04CzasWysw; },
         [] { return new TFormPytanie05SkokDo; },
         [] { return new TFormPytanie06ZmianaFPSNap; },
+        [] { return new TFormPytanie07ZnajdzPrzerwe; },
         [] { return new TFormPytanie08PrzejdzDoNapisu; },
         [] { return new TFormPytanie09OkreslFPS; },
+        [] { return new TFormPytanie10ZnajdzSzybkiNapis; },
         [] { return new TFormPytanie11PoprawNapisy; },
         [] { return new TFormPytanie12BladLinii; },
         [] { return new TFormPytanie13PolaczNapisy; },
         [] { return new TFormPytanie14SetFormat(0); },
+        [] { return new TFormPytanie15ZnajdzDlugaSublinie; },
         [] { return new TFormPytanie16OgrDlugoscWiersza; },
         [] { return new TFormPytanie17Wiersze; },
+        [] { return new TFormPytanie18SAMIconvert; },
+        [] { return new TFormPytanie19SAMIExport; },
         [] { return new TFormPytanie20SelectFirstLine; },
         [] { return new TFormPytanie21PLConvert; },
     };
+}
+
+// Whether "section/key" matches one of the wildcard patterns.
+bool matchesAny(const QStringList& patterns, const QString& section, const QString& key)
+{
+    const QString full = section + u'/' + key;
+    for (const QString& pattern : patterns)
+        if (QRegularExpression::fromWildcard(pattern, Qt::CaseSensitive).match(full).hasMatch())
+            return true;
+    return false;
 }
 
 // Components that carry no text of their own by design: what they show is made at run
@@ -103,20 +132,28 @@ bool textlessByDesign(const QString& section, const QString& key)
         QStringLiteral("FormPlayLista/LabelLP_Cpt"),      // the entry count
         QStringLiteral("FormScreenShot/LabelRes_Cpt"),    // the frame size
         QStringLiteral("FormPytanie04CzasWysw/Label?_Cpt"), // display-code markers
+        QStringLiteral("FormUstawienia/CheckBoxTB?_Cpt"),  // the toolbar buttons' captions
+        QStringLiteral("FormUstawienia/CheckBoxTB??_Cpt"),
+        QStringLiteral("FormUstawienia/PanelExampleText_Cpt"), // the font sample
+        QStringLiteral("FormUstawienia/LabelApplicationName_Cpt"), // the program's path
+        QStringLiteral("FormInformacje/LabelWWW_Cpt"),     // addresses
+        QStringLiteral("FormInformacje/LabelMail_Cpt"),
+        QStringLiteral("FormDotation/LabelBank_Cpt"),      // the account holder
     };
-    const QString full = section + u'/' + key;
-    for (const QString& pattern : patterns)
-        if (QRegularExpression::fromWildcard(pattern, Qt::CaseSensitive)
-                .match(full)
-                .hasMatch())
-            return true;
-    return false;
+    return matchesAny(patterns, section, key);
 }
 
 bool hasLetter(const QString& text)
 {
     static const QRegularExpression letter(QStringLiteral("\\p{L}"));
     return letter.match(text).hasMatch();
+}
+
+// A name in capitals (a file type, a bank code) is the same in every language.
+bool isNameInCapitals(const QString& text)
+{
+    static const QRegularExpression capitals(QStringLiteral("^[A-Z0-9]{2,}$"));
+    return capitals.match(QString(text).remove(u'&')).hasMatch();
 }
 
 // The keys a window's components need: "section/key" with the text they show now.
@@ -132,7 +169,7 @@ QList<NeededKey> neededKeys(QWidget* window, int formCode)
     const QString section = window->objectName();
     const QStringList fixedUp = FixedUpKeys(formCode);
     const auto need = [&](const QString& key, const QString& text) {
-        if (hasLetter(text) && !fixedUp.contains(key) && !textlessByDesign(section, key))
+        if (hasLetter(text) && !isNameInCapitals(text) && !fixedUp.contains(key) && !textlessByDesign(section, key))
             keys.append({section, key, text});
     };
     if (window->isWindow())
@@ -179,6 +216,13 @@ TEST_F(LanguageFiles, EveryComponentTextOfEveryWindowIsInBothFiles)
             windows.append({dialogs.back().get(), dialogs.back()->formCode()});
     }
 
+    // Every form code that translates something has its window here.
+    QList<int> codes;
+    for (const auto& [window, code] : windows)
+        codes.append(code);
+    for (int code = 1; code <= 121; code = code == 16 ? 101 : code + 1)
+        EXPECT_TRUE(codes.contains(code)) << "no window of form code " << code;
+
     for (const char* file : {"english.slg", "polski.slg"}) {
         const IniFile language(shippedFile(file));
         QStringList missing;
@@ -197,6 +241,261 @@ TEST_F(LanguageFiles, EveryComponentTextOfEveryWindowIsInBothFiles)
                                        << "window section, key and the text shown now):\n"
                                        << missing.join(u'\n').toStdString();
     }
+}
+
+// A text that a window shows and a language file sets: the component's key in the
+// window's section, where the file keeps the text, and the text shown now.
+struct ShownText {
+    QString key;
+    QString fileSection;
+    QString fileKey;
+    QString shown;
+    bool operator==(const ShownText&) const = default;
+};
+
+struct WindowTexts {
+    QString section;
+    int formCode;
+    QList<ShownText> texts;
+};
+
+// The hint as the user sees it: for an action without a hint of its own, the tool tip
+// Qt makes from its caption.
+QString shownHint(const QObject* component)
+{
+    const QString hint = ComponentHint(component);
+    if (const auto* action = qobject_cast<const QAction*>(component); action && hint.isEmpty())
+        return action->toolTip();
+    return hint;
+}
+
+QList<ShownText> shownTexts(QWidget* window)
+{
+    const QString section = window->objectName();
+    QList<ShownText> texts = {{QStringLiteral("Form_Cpt"), section, QStringLiteral("Form_Cpt"), window->windowTitle()}};
+    for (QObject* component : FormComponents(window)) {
+        const QString name = component->objectName();
+        const int tag = component->property(ComponentTagProperty).toInt();
+        QString captionSection = section;
+        QString captionKey = name + QLatin1String("_Cpt");
+        if (tag == OkButtonTag || tag == CancelButtonTag) {
+            captionSection = QStringLiteral("StdButtons");
+            captionKey = tag == OkButtonTag ? QStringLiteral("OK") : QStringLiteral("Anuluj");
+        } else if (tag == OperationZoneTag) {
+            captionSection = QStringLiteral("SelectionZone");
+        }
+        if (HasCaptionKey(component))
+            texts.append({name + QLatin1String("_Cpt"), captionSection, captionKey, ComponentCaption(component)});
+        if (HasHintKey(component))
+            texts.append({name + QLatin1String("_Hnt"), section, name + QLatin1String("_Hnt"), shownHint(component)});
+    }
+    return texts;
+}
+
+// Texts the program makes from the file's text: the numbered items from their stem, the
+// default format with its name, the skip items with their lengths, the playback
+// buttons' hints with their keys.
+bool madeFromFileText(const QString& section, const QString& key)
+{
+    static const QStringList patterns = {
+        QStringLiteral("FormTavimor/TBXZakl0_Cpt"),
+        QStringLiteral("FormTavimor/TBXZaklPrzejdz0_Cpt"),
+        QStringLiteral("FormTavimor/TBXMonitor1_Cpt"),
+        QStringLiteral("FormTavimor/TBXActiveSubtitlesFormat_Cpt"),
+        QStringLiteral("FormTavimor/TBXPrzewinicieuytkownika*_Cpt"),
+        QStringLiteral("FormTavimor/TBXTBShowSubs_Hnt"),
+        QStringLiteral("FormMP/TBXItem*_Hnt"),
+        QStringLiteral("FormMP/KVTrackBarVolume_Hnt"),
+    };
+    return matchesAny(patterns, section, key);
+}
+
+// Every text the file sets (not empty, not fixed up from other texts) is the text shown;
+// the number of texts so checked.
+int expectTextsOfFile(const WindowTexts& window, const IniFile& file, const char* fileName)
+{
+    const QStringList fixedUp = FixedUpKeys(window.formCode);
+    int checked = 0;
+    for (const ShownText& text : window.texts) {
+        const QString expected = file.readString(text.fileSection, text.fileKey);
+        if (expected.isEmpty() || fixedUp.contains(text.key) || madeFromFileText(window.section, text.key))
+            continue;
+        EXPECT_EQ(text.shown, expected) << fileName << " [" << window.section.toStdString() << "] "
+                                        << text.key.toStdString();
+        ++checked;
+    }
+    return checked;
+}
+
+// Switching the language at run time changes the texts of every window built, and
+// switching back gives every window its first texts again.
+TEST_F(LanguageFiles, SwitchingTheLanguageChangesEveryWindow)
+{
+    start();
+    // Every translated window as the program shows it in the current language: the
+    // control panels after their next showing, the playlist shown, each dialog made and
+    // translated as its opener makes it.
+    const auto everyWindow = [this] {
+        FormControlPanel->show();
+        FormControlPanel->hide();
+        FormPlayLista->show();
+        std::vector<WindowTexts> windows;
+        for (const auto& [window, code] : longLivedWindows())
+            windows.push_back({window->objectName(), code, shownTexts(window)});
+        for (const auto& make : dialogFactories()) {
+            const std::unique_ptr<TavimorDialog> dialog(make());
+            EXPECT_TRUE(dialog->ApplyFormLanguage(FormTavimor->Ini.LanguageFile)) << dialog->objectName().toStdString();
+            windows.push_back({dialog->objectName(), dialog->formCode(), shownTexts(dialog.get())});
+        }
+        return windows;
+    };
+    const IniFile englishFile(shippedFile("english.slg"));
+    const IniFile polishFile(shippedFile("polski.slg"));
+    const auto expectFile = [](const std::vector<WindowTexts>& windows, const IniFile& file, const char* name) {
+        for (const WindowTexts& window : windows)
+            EXPECT_GT(expectTextsOfFile(window, file, name), 0) << name << " sets no text of " << window.section.toStdString();
+    };
+
+    // A few texts as they stand, so that a loader reading the files wrongly cannot pass
+    // by comparing a file with itself; the numbered items are numbered once.
+    const auto caption = [](QWidget* window, const char* name) {
+        QObject* component = FindComponent(window, QLatin1String(name));
+        return component ? ComponentCaption(component) : QStringLiteral("<no %1>").arg(QLatin1String(name));
+    };
+    const struct {
+        const char* what;
+        std::function<QString()> text;
+        const char* english;
+        const char* polish;
+    } rows[] = {
+        {"main menu", [&] { return caption(FormTavimor, "TBXPlik1"); }, "&File", "&Plik"},
+        {"numbered item", [&] { return caption(FormTavimor, "TBXZakl3"); }, "Bookmark 3", "Zakładka 3"},
+        {"bookmark 0", [&] { return caption(FormTavimor, "TBXZaklPrzejdz0"); }, "Bookmark 0", "Zakładka 0"},
+        {"monitor item", [&] { return caption(FormTavimor, "TBXMonitor10"); }, "Monitor 10", "Monitor 10"},
+        {"toolbar button", [&] { return caption(FormTavimor, "TBXTBSave"); }, "Save", "Zapisz"},
+        {"twin item", [&] { return caption(FormTavimor, "TBXNowy2"); }, "&New", "Nowy"},
+        {"player window", [&] { return caption(FormMP, "TBXItemPlay"); }, "Play", "Odtwarzaj"},
+        {"panel item from the main window", [&] { return caption(FormControlPanel, "TBXZamknij1"); }, "E&xit",
+         "Za&kończ"},
+        {"slider panel", [&] { return caption(FormControlPanelControls, "SpeedButtonFit"); }, "Fit", "Dopasuj"},
+        {"playlist", [&] { return FormPlayLista->windowTitle(); }, "Playlist", "Playlista"},
+        {"message table", [&] { return LangStr[LangId::CaptionQuestion]; }, "Question", "Pytanie"},
+        {"entry 1", [&] { return LangStr[LangId::ShowSubsHint]; }, "Show subtitles", "Wyświetlaj napisy"},
+    };
+    const auto expectRows = [&](bool english) {
+        for (const auto& row : rows)
+            EXPECT_EQ(row.text(), QString::fromUtf8(english ? row.english : row.polish))
+                << row.what << (english ? " in English" : " in Polish");
+    };
+
+    const std::vector<WindowTexts> first = everyWindow();
+    expectFile(first, englishFile, "english.slg");
+    expectRows(true);
+    for (int round = 0; round < 2; ++round) {
+        // The playlist takes the language at its next showing, or at once when it is open.
+        const bool playlistOpen = round == 1;
+        FormPlayLista->setVisible(playlistOpen);
+        FormTavimor->ApplyChosenLanguage(programDir() + QStringLiteral("/language/polski.slg"));
+        const std::vector<WindowTexts> polish = everyWindow();
+        expectFile(polish, polishFile, "polski.slg");
+        expectRows(false);
+        for (size_t i = 0; i < first.size(); ++i)
+            EXPECT_NE(polish[i].texts, first[i].texts) << first[i].section.toStdString() << " stays in English";
+
+        FormPlayLista->setVisible(playlistOpen);
+        FormTavimor->ApplyChosenLanguage(programDir() + QStringLiteral("/language/english.slg"));
+        const std::vector<WindowTexts> english = everyWindow();
+        expectFile(english, englishFile, "english.slg");
+        expectRows(true);
+        // Back in English every window shows its first texts again, numbered items and
+        // texts made from other texts included.
+        for (size_t i = 0; i < first.size(); ++i) {
+            EXPECT_EQ(english[i].texts.size(), first[i].texts.size()) << first[i].section.toStdString();
+            for (qsizetype t = 0; t < first[i].texts.size() && t < english[i].texts.size(); ++t)
+                EXPECT_EQ(english[i].texts[t].shown, first[i].texts[t].shown)
+                    << "round " << round << ": [" << first[i].section.toStdString() << "] "
+                    << first[i].texts[t].key.toStdString() << " after Polish";
+        }
+    }
+}
+
+class LanguageChooser : public LanguageFiles {
+protected:
+    void SetUp() override
+    {
+        LanguageFiles::SetUp();
+        TFormLanguage::LanguageChosen = false;
+        start();
+    }
+    void TearDown() override
+    {
+        TFormLanguage::LanguageChosen = false;
+        LanguageFiles::TearDown();
+    }
+};
+
+// A name stored in another case is found and selected; OK stores the listed name.
+TEST_F(LanguageChooser, TheCurrentFileIsFoundIgnoringCaseAndOkAppliesTheChoice)
+{
+    FormTavimor->Ini.LanguageFile = QStringLiteral("POLSKI.slg");
+    QString selected;
+    AnswerNextModal<TFormLanguage>([&](TFormLanguage* chooser) {
+        selected = chooser->ListBox1->currentItem()->text();
+        EXPECT_TRUE(chooser->Button2->isEnabled());
+        EXPECT_EQ(chooser->EditLangFileName->text(), TFormLanguage::LangDir + QStringLiteral("polski.slg"));
+        chooser->Button1->click();
+    });
+    FormTavimor->ShowLanguageDialog(false);
+    EXPECT_EQ(selected, "polski.slg");
+    EXPECT_EQ(FormTavimor->Ini.LanguageFile, "polski.slg");
+    EXPECT_EQ(ComponentCaption(FindComponent(FormTavimor, QStringLiteral("TBXPlik1"))), "&Plik");
+    EXPECT_TRUE(FormControlPanel->LanguagePending);
+}
+
+// Forced mode: no Cancel, and neither Escape nor the title bar closes the chooser until
+// OK was pressed once in this run; a double click on an entry is OK, on the empty
+// list nothing.
+TEST_F(LanguageChooser, ForcedModeOffersNoWayOutButOk)
+{
+    TFormLanguage chooser(FormTavimor);
+    chooser.Button2->setEnabled(false);
+    chooser.LabelLangFile->setText(QStringLiteral("english.slg"));
+    chooser.open();
+    ASSERT_TRUE(chooser.isVisible());
+    chooser.reject();
+    EXPECT_FALSE(chooser.close());
+    EXPECT_TRUE(chooser.isVisible());
+
+    chooser.ListBox1->setCurrentRow(-1);
+    chooser.ListBox1DblClick(); // nothing under the mouse
+    EXPECT_TRUE(chooser.isVisible());
+
+    chooser.ListBox1->setCurrentRow(0);
+    emit chooser.ListBox1->itemDoubleClicked(chooser.ListBox1->item(0));
+    EXPECT_FALSE(chooser.isVisible());
+    EXPECT_EQ(chooser.result(), QDialog::Accepted);
+    EXPECT_TRUE(TFormLanguage::LanguageChosen);
+
+    // Once a language was chosen, a later forced chooser may be closed.
+    TFormLanguage again(FormTavimor);
+    again.Button2->setEnabled(false);
+    again.open();
+    EXPECT_TRUE(again.close());
+}
+
+// An empty language folder: nothing to choose, OK disabled, the edit empty.
+TEST_F(LanguageChooser, AnEmptyFolderLeavesNothingToChoose)
+{
+    for (const QString& name : QDir(programDir() + QStringLiteral("/language")).entryList(QDir::Files))
+        QFile::remove(programDir() + QStringLiteral("/language/") + name);
+    TFormLanguage chooser(FormTavimor);
+    chooser.LabelLangFile->setText(QStringLiteral("english.slg"));
+    chooser.open();
+    EXPECT_EQ(chooser.ListBox1->count(), 0);
+    EXPECT_FALSE(chooser.Button1->isEnabled());
+    EXPECT_TRUE(chooser.EditLangFileName->text().isEmpty());
+    chooser.Button2->click();
+    EXPECT_EQ(chooser.result(), QDialog::Rejected);
 }
 
 } // namespace

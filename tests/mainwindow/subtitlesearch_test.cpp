@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -393,6 +394,28 @@ TEST_F(SearchWindow, QuickTitleChangesAskForTheLastTitleOnce)
     waitForSubtitles();
     EXPECT_EQ(server.requests, QStringList({"/plugin/SzukajTytulow.xml?sid=TavimorPlayer&t=Tom",
                                             "/plugin/SzukajNapisow.xml?sid=TavimorPlayer&to=Other&tp="}));
+}
+
+// The service's home and a title's IMDB page open in the browser, and only web addresses.
+TEST(SearchWindowLinks, OpenOnlyWebAddressesThroughTheDesktop)
+{
+    ScopedFakePlatform platform;
+    TAppInfo appInfo;
+    TFormSubtitlesSearch form(appInfo, SearchAddresses{"https://zelvo.example", "https://zelvo.example/a/",
+                                                       "https://brekko.example/q", "https://brekko.example/"});
+    form.LabelWWWClick();
+    form.SetServiceIndex(ServiceBrekko);
+    form.LabelWWWClick();
+
+    QTreeWidget* titles = form.ListViewTitlesBK;
+    const QSignalBlocker quiet(titles); // no subtitle list is asked for
+    for (const char* imdb : {"https://imdb.example/tt1", "file:///etc/passwd", "javascript:x", ""}) {
+        auto* item = new QTreeWidgetItem(titles, {"title", "tytuł", QString::fromUtf8(imdb)});
+        titles->setCurrentItem(item);
+        form.ListViewTitlesBKDblClick();
+    }
+    EXPECT_EQ(platform.urls.opened, QList<QUrl>({QUrl("https://zelvo.example"), QUrl("https://brekko.example/"),
+                                                 QUrl("https://imdb.example/tt1")}));
 }
 
 // --- The download command of the main window ----------------------------------------------
