@@ -743,7 +743,7 @@ ActionState TFormTavimor::CurrentActionState() const
 {
     ActionState state;
     state.movieLoaded = isMovieLoaded();
-    state.subtitlesOpen = !SubtitleFileName.isEmpty();
+    state.subtitlesOpen = !Document.FileName.isEmpty();
     state.fullScreen = FullScreen;
     state.editorVisible = PanelTxtVideoOver && !PanelTxtVideoOver->isHidden();
     state.modified = SynEdit && SynEdit->modified();

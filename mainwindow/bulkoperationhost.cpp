@@ -113,7 +113,7 @@ LineRange TFormTavimor::GetOperationRange(int zone)
 bool TFormTavimor::ValidateOperationRange(int first, int& end, bool allowAsText)
 {
     // The check skips the header of a SubStation Alpha text.
-    engineContext.SubtitleFormat = SubtitleFormat;
+    engineContext.SubtitleFormat = Document.Format;
     return BulkFrame().ValidateOperationRange(first, end, allowAsText);
 }
 

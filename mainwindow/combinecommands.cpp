@@ -28,8 +28,8 @@
 
 QString TFormTavimor::chooseFileToCombine(const QString& titleSuffix)
 {
-    if (QFileInfo(SubtitleFileName).isFile())
-        Open->setDirectory(QFileInfo(SubtitleFileName).absolutePath());
+    if (QFileInfo(Document.FileName).isFile())
+        Open->setDirectory(QFileInfo(Document.FileName).absolutePath());
     else if (isMovieLoaded())
         Open->setDirectory(QFileInfo(Player->FileName()).absolutePath());
     else
@@ -82,15 +82,15 @@ void TFormTavimor::SplitSubtitlesAtTime(double duration, const QString& moviePat
     if (!EnsureFrameRate())
         return;
     // Dialogue lines are read by the fields the scan finds.
-    if (SubtitleFormat == FormatSsa)
+    if (Document.Format == FormatSsa)
         ScanSsaStyles(*SynEdit, true);
     const int splitLine = SplitLineAtDuration(*SynEdit, Fps, duration);
     if (splitLine >= SynEdit->lineCount() - 3)
         return;
 
     const QStringList whole = SynEdit->lines();
-    const int format = SubtitleFormat;
-    const TextFormat textFormat = SubtitleTextFormat;
+    const int format = Document.Format;
+    const TextFormat textFormat = Document.FileTextFormat;
     // A SubStation Alpha text keeps its header (everything before the first Dialogue line)
     // in both parts.
     int headerEnd = 0;
@@ -105,8 +105,8 @@ void TFormTavimor::SplitSubtitlesAtTime(double duration, const QString& moviePat
     if (fromNextPart) {
         MarkSubtitlesSaved(); // the first part is not written
     } else {
-        if (!SubtitleFileName.isEmpty())
-            Save->setDirectory(QFileInfo(SubtitleFileName).absolutePath());
+        if (!Document.FileName.isEmpty())
+            Save->setDirectory(QFileInfo(Document.FileName).absolutePath());
         SaveSubtitlesAs(RemoveFileExtension(moviePath) + QStringLiteral(".txt"));
     }
     Zamknijplikznapisami1Click();
@@ -114,8 +114,8 @@ void TFormTavimor::SplitSubtitlesAtTime(double duration, const QString& moviePat
         return; // the save question was cancelled: the first part stays
 
     SynEdit->setLines(whole);
-    SubtitleFormat = format;
-    SubtitleTextFormat = textFormat;
+    Document.Format = format;
+    Document.FileTextFormat = textFormat;
     {
         BulkOperationScope scope(BulkFrame());
         DeleteLineRun(*SynEdit, headerEnd, splitLine);
@@ -123,7 +123,7 @@ void TFormTavimor::SplitSubtitlesAtTime(double duration, const QString& moviePat
     }
     if (format == FormatSsa)
         ScanSsaStyles(*SynEdit, true);
-    engineContext.SubtitleFormat = SubtitleFormat;
+    engineContext.SubtitleFormat = Document.Format;
     ShiftSubtitleTimes(nullptr, -duration, true);
     if (fromNextPart)
         MarkSubtitlesSaved();
@@ -148,13 +148,13 @@ void TFormTavimor::MergeTextFileClick()
     // anywhere once the subtitles were re-timed.
     const double position = isMovieLoaded() ? Player->CurrentPosition() : 0;
     const bool paused = isMovieLoaded() && Player->PlayState() == 1;
-    if (!((paused && position > lastStart) || (position > 0 && SubtitlesRetimed))) {
+    if (!((paused && position > lastStart) || (position > 0 && Document.Retimed))) {
         AppInfo->MessageBox(LangStr[LangId::MergeSubsInfo], LangStr[LangId::CaptionInformation],
                             MsgBox::IconInformation);
         return;
     }
 
-    QString secondFile = FindNextVolumeFile(SubtitleFileName, false, false);
+    QString secondFile = FindNextVolumeFile(Document.FileName, false, false);
     if (secondFile.isEmpty())
         secondFile =
             chooseFileToCombine(QStringLiteral(" (") + LangStr[LangId::MergeSubsInfoNPart] + QStringLiteral(")"));
@@ -166,19 +166,19 @@ void TFormTavimor::MergeTextFileClick()
 
     TFormPytanie20SelectFirstLine dialog(this);
     dialog.ApplyFormLanguage(Ini.LanguageFile);
-    dialog.Fill(secondPart, SubtitlesRetimed);
+    dialog.Fill(secondPart, Document.Retimed);
     if (dialog.ShowModal() != ModalResult::Ok)
         return;
     const int chosen = qMax(0, dialog.SelectedLine());
 
     // The second part is prepared apart and joins the document as one undo step.
     MemoryEditor added(secondPart);
-    if (SubtitlesRetimed && !dialog.IgnoreRetiming()) {
-        if (RetimedByTwoPoints)
+    if (Document.Retimed && !dialog.IgnoreRetiming()) {
+        if (Document.RetimedByTwoPoints)
             RetimeLinear(added, Fps, 0, added.lineCount(), LastRetimeAnchors.startMovie, LastRetimeAnchors.endMovie,
                          LastRetimeAnchors.startSubtitle, LastRetimeAnchors.endSubtitle, this);
         else
-            ChangeSubtitlesFps(added, LastFpsChange.source, LastFpsChange.target, 0, added.lineCount(), this);
+            ChangeSubtitlesFps(added, Document.LastFpsChange.source, Document.LastFpsChange.target, 0, added.lineCount(), this);
     }
     int from = chosen;
     double start = 0;
@@ -186,7 +186,7 @@ void TFormTavimor::MergeTextFileClick()
         ShiftSubtitles(added, Fps, position - start, true, true, 0, added.lineCount(), this, true);
 
     int target = 0;
-    if (SubtitleFormat == FormatSsa) {
+    if (Document.Format == FormatSsa) {
         ScanSsaStyles(added, true);
         target = qMax(0, ssaDesc.FirstDialogueLine);
     }
@@ -203,7 +203,7 @@ void TFormTavimor::MergeTextFileClick()
         SynEdit->insertText(joined);
         scope.Cancel();
     }
-    if (SubtitleFormat == FormatSsa)
+    if (Document.Format == FormatSsa)
         ScanSsaStyles(*SynEdit, true);
     SetEditorCaret(*SynEdit, emptyLine, 0);
     SynEdit->setTopLine(emptyLine + 1 - 3);

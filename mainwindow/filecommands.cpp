@@ -1,4 +1,4 @@
-// Subtitle file commands of the main window: the document state, opening, saving with
+// Subtitle file commands of the main window: opening the document, saving it with
 // backups and the movie-information line, auto-save, New, Close and Exit.
 #include "mainwindow/delaymeasurement.h"
 #include "mainwindow/formtavimor.h"
@@ -74,7 +74,7 @@ void TFormTavimor::setOpenSubsTicked(bool ticked)
 
 void TFormTavimor::tickOpenSubsFromFile()
 {
-    setOpenSubsTicked(isFile(SubtitleFileName));
+    setOpenSubsTicked(isFile(Document.FileName));
 }
 
 void TFormTavimor::showModifiedState()
@@ -87,8 +87,8 @@ void TFormTavimor::showModifiedState()
 void TFormTavimor::MarkSubtitlesSaved()
 {
     SynEdit->setModified(false);
-    LabelFileName->setText(SubtitleFileName.isEmpty() ? untitledName() : SubtitleFileName);
-    LabelFileSize->setText(u'(' + TAppInfo::FormatSize(double(TAppInfo::FileSize(SubtitleFileName)), false) + u')');
+    LabelFileName->setText(Document.FileName.isEmpty() ? untitledName() : Document.FileName);
+    LabelFileSize->setText(u'(' + TAppInfo::FormatSize(double(TAppInfo::FileSize(Document.FileName)), false) + u')');
     showModifiedState();
 }
 
@@ -135,15 +135,15 @@ void TFormTavimor::OpenSubtitleFile(const QString& path, bool checkOtherVersions
         return;
     }
 
-    SubtitlesRetimed = false;
-    RetimedByTwoPoints = false;
-    SubtitleFormat = 0;
-    LoadedSubtitleFormat = 0;
+    Document.Retimed = false;
+    Document.RetimedByTwoPoints = false;
+    Document.Format = 0;
+    Document.LoadedFormat = 0;
     if (SubtitleDisplayOn())
         Wywietlajnapisy1Click();
     ResyncSubtitles = true;
     SynEdit->setText(text);
-    SubtitleTextFormat = format;
+    Document.FileTextFormat = format;
 
     if (!isMovieLoaded() && PanelTxtVideoOver->isHidden()) {
         ShowEditorLayout(true, true);
@@ -153,25 +153,25 @@ void TFormTavimor::OpenSubtitleFile(const QString& path, bool checkOtherVersions
     if (!PanelTxtVideoOver->isHidden())
         Skokdoliniizaktualnklatkfilmu1Click();
 
-    SubtitleFileName = QFileInfo(file).absoluteFilePath();
-    LabelFileName->setText(SubtitleFileName);
-    AddRecentSubtitleFile(SubtitleFileName);
+    Document.FileName = QFileInfo(file).absoluteFilePath();
+    LabelFileName->setText(Document.FileName);
+    AddRecentSubtitleFile(Document.FileName);
 
     if (ShowSubtitlesOnLoad() && isMovieLoaded() && !SubtitleDisplayOn())
         Wywietlajnapisy1Click();
 
     MarkSubtitlesSaved();
-    Ini.LastMovieSubtitleFilename = SubtitleFileName;
+    Ini.LastMovieSubtitleFilename = Document.FileName;
 
     // The scan comes before the format detection, so that the Dialogue lines of a
     // SubStation Alpha text count as its first subtitle.
-    ScanSsaStyles(*SynEdit, !HasExtension(SubtitleFileName, QStringLiteral("ssa")));
+    ScanSsaStyles(*SynEdit, !HasExtension(Document.FileName, QStringLiteral("ssa")));
     // The default line format follows the first subtitle of the text.
     int index = 0;
     int code = 0;
     double start = 0, end = 0;
     QString subtitle;
-    int lineFormat = DefaultSubtitlesFormat;
+    int lineFormat = Document.DefaultFormat;
     if (FindNextSubtitle(*SynEdit, Fps, index, start, end, subtitle, 30) == 1 &&
         ParseSubtitleLine(SynEdit->line(index - 1), Fps, code, start, end, subtitle) == 1 && code != FormatNone)
         lineFormat = code;
@@ -184,10 +184,10 @@ void TFormTavimor::OpenSubtitleFile(const QString& path, bool checkOtherVersions
     FocusSubtitleEditor();
     wait.reset();
 
-    const int fileFormat = FormatCodeOfExtension(SubtitleFileName);
+    const int fileFormat = FormatCodeOfExtension(Document.FileName);
     if (fileFormat != 0) {
-        SubtitleFormat = fileFormat;
-        LoadedSubtitleFormat = fileFormat;
+        Document.Format = fileFormat;
+        Document.LoadedFormat = fileFormat;
     }
     if (fileFormat == FormatSubRip || fileFormat == FormatSami) {
         const QString item = fileFormat == FormatSubRip ? ItemCaption("TBXSRTSubRippImport", "SubRipp (SRT)")
@@ -206,7 +206,7 @@ void TFormTavimor::OpenSubtitleFile(const QString& path, bool checkOtherVersions
     }
 
     setOpenSubsTicked(true);
-    AppInfo->TotalSubtitlesSize += double(TAppInfo::FileSize(SubtitleFileName));
+    AppInfo->TotalSubtitlesSize += double(TAppInfo::FileSize(Document.FileName));
     SynEditChange();
 }
 
@@ -236,8 +236,8 @@ bool TFormTavimor::QuerySaveSubtitles()
     }
     ScanSsaStyles(*SynEdit, true);
     SynEditStatusChange();
-    SubtitlesRetimed = false;
-    RetimedByTwoPoints = false;
+    Document.Retimed = false;
+    Document.RetimedByTwoPoints = false;
     setOpenSubsTicked(false);
     return true;
 }
@@ -248,8 +248,8 @@ void TFormTavimor::Open1Click()
     if (QuerySaveSubtitles()) {
         tickOpenSubsFromFile();
         const QString remembered = Open->directory().absolutePath();
-        if (isFile(SubtitleFileName))
-            Open->setDirectory(QFileInfo(SubtitleFileName).absolutePath());
+        if (isFile(Document.FileName))
+            Open->setDirectory(QFileInfo(Document.FileName).absolutePath());
         else if (isMovieLoaded())
             Open->setDirectory(QFileInfo(Player->FileName()).absolutePath());
         else
@@ -275,12 +275,12 @@ void TFormTavimor::SpeedButtonOpenMouseUp(Qt::MouseButton button)
 
 bool TFormTavimor::SubtitleFormatChanged() const
 {
-    return ::SubtitleFormatChanged(SubtitleFormat, LoadedSubtitleFormat);
+    return ::SubtitleFormatChanged(Document.Format, Document.LoadedFormat);
 }
 
 bool TFormTavimor::Zapisz1Click()
 {
-    if (SubtitleFileName.isEmpty() || SubtitleFormatChanged())
+    if (Document.FileName.isEmpty() || SubtitleFormatChanged())
         return ZapiszJako1Click();
     BackupSubtitleFile();
     bool savedElsewhere = false;
@@ -293,18 +293,18 @@ bool TFormTavimor::Zapisz1Click()
 
 bool TFormTavimor::ZapiszJako1Click()
 {
-    QString folder = SubtitleFileName.isEmpty() ? QString() : QFileInfo(SubtitleFileName).absolutePath();
+    QString folder = Document.FileName.isEmpty() ? QString() : QFileInfo(Document.FileName).absolutePath();
     if (!SubtitleFolderExists(folder))
         folder = isMovieLoaded() ? QFileInfo(Player->FileName()).absolutePath() : QString();
     Save->setDirectory(folder);
     const QString base = isMovieLoaded() ? QFileInfo(Player->FileName()).fileName()
-                                       : (SubtitleFileName.isEmpty() ? untitledName() : SubtitleFileName);
+                                       : (Document.FileName.isEmpty() ? untitledName() : Document.FileName);
     return SaveSubtitlesAs(RemoveFileExtension(base) + QStringLiteral(".txt"));
 }
 
 bool TFormTavimor::SaveSubtitlesAs(const QString& proposedName)
 {
-    const bool ssa = SubtitleFormat == FormatSsa;
+    const bool ssa = Document.Format == FormatSsa;
     Save->selectNameFilter(Save->nameFilters().value(ssa ? 2 : 0));
     Save->setDefaultSuffix(ssa ? QStringLiteral("ssa") : QStringLiteral("txt"));
     Save->selectFile(RemoveFileExtension(proposedName));
@@ -321,14 +321,14 @@ bool TFormTavimor::SaveSubtitlesAs(const QString& proposedName)
     if (Ini.AttachMovieInfo)
         InsertMovieInfoLine();
     TextFormat used;
-    if (!TextFile::write(chosen, TextFile::joinLines(SynEdit->lines()), SubtitleTextFormat, nullptr, &used)) {
+    if (!TextFile::write(chosen, TextFile::joinLines(SynEdit->lines()), Document.FileTextFormat, nullptr, &used)) {
         ask(LangId::FileSubstituteError, LangId::CaptionError, MsgBox::IconError);
         return false;
     }
-    SubtitleTextFormat = used;
-    SubtitleFileName = chosen;
+    Document.FileTextFormat = used;
+    Document.FileName = chosen;
     MarkSubtitlesSaved();
-    LoadedSubtitleFormat = FormatCodeOfExtension(chosen);
+    Document.LoadedFormat = FormatCodeOfExtension(chosen);
     ScanSsaStyles(*SynEdit, true);
     return true;
 }
@@ -338,8 +338,8 @@ bool TFormTavimor::WriteSubtitleFile(bool quiet, bool* savedElsewhere)
     if (Ini.AttachMovieInfo)
         InsertMovieInfoLine();
     TextFormat used;
-    if (TextFile::write(SubtitleFileName, TextFile::joinLines(SynEdit->lines()), SubtitleTextFormat, nullptr, &used)) {
-        SubtitleTextFormat = used;
+    if (TextFile::write(Document.FileName, TextFile::joinLines(SynEdit->lines()), Document.FileTextFormat, nullptr, &used)) {
+        Document.FileTextFormat = used;
         return true;
     }
     if (quiet)
@@ -350,7 +350,7 @@ bool TFormTavimor::WriteSubtitleFile(bool quiet, bool* savedElsewhere)
     AppInfo->MessageBox(message, LangStr[LangId::CaptionInformation], MsgBox::IconInformation);
     Save->setDirectory(Ini.SubtitlesFolder);
     const bool saved =
-        SaveSubtitlesAs(QDir(Ini.SubtitlesFolder).filePath(QFileInfo(SubtitleFileName).fileName()));
+        SaveSubtitlesAs(QDir(Ini.SubtitlesFolder).filePath(QFileInfo(Document.FileName).fileName()));
     if (savedElsewhere)
         *savedElsewhere = saved;
     return false;
@@ -359,7 +359,7 @@ bool TFormTavimor::WriteSubtitleFile(bool quiet, bool* savedElsewhere)
 void TFormTavimor::BackupSubtitleFile()
 {
     if (Ini.CreateBackupFile)
-        ::BackupSubtitleFile(SubtitleFileName, Ini.BackupFileCount);
+        ::BackupSubtitleFile(Document.FileName, Ini.BackupFileCount);
 }
 
 void TFormTavimor::BuildMovieInfo()
@@ -379,7 +379,7 @@ void TFormTavimor::InsertMovieInfoLine()
     if (MovieInfoLine.isEmpty())
         BuildMovieInfo();
     int target = 0;
-    if (SubtitleFormat == FormatSsa) {
+    if (Document.Format == FormatSsa) {
         // Above the first Dialogue line as the text stands now; none, no information line.
         ScanSsaStyles(*SynEdit, true);
         target = ssaDesc.FirstDialogueLine;
@@ -392,7 +392,7 @@ void TFormTavimor::InsertMovieInfoLine()
 void TFormTavimor::TimerAutoSaveTimer()
 {
     // Never an untitled text, and never a converted text into the file of its old format.
-    if (!SynEdit->modified() || SubtitleFileName.isEmpty() || SubtitleFormatChanged())
+    if (!SynEdit->modified() || Document.FileName.isEmpty() || SubtitleFormatChanged())
         return;
     BackupSubtitleFile();
     if (WriteSubtitleFile(true))
@@ -411,10 +411,10 @@ void TFormTavimor::Zamknijplikznapisami1Click()
     BuildMovieInfo();
     SetSubtitleTracking(false);
     Ini.LastMovieSubtitleFilename.clear();
-    SubtitleFileName.clear();
-    SubtitleTextFormat = TextFormat::newText();
-    SubtitleFormat = 0;
-    LoadedSubtitleFormat = 0;
+    Document.FileName.clear();
+    Document.FileTextFormat = TextFormat::newText();
+    Document.Format = 0;
+    Document.LoadedFormat = 0;
     SynEdit->setLines({});
     MarkSubtitlesSaved();
 }

@@ -9,6 +9,7 @@
 #include "mainwindow/toolbars.h"
 #include "mainwindow/bulkoperation.h"
 #include "mainwindow/displaymodes.h"
+#include "mainwindow/subtitledocument.h"
 #include "platform/core/textfile.h"
 #include "playback/audiostreams.h"
 #include "settings/tini.h"
@@ -70,15 +71,17 @@ public:
     explicit TFormTavimor(QWidget* parent = nullptr);
     ~TFormTavimor() override;
 
+    // --- The subjects the window owns ----------------------------------------------
+    // The subtitle document: the file the editor's lines came from (LabelFileName shows
+    // it), how that file is stored, its formats and its re-timing.
+    SubtitleDocument Document;
+
     // --- State shared with the rest of the program ---------------------------------
     QIcon AppIconCopy;              // the application icon, shown by the tray icon
     QString BaseCaption;            // the caption set by the first showing
     bool BulkOperationRunning = false;
     bool ResyncSubtitles = false;   // the subtitle scheduler searches again from the top
     double Fps = 0;                 // frame rate in use (0 until known)
-    int SubtitleFormat = 0;         // format code of the editor text
-    int LoadedSubtitleFormat = 0;   // format code of the file as loaded
-    int DefaultSubtitlesFormat = 0; // setting [Settings] DefaultSubtitlesFormat
     bool Closing = false;           // closing or handing over: player events are ignored
     bool Terminating = false;       // this copy quits: the first showing does nothing
     bool TransformQuiet = false;
@@ -147,11 +150,7 @@ public:
     void FormDestroy();
 
     // --- File commands (filecommands.cpp, recentfiles menu in recentmenu.cpp) ---------
-    // The subtitle document: the editor's lines, the file they came from (empty for an
-    // untitled text; LabelFileName shows it) and how that file is stored.
-    QString SubtitleFileName;
-    TextFormat SubtitleTextFormat;
-    // The file label's size beside it and the subtitle file dialogs (filemenu.cpp).
+    // The size beside the file label and the subtitle file dialogs (filemenu.cpp).
     QLabel* LabelFileSize = nullptr;
     QFileDialog* Open = nullptr; // open dialog of subtitle files
     QFileDialog* Save = nullptr; // save dialog of subtitle files

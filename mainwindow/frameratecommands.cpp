@@ -37,7 +37,7 @@ QString DefaultFormatHint(const QString& caption)
 
 void TFormTavimor::SetDefaultFormat(int format)
 {
-    DefaultSubtitlesFormat = format;
+    Document.DefaultFormat = format;
     const QString caption = DefaultFormatCaption(LangStr[LangId::TBXActiveSubtitlesFormat], format);
     Action(QStringLiteral("TBXActiveSubtitlesFormat"))->setText(caption);
     Action(QStringLiteral("TBXTBDefaultFormat"))->setToolTip(DefaultFormatHint(caption));
@@ -63,11 +63,11 @@ void TFormTavimor::FRM_MPL1Click()
 
 void TFormTavimor::SpeedButtonFRM_MPLClick()
 {
-    TFormPytanie14SetFormat dialog(DefaultSubtitlesFormat, this);
+    TFormPytanie14SetFormat dialog(Document.DefaultFormat, this);
     dialog.ApplyFormLanguage(Ini.LanguageFile);
     if (dialog.ShowModal() == ModalResult::Ok)
-        DefaultSubtitlesFormat = dialog.Format();
-    SetDefaultFormat(DefaultSubtitlesFormat);
+        Document.DefaultFormat = dialog.Format();
+    SetDefaultFormat(Document.DefaultFormat);
 }
 
 void TFormTavimor::Znajdramk1Click()

@@ -11,8 +11,5 @@ QString LoadedMainIconTheme;
 QString LoadedNavigatorIconTheme;
 QString LoadedPlaylistIconTheme;
 QString HelpFile;
-bool SubtitlesRetimed = false;
-FpsChange LastFpsChange;
-bool RetimedByTwoPoints = false;
 int LastOperationZone = 0;
 int LastFindKind = 0;

@@ -21,17 +21,6 @@ extern QString LoadedNavigatorIconTheme;
 extern QString LoadedPlaylistIconTheme;
 // The program's help file: the contents page of its HTML help.
 extern QString HelpFile;
-// The subtitles were re-timed (frame-rate change or two-point re-timing) since they were
-// opened; cleared when subtitles are opened or dropped.
-extern bool SubtitlesRetimed;
-// The last frame-rate change of the subtitles (source and target rate), which the merge
-// of a next part applies again; and whether the last re-timing was the two-point one.
-struct FpsChange {
-    double source = 0;
-    double target = 0;
-};
-extern FpsChange LastFpsChange;
-extern bool RetimedByTwoPoints;
 // The range the last operation of this run took (0 the selection, 1 from the caret line
 // to the end, 2 from the first line to the caret line); every operation dialog opens on it.
 extern int LastOperationZone;

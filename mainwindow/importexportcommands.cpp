@@ -129,13 +129,13 @@ bool TFormTavimor::ImportSubtitleFile(int format)
         return false;
     }
     // The raw text is the document of the imported file until it is converted.
-    SubtitlesRetimed = false;
+    Document.Retimed = false;
     ResyncSubtitles = true;
     SynEdit->setText(text);
-    SubtitleTextFormat = textFormat;
-    SubtitleFileName = QFileInfo(path).absoluteFilePath();
-    SubtitleFormat = format;
-    LoadedSubtitleFormat = format;
+    Document.FileTextFormat = textFormat;
+    Document.FileName = QFileInfo(path).absoluteFilePath();
+    Document.Format = format;
+    Document.LoadedFormat = format;
     MarkSubtitlesSaved();
 
     if (ConvertSubtitleFormat(nullptr, true, false)) {
@@ -210,7 +210,7 @@ bool TFormTavimor::ExportSubtitleFile(int format)
         }
         scope.Cancel(); // the editor did not change
     }
-    if (!TextFile::write(path, TextFile::joinLines(list), SubtitleTextFormat)) {
+    if (!TextFile::write(path, TextFile::joinLines(list), Document.FileTextFormat)) {
         AppInfo->MessageBox(LangStr[LangId::FileSubstituteError], LangStr[LangId::CaptionError], MsgBox::IconError);
         return false;
     }

@@ -60,7 +60,7 @@ void TFormTavimor::ApplyChosenLanguage(const QString& fileName)
         ApplyLanguage(FormFSProgress, FormCode::TimeDisplay, Ini.LanguageFile);
     if (FormPlayLista && FormPlayLista->isVisible())
         ApplyLanguage(FormPlayLista, FormCode::PlayList, Ini.LanguageFile);
-    SetDefaultFormat(DefaultSubtitlesFormat);
+    SetDefaultFormat(Document.DefaultFormat);
     UpdateUserRewindCaptions();
     ShowEditorLayout(Ini.EditorEnabled, false);
     QApplication::restoreOverrideCursor();

@@ -45,7 +45,7 @@ void MainWindowPorts::setBusyCursor(bool busy)
 
 QString MainWindowPorts::subtitleFilePath() const
 {
-    return main_.SubtitleFileName; // empty for untitled subtitles
+    return main_.Document.FileName; // empty for untitled subtitles
 }
 
 int MainWindowPorts::editorLineCount() const
@@ -55,7 +55,7 @@ int MainWindowPorts::editorLineCount() const
 
 int MainWindowPorts::subtitleFormat() const
 {
-    return main_.SubtitleFormat;
+    return main_.Document.Format;
 }
 
 void MainWindowPorts::openSubtitleFile(const QString& path)

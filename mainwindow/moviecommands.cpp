@@ -189,7 +189,7 @@ bool TFormTavimor::OpenVideoFile(const QString& givenPath, bool checkOtherSubtit
     }
     // Subtitles loaded before the movie (given with it on the command line, or opened
     // while no movie was open) are shown as loaded subtitles are.
-    if (!SubtitleFileName.isEmpty() && ShowSubtitlesOnLoad() && !w.subtitleDisplayOn())
+    if (!Document.FileName.isEmpty() && ShowSubtitlesOnLoad() && !w.subtitleDisplayOn())
         w.toggleSubtitleDisplay();
 
     // The start position: the last movie's, or the one its per-movie file holds.
@@ -478,8 +478,8 @@ void TFormTavimor::Otwrzplikwideo1Click(QObject* sender)
         folder = Ini.MoviesFolder;
     else if (isMovieLoaded())
         folder = QFileInfo(Player->FileName()).absolutePath();
-    else if (!SubtitleFileName.isEmpty() && QFileInfo(SubtitleFileName).isFile())
-        folder = QFileInfo(SubtitleFileName).absolutePath();
+    else if (!Document.FileName.isEmpty() && QFileInfo(Document.FileName).isFile())
+        folder = QFileInfo(Document.FileName).absolutePath();
     OpenVideo->setDirectory(folder);
 
     if (OpenVideo->exec() == QDialog::Accepted && !OpenVideo->selectedFiles().isEmpty()) {

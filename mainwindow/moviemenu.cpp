@@ -44,7 +44,7 @@ void TFormTavimor::insertMovieTime(bool asEnd)
     if (FullScreen || !Player || !EnsureFrameRate())
         return;
     const MovieTimeOptions options{Ini.ReactionSpeed, Ini.ReactionForEndFrameToo, Ini.LeaveFramesDifference,
-                                   Ini.AfterInsertCursorDown, DefaultSubtitlesFormat};
+                                   Ini.AfterInsertCursorDown, Document.DefaultFormat};
     InsertMovieTime(*SynEdit, Fps, Player->CurrentPosition(), asEnd ? MovieTimeField::End : MovieTimeField::Start,
                     options);
     ResyncSubtitles = true;

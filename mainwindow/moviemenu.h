@@ -14,7 +14,7 @@ struct MovieTimeOptions {
     bool reactionForEndToo = false; // ReactionForEndFrameToo: and off an inserted end
     bool keepDisplayTime = true;    // LeaveFramesDifference: a new start moves the end along
     bool caretDown = false;         // AfterInsertCursorDown: the caret goes to the next line
-    int defaultFormat = 3;          // DefaultSubtitlesFormat: the format of a plain-text line
+    int defaultFormat = 3;          // Document.DefaultFormat: the format of a plain-text line
 };
 
 enum class MovieTimeField { Start, End };

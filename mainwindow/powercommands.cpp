@@ -147,8 +147,8 @@ QString TFormTavimor::WriteRecoveryCopy()
 {
     if (!SynEdit->modified())
         return QString();
-    const QString path = RecoveryCopyPath(SubtitleFileName, untitledName(), Ini.SubtitlesFolder);
-    if (path.isEmpty() || !TextFile::write(path, TextFile::joinLines(SynEdit->lines()), SubtitleTextFormat))
+    const QString path = RecoveryCopyPath(Document.FileName, untitledName(), Ini.SubtitlesFolder);
+    if (path.isEmpty() || !TextFile::write(path, TextFile::joinLines(SynEdit->lines()), Document.FileTextFormat))
         return QString();
     return path;
 }

@@ -176,11 +176,11 @@ void TFormTavimor::GeometryczneOpClick()
         range.first = std::clamp(start.lineNumber - 1, 0, lineCount);
     if (RetimeToMeasuredLine)
         range.end = std::clamp(end.lineNumber, range.first, lineCount);
-    if (SubtitleFormat != FormatSubRip && !ValidateOperationRange(range.first, range.end, false))
+    if (Document.Format != FormatSubRip && !ValidateOperationRange(range.first, range.end, false))
         return;
 
-    SubtitlesRetimed = true;
-    RetimedByTwoPoints = true;
+    Document.Retimed = true;
+    Document.RetimedByTwoPoints = true;
     LastRetimeAnchors = {start.movieTime, end.movieTime, start.subtitleTime, end.subtitleTime};
     BulkOperationScope scope(BulkFrame());
     RetimeLinear(*SynEdit, Fps, range.first, range.end, start.movieTime, end.movieTime, start.subtitleTime,

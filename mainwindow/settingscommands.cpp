@@ -240,7 +240,7 @@ TIni TFormTavimor::CurrentSettings() const
         ini.TimePosOnFS_YPos = FormFSProgress->GetPosY();
     }
     ini.AutoTurnOffComputer = CheckOf(OwnItem("TBXTBShDown"), ini.AutoTurnOffComputer);
-    ini.DefaultSubtitlesFormat = DefaultSubtitlesFormat;
+    ini.DefaultSubtitlesFormat = Document.DefaultFormat;
     ini.DelaySubtitleOn = TimerNowyTekst->interval();
     if (FormMessage)
         ini.MessageBoxPos = FormMessage->Position;

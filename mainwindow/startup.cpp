@@ -284,7 +284,7 @@ void TFormTavimor::FormShow()
 
     registerPlaylistFileType();
 
-    SetDefaultFormat(DefaultSubtitlesFormat);
+    SetDefaultFormat(Document.DefaultFormat);
     AddRecentMovie(QString());
     AddRecentSubtitleFile(QString());
     // The sliders take the values in effect, the subtitle font's size among them.

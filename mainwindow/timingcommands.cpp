@@ -58,7 +58,7 @@ bool TFormTavimor::ConvertSubtitleFormat(QObject*, bool lockZone, bool quiet)
         range = GetOperationRange(dialog->Zone());
     }
     // An imported SubRip or SAMI text is no list of subtitle lines yet.
-    if (SubtitleFormat != FormatSami && SubtitleFormat != FormatSubRip &&
+    if (Document.Format != FormatSami && Document.Format != FormatSubRip &&
         !ValidateOperationRange(range.first, range.end, false))
         return false;
 
@@ -75,13 +75,13 @@ bool TFormTavimor::ConvertSubtitleFormat(QObject*, bool lockZone, bool quiet)
         engineContext.SsaMarginV = AppInfo->SsaMarginV;
         engineContext.SsaPlayResY = AppInfo->SsaPlayResY;
     }
-    engineContext.SubtitleFormat = SubtitleFormat;
+    engineContext.SubtitleFormat = Document.Format;
 
     BulkOperationScope scope(BulkFrame());
     const bool converted = ConvertSubtitles(*SynEdit, Fps, target, range.first, range.end, this, quiet);
     // A cancelled SAMI import leaves its text as it was loaded, with its format.
     if (converted) {
-        SubtitleFormat = target;
+        Document.Format = target;
         engineContext.SubtitleFormat = target;
         SetDefaultFormat(target);
         SynEdit->setModified(true);
@@ -160,9 +160,9 @@ void TFormTavimor::Zmianailociklateknasekund1Click()
     // A refused change re-timed nothing, so a merge must not repeat it.
     if (!ChangeSubtitlesFps(*SynEdit, source, target, range.first, range.end, this))
         return;
-    SubtitlesRetimed = true;
-    RetimedByTwoPoints = false;
-    LastFpsChange = {source, target};
+    Document.Retimed = true;
+    Document.RetimedByTwoPoints = false;
+    Document.LastFpsChange = {source, target};
     scope.End(range.first, range.end);
 }
 

@@ -101,7 +101,7 @@ protected:
         w = FormTavimor;
         w->Ini.AttachMovieInfo = false;
         w->SetFrameRate(25);
-        SubtitlesRetimed = false;
+        w->Document.Retimed = false;
     }
     void TearDown() override
     {
@@ -120,8 +120,8 @@ protected:
     {
         w->SynEdit->setLines(lines);
         w->SynEdit->document()->clearUndoRedoStacks();
-        w->SubtitleFileName = fileName;
-        w->SubtitleFormat = format;
+        w->Document.FileName = fileName;
+        w->Document.Format = format;
         w->MarkSubtitlesSaved();
     }
     int undoSteps()
@@ -189,9 +189,9 @@ TEST_F(CombineFiles, ImportsInEveryEncodingAndExportsBackInTheSameOne)
         const QString source = put(QString::fromLatin1(c.name), *c.text, c.stored);
         ASSERT_TRUE(import(c.format, source));
         EXPECT_EQ(w->SynEdit->lines(), *c.imported);
-        EXPECT_EQ(w->SubtitleFormat, FormatMpl2);
-        EXPECT_EQ(w->LoadedSubtitleFormat, c.format);
-        EXPECT_EQ(w->SubtitleTextFormat.encoding, c.stored.encoding);
+        EXPECT_EQ(w->Document.Format, FormatMpl2);
+        EXPECT_EQ(w->Document.LoadedFormat, c.format);
+        EXPECT_EQ(w->Document.FileTextFormat.encoding, c.stored.encoding);
 
         const QString exported = file(QStringLiteral("out-") + QString::fromLatin1(c.name));
         answerFileDialog(exported);
@@ -282,7 +282,7 @@ TEST_F(CombineFiles, CancelledConversionRemovesTheImportedText)
     AnswerNextModal<TFormPytanie01Konwert>([](TFormPytanie01Konwert* d) { d->Button2Click(); });
     EXPECT_FALSE(w->ImportSubtitleFile(FormatSubRip));
     EXPECT_EQ(w->SynEdit->lines(), QStringList{""});
-    EXPECT_TRUE(w->SubtitleFileName.isEmpty());
+    EXPECT_TRUE(w->Document.FileName.isEmpty());
     EXPECT_FALSE(w->SynEdit->modified());
 }
 
@@ -339,8 +339,8 @@ TEST_F(CombineFiles, SplittingSavesTheFirstPartAndKeepsTheRestShiftedAsTheNewTex
         ASSERT_TRUE(TextFile::read(firstFile, saved, format));
         EXPECT_EQ(TextFile::splitLines(saved), c.firstPart);
         EXPECT_EQ(w->SynEdit->lines(), c.secondPart);
-        EXPECT_TRUE(w->SubtitleFileName.isEmpty());
-        EXPECT_EQ(w->SubtitleFormat, c.format);
+        EXPECT_TRUE(w->Document.FileName.isEmpty());
+        EXPECT_EQ(w->Document.Format, c.format);
         EXPECT_TRUE(w->SynEdit->modified());
     }
 }
@@ -350,13 +350,13 @@ TEST_F(CombineFiles, SplittingWithTheQuestionsCancelledKeepsTheFirstPart)
     const QStringList text{"{25}{50}A", "{200}{225}B", "{275}{300}C", "{300}{325}D", "{400}{425}E"};
     openMovie(7);
     load(text, put(QStringLiteral("cancel.txt"), text.join(u'\n')));
-    const QByteArray before = TestFiles::readBytes(w->SubtitleFileName);
+    const QByteArray before = TestFiles::readBytes(w->Document.FileName);
     answerFileDialog(QString());
     answerBox(QMessageBox::Cancel);
     w->Action("TBXSplitTextFile")->trigger();
     EXPECT_EQ(w->SynEdit->lines(), QStringList{"{25}{50}A"});
-    EXPECT_EQ(w->SubtitleFileName, file(QStringLiteral("cancel.txt")));
-    EXPECT_EQ(TestFiles::readBytes(w->SubtitleFileName), before);
+    EXPECT_EQ(w->Document.FileName, file(QStringLiteral("cancel.txt")));
+    EXPECT_EQ(TestFiles::readBytes(w->Document.FileName), before);
 
     // A movie that ends after the last subtitle leaves nothing to split.
     load(text);
@@ -385,9 +385,9 @@ TEST_F(CombineFiles, MergingPutsTheNextPartAtTheMoviePositionAsOneUndoStep)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first.size() * 10 + c.retimed * 2 + c.ignore);
         load(c.first, put(QStringLiteral("part1.txt"), c.first.join(u'\n')));
-        SubtitlesRetimed = c.retimed;
-        RetimedByTwoPoints = false;
-        LastFpsChange = {25, 50};
+        w->Document.Retimed = c.retimed;
+        w->Document.RetimedByTwoPoints = false;
+        w->Document.LastFpsChange = {25, 50};
         bool noticeShown = false;
         AnswerNextModal<TFormPytanie20SelectFirstLine>([&](TFormPytanie20SelectFirstLine* d) {
             noticeShown = !d->PanelFPSInfo->isHidden();
@@ -399,7 +399,7 @@ TEST_F(CombineFiles, MergingPutsTheNextPartAtTheMoviePositionAsOneUndoStep)
         EXPECT_EQ(noticeShown, c.retimed);
         EXPECT_EQ(w->SynEdit->lines(), c.first + c.added);
         EXPECT_EQ(w->SynEdit->caret().line, 3);
-        EXPECT_EQ(w->SubtitleFileName, file(QStringLiteral("part1.txt")));
+        EXPECT_EQ(w->Document.FileName, file(QStringLiteral("part1.txt")));
         EXPECT_TRUE(w->SynEdit->modified());
         EXPECT_EQ(undoSteps(), 1);
         EXPECT_EQ(w->SynEdit->lines(), c.first);

@@ -134,7 +134,7 @@ TEST_F(FileCommands, OpeningSetsTheCodesOfTheExtension)
         {"none.txt", "no subtitle here\n", true, 1, 2, {}}, // keeps the previous default
     };
     for (const auto& c : cases) {
-        form->DefaultSubtitlesFormat = 2;
+        form->Document.DefaultFormat = 2;
         const QString path = put(c.name, c.bytes);
         QStringList boxes;
         if (!c.boxes.isEmpty())
@@ -142,9 +142,9 @@ TEST_F(FileCommands, OpeningSetsTheCodesOfTheExtension)
         else if (QByteArray(c.name).endsWith(".srt"))
             cancelFrameRateQuestion();
         form->OpenSubtitleFile(path, false, true, false, c.convertWithoutAsking);
-        EXPECT_EQ(form->SubtitleFormat, c.subtitleFormat) << c.name;
-        EXPECT_EQ(form->LoadedSubtitleFormat, c.subtitleFormat) << c.name;
-        EXPECT_EQ(form->DefaultSubtitlesFormat, c.defaultFormat) << c.name;
+        EXPECT_EQ(form->Document.Format, c.subtitleFormat) << c.name;
+        EXPECT_EQ(form->Document.LoadedFormat, c.subtitleFormat) << c.name;
+        EXPECT_EQ(form->Document.DefaultFormat, c.defaultFormat) << c.name;
         EXPECT_EQ(boxes, c.boxes) << c.name;
         EXPECT_EQ(form->LabelFileName->text(), path) << c.name;
         EXPECT_EQ(form->Ini.LastMovieSubtitleFilename, path) << c.name;
@@ -172,7 +172,7 @@ TEST_F(FileCommands, FailedOpenLeavesTheDocument)
     EXPECT_TRUE(boxes[0].contains(u"/proc/self/mem")) << boxes[0].toStdString();
     EXPECT_EQ(form->SynEdit->lines(), lines);
     EXPECT_TRUE(form->SynEdit->modified());
-    EXPECT_EQ(form->SubtitleFormat, 5);
+    EXPECT_EQ(form->Document.Format, 5);
     EXPECT_EQ(form->LabelFileName->text(), path);
     EXPECT_TRUE(form->Action("TBXTBOpenSubs")->isChecked());
 }
@@ -286,13 +286,13 @@ TEST_F(FileCommands, SaveQuestionCancelKeepsDocumentAndTick)
     EXPECT_EQ(form->LabelFileName->text(), path);
     EXPECT_EQ(form->SynEdit->lineCount(), 2);
     EXPECT_TRUE(form->Action("TBXTBOpenSubs")->isChecked());
-    EXPECT_EQ(form->SubtitleFormat, 1);
+    EXPECT_EQ(form->Document.Format, 1);
 
     answerBox(QMessageBox::No);
     form->Zamknijplikznapisami1Click();
     EXPECT_EQ(form->LabelFileName->text(), "Napisy.txt");
     EXPECT_EQ(form->SynEdit->lines(), QStringList{""});
-    EXPECT_EQ(form->SubtitleFormat, 0);
+    EXPECT_EQ(form->Document.Format, 0);
     EXPECT_TRUE(form->Ini.LastMovieSubtitleFilename.isEmpty());
 }
 
@@ -323,7 +323,7 @@ TEST_F(FileCommands, AutoSaveSkips)
         if (c.doc != Unmodified)
             edit("{3}{4}b");
         if (c.doc == Converted)
-            form->SubtitleFormat = 3;
+            form->Document.Format = 3;
         form->TimerAutoSaveTimer();
         EXPECT_EQ(TestFiles::readBytes(path) != before, c.written) << c.name;
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), c.written ? 2 : 1) << c.name; // with its backup

@@ -435,7 +435,7 @@ TEST_F(MovieMenuInTheProgram, TheReTimingStretchesTheMeasuredLinesOntoTheMovie)
     EXPECT_DOUBLE_EQ(EndDelayMeasurement.movieTime, 3012);
 
     // Only the lines from the start point's to the end point's.
-    RetimedByTwoPoints = false;
+    FormTavimor->Document.RetimedByTwoPoints = false;
     AnswerNextModal<TFormPytanie02Geom>([](TFormPytanie02Geom* d) {
         d->CheckBoxFromCL->setChecked(true);
         d->CheckBoxToCL->setChecked(true);
@@ -446,7 +446,7 @@ TEST_F(MovieMenuInTheProgram, TheReTimingStretchesTheMeasuredLinesOntoTheMovie)
     EXPECT_EQ(editor().line(1), u"{1538}{1588}Start"_s);
     EXPECT_EQ(editor().line(3), u"{75300}{75350}End"_s);
     EXPECT_EQ(editor().line(4), lines[4]);
-    EXPECT_TRUE(RetimedByTwoPoints);
+    EXPECT_TRUE(FormTavimor->Document.RetimedByTwoPoints);
     EXPECT_DOUBLE_EQ(LastRetimeAnchors.endMovie, 3012);
     EXPECT_TRUE(RetimeFromMeasuredLine && RetimeToMeasuredLine);
     editor().undo(); // one step

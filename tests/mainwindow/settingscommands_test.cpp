@@ -71,7 +71,7 @@ TEST_F(SettingsOnWindows, StoredValuesReachTheWindowsAndComeBackInTheNextRun)
     EXPECT_EQ(w.SynEdit->font().pointSize(), 13);
     EXPECT_EQ(w.TimerNowyTekst->interval(), 40);
     EXPECT_EQ(FormMessage->Position, 1);
-    EXPECT_EQ(w.DefaultSubtitlesFormat, 5);
+    EXPECT_EQ(w.Document.DefaultFormat, 5);
     EXPECT_EQ(FormFSProgress->GetPosX(), 300);
     EXPECT_EQ(FormFSProgress->GetPosY(), 200);
     EXPECT_EQ(w.pos(), QPoint(120, 130));

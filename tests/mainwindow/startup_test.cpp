@@ -78,7 +78,7 @@ TEST_F(MainWindowStart, FirstShowingRunsOnce)
     EXPECT_EQ(FormMessage->EnableCount, 1);
     EXPECT_FALSE(FormControlPanel->IgnoreSliderEvents);
     EXPECT_TRUE(FormTavimor->Timer->isActive());
-    EXPECT_EQ(FormTavimor->DefaultSubtitlesFormat, 3);
+    EXPECT_EQ(FormTavimor->Document.DefaultFormat, 3);
     EXPECT_EQ(LangStr[LangId::CaptionQuestion], QStringLiteral("Question"));
 
     FormTavimor->hide();

@@ -461,7 +461,7 @@ TEST(DownloadCommand, StoresTheChoicesAndOpensTheUnpackedFile)
         EXPECT_EQ(form->Ini.ServiceIndex, c.service);
         EXPECT_EQ(form->Ini.AutoOpenSubs, c.open);
         EXPECT_EQ(form->Ini.OtherDirectory, QStringLiteral("/elsewhere"));
-        EXPECT_EQ(form->SubtitleFileName, c.open ? unpacked : QString()) << c.open;
+        EXPECT_EQ(form->Document.FileName, c.open ? unpacked : QString()) << c.open;
         EXPECT_EQ(AppInfo->ModalCount, 0);
         form->Zamknijplikznapisami1Click();
         form->Ini.OtherDirectory = dir.path();

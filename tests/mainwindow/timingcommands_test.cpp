@@ -79,8 +79,8 @@ TEST_F(SubtitleCommands, ConvertingRewritesTheRangeAsOneStepAndMarksTheFormat)
         d->Button1Click();
     });
     w->Action("TBXKonwertujformatnapisw1")->trigger();
-    EXPECT_EQ(w->SubtitleFormat, FormatMpl2);
-    EXPECT_EQ(w->DefaultSubtitlesFormat, FormatMpl2);
+    EXPECT_EQ(w->Document.Format, FormatMpl2);
+    EXPECT_EQ(w->Document.DefaultFormat, FormatMpl2);
     EXPECT_TRUE(w->SynEdit->modified());
     expectChange({"[10][20]A", "[30][40]B", "[50][60]C"}, 1, MicroDvd);
 }
@@ -96,13 +96,13 @@ TEST_F(SubtitleCommands, CancelledConversionChangesNothing)
 TEST_F(SubtitleCommands, QuietConversionImportsSubRipWithoutAskingOrChecking)
 {
     load({"1", "00:00:01,000 --> 00:00:02,000", "Hello", "", "2", "00:00:03,000 --> 00:00:04,000", "World"});
-    w->SubtitleFormat = FormatSubRip;
-    w->DefaultSubtitlesFormat = FormatTimeHH;
+    w->Document.Format = FormatSubRip;
+    w->Document.DefaultFormat = FormatTimeHH;
     EXPECT_TRUE(w->ConvertSubtitleFormat(nullptr, true, true));
     EXPECT_EQ(w->SynEdit->lines(), (QStringList{"{25}{50}Hello", "{75}{100}World"}));
     EXPECT_TRUE(question->askedLines.isEmpty());
-    EXPECT_EQ(w->SubtitleFormat, FormatMicroDvd);
-    EXPECT_EQ(w->DefaultSubtitlesFormat, FormatMicroDvd);
+    EXPECT_EQ(w->Document.Format, FormatMicroDvd);
+    EXPECT_EQ(w->Document.DefaultFormat, FormatMicroDvd);
     EXPECT_TRUE(w->SynEdit->modified());
 }
 
@@ -114,13 +114,13 @@ TEST_F(SubtitleCommands, CancelledSamiImportKeepsTheFormatAndTheModifiedFlag)
                            "--></STYLE></HEAD><BODY>", "<SYNC Start=1000><P Class=ENCC>Hello",
                            "<SYNC Start=1000><P Class=PLPC>Witaj", "</BODY></SAMI>"};
     load(sami);
-    w->SubtitleFormat = FormatSami;
-    w->DefaultSubtitlesFormat = FormatTimeH;
+    w->Document.Format = FormatSami;
+    w->Document.DefaultFormat = FormatTimeH;
     answer<TFormPytanie18SAMIconvert>([](TFormPytanie18SAMIconvert* d) { d->reject(); });
     EXPECT_FALSE(w->ConvertSubtitleFormat(nullptr, true, true));
     EXPECT_EQ(w->SynEdit->lines(), sami);
-    EXPECT_EQ(w->SubtitleFormat, FormatSami);
-    EXPECT_EQ(w->DefaultSubtitlesFormat, FormatTimeH);
+    EXPECT_EQ(w->Document.Format, FormatSami);
+    EXPECT_EQ(w->Document.DefaultFormat, FormatTimeH);
     EXPECT_FALSE(w->SynEdit->modified());
 }
 
@@ -201,8 +201,8 @@ TEST_F(SubtitleCommands, DisplayTimesUseTheDialogsExtraSecondsOnlyMeanwhile)
 
 TEST_F(SubtitleCommands, FrameRateChangeRetimesAndIsRememberedForMerges)
 {
-    SubtitlesRetimed = false;
-    RetimedByTwoPoints = true;
+    w->Document.Retimed = false;
+    w->Document.RetimedByTwoPoints = true;
     answer<TFormPytanie06ZmianaFPSNap>([](TFormPytanie06ZmianaFPSNap* d) {
         d->ComboBoxFpsAct->setEditText(QStringLiteral("25"));
         d->ComboBoxFpsDest->setEditText(QStringLiteral("50"));
@@ -211,17 +211,17 @@ TEST_F(SubtitleCommands, FrameRateChangeRetimesAndIsRememberedForMerges)
     });
     w->Action("TBXZmianailociklateknasekund1")->trigger();
     expectChange({"{50}{100}A", "{150}{200}B", "{250}{300}C"}, 1, MicroDvd);
-    EXPECT_TRUE(SubtitlesRetimed);
-    EXPECT_FALSE(RetimedByTwoPoints);
-    EXPECT_EQ(LastFpsChange.source, 25);
-    EXPECT_EQ(LastFpsChange.target, 50);
+    EXPECT_TRUE(w->Document.Retimed);
+    EXPECT_FALSE(w->Document.RetimedByTwoPoints);
+    EXPECT_EQ(w->Document.LastFpsChange.source, 25);
+    EXPECT_EQ(w->Document.LastFpsChange.target, 50);
     EXPECT_EQ(w->Fps, 25); // the rate in use stays
 }
 
 TEST_F(SubtitleCommands, FrameRateChangeStoppedAtTheCheckLeavesTheMemory)
 {
     load({"{25}{50}A", "bad", "{75}{100}B"});
-    SubtitlesRetimed = false;
+    w->Document.Retimed = false;
     question->reply = LineErrorAnswer::Break;
     answer<TFormPytanie06ZmianaFPSNap>([](TFormPytanie06ZmianaFPSNap* d) {
         d->ComboBoxFpsAct->setEditText(QStringLiteral("25"));
@@ -230,7 +230,7 @@ TEST_F(SubtitleCommands, FrameRateChangeStoppedAtTheCheckLeavesTheMemory)
         d->Button1Click();
     });
     w->Zmianailociklateknasekund1Click();
-    EXPECT_FALSE(SubtitlesRetimed);
+    EXPECT_FALSE(w->Document.Retimed);
     EXPECT_EQ(w->SynEdit->line(0), "{25}{50}A");
 }
 
@@ -290,7 +290,7 @@ TEST_F(SubtitleCommands, DefaultFormatCaptionNamesTheFormat)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         w->SetDefaultFormat(c.code);
-        EXPECT_EQ(w->DefaultSubtitlesFormat, c.code);
+        EXPECT_EQ(w->Document.DefaultFormat, c.code);
         EXPECT_EQ(w->Action("TBXActiveSubtitlesFormat")->text(), QString::fromUtf8(c.caption));
         EXPECT_EQ(w->Action("TBXTBDefaultFormat")->toolTip(),
                   QString::fromUtf8(c.caption).remove(u'&') + QStringLiteral(" (Ctrl+~)"));
@@ -314,7 +314,7 @@ TEST_F(SubtitleCommands, DefaultFormatDialogStoresTheChoiceOnlyOnOk)
             ok ? d->Button1Click() : d->Button2Click();
         });
         w->Action("TBXActiveSubtitlesFormat")->trigger();
-        EXPECT_EQ(w->DefaultSubtitlesFormat, c.expected);
+        EXPECT_EQ(w->Document.DefaultFormat, c.expected);
         EXPECT_TRUE(w->Action("TBXActiveSubtitlesFormat")->text().endsWith(
             LangStr[c.expected == FormatSsa ? LangId::FormatNameSSA : LangId::FormatNameMPL2]));
     }

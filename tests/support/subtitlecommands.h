@@ -42,7 +42,7 @@ protected:
         w->SynEdit->document()->clearUndoRedoStacks();
         w->SynEdit->setModified(false);
         w->SynEdit->setCaret({1, 1});
-        w->SubtitleFormat = FormatMicroDvd;
+        w->Document.Format = FormatMicroDvd;
     }
     // Undoes every step of the history: how many there were.
     int undoSteps()
