@@ -42,7 +42,7 @@ struct Editing {
     Editing()
     {
         form = std::make_unique<TFormTavimor>();
-        form->Fps = 25;
+        form->Movie.Fps = 25;
         editor = form->SynEdit;
         // The editor alone on screen, still wired to the window's handlers.
         editor->setParent(nullptr);

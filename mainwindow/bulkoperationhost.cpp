@@ -119,7 +119,7 @@ bool TFormTavimor::ValidateOperationRange(int first, int& end, bool allowAsText)
 
 bool TFormTavimor::EnsureFrameRate()
 {
-    if (Fps != 0)
+    if (Movie.Fps != 0)
         return true;
     TFormPytanie09OkreslFPS dialog(this);
     dialog.ApplyFormLanguage(Ini.LanguageFile);

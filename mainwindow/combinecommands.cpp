@@ -84,7 +84,7 @@ void TFormTavimor::SplitSubtitlesAtTime(double duration, const QString& moviePat
     // Dialogue lines are read by the fields the scan finds.
     if (Document.Format == FormatSsa)
         ScanSsaStyles(*SynEdit, true);
-    const int splitLine = SplitLineAtDuration(*SynEdit, Fps, duration);
+    const int splitLine = SplitLineAtDuration(*SynEdit, Movie.Fps, duration);
     if (splitLine >= SynEdit->lineCount() - 3)
         return;
 
@@ -133,7 +133,7 @@ void TFormTavimor::MergeTextFileClick()
 {
     if (!EnsureFrameRate())
         return;
-    const double rate = Fps > 0 ? Fps : 25;
+    const double rate = Movie.Fps > 0 ? Movie.Fps : 25;
 
     // The start of the last subtitle; a start of 0 may be a placeholder, so once more
     // from where the search ended.
@@ -175,15 +175,17 @@ void TFormTavimor::MergeTextFileClick()
     MemoryEditor added(secondPart);
     if (Document.Retimed && !dialog.IgnoreRetiming()) {
         if (Document.RetimedByTwoPoints)
-            RetimeLinear(added, Fps, 0, added.lineCount(), LastRetimeAnchors.startMovie, LastRetimeAnchors.endMovie,
-                         LastRetimeAnchors.startSubtitle, LastRetimeAnchors.endSubtitle, this);
+            RetimeLinear(added, Movie.Fps, 0, added.lineCount(), LastRetimeAnchors.startMovie,
+                         LastRetimeAnchors.endMovie, LastRetimeAnchors.startSubtitle, LastRetimeAnchors.endSubtitle,
+                         this);
         else
-            ChangeSubtitlesFps(added, Document.LastFpsChange.source, Document.LastFpsChange.target, 0, added.lineCount(), this);
+            ChangeSubtitlesFps(added, Document.LastFpsChange.source, Document.LastFpsChange.target, 0,
+                               added.lineCount(), this);
     }
     int from = chosen;
     double start = 0;
     if (FindNextSubtitle(added, rate, from, start, end, text, 10) == 1)
-        ShiftSubtitles(added, Fps, position - start, true, true, 0, added.lineCount(), this, true);
+        ShiftSubtitles(added, Movie.Fps, position - start, true, true, 0, added.lineCount(), this, true);
 
     int target = 0;
     if (Document.Format == FormatSsa) {

@@ -130,7 +130,7 @@ void TFormTavimor::Kursywa1Click()
         EngineBeep();
         return;
     }
-    const double fps = Fps == 0 ? 25.0 : Fps;
+    const double fps = Movie.Fps == 0 ? 25.0 : Movie.Fps;
     int code;
     double start, end;
     QString text;
@@ -176,7 +176,7 @@ void TFormTavimor::Znajdszybkinapis1Click()
     dialog.ApplyFormLanguage(Ini.LanguageFile);
     dialog.EditBreakSec->setText(AppInfo->QuickSubtitleTime);
     dialog.CheckBoxNa30->setChecked(AppInfo->QuickSubtitleFor30);
-    if (dialog.ShowModalWithFps(Fps) != ModalResult::Ok)
+    if (dialog.ShowModalWithFps(Movie.Fps) != ModalResult::Ok)
         return;
     AppInfo->QuickSubtitleTime = dialog.EditBreakSec->text();
     AppInfo->QuickSubtitleFor30 = dialog.CheckBoxNa30->isChecked();
@@ -203,7 +203,7 @@ void TFormTavimor::Znajdd1Click()
     TFormPytanie07ZnajdzPrzerwe dialog(this);
     dialog.ApplyFormLanguage(Ini.LanguageFile);
     dialog.EditBreakSec->setText(AppInfo->BreakFindValue);
-    if (dialog.ShowModalWithFps(Fps) != ModalResult::Ok)
+    if (dialog.ShowModalWithFps(Movie.Fps) != ModalResult::Ok)
         return;
     AppInfo->BreakFindValue = dialog.EditBreakSec->text();
     ContinueGapSearch();
@@ -215,7 +215,7 @@ void TFormTavimor::ContinueFastSubtitleSearch()
         return;
     {
         const WaitCursor wait;
-        FindFastSubtitle(*SynEdit, Fps, ReadDecimal(AppInfo->QuickSubtitleTime), SynEdit->caret().line - 1,
+        FindFastSubtitle(*SynEdit, Movie.Fps, ReadDecimal(AppInfo->QuickSubtitleTime), SynEdit->caret().line - 1,
                          SynEdit->lineCount(), AppInfo->QuickSubtitleFor30);
     }
     finderDone(true);
@@ -228,7 +228,7 @@ void TFormTavimor::ContinueGapSearch()
         return;
     {
         const WaitCursor wait;
-        FindSubtitleGap(*SynEdit, Fps, ReadDecimal(AppInfo->BreakFindValue), SynEdit->caret().line - 1,
+        FindSubtitleGap(*SynEdit, Movie.Fps, ReadDecimal(AppInfo->BreakFindValue), SynEdit->caret().line - 1,
                         SynEdit->lineCount());
     }
     finderDone(true);
@@ -254,7 +254,7 @@ void TFormTavimor::ZnajdNieposort1Click()
     {
         const WaitCursor wait;
         // A display time cut to 0 at the next start: that subtitle starts no later.
-        if (FindFastSubtitle(*SynEdit, Fps, 0, SynEdit->caret().line - 1, SynEdit->lineCount(), false))
+        if (FindFastSubtitle(*SynEdit, Movie.Fps, 0, SynEdit->caret().line - 1, SynEdit->lineCount(), false))
             SynEdit->setCaret({1, SynEdit->caret().line + 1});
     }
     finderDone(false);

@@ -172,13 +172,13 @@ void TFormTavimor::OpenSubtitleFile(const QString& path, bool checkOtherVersions
     double start = 0, end = 0;
     QString subtitle;
     int lineFormat = Document.DefaultFormat;
-    if (FindNextSubtitle(*SynEdit, Fps, index, start, end, subtitle, 30) == 1 &&
-        ParseSubtitleLine(SynEdit->line(index - 1), Fps, code, start, end, subtitle) == 1 && code != FormatNone)
+    if (FindNextSubtitle(*SynEdit, Movie.Fps, index, start, end, subtitle, 30) == 1 &&
+        ParseSubtitleLine(SynEdit->line(index - 1), Movie.Fps, code, start, end, subtitle) == 1 && code != FormatNone)
         lineFormat = code;
     SetDefaultFormat(lineFormat);
 
     if (!isMovieLoaded()) {
-        Fps = 0;
+        Movie.Fps = 0;
         AppInfo->Fps = 0;
     }
     FocusSubtitleEditor();
@@ -231,7 +231,7 @@ bool TFormTavimor::QuerySaveSubtitles()
         return false;
     }
     if (!isMovieLoaded()) {
-        Fps = 0;
+        Movie.Fps = 0;
         AppInfo->Fps = 0;
     }
     ScanSsaStyles(*SynEdit, true);
@@ -338,7 +338,8 @@ bool TFormTavimor::WriteSubtitleFile(bool quiet, bool* savedElsewhere)
     if (Ini.AttachMovieInfo)
         InsertMovieInfoLine();
     TextFormat used;
-    if (TextFile::write(Document.FileName, TextFile::joinLines(SynEdit->lines()), Document.FileTextFormat, nullptr, &used)) {
+    if (TextFile::write(Document.FileName, TextFile::joinLines(SynEdit->lines()), Document.FileTextFormat, nullptr,
+                        &used)) {
         Document.FileTextFormat = used;
         return true;
     }
@@ -367,10 +368,10 @@ void TFormTavimor::BuildMovieInfo()
     const QString signature = MovieInfoSignature(
         GetFileVersionText(QCoreApplication::applicationFilePath(), false, false, false, true));
     if (isMovieLoaded()) {
-        SDesc = DescribeMovie(Player->FileName(), Player->SourceWidth(), Player->SourceHeight(), Fps);
-        MovieInfoLine = MovieInfoText(&SDesc, Fps, signature);
+        SDesc = DescribeMovie(Player->FileName(), Player->SourceWidth(), Player->SourceHeight(), Movie.Fps);
+        MovieInfoLine = MovieInfoText(&SDesc, Movie.Fps, signature);
     } else {
-        MovieInfoLine = MovieInfoText(nullptr, Fps, signature);
+        MovieInfoLine = MovieInfoText(nullptr, Movie.Fps, signature);
     }
 }
 
@@ -386,7 +387,7 @@ void TFormTavimor::InsertMovieInfoLine()
         if (target < 0)
             return;
     }
-    ::InsertMovieInfoLine(*SynEdit, target, Fps, MovieInfoLine);
+    ::InsertMovieInfoLine(*SynEdit, target, Movie.Fps, MovieInfoLine);
 }
 
 void TFormTavimor::TimerAutoSaveTimer()

@@ -9,6 +9,7 @@
 #include "mainwindow/toolbars.h"
 #include "mainwindow/bulkoperation.h"
 #include "mainwindow/displaymodes.h"
+#include "mainwindow/moviesession.h"
 #include "mainwindow/subtitledocument.h"
 #include "platform/core/textfile.h"
 #include "playback/audiostreams.h"
@@ -75,13 +76,15 @@ public:
     // The subtitle document: the file the editor's lines came from (LabelFileName shows
     // it), how that file is stored, its formats and its re-timing.
     SubtitleDocument Document;
+    // The open movie: its frame rate in use, length and frame count, the rate detected
+    // when it was opened.
+    MovieSession Movie;
 
     // --- State shared with the rest of the program ---------------------------------
     QIcon AppIconCopy;              // the application icon, shown by the tray icon
     QString BaseCaption;            // the caption set by the first showing
     bool BulkOperationRunning = false;
     bool ResyncSubtitles = false;   // the subtitle scheduler searches again from the top
-    double Fps = 0;                 // frame rate in use (0 until known)
     bool Closing = false;           // closing or handing over: player events are ignored
     bool Terminating = false;       // this copy quits: the first showing does nothing
     bool TransformQuiet = false;
@@ -95,8 +98,6 @@ public:
     QPointer<TMediaPlayerNew> Player; // the player window's control, from the first showing
     // A movie is open in the player (its open state is not 0).
     bool isMovieLoaded() const;
-    double Duration = 0;
-    int FrameCount = 0;
     QPixmap DockBackground;
     bool MinimizedByHotKey = false;
     bool PluginMode = false;        // embedded in a host program

@@ -47,8 +47,8 @@ void TFormTavimor::OkreleniewspczynnikaFPSfilmu1Click()
 {
     TFormPytanie09OkreslFPS dialog(this);
     dialog.ApplyFormLanguage(Ini.LanguageFile);
-    dialog.LabelFPS->setText(QString::number(MovieFps, 'g', QLocale::FloatingPointShortest));
-    dialog.ComboBoxFps->setEditText(QString::number(Fps, 'g', QLocale::FloatingPointShortest));
+    dialog.LabelFPS->setText(QString::number(Movie.DetectedFps, 'g', QLocale::FloatingPointShortest));
+    dialog.ComboBoxFps->setEditText(QString::number(Movie.Fps, 'g', QLocale::FloatingPointShortest));
     dialog.ShowExplanation(false);
     if (dialog.ShowModal() != ModalResult::Ok)
         return;
@@ -76,11 +76,11 @@ void TFormTavimor::Znajdramk1Click()
         return;
     TFormPytanie08PrzejdzDoNapisu dialog(this);
     dialog.ApplyFormLanguage(Ini.LanguageFile);
-    if (dialog.ShowModalWithFps(Fps) != ModalResult::Ok)
+    if (dialog.ShowModalWithFps(Movie.Fps) != ModalResult::Ok)
         return;
     const double time = dialog.Seconds();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    GoToSubtitleAtTime(*SynEdit, Fps, time, 0, SynEdit->lineCount());
+    GoToSubtitleAtTime(*SynEdit, Movie.Fps, time, 0, SynEdit->lineCount());
     QApplication::restoreOverrideCursor();
     if (!SynEdit->hasSelection())
         MoveCaretToSubtitleText(*SynEdit);

@@ -144,7 +144,7 @@ void TFormTavimor::WMRemoteControl(qint64 code, qint64 value)
         else if (value == 3)
             SendToHost(ReportVolume, Ini.Volume);
         return;
-    case Movie:
+    case HostCommand::Movie:
         if (!isMovieLoaded())
             return;
         switch (value) {

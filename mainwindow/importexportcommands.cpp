@@ -203,10 +203,10 @@ bool TFormTavimor::ExportSubtitleFile(int format)
                 notes.movieAviTag = SDesc.AviTag;
                 notes.movieResolution = SDesc.Resolution;
             }
-            ExportSami(*SynEdit, list, Fps, this, sami.title, sami.section, sami.language, sami.languageCountry,
+            ExportSami(*SynEdit, list, Movie.Fps, this, sami.title, sami.section, sami.language, sami.languageCountry,
                        sami.hideTimeAsEmptyLine, notes);
         } else {
-            ExportSrt(*SynEdit, list, Fps, this);
+            ExportSrt(*SynEdit, list, Movie.Fps, this);
         }
         scope.Cancel(); // the editor did not change
     }

@@ -273,23 +273,23 @@ void TFormTavimor::RunKeyCommand(KeyCommand command)
 
 void TFormTavimor::StepFrameForward()
 {
-    if (!isMovieLoaded() || Fps <= 0)
+    if (!isMovieLoaded() || Movie.Fps <= 0)
         return;
     if (FormMessage)
-        FormMessage->ShowInfo(LangStr[LangId::MsgFrameFwd], SeekColour, 1 / Fps);
-    Player->SetCurrentPosition(Player->CurrentPosition() + 1 / Fps);
+        FormMessage->ShowInfo(LangStr[LangId::MsgFrameFwd], SeekColour, 1 / Movie.Fps);
+    Player->SetCurrentPosition(Player->CurrentPosition() + 1 / Movie.Fps);
 }
 
 void TFormTavimor::StepFrameBack()
 {
-    if (!isMovieLoaded() || Fps <= 0)
+    if (!isMovieLoaded() || Movie.Fps <= 0)
         return;
     const double position = Player->CurrentPosition();
     if (position <= 0)
         return;
     if (FormMessage)
-        FormMessage->ShowInfo(LangStr[LangId::MsgFrameRew], SeekColour, -1 / Fps);
-    const float back = float(position) - 1.0f / float(Fps);
+        FormMessage->ShowInfo(LangStr[LangId::MsgFrameRew], SeekColour, -1 / Movie.Fps);
+    const float back = float(position) - 1.0f / float(Movie.Fps);
     Player->SetCurrentPosition(std::max(double(back), 0.0));
 }
 

@@ -153,8 +153,8 @@ void TFormTavimor::TimerTimer()
          w.timeDisplayVisible() || w.controlPanelRect())) {
         const double position = Player->CurrentPosition();
         if (!FullScreen) {
-            w.setStatusPanelText(0, FrameStatusText(position, Fps, FrameCount));
-            w.setStatusPanelText(1, TenthsStatusText(position, Duration));
+            w.setStatusPanelText(0, FrameStatusText(position, Movie.Fps, Movie.FrameCount));
+            w.setStatusPanelText(1, TenthsStatusText(position, Movie.Duration));
         }
         ShowPlaybackPosition(position);
         w.setSeekSliderPosition(TruncToInt(position * 10));

@@ -29,9 +29,6 @@
 #include <QToolBar>
 #include <cmath>
 
-double MovieFps = 0;
-QString MovieCodecTag;
-bool MovieOpening = false;
 double VideoEditorRatio = 0.5;
 
 namespace {
@@ -141,7 +138,7 @@ bool TFormTavimor::OpenVideoFile(const QString& givenPath, bool checkOtherSubtit
 
     for (MovieWindow window : {MovieWindow::Player, MovieWindow::ControlPanel})
         w.setControlChecked(window, QStringLiteral("TBXItemPause"), true);
-    MovieCodecTag = GetAviTag(path);
+    Movie.CodecTag = GetAviTag(path);
     setOpenButtonsChecked(true);
 
     if (Player->OpenState() == 0) {
@@ -156,16 +153,16 @@ bool TFormTavimor::OpenVideoFile(const QString& givenPath, bool checkOtherSubtit
 
     const double fps = DetectMovieFps();
     AppInfo->Fps = fps;
-    Fps = fps;
-    MovieFps = fps;
+    Movie.Fps = fps;
+    Movie.DetectedFps = fps;
 
     updateTrayIcon();
 
     w.silenceMessages(true);
-    MovieOpening = true;
+    Movie.Opening = true;
 
     CountOpenedMovie();
-    ShowDuration(Duration, w);
+    ShowDuration(Movie.Duration, w);
     ClearChapters();
     w.addRecentMovie(path);
     enablePlaybackControls(true);
@@ -195,31 +192,31 @@ bool TFormTavimor::OpenVideoFile(const QString& givenPath, bool checkOtherSubtit
     // The start position: the last movie's, or the one its per-movie file holds.
     int start = 0;
     if (Player->FileName() == Ini.LastMovieFilename)
-        start = RestoredPosition(Ini.MoviePosition, Ini.RestorePosition, Duration).value_or(start);
+        start = RestoredPosition(Ini.MoviePosition, Ini.RestorePosition, Movie.Duration).value_or(start);
 
     const int sourceWidth = Player->SourceWidth();
     const int sourceHeight = Player->SourceHeight();
     if (Ini.Set43RatioInSVCD && sourceHeight != 0 && sourceWidth <= sourceHeight + 3)
         w.fitPictureTo43();
 
-    if (PerMovieSettingsApply(usePerMovieSettings, Ini, Duration)) {
+    if (PerMovieSettingsApply(usePerMovieSettings, Ini, Movie.Duration)) {
         // Only a position the movie's own file holds replaces the last movie's.
         if (LoadMovieSettings(MovieIniPath, w.movieIniHost()))
-            start = RestoredPosition(Ini.MoviePosition, Ini.RestorePosition, Duration).value_or(start);
+            start = RestoredPosition(Ini.MoviePosition, Ini.RestorePosition, Movie.Duration).value_or(start);
         w.applyZoomSlider(Ini.Zoom);
-        UpdateFpsStatusPanel(Fps, MovieFps, w);
-        FrameCount = TruncToInt(Duration * Fps);
+        UpdateFpsStatusPanel(Movie.Fps, Movie.DetectedFps, w);
+        Movie.FrameCount = TruncToInt(Movie.Duration * Movie.Fps);
     }
 
-    if (TruncToInt(Fps + 0.5) <= 1)
+    if (TruncToInt(Movie.Fps + 0.5) <= 1)
         SetFrameRate(DefaultFrameRate);
 
     const MovieFacts facts = movieFacts();
-    const QString details = MovieDetailsText(MovieCodecTag, facts);
-    ShowMovieStatusPanels(MovieCodecTag, facts, w);
+    const QString details = MovieDetailsText(Movie.CodecTag, facts);
+    ShowMovieStatusPanels(Movie.CodecTag, facts, w);
     w.setFileNameCaption(nameWithoutExtension(path), FileExtension(path), details);
 
-    AppInfo->FpsText = FormatFloatDot(Fps, 4);
+    AppInfo->FpsText = FormatFloatDot(Movie.Fps, 4);
     w.buildMovieInfo();
 
     if (start != 0 && !useGivenPosition)
@@ -239,7 +236,7 @@ bool TFormTavimor::OpenVideoFile(const QString& givenPath, bool checkOtherSubtit
         CrashResumeEntry::current().remove();
     Ini.SystemCrashed = true;
 
-    AppInfo->FpsText = FormatFloatDot(Fps, 4);
+    AppInfo->FpsText = FormatFloatDot(Movie.Fps, 4);
 
     w.splitVideoAndEditor();
     VideoEditorRatio = 0.5;
@@ -253,10 +250,10 @@ bool TFormTavimor::OpenVideoFile(const QString& givenPath, bool checkOtherSubtit
     if (Ini.AutoPlayMovie || PluginMode)
         w.startAutoPlayTimer();
 
-    MovieOpening = false;
+    Movie.Opening = false;
     w.setBusyCursor(false);
 
-    if (PerMovieSettingsApply(usePerMovieSettings, Ini, Duration))
+    if (PerMovieSettingsApply(usePerMovieSettings, Ini, Movie.Duration))
         w.selectAudioStream(AudioStreamNumber);
 
     w.startZoomRefreshTimer();
@@ -274,12 +271,12 @@ void TFormTavimor::reportRefusedMovie(const QString& path)
     if (PluginMode) {
         w.sendToHost(HostCodeEvent, HostEventOpenFailed);
     } else if (QFileInfo(path).isFile() && !Ini.GSpotPath.isEmpty() && QFileInfo(Ini.GSpotPath).isFile()) {
-        const QString text = MovieOpenErrorText(path, error, MovieCodecTag, LangStr[LangId::RunGSpotInfo]);
+        const QString text = MovieOpenErrorText(path, error, Movie.CodecTag, LangStr[LangId::RunGSpotInfo]);
         if (w.messageBox(text, LangStr[LangId::CaptionError], MsgBox::YesNoCancel | MsgBox::IconError) ==
             MsgBox::IdYes)
             w.runMediaAnalysisTool(Ini.GSpotPath, path);
     } else if (QFileInfo(path).isFile()) {
-        w.messageBox(MovieOpenErrorText(path, error, MovieCodecTag), LangStr[LangId::CaptionError],
+        w.messageBox(MovieOpenErrorText(path, error, Movie.CodecTag), LangStr[LangId::CaptionError],
                      MsgBox::Ok | MsgBox::IconError);
     }
 }
@@ -320,7 +317,7 @@ void TFormTavimor::CloseVideoFile(bool refreshMovieInfo)
     w.hideSubtitleWindows();
 
     enablePlaybackControls(false);
-    Duration = 0;
+    Movie.Duration = 0;
     ShowDuration(0, w);
     ShowPlaybackPosition(0);
     w.setTimeDisplayProgress(0, 100);
@@ -335,7 +332,7 @@ void TFormTavimor::CloseVideoFile(bool refreshMovieInfo)
 
     MovieIniPath.clear();
     AppInfo->Fps = 0;
-    Fps = 0;
+    Movie.Fps = 0;
 
     w.setMute(Ini.VolumeMute);
     w.silenceMessages(false);
@@ -355,17 +352,17 @@ void TFormTavimor::CloseVideoFile(bool refreshMovieInfo)
 double TFormTavimor::DetectMovieFps()
 {
     Player->SetDisplayMode(1);
-    FrameCount = TruncToInt(Player->Duration());
+    Movie.FrameCount = TruncToInt(Player->Duration());
     Player->SetDisplayMode(0);
-    Duration = Player->Duration();
+    Movie.Duration = Player->Duration();
     const double containerFps = isMovieLoaded() ? Player->backend()->frameRate() : 0.0;
-    return MovieFrameRate(containerFps, FrameCount, Duration);
+    return MovieFrameRate(containerFps, Movie.FrameCount, Movie.Duration);
 }
 
 void TFormTavimor::CountOpenedMovie()
 {
     AppInfo->MovieCount += 1;
-    AppInfo->TotalMovieTime += Duration / 3600;
+    AppInfo->TotalMovieTime += Movie.Duration / 3600;
     AppInfo->TotalMovieSize += double(TAppInfo::FileSize(Player->FileName()));
 }
 
@@ -403,15 +400,15 @@ void TFormTavimor::SetFrameRate(double fps)
 void TFormTavimor::applyFrameRate(double fps)
 {
     MovieWindows& w = Movies();
-    Fps = fps;
+    Movie.Fps = fps;
     AppInfo->Fps = fps;
     AppInfo->FpsText = FormatFloatDot(fps, 4);
-    UpdateFpsStatusPanel(Fps, MovieFps, w);
-    FrameCount = TruncToInt(Duration * fps);
+    UpdateFpsStatusPanel(Movie.Fps, Movie.DetectedFps, w);
+    Movie.FrameCount = TruncToInt(Movie.Duration * fps);
     if (isMovieLoaded()) {
         const QString path = Player->FileName();
         w.setFileNameCaption(nameWithoutExtension(path), FileExtension(path),
-                             MovieDetailsText(MovieCodecTag, movieFacts()));
+                             MovieDetailsText(Movie.CodecTag, movieFacts()));
     }
     w.refreshEditorStatus();
 }
@@ -421,7 +418,7 @@ void TFormTavimor::ShowPlaybackPosition(double seconds)
     PositionDisplayState state;
     state.movieOpen = isMovieLoaded();
     state.progressTimeMode = Ini.ProgressTimeMode;
-    state.duration = Duration;
+    state.duration = Movie.Duration;
     state.playerPosition = state.movieOpen ? Player->CurrentPosition() : 0.0;
     state.playerDuration = state.movieOpen ? Player->Duration() : 0.0;
     state.fullScreen = FullScreen;
@@ -446,8 +443,8 @@ MovieFacts TFormTavimor::movieFacts() const
     facts.fileName = Player->FileName();
     facts.sourceWidth = Player->SourceWidth();
     facts.sourceHeight = Player->SourceHeight();
-    facts.fps = Fps;
-    facts.movieFps = MovieFps;
+    facts.fps = Movie.Fps;
+    facts.movieFps = Movie.DetectedFps;
     const double size = double(TAppInfo::FileSize(facts.fileName));
     facts.fileSize = TAppInfo::FormatSize(size, false);
     facts.fileSizeNoBlank = TAppInfo::FormatSize(size, true);

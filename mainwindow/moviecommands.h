@@ -7,14 +7,6 @@
 
 struct TIni;
 
-// The frame rate detected from the open movie; TFormTavimor::Fps differs from it when the
-// user or the per-movie file chose another.
-extern double MovieFps;
-// The codec tag of the open movie's file.
-extern QString MovieCodecTag;
-// Set while a newly opened movie is applied: the picture transform neither pauses nor
-// draws its guide lines meanwhile.
-extern bool MovieOpening;
 // The video panel's share of the height of the video and editor area.
 extern double VideoEditorRatio;
 

@@ -45,7 +45,7 @@ void TFormTavimor::insertMovieTime(bool asEnd)
         return;
     const MovieTimeOptions options{Ini.ReactionSpeed, Ini.ReactionForEndFrameToo, Ini.LeaveFramesDifference,
                                    Ini.AfterInsertCursorDown, Document.DefaultFormat};
-    InsertMovieTime(*SynEdit, Fps, Player->CurrentPosition(), asEnd ? MovieTimeField::End : MovieTimeField::Start,
+    InsertMovieTime(*SynEdit, Movie.Fps, Player->CurrentPosition(), asEnd ? MovieTimeField::End : MovieTimeField::Start,
                     options);
     ResyncSubtitles = true;
 }
@@ -58,7 +58,7 @@ void TFormTavimor::Skokdoliniizaktualnklatkfilmu1Click()
     if (SubtitleDisplayOn())
         line = std::max(1, Scheduler().CurrentSubtitleLineNumber);
     else
-        line = SubtitleLineAtTime(*SynEdit, Fps, Player->CurrentPosition(), Ini.Among50Chars) + 1;
+        line = SubtitleLineAtTime(*SynEdit, Movie.Fps, Player->CurrentPosition(), Ini.Among50Chars) + 1;
     ShowEditorLineFourthFromTop(*SynEdit, line);
 }
 
@@ -114,7 +114,7 @@ void TFormTavimor::Skokdoklatkizaktualnejlinii1Click()
     double end = 0;
     QString text;
     const QString line = SynEdit->line(SynEdit->caret().line - 1);
-    if (!IsSubtitleLine(line) || !ParseFilledSubtitleLine(line, Fps, code, start, end, text))
+    if (!IsSubtitleLine(line) || !ParseFilledSubtitleLine(line, Movie.Fps, code, start, end, text))
         return;
     SpeechStop();
     seekWithinMovie(std::max(0.0, start));

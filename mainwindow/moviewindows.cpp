@@ -43,7 +43,7 @@ public:
     int streamCount() const override { return loaded() ? main_.Player->StreamCount() : 0; }
     void setFrameRate(double fps) override
     {
-        main_.Fps = fps;
+        main_.Movie.Fps = fps;
         AppInfo->Fps = fps;
     }
     void toggleTransparentSubtitles() override { main_.Przezroczystenapisy1Click(); }

@@ -86,7 +86,7 @@ void TFormTavimor::Skoknakoniecfilmu1Click()
         return;
     SpeechStop();
     FormMessage->ShowInfo(LangStr[LangId::MsgMovieEnd], MovieEndColour, 0);
-    seekWithinMovie(Duration);
+    seekWithinMovie(Movie.Duration);
 }
 
 // --- Delay measurements --------------------------------------------------------------------
@@ -97,7 +97,7 @@ void TFormTavimor::Opnieniefilmuwzgl1Click(QObject* sender)
         return;
     const double position = Player->CurrentPosition();
     const std::optional<double> subtitleTime = MeasuredSubtitleTime(
-        SynEdit->line(SynEdit->caret().line - 1), Fps, Ini.ReactionSpeed, Ini.ReactionForDelayCheckToo);
+        SynEdit->line(SynEdit->caret().line - 1), Movie.Fps, Ini.ReactionSpeed, Ini.ReactionForDelayCheckToo);
     if (!subtitleTime)
         return;
     const double delay = position - *subtitleTime;
@@ -121,7 +121,7 @@ void TFormTavimor::takeDelayMeasurement(bool isEnd)
         return;
     const int line = SynEdit->caret().line;
     const MeasurementResult result =
-        TakeDelayMeasurement(isEnd, line, SynEdit->line(line - 1), Fps, Ini.ReactionSpeed,
+        TakeDelayMeasurement(isEnd, line, SynEdit->line(line - 1), Movie.Fps, Ini.ReactionSpeed,
                              Ini.ReactionForDelayCheckToo, Player->CurrentPosition());
     if (result == MeasurementResult::Refused) {
         AppInfo->MessageBox(LangStr[LangId::IncorrectVal], LangStr[LangId::CaptionWarning],
@@ -147,7 +147,7 @@ void TFormTavimor::GeometryczneOpClick()
     dialog.CheckBoxFromCL->setChecked(RetimeFromMeasuredLine);
     dialog.CheckBoxToCL->setChecked(RetimeToMeasuredLine);
     const QString subtitleFps = TFormPytanie02Geom::MeasuredSubtitleFps(start.subtitleTime, end.subtitleTime,
-                                                                        start.movieTime, end.movieTime, Fps);
+                                                                        start.movieTime, end.movieTime, Movie.Fps);
     dialog.LabelFpsSub->setText(subtitleFps);
     AppInfo->MeasuredSubtitleFpsText = subtitleFps;
     dialog.SetSubtitleTimes(start.subtitleTime, end.subtitleTime);
@@ -183,7 +183,7 @@ void TFormTavimor::GeometryczneOpClick()
     Document.RetimedByTwoPoints = true;
     LastRetimeAnchors = {start.movieTime, end.movieTime, start.subtitleTime, end.subtitleTime};
     BulkOperationScope scope(BulkFrame());
-    RetimeLinear(*SynEdit, Fps, range.first, range.end, start.movieTime, end.movieTime, start.subtitleTime,
+    RetimeLinear(*SynEdit, Movie.Fps, range.first, range.end, start.movieTime, end.movieTime, start.subtitleTime,
                  end.subtitleTime, this);
     scope.End(range.first, range.end);
 }

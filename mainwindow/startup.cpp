@@ -166,7 +166,7 @@ void TFormTavimor::FormCreate()
     Closing = false;
     Terminating = false;
     AppInfo->Fps = 0;
-    Fps = 0;
+    Movie.Fps = 0;
 
     PanelMP->setMinimumHeight(100);
     SkinBackgrounds.fill(QPixmap());

@@ -133,7 +133,7 @@ void MainWindowOverlayHost::subtitleMouse(Mouse action, Qt::MouseButton button, 
 
 double MainWindowSchedulerHost::fps() const
 {
-    return main_.Fps;
+    return main_.Movie.Fps;
 }
 
 bool MainWindowSchedulerHost::resyncRequested() const

@@ -81,7 +81,7 @@ void TFormTavimor::AddTrayIcon()
         tip += QStringLiteral("\n  ") + QFileInfo(facts.fileName).fileName();
         tip += QStringLiteral("\n  - ") + GetAviTag(facts.fileName).toUpper();
         tip += QStringLiteral("\n  - %1x%2").arg(facts.sourceWidth).arg(facts.sourceHeight);
-        tip += QStringLiteral("\n  - ") + FormatFloatDot(Fps) + QStringLiteral("fps");
+        tip += QStringLiteral("\n  - ") + FormatFloatDot(Movie.Fps) + QStringLiteral("fps");
         tip += QStringLiteral("\n  - ") + facts.fileSize;
     }
     TrayTipBuffer = tip.left(1023);

@@ -59,7 +59,7 @@ void TFormTavimor::Poczszybkoznikajcenapisy1Click()
         return;
     const JoinValues v = dialog.Values();
     runInFrame(*this, *range, [&](LineRange& r) {
-        JoinFastSubtitles(*SynEdit, Fps, v.fastLimit, v.showToHide, v.showToShow, v.characterLimit, v.addAsRows,
+        JoinFastSubtitles(*SynEdit, Movie.Fps, v.fastLimit, v.showToHide, v.showToShow, v.characterLimit, v.addAsRows,
                           v.rowLimit, r.first, r.end, this);
     });
 }
@@ -81,7 +81,7 @@ void TFormTavimor::Podzieldlugiewiersze1Click()
         dialog.StoreDefaults(*AppInfo);
     const SplitRowsValues v = dialog.Values();
     runInFrame(*this, *range, [&](LineRange& r) {
-        SplitLongRows(*SynEdit, Fps, v.splitMode, v.removeOldBreaks, v.keepBeforeDialogue, v.maxRowLength,
+        SplitLongRows(*SynEdit, Movie.Fps, v.splitMode, v.removeOldBreaks, v.keepBeforeDialogue, v.maxRowLength,
                       v.maxRowCount, r.first, r.end, this);
     });
     ResetTreatAsTextFlag();
@@ -102,7 +102,7 @@ void TFormTavimor::Ograniczilowierszy1Click()
     const int rows = dialog.RowLimit();
     if (dialog.SaveAsDefault())
         dialog.StoreDefaults(*AppInfo);
-    runInFrame(*this, *range, [&](LineRange& r) { LimitRows(*SynEdit, Fps, rows, r.first, r.end, this); });
+    runInFrame(*this, *range, [&](LineRange& r) { LimitRows(*SynEdit, Movie.Fps, rows, r.first, r.end, this); });
     ResetTreatAsTextFlag();
 }
 
@@ -118,7 +118,7 @@ void TFormTavimor::PosortujNapisyClick()
         return;
     if (!EnsureFrameRate())
         return;
-    runInFrame(*this, range, [&](LineRange& r) { SortSubtitles(*SynEdit, Fps, r.first, r.end, this); });
+    runInFrame(*this, range, [&](LineRange& r) { SortSubtitles(*SynEdit, Movie.Fps, r.first, r.end, this); });
 }
 
 void TFormTavimor::TBXItemPlCpnvertClick()
@@ -138,7 +138,7 @@ void TFormTavimor::TBXItemPlCpnvertClick()
     const int source = dialog.Source();
     const int target = dialog.Target();
     runInFrame(*this, *range, [&](LineRange& r) {
-        ConvertPolishLetters(*SynEdit, Fps, source, target, r.first, r.end, this);
+        ConvertPolishLetters(*SynEdit, Movie.Fps, source, target, r.first, r.end, this);
     });
 }
 
@@ -155,7 +155,8 @@ void TFormTavimor::Poprawnapisy1Click()
     if (!range)
         return;
     const RepairOptions options = dialog.Options();
-    runInFrame(*this, *range, [&](LineRange& r) { RepairSubtitles(*SynEdit, Fps, r.first, r.end, this, options); });
+    runInFrame(*this, *range,
+               [&](LineRange& r) { RepairSubtitles(*SynEdit, Movie.Fps, r.first, r.end, this, options); });
     ResetTreatAsTextFlag();
     // The choices become the defaults only once the repair has run.
     if (dialog.SaveAsDefault())

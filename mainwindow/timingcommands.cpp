@@ -78,7 +78,7 @@ bool TFormTavimor::ConvertSubtitleFormat(QObject*, bool lockZone, bool quiet)
     engineContext.SubtitleFormat = Document.Format;
 
     BulkOperationScope scope(BulkFrame());
-    const bool converted = ConvertSubtitles(*SynEdit, Fps, target, range.first, range.end, this, quiet);
+    const bool converted = ConvertSubtitles(*SynEdit, Movie.Fps, target, range.first, range.end, this, quiet);
     // A cancelled SAMI import leaves its text as it was loaded, with its format.
     if (converted) {
         Document.Format = target;
@@ -107,7 +107,7 @@ void TFormTavimor::ShiftSubtitleTimes(QObject*, double seconds, bool direct)
         TFormPytanie03PrzesNap dialog(this);
         dialog.ApplyFormLanguage(Ini.LanguageFile);
         dialog.EditSec->setText(AppInfo->MeasuredDelay);
-        if (dialog.ShowModalWithDelay(seconds, Fps) != ModalResult::Ok)
+        if (dialog.ShowModalWithDelay(seconds, Movie.Fps) != ModalResult::Ok)
             return;
         AppInfo->MeasuredDelay = dialog.EditSec->text();
         range = GetOperationRange(dialog.Zone());
@@ -116,7 +116,8 @@ void TFormTavimor::ShiftSubtitleTimes(QObject*, double seconds, bool direct)
     if (!ValidateOperationRange(range.first, range.end, false))
         return;
     BulkOperationScope scope(BulkFrame());
-    ShiftSubtitles(*SynEdit, Fps, values.seconds, values.starts, values.ends, range.first, range.end, this, direct);
+    ShiftSubtitles(*SynEdit, Movie.Fps, values.seconds, values.starts, values.ends, range.first, range.end, this,
+                   direct);
     scope.End(range.first, range.end);
 }
 
@@ -131,7 +132,7 @@ void TFormTavimor::ZmienIloscKlatekClick()
         return;
     TFormPytanie04CzasWysw dialog(this);
     dialog.ApplyFormLanguage(Ini.LanguageFile);
-    if (dialog.ShowModalWithFps(Fps) != ModalResult::Ok)
+    if (dialog.ShowModalWithFps(Movie.Fps) != ModalResult::Ok)
         return;
     LineRange range = GetOperationRange(dialog.Zone());
     if (!ValidateOperationRange(range.first, range.end, false))
@@ -139,7 +140,7 @@ void TFormTavimor::ZmienIloscKlatekClick()
     const DisplayTimeValues v = dialog.Values();
     const ExtraDisplaySeconds extra(v.extraSeconds);
     BulkOperationScope scope(BulkFrame());
-    SetDisplayTimes(*SynEdit, Fps, v.seconds, !v.onlyMissing, v.byLength, v.lockBeforeNext, v.clear, range.first,
+    SetDisplayTimes(*SynEdit, Movie.Fps, v.seconds, !v.onlyMissing, v.byLength, v.lockBeforeNext, v.clear, range.first,
                     range.end, this, ProgressColourBlue);
     scope.End(range.first, range.end);
 }
@@ -148,7 +149,7 @@ void TFormTavimor::Zmianailociklateknasekund1Click()
 {
     TFormPytanie06ZmianaFPSNap dialog(this);
     dialog.ApplyFormLanguage(Ini.LanguageFile);
-    dialog.FillRates(Fps, AppInfo->MeasuredSubtitleFpsText, AppInfo->FpsText);
+    dialog.FillRates(Movie.Fps, AppInfo->MeasuredSubtitleFpsText, AppInfo->FpsText);
     if (dialog.ShowModal() != ModalResult::Ok)
         return;
     const double source = dialog.SourceRate();
@@ -176,7 +177,7 @@ void TFormTavimor::shiftLineInEffect(double seconds)
     const EditorPos caret = SynEdit->caret();
     {
         EditorUndoBlock undo(*SynEdit);
-        ShiftSubtitles(*SynEdit, Fps, seconds, true, true, *line - 1, *line, this, false);
+        ShiftSubtitles(*SynEdit, Movie.Fps, seconds, true, true, *line - 1, *line, this, false);
     }
     SynEdit->setCaret(caret);
     if (!Ini.EditorEnabled)

@@ -86,7 +86,7 @@ double TFormTavimor::VideoFitScale() const
 
 void TFormTavimor::ApplyVideoTransform(int zoom, bool showGuides, bool pauseAllowed, double heightRatio)
 {
-    const bool quiet = TransformQuiet || (FormControlPanel && FormControlPanel->IgnoreSliderEvents) || MovieOpening;
+    const bool quiet = TransformQuiet || (FormControlPanel && FormControlPanel->IgnoreSliderEvents) || Movie.Opening;
     if (pauseAllowed && !quiet)
         PauseForZoom();
     Ini.Zoom = zoom;

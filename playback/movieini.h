@@ -22,7 +22,7 @@ public:
     virtual QString movieFileName() const = 0;
     virtual double movieDuration() const = 0;
     virtual int streamCount() const = 0;
-    // Makes a rate the frame rate in use (TFormTavimor::Fps and TAppInfo::Fps), nothing more.
+    // Makes a rate the frame rate in use (the main window's Movie.Fps and TAppInfo::Fps), nothing more.
     virtual void setFrameRate(double fps) = 0;
     // The transparent-subtitles command: flips TIni::TransparentFonts and makes every
     // mirror, the colours and the colour key follow it.

@@ -38,7 +38,7 @@ void TFormTavimor::FillSubtitlesSearch(TFormSubtitlesSearch& search)
             if (part.isEmpty())
                 break;
         }
-        search.SetMovieInfo(FormatFloatDot(Fps) + QStringLiteral("fps"),
+        search.SetMovieInfo(FormatFloatDot(Movie.Fps) + QStringLiteral("fps"),
                             QString::number(Player->SourceWidth()) + u'x' + QString::number(Player->SourceHeight()),
                             QString::number(parts) + u' ' + search.ListViewSubsZV->headerItem()->text(4), movie);
         const QFileInfo info(movie);

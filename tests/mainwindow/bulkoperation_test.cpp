@@ -504,7 +504,7 @@ TEST_F(MainWindowFrame, AnOperationSilencesMessagesAndHidesSubtitlesMeanwhile)
 
 TEST_F(MainWindowFrame, FrameRateIsAskedForOnlyWhileNoneIsKnown)
 {
-    window->Fps = 0;
+    window->Movie.Fps = 0;
     AppInfo->Fps = 0;
     AppInfo->FpsText = QStringLiteral("N/A");
     window->ResyncSubtitles = false;
@@ -518,14 +518,14 @@ TEST_F(MainWindowFrame, FrameRateIsAskedForOnlyWhileNoneIsKnown)
     });
     EXPECT_FALSE(window->EnsureFrameRate());
     EXPECT_TRUE(asked);
-    EXPECT_EQ(window->Fps, 0);
+    EXPECT_EQ(window->Movie.Fps, 0);
 
     AnswerNextModal<TFormPytanie09OkreslFPS>([](TFormPytanie09OkreslFPS* dialog) {
         dialog->ComboBoxFps->setEditText(QStringLiteral("23,976fps"));
         dialog->Button1Click();
     });
     EXPECT_TRUE(window->EnsureFrameRate());
-    EXPECT_DOUBLE_EQ(window->Fps, 23.976);
+    EXPECT_DOUBLE_EQ(window->Movie.Fps, 23.976);
     EXPECT_DOUBLE_EQ(AppInfo->Fps, 23.976);
     EXPECT_EQ(AppInfo->FpsText, "23.976");
     EXPECT_FALSE(window->ResyncSubtitles); // the command that follows asks for it

@@ -98,7 +98,7 @@ TEST_F(EditorArea, BookmarksAreSetJumpedToAndFollowEditsAboveThem)
 
 TEST_F(EditorArea, StatusLabelsFollowTheCaretAndTheChangeHandlerTheText)
 {
-    form->Fps = 25;
+    form->Movie.Fps = 25;
     form->SynEdit->setLines({"{0}{25}" + QString(50, u'a'), "{100}{125}b"});
     form->SynEdit->setCaret({8, 1});
     EXPECT_EQ(form->LabelTextInfoYC->text(), ":2");
@@ -129,7 +129,7 @@ TEST_F(EditorArea, StatusLabelsFollowTheCaretAndTheChangeHandlerTheText)
 
 TEST_F(EditorArea, LineColoursFollowTheHighlightingSettings)
 {
-    form->Fps = 25;
+    form->Movie.Fps = 25;
     form->SynEdit->setLines({"{0}{25}" + QString(50, u'a'), "junk", "{0}{500}a"});
     form->Ini.GreenBrieflySubtitles = false;
     EXPECT_EQ(form->SynEditSpecialLineColors(1)->text, quint32(200 | 200 << 8 | 200 << 16));

@@ -64,16 +64,16 @@ TEST_F(MovieCommands, OpenClosesTheLastMovieThenAppliesTheNewOneInOrder)
                            "splitVideoAndEditor", "layoutVideoWindow", "setPlaybackRate 1", "startAutoPlayTimer",
                            "busy 0", "startZoomRefreshTimer", "silence 0"}));
 
-    EXPECT_EQ(FormTavimor->Fps, 25.0);
-    EXPECT_EQ(MovieFps, 25.0);
-    EXPECT_EQ(FormTavimor->Duration, 100.0);
-    EXPECT_EQ(FormTavimor->FrameCount, 2500);
+    EXPECT_EQ(FormTavimor->Movie.Fps, 25.0);
+    EXPECT_EQ(FormTavimor->Movie.DetectedFps, 25.0);
+    EXPECT_EQ(FormTavimor->Movie.Duration, 100.0);
+    EXPECT_EQ(FormTavimor->Movie.FrameCount, 2500);
     EXPECT_EQ(AppInfo->FpsText, QStringLiteral("25.0"));
     EXPECT_EQ(AppInfo->MovieCount, 1);
     EXPECT_EQ(ini().LastMovieFilename, path);
     EXPECT_TRUE(ini().SystemCrashed);
     EXPECT_EQ(crashEntry.calls.last(), QStringLiteral("remove")); // crash resume is off
-    EXPECT_FALSE(MovieOpening);
+    EXPECT_FALSE(FormTavimor->Movie.Opening);
     EXPECT_NE(player().PlayState(), PlayerPlayState::Playing);
     EXPECT_TRUE(recorder->calls.contains(QStringLiteral("seekMaximum 1000")));
     EXPECT_TRUE(recorder->calls.contains(QStringLiteral("status 8 25.0fps")));
@@ -132,8 +132,8 @@ TEST_F(MovieCommands, CloseSavesTheRunWhileTheMovieIsStillNamedThenResets)
     EXPECT_TRUE(recorder->calls.contains(QStringLiteral("status 4 ") + path));
     EXPECT_EQ(player().OpenState(), 0);
     EXPECT_TRUE(MovieIniPath.isEmpty());
-    EXPECT_EQ(FormTavimor->Fps, 0.0);
-    EXPECT_EQ(FormTavimor->Duration, 0.0);
+    EXPECT_EQ(FormTavimor->Movie.Fps, 0.0);
+    EXPECT_EQ(FormTavimor->Movie.Duration, 0.0);
     EXPECT_EQ(AppInfo->FpsText, QStringLiteral("N/A"));
     EXPECT_EQ(crashEntry.calls.last(), QStringLiteral("remove"));
 }
@@ -243,10 +243,10 @@ TEST_F(MovieCommands, FrameRatesBelowOneAndAHalfBecomeTwentyFive)
     int n = 0;
     for (const auto& c : cases) {
         ASSERT_TRUE(open(movie(QStringLiteral("rate%1.avi").arg(n++), c.movie)));
-        EXPECT_DOUBLE_EQ(FormTavimor->Fps, c.fps) << c.movie.frameRate;
+        EXPECT_DOUBLE_EQ(FormTavimor->Movie.Fps, c.fps) << c.movie.frameRate;
         EXPECT_DOUBLE_EQ(AppInfo->Fps, c.fps);
-        EXPECT_DOUBLE_EQ(MovieFps, c.movieFps);
-        EXPECT_EQ(FormTavimor->FrameCount, c.frames);
+        EXPECT_DOUBLE_EQ(FormTavimor->Movie.DetectedFps, c.movieFps);
+        EXPECT_EQ(FormTavimor->Movie.FrameCount, c.frames);
         EXPECT_EQ(AppInfo->FpsText, QLatin1String(c.fpsText));
     }
 }
@@ -256,9 +256,9 @@ TEST_F(MovieCommands, APerMovieRateOtherThanTheMoviesTurnsThePanelRed)
     const QString path = movie(QStringLiteral("long.avi"), movieOf(20 * 60)); // exactly the minimum
     TestFiles::writeBytes(MovieIniPathBeside(path), "[MovieInfo]\nFrame Rate=23.976fps\n");
     ASSERT_TRUE(open(path));
-    EXPECT_DOUBLE_EQ(FormTavimor->Fps, 23.976);
-    EXPECT_DOUBLE_EQ(MovieFps, 25.0);
-    EXPECT_EQ(FormTavimor->FrameCount, 28771);
+    EXPECT_DOUBLE_EQ(FormTavimor->Movie.Fps, 23.976);
+    EXPECT_DOUBLE_EQ(FormTavimor->Movie.DetectedFps, 25.0);
+    EXPECT_EQ(FormTavimor->Movie.FrameCount, 28771);
     const QStringList panel8 = recorder->only({"status", "statusRed"}).filter(QStringLiteral(" 8 "));
     EXPECT_EQ(panel8.mid(panel8.size() - 2), (QStringList{"status 8 23.976fps", "statusRed 8 1"}));
 }

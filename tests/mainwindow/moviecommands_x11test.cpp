@@ -28,9 +28,9 @@ TEST_F(MovieCommandsX11, OpensTheClipWithItsSubtitlesPlaysAndSavesOnClose)
     ASSERT_TRUE(FormTavimor->OpenVideoFile(movie, false, true, true, false, 0));
 
     EXPECT_NE(player().OpenState(), 0);
-    EXPECT_DOUBLE_EQ(FormTavimor->Fps, 25.0); // the container's rate
-    EXPECT_EQ(FormTavimor->FrameCount, 250);
-    EXPECT_NEAR(FormTavimor->Duration, 10.0, 0.1);
+    EXPECT_DOUBLE_EQ(FormTavimor->Movie.Fps, 25.0); // the container's rate
+    EXPECT_EQ(FormTavimor->Movie.FrameCount, 250);
+    EXPECT_NEAR(FormTavimor->Movie.Duration, 10.0, 0.1);
     EXPECT_EQ(FormTavimor->SynEdit->lineCount(), 2);
     EXPECT_EQ(FormTavimor->SynEdit->line(0), QStringLiteral("{0}{50}First|subtitle"));
     EXPECT_EQ(MovieIniPath, MovieIniPathBeside(movie));

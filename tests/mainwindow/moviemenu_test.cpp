@@ -203,7 +203,7 @@ protected:
         FakeMovie description;
         description.duration = duration;
         ASSERT_TRUE(FormTavimor->OpenVideoFile(movie(u"film.avi"_s, description), false, false, true, false, 0));
-        ASSERT_EQ(FormTavimor->Fps, 25.0);
+        ASSERT_EQ(FormTavimor->Movie.Fps, 25.0);
     }
     void trigger(const char* name) { FormTavimor->Action(QLatin1String(name))->trigger(); }
     bool checked(const char* name) { return FormTavimor->Action(QLatin1String(name))->isChecked(); }
@@ -233,7 +233,7 @@ TEST_F(MovieMenuInTheProgram, InsertingTheStartWritesTheCaretLineAsOneUndoStep)
 TEST_F(MovieMenuInTheProgram, WithoutAFrameRateNothingIsWritten)
 {
     editor().setLines({u"{100}{150}Text"_s});
-    FormTavimor->Fps = 0;
+    FormTavimor->Movie.Fps = 0;
     bool asked = false;
     AnswerNextModal<TFormPytanie09OkreslFPS>([&](TFormPytanie09OkreslFPS* d) {
         asked = true;
@@ -328,7 +328,7 @@ TEST_F(MovieMenuInTheProgram, HidingWorksWithoutAMovieShowingAMoviesSubtitlesNee
 {
     QAction* display = FormTavimor->Action(u"TBXWywietlajnapisy1"_s);
     display->setChecked(true);
-    FormTavimor->Fps = 0;
+    FormTavimor->Movie.Fps = 0;
     FormTavimor->Wywietlajnapisy1Click(); // no frame-rate question
     EXPECT_FALSE(display->isChecked());
 

@@ -26,7 +26,7 @@ TEST_F(MainWindowStart, TheEditorsSubtitlesShowOverTheOpenMovie)
     movie.duration = 100;
     fake->addMovie(Movie, movie);
     FormTavimor->Player->SetFileName(Movie);
-    FormTavimor->Fps = 25;
+    FormTavimor->Movie.Fps = 25;
     FormTavimor->SynEdit->setLines({"{25}{50}First", "{75}{100}Second"});
     EXPECT_FALSE(FormTavimor->TimerNapisy->isActive());
 

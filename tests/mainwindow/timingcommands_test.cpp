@@ -157,7 +157,7 @@ TEST_F(SubtitleCommands, DirectShiftTakesAllLinesWithoutDialogOrWarning)
 
 TEST_F(SubtitleCommands, ShiftEndsWhenTheFrameRateQuestionIsCancelled)
 {
-    w->Fps = 0;
+    w->Movie.Fps = 0;
     AppInfo->Fps = 0;
     bool shiftAsked = false;
     answer<TFormPytanie09OkreslFPS>([](TFormPytanie09OkreslFPS* d) { d->Button2Click(); });
@@ -215,7 +215,7 @@ TEST_F(SubtitleCommands, FrameRateChangeRetimesAndIsRememberedForMerges)
     EXPECT_FALSE(w->Document.RetimedByTwoPoints);
     EXPECT_EQ(w->Document.LastFpsChange.source, 25);
     EXPECT_EQ(w->Document.LastFpsChange.target, 50);
-    EXPECT_EQ(w->Fps, 25); // the rate in use stays
+    EXPECT_EQ(w->Movie.Fps, 25); // the rate in use stays
 }
 
 TEST_F(SubtitleCommands, FrameRateChangeStoppedAtTheCheckLeavesTheMemory)
@@ -335,12 +335,12 @@ TEST_F(SubtitleCommands, SetFrameRateSetsTheRateAndItsTexts)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        w->Duration = c.duration;
+        w->Movie.Duration = c.duration;
         w->ResyncSubtitles = false;
         w->SetFrameRate(c.rate);
-        EXPECT_EQ(w->Fps, c.rate);
+        EXPECT_EQ(w->Movie.Fps, c.rate);
         EXPECT_EQ(AppInfo->Fps, c.rate);
-        EXPECT_EQ(w->FrameCount, c.frameCount);
+        EXPECT_EQ(w->Movie.FrameCount, c.frameCount);
         EXPECT_EQ(AppInfo->FpsText, QString::fromUtf8(c.text));
         EXPECT_TRUE(w->ResyncSubtitles);
     }
@@ -348,7 +348,7 @@ TEST_F(SubtitleCommands, SetFrameRateSetsTheRateAndItsTexts)
 
 TEST_F(SubtitleCommands, DefaultFrameRateCommandAsksEvenWhenARateIsKnown)
 {
-    w->Duration = 100;
+    w->Movie.Duration = 100;
     w->ResyncSubtitles = false;
     answer<TFormPytanie09OkreslFPS>([](TFormPytanie09OkreslFPS* d) {
         EXPECT_FALSE(d->LabelDesc->isVisible());
@@ -357,8 +357,8 @@ TEST_F(SubtitleCommands, DefaultFrameRateCommandAsksEvenWhenARateIsKnown)
         d->Button1Click();
     });
     w->Action("TBXOkreleniewspczynnikaFPSfilmu1")->trigger();
-    EXPECT_EQ(w->Fps, 23.976);
-    EXPECT_EQ(w->FrameCount, 2397);
+    EXPECT_EQ(w->Movie.Fps, 23.976);
+    EXPECT_EQ(w->Movie.FrameCount, 2397);
     EXPECT_EQ(AppInfo->FpsText, "23.976");
     EXPECT_TRUE(w->ResyncSubtitles);
 
@@ -367,7 +367,7 @@ TEST_F(SubtitleCommands, DefaultFrameRateCommandAsksEvenWhenARateIsKnown)
         d->Button2Click();
     });
     w->OkreleniewspczynnikaFPSfilmu1Click();
-    EXPECT_EQ(w->Fps, 23.976);
+    EXPECT_EQ(w->Movie.Fps, 23.976);
 }
 
 TEST_F(SubtitleCommands, GoToPutsTheCaretOnTheTextOfTheSubtitleAtTheTime)
@@ -383,7 +383,7 @@ TEST_F(SubtitleCommands, GoToPutsTheCaretOnTheTextOfTheSubtitleAtTheTime)
 
 TEST_F(SubtitleCommands, GoToInFullScreenAsksNothing)
 {
-    w->Fps = 0;
+    w->Movie.Fps = 0;
     bool asked = false;
     answer<TFormPytanie09OkreslFPS>([&](TFormPytanie09OkreslFPS* d) {
         asked = true;
