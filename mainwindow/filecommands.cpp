@@ -369,15 +369,15 @@ void TFormTavimor::BuildMovieInfo()
         GetFileVersionText(QCoreApplication::applicationFilePath(), false, false, false, true));
     if (isMovieLoaded()) {
         SDesc = DescribeMovie(Player->FileName(), Player->SourceWidth(), Player->SourceHeight(), Movie.Fps);
-        MovieInfoLine = MovieInfoText(&SDesc, Movie.Fps, signature);
+        Document.MovieInfoLine = MovieInfoText(&SDesc, Movie.Fps, signature);
     } else {
-        MovieInfoLine = MovieInfoText(nullptr, Movie.Fps, signature);
+        Document.MovieInfoLine = MovieInfoText(nullptr, Movie.Fps, signature);
     }
 }
 
 void TFormTavimor::InsertMovieInfoLine()
 {
-    if (MovieInfoLine.isEmpty())
+    if (Document.MovieInfoLine.isEmpty())
         BuildMovieInfo();
     int target = 0;
     if (Document.Format == FormatSsa) {
@@ -387,7 +387,7 @@ void TFormTavimor::InsertMovieInfoLine()
         if (target < 0)
             return;
     }
-    ::InsertMovieInfoLine(*SynEdit, target, Movie.Fps, MovieInfoLine);
+    ::InsertMovieInfoLine(*SynEdit, target, Movie.Fps, Document.MovieInfoLine);
 }
 
 void TFormTavimor::TimerAutoSaveTimer()

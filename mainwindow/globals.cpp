@@ -2,7 +2,6 @@
 #include "mainwindow/globals.h"
 
 const QString BuildDateText = QStringLiteral("2007-12-27");
-QString MovieInfoLine;
 QString TrayTipBuffer;
 quint32 InstanceAtom = 0;
 bool HandOverDone = false;

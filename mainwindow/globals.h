@@ -6,8 +6,6 @@
 
 // The build date shown by the about box.
 extern const QString BuildDateText;
-// The movie-information text of saved subtitle files.
-extern QString MovieInfoLine;
 // The tool tip of the tray icon.
 extern QString TrayTipBuffer;
 // Single-instance state: the instance token this copy holds (0 when none), whether the

@@ -31,4 +31,7 @@ public:
     // again; and whether the last re-timing was the two-point one.
     FpsChange LastFpsChange;
     bool RetimedByTwoPoints = false;
+    // The movie-information line a save puts into the text when the settings ask for it;
+    // built from the movie (or its absence) when it is first needed.
+    QString MovieInfoLine;
 };
