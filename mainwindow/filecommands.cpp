@@ -87,7 +87,7 @@ void TFormTavimor::showModifiedState()
 void TFormTavimor::MarkSubtitlesSaved()
 {
     SynEdit->setModified(false);
-    LabelFileName->setText(Document.FileName.isEmpty() ? untitledName() : Document.FileName);
+    LabelFileName->setText(Document.DisplayName(untitledName()));
     LabelFileSize->setText(u'(' + TAppInfo::FormatSize(double(TAppInfo::FileSize(Document.FileName)), false) + u')');
     showModifiedState();
 }
@@ -135,15 +135,11 @@ void TFormTavimor::OpenSubtitleFile(const QString& path, bool checkOtherVersions
         return;
     }
 
-    Document.Retimed = false;
-    Document.RetimedByTwoPoints = false;
-    Document.Format = 0;
-    Document.LoadedFormat = 0;
+    Document.TextRead(format);
     if (SubtitleDisplayOn())
         Wywietlajnapisy1Click();
     ResyncSubtitles = true;
     SynEdit->setText(text);
-    Document.FileTextFormat = format;
 
     if (!isMovieLoaded() && PanelTxtVideoOver->isHidden()) {
         ShowEditorLayout(true, true);
@@ -184,11 +180,7 @@ void TFormTavimor::OpenSubtitleFile(const QString& path, bool checkOtherVersions
     FocusSubtitleEditor();
     wait.reset();
 
-    const int fileFormat = FormatCodeOfExtension(Document.FileName);
-    if (fileFormat != 0) {
-        Document.Format = fileFormat;
-        Document.LoadedFormat = fileFormat;
-    }
+    const int fileFormat = Document.TakeFormatOfExtension();
     if (fileFormat == FormatSubRip || fileFormat == FormatSami) {
         const QString item = fileFormat == FormatSubRip ? ItemCaption("TBXSRTSubRippImport", "SubRipp (SRT)")
                                                         : ItemCaption("TBXSMISAMIImport", "SAMI (SMI)");
@@ -236,8 +228,7 @@ bool TFormTavimor::QuerySaveSubtitles()
     }
     ScanSsaStyles(*SynEdit, true);
     SynEditStatusChange();
-    Document.Retimed = false;
-    Document.RetimedByTwoPoints = false;
+    Document.ForgetRetiming();
     setOpenSubsTicked(false);
     return true;
 }
@@ -273,14 +264,9 @@ void TFormTavimor::SpeedButtonOpenMouseUp(Qt::MouseButton button)
         OpenSubtitleFile(RemoveFileExtension(movie) + QStringLiteral(".txt"), true, false, true, true);
 }
 
-bool TFormTavimor::SubtitleFormatChanged() const
-{
-    return ::SubtitleFormatChanged(Document.Format, Document.LoadedFormat);
-}
-
 bool TFormTavimor::Zapisz1Click()
 {
-    if (Document.FileName.isEmpty() || SubtitleFormatChanged())
+    if (Document.SaveNeedsName())
         return ZapiszJako1Click();
     BackupSubtitleFile();
     bool savedElsewhere = false;
@@ -298,7 +284,7 @@ bool TFormTavimor::ZapiszJako1Click()
         folder = isMovieLoaded() ? QFileInfo(Player->FileName()).absolutePath() : QString();
     Save->setDirectory(folder);
     const QString base = isMovieLoaded() ? QFileInfo(Player->FileName()).fileName()
-                                       : (Document.FileName.isEmpty() ? untitledName() : Document.FileName);
+                                       : Document.DisplayName(untitledName());
     return SaveSubtitlesAs(RemoveFileExtension(base) + QStringLiteral(".txt"));
 }
 
@@ -320,15 +306,11 @@ bool TFormTavimor::SaveSubtitlesAs(const QString& proposedName)
         return false;
     if (Ini.AttachMovieInfo)
         InsertMovieInfoLine();
-    TextFormat used;
-    if (!TextFile::write(chosen, TextFile::joinLines(SynEdit->lines()), Document.FileTextFormat, nullptr, &used)) {
+    if (!Document.WriteAs(chosen, SynEdit->lines())) {
         ask(LangId::FileSubstituteError, LangId::CaptionError, MsgBox::IconError);
         return false;
     }
-    Document.FileTextFormat = used;
-    Document.FileName = chosen;
     MarkSubtitlesSaved();
-    Document.LoadedFormat = FormatCodeOfExtension(chosen);
     ScanSsaStyles(*SynEdit, true);
     return true;
 }
@@ -337,12 +319,8 @@ bool TFormTavimor::WriteSubtitleFile(bool quiet, bool* savedElsewhere)
 {
     if (Ini.AttachMovieInfo)
         InsertMovieInfoLine();
-    TextFormat used;
-    if (TextFile::write(Document.FileName, TextFile::joinLines(SynEdit->lines()), Document.FileTextFormat, nullptr,
-                        &used)) {
-        Document.FileTextFormat = used;
+    if (Document.Write(SynEdit->lines()))
         return true;
-    }
     if (quiet)
         return false;
     QString message = LangStr[LangId::FileWriteError];
@@ -359,8 +337,7 @@ bool TFormTavimor::WriteSubtitleFile(bool quiet, bool* savedElsewhere)
 
 void TFormTavimor::BackupSubtitleFile()
 {
-    if (Ini.CreateBackupFile)
-        ::BackupSubtitleFile(Document.FileName, Ini.BackupFileCount);
+    Document.BackUp(Ini);
 }
 
 void TFormTavimor::BuildMovieInfo()
@@ -393,7 +370,7 @@ void TFormTavimor::InsertMovieInfoLine()
 void TFormTavimor::TimerAutoSaveTimer()
 {
     // Never an untitled text, and never a converted text into the file of its old format.
-    if (!SynEdit->modified() || Document.FileName.isEmpty() || SubtitleFormatChanged())
+    if (!SynEdit->modified() || Document.SaveNeedsName())
         return;
     BackupSubtitleFile();
     if (WriteSubtitleFile(true))
@@ -412,10 +389,7 @@ void TFormTavimor::Zamknijplikznapisami1Click()
     BuildMovieInfo();
     SetSubtitleTracking(false);
     Ini.LastMovieSubtitleFilename.clear();
-    Document.FileName.clear();
-    Document.FileTextFormat = TextFormat::newText();
-    Document.Format = 0;
-    Document.LoadedFormat = 0;
+    Document.Clear();
     SynEdit->setLines({});
     MarkSubtitlesSaved();
 }

@@ -177,7 +177,6 @@ public:
     bool SaveSubtitlesAs(const QString& proposedName);
     // savedElsewhere: after a failed write, whether the fallback Save As wrote the text.
     bool WriteSubtitleFile(bool quiet, bool* savedElsewhere = nullptr);
-    bool SubtitleFormatChanged() const;
     void BackupSubtitleFile();
     void BuildMovieInfo();
     void InsertMovieInfoLine();

@@ -210,7 +210,7 @@ bool TFormTavimor::ExportSubtitleFile(int format)
         }
         scope.Cancel(); // the editor did not change
     }
-    if (!TextFile::write(path, TextFile::joinLines(list), Document.FileTextFormat)) {
+    if (!Document.WriteCopy(path, list)) {
         AppInfo->MessageBox(LangStr[LangId::FileSubstituteError], LangStr[LangId::CaptionError], MsgBox::IconError);
         return false;
     }

@@ -7,12 +7,15 @@
 #include "platform/core/textfile.h"
 
 #include <QString>
+#include <QStringList>
 
 // A frame-rate change of the subtitles: the source and the target rate.
 struct FpsChange {
     double source = 0;
     double target = 0;
 };
+
+struct TIni;
 
 class SubtitleDocument {
 public:
@@ -34,4 +37,40 @@ public:
     // The movie-information line a save puts into the text when the settings ask for it;
     // built from the movie (or its absence) when it is first needed.
     QString MovieInfoLine;
+
+    // The label of the document: its file, or the untitled name.
+    QString DisplayName(const QString& untitledName) const;
+    // The text no longer fits the file it was loaded from (a converted SubRip or SAMI
+    // file, SubStation Alpha text in a ".txt" file, other line formats in an ".ssa" file).
+    bool FormatChanged() const;
+    // Save must ask for a name: the text is untitled or no longer fits its file. Auto-save
+    // never writes such a text.
+    bool SaveNeedsName() const;
+
+    // A text was read from a file stored as `format`: no re-timing and no format codes
+    // yet (the file name follows once the editor shows the text).
+    void TextRead(const TextFormat& format);
+    // The format code the file's extension gives becomes the text's and the file's, when
+    // the extension names one; returns that code (0 for none).
+    int TakeFormatOfExtension();
+    // The document is dropped: an untitled new text without format codes.
+    void Clear();
+    // The re-timing marks are forgotten (the text is dropped or replaced).
+    void ForgetRetiming();
+    // A frame-rate change of the text: remembered for the merge of a next part.
+    void RetimedFps(double source, double target);
+    // A two-point re-timing of the text.
+    void RetimedByAnchors();
+
+    // Before the file is overwritten: its backup copies, as the settings ask.
+    void BackUp(const TIni& ini) const;
+    // Writes the lines to the document's file in its stored format; on success the file
+    // keeps the format the write used. False when the file could not be written.
+    bool Write(const QStringList& lines);
+    // Writes the lines to `path` in the document's stored format; on success that file
+    // becomes the document's, with the format code its extension gives.
+    bool WriteAs(const QString& path, const QStringList& lines);
+    // Writes the lines to another file in the document's stored format, leaving the
+    // document as it is (the recovery copy, an export).
+    bool WriteCopy(const QString& path, const QStringList& lines) const;
 };

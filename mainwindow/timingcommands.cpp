@@ -161,9 +161,7 @@ void TFormTavimor::Zmianailociklateknasekund1Click()
     // A refused change re-timed nothing, so a merge must not repeat it.
     if (!ChangeSubtitlesFps(*SynEdit, source, target, range.first, range.end, this))
         return;
-    Document.Retimed = true;
-    Document.RetimedByTwoPoints = false;
-    Document.LastFpsChange = {source, target};
+    Document.RetimedFps(source, target);
     scope.End(range.first, range.end);
 }
 

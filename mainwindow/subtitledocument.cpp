@@ -1,0 +1,98 @@
+// The subtitle document: its file, formats and re-timing, and writing it.
+#include "mainwindow/subtitledocument.h"
+
+#include "mainwindow/subtitlefiles.h"
+#include "settings/tini.h"
+
+#include <QStringList>
+
+QString SubtitleDocument::DisplayName(const QString& untitledName) const
+{
+    return FileName.isEmpty() ? untitledName : FileName;
+}
+
+bool SubtitleDocument::FormatChanged() const
+{
+    return SubtitleFormatChanged(Format, LoadedFormat);
+}
+
+bool SubtitleDocument::SaveNeedsName() const
+{
+    return FileName.isEmpty() || FormatChanged();
+}
+
+void SubtitleDocument::TextRead(const TextFormat& format)
+{
+    ForgetRetiming();
+    Format = 0;
+    LoadedFormat = 0;
+    FileTextFormat = format;
+}
+
+int SubtitleDocument::TakeFormatOfExtension()
+{
+    const int code = FormatCodeOfExtension(FileName);
+    if (code != 0) {
+        Format = code;
+        LoadedFormat = code;
+    }
+    return code;
+}
+
+void SubtitleDocument::Clear()
+{
+    FileName.clear();
+    FileTextFormat = TextFormat::newText();
+    Format = 0;
+    LoadedFormat = 0;
+}
+
+void SubtitleDocument::ForgetRetiming()
+{
+    Retimed = false;
+    RetimedByTwoPoints = false;
+}
+
+void SubtitleDocument::RetimedFps(double source, double target)
+{
+    Retimed = true;
+    RetimedByTwoPoints = false;
+    LastFpsChange = {source, target};
+}
+
+void SubtitleDocument::RetimedByAnchors()
+{
+    Retimed = true;
+    RetimedByTwoPoints = true;
+}
+
+void SubtitleDocument::BackUp(const TIni& ini) const
+{
+    if (ini.CreateBackupFile)
+        BackupSubtitleFile(FileName, ini.BackupFileCount);
+}
+
+bool SubtitleDocument::Write(const QStringList& lines)
+{
+    TextFormat used;
+    if (!TextFile::write(FileName, TextFile::joinLines(lines), FileTextFormat, nullptr, &used))
+        return false;
+    FileTextFormat = used;
+    return true;
+}
+
+bool SubtitleDocument::WriteAs(const QString& path, const QStringList& lines)
+{
+    TextFormat used;
+    if (!TextFile::write(path, TextFile::joinLines(lines), FileTextFormat, nullptr, &used))
+        return false;
+    FileTextFormat = used;
+    FileName = path;
+    LoadedFormat = FormatCodeOfExtension(path);
+    return true;
+}
+
+bool SubtitleDocument::WriteCopy(const QString& path, const QStringList& lines) const
+{
+    return TextFile::write(path, TextFile::joinLines(lines), FileTextFormat);
+}

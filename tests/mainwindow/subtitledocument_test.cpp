@@ -1,0 +1,96 @@
+// The subtitle document without a window: when Save must ask for a name, and writing the
+// document, a copy of it or the document under a new name in its stored format.
+#include "engine/subtitleline.h"
+#include "mainwindow/subtitledocument.h"
+#include "support/tempdir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SubtitleDocument, SaveAsksForANameForAnUntitledTextOrOneThatNoLongerFitsItsFile)
+{
+    struct Case {
+        const char* file;
+        int format;
+        int loaded;
+        bool needsName;
+    } cases[] = {
+        {"", 0, 0, true},
+        {"", FormatMicroDvd, 1, true},
+        {"/s/a.txt", FormatMicroDvd, 1, false},
+        {"/s/a.txt", FormatSsa, 1, true},             // SubStation Alpha text in a .txt file
+        {"/s/a.ssa", FormatMpl2, FormatSsa, true},    // other lines in an .ssa file
+        {"/s/a.srt", FormatMicroDvd, FormatSubRip, true}, // a converted SubRip file
+        {"/s/a.srt", FormatSubRip, FormatSubRip, false},
+    };
+    for (const Case& c : cases) {
+        SubtitleDocument document;
+        document.FileName = QString::fromUtf8(c.file);
+        document.Format = c.format;
+        document.LoadedFormat = c.loaded;
+        EXPECT_EQ(document.SaveNeedsName(), c.needsName) << c.file << ' ' << c.format << ' ' << c.loaded;
+    }
+}
+
+TEST(SubtitleDocument, WritingAsKeepsTheStoredFormatAndTakesTheFileOnlyWhenWritten)
+{
+    QTemporaryDir tmp;
+    SubtitleDocument document;
+    document.FileName = tmp.filePath(QStringLiteral("old.txt"));
+    document.FileTextFormat.encoding = TextFormat::Encoding::Utf16LE;
+    document.FileTextFormat.bom = true;
+    document.LoadedFormat = 1;
+    const QStringList lines{QStringLiteral("{1}{2}Zażółć")};
+
+    // A copy leaves the document as it is.
+    const QString copy = tmp.filePath(QStringLiteral("copy.txt"));
+    ASSERT_TRUE(document.WriteCopy(copy, lines));
+    EXPECT_EQ(document.FileName, tmp.filePath(QStringLiteral("old.txt")));
+    const QByteArray bytes = TestFiles::readBytes(copy);
+    EXPECT_TRUE(bytes.startsWith("\xFF\xFE")) << bytes.toHex().left(8).toStdString();
+
+    // A failed write changes nothing.
+    const SubtitleDocument before = document;
+    EXPECT_FALSE(document.WriteAs(tmp.filePath(QStringLiteral("missing/new.srt")), lines));
+    EXPECT_EQ(document.FileName, before.FileName);
+    EXPECT_EQ(document.LoadedFormat, before.LoadedFormat);
+    EXPECT_EQ(document.FileTextFormat, before.FileTextFormat);
+
+    // A written file becomes the document's, with its extension's format code.
+    const QString target = tmp.filePath(QStringLiteral("new.srt"));
+    ASSERT_TRUE(document.WriteAs(target, lines));
+    EXPECT_EQ(document.FileName, target);
+    EXPECT_EQ(document.LoadedFormat, FormatSubRip);
+    EXPECT_EQ(TestFiles::readBytes(target), bytes);
+    EXPECT_EQ(document.FileTextFormat.encoding, TextFormat::Encoding::Utf16LE);
+}
+
+TEST(SubtitleDocument, ReadingOrClearingForgetsTheFormatsAndTheReTiming)
+{
+    SubtitleDocument document;
+    document.FileName = QStringLiteral("/s/a.txt");
+    document.Format = FormatMpl2;
+    document.LoadedFormat = 1;
+    document.RetimedFps(25, 23.976);
+    EXPECT_TRUE(document.Retimed);
+    EXPECT_FALSE(document.RetimedByTwoPoints);
+    EXPECT_EQ(document.LastFpsChange.target, 23.976);
+
+    TextFormat read;
+    read.encoding = TextFormat::Encoding::Legacy;
+    document.TextRead(read);
+    EXPECT_FALSE(document.Retimed);
+    EXPECT_EQ(document.Format, 0);
+    EXPECT_EQ(document.LoadedFormat, 0);
+    EXPECT_EQ(document.FileTextFormat, read);
+
+    document.RetimedByAnchors();
+    EXPECT_TRUE(document.RetimedByTwoPoints);
+    document.Clear();
+    EXPECT_TRUE(document.FileName.isEmpty());
+    EXPECT_EQ(document.FileTextFormat, TextFormat::newText());
+    EXPECT_EQ(document.DisplayName(QStringLiteral("Napisy.txt")), QStringLiteral("Napisy.txt"));
+}
+
+} // namespace
