@@ -174,8 +174,7 @@ void TFormTavimor::OpenSubtitleFile(const QString& path, bool checkOtherVersions
     SetDefaultFormat(lineFormat);
 
     if (!isMovieLoaded()) {
-        Movie.Fps = 0;
-        AppInfo->Fps = 0;
+        Movie.SetFps(0);
     }
     FocusSubtitleEditor();
     wait.reset();
@@ -223,8 +222,7 @@ bool TFormTavimor::QuerySaveSubtitles()
         return false;
     }
     if (!isMovieLoaded()) {
-        Movie.Fps = 0;
-        AppInfo->Fps = 0;
+        Movie.SetFps(0);
     }
     ScanSsaStyles(*SynEdit, true);
     SynEditStatusChange();

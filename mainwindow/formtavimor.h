@@ -294,7 +294,7 @@ public:
     QAction*& TBXAudio6 = AudioStreams.items[5];
     QAction*& TBXAudio7 = AudioStreams.items[6];
     QAction*& TBXAudio8 = AudioStreams.items[7];
-    // The frame rate of the loaded movie; sets FrameCount and Duration.
+    // The frame rate of the loaded movie; sets the session's FrameCount and Duration.
     double DetectMovieFps();
     // Usage statistics of the opened movie.
     void CountOpenedMovie();

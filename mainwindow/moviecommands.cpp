@@ -152,8 +152,7 @@ bool TFormTavimor::OpenVideoFile(const QString& givenPath, bool checkOtherSubtit
     w.setControlEnabled(MovieWindow::Main, QStringLiteral("TBXPau1"), true);
 
     const double fps = DetectMovieFps();
-    AppInfo->Fps = fps;
-    Movie.Fps = fps;
+    Movie.SetFps(fps);
     Movie.DetectedFps = fps;
 
     updateTrayIcon();
@@ -205,7 +204,7 @@ bool TFormTavimor::OpenVideoFile(const QString& givenPath, bool checkOtherSubtit
             start = RestoredPosition(Ini.MoviePosition, Ini.RestorePosition, Movie.Duration).value_or(start);
         w.applyZoomSlider(Ini.Zoom);
         UpdateFpsStatusPanel(Movie.Fps, Movie.DetectedFps, w);
-        Movie.FrameCount = TruncToInt(Movie.Duration * Movie.Fps);
+        Movie.CountFrames();
     }
 
     if (TruncToInt(Movie.Fps + 0.5) <= 1)
@@ -331,8 +330,7 @@ void TFormTavimor::CloseVideoFile(bool refreshMovieInfo)
     w.setBusyCursor(false);
 
     MovieIniPath.clear();
-    AppInfo->Fps = 0;
-    Movie.Fps = 0;
+    Movie.SetFps(0);
 
     w.setMute(Ini.VolumeMute);
     w.silenceMessages(false);
@@ -351,12 +349,7 @@ void TFormTavimor::CloseVideoFile(bool refreshMovieInfo)
 
 double TFormTavimor::DetectMovieFps()
 {
-    Player->SetDisplayMode(1);
-    Movie.FrameCount = TruncToInt(Player->Duration());
-    Player->SetDisplayMode(0);
-    Movie.Duration = Player->Duration();
-    const double containerFps = isMovieLoaded() ? Player->backend()->frameRate() : 0.0;
-    return MovieFrameRate(containerFps, Movie.FrameCount, Movie.Duration);
+    return Movie.DetectFrameRate(*Player);
 }
 
 void TFormTavimor::CountOpenedMovie()
@@ -400,11 +393,9 @@ void TFormTavimor::SetFrameRate(double fps)
 void TFormTavimor::applyFrameRate(double fps)
 {
     MovieWindows& w = Movies();
-    Movie.Fps = fps;
-    AppInfo->Fps = fps;
+    Movie.UseFrameRate(fps);
     AppInfo->FpsText = FormatFloatDot(fps, 4);
     UpdateFpsStatusPanel(Movie.Fps, Movie.DetectedFps, w);
-    Movie.FrameCount = TruncToInt(Movie.Duration * fps);
     if (isMovieLoaded()) {
         const QString path = Player->FileName();
         w.setFileNameCaption(nameWithoutExtension(path), FileExtension(path),

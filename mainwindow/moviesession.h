@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class TMediaPlayerNew;
+
 class MovieSession {
 public:
     double Fps = 0;        // frame rate in use (0 until known)
@@ -18,4 +20,15 @@ public:
     // Set while a newly opened movie is applied: the picture transform neither pauses nor
     // draws its guide lines meanwhile.
     bool Opening = false;
+
+    // Makes a rate the frame rate in use, here and in the program's record the dialogs
+    // read (TAppInfo::Fps); 0 for none.
+    void SetFps(double fps);
+    // The frame count the rate in use gives over the movie's length.
+    void CountFrames();
+    // A rate chosen for the open movie: the rate in use, and the frame count it gives.
+    void UseFrameRate(double fps);
+    // Reads the length and frame count of the movie the player has just opened and returns
+    // the frame rate the open takes (see MovieFrameRate); sets nothing else.
+    double DetectFrameRate(TMediaPlayerNew& player);
 };

@@ -41,11 +41,7 @@ public:
     QString movieFileName() const override { return loaded() ? main_.Player->FileName() : QString(); }
     double movieDuration() const override { return loaded() ? main_.Player->Duration() : 0.0; }
     int streamCount() const override { return loaded() ? main_.Player->StreamCount() : 0; }
-    void setFrameRate(double fps) override
-    {
-        main_.Movie.Fps = fps;
-        AppInfo->Fps = fps;
-    }
+    void setFrameRate(double fps) override { main_.Movie.SetFps(fps); }
     void toggleTransparentSubtitles() override { main_.Przezroczystenapisy1Click(); }
 
 private:

@@ -165,8 +165,7 @@ void TFormTavimor::FormCreate()
     FullScreen = false;
     Closing = false;
     Terminating = false;
-    AppInfo->Fps = 0;
-    Movie.Fps = 0;
+    Movie.SetFps(0);
 
     PanelMP->setMinimumHeight(100);
     SkinBackgrounds.fill(QPixmap());
