@@ -2,7 +2,8 @@
 // The main window: the picture above, the subtitle editor below, the status bar. The
 // window is a dispatcher: its handlers, named after their component and event, call the
 // commands, which live in files by subject (start-up and shut-down, file, playback,
-// view and system commands).
+// view and system commands), and the subject objects it owns (the subtitle document,
+// the open movie) hold the state and work of their subject.
 
 #include "engine/editorlines.h"
 #include "mainwindow/actiontable.h"
