@@ -174,10 +174,10 @@ void TFormTavimor::MergeTextFileClick()
     // The second part is prepared apart and joins the document as one undo step.
     MemoryEditor added(secondPart);
     if (Document.Retimed && !dialog.IgnoreRetiming()) {
+        const RetimeAnchors& anchors = Document.LastRetimeAnchors;
         if (Document.RetimedByTwoPoints)
-            RetimeLinear(added, Movie.Fps, 0, added.lineCount(), LastRetimeAnchors.startMovie,
-                         LastRetimeAnchors.endMovie, LastRetimeAnchors.startSubtitle, LastRetimeAnchors.endSubtitle,
-                         this);
+            RetimeLinear(added, Movie.Fps, 0, added.lineCount(), anchors.startMovie, anchors.endMovie,
+                         anchors.startSubtitle, anchors.endSubtitle, this);
         else
             ChangeSubtitlesFps(added, Document.LastFpsChange.source, Document.LastFpsChange.target, 0,
                                added.lineCount(), this);

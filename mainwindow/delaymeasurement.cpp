@@ -7,7 +7,6 @@ DelayMeasurement StartDelayMeasurement;
 DelayMeasurement EndDelayMeasurement;
 bool RetimeFromMeasuredLine = false;
 bool RetimeToMeasuredLine = false;
-RetimeAnchors LastRetimeAnchors;
 
 void ClearDelayMeasurements()
 {

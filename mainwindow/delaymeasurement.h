@@ -24,15 +24,6 @@ extern DelayMeasurement EndDelayMeasurement;
 extern bool RetimeFromMeasuredLine;
 extern bool RetimeToMeasuredLine;
 
-// The anchors of the last two-point re-timing, which the merge of a next part reuses.
-struct RetimeAnchors {
-    double startMovie = 0;
-    double endMovie = 0;
-    double startSubtitle = 0;
-    double endSubtitle = 0;
-};
-extern RetimeAnchors LastRetimeAnchors;
-
 // Forgets both measurements.
 void ClearDelayMeasurements();
 

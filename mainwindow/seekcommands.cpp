@@ -179,8 +179,7 @@ void TFormTavimor::GeometryczneOpClick()
     if (Document.Format != FormatSubRip && !ValidateOperationRange(range.first, range.end, false))
         return;
 
-    Document.RetimedByAnchors();
-    LastRetimeAnchors = {start.movieTime, end.movieTime, start.subtitleTime, end.subtitleTime};
+    Document.RetimedByAnchors({start.movieTime, end.movieTime, start.subtitleTime, end.subtitleTime});
     BulkOperationScope scope(BulkFrame());
     RetimeLinear(*SynEdit, Movie.Fps, range.first, range.end, start.movieTime, end.movieTime, start.subtitleTime,
                  end.subtitleTime, this);

@@ -60,10 +60,11 @@ void SubtitleDocument::RetimedFps(double source, double target)
     LastFpsChange = {source, target};
 }
 
-void SubtitleDocument::RetimedByAnchors()
+void SubtitleDocument::RetimedByAnchors(const RetimeAnchors& anchors)
 {
     Retimed = true;
     RetimedByTwoPoints = true;
+    LastRetimeAnchors = anchors;
 }
 
 void SubtitleDocument::BackUp(const TIni& ini) const

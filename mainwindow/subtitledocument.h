@@ -15,6 +15,14 @@ struct FpsChange {
     double target = 0;
 };
 
+// The anchors of a two-point re-timing: two movie times and the subtitle times put on them.
+struct RetimeAnchors {
+    double startMovie = 0;
+    double endMovie = 0;
+    double startSubtitle = 0;
+    double endSubtitle = 0;
+};
+
 struct TIni;
 
 class SubtitleDocument {
@@ -30,9 +38,11 @@ public:
     // The text was re-timed (frame-rate change or two-point re-timing) since it was opened;
     // cleared when subtitles are opened or dropped.
     bool Retimed = false;
-    // The last frame-rate change of the text, which the merge of a next part applies
-    // again; and whether the last re-timing was the two-point one.
+    // The last frame-rate change of the text and the anchors of the last two-point
+    // re-timing, which the merge of a next part applies again; and whether the last
+    // re-timing was the two-point one.
     FpsChange LastFpsChange;
+    RetimeAnchors LastRetimeAnchors;
     bool RetimedByTwoPoints = false;
     // The movie-information line a save puts into the text when the settings ask for it;
     // built from the movie (or its absence) when it is first needed.
@@ -59,8 +69,8 @@ public:
     void ForgetRetiming();
     // A frame-rate change of the text: remembered for the merge of a next part.
     void RetimedFps(double source, double target);
-    // A two-point re-timing of the text.
-    void RetimedByAnchors();
+    // A two-point re-timing of the text: its anchors remembered for the merge.
+    void RetimedByAnchors(const RetimeAnchors& anchors);
 
     // Before the file is overwritten: its backup copies, as the settings ask.
     void BackUp(const TIni& ini) const;

@@ -447,7 +447,7 @@ TEST_F(MovieMenuInTheProgram, TheReTimingStretchesTheMeasuredLinesOntoTheMovie)
     EXPECT_EQ(editor().line(3), u"{75300}{75350}End"_s);
     EXPECT_EQ(editor().line(4), lines[4]);
     EXPECT_TRUE(FormTavimor->Document.RetimedByTwoPoints);
-    EXPECT_DOUBLE_EQ(LastRetimeAnchors.endMovie, 3012);
+    EXPECT_DOUBLE_EQ(FormTavimor->Document.LastRetimeAnchors.endMovie, 3012);
     EXPECT_TRUE(RetimeFromMeasuredLine && RetimeToMeasuredLine);
     editor().undo(); // one step
     EXPECT_EQ(editor().lines(), lines);

@@ -85,8 +85,9 @@ TEST(SubtitleDocument, ReadingOrClearingForgetsTheFormatsAndTheReTiming)
     EXPECT_EQ(document.LoadedFormat, 0);
     EXPECT_EQ(document.FileTextFormat, read);
 
-    document.RetimedByAnchors();
+    document.RetimedByAnchors({10, 3000, 12, 2990});
     EXPECT_TRUE(document.RetimedByTwoPoints);
+    EXPECT_EQ(document.LastRetimeAnchors.endMovie, 3000);
     document.Clear();
     EXPECT_TRUE(document.FileName.isEmpty());
     EXPECT_EQ(document.FileTextFormat, TextFormat::newText());
