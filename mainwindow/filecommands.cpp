@@ -173,9 +173,8 @@ void TFormTavimor::OpenSubtitleFile(const QString& path, bool checkOtherVersions
         lineFormat = code;
     SetDefaultFormat(lineFormat);
 
-    if (!isMovieLoaded()) {
+    if (!isMovieLoaded())
         Movie.SetFps(0);
-    }
     FocusSubtitleEditor();
     wait.reset();
 
@@ -221,9 +220,8 @@ bool TFormTavimor::QuerySaveSubtitles()
         tickOpenSubsFromFile();
         return false;
     }
-    if (!isMovieLoaded()) {
+    if (!isMovieLoaded())
         Movie.SetFps(0);
-    }
     ScanSsaStyles(*SynEdit, true);
     SynEditStatusChange();
     Document.ForgetRetiming();
