@@ -94,7 +94,7 @@ MonitorChoice ChooseFullScreenMonitor(int index, const QList<QRect>& monitors)
     choice.checkedItem = index >= 0 && index <= 9 ? index : 0;
     // The items of monitors 1 to n + 1: the stored choice stays in sight when its monitor
     // is absent.
-    choice.visibleItems = std::clamp(std::max(index, count - 1) + 1, 1, 10);
+    choice.visibleItems = std::clamp(std::max(std::min(index, 9), count - 1) + 1, 1, 10);
     choice.enabledItems = std::clamp(count, 1, 10);
     if (index >= 0 && index < count)
         choice.rect = monitors[index];

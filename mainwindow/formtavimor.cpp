@@ -73,6 +73,7 @@ TFormTavimor::TFormTavimor(QWidget* parent)
 
 TFormTavimor::~TFormTavimor()
 {
+    RemovePluginAppMessage();
     SetMissingLanguageFileHandler({});
     FormDestroy();
 }

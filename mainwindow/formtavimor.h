@@ -490,6 +490,7 @@ public:
 
     // --- The host link (hostlink.cpp) and system commands (systemcommands.cpp) --------
     void InstallPluginAppMessage();
+    void RemovePluginAppMessage();
     void GreetHost();
     // Message 55210 from the host: a command code and its value.
     void WMRemoteControl(qint64 code, qint64 value);

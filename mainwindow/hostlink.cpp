@@ -52,6 +52,7 @@ public:
         : QObject(window)
         , m_window(window)
     {
+        setObjectName(QStringLiteral("PluginMessageHook"));
     }
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -73,6 +74,7 @@ void TFormTavimor::SendToHost(int code, qint64 value)
 
 void TFormTavimor::InstallPluginAppMessage()
 {
+    RemovePluginAppMessage(); // one hook, however often the link is made
     qApp->installEventFilter(new PluginMessageHook(this));
     HostChannel* host = Platform().host;
     connect(host, &HostChannel::frameArrived, this, &TFormTavimor::HostFrameArrived, Qt::UniqueConnection);
@@ -83,6 +85,13 @@ void TFormTavimor::InstallPluginAppMessage()
         return;
     }
     host->connectTo(HostWindow);
+}
+
+void TFormTavimor::RemovePluginAppMessage()
+{
+    // A hook sees the events the window's own destruction sends, when the window is no
+    // longer whole: the hooks go first.
+    qDeleteAll(findChildren<QObject*>(QStringLiteral("PluginMessageHook"), Qt::FindDirectChildrenOnly));
 }
 
 void TFormTavimor::GreetHost()

@@ -2,6 +2,7 @@
 #include "mainwindow/displaymodes.h"
 
 #include <QComboBox>
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -82,6 +83,7 @@ TEST(DisplayModes, TheMonitorChoiceKeepsAnAbsentChoiceInSightOnMonitorZero)
         {3, two, {two[0], 3, 4, 2}}, // stored from an earlier setup
         {-1, two, {two[0], 0, 2, 2}},
         {12, two, {two[0], 0, 10, 2}},
+        {INT_MAX, two, {two[0], 0, 10, 2}}, // a store full of huge numbers
         {0, {}, {QRect(), 0, 1, 1}},
     };
     for (const auto& c : cases) {

@@ -62,7 +62,10 @@ QList<Case> cases()
         {"ten megabyte line", [](const QDir& d) { return write(d, "long.txt", "{1}{25}" + QByteArray(10 << 20, 'x')); },
          Expect::Either},
         {"invalid UTF-8 with NULs",
-         [](const QDir& d) { return write(d, "bad.txt", QByteArray("{1}{25}ab\xff\xfe\xc3\0\0cd\n{30}{50}\x80\x80", 31)); },
+         [](const QDir& d) {
+             static const char text[] = "{1}{25}ab\xff\xfe\xc3\0\0cd\n{30}{50}\x80\x80";
+             return write(d, "bad.txt", QByteArray(text, sizeof text - 1));
+         },
          Expect::Either},
         {"odd name", [](const QDir& d) { return write(d, "-a name with \"quotes\", 'ticks' and\na line break.txt", "{1}{25}Hi\n"); },
          Expect::Either},

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -41,7 +42,7 @@ protected:
     QString savedStore(const QString& path)
     {
         EXPECT_TRUE(FormTavimor->SaveSettings(true, true, false));
-        QStringList lines = IniFile(path).toText().split(QStringLiteral("\r\n"));
+        QStringList lines = IniFile(path).toText().split(QRegularExpression(QStringLiteral("\r?\n")));
         lines.removeIf([](const QString& l) { return l.startsWith("WorkingTime="); });
         return lines.join('\n');
     }
