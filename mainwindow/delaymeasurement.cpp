@@ -3,15 +3,13 @@
 
 #include "engine/subtitleline.h"
 
-DelayMeasurement StartDelayMeasurement;
-DelayMeasurement EndDelayMeasurement;
 bool RetimeFromMeasuredLine = false;
 bool RetimeToMeasuredLine = false;
 
-void ClearDelayMeasurements()
+void MeasuredDelays::Clear()
 {
-    StartDelayMeasurement = {};
-    EndDelayMeasurement = {};
+    Start = {};
+    End = {};
 }
 
 std::optional<double> MeasuredSubtitleTime(const QString& line, double fps, double reactionSpeed, bool reactionToo)
@@ -27,11 +25,11 @@ std::optional<double> MeasuredSubtitleTime(const QString& line, double fps, doub
     return reactionToo ? start - reactionSpeed : start;
 }
 
-MeasurementResult TakeDelayMeasurement(bool isEnd, int lineNumber, const QString& line, double fps,
+MeasurementResult MeasuredDelays::Take(bool isEnd, int lineNumber, const QString& line, double fps,
                                        double reactionSpeed, bool reactionToo, double position)
 {
-    DelayMeasurement& measurement = isEnd ? EndDelayMeasurement : StartDelayMeasurement;
-    const DelayMeasurement& other = isEnd ? StartDelayMeasurement : EndDelayMeasurement;
+    DelayMeasurement& measurement = isEnd ? End : Start;
+    const DelayMeasurement& other = isEnd ? Start : End;
     const std::optional<double> subtitleTime = MeasuredSubtitleTime(line, fps, reactionSpeed, reactionToo);
     if (!subtitleTime) {
         measurement.lineNumber = lineNumber;
@@ -47,17 +45,16 @@ MeasurementResult TakeDelayMeasurement(bool isEnd, int lineNumber, const QString
     return MeasurementResult::Taken;
 }
 
-bool DelaysInOrder()
+bool MeasuredDelays::InOrder() const
 {
-    const DelayMeasurement& s = StartDelayMeasurement;
-    const DelayMeasurement& e = EndDelayMeasurement;
+    const DelayMeasurement& s = Start;
+    const DelayMeasurement& e = End;
     return s.taken && e.taken && e.subtitleTime > s.subtitleTime && e.movieTime > s.movieTime;
 }
 
-DelayMeasurementTimes MeasuredDelayTimes()
+DelayMeasurementTimes MeasuredDelays::Times() const
 {
-    if (!StartDelayMeasurement.taken || !EndDelayMeasurement.taken)
+    if (!Start.taken || !End.taken)
         return {};
-    return {StartDelayMeasurement.subtitleTime, StartDelayMeasurement.movieTime, EndDelayMeasurement.subtitleTime,
-            EndDelayMeasurement.movieTime};
+    return {Start.subtitleTime, Start.movieTime, End.subtitleTime, End.movieTime};
 }

@@ -78,7 +78,7 @@ public:
     // it), how that file is stored, its formats and its re-timing.
     SubtitleDocument Document;
     // The open movie: its frame rate in use, length and frame count, the rate detected
-    // when it was opened.
+    // when it was opened, the delay measurements taken on it.
     MovieSession Movie;
 
     // --- State shared with the rest of the program ---------------------------------

@@ -418,7 +418,7 @@ void TFormTavimor::ShowPlaybackPosition(double seconds)
 
 void TFormTavimor::EnableMovieCommands(bool enable)
 {
-    ::EnableMovieCommands(enable, Movies().subtitleDisplayOn(), MeasuredDelayTimes(), Movies());
+    ::EnableMovieCommands(enable, Movies().subtitleDisplayOn(), Movie.Delays.Times(), Movies());
 }
 
 void TFormTavimor::enablePlaybackControls(bool enable)

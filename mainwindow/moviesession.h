@@ -1,7 +1,10 @@
 #pragma once
 // The open movie of the main window: its frame rate, length and frame count, the rate
-// detected when it was opened and its codec tag. The player window plays the movie; the
-// window owns one session and keeps it with the movie it opens and closes.
+// detected when it was opened, its codec tag and the delay measurements taken on it. The
+// player window plays the movie; the window owns one session and keeps it with the movie
+// it opens and closes.
+
+#include "mainwindow/delaymeasurement.h"
 
 #include <QString>
 
@@ -20,6 +23,8 @@ public:
     // Set while a newly opened movie is applied: the picture transform neither pauses nor
     // draws its guide lines meanwhile.
     bool Opening = false;
+    // The delay measurements taken on the movie.
+    MeasuredDelays Delays;
 
     // Makes a rate the frame rate in use, here and in the program's record the dialogs
     // read (TAppInfo::Fps); 0 for none.

@@ -194,7 +194,7 @@ public:
         if (FormNapis1)
             FormNapis1->SetSubtitlesVisible(false);
     }
-    void clearDelayMeasurements() override { ClearDelayMeasurements(); }
+    void clearDelayMeasurements() override { main_.Movie.Delays.Clear(); }
 
     // --- Picture and layout ---------------------------------------------------------------
     void layoutVideoWindow() override

@@ -121,14 +121,14 @@ void TFormTavimor::takeDelayMeasurement(bool isEnd)
         return;
     const int line = SynEdit->caret().line;
     const MeasurementResult result =
-        TakeDelayMeasurement(isEnd, line, SynEdit->line(line - 1), Movie.Fps, Ini.ReactionSpeed,
-                             Ini.ReactionForDelayCheckToo, Player->CurrentPosition());
+        Movie.Delays.Take(isEnd, line, SynEdit->line(line - 1), Movie.Fps, Ini.ReactionSpeed,
+                          Ini.ReactionForDelayCheckToo, Player->CurrentPosition());
     if (result == MeasurementResult::Refused) {
         AppInfo->MessageBox(LangStr[LangId::IncorrectVal], LangStr[LangId::CaptionWarning],
                             MsgBox::Ok | MsgBox::IconWarning);
         return;
     }
-    const bool inOrder = DelaysInOrder();
+    const bool inOrder = Movie.Delays.InOrder();
     Action(QStringLiteral("TBXGeometryczneOp"))->setEnabled(inOrder);
     if (inOrder)
         QApplication::beep();
@@ -137,10 +137,10 @@ void TFormTavimor::takeDelayMeasurement(bool isEnd)
 
 void TFormTavimor::GeometryczneOpClick()
 {
-    if (FullScreen || !Action(QStringLiteral("TBXGeometryczneOp"))->isEnabled() || !DelaysInOrder())
+    if (FullScreen || !Action(QStringLiteral("TBXGeometryczneOp"))->isEnabled() || !Movie.Delays.InOrder())
         return;
-    DelayMeasurement& start = StartDelayMeasurement;
-    DelayMeasurement& end = EndDelayMeasurement;
+    DelayMeasurement& start = Movie.Delays.Start;
+    DelayMeasurement& end = Movie.Delays.End;
 
     TFormPytanie02Geom dialog(this);
     dialog.ApplyFormLanguage(Ini.LanguageFile);

@@ -125,50 +125,49 @@ TEST(SubtitleLineAtTime, ASubtitleWithoutEndLastsItsDisplayTimeCutBeforeTheNext)
 
 class DelayMeasurements : public ::testing::Test {
 protected:
-    void SetUp() override { ClearDelayMeasurements(); }
-    void TearDown() override { ClearDelayMeasurements(); }
+    MeasuredDelays delays;
 };
 
 TEST_F(DelayMeasurements, TwoPointsInOrderGiveTheSubtitleFrameRate)
 {
     // 60 s and 3000 s at 25 fps.
-    EXPECT_EQ(TakeDelayMeasurement(false, 1, u"{1500}{1550}Start"_s, 25, 0, false, 61.5), MeasurementResult::Taken);
-    EXPECT_FALSE(DelaysInOrder());
-    EXPECT_EQ(TakeDelayMeasurement(true, 7, u"{75000}{75050}End"_s, 25, 0, false, 3012.0), MeasurementResult::Taken);
-    EXPECT_TRUE(DelaysInOrder());
-    EXPECT_DOUBLE_EQ(StartDelayMeasurement.movieTime - StartDelayMeasurement.subtitleTime, 1.5);
-    EXPECT_DOUBLE_EQ(EndDelayMeasurement.movieTime - EndDelayMeasurement.subtitleTime, 12.0);
-    EXPECT_EQ(EndDelayMeasurement.lineNumber, 7);
-    EXPECT_EQ(TFormPytanie02Geom::MeasuredSubtitleFps(StartDelayMeasurement.subtitleTime, EndDelayMeasurement.subtitleTime,
-                                                  StartDelayMeasurement.movieTime, EndDelayMeasurement.movieTime, 25),
+    EXPECT_EQ(delays.Take(false, 1, u"{1500}{1550}Start"_s, 25, 0, false, 61.5), MeasurementResult::Taken);
+    EXPECT_FALSE(delays.InOrder());
+    EXPECT_EQ(delays.Take(true, 7, u"{75000}{75050}End"_s, 25, 0, false, 3012.0), MeasurementResult::Taken);
+    EXPECT_TRUE(delays.InOrder());
+    EXPECT_DOUBLE_EQ(delays.Start.movieTime - delays.Start.subtitleTime, 1.5);
+    EXPECT_DOUBLE_EQ(delays.End.movieTime - delays.End.subtitleTime, 12.0);
+    EXPECT_EQ(delays.End.lineNumber, 7);
+    EXPECT_EQ(TFormPytanie02Geom::MeasuredSubtitleFps(delays.Start.subtitleTime, delays.End.subtitleTime,
+                                                      delays.Start.movieTime, delays.End.movieTime, 25),
               FormatFloatDot(25 * 2940 / 2950.5, 4));
-    const DelayMeasurementTimes times = MeasuredDelayTimes();
+    const DelayMeasurementTimes times = delays.Times();
     EXPECT_DOUBLE_EQ(times.endMovie, 3012.0);
 }
 
 TEST_F(DelayMeasurements, AMovieTimeNotAfterTheOtherPointIsRefusedAndChangesNothing)
 {
-    ASSERT_EQ(TakeDelayMeasurement(false, 1, u"{1500}{1550}Start"_s, 25, 0, false, 61.5), MeasurementResult::Taken);
+    ASSERT_EQ(delays.Take(false, 1, u"{1500}{1550}Start"_s, 25, 0, false, 61.5), MeasurementResult::Taken);
     for (double position : {61.5, 30.0})
-        EXPECT_EQ(TakeDelayMeasurement(true, 2, u"{75000}{}End"_s, 25, 0, false, position), MeasurementResult::Refused);
-    EXPECT_FALSE(EndDelayMeasurement.taken);
-    EXPECT_EQ(EndDelayMeasurement.lineNumber, 0);
-    ASSERT_EQ(TakeDelayMeasurement(true, 2, u"{75000}{}End"_s, 25, 0, false, 3012), MeasurementResult::Taken);
+        EXPECT_EQ(delays.Take(true, 2, u"{75000}{}End"_s, 25, 0, false, position), MeasurementResult::Refused);
+    EXPECT_FALSE(delays.End.taken);
+    EXPECT_EQ(delays.End.lineNumber, 0);
+    ASSERT_EQ(delays.Take(true, 2, u"{75000}{}End"_s, 25, 0, false, 3012), MeasurementResult::Taken);
     // A new start point at or after the end point is refused the same way.
-    EXPECT_EQ(TakeDelayMeasurement(false, 3, u"{100}{}x"_s, 25, 0, false, 3012), MeasurementResult::Refused);
-    EXPECT_EQ(StartDelayMeasurement.lineNumber, 1);
-    EXPECT_TRUE(DelaysInOrder());
+    EXPECT_EQ(delays.Take(false, 3, u"{100}{}x"_s, 25, 0, false, 3012), MeasurementResult::Refused);
+    EXPECT_EQ(delays.Start.lineNumber, 1);
+    EXPECT_TRUE(delays.InOrder());
 }
 
 TEST_F(DelayMeasurements, ALineThatIsNoSubtitleKeepsOnlyItsNumber)
 {
-    ASSERT_EQ(TakeDelayMeasurement(false, 1, u"{1500}{1550}Start"_s, 25, 0, false, 61.5), MeasurementResult::Taken);
-    EXPECT_EQ(TakeDelayMeasurement(false, 4, u"plain text"_s, 25, 0, false, 70), MeasurementResult::NoSubtitle);
-    EXPECT_EQ(StartDelayMeasurement.lineNumber, 4);
-    EXPECT_DOUBLE_EQ(StartDelayMeasurement.movieTime, 61.5);
-    EXPECT_EQ(TakeDelayMeasurement(true, 5, u""_s, 25, 0, false, 70), MeasurementResult::NoSubtitle);
-    EXPECT_FALSE(EndDelayMeasurement.taken);
-    EXPECT_EQ(MeasuredDelayTimes().endMovie, 0.0); // nothing in order until both are taken
+    ASSERT_EQ(delays.Take(false, 1, u"{1500}{1550}Start"_s, 25, 0, false, 61.5), MeasurementResult::Taken);
+    EXPECT_EQ(delays.Take(false, 4, u"plain text"_s, 25, 0, false, 70), MeasurementResult::NoSubtitle);
+    EXPECT_EQ(delays.Start.lineNumber, 4);
+    EXPECT_DOUBLE_EQ(delays.Start.movieTime, 61.5);
+    EXPECT_EQ(delays.Take(true, 5, u""_s, 25, 0, false, 70), MeasurementResult::NoSubtitle);
+    EXPECT_FALSE(delays.End.taken);
+    EXPECT_EQ(delays.Times().endMovie, 0.0); // nothing in order until both are taken
 }
 
 TEST(MeasuredSubtitleTime, TakesTheReactionTimeOffWhenAsked)
@@ -190,12 +189,12 @@ protected:
         MovieWindowTest::SetUp();
         ForgetModalAnswers();
         startProgram();
-        ClearDelayMeasurements();
+        FormTavimor->Movie.Delays.Clear();
     }
     void TearDown() override
     {
         ForgetModalAnswers();
-        ClearDelayMeasurements();
+        FormTavimor->Movie.Delays.Clear();
         MovieWindowTest::TearDown();
     }
     void open(double duration = 100)
@@ -315,13 +314,13 @@ TEST_F(MovieMenuInTheProgram, TwoMeasurementsOfferTheReTimingAndALaterStartIsRef
     });
     trigger("TBXZmierzpocztkoweopnienienapisw1");
     EXPECT_EQ(warning, LangStr[LangId::IncorrectVal]);
-    EXPECT_DOUBLE_EQ(StartDelayMeasurement.movieTime, 61.5);
+    EXPECT_DOUBLE_EQ(FormTavimor->Movie.Delays.Start.movieTime, 61.5);
     EXPECT_TRUE(retime->isEnabled());
 
     // Closing the movie forgets both.
     FormTavimor->CloseVideoFile(false);
-    EXPECT_FALSE(StartDelayMeasurement.taken);
-    EXPECT_FALSE(EndDelayMeasurement.taken);
+    EXPECT_FALSE(FormTavimor->Movie.Delays.Start.taken);
+    EXPECT_FALSE(FormTavimor->Movie.Delays.End.taken);
 }
 
 TEST_F(MovieMenuInTheProgram, HidingWorksWithoutAMovieShowingAMoviesSubtitlesNeedsItsRate)
@@ -432,7 +431,7 @@ TEST_F(MovieMenuInTheProgram, TheReTimingStretchesTheMeasuredLinesOntoTheMovie)
     trigger("TBXZmierzkocoweopnienienapisw1");
     EXPECT_EQ(warning, LangStr[LangId::IncorrectVal]);
     EXPECT_EQ(editor().lines(), lines);
-    EXPECT_DOUBLE_EQ(EndDelayMeasurement.movieTime, 3012);
+    EXPECT_DOUBLE_EQ(FormTavimor->Movie.Delays.End.movieTime, 3012);
 
     // Only the lines from the start point's to the end point's.
     FormTavimor->Document.RetimedByTwoPoints = false;
