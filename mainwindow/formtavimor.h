@@ -89,7 +89,6 @@ public:
     bool Closing = false;           // closing or handing over: player events are ignored
     bool Terminating = false;       // this copy quits: the first showing does nothing
     bool TransformQuiet = false;
-    bool OpenedFromCommandLine = false;
     std::array<QPixmap, 4> SkinBackgrounds;
     TIni Ini;                       // the settings record
     QTimer* AutoPlayTimer = nullptr;

@@ -107,7 +107,7 @@ void TFormTavimor::WMDropFiles(const QStringList& paths)
     const QString before = Player ? Player->FileName() : QString();
     ProcessArguments(paths);
     update();
-    OpenedFromCommandLine = false;
+    Movie.OpenedFromCommandLine = false;
     if (Ini.AutoFullScreenMenu && isMovieLoaded() && Player->FileName() != before)
         SetFullScreen(true, false);
 }
@@ -155,7 +155,7 @@ void TFormTavimor::WMCopyData(qint64, qint64 tag, const QByteArray& payload)
     if (PluginMode)
         return;
     ProcessArguments(list);
-    OpenedFromCommandLine = true;
+    Movie.OpenedFromCommandLine = true;
     if (Ini.AutoFullScreen && isMovieLoaded())
         StartAutoFullScreenTimer();
 }

@@ -475,7 +475,7 @@ void TFormTavimor::Otwrzplikwideo1Click(QObject* sender)
         if (sender && sender->objectName() == QLatin1String("TBXItemListAddFile")) {
             FormPlayLista->AddFile(chosen);
         } else {
-            OpenedFromCommandLine = false;
+            Movie.OpenedFromCommandLine = false;
             if (OpenVideoFile(chosen, Ini.CheckForOtherSub, Ini.AutoOpenSubtitle, true, false, 0))
                 FormPlayLista->NewList(chosen);
         }

@@ -23,6 +23,9 @@ public:
     // Set while a newly opened movie is applied: the picture transform neither pauses nor
     // draws its guide lines meanwhile.
     bool Opening = false;
+    // The movie came from a command line (this start's, or one a later start handed over),
+    // not from a dialog or a drop: the program may close after it only then, as an option.
+    bool OpenedFromCommandLine = false;
     // The delay measurements taken on the movie.
     MeasuredDelays Delays;
 

@@ -177,7 +177,7 @@ void FocusMainWindow()
 
 bool MainWindowPlayerHost::openedFromCommandLine() const
 {
-    return main_.OpenedFromCommandLine;
+    return main_.Movie.OpenedFromCommandLine;
 }
 
 bool MainWindowPlayerHost::continueFolderChecked() const

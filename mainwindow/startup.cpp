@@ -448,7 +448,7 @@ void TFormTavimor::TimerOpenVideoTimer()
             AutoFullScreenTimer->start();
     } else if (!PluginMode) {
         ProcessArguments(CommandLine().mid(1));
-        OpenedFromCommandLine = true;
+        Movie.OpenedFromCommandLine = true;
         if (Ini.AutoFullScreen && isMovieLoaded())
             AutoFullScreenTimer->start();
     }

@@ -112,7 +112,7 @@ TEST_F(HandOver, ArgumentsOpenTheSubtitles)
 {
     handOver({first});
     EXPECT_EQ(shown(), first);
-    EXPECT_TRUE(form->OpenedFromCommandLine);
+    EXPECT_TRUE(form->Movie.OpenedFromCommandLine);
 }
 
 TEST_F(HandOver, ArrivalsDuringTheStartWaitForIt)
@@ -154,7 +154,7 @@ TEST_F(HandOver, DroppedSubtitlesAskToo)
     answerBox(QMessageBox::Cancel);
     form->WMDropFiles({second});
     EXPECT_EQ(shown(), first);
-    EXPECT_FALSE(form->OpenedFromCommandLine);
+    EXPECT_FALSE(form->Movie.OpenedFromCommandLine);
 }
 
 TEST_F(HandOver, HostListsAreNeverPathsOfACopyOfItsOwn)

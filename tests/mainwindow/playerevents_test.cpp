@@ -90,7 +90,7 @@ TEST_F(PlayerEventsInTheProgram, TheEndOfACommandLineMovieClosesTheProgramWhenAs
     int closed = 0;
     QObject::connect(FormTavimor, &TFormTavimor::closed, [&closed] { ++closed; });
     ini().AutoCloseProgramAfterMovieEnd = true;
-    FormTavimor->OpenedFromCommandLine = true;
+    FormTavimor->Movie.OpenedFromCommandLine = true;
     play(u"clip.avi"_s);
     engine().advance(11);
     EXPECT_EQ(closed, 1);

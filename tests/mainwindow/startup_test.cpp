@@ -99,7 +99,7 @@ TEST_F(MainWindowStart, StartTimerFiresOnceAndArmsTheSpeechLink)
     ASSERT_TRUE(WaitUntil([] { return FormTavimor->SpeechConnectTimer != nullptr; }));
     EXPECT_EQ(FormTavimor->OpenVideoTimer, nullptr);
     EXPECT_EQ(FormTavimor->AutoFullScreenTimer, nullptr); // no movie: full screen is not due
-    EXPECT_TRUE(FormTavimor->OpenedFromCommandLine);
+    EXPECT_TRUE(FormTavimor->Movie.OpenedFromCommandLine);
     EXPECT_EQ(FormTavimor->SpeechConnectTimer->interval(), 1000);
     EXPECT_TRUE(FormTavimor->SpeechConnectTimer->isSingleShot());
     EXPECT_TRUE(FormTavimor->SpeechConnectTimer->isActive());
@@ -305,7 +305,7 @@ TEST_F(MainWindowStart, StartTimerResumesOnlyWhatIsStillThere)
         // The engine plays the movie; the start timer has not fired yet.
         static_cast<FakePlayerBackend*>(FormMP->MediaPlayerNew1->backend())->addMovie(movie);
         ASSERT_TRUE(WaitUntil([] { return FormTavimor->SpeechConnectTimer != nullptr; }));
-        EXPECT_EQ(FormTavimor->OpenedFromCommandLine, !c.resumed);
+        EXPECT_EQ(FormTavimor->Movie.OpenedFromCommandLine, !c.resumed);
         EXPECT_EQ(FormTavimor->Player->OpenState() != 0, c.resumed);
         DestroyLongLivedForms();
     }
