@@ -372,8 +372,10 @@ QString decode(const QByteArray& bytes, TextFormat& format, const QByteArray& le
     } else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         format.encoding = bytes.startsWith("\xFF\xFE") ? TextFormat::Encoding::Utf16LE : TextFormat::Encoding::Utf16BE;
         format.bom = true;
+        // The mark is cut off here: a U+FEFF behind it is the text's own and stays.
         QStringDecoder dec(format.encoding == TextFormat::Encoding::Utf16LE ? QStringConverter::Utf16LE
-                                                                            : QStringConverter::Utf16BE);
+                                                                            : QStringConverter::Utf16BE,
+                           QStringConverter::Flag::ConvertInitialBom);
         text = dec.decode(QByteArrayView(bytes).sliced(2));
         normaliseBreaks(text, format);
     } else if (decodeUtf8Text(begin, end, text)) {

@@ -48,6 +48,13 @@ INSTANTIATE_TEST_SUITE_P(
                    true, true},
         DetectCase{"Utf16LeBom", QByteArray("\xFF\xFE" "a\0\r\0\n\0", 8), "a", Enc::Utf16LE, true, true, true},
         DetectCase{"Utf16BeBom", QByteArray("\xFE\xFF\0a\0\n", 6), "a", Enc::Utf16BE, true, false, true},
+        // A text of its own starting with U+FEFF keeps it behind the mark.
+        DetectCase{"Utf16LeBomThenFeff", QByteArray("\xFF\xFE\xFF\xFE" "a\0", 6), QStringLiteral(u"\uFEFFa"), Enc::Utf16LE,
+                   true, true, false},
+        DetectCase{"Utf16BeBomThenFeff", QByteArray("\xFE\xFF\xFE\xFF\0a", 6), QStringLiteral(u"\uFEFFa"), Enc::Utf16BE,
+                   true, true, false},
+        DetectCase{"Utf8BomThenFeff", QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "a"), QStringLiteral(u"\uFEFFa"), Enc::Utf8,
+                   true, true, false},
         DetectCase{"Cp1250Polish", Cp1250::encode(kPolish) + "\r\n1\r\n", kPolish + "\n1", Enc::Legacy, false,
                    true, true},
         DetectCase{"EmptyLines", QByteArray("\n\n"), "\n", Enc::Utf8, false, false, true},
