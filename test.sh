@@ -11,11 +11,20 @@ cmake --build build || exit 1
 JOBS=$(nproc)
 status=0
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build -LE x11 -j "$JOBS" --output-on-failure || status=1
-if ctest --test-dir build -N -L x11 | grep -q "Total Tests: [1-9]"; then
-  env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24" \
-    ctest --test-dir build -L x11 --output-on-failure || status=1
-fi
+
+# The suite of one build tree: the headless tests, then those labelled x11 under a
+# virtual X server, with the environment settings given after the tree.
+run_suite() {
+  local tree=$1
+  shift
+  ctest --test-dir "$tree" -LE x11 -j "$JOBS" --output-on-failure || status=1
+  if ctest --test-dir "$tree" -N -L x11 | grep -q "Total Tests: [1-9]"; then
+    env -u QT_QPA_PLATFORM "$@" xvfb-run -a -s "-screen 0 1280x1024x24" \
+      ctest --test-dir "$tree" -L x11 --output-on-failure || status=1
+  fi
+}
+
+run_suite build
 if [ -x build/fuzz/run-fuzzers.sh ]; then
   build/fuzz/run-fuzzers.sh || status=1
 fi
@@ -30,9 +39,6 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVIMO
 cmake --build build-sanitize || exit 1
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-ASAN_OPTIONS="detect_leaks=1" ctest --test-dir build-sanitize -LE x11 -j "$JOBS" --output-on-failure || status=1
-if ctest --test-dir build-sanitize -N -L x11 | grep -q "Total Tests: [1-9]"; then
-  env -u QT_QPA_PLATFORM ASAN_OPTIONS="detect_leaks=0" xvfb-run -a -s "-screen 0 1280x1024x24" \
-    ctest --test-dir build-sanitize -L x11 --output-on-failure || status=1
-fi
+export ASAN_OPTIONS="detect_leaks=1"
+run_suite build-sanitize ASAN_OPTIONS="detect_leaks=0"
 exit $status

@@ -9,6 +9,7 @@
 #include "mainwindow/dialogs/formpytanie09okreslfps.h"
 #include "mainwindow/formtavimor.h"
 #include "mainwindow/subtitleeditor.h"
+#include "mainwindow/waitcursor.h"
 #include "playback/formmessage.h"
 #include "playback/formmp.h"
 #include "playback/formnapis.h"
@@ -16,7 +17,6 @@
 #include "settings/tappinfo.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QLabel>
 
 namespace {
@@ -57,13 +57,7 @@ public:
         if (FormMessage)
             FormMessage->EnableCount += silence ? -1 : 1;
     }
-    void setBusyCursor(bool busy) override
-    {
-        if (busy)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        else
-            QApplication::restoreOverrideCursor();
-    }
+    void setBusyCursor(bool busy) override { SetBusyCursor(busy); }
     void refresh() override
     {
         main_.SynEdit->viewport()->update();

@@ -3,6 +3,7 @@
 
 #include "mainwindow/formtavimor.h"
 #include "mainwindow/subtitleeditor.h"
+#include "mainwindow/waitcursor.h"
 #include "playback/formcontrolpanel.h"
 #include "playback/formmessage.h"
 #include "playback/formmp.h"
@@ -10,7 +11,6 @@
 #include "settings/tappinfo.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QLabel>
 #include <algorithm>
 
@@ -35,10 +35,7 @@ int MainWindowPorts::messageBox(const QString& text, const QString& caption, int
 
 void MainWindowPorts::setBusyCursor(bool busy)
 {
-    if (busy)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        QApplication::restoreOverrideCursor();
+    SetBusyCursor(busy);
 }
 
 // --- The subtitle document -------------------------------------------------------------------
@@ -77,7 +74,7 @@ void MainWindowPorts::splitSubtitlesAtTime(double length, const QString& moviePa
 
 bool MainWindowPorts::subtitleDisplayOn() const
 {
-    return main_.Action(QStringLiteral("TBXWywietlajnapisy1"))->isChecked();
+    return main_.SubtitleDisplayOn();
 }
 
 bool MainWindowPorts::subtitleDisplayEnabled() const

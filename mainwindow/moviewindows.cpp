@@ -7,6 +7,7 @@
 #include "mainwindow/formtavimor.h"
 #include "mainwindow/mainwindowports.h"
 #include "mainwindow/subtitleeditor.h"
+#include "mainwindow/waitcursor.h"
 #include "platform/mediaanalysistool.h"
 #include "playback/formcontrolpanel.h"
 #include "playback/formcontrolpanelcontrols.h"
@@ -105,13 +106,7 @@ public:
     }
 
     // --- Messages, cursor, boxes ----------------------------------------------------------
-    void setBusyCursor(bool busy) override
-    {
-        if (busy)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        else
-            QApplication::restoreOverrideCursor();
-    }
+    void setBusyCursor(bool busy) override { SetBusyCursor(busy); }
     void showInfo(const QString& text, int colour) override
     {
         if (FormMessage)

@@ -66,8 +66,7 @@ void TFormTavimor::ConnectSpeechServer()
     // The attempts are over; the timer stays stopped.
     SetSpeechActive(Ini.isSpeakActive);
     FormMessage->EnableCount--;
-    if (Ini.isSpeakActive && AppInfo->SpeechConnected && Ini.DontShowSubsWhenSubsReader &&
-        Action(QStringLiteral("TBXWywietlajnapisy1"))->isChecked())
+    if (Ini.isSpeakActive && AppInfo->SpeechConnected && Ini.DontShowSubsWhenSubsReader && SubtitleDisplayOn())
         Wywietlajnapisy1Click();
     FormMessage->EnableCount++;
 }
@@ -77,7 +76,7 @@ void TFormTavimor::SetSpeechActive(bool on)
     Ini.isSpeakActive = on;
     if (!on)
         SpeechStop();
-    if (Action(QStringLiteral("TBXWywietlajnapisy1"))->isChecked() || AppInfo->SpeechConnected)
+    if (SubtitleDisplayOn() || AppInfo->SpeechConnected)
         TimerNapisy->start();
     else
         TimerNapisy->stop();

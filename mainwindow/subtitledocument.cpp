@@ -75,21 +75,24 @@ void SubtitleDocument::BackUp(const TIni& ini) const
 
 bool SubtitleDocument::Write(const QStringList& lines)
 {
-    TextFormat used;
-    if (!TextFile::write(FileName, TextFile::joinLines(lines), FileTextFormat, nullptr, &used))
-        return false;
-    FileTextFormat = used;
-    return true;
+    return writeInStoredFormat(FileName, lines);
 }
 
 bool SubtitleDocument::WriteAs(const QString& path, const QStringList& lines)
+{
+    if (!writeInStoredFormat(path, lines))
+        return false;
+    FileName = path;
+    LoadedFormat = FormatCodeOfExtension(path);
+    return true;
+}
+
+bool SubtitleDocument::writeInStoredFormat(const QString& path, const QStringList& lines)
 {
     TextFormat used;
     if (!TextFile::write(path, TextFile::joinLines(lines), FileTextFormat, nullptr, &used))
         return false;
     FileTextFormat = used;
-    FileName = path;
-    LoadedFormat = FormatCodeOfExtension(path);
     return true;
 }
 

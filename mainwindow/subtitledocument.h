@@ -83,4 +83,9 @@ public:
     // Writes the lines to another file in the document's stored format, leaving the
     // document as it is (the recovery copy, an export).
     bool WriteCopy(const QString& path, const QStringList& lines) const;
+
+private:
+    // Writes the lines to `path` in the stored format; on success the document keeps the
+    // format the write used (a text its code page cannot hold goes to UTF-8).
+    bool writeInStoredFormat(const QString& path, const QStringList& lines);
 };

@@ -4,6 +4,15 @@
 
 #include <QApplication>
 
+// The wait cursor on (busy) or the cursor from before it back; the calls pair up.
+inline void SetBusyCursor(bool busy)
+{
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
 class WaitCursor {
 public:
     WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
