@@ -3,6 +3,7 @@
 #include "engine/endtimes.h"
 #include "engine/enginehost.h"
 #include "engine/linewalk.h"
+#include "engine/subtitleline.h"
 #include "language/langstr.h"
 
 #include <cmath>
@@ -32,12 +33,23 @@ void rewrite(EditorInterface& editor, double fps, int first, int last, ProgressS
 void ShiftSubtitles(EditorInterface& editor, double fps, double offset, bool shiftStarts, bool shiftEnds,
                     int first, int last, ProgressSink* statusBar, bool quiet)
 {
+    // Lines counted in steps (MicroDVD frames, MPL2 tenths) move by one whole number of
+    // steps, the offset rounded once for the whole range: rounding each shifted time on its
+    // own lets float noise move one time of an offset of x.5 steps up and another down,
+    // which changes durations.
+    const double frameRate = fps == 0 ? 1.0 : fps;
+    const auto shifted = [&](int code, double seconds) {
+        const double steps = code == FormatMicroDvd ? frameRate : code == FormatMpl2 ? 10.0 : 0.0;
+        if (steps == 0)
+            return seconds + offset;
+        return (std::round(seconds * steps) + std::round(offset * steps)) / steps;
+    };
     bool negative = false;
     rewrite(editor, fps, first, last, statusBar, [&](int, SubtitleValues& s) {
         if (shiftStarts)
-            s.start += offset;
+            s.start = shifted(s.code, s.start);
         if (shiftEnds && s.end != 0)
-            s.end += offset;
+            s.end = shifted(s.code, s.end);
         negative = negative || isNegative(s.start) || isNegative(s.end);
     });
     if (negative && !quiet)

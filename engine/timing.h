@@ -10,8 +10,9 @@
 #include "engine/editorlines.h"
 
 // Adds the offset (seconds, signed) to the starts and to the ends that are given (a
-// missing end stays missing). Lines that end up with a negative time are written all the
-// same; afterwards, unless quiet, one warning box says so.
+// missing end stays missing). MicroDVD and MPL2 lines move by the offset rounded once to
+// whole frames or tenths, so every duration stays. Lines that end up with a negative time
+// are written all the same; afterwards, unless quiet, one warning box says so.
 void ShiftSubtitles(EditorInterface& editor, double fps, double offset, bool shiftStarts, bool shiftEnds,
                     int first, int last, ProgressSink* statusBar, bool quiet);
 

@@ -114,6 +114,38 @@ TEST(Timing, ShiftMovesStartsAndGivenEndsInEachFormat)
     }
 }
 
+// An offset of a fraction of a step moves every line of a range by the same rounded
+// number of frames (or tenths), so no duration changes whatever float noise does.
+TEST(Timing, ShiftByAFractionOfAStepKeepsEveryDuration)
+{
+    const struct {
+        const char* name;
+        const char* pattern; // %1 start, %2 end
+        int duration;        // in steps
+        double offset;
+        int steps; // the offset in whole steps
+    } cases[] = {
+        {"frames, half a frame up", "{%1}{%2}x", 75, 2.5, 63},
+        {"frames, half a frame down", "{%1}{%2}x", 75, -2.5, -63},
+        {"frames, a third of a frame", "{%1}{%2}x", 40, 0.0133, 0},
+        {"tenths, half a tenth up", "[%1][%2]x", 7, 0.25, 3},
+        {"tenths, half a tenth down", "[%1][%2]x", 7, -0.25, -3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EngineDefaults defaults;
+        QStringList lines, expected;
+        for (int start = 100; start < 400; ++start) {
+            lines << QString::fromLatin1(c.pattern).arg(start).arg(start + c.duration);
+            expected << QString::fromLatin1(c.pattern).arg(start + c.steps).arg(start + c.duration + c.steps);
+        }
+        const QStringList result = RunAsOneUndoStep(lines, [&](EditorInterface& editor) {
+            ShiftSubtitles(editor, 25, c.offset, true, true, 0, editor.lineCount(), nullptr, true);
+        });
+        EXPECT_EQ(result, expected);
+    }
+}
+
 TEST(Timing, LinearDelayMapsTheAnchors)
 {
     const struct {
