@@ -1,32 +1,156 @@
 #!/usr/bin/env bash
-# Builds Tavimor and runs the whole test suite headless, then builds it once more under
-# the sanitizers and runs the suite there too.
-# Widget tests run offscreen; tests labelled x11 run under a virtual X server.
+# Builds Tavimor and runs the whole test suite, in phases, and ends with a summary of the
+# phases and which of them failed:
+#   start      building the program alone brings its data, and the built program starts
+#   headless   the tests without an X server (widgets offscreen), through ctest (one
+#              process per test) and each test program once more as one process with its
+#              tests in a shuffled order
+#   X          the tests labelled x11 under a virtual X server, the same two ways
+#   fuzz       each fuzz target for a few seconds (needs clang)
+#   sanitizer  a second tree built with AddressSanitizer and UndefinedBehaviorSanitizer,
+#              its headless and X tests through ctest
 set -uo pipefail
 cd "$(dirname "$0")"
-scripts/install-deps.sh || exit 1
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo || exit 1
-cmake --build build || exit 1
 
 JOBS=$(nproc)
-status=0
+XVFB=(xvfb-run -a -s "-screen 0 1280x1024x24")
 export QT_QPA_PLATFORM=offscreen
+phases=()
+failed=()
 
-# The suite of one build tree: the headless tests, then those labelled x11 under a
-# virtual X server, with the environment settings given after the tree.
-run_suite() {
-  local tree=$1
-  shift
-  ctest --test-dir "$tree" -LE x11 -j "$JOBS" --output-on-failure || status=1
-  if ctest --test-dir "$tree" -N -L x11 | grep -q "Total Tests: [1-9]"; then
-    env -u QT_QPA_PLATFORM "$@" xvfb-run -a -s "-screen 0 1280x1024x24" \
-      ctest --test-dir "$tree" -L x11 --output-on-failure || status=1
+# pass NAME / fail NAME: the outcome of a phase for the summary.
+pass() { phases+=("$1: passed"); }
+fail() { phases+=("$1: FAILED"); failed+=("$1"); }
+summary() {
+  echo
+  echo "== Summary =="
+  printf '  %s\n' "${phases[@]}"
+  if [ ${#failed[@]} -eq 0 ]; then
+    echo "All phases passed."
+    exit 0
   fi
+  echo "Failed: ${failed[*]}"
+  exit 1
+}
+phase() { echo; echo "== $1 =="; }
+
+phase build
+if ! { scripts/install-deps.sh &&
+       cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
+       cmake --build build; }; then
+  fail build
+  summary
+fi
+pass build
+
+# A fresh clone's ./run.sh builds the target tavimor alone: that must copy every language
+# file and help page beside it. Then the program starts in a home of its own and ends by
+# itself once it waits for input.
+start_check() {
+  local commands f home ok=0
+  commands=$(ninja -C build -t commands tavimor) || return 1
+  for f in resources/language/* resources/doc/*; do
+    if ! grep -qF -- "$PWD/build/${f#resources/}" <<<"$commands"; then
+      echo "building tavimor alone does not bring ${f#resources/}"
+      ok=1
+    fi
+  done
+  home=$(mktemp -d)
+  mkdir -p "$home/config/tavimor"
+  printf '[Settings]\r\nFirstStart=0\r\nLanguageFile=english.slg\r\n' >"$home/config/tavimor/registry.ini"
+  if ! env -u QT_QPA_PLATFORM HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
+       TAVIMOR_QUIT_WHEN_READY=1 timeout 120 "${XVFB[@]}" build/tavimor 2>"$home/err"; then
+    echo "the program did not start and end cleanly:"
+    cat "$home/err"
+    ok=1
+  elif ! grep -q "^tavimor: ready for input after" "$home/err"; then
+    echo "the program ended without becoming ready:"
+    cat "$home/err"
+    ok=1
+  fi
+  rm -rf "$home"
+  return $ok
 }
 
-run_suite build
-if [ -x build/fuzz/run-fuzzers.sh ]; then
-  build/fuzz/run-fuzzers.sh || status=1
+# Runs each test program of a tree once as one process with its tests shuffled, in
+# parallel, and prints the output of those that fail. The test programs are the tree's
+# tests_* executables; those named *_x11 (which="x11") need an X server each.
+run_programs_whole() {
+  local tree=$1 which=$2 logs ok=0 program
+  logs=$(mktemp -d)
+  local programs=()
+  for program in "$tree"/tests/tests_*; do
+    [ -x "$program" ] && [ -f "$program" ] || continue
+    case "$program" in
+      *_x11) [ "$which" = x11 ] && programs+=("$program") ;;
+      *) [ "$which" = headless ] && programs+=("$program") ;;
+    esac
+  done
+  for program in "${programs[@]}"; do
+    (
+      name=$(basename "$program")
+      if [ "$which" = x11 ]; then
+        env -u QT_QPA_PLATFORM timeout 1800 "${XVFB[@]}" "$program" --gtest_shuffle >"$logs/$name.log" 2>&1
+      else
+        timeout 1800 "$program" --gtest_shuffle >"$logs/$name.log" 2>&1
+      fi
+      echo $? >"$logs/$name.rc"
+    ) &
+    # At most JOBS programs at once.
+    while [ "$(jobs -rp | wc -l)" -ge "$JOBS" ]; do wait -n; done
+  done
+  wait
+  for program in "${programs[@]}"; do
+    local name
+    name=$(basename "$program")
+    if [ "$(cat "$logs/$name.rc")" = 0 ]; then
+      echo "$name as one process: passed"
+    else
+      echo "$name as one process: FAILED"
+      tail -80 "$logs/$name.log"
+      ok=1
+    fi
+  done
+  rm -rf "$logs"
+  return $ok
+}
+
+# The headless tests of a tree through ctest, one process per test (the fuzz smoke run has
+# a phase of its own).
+run_headless() {
+  ctest --test-dir "$1" -LE "x11|fuzz" -j "$JOBS" --output-on-failure
+}
+
+# The tests labelled x11 of a tree through ctest under a virtual X server, with the
+# environment settings given after the tree.
+run_x11() {
+  local tree=$1
+  shift
+  ctest --test-dir "$tree" -N -L x11 | grep -q "Total Tests: [1-9]" || return 0
+  env -u QT_QPA_PLATFORM "$@" "${XVFB[@]}" ctest --test-dir "$tree" -L x11 --output-on-failure
+}
+
+phase start
+if start_check; then pass start; else fail start; fi
+
+phase headless
+headless_ok=0
+run_headless build || headless_ok=1
+run_programs_whole build headless || headless_ok=1
+if [ $headless_ok = 0 ]; then pass headless; else fail headless; fi
+
+phase X
+x_ok=0
+run_x11 build || x_ok=1
+run_programs_whole build x11 || x_ok=1
+if [ $x_ok = 0 ]; then pass X; else fail X; fi
+
+phase fuzz
+if [ -e build/fuzz/run-fuzzers.sh ]; then
+  if build/fuzz/run-fuzzers.sh; then pass fuzz; else fail fuzz; fi
+else
+  echo "no clang++: the fuzz targets are not built"
+  phases+=("fuzz: skipped (no clang++)")
 fi
 
 # The same suite once more in a second tree built with AddressSanitizer and
@@ -35,10 +159,22 @@ fi
 # tests under X check no leaks: the movie stack they load (GL driver, codecs, TLS)
 # keeps allocations of its own whose libraries are often unloaded before the check, so
 # no suppression can name them; the headless run checks our code for leaks.
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVIMOR_SANITIZE=ON || exit 1
-cmake --build build-sanitize || exit 1
-export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-export ASAN_OPTIONS="detect_leaks=1"
-run_suite build-sanitize ASAN_OPTIONS="detect_leaks=0"
-exit $status
+phase sanitizer
+sanitizer_ok=0
+if cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVIMOR_SANITIZE=ON &&
+   cmake --build build-sanitize; then
+  (
+    export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    export ASAN_OPTIONS="detect_leaks=1"
+    ok=0
+    run_headless build-sanitize || ok=1
+    run_x11 build-sanitize ASAN_OPTIONS="detect_leaks=0" || ok=1
+    exit $ok
+  ) || sanitizer_ok=1
+else
+  sanitizer_ok=1
+fi
+if [ $sanitizer_ok = 0 ]; then pass sanitizer; else fail sanitizer; fi
+
+summary
