@@ -121,14 +121,17 @@ int RunApplication(QApplication& app)
     try {
         CreateLongLivedForms();
         QObject::connect(FormTavimor, &TFormTavimor::closed, &app, &QCoreApplication::quit);
+        QObject::connect(FormTavimor, &TFormTavimor::failed, &app, [&app] { app.exit(FormTavimor->ExitStatus); });
         quitWhenReadyIfAsked(app);
         if (!FormTavimor->Terminating)
             FormTavimor->show();
-        const int code = app.exec();
+        // A start that failed has said why; the program ends before its message loop runs,
+        // and its windows go with it.
+        const int code = FormTavimor->ExitStatus != 0 ? FormTavimor->ExitStatus : app.exec();
         DestroyLongLivedForms();
         return code;
     } catch (const std::exception& error) {
         QMessageBox::critical(nullptr, QApplication::applicationName(), QString::fromLocal8Bit(error.what()));
-        return 0;
+        return 1;
     }
 }

@@ -88,6 +88,7 @@ public:
     bool ResyncSubtitles = false;   // the subtitle scheduler searches again from the top
     bool Closing = false;           // closing or handing over: player events are ignored
     bool Terminating = false;       // this copy quits: the first showing does nothing
+    int ExitStatus = 0;             // the program's exit status: not 0 once it must end on a failure
     bool TransformQuiet = false;
     std::array<QPixmap, 4> SkinBackgrounds;
     TIni Ini;                       // the settings record
@@ -812,6 +813,9 @@ public:
 signals:
     // The window has closed: the program ends.
     void closed();
+    // The program cannot go on (its language file is missing) and has said so: it ends
+    // with ExitStatus as soon as the running handlers return.
+    void failed();
     // The start is over: the files of the command line (or the movie resumed after a
     // crash) are open and the program waits for the user.
     void startFinished();

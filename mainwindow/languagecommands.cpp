@@ -35,9 +35,10 @@ void TFormTavimor::LanguageFileMissing(const QString& fileName)
     QuerySaveSubtitles();
     Terminating = true;
     Closing = true;
+    ExitStatus = 1;
     AppInfo->MessageBox(MissingLanguageFileText(fileName), QStringLiteral("Error (can't fing language file)"),
                         MsgBox::IconError | MsgBox::Ok);
-    QCoreApplication::exit(0);
+    emit failed();
 }
 
 void TFormTavimor::ShowLanguageDialog(bool forced)

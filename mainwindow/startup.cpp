@@ -253,6 +253,8 @@ void TFormTavimor::FormShow()
     SetCompactMode(Ini.CompactMode);
 
     applyLanguageAtStart();
+    if (Terminating)
+        return; // without its language the program ends; nothing more is set up
 
     FormMessage->Timer1->setInterval(Ini.OSDDelay);
 

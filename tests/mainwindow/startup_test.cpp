@@ -228,22 +228,69 @@ TEST_F(MainWindowStart, BadOutsideDataNeverStopsTheFirstShowing)
     }
 }
 
+// What RunApplication sets up for the whole application, kept and put back, so the
+// tests that run the program's entry leave the test program as they found it.
+class ApplicationSetUpKept {
+public:
+    ~ApplicationSetUpKept()
+    {
+        QApplication::setApplicationName(name_);
+        QApplication::setQuitOnLastWindowClosed(quitOnLastClosed_);
+        HelpFile = helpFile_;
+    }
+
+private:
+    QString name_ = QApplication::applicationName();
+    bool quitOnLastClosed_ = QApplication::quitOnLastWindowClosed();
+    QString helpFile_ = HelpFile;
+};
+
 // Without any language file the program cannot speak to the user: it says so in the
-// message of its own and ends.
+// message of its own and ends with a failure status, whether that comes at the start
+// (before the message loop runs) or later, when the file of a language choice is gone.
 TEST_F(MainWindowStart, NoLanguageFileAtAllEndsTheProgramAfterItsMessage)
 {
-    QDir(programDir() + QStringLiteral("/language")).removeRecursively();
-    QString message;
-    AnswerNextModal<QMessageBox>([&](QMessageBox* box) {
-        message = box->windowTitle() + u'|' + box->text();
-        box->reject();
-    });
-    start();
-    EXPECT_TRUE(FormTavimor->Terminating);
-    EXPECT_TRUE(FormTavimor->Closing);
-    const QString folder = LanguageFolder().toLower();
-    EXPECT_EQ(message, QStringLiteral("Error (can't fing language file)|\"") + folder
-                           + QStringLiteral("/ENGLISH.SLG\" doesn't exists!\nApplication will be terminated!"));
+    for (const bool atStart : {true, false}) {
+        SCOPED_TRACE(atStart ? "at the start" : "at a later language choice");
+        const ApplicationSetUpKept kept;
+        QDir(programDir() + QStringLiteral("/language")).removeRecursively();
+        if (!atStart) {
+            QDir().mkpath(programDir() + QStringLiteral("/language"));
+            QFile::copy(QStringLiteral(TAVIMOR_SOURCE_DIR "/resources/language/english.slg"),
+                        programDir() + QStringLiteral("/language/english.slg"));
+        }
+        QString message;
+        const auto answerMessage = [&message] {
+            AnswerNextModal<QMessageBox>([&message](QMessageBox* box) {
+                message = box->windowTitle() + u'|' + box->text();
+                box->reject();
+            });
+        };
+        if (atStart)
+            answerMessage();
+        // Once the start is over, the language file goes and the user chooses it again.
+        // A program that does not end is ended by the guard with its own status.
+        QObject context;
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+        guard.start(60000);
+        QTimer::singleShot(0, &context, [&] {
+            QObject::connect(FormTavimor, &TFormTavimor::startFinished, &context, [&] {
+                QDir(programDir() + QStringLiteral("/language")).removeRecursively();
+                answerMessage();
+                FormTavimor->ApplyChosenLanguage(QStringLiteral("english.slg"));
+            }, Qt::QueuedConnection);
+        });
+
+        EXPECT_EQ(RunApplication(*qApp), 1);
+        EXPECT_EQ(FormTavimor, nullptr); // the windows went with the program
+        for (QWidget* window : QApplication::topLevelWidgets())
+            EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
+        const QString folder = LanguageFolder().toLower();
+        EXPECT_EQ(message, QStringLiteral("Error (can't fing language file)|\"") + folder
+                               + QStringLiteral("/ENGLISH.SLG\" doesn't exists!\nApplication will be terminated!"));
+    }
 }
 
 TEST_F(MainWindowStart, StatusBarShowsTheLastMovieWhenItExists)
