@@ -72,11 +72,13 @@ start_check() {
   return $ok
 }
 
-# Runs each test program of a tree once as one process with its tests shuffled, in
-# parallel, and prints the output of those that fail. The test programs are the tree's
-# tests_* executables; those named *_x11 (which="x11") need an X server each.
+# Runs each test program of a tree once as one process with its tests shuffled and prints
+# the output of those that fail. The test programs are the tree's tests_* executables; the
+# headless ones run side by side, those named *_x11 (which="x11") one after the other,
+# each under a virtual X server of its own, as ctest runs their tests one at a time.
 run_programs_whole() {
-  local tree=$1 which=$2 logs ok=0 program
+  local tree=$1 which=$2 logs ok=0 program at_once=$JOBS
+  [ "$which" = x11 ] && at_once=1
   logs=$(mktemp -d)
   local programs=()
   for program in "$tree"/tests/tests_*; do
@@ -96,8 +98,7 @@ run_programs_whole() {
       fi
       echo $? >"$logs/$name.rc"
     ) &
-    # At most JOBS programs at once.
-    while [ "$(jobs -rp | wc -l)" -ge "$JOBS" ]; do wait -n; done
+    while [ "$(jobs -rp | wc -l)" -ge "$at_once" ]; do wait -n; done
   done
   wait
   for program in "${programs[@]}"; do
