@@ -81,7 +81,7 @@ run_programs_whole() {
   [ "$which" = x11 ] && at_once=1
   logs=$(mktemp -d)
   local programs=()
-  for program in "$tree"/tests/tests_*; do
+  for program in "$tree"/tests_*; do
     [ -x "$program" ] && [ -f "$program" ] || continue
     case "$program" in
       *_x11) [ "$which" = x11 ] && programs+=("$program") ;;
