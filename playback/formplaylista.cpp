@@ -4,6 +4,7 @@
 #include "language/applylanguage.h"
 #include "language/langstr.h"
 #include "platform/core/textfile.h"
+#include "playback/darkwindow.h"
 #include "playback/formcontrolpanel.h"
 #include "playback/moviedisplays.h"
 #include "playback/moviefiles.h"
@@ -139,6 +140,7 @@ TFormPlayLista::TFormPlayLista(QWidget* parent)
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
+    UseLightOnDark(this);
     setAcceptDrops(true);
     buildActions();
     buildLayout();
@@ -295,7 +297,8 @@ void TFormPlayLista::buildLayout()
     auto* bottom = new QWidget(m_content);
     bottom->setObjectName(QStringLiteral("PanelBottom"));
     auto* bottomRow = new QHBoxLayout(bottom);
-    bottomRow->setContentsMargins(2, 2, 2, 2);
+    // The position label keeps clear of the resize corner (15 pixels from the window's edge).
+    bottomRow->setContentsMargins(2, 2, CornerSize - EdgeSize + 1, 2);
     ImageLogo = new QLabel(bottom);
     ImageLogo->setObjectName(QStringLiteral("ImageLogo"));
     if (FormControlPanel)
@@ -944,8 +947,8 @@ void TFormPlayLista::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     const int w = width();
     const int h = height();
-    const int e = 4;   // edge thickness
-    const int c = 15;  // corner size
+    const int e = EdgeSize;
+    const int c = CornerSize;
     m_content->setGeometry(e, e, w - 2 * e, h - 2 * e);
     const QRect places[] = {
         {0, 0, e, h},     {w - e, 0, e, h},     {0, 0, w, e},     {0, h - e, w, e},

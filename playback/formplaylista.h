@@ -29,6 +29,9 @@ public:
     static constexpr int DesignHeight = 273;
     static constexpr int MinWidth = 170;
     static constexpr int MinHeight = 150;
+    // The resize borders: the edges' thickness and the corners' size.
+    static constexpr int EdgeSize = 4;
+    static constexpr int CornerSize = 15;
     // Pixels of the window that stay on the screen when it is shown.
     static constexpr int ReachableMargin = 40;
     // Columns of the list.

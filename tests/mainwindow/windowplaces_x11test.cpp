@@ -6,10 +6,13 @@
 #include "playback/formplaylista.h"
 #include "support/movietestwindow.h"
 
+#include <QDialog>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QTest>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
