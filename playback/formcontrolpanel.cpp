@@ -133,7 +133,8 @@ TFormControlPanel::TFormControlPanel(QWidget* parent)
     Panel2 = new QWidget(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     // The dock lets the user move the two toolbars along their rows and between rows.
-    auto* dockWindow = new QMainWindow(Panel2, Qt::Widget);
+    auto* dockWindow = new QMainWindow(Panel2);
+    dockWindow->setWindowFlags(Qt::Widget); // a main window is a window of its own otherwise
     dockWindow->setObjectName(QStringLiteral("TBXDockFS"));
     TBXDockFS = dockWindow;
     buildToolbars();
