@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QTimer>
 #include <cmath>
 
 namespace {
@@ -150,9 +151,13 @@ void TFormTavimor::Usuaktualnieodtwarzanyfilm1Click()
     }
 
     if (isMovieLoaded()) {
-        if (state == PlayerPlayState::Playing)
+        if (state == PlayerPlayState::Playing) {
             Player->Play();
-        else
+        } else {
+            // The movie opened above would start by itself a moment later.
+            if (AutoPlayTimer)
+                AutoPlayTimer->stop();
             Player->Pause();
+        }
     }
 }

@@ -367,7 +367,7 @@ public:
     void PlaceToolbars(const std::array<ToolbarPlace, 4>& places);
     void ApplyStoredToolbarSettings();
     // The dock number of a toolbar (0 the menu dock, 1 top, 2 left, 3 right, 4 bottom).
-    int GetDockIndex(QToolBar* toolbar) const;
+    int GetDockIndex(const QToolBar* toolbar) const;
     // The icon sets a group uses now, as the settings choose.
     const IconSet& GetMainIcons();
     const IconSet& GetNavigatorIcons();
@@ -611,6 +611,8 @@ public:
     // the values as they are when the toolbar cannot tell.
     void SetToolbarDockPlace(QToolBar* bar, int position, int row);
     void GetToolbarDockPlace(const QToolBar* bar, int& position, int& row) const;
+    // The dock a toolbar lies in: its number in the main window, 1 in any other window.
+    int toolbarDockOf(const QMainWindow* window, const QToolBar* bar) const;
     // Saves the picture and subtitle settings as the defaults; nothing in embedded mode.
     void Zapiszustawieniawideojakodomylne1Click();
     void FreeDisplayModeList();
@@ -925,7 +927,7 @@ private:
     // Toolbars and icon themes (toolbars.cpp).
     std::unique_ptr<IconThemes> m_iconThemes;
     IconThemes& iconThemes();
-    QHash<QToolBar*, int> m_toolbarDocks;
+    QHash<const QToolBar*, int> m_toolbarDocks;
 
     // Keyboard, tray and minimising (keycommands.cpp, systemcommands.cpp).
     void createKeyPreview();

@@ -2,6 +2,7 @@
 #include "mainwindow/formtavimor.h"
 #include "mainwindow/mainwindowports.h"
 
+#include "playback/dockingengine.h"
 #include "playback/formcontrolpanel.h"
 #include "playback/formplaylista.h"
 #include "playback/mediaplayernew.h"
@@ -55,15 +56,26 @@ public:
         }
     }
 
-    // Seam: filled by the docking engine (snapping, and the places kept per mode); until
-    // then the window follows the pointer.
-    void beginMove(QWidget*, QPoint down) override { down_ = down; }
+    // The docking engine snaps the window and keeps its place for the mode; before the
+    // first showing creates it, the window follows the pointer.
+    void beginMove(QWidget*, QPoint down) override
+    {
+        down_ = down;
+        if (DockingEngine)
+            DockingEngine->BeginMove(down.x(), down.y());
+    }
     void moveWindow(QWidget* window, QPoint pointer, bool resizing) override
     {
-        if (!resizing)
+        if (DockingEngine)
+            DockingEngine->MoveWindow(window, pointer.x(), pointer.y(), resizing);
+        else if (!resizing)
             window->move(window->pos() + pointer - down_);
     }
-    void endMove(QWidget*) override {}
+    void endMove(QWidget* window) override
+    {
+        if (DockingEngine)
+            DockingEngine->EndMove(window);
+    }
 
 private:
     QPoint down_;

@@ -16,7 +16,11 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QToolBar>
+#include <QLayout>
+#include <QMainWindow>
 #include <algorithm>
+#include <set>
+#include <tuple>
 
 namespace {
 
@@ -282,7 +286,7 @@ QList<QToolBar*> TFormTavimor::MainToolbars() const
     return bars;
 }
 
-int TFormTavimor::GetDockIndex(QToolBar* toolbar) const
+int TFormTavimor::GetDockIndex(const QToolBar* toolbar) const
 {
     if (!toolbar)
         return 0;
@@ -297,42 +301,58 @@ int TFormTavimor::GetDockIndex(QToolBar* toolbar) const
     }
 }
 
+void LayToolbars(QMainWindow& window, std::vector<LaidToolbar> bars)
+{
+    std::stable_sort(bars.begin(), bars.end(), [](const LaidToolbar& a, const LaidToolbar& b) {
+        return std::tuple(int(a.area), a.rank, a.row, a.position) < std::tuple(int(b.area), b.rank, b.row, b.position);
+    });
+    std::vector<bool> hidden;
+    for (const LaidToolbar& t : bars) {
+        hidden.push_back(t.bar->isHidden());
+        window.removeToolBar(t.bar);
+    }
+    const LaidToolbar* previous = nullptr;
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        const LaidToolbar& t = bars[i];
+        if (previous && previous->area == t.area && (previous->row != t.row || previous->rank != t.rank))
+            window.addToolBarBreak(t.area);
+        window.addToolBar(t.area, t.bar);
+        t.bar->setHidden(hidden[i]);
+        previous = &t;
+    }
+}
+
+std::optional<ToolbarRowPlace> ReadToolbarPlace(const QMainWindow& window, const QToolBar* bar,
+                                                const std::function<bool(const QToolBar*)>& sameDock)
+{
+    if (!bar || bar->isHidden() || bar->parentWidget() != &window || bar->isFloating())
+        return std::nullopt;
+    if (QLayout* layout = window.layout())
+        layout->activate();
+    const Qt::ToolBarArea area = window.toolBarArea(bar);
+    const bool horizontal = area == Qt::TopToolBarArea || area == Qt::BottomToolBarArea;
+    const auto line = [horizontal](const QToolBar* b) { return horizontal ? b->y() : b->x(); };
+    std::set<int> lines;
+    for (const QToolBar* other : window.findChildren<QToolBar*>(Qt::FindDirectChildrenOnly))
+        if (!other->isHidden() && !other->isFloating() && window.toolBarArea(other) == area &&
+            (other == bar || !sameDock || sameDock(other)))
+            lines.insert(line(other));
+    const int row = int(std::distance(lines.begin(), lines.find(line(bar))));
+    return ToolbarRowPlace{horizontal ? bar->x() : bar->y(), row};
+}
+
 void TFormTavimor::PlaceToolbars(const std::array<ToolbarPlace, 4>& places)
 {
     const QList<QToolBar*> bars = MainToolbars();
-    struct Placed {
-        QToolBar* bar;
-        ToolbarPlace place;
-    };
-    std::vector<Placed> order;
+    std::vector<LaidToolbar> laid;
     for (int i = 0; i < bars.size() && i < 4; ++i) {
-        ToolbarPlace place = places[i];
-        place.dock = ValidDockIndex(place.dock);
-        order.push_back({bars[i], place});
-        removeToolBar(bars[i]);
+        const int dock = ValidDockIndex(places[i].dock);
+        // The menu dock comes before the top dock; within a dock row by row, then by place.
+        laid.push_back({bars[i], DockArea(dock), dock, places[i].row, places[i].position});
+        m_toolbarDocks.insert(bars[i], dock);
+        bars[i]->show();
     }
-    // The menu dock comes before the top dock; within a dock row by row, then by place.
-    const auto rank = [](const ToolbarPlace& p) { return p.dock == 0 ? 0 : p.dock; };
-    std::stable_sort(order.begin(), order.end(), [&rank](const Placed& a, const Placed& b) {
-        if (DockArea(a.place.dock) != DockArea(b.place.dock))
-            return a.place.dock < b.place.dock;
-        if (rank(a.place) != rank(b.place))
-            return rank(a.place) < rank(b.place);
-        if (a.place.row != b.place.row)
-            return a.place.row < b.place.row;
-        return a.place.position < b.place.position;
-    });
-    const Placed* previous = nullptr;
-    for (const Placed& p : order) {
-        const Qt::ToolBarArea area = DockArea(p.place.dock);
-        if (previous && DockArea(previous->place.dock) == area &&
-            (previous->place.row != p.place.row || rank(previous->place) != rank(p.place)))
-            addToolBarBreak(area);
-        addToolBar(area, p.bar);
-        p.bar->show();
-        m_toolbarDocks.insert(p.bar, p.place.dock);
-        previous = &p;
-    }
+    LayToolbars(*this, std::move(laid));
 }
 
 void TFormTavimor::ApplyStoredToolbarSettings()

@@ -6,9 +6,15 @@
 #include "mainwindow/iconthemes.h"
 
 #include <QString>
+#include <Qt>
 #include <array>
+#include <functional>
+#include <optional>
 #include <span>
+#include <vector>
 
+class QMainWindow;
+class QToolBar;
 struct TIni;
 
 // Widths of the nine status-bar panels from the [StatusBar] settings; panel 4 (the file
@@ -25,6 +31,28 @@ struct ToolbarPlace {
     int position = 0;
     int row = 0;
 };
+// A toolbar's place in the rows of a main window's toolbar area: the offset along its row
+// in pixels and its row, counted from the window's edge.
+struct ToolbarRowPlace {
+    int position = 0;
+    int row = 0;
+};
+// Where a shown toolbar of the window lies now; the rows are counted among the shown
+// toolbars of its area that sameDock accepts (all when it is empty). Nothing for a hidden,
+// floating or foreign toolbar.
+std::optional<ToolbarRowPlace> ReadToolbarPlace(const QMainWindow& window, const QToolBar* bar,
+                                                const std::function<bool(const QToolBar*)>& sameDock = {});
+// Lays toolbars into a window's areas: within an area by rank (the dock), then row by row,
+// each row by place. Every toolbar keeps its shown or hidden state.
+struct LaidToolbar {
+    QToolBar* bar;
+    Qt::ToolBarArea area;
+    int rank;
+    int row;
+    int position;
+};
+void LayToolbars(QMainWindow& window, std::vector<LaidToolbar> bars);
+
 // The dock numbers: 0 the menu bar's dock, 1 top, 2 left, 3 right, 4 bottom.
 Qt::ToolBarArea DockArea(int dockIndex);
 // A stored dock number; anything outside 1..4 is the menu dock.

@@ -8,8 +8,11 @@
 #include "platform/windowcontrol.h"
 #include "settings/tappinfo.h"
 #include "mainwindow/subtitleeditor.h"
+#include "mainwindow/toolbars.h"
 
 #include <QAction>
+#include <QMainWindow>
+#include <QToolBar>
 
 void TFormTavimor::UpdateUserRewindCaptions()
 {
@@ -31,12 +34,43 @@ void TFormTavimor::FocusSubtitleEditor()
         SynEdit->setFocus();
 }
 
-void TFormTavimor::SetToolbarDockPlace(QToolBar*, int, int)
+// The toolbars of the main window lie in numbered docks, two of which share the top area;
+// a dock of any other window is one dock.
+int TFormTavimor::toolbarDockOf(const QMainWindow* window, const QToolBar* bar) const
 {
-    // Seam: filled by the toolbars (position on the dock row and the row).
+    return window == this ? GetDockIndex(bar) : 1;
 }
 
-void TFormTavimor::GetToolbarDockPlace(const QToolBar*, int&, int&) const
+void TFormTavimor::SetToolbarDockPlace(QToolBar* bar, int position, int row)
 {
-    // Seam: filled by the toolbars (position on the dock row and the row).
+    auto* window = bar ? qobject_cast<QMainWindow*>(bar->parentWidget()) : nullptr;
+    if (!window)
+        return;
+    const Qt::ToolBarArea area = window->toolBarArea(bar);
+    std::vector<LaidToolbar> laid;
+    for (QToolBar* other : window->findChildren<QToolBar*>(Qt::FindDirectChildrenOnly)) {
+        if (other->isFloating() || window->toolBarArea(other) != area)
+            continue;
+        int p = position;
+        int r = row;
+        if (other != bar)
+            GetToolbarDockPlace(other, p, r);
+        laid.push_back({other, area, toolbarDockOf(window, other), r, p});
+    }
+    LayToolbars(*window, std::move(laid));
+}
+
+void TFormTavimor::GetToolbarDockPlace(const QToolBar* bar, int& position, int& row) const
+{
+    const auto* window = bar ? qobject_cast<const QMainWindow*>(bar->parentWidget()) : nullptr;
+    if (!window)
+        return;
+    const int dock = toolbarDockOf(window, bar);
+    const auto place = ReadToolbarPlace(*window, bar, [&](const QToolBar* other) {
+        return toolbarDockOf(window, other) == dock;
+    });
+    if (place) {
+        position = place->position;
+        row = place->row;
+    }
 }

@@ -17,13 +17,13 @@
 #include <QActionGroup>
 #include <QFrame>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <cmath>
 
 TFormControlPanel* FormControlPanel = nullptr;
@@ -132,8 +132,11 @@ TFormControlPanel::TFormControlPanel(QWidget* parent)
 
     Panel2 = new QWidget(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
-    TBXDockFS = new QWidget(Panel2);
-    TBXDockFS->setObjectName(QStringLiteral("TBXDockFS"));
+    // The dock lets the user move the two toolbars along their rows and between rows.
+    auto* dockWindow = new QMainWindow(Panel2);
+    dockWindow->setWindowFlags(Qt::Widget); // a main window is a window of its own otherwise
+    dockWindow->setObjectName(QStringLiteral("TBXDockFS"));
+    TBXDockFS = dockWindow;
     buildToolbars();
 
     Bevel1 = new QFrame(this);
@@ -203,16 +206,12 @@ void TFormControlPanel::buildToolbars()
     const auto toolbar = [this](const char* name) {
         auto* bar = new QToolBar(TBXDockFS);
         bar->setObjectName(QLatin1String(name));
-        bar->setMovable(false);
+        bar->setAllowedAreas(Qt::TopToolBarArea);
         bar->setFloatable(false);
         bar->setIconSize(QSize(16, 16));
         bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
         return bar;
     };
-    auto* dock = new QVBoxLayout(TBXDockFS);
-    dock->setContentsMargins(0, 0, 0, 0);
-    dock->setSpacing(0);
-
     TBXToolbarFS = toolbar("TBXToolbarFS");
     TBXToolbarFS->addSeparator()->setVisible(false);
     TBXTBOpenVideo =
@@ -274,9 +273,12 @@ void TFormControlPanel::buildToolbars()
     TBXItemRepeat->setCheckable(true);
     TBXItemContFile->setCheckable(true);
 
-    // The command toolbar lies in row 0, the navigators in row 1.
-    dock->addWidget(TBXToolbarFS);
-    dock->addWidget(TBXToolbarFSNavigators);
+    // The command toolbar lies in row 0, the navigators in row 1, until the stored places
+    // come.
+    auto* dock = static_cast<QMainWindow*>(TBXDockFS);
+    dock->addToolBar(Qt::TopToolBarArea, TBXToolbarFS);
+    dock->addToolBarBreak(Qt::TopToolBarArea);
+    dock->addToolBar(Qt::TopToolBarArea, TBXToolbarFSNavigators);
 }
 
 void TFormControlPanel::buildPopupMenu()
@@ -581,6 +583,12 @@ bool TFormControlPanel::eventFilter(QObject* watched, QEvent* event)
 {
     auto* part = qobject_cast<QWidget*>(watched);
     const QEvent::Type type = event->type();
+    // A toolbar moved to another row changes the dock's height.
+    if (part == TBXDockFS && type == QEvent::LayoutRequest && isVisible())
+        QTimer::singleShot(0, this, [this] {
+            if (TBXDockFS->sizeHint().height() != TBXDockFS->height())
+                UpdateHeight();
+        });
     if (!part || (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease))
         return QWidget::eventFilter(watched, event);
     auto* mouse = static_cast<QMouseEvent*>(event);

@@ -1,6 +1,7 @@
 // The slider panel.
 #include "playback/formcontrolpanelcontrols.h"
 
+#include "playback/darkwindow.h"
 #include "playback/dockingengine.h"
 
 #include "playback/kvtrackbar.h"
@@ -111,6 +112,7 @@ TFormControlPanelControls::TFormControlPanelControls(QWidget* parent)
     Panel1->setFrameShape(QFrame::Panel);
     Panel1->setFrameShadow(QFrame::Raised);
     Panel1->setGeometry(1, 1, 185, 281);
+    UseLightOnDark(this);
     Panel2 = new QFrame(Panel1);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setGeometry(4, 18, 175, 256); // 5,19 in the window

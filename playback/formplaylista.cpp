@@ -4,9 +4,11 @@
 #include "language/applylanguage.h"
 #include "language/langstr.h"
 #include "platform/core/textfile.h"
+#include "playback/darkwindow.h"
 #include "playback/formcontrolpanel.h"
 #include "playback/moviedisplays.h"
 #include "playback/moviefiles.h"
+#include "playback/ownkeys.h"
 #include "playback/playlistfile.h"
 #include "playback/playlisthost.h"
 #include "settings/tappinfo.h"
@@ -138,10 +140,17 @@ TFormPlayLista::TFormPlayLista(QWidget* parent)
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
+    UseLightOnDark(this);
     setAcceptDrops(true);
     buildActions();
     buildLayout();
     ListViewPLChange();
+    // While the window is active its items' keys are its own, also those the main window
+    // uses (Ins, Ctrl+L, Ctrl+S ...).
+    auto* keys = new OwnKeys(this);
+    for (QAction* item : {TBXItemSave, TBXItemLoad, TBXItemListAddFile, TBXItemAddList, TBXItemDel, TBXItemClear,
+                          TBXItemPlay, TBXItemRandom, TBXItemStartBeg, TBXItemOpenSubs, TBXItemSugestSubs})
+        keys->add(item);
 }
 
 TFormPlayLista::~TFormPlayLista() = default;
@@ -288,7 +297,8 @@ void TFormPlayLista::buildLayout()
     auto* bottom = new QWidget(m_content);
     bottom->setObjectName(QStringLiteral("PanelBottom"));
     auto* bottomRow = new QHBoxLayout(bottom);
-    bottomRow->setContentsMargins(2, 2, 2, 2);
+    // The position label keeps clear of the resize corner (15 pixels from the window's edge).
+    bottomRow->setContentsMargins(2, 2, CornerSize - EdgeSize + 1, 2);
     ImageLogo = new QLabel(bottom);
     ImageLogo->setObjectName(QStringLiteral("ImageLogo"));
     if (FormControlPanel)
@@ -937,8 +947,8 @@ void TFormPlayLista::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     const int w = width();
     const int h = height();
-    const int e = 4;   // edge thickness
-    const int c = 15;  // corner size
+    const int e = EdgeSize;
+    const int c = CornerSize;
     m_content->setGeometry(e, e, w - 2 * e, h - 2 * e);
     const QRect places[] = {
         {0, 0, e, h},     {w - e, 0, e, h},     {0, 0, w, e},     {0, h - e, w, e},
@@ -1017,24 +1027,30 @@ bool TFormPlayLista::keyReleased(QKeyEvent* event)
 
 bool TFormPlayLista::mouseEvent(QWidget* control, QEvent* event)
 {
+    // Every control reports the pointer in its own coordinates, and a press on a child
+    // reaches the window once more; the travel is measured on the screen instead.
     auto* mouse = static_cast<QMouseEvent*>(event);
-    const QPoint at = mouse->position().toPoint();
+    const QPoint global = mouse->globalPosition().toPoint();
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         m_dragging = mouse->button() == Qt::LeftButton;
         if (m_dragging) {
-            m_down = at;
+            m_downGlobal = global;
+            m_pressGeometry = geometry();
+            m_down = global - pos();
             if (host_)
-                host_->beginMove(this, at);
+                host_->beginMove(this, m_down);
         }
         return false;
     case QEvent::MouseMove:
         if (!m_dragging || !(mouse->buttons() & Qt::LeftButton))
             return false;
         if (m_borders.contains(control))
-            resizeByBorder(control, at);
+            resizeByBorder(control, global - m_downGlobal);
         else if (host_)
-            host_->moveWindow(this, at, false);
+            host_->moveWindow(this, global - pos(), false);
+        else
+            move(m_pressGeometry.topLeft() + global - m_downGlobal);
         return true;
     case QEvent::MouseButtonRelease:
         if (m_dragging && host_)
@@ -1046,36 +1062,44 @@ bool TFormPlayLista::mouseEvent(QWidget* control, QEvent* event)
     }
 }
 
-void TFormPlayLista::resizeByBorder(QWidget* border, QPoint pointer)
+QRect ResizedByBorder(const QRect& start, QPoint travel, bool left, bool top, bool right, bool bottom,
+                      QSize minimum)
 {
-    const QString name = border->objectName();
-    const int dx = pointer.x() - m_down.x();
-    const int dy = pointer.y() - m_down.y();
-    const bool left = name == QLatin1String("PanelL") || name == QLatin1String("PanelLT") ||
-                      name == QLatin1String("PanelLB");
-    const bool right = name == QLatin1String("PanelR") || name == QLatin1String("PanelRT") ||
-                       name == QLatin1String("PanelRB");
-    const bool top = name == QLatin1String("PanelT") || name == QLatin1String("PanelLT") ||
-                     name == QLatin1String("PanelRT");
-    const bool bottom = name == QLatin1String("PanelB") || name == QLatin1String("PanelLB") ||
-                        name == QLatin1String("PanelRB");
-    QRect r = geometry();
+    QRect r = start;
     if (right)
-        r.setWidth(std::max(MinWidth, r.width() + dx));
-    if (left) {
-        // The right edge stays; the left edge stops at the smallest width.
-        const int move = std::min(dx, r.width() - MinWidth);
-        r.setLeft(r.left() + move);
-    }
+        r.setWidth(std::max(minimum.width(), start.width() + travel.x()));
+    if (left) // the right edge stays; the left edge stops at the smallest width
+        r.setLeft(start.left() + std::min(travel.x(), start.width() - minimum.width()));
     if (bottom)
-        r.setHeight(std::max(MinHeight, r.height() + dy));
-    if (top) {
-        const int move = std::min(dy, r.height() - MinHeight);
-        r.setTop(r.top() + move);
+        r.setHeight(std::max(minimum.height(), start.height() + travel.y()));
+    if (top)
+        r.setTop(start.top() + std::min(travel.y(), start.height() - minimum.height()));
+    return r;
+}
+
+void TFormPlayLista::resizeByBorder(QWidget* border, QPoint travel)
+{
+    // Edges and corners: left, top, right, bottom.
+    static const struct {
+        const char* name;
+        bool left, top, right, bottom;
+    } sides[] = {
+        {"PanelL", true, false, false, false},  {"PanelR", false, false, true, false},
+        {"PanelT", false, true, false, false},  {"PanelB", false, false, false, true},
+        {"PanelLT", true, true, false, false},  {"PanelRT", false, true, true, false},
+        {"PanelRB", false, false, true, true},  {"PanelLB", true, false, false, true},
+    };
+    const QString name = border->objectName();
+    for (const auto& s : sides) {
+        if (name != QLatin1String(s.name))
+            continue;
+        setGeometry(ResizedByBorder(m_pressGeometry, travel, s.left, s.top, s.right, s.bottom,
+                                    QSize(MinWidth, MinHeight)));
+        // The window keeps its place; only a snap on exact contact may apply.
+        if (host_)
+            host_->moveWindow(this, m_down, true);
+        return;
     }
-    setGeometry(r);
-    if (host_)
-        host_->moveWindow(this, m_down, true);
 }
 
 void TFormPlayLista::SetSkinBackgrounds(const QPixmap& fullScreen, const QPixmap& windowed)

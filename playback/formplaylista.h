@@ -29,6 +29,9 @@ public:
     static constexpr int DesignHeight = 273;
     static constexpr int MinWidth = 170;
     static constexpr int MinHeight = 150;
+    // The resize borders: the edges' thickness and the corners' size.
+    static constexpr int EdgeSize = 4;
+    static constexpr int CornerSize = 15;
     // Pixels of the window that stay on the screen when it is shown.
     static constexpr int ReachableMargin = 40;
     // Columns of the list.
@@ -178,7 +181,8 @@ private:
     bool keyReleased(QKeyEvent* event);
     // Moving and resizing with the mouse over the background and the borders.
     bool mouseEvent(QWidget* control, QEvent* event);
-    void resizeByBorder(QWidget* border, QPoint pointer);
+    // The pointer travelled this far from the press on a border.
+    void resizeByBorder(QWidget* border, QPoint travel);
     void startRefocusTimer();
 
     PlaylistHost* host_ = nullptr;
@@ -188,7 +192,15 @@ private:
     QWidget* m_content = nullptr;
     QList<QWidget*> m_borders; // left, right, top, bottom, then the four corners
     bool m_dragging = false;
-    QPoint m_down;
+    QPoint m_down;            // the press, in the window's coordinates at the press
+    QPoint m_downGlobal;      // the press on the screen
+    QRect m_pressGeometry;    // the window's rectangle at the press
 };
+
+// The rectangle a window gets when the pointer travelled from a press on its border: the
+// named edges follow the pointer; a moving left or top edge stops at the smallest size
+// with the opposite edge in place.
+QRect ResizedByBorder(const QRect& start, QPoint travel, bool left, bool top, bool right, bool bottom,
+                      QSize minimum);
 
 extern TFormPlayLista* FormPlayLista;

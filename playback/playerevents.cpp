@@ -77,6 +77,10 @@ void PlayerEvents::OpenNeighbourFile(bool forward)
 {
     const bool wasFullScreen = host_.fullScreen();
     const QString start = player_.FileName();
+    // Without a movie there is no folder to walk (the search would start in the working
+    // folder).
+    if (start.isEmpty())
+        return;
     const int order = host_.ini().FileSortingType;
     FolderStep step{start, false};
     bool opened = false;

@@ -54,10 +54,10 @@ public:
     virtual void tabToMainWindow() = 0;
 
     // --- Moving and resizing --------------------------------------------------------------
-    // A drag of the window begins at a point (the pressed control's coordinates).
+    // A drag of the window begins at a point (the window's coordinates at the press).
     virtual void beginMove(QWidget* window, QPoint down) = 0;
-    // The pointer moved to a point of the pressed control; while resizing the window keeps
-    // its place and only snaps.
+    // The pointer moved to a point of the window (its coordinates now); while resizing the
+    // window passes the press point, keeps its place and only snaps.
     virtual void moveWindow(QWidget* window, QPoint pointer, bool resizing) = 0;
     // The drag ended: the window's place is stored for the mode.
     virtual void endMove(QWidget* window) = 0;

@@ -3,8 +3,10 @@
 #include "language/applylanguage.h"
 #include "language/langstr.h"
 #include "playback/chapters.h"
+#include "playback/ownkeys.h"
 #include "settings/tappinfo.h"
 
+#include <QAction>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIntValidator>
@@ -12,7 +14,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -186,11 +187,14 @@ TFormChapters::TFormChapters(TChapters& chapters, const ChapterPlayer& player, Q
         {"Action_Usun", QKeySequence(Qt::Key_Delete), &TFormChapters::ButtonDeleteClick},
         {"Action_Edit", QKeySequence(Qt::ALT | Qt::Key_E), &TFormChapters::ButtonEditClick},
     };
+    // The window keeps them for itself: Alt+E is also the Edit button's mnemonic.
+    auto* keys = new OwnKeys(this);
     for (const auto& action : actions) {
-        auto* shortcut = new QShortcut(action.keys, this);
-        shortcut->setObjectName(QLatin1String(action.name));
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, action.handler);
+        auto* item = new QAction(this);
+        item->setObjectName(QLatin1String(action.name));
+        item->setShortcut(action.keys);
+        connect(item, &QAction::triggered, this, action.handler);
+        keys->add(item);
     }
     UpdateButtons();
 }

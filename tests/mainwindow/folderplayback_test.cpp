@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -170,23 +171,57 @@ TEST_F(FolderPlayback, AReadOnlyFileIsNamedAsSuchAndNoKeepsIt)
     EXPECT_FALSE(FormTavimor->isMovieLoaded());
 }
 
-TEST_F(FolderPlayback, AFileThatCannotBeDeletedComesBackAtTheSameSecond)
+// The movie comes back at the same second in the state it had, also when opening starts
+// movies by itself.
+TEST_F(FolderPlayback, AFileThatCannotBeDeletedComesBackAtTheSameSecondAndState)
 {
-    play(u"b.mpg"_s);
-    player().SetCurrentPosition(4.6);
-    ReadOnlyFolder readOnly(moviePath({}));
-    ASSERT_TRUE(readOnly.holds());
-    // Yes to the question, then OK to the report that comes after it.
-    AnswerNextModal<QMessageBox>([](QMessageBox* box) {
-        AnswerNextModal<QMessageBox>([](QMessageBox* report) { report->button(QMessageBox::Ok)->click(); });
-        box->button(QMessageBox::Yes)->click();
-    });
+    ini().AutoPlayMovie = true;
+    for (const int state : {PlayerPlayState::Playing, PlayerPlayState::Paused}) {
+        SCOPED_TRACE(state);
+        play(u"b.mpg"_s);
+        if (state == PlayerPlayState::Paused)
+            player().Pause();
+        player().SetCurrentPosition(4.6);
+        std::optional<ReadOnlyFolder> readOnly(std::in_place, moviePath({}));
+        ASSERT_TRUE(readOnly->holds());
+        // Yes to the question, then OK to the report that comes after it.
+        AnswerNextModal<QMessageBox>([](QMessageBox* box) {
+            AnswerNextModal<QMessageBox>([](QMessageBox* report) { report->button(QMessageBox::Ok)->click(); });
+            box->button(QMessageBox::Yes)->click();
+        });
+        FormTavimor->Usuaktualnieodtwarzanyfilm1Click();
+        readOnly.reset();
+        // An automatic start still waiting comes now.
+        if (FormTavimor->AutoPlayTimer && FormTavimor->AutoPlayTimer->isActive())
+            FormTavimor->AutoPlayTimerTimer();
+        EXPECT_TRUE(QFile::exists(moviePath(u"b.mpg"_s)));
+        EXPECT_EQ(playing(), u"b.mpg"_s);
+        EXPECT_EQ(player().CurrentPosition(), 4.0);
+        EXPECT_EQ(player().PlayState(), state);
+    }
+}
+
+// The only movie of its folder deleted with folder playback and Repeat on: nothing else
+// opens, not even from the program's working folder.
+TEST_F(FolderPlayback, DeletingTheOnlyMovieOfAFolderOpensNothingElse)
+{
+    const QString solo = moviePath(u"solo/x.avi"_s);
+    QDir().mkpath(moviePath(u"solo"_s));
+    ASSERT_TRUE(QFile::copy(moviePath(u"a.avi"_s), solo));
+    engine().addMovie(solo);
+    const QString oldCurrent = QDir::currentPath();
+    QDir::setCurrent(moviePath({})); // a folder of movies the engine would play
+    FormMP->TBXItemContFile->setChecked(true);
+    FormControlPanel->TBXItemRepeat->setChecked(true);
+    ASSERT_TRUE(FormTavimor->OpenVideoFile(solo, false, false, true, false, 0));
+    FormPlayLista->NewList(solo);
+    player().Play();
+
+    answer(QMessageBox::Yes);
     FormTavimor->Usuaktualnieodtwarzanyfilm1Click();
-    readOnly.release();
-    EXPECT_TRUE(QFile::exists(moviePath(u"b.mpg"_s)));
-    EXPECT_EQ(playing(), u"b.mpg"_s);
-    EXPECT_EQ(player().CurrentPosition(), 4.0);
-    EXPECT_EQ(player().PlayState(), PlayerPlayState::Playing);
+    QDir::setCurrent(oldCurrent);
+    EXPECT_FALSE(QFile::exists(solo));
+    EXPECT_FALSE(FormTavimor->isMovieLoaded()) << qPrintable(player().FileName());
 }
 
 } // namespace

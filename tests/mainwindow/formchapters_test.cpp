@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -94,6 +95,37 @@ TEST_F(ChaptersWindow, EditMovesTheChapterAndKeepsItSelected)
     EXPECT_EQ(lines(form), (QStringList{"1:  twenty", "2:  fifty", "3:  hundred"}));
     EXPECT_EQ(table.Items[2].Position, 70);
     EXPECT_EQ(form.ListBoxChapters->currentRow(), 2);
+}
+
+// The window's keys run its commands, Alt+E too although the Edit button's mnemonic is
+// the same key.
+TEST_F(ChaptersWindow, TheWindowsKeysRunItsCommands)
+{
+    add({{"ten", 10}, {"twenty", 20}});
+    position = 65;
+    const struct {
+        QKeyCombination key;
+        QStringList fields; // of the editor that opens
+    } cases[] = {
+        {Qt::ALT | Qt::Key_E, {"00", "00", "20", "twenty"}},
+        {QKeyCombination(Qt::Key_Insert), {"00", "01", "05", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
+        TFormChapters form(table, player, nullptr, &app);
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        form.ListBoxChapters->setCurrentRow(1);
+        QStringList seen;
+        AnswerNextModal<TFormChapterSet>([&](TFormChapterSet* editor) {
+            seen = {editor->EditH->text(), editor->EditM->text(), editor->EditS->text(), editor->EditName->text()};
+            editor->Button2->click();
+        });
+        QTest::keyClick(form.ListBoxChapters, c.key.key(), c.key.keyboardModifiers());
+        EXPECT_EQ(seen, c.fields);
+        form.reject();
+    }
 }
 
 TEST_F(ChaptersWindow, DeleteAsksAndSelectsTheNextOrLastLine)

@@ -5,6 +5,7 @@
 #include "mainwindow/toolbars.h"
 #include "platform/core/inifile.h"
 #include "platform/core/programpaths.h"
+#include "playback/formcontrolpanel.h"
 #include "playback/kvtrackbar.h"
 #include "settings/tini.h"
 #include "support/mainwindowstart.h"
@@ -319,6 +320,48 @@ TEST_F(MainWindowToolbars, StoredPlacesAndHiddenButtonsAreApplied)
     // Every button of the files toolbar hidden: the toolbar is hidden.
     EXPECT_TRUE(bars[0]->isHidden());
     EXPECT_FALSE(bars[2]->isHidden());
+}
+
+// The rows and places the settings hold are those the toolbars take, and the settings to
+// be saved read them back from where the toolbars lie; the control panel's toolbars too,
+// while the panel has never been shown.
+TEST_F(MainWindowToolbars, RowsAndPlacesComeFromTheSettingsAndGoBackToThem)
+{
+    const struct {
+        const char* name;
+        QByteArray places;
+        std::array<int, 3> rows; // files, movie, program (all in the top dock)
+        int naviRow, commandRow;
+    } cases[] = {
+        {"one row", "TBFilesDockRow=0\nTBMovieDockRow=0\nTBAppDockRow=0\nCTRLNaviDockRow=1\nCTRLTBDockRow=0\n",
+         {0, 0, 0}, 1, 0},
+        {"program below", "TBFilesDockRow=0\nTBMovieDockRow=0\nTBAppDockRow=1\nCTRLNaviDockRow=0\nCTRLTBDockRow=1\n",
+         {0, 0, 1}, 0, 1},
+        {"a row each", "TBFilesDockRow=2\nTBMovieDockRow=0\nTBAppDockRow=1\nCTRLNaviDockRow=1\nCTRLTBDockRow=0\n",
+         {2, 0, 1}, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        storeSettings("[Settings]\nFirstStart=0\nLanguageFile=english.slg\n[ToolBar_Pos]\nTBFilesDock=1\n"
+                      "TBMovieDock=1\nTBAppDock=1\nTBFilesDockPos=0\nTBMovieDockPos=1\nTBAppDockPos=2\n" +
+                      c.places);
+        FirstShowPending = true;
+        start();
+        const QList<QToolBar*> all = FormTavimor->MainToolbars();
+        const QToolBar* bars[] = {all[0], all[2], all[3]};
+        for (int a = 0; a < 3; ++a)
+            for (int b = 0; b < 3; ++b)
+                EXPECT_EQ(bars[a]->y() < bars[b]->y(), c.rows[a] < c.rows[b]) << a << " " << b;
+        EXPECT_EQ(FormControlPanel->TBXToolbarFSNavigators->y() < FormControlPanel->TBXToolbarFS->y(),
+                  c.naviRow < c.commandRow);
+        const TIni saved = FormTavimor->CurrentSettings();
+        EXPECT_EQ((std::array<int, 3>{saved.TBFilesDockRow, saved.TBMovieDockRow, saved.TBAppDockRow}), c.rows);
+        EXPECT_EQ(saved.CTRLNaviDockRow, c.naviRow);
+        EXPECT_EQ(saved.CTRLTBDockRow, c.commandRow);
+        if (c.rows[0] == c.rows[1])
+            EXPECT_LT(saved.TBFilesDockPos, saved.TBMovieDockPos);
+        DestroyLongLivedForms();
+    }
 }
 
 TEST_F(MainWindowToolbars, StatusPanelsAndZoomItemsFollowTheSettings)
