@@ -2,6 +2,8 @@
 
 #include "language/langstr.h"
 
+#include <algorithm>
+
 namespace {
 
 QString formText(const IniFile& language, const char* key)
@@ -40,7 +42,14 @@ QString UnopenedFilesMessage(const QList<UnopenedFile>& files, const QString& la
 {
     const IniFile language = languageReader(languageFile);
     QString message = formText(language, "FilesNotOpened");
-    for (const UnopenedFile& f : files)
-        message += QStringLiteral("\\n") + f.path + QStringLiteral(" - ") + problemText(language, f.problem);
+    const qsizetype shown = std::min(files.size(), qsizetype(UnopenedFilesShown));
+    for (qsizetype i = 0; i < shown; ++i) {
+        QString path = files[i].path;
+        if (path.size() > UnopenedPathShown) // the start and the file name stay
+            path = path.left(UnopenedPathShown / 2) + u'…' + path.right(UnopenedPathShown / 2);
+        message += QStringLiteral("\\n") + path + QStringLiteral(" - ") + problemText(language, files[i].problem);
+    }
+    if (files.size() > shown)
+        message += QStringLiteral("\\n") + formText(language, "FilesNotOpenedMore").arg(files.size() - shown);
     return message;
 }

@@ -16,5 +16,9 @@ QString ReadProblemText(TextFile::ReadProblem problem, const QString& languageFi
 
 // One message for every file that could not be opened: a heading, then each file on a
 // line of its own with its reason. Lines are separated by the two characters \n, as
-// message texts are.
+// message texts are. The box stays on the screen: the first UnopenedFilesShown files are
+// named, a path longer than UnopenedPathShown keeps its two ends, and one line counts
+// the files left out.
+inline constexpr int UnopenedFilesShown = 20;
+inline constexpr int UnopenedPathShown = 200;
 QString UnopenedFilesMessage(const QList<UnopenedFile>& files, const QString& languageFile);

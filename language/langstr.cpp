@@ -2,6 +2,7 @@
 #include "language/langstr.h"
 
 #include "platform/core/programpaths.h"
+#include "platform/core/textfile.h"
 
 #include <QDir>
 
@@ -198,7 +199,10 @@ QString LanguageFolder()
 
 QString LanguageFilePath(const QString& fileName)
 {
-    return ProgramPaths::findFileIgnoringCase(LanguageFolder(), fileName);
+    const QString path = ProgramPaths::findFileIgnoringCase(LanguageFolder(), fileName);
+    // A file that cannot be read counts as missing, so that it is named and replaced,
+    // not taken as a file without texts.
+    return path.isEmpty() || TextFile::check(path) != TextFile::ReadProblem::None ? QString() : path;
 }
 
 QString BuildUserRewindCaption(const QString& stem, double seconds, const QString& unit)

@@ -204,7 +204,7 @@ QString LanguageFolder();
 
 // Full path of a language file chosen by name: only the file name counts (any folder
 // part is dropped) and it is found in the language folder ignoring case. Empty when
-// there is no such file.
+// there is no such file or it cannot be read (too large, not a regular file, no access).
 QString LanguageFilePath(const QString& fileName);
 
 // Caption of a user skip item: the stem, a space, the skip length in seconds as a

@@ -23,6 +23,7 @@
 #include "playback/formmp.h"
 #include "playback/mediaplayernew.h"
 #include "settings/systemhelpers.h"
+#include "settings/statistics.h"
 #include "settings/tappinfo.h"
 
 #include <QAction>
@@ -106,6 +107,9 @@ void TFormTavimor::OpenSubtitleFile(const QString& path, bool checkOtherVersions
 {
     QString file = path;
     const bool offerVersions = checkOtherVersions && Ini.CheckForOtherSub;
+    // A file the user picked from the versions is reported when it cannot be read, however
+    // the opening began.
+    bool picked = false;
     if (!isFile(file) || offerVersions) {
         TFormOpenText chooser(FormMP);
         chooser.WideSearch = Ini.AutoOpenSubtitleAnyFile;
@@ -116,6 +120,7 @@ void TFormTavimor::OpenSubtitleFile(const QString& path, bool checkOtherVersions
                 Player->Pause();
         };
         file = chooser.FillFileList(file, offerVersions, looseSearch, Ini.SubtitlesFolder);
+        picked = chooser.UserChose;
         if (wasPlaying)
             Player->Play();
     }
@@ -129,7 +134,7 @@ void TFormTavimor::OpenSubtitleFile(const QString& path, bool checkOtherVersions
     if (!TextFile::read(file, text, format, nullptr, TextFile::MaxSubtitleFileBytes, &problem)) {
         // The document stays as it was, and so does what shows it.
         wait.reset();
-        if (reportLoadError)
+        if (reportLoadError || picked)
             ReportUnreadableSubtitleFile(file, problem);
         tickOpenSubsFromFile();
         return;
@@ -145,7 +150,7 @@ void TFormTavimor::OpenSubtitleFile(const QString& path, bool checkOtherVersions
         ShowEditorLayout(true, true);
         UpdateZoomCommands();
     }
-    ++AppInfo->SubtitleCount;
+    AppInfo->SubtitleCount = CountedOnce(AppInfo->SubtitleCount);
     if (!PanelTxtVideoOver->isHidden())
         Skokdoliniizaktualnklatkfilmu1Click();
 

@@ -17,6 +17,7 @@
 #include "playback/mediaplayernew.h"
 #include "playback/moviefiles.h"
 #include "playback/movieini.h"
+#include "settings/statistics.h"
 #include "settings/tappinfo.h"
 
 #include <QAction>
@@ -354,7 +355,7 @@ double TFormTavimor::DetectMovieFps()
 
 void TFormTavimor::CountOpenedMovie()
 {
-    AppInfo->MovieCount += 1;
+    AppInfo->MovieCount = CountedOnce(AppInfo->MovieCount);
     AppInfo->TotalMovieTime += Movie.Duration / 3600;
     AppInfo->TotalMovieSize += double(TAppInfo::FileSize(Player->FileName()));
 }

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 // The extension of a path's file name with its dot, "" when it has none.
@@ -73,10 +75,34 @@ void BackupSubtitleFile(const QString& path, int count)
     }
     auto numbered = [&base](int n) { return base + u'.' + BackupNumberText(n) + QLatin1String(".bak"); };
     QFile::remove(numbered(count));
-    for (int n = count - 1; n >= 1; --n)
-        if (QFile::exists(numbered(n)))
-            QFile::rename(numbered(n), numbered(n + 1));
+    // Only the copies that are there move up one, newest last, so the walk costs what
+    // the folder holds, not what the stored count says (it may be any whole number).
+    const std::vector<int> present = BackupNumbersPresent(base, count);
+    for (auto n = present.rbegin(); n != present.rend(); ++n)
+        QFile::rename(numbered(*n), numbered(*n + 1));
     copyOver(path, numbered(1));
+}
+
+std::vector<int> BackupNumbersPresent(const QString& base, int below)
+{
+    const QFileInfo baseInfo(base);
+    const QString prefix = baseInfo.fileName() + u'.';
+    const QString suffix = QStringLiteral(".bak");
+    std::vector<int> numbers;
+    // No name filter: a file name may hold the filter's own wildcard characters.
+    const QStringList names = baseInfo.dir().entryList(QDir::Files | QDir::Hidden);
+    for (const QString& name : names) {
+        if (name.size() <= prefix.size() + suffix.size() || !name.startsWith(prefix) || !name.endsWith(suffix))
+            continue;
+        const QString digits = name.mid(prefix.size(), name.size() - prefix.size() - suffix.size());
+        bool ok = false;
+        const int n = digits.toInt(&ok);
+        // Only the spelling the rotation writes: "007", not "7" or "+07".
+        if (ok && n >= 1 && n < below && BackupNumberText(n) == digits)
+            numbers.push_back(n);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
 }
 
 QString RecoveryCopyPath(const QString& subtitleFile, const QString& untitledName, const QString& folder)

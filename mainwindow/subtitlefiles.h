@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <vector>
+
 // True when the file name's extension (compared ignoring case) is the given one, given
 // without its dot.
 bool HasExtension(const QString& fileName, const QString& extension);
@@ -24,8 +26,12 @@ QString BackupNumberText(int n);
 // Copies a subtitle file before it is overwritten. With count below 2 the copy is the
 // path without extension + ".bak"; else numbered copies ".001.bak" (newest) up to
 // count are rotated and the oldest is dropped. Missing or read-only files get no copy;
-// failures are silent.
+// failures are silent. The work grows with the copies present, not with count.
 void BackupSubtitleFile(const QString& path, int count);
+
+// The numbers of the backup copies "<base>.NNN.bak" present beside base, from 1 up to
+// below (exclusive), in rising order.
+std::vector<int> BackupNumbersPresent(const QString& base, int below);
 
 // Where unsaved subtitles are kept before the computer is switched off unattended:
 // beside the file's backups as "<name>.recovery.<extension>" ("Film.txt" gives

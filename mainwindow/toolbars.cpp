@@ -186,9 +186,12 @@ void setDockBackground(QWidget* dock, const QPixmap& picture)
 
 std::array<int, 9> StatusPanelWidths(const TIni& ini)
 {
-    // The scale in single precision, each product cut to whole pixels.
+    // The scale in single precision, each product cut to whole pixels and held to what a
+    // widget can be (a stored scale may be any whole number).
     const float w = float(ini.StatusBarWidth) / 100.0f;
-    const auto width = [w](bool shown, int base) { return shown ? int(float(base) * w) : 0; };
+    const auto width = [w](bool shown, int base) {
+        return shown ? int(std::clamp(float(base) * w, 0.0f, float(QWIDGETSIZE_MAX))) : 0;
+    };
     const bool time = ini.ShowTimeStatus;
     return {width(ini.ShowFrameStatus, 105), width(ini.ShowMPL2Status, 93), width(time, 76), width(time, 76), -1,
             width(time, 55), width(time, 35), width(time, 55), width(time, 50)};

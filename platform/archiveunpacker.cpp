@@ -70,6 +70,9 @@ UnpackResult unpackFrom(archive* reader, const QString& folder, const UnpackLimi
     if (!staging.isValid())
         return refused(QStringLiteral("the destination folder cannot be written"));
 
+    // Joined by hand: QDir::filePath takes a name that starts with ":" for a path of its
+    // own (a resource), which would refuse the whole archive for one odd name.
+    const auto stagedPath = [&staging](const QString& relative) { return staging.path() + u'/' + relative; };
     QStringList relativePaths;
     QSet<QString> seen;
     qint64 total = 0;
@@ -95,7 +98,7 @@ UnpackResult unpackFrom(archive* reader, const QString& folder, const UnpackLimi
         if (type != AE_IFREG)
             return refused(QStringLiteral("the archive holds a special file: ") + relative);
 
-        const QString staged = staging.filePath(relative);
+        const QString staged = stagedPath(relative);
         if (!QDir().mkpath(QFileInfo(staged).absolutePath()))
             return refused(QStringLiteral("cannot create the folder of ") + relative);
         QFile out(staged);
@@ -139,7 +142,7 @@ UnpackResult unpackFrom(archive* reader, const QString& folder, const UnpackLimi
         if (canonicalParent != canonicalFolder && !isInside(canonicalParent, canonicalFolder))
             return undo(QStringLiteral("an entry leads out of the folder through a link: ") + relative);
         const QString target = freePath(canonicalParent + u'/' + QFileInfo(wanted).fileName());
-        if (!QFile::rename(staging.filePath(relative), target))
+        if (!QFile::rename(stagedPath(relative), target))
             return undo(QStringLiteral("cannot write ") + relative);
         result.files.append(target);
     }

@@ -17,6 +17,8 @@ namespace {
 // mpv's options for the program: no configuration, scripts, key bindings, on-screen
 // display or subtitles of its own; nothing but the given local file is ever opened (no
 // playlists, directories or references inside files); the file stays open at its end.
+// The picture is asked for when a frame is due, not ahead of it: the window draws it
+// at once and never waits for its time (see MpvVideoSurface::paintGL).
 const std::pair<const char*, const char*> kOptions[] = {
     {"config", "no"},
     {"load-scripts", "no"},
@@ -36,6 +38,7 @@ const std::pair<const char*, const char*> kOptions[] = {
     {"idle", "yes"},
     {"pause", "yes"},
     {"audio-client-name", "Tavimor"},
+    {"video-timing-offset", "0"},
 };
 
 // vo while no render context exists: "libmpv" is taken once the surface has one.

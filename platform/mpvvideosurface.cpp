@@ -68,11 +68,21 @@ void MpvVideoSurface::paintGL()
     const qreal ratio = devicePixelRatioF();
     mpv_opengl_fbo fbo{int(defaultFramebufferObject()), int(width() * ratio), int(height() * ratio), 0};
     int flipY = 1;
+    // Never wait inside the render for the frame's display time: that wait ends only
+    // when mpv's video thread shows the frame, and while a file is handed over that
+    // thread may wait for this one, which would leave the window deaf for good. mpv
+    // asks for frames when they are due (video-timing-offset 0), so drawing at once
+    // keeps the picture in time.
+    int blockForTargetTime = 0;
     mpv_render_param params[] = {
         {MPV_RENDER_PARAM_OPENGL_FBO, &fbo},
         {MPV_RENDER_PARAM_FLIP_Y, &flipY},
+        {MPV_RENDER_PARAM_BLOCK_FOR_TARGET_TIME, &blockForTargetTime},
         {MPV_RENDER_PARAM_INVALID, nullptr},
     };
+    // Takes what the update callbacks announced; the frame is drawn either way, since
+    // the widget's framebuffer is drawn whole at every paint.
+    mpv_render_context_update(render_);
     mpv_render_context_render(render_, params);
 }
 

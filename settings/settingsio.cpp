@@ -2,6 +2,7 @@
 #include "settings/settingsio.h"
 
 #include "settings/settingsstore.h"
+#include "settings/statistics.h"
 
 #include <algorithm>
 
@@ -64,7 +65,7 @@ void LoadSettings(TIni& ini, TAppInfo& app)
     ini.LanguageFile = PlainFileName(ini.LanguageFile);
     ini.ExternalIconTheme = PlainFileName(ini.ExternalIconTheme);
     ini.SkinFileName = SkinName(ini.SkinFileName);
-    app.ExecuteCount = QString::number(app.ExecuteCount.trimmed().toLongLong() + 1);
+    app.ExecuteCount = CountedOnce(app.ExecuteCount);
     ApplyEngineOptions(ini, app);
 }
 

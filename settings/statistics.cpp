@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 bool IsLeapYear(int year)
 {
@@ -84,4 +85,15 @@ StatisticsValues ComputeStatistics(const QDate& today, const QString& dateFrom, 
     v.totalSubSize = TAppInfo::FormatSize(app.TotalSubtitlesSize, false);
     v.movieTimePerDay = days != 0 ? HoursText(app.TotalMovieTime / days) : v.totalMovieTime;
     return v;
+}
+
+int CountedOnce(int count)
+{
+    return count < std::numeric_limits<int>::max() ? count + 1 : count;
+}
+
+QString CountedOnce(const QString& count)
+{
+    const qint64 n = count.trimmed().toLongLong(); // 0 for a text that is no number
+    return QString::number(n < std::numeric_limits<qint64>::max() ? n + 1 : n);
 }

@@ -39,5 +39,11 @@ struct StatisticsValues {
 StatisticsValues ComputeStatistics(const QDate& today, const QString& dateFrom, qint64 runningSeconds,
                                    const TAppInfo& app);
 
+// A usage counter one on, held at the largest number it can take.
+int CountedOnce(int count);
+// The run count, a decimal text, one on: a text that is no number counts as 0; the
+// largest 64-bit number stays.
+QString CountedOnce(const QString& count);
+
 // Hours as the window shows them: fixed point, at most 9 characters.
 QString HoursText(double hours);

@@ -92,6 +92,7 @@ QString TFormOpenText::FillFileList(const QString& path, bool allowChoice, bool 
     const qsizetype slash = path.lastIndexOf(u'/');
     TBXLabelDir->setText(path.left(slash + 1));
     Found.clear();
+    UserChose = false;
     AllowChoice = allowChoice;
     FindSubtitleFiles(path, subtitlesFolder, looseSearch);
 
@@ -119,6 +120,7 @@ QString TFormOpenText::FillFileList(const QString& path, bool allowChoice, bool 
         if (exec() != QDialog::Accepted)
             return {};
         const QTreeWidgetItem* chosen = ListViewFiles->currentItem();
+        UserChose = chosen != nullptr;
         return chosen ? chosen->data(0, PathRole).toString() : QString();
     }
     if (rows == 1)

@@ -23,6 +23,8 @@ public:
     // result (empty on Cancel); with exactly one row that file is the result at once;
     // otherwise the result is empty.
     QString FillFileList(const QString& path, bool allowChoice, bool looseSearch, const QString& subtitlesFolder);
+    // Whether the last result was picked by the user from the shown list.
+    bool UserChose = false;
 
     // Called before the list is shown: pauses a loaded movie.
     std::function<void()> PauseMovie;

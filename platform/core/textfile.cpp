@@ -553,10 +553,19 @@ bool writeBytes(const QString& path, const QByteArray& bytes, QString* error)
             *error = f.errorString();
         return false;
     }
-    if (f.write(bytes) != bytes.size() || !f.commit()) {
+    errno = 0;
+    const qint64 written = f.write(bytes);
+    // A write cut short (a full disk) sets no error of the file: the system's cause tells.
+    const int cause = errno;
+    if (written != bytes.size()) {
+        if (error)
+            *error = f.error() == QFileDevice::NoError && cause != 0 ? qt_error_string(cause) : f.errorString();
+        f.cancelWriting();
+        return false;
+    }
+    if (!f.commit()) {
         if (error)
             *error = f.errorString();
-        f.cancelWriting();
         return false;
     }
     // The rename is only durable once the folder holding it is on disk. The new

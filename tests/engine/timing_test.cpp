@@ -107,8 +107,9 @@ TEST(Timing, ShiftMovesStartsAndGivenEndsInEachFormat)
         {{-0.4, true, true, false},
          {"exactly 0 is not negative", {"{10}{}Open"}, 0, 1, {"{0}{}Open"}, {}}},
     };
+    // Bindings reach the lambdas through init-captures: clang 14 cannot capture them by name.
     for (const auto& [shift, c] : cases) {
-        runCases({c}, [&](EditorInterface& editor, int first, int last) {
+        runCases({c}, [&shift = shift](EditorInterface& editor, int first, int last) {
             ShiftSubtitles(editor, 25, shift.offset, shift.starts, shift.ends, first, last, nullptr, shift.quiet);
         });
     }
@@ -211,7 +212,7 @@ TEST(Timing, SetDisplayTimes)
          {"an end exactly at the gap stays", {"{100}{150}x", "{154}{}y"}, 0, 1, {"{100}{150}x", "{154}{}y"}, {}}},
     };
     for (const auto& [o, c] : cases) {
-        runCases({c}, [&](EditorInterface& editor, int first, int last) {
+        runCases({c}, [&o = o](EditorInterface& editor, int first, int last) {
             SetDisplayTimes(editor, 25, o.duration, o.allEnds, o.byLength, o.lock, o.clear, first, last, nullptr,
                             ProgressColourBlue);
         });
@@ -228,7 +229,7 @@ TEST(Timing, ChangeSubtitlesFpsRewritesOnlyFrames)
              });
     for (const auto& [source, target] : {std::pair{0.0, 25.0}, std::pair{25.0, 0.0}}) {
         runCases({{"a rate of 0 is refused", {"{25}{50}a"}, 0, 1, {"{25}{50}a"}, {LangId::IncorrectVal}}},
-                 [&](EditorInterface& editor, int first, int last) {
+                 [source = source, target = target](EditorInterface& editor, int first, int last) {
                      EXPECT_FALSE(ChangeSubtitlesFps(editor, source, target, first, last, nullptr));
                  });
     }

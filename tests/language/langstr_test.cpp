@@ -1,8 +1,11 @@
 // The message table and the language files shipped with the program.
 #include "language/langstr.h"
 #include "platform/core/programpaths.h"
+#include "platform/core/textfile.h"
 #include "support/tempdir.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -61,6 +64,19 @@ TEST(LanguageFiles, NameIsFoundIgnoringCaseInsideTheLanguageFolderOnly)
     EXPECT_EQ(LanguageFilePath("/etc/POLSKI.SLG"), dir.filePath("language/Polski.slg"));
     EXPECT_EQ(LanguageFilePath("../secret.slg"), "");
     EXPECT_EQ(LanguageFilePath(""), "");
+    ProgramPaths::setExecutableDirForTesting(QString());
+}
+
+// A language file that cannot be read is no language file: the start offers the others.
+TEST(LanguageFiles, AFileThatCannotBeReadCountsAsMissing)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(TestFiles::writeBytes(dir.filePath("language/huge.slg"), "[Messages]\n"));
+    ASSERT_TRUE(QFile::resize(dir.filePath("language/huge.slg"), TextFile::MaxTextFileBytes + 1)); // sparse
+    ASSERT_TRUE(QDir(dir.path()).mkpath("language/folder.slg"));
+    ProgramPaths::setExecutableDirForTesting(dir.path());
+    EXPECT_EQ(LanguageFilePath("huge.slg"), "");
+    EXPECT_EQ(LanguageFilePath("folder.slg"), "");
     ProgramPaths::setExecutableDirForTesting(QString());
 }
 

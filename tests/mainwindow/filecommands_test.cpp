@@ -3,6 +3,7 @@
 // line, auto-save, Close and the history menu.
 #include "engine/ssaline.h"
 #include "language/langstr.h"
+#include "mainwindow/dialogs/formopentext.h"
 #include "mainwindow/dialogs/formpytanie09okreslfps.h"
 #include "mainwindow/formtavimor.h"
 #include "mainwindow/movieinfo.h"
@@ -10,6 +11,7 @@
 #include "mainwindow/subtitlecandidates.h"
 #include "mainwindow/subtitleeditor.h"
 #include "platform/core/cp1250.h"
+#include "platform/core/textfile.h"
 #include "settings/tappinfo.h"
 #include "support/fakecrashresumeentry.h"
 #include "support/fakeplatform.h"
@@ -23,6 +25,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -177,6 +180,31 @@ TEST_F(FileCommands, FailedOpenLeavesTheDocument)
     EXPECT_EQ(form->Document.Format, 5);
     EXPECT_EQ(form->LabelFileName->text(), path);
     EXPECT_TRUE(form->Action("TBXTBOpenSubs")->isChecked());
+}
+
+// A version the user picks is reported when it cannot be read, even where an opening
+// that finds its file alone stays quiet (a movie's own subtitles).
+TEST_F(FileCommands, AVersionPickedInTheChooserThatCannotBeReadIsReported)
+{
+    put("film.txt", "{1}{2}a\n");
+    const QString big = put("film.pl.txt", "{1}{2}b\n");
+    ASSERT_TRUE(QFile::resize(big, TextFile::MaxSubtitleFileBytes + 1)); // sparse: nothing is written
+    form->Ini.CheckForOtherSub = true;
+    form->Ini.AutoOpenSubtitleAnyFile = false;
+    const QStringList lines = form->SynEdit->lines();
+    QStringList boxes;
+    AnswerNextModal<TFormOpenText>([&](TFormOpenText* chooser) {
+        for (int row = 0; row < chooser->ListViewFiles->topLevelItemCount(); ++row)
+            if (chooser->ListViewFiles->topLevelItem(row)->text(1) == "film.pl.txt")
+                chooser->ListViewFiles->setCurrentItem(chooser->ListViewFiles->topLevelItem(row));
+        answerBox(QMessageBox::Ok, &boxes);
+        chooser->Button1->click();
+    });
+    form->OpenSubtitleFile(tmp.path() + "/film.txt", true, false, false, true);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith(u"cannot open")) << boxes[0].toStdString();
+    EXPECT_TRUE(boxes[0].contains(big)) << boxes[0].toStdString();
+    EXPECT_EQ(form->SynEdit->lines(), lines);
 }
 
 TEST_F(FileCommands, SaveKeepsEncodingAndLineBreaksAndBacksUp)

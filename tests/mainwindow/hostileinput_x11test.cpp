@@ -1,5 +1,6 @@
 // The real program given files a careless or hostile user might give it: each run ends
 // with the program answering, with a message or the file shown; none crashes or hangs.
+#include "support/sanitizerexit.h"
 #include "support/tempdir.h"
 #include "support/testmovies.h"
 #include "support/waituntil.h"
@@ -171,6 +172,7 @@ TEST_P(HostileInputX11, TheProgramAnswersWithAMessageOrTheFile)
         program.waitForFinished();
     }
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << c.name;
+    EXPECT_NE(program.exitCode(), SanitizerExitCode) << c.name << ": a sanitizer finding";
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, HostileInputX11, ::testing::Range(0, int(cases().size())), [](const auto& info) {

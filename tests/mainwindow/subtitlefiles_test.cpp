@@ -3,6 +3,7 @@
 #include "support/tempdir.h"
 
 #include <QDir>
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -70,11 +71,28 @@ TEST(SubtitleFiles, BackupRotation)
         {"a.txt", 0, 3, {"a.bak=v2"}},
         {"noext", 2, 2, {"noext.001.bak=v1"}},
         {"noext", 1, 3, {"noext.bak=v2"}},
+        // Any stored count: the walk goes over the copies present, not every number.
+        {"a.txt", INT_MAX, 3, {"a.001.bak=v2", "a.002.bak=v1"}},
+        {"[a]*.txt", 2, 3, {"[a]*.001.bak=v2", "[a]*.002.bak=v1"}},
     };
     for (const auto& c : cases) {
         QTemporaryDir tmp;
         EXPECT_EQ(backupsAfterSaves(tmp.path(), c.name, c.count, c.saves), c.backups) << c.name << " " << c.count;
     }
+}
+
+TEST(SubtitleFiles, BackupsPresentAreTheRotationsOwnSpelling)
+{
+    QTemporaryDir tmp;
+    for (const char* f : {"a.001.bak", "a.003.bak", "a.7.bak", "a.+02.bak", "a.x01.bak", "a.1000.bak", "a.0004.bak",
+                          "b.002.bak", "a.005.bak"})
+        TestFiles::writeBytes(tmp.path() + "/" + f, "x");
+    EXPECT_EQ(BackupNumbersPresent(tmp.path() + "/a", 1000), (std::vector<int>{1, 3, 5}));
+    EXPECT_EQ(BackupNumbersPresent(tmp.path() + "/a", INT_MAX), (std::vector<int>{1, 3, 5, 1000}));
+    // Gaps stay gaps: each copy present moves up one.
+    TestFiles::writeBytes(tmp.path() + "/a.txt", "new");
+    BackupSubtitleFile(tmp.path() + "/a.txt", 5);
+    EXPECT_EQ(BackupNumbersPresent(tmp.path() + "/a", 1000), (std::vector<int>{1, 2, 4}));
 }
 
 TEST(SubtitleFiles, ReadOnlyOrMissingFileGetsNoBackup)

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,6 +38,10 @@ TEST(StatusPanels, WidthsFollowTheFlagsAndTheScale)
         {100, false, true, false, {0, 93, 0, 0, -1, 0, 0, 0, 0}},
         {150, true, true, true, {157, 139, 114, 114, -1, 82, 52, 82, 75}},
         {0, true, true, true, {0, 0, 0, 0, -1, 0, 0, 0, 0}},
+        // Stored scales at the ends of the number range: widths a widget can take.
+        {INT_MAX, true, true, true, {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX, -1,
+                                     QWIDGETSIZE_MAX, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX}},
+        {INT_MIN, true, true, true, {0, 0, 0, 0, -1, 0, 0, 0, 0}},
     };
     for (const PanelCase& c : cases) {
         TIni ini;

@@ -67,6 +67,18 @@ TEST_F(Unpack, WritesTheFilesInArchiveOrder)
     EXPECT_EQ(Listing(folder()), QStringList({"CD1", "readme.nfo"})); // no staging folder left
 }
 
+// A name Qt would take for a resource path (":...") is an ordinary file name here.
+TEST_F(Unpack, NamesStartingWithAColonAreOrdinaryFiles)
+{
+    ASSERT_TRUE(TestArchives::write(archive(), {{":movie.srt", "1"}, {"CD1/:two.srt", "2"}}));
+    const UnpackResult result = LibArchiveUnpacker().unpack(archive(), folder());
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    const QString dest = QDir(folder()).canonicalPath();
+    EXPECT_EQ(result.files, QStringList({dest + "/:movie.srt", dest + "/CD1/:two.srt"}));
+    EXPECT_EQ(TestFiles::readBytes(dest + "/:movie.srt"), "1");
+    EXPECT_EQ(TestFiles::readBytes(dest + "/CD1/:two.srt"), "2");
+}
+
 TEST_F(Unpack, KeepsAFileThatIsAlreadyThere)
 {
     ASSERT_TRUE(TestFiles::writeBytes(folder() + "/movie.srt", "mine"));

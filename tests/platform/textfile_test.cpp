@@ -4,6 +4,10 @@
 #include "support/tempdir.h"
 
 #include <QStringDecoder>
+#include <QDir>
+#include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <gtest/gtest.h>
 
@@ -106,6 +110,29 @@ TEST(TextFile, WriteKeepsFormatAndFailedWriteKeepsOldFile)
     QString error;
     EXPECT_FALSE(TextFile::write(dir.filePath("missing/sub.txt"), text, fmt, &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+// A write the system cuts short (a full disk; here a file-size limit) keeps the old file
+// and names the system's cause, not an unknown error.
+TEST(TextFile, AWriteCutShortKeepsTheOldFileAndSaysWhy)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("store.ini");
+    ASSERT_TRUE(TestFiles::writeBytes(path, "old"));
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    QString error;
+    const bool written = TextFile::writeBytes(path, QByteArray(64 * 1024, 'x'), &error);
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(error, qt_error_string(EFBIG));
+    EXPECT_EQ(TestFiles::readBytes(path), "old");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"store.ini"}); // no temporary left
 }
 
 TEST(TextFile, MissingFileIsReportedNotCrashed)

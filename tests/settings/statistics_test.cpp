@@ -2,6 +2,7 @@
 #include "settings/statistics.h"
 #include "settings/tappinfo.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -92,6 +93,23 @@ TEST(StatisticsValuesTest, TheRunsTimeIsAddedOnlyToWhatIsStored)
     app.StartRun();
     EXPECT_GE(app.RunSeconds(), 0);
     EXPECT_EQ(app.WorkingTime, 100);
+}
+
+TEST(StatisticsCounters, CountingOnStopsAtTheLargestNumber)
+{
+    for (auto [count, next] : {std::pair{0, 1}, {41, 42}, {INT_MAX - 1, INT_MAX}, {INT_MAX, INT_MAX}})
+        EXPECT_EQ(CountedOnce(count), next) << count;
+    const struct {
+        const char* count;
+        const char* next;
+    } runs[] = {{"0", "1"},
+                {" 7 ", "8"},
+                {"", "1"},
+                {"many", "1"},
+                {"9223372036854775806", "9223372036854775807"},
+                {"9223372036854775807", "9223372036854775807"}};
+    for (const auto& c : runs)
+        EXPECT_EQ(CountedOnce(QString::fromLatin1(c.count)), QString::fromLatin1(c.next)) << c.count;
 }
 
 } // namespace

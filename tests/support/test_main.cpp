@@ -1,5 +1,7 @@
 // Test entry: a QApplication exists for the whole run, so widget and timer tests work.
 // Without an X server the tests run on the offscreen platform.
+#include "support/sanitizerexit.h"
+
 #include <QApplication>
 #include <clocale>
 #include <cstdlib>
@@ -13,6 +15,11 @@ int main(int argc, char** argv)
         return RUN_ALL_TESTS();
     if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    for (const char* options : {"ASAN_OPTIONS", "UBSAN_OPTIONS"}) {
+        QByteArray value = qgetenv(options);
+        value += (value.isEmpty() ? "" : ":") + QByteArray("exitcode=") + QByteArray::number(SanitizerExitCode);
+        qputenv(options, value);
+    }
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     return RUN_ALL_TESTS();
