@@ -16,6 +16,7 @@
 #include "playback/playlisthost.h"
 #include "settings/settingsstore.h"
 #include "settings/tappinfo.h"
+#include "platform/virtualkeys.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -210,7 +211,7 @@ void TFormTavimor::resizeEvent(QResizeEvent* event)
 
 void TFormTavimor::wheelEvent(QWheelEvent* event)
 {
-    HandleMouseWheel(event->angleDelta().y());
+    HandleMouseWheel(WheelTurnOf(*event));
     event->accept();
 }
 
