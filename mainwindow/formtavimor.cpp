@@ -207,6 +207,7 @@ void TFormTavimor::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     FormResize();
+    LayoutToolbarRows();
 }
 
 void TFormTavimor::wheelEvent(QWheelEvent* event)
