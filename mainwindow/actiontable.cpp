@@ -22,10 +22,18 @@ const ContainerRow containerRows[] = {
     {"TBXHistoriaotwieranychplikw1", ContainerKind::Submenu, "Historia otwieranych plików"},
     {"TBXPopupMenuVideo", ContainerKind::PopupMenu, ""},
     {"TBXToolbarFiles", ContainerKind::ToolBar, "Pliki"},
-    // The Edit menu.
+    // The Edit menu, its search submenu and the editor's popup menu.
     {"TBXEdycja1", ContainerKind::MenuBarMenu, "&Edycja"},
-    // The movie menu.
+    {"TBXSzukaj1", ContainerKind::Submenu, "&Szukaj"},
+    {"TBXPopupMenuText", ContainerKind::PopupMenu, ""},
+    // The view menu: the editor area, the window's size and place, the picture.
+    {"TBXWidok1", ContainerKind::MenuBarMenu, "&Widok"},
+    {"TBXTransformacje1", ContainerKind::Submenu, "Transformacje"},
+    // The movie menu, with the sound tracks and the movies of the movie's folder.
     {"TBXFilm1", ContainerKind::MenuBarMenu, "&Film"},
+    {"TBXJezykAudio1", ContainerKind::Submenu, "Język"},
+    {"TBXFilmyWKatalogu1", ContainerKind::Submenu, "Filmy w aktualnym katalogu"},
+    {"TBXSortowanie1", ContainerKind::Submenu, "Sortowanie plików"},
     // The subtitles menu.
     {"TBXTekst1", ContainerKind::MenuBarMenu, "N&apisy"},
 
@@ -38,7 +46,7 @@ const ContainerRow containerRows[] = {
     {"TBXAddBookmark1", ContainerKind::Submenu, "Dodaj zakładkę"},
     {"TBXGoToBookmark", ContainerKind::Submenu, "Przejdź do zakładki"},
     // The monitor list of the full-screen button.
-    {"TBXTBFullScreenMonitors", ContainerKind::PopupMenu, ""},
+    {"TBXTBFullScreenMonitors", ContainerKind::PopupMenu, "Tryb pełnoekranowy"},
     // The help menu, last on the menu bar.
     {"TBXPomoc1", ContainerKind::MenuBarMenu, "P&omoc"},
 
@@ -150,15 +158,17 @@ const ActionRow actionRows[] = {
      .caption = "&Menu kontekstowe Media Player", .shortcut = "F8",
      .handler = [](W& w, QObject*) { w.MenuMediaPlayera1Click(); }},
     // Checked while the subtitle display is on; the handler sets the check itself, so the
-    // check the click changed is put back first.
-    {.name = "TBXWywietlajnapisy1", .place = "TBXPopupMenuVideo", .position = 40, .caption = "&Napisy",
-     .shortcut = "Ctrl+Shift+N", .checkable = true, .handler = [](W& w, QObject* sender) {
+    // check the click changed is put back first. The movie menu shows it too.
+    {.name = "TBXWywietlajnapisy1", .place = "TBXPopupMenuVideo", .position = 35, .caption = "&Napisy",
+     .shortcut = "Ctrl+Shift+N", .checkable = true,
+     .handler = [](W& w, QObject* sender) {
          unclick(sender);
          w.Wywietlajnapisy1Click();
-     }},
-    {.name = "TBXSkoczdoklatki1", .place = "TBXPopupMenuVideo", .position = 50, .caption = "&Skocz do klatki",
+     },
+     .alsoPlace = "TBXFilm1", .alsoPosition = 232},
+    {.name = "TBXSkoczdoklatki1", .place = "TBXPopupMenuVideo", .position = 40, .caption = "&Skocz do klatki",
      .handler = [](W& w, QObject*) { w.Przewidowybranejklatki1Click(); }},
-    {.name = "TBXPau1", .place = "TBXPopupMenuVideo", .position = 60, .caption = "&Pauza / Odtwarzanie",
+    {.name = "TBXPau1", .place = "TBXPopupMenuVideo", .position = 50, .caption = "&Pauza / Odtwarzanie",
      .handler = [](W& w, QObject* sender) { w.ZatrzymajOdtwarzaj1Click(sender); }},
 
     // The files toolbar.
@@ -240,9 +250,22 @@ const ActionRow actionRows[] = {
          unclick(sender);
          w.Przezroczystenapisy1Click();
      }},
-    // In no menu; the editor layout gives them their keys.
-    {.name = "TBXUstawpoprzedninapis1", .place = nullptr, .position = 0, .caption = "Dostosuj poprzedni/aktualny napis"},
-    {.name = "TBXUstawnastpnynapis1", .place = nullptr, .position = 0, .caption = "Dostosuj następny napis"},
+    // Hidden items of the movie menu: only their keys (which the editor layout gives them)
+    // reach them.
+    {.name = "TBXUstawpoprzedninapis1", .place = "TBXFilm1", .position = 244, .caption = "Dostosuj poprzedni/aktualny napis",
+     .hidden = true},
+    {.name = "TBXUstawnastpnynapis1", .place = "TBXFilm1", .position = 246, .caption = "Dostosuj następny napis",
+     .hidden = true},
+    // The sound tracks (their items are the stream list's), the movies of the folder,
+    // chapters and the tools around the open movie.
+    {.name = "", .place = "TBXFilm1", .position = 250, .kind = RowKind::Separator},
+    {.name = "TBXJezykAudio1", .place = "TBXFilm1", .position = 260, .kind = RowKind::Submenu},
+    {.name = "TBXFilmyWKatalogu1", .place = "TBXFilm1", .position = 280, .kind = RowKind::Submenu},
+    {.name = "", .place = "TBXFilm1", .position = 290, .kind = RowKind::Separator},
+    {.name = "", .place = "TBXFilm1", .position = 320, .kind = RowKind::Separator},
+    {.name = "TBXSortowanie1", .place = "TBXFilmyWKatalogu1", .position = 50, .kind = RowKind::Submenu},
+    {.name = "", .place = "TBXFilmyWKatalogu1", .position = 40, .kind = RowKind::Separator},
+    {.name = "", .place = "TBXFilmyWKatalogu1", .position = 60, .kind = RowKind::Separator},
 
     // The subtitles menu: go to a subtitle, convert, the timing operations (the text
     // operations take the gaps between them), half a second forward and back.
@@ -285,17 +308,18 @@ const ActionRow actionRows[] = {
     {.name = "TBXPrzesuteksto5klatekdotyu1", .place = "TBXTekst1", .position = 160,
      .caption = "Od&ejmij pół sekundy od czasu napisu", .shortcut = "Ctrl+,",
      .handler = [](W& w, QObject*) { w.PrzesunTekst5DoTyluClick(); }},
-    // The frame-rate, default-format and utility commands; their menus come later. The
+    // The default frame rate and format, the language chooser (after the statistics). The
     // editor popup's go-to twin has no keys of its own (one key, one command).
-    {.name = "TBXOkreleniewspczynnikaFPSfilmu1", .place = nullptr, .position = 0,
+    {.name = "", .place = "TBXTekst1", .position = 170, .kind = RowKind::Separator},
+    {.name = "TBXOkreleniewspczynnikaFPSfilmu1", .place = "TBXTekst1", .position = 172,
      .caption = "Domyślna wartość współczynnika &FPS...", .shortcut = "Ctrl+Shift+Q",
      .handler = [](W& w, QObject*) { w.OkreleniewspczynnikaFPSfilmu1Click(); }},
-    {.name = "TBXActiveSubtitlesFormat", .place = nullptr, .position = 0,
+    {.name = "TBXActiveSubtitlesFormat", .place = "TBXTekst1", .position = 174,
      .caption = "Domyślny format napisów MPL2/Klatkowy", .shortcut = "Ctrl+`",
      .handler = [](W& w, QObject*) { w.FRM_MPL1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
-    {.name = "TBXPrzejddoklatki1", .place = nullptr, .position = 0, .caption = "Przejdź &do klatki...",
+    {.name = "TBXPrzejddoklatki1", .place = "TBXPopupMenuText", .position = 120, .caption = "Przejdź &do klatki...",
      .handler = [](W& w, QObject*) { w.Znajdramk1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
-    {.name = "TBXLanguage1", .place = nullptr, .position = 0, .caption = "Język (Language)",
+    {.name = "TBXLanguage1", .place = "TBXTekst1", .position = 920, .caption = "Język (Language)",
      .handler = [](W& w, QObject*) { w.Language1Click(); }},
 
     // The editor, movie and program toolbars. A button that mirrors an on/off command is
@@ -334,8 +358,8 @@ const ActionRow actionRows[] = {
      .checkable = true, .handler = [](W& w, QObject* sender) { unclick(sender); w.SpeedButtonTimeShDownClick(); }},
     {.name = "TBXTBClose", .place = "TBXToolbarApp", .position = 40, .caption = "Zakończ",
      .handler = [](W& w, QObject*) { w.Exit1Click(); }},
-    // The skin dialog; its menu places it.
-    {.name = "TBXSkra1", .place = nullptr, .position = 0, .caption = "&Skóra...",
+    // The skin dialog, in the Tools menu beside the subtitle font.
+    {.name = "TBXSkra1", .place = "TBXNarzedzia1", .position = 125, .caption = "&Skóra...",
      .handler = [](W& w, QObject*) { w.Skra1Click(); }},
 
     // Tools. The handlers set the check marks themselves (the toggles have mirrors on
@@ -364,54 +388,62 @@ const ActionRow actionRows[] = {
      .caption = "Zapisz ustawienia filmu jako domyślne", .shortcut = "Shift+Alt+S",
      .handler = [](W& w, QObject*) { w.Zapiszustawieniawideojakodomylne1Click(); }},
 
-    // Commands whose menus and toolbars come later; the window owns them meanwhile.
-    {.name = "TBXNowy2", .place = nullptr, .position = 0, .caption = "Nowy",
+    // The editor's popup menu (New here, the clipboard, search and go-to twins with their
+    // originals); the playlist item and button; the order of the folder's files, whose one
+    // checked item is the order in use.
+    {.name = "", .place = "TBXPopupMenuText", .position = 20, .kind = RowKind::Separator},
+    {.name = "", .place = "TBXPopupMenuText", .position = 60, .kind = RowKind::Separator},
+    {.name = "", .place = "TBXPopupMenuText", .position = 110, .kind = RowKind::Separator},
+    {.name = "TBXNowy2", .place = "TBXPopupMenuText", .position = 10, .caption = "Nowy",
      .handler = [](W& w, QObject*) { w.Nowy1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
-    {.name = "TBXItemPL", .place = nullptr, .position = 0, .caption = "Playlista", .shortcut = "F5",
+    {.name = "TBXItemPL", .place = "TBXWidok1", .position = 170, .caption = "Playlista", .shortcut = "F5",
      .checkable = true, // checked while the playlist window is shown
      .handler = [](W& w, QObject*) { w.TBXItemPlayListaClick(); }},
-    {.name = "TBXItemPlayLista", .place = nullptr, .position = 0, .caption = "Playlista", .checkable = true,
+    {.name = "TBXItemPlayLista", .place = "TBXToolbarMovie", .position = 60, .caption = "Playlista", .checkable = true,
      .handler = [](W& w, QObject*) { w.TBXItemPlayListaClick(); }},
-    {.name = "TBXSort_Rozszerzenie1", .place = nullptr, .position = 0, .caption = "Rozszerzenie",
-     .shortcut = "Shift+Ctrl+Alt+1", .checkable = true, .handler = [](W& w, QObject*) { w.SetFileSortOrder(2); }},
-    {.name = "TBXSort_Nazwa1", .place = nullptr, .position = 0, .caption = "Nazwa", .shortcut = "Shift+Ctrl+Alt+2",
-     .checkable = true, .handler = [](W& w, QObject*) { w.SetFileSortOrder(1); }},
-    {.name = "TBXSort_Losowo1", .place = nullptr, .position = 0, .caption = "Losowo", .shortcut = "Shift+Ctrl+Alt+3",
-     .checkable = true, .handler = [](W& w, QObject*) { w.SetFileSortOrder(3); }},
+    {.name = "TBXSort_Rozszerzenie1", .place = "TBXSortowanie1", .position = 10, .caption = "Rozszerzenie",
+     .shortcut = "Shift+Ctrl+Alt+1", .checkable = true, .handler = [](W& w, QObject*) { w.SetFileSortOrder(2); },
+     .group = "fileorder"},
+    {.name = "TBXSort_Nazwa1", .place = "TBXSortowanie1", .position = 20, .caption = "Nazwa", .shortcut = "Shift+Ctrl+Alt+2",
+     .checkable = true, .handler = [](W& w, QObject*) { w.SetFileSortOrder(1); },
+     .group = "fileorder"},
+    {.name = "TBXSort_Losowo1", .place = "TBXSortowanie1", .position = 30, .caption = "Losowo", .shortcut = "Shift+Ctrl+Alt+3",
+     .checkable = true, .handler = [](W& w, QObject*) { w.SetFileSortOrder(3); },
+     .group = "fileorder"},
     // Folder playback: the movies of the current folder.
-    {.name = "TBXOdtwarzajWszystkieFilmyWKatalogu", .place = nullptr, .position = 0,
+    {.name = "TBXOdtwarzajWszystkieFilmyWKatalogu", .place = "TBXFilmyWKatalogu1", .position = 10,
      .caption = "Odtwarzaj wszystkie filmy w katalogu", .shortcut = "Ctrl+Alt+.",
      .checkable = true, // checked while folder playback is on; mirrored on the player windows
      .handler = [](W& w, QObject* sender) { unclick(sender); w.OdtwarzajFilmyWKataloguClick(); }},
-    {.name = "TBXWczytajnastpnyplikzkatalogu1", .place = nullptr, .position = 0, .caption = "Wczytaj następny plik",
+    {.name = "TBXWczytajnastpnyplikzkatalogu1", .place = "TBXFilmyWKatalogu1", .position = 20, .caption = "Wczytaj następny plik",
      .shortcut = "Alt+.", .handler = [](W& w, QObject*) { w.Wczytajnastpnyplikzkatalogu1Click(); }},
-    {.name = "TBXWczytajnastpnyplikzkatalogu2", .place = nullptr, .position = 0, .caption = "Wczytaj poprzedni plik",
+    {.name = "TBXWczytajnastpnyplikzkatalogu2", .place = "TBXFilmyWKatalogu1", .position = 30, .caption = "Wczytaj poprzedni plik",
      .shortcut = "Alt+,", .handler = [](W& w, QObject*) { w.Wczytajnastpnyplikzkatalogu2Click(); }},
-    {.name = "TBXUsuaktualnieodtwarzanyfilm1", .place = nullptr, .position = 0,
+    {.name = "TBXUsuaktualnieodtwarzanyfilm1", .place = "TBXFilmyWKatalogu1", .position = 70,
      .caption = "Usuń aktualnie odtwarzany plik", .shortcut = "Ctrl+Del",
      .handler = [](W& w, QObject*) { w.Usuaktualnieodtwarzanyfilm1Click(); }, .enabledWhen = EnabledWhen::MovieLoaded},
-    {.name = "TBXRozdzialy1", .place = nullptr, .position = 0, .caption = "Rozdziały", .shortcut = "Ctrl+Shift+Y",
+    {.name = "TBXRozdzialy1", .place = "TBXFilm1", .position = 300, .caption = "Rozdziały", .shortcut = "Ctrl+Shift+Y",
      .handler = [](W& w, QObject* sender) { w.Rozdzialy1Click(sender); }, .enabledWhen = EnabledWhen::MovieLoaded},
-    {.name = "TBXDodajRozdzial1", .place = nullptr, .position = 0, .caption = "Dodaj rozdział",
+    {.name = "TBXDodajRozdzial1", .place = "TBXFilm1", .position = 310, .caption = "Dodaj rozdział",
      .handler = [](W& w, QObject* sender) { w.AddChapterAtPosition(sender); }, .enabledWhen = EnabledWhen::MovieLoaded},
-    {.name = "TBXItemFrameShot", .place = nullptr, .position = 0, .caption = "Zapisz klatkę filmu jako BMP...",
+    {.name = "TBXItemFrameShot", .place = "TBXFilm1", .position = 330, .caption = "Zapisz klatkę filmu jako BMP...",
      .shortcut = "Ctrl+Shift+P", .handler = [](W& w, QObject*) { w.TBXItemFrameShotClick(); },
      .enabledWhen = EnabledWhen::MovieLoaded},
-    {.name = "TBXInformacjeGSpot1", .place = nullptr, .position = 0, .caption = "Informacje z programu GSpot",
+    {.name = "TBXInformacjeGSpot1", .place = "TBXFilm1", .position = 340, .caption = "Informacje z programu GSpot",
      .shortcut = "F7", .handler = [](W& w, QObject*) { w.InformacjeGSpot1Click(); },
      .enabledWhen = EnabledWhen::MovieLoaded},
-    {.name = "TBXWlasciwosciplikuwideo1", .place = nullptr, .position = 0, .caption = "Właściwości pliku wideo",
+    {.name = "TBXWlasciwosciplikuwideo1", .place = "TBXFilm1", .position = 350, .caption = "Właściwości pliku wideo",
      .shortcut = "F9", .handler = [](W& w, QObject*) { w.Wlasciwosciplikuwideo1Click(); },
      .enabledWhen = EnabledWhen::MovieLoaded},
     {.name = "TBXWaciwociplikuwideo1", .place = "TBXPopupMenuVideo", .position = 200, .caption = "&Właściwości...",
      .handler = [](W& w, QObject*) { w.Wlasciwosciplikuwideo1Click(); }, .enabledWhen = EnabledWhen::MovieLoaded},
-    {.name = "TBXZamknijplikwideo1", .place = nullptr, .position = 0, .caption = "Zamknij plik wideo",
+    {.name = "TBXZamknijplikwideo1", .place = "TBXPlik1", .position = 15, .caption = "Zamknij plik wideo",
      .shortcut = "Ctrl+Shift+W", .handler = [](W& w, QObject*) { w.Zamknijplikwideo1Click(); },
      .enabledWhen = EnabledWhen::MovieLoaded},
 
-    // The Edit menu: undo and redo, the clipboard, the italic toggle, then the text
-    // search (its rows follow) and the subtitle finders. The editor popup's twins have
-    // no keys of their own (one key, one command).
+    // The Edit menu: undo and redo, the clipboard, the italic toggle, then the search
+    // submenu (text search, its rows follow, and the subtitle finders) and the bookmarks.
+    // The editor popup's twins have no keys of their own (one key, one command).
     {.name = "TBXCofnij1", .place = "TBXEdycja1", .position = 10, .caption = "&Cofnij", .shortcut = "Ctrl+Z",
      .handler = [](W& w, QObject*) { w.Cofnij1Click(); },
      .enabledWhen = EnabledWhen::EditorVisible | EnabledWhen::CanUndo},
@@ -429,53 +461,55 @@ const ActionRow actionRows[] = {
     {.name = "TBXKursywa1", .place = "TBXEdycja1", .position = 80, .caption = "Kursywa", .shortcut = "Ctrl+I",
      .handler = [](W& w, QObject*) { w.Kursywa1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
     {.name = "", .place = "TBXEdycja1", .position = 90, .kind = RowKind::Separator},
-    {.name = "", .place = "TBXEdycja1", .position = 130, .kind = RowKind::Separator},
-    {.name = "TBXZnajdszybkinapis1", .place = "TBXEdycja1", .position = 140,
+    {.name = "TBXSzukaj1", .place = "TBXEdycja1", .position = 100, .kind = RowKind::Submenu},
+    {.name = "", .place = "TBXEdycja1", .position = 180, .kind = RowKind::Separator},
+    {.name = "", .place = "TBXSzukaj1", .position = 40, .kind = RowKind::Separator},
+    {.name = "TBXZnajdszybkinapis1", .place = "TBXSzukaj1", .position = 50,
      .caption = "Znajdź krótko wyświetlany &napis...", .shortcut = "Ctrl+Shift+D",
      .handler = [](W& w, QObject*) { w.Znajdszybkinapis1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
-    {.name = "TBXZnajdzDlugiWiersz1", .place = "TBXEdycja1", .position = 150, .caption = "Znajdź długi wiersz...",
+    {.name = "TBXZnajdzDlugiWiersz1", .place = "TBXSzukaj1", .position = 60, .caption = "Znajdź długi wiersz...",
      .shortcut = "Ctrl+Alt+D", .handler = [](W& w, QObject*) { w.ZnajdzDlugiWiersz1Click(); },
      .enabledWhen = EnabledWhen::EditorVisible},
-    {.name = "TBXZnajdd1", .place = "TBXEdycja1", .position = 160,
+    {.name = "TBXZnajdd1", .place = "TBXSzukaj1", .position = 70,
      .caption = "Znajdź &przerwę w wyświetlaniu napisów...", .shortcut = "Ctrl+Shift+F",
      .handler = [](W& w, QObject*) { w.Znajdd1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
-    {.name = "TBXZnajdNieposort1", .place = "TBXEdycja1", .position = 170, .caption = "Znajdź nieposortowany napis",
+    {.name = "TBXZnajdNieposort1", .place = "TBXSzukaj1", .position = 80, .caption = "Znajdź nieposortowany napis",
      .shortcut = "Ctrl+Alt+F", .handler = [](W& w, QObject*) { w.ZnajdNieposort1Click(); },
      .enabledWhen = EnabledWhen::EditorVisible},
-    {.name = "TBXKopiuj2", .place = nullptr, .position = 0, .caption = "&Kopiuj",
+    {.name = "TBXKopiuj2", .place = "TBXPopupMenuText", .position = 40, .caption = "&Kopiuj",
      .handler = [](W& w, QObject*) { w.Kopiuj1Click(); }},
-    {.name = "TBXWklej2", .place = nullptr, .position = 0, .caption = "&Wklej",
+    {.name = "TBXWklej2", .place = "TBXPopupMenuText", .position = 50, .caption = "&Wklej",
      .handler = [](W& w, QObject*) { w.Wklej1Click(); }},
-    {.name = "TBXWytnij2", .place = nullptr, .position = 0, .caption = "W&ytnij",
+    {.name = "TBXWytnij2", .place = "TBXPopupMenuText", .position = 30, .caption = "W&ytnij",
      .handler = [](W& w, QObject*) { w.Wytnij1Click(); }},
-    {.name = "TBXZnajdkrtkowywietlanynapis1", .place = nullptr, .position = 0,
+    {.name = "TBXZnajdkrtkowywietlanynapis1", .place = "TBXPopupMenuText", .position = 90,
      .caption = "Znajdź krótko wyświetlany &napis...", .handler = [](W& w, QObject*) { w.Znajdszybkinapis1Click(); },
      .enabledWhen = EnabledWhen::EditorVisible},
-    {.name = "TBXZnajdprzerwwwywnapisw1", .place = nullptr, .position = 0,
+    {.name = "TBXZnajdprzerwwwywnapisw1", .place = "TBXPopupMenuText", .position = 100,
      .caption = "Znajdź &przerwę w wyświetlaniu napisów...", .handler = [](W& w, QObject*) { w.Znajdd1Click(); },
      .enabledWhen = EnabledWhen::EditorVisible},
 
     // The editor area's views, find and replace, bookmarks. A checkable item's handler
     // sets the checks itself, so the check the click changed is put back first.
-    {.name = "TBXPokazujedytor1", .place = nullptr, .position = 0, .caption = "&Edytor napisów", .shortcut = "Ctrl+E",
+    {.name = "TBXPokazujedytor1", .place = "TBXWidok1", .position = 10, .caption = "&Edytor napisów", .shortcut = "Ctrl+E",
      .checkable = true, .handler = [](W& w, QObject* sender) { unclick(sender); w.Pokazujedytor1Click(); }},
-    {.name = "TBXKompaktowy1", .place = nullptr, .position = 0, .caption = "&Kompaktowy", .shortcut = "Alt+E",
+    {.name = "TBXKompaktowy1", .place = "TBXWidok1", .position = 20, .caption = "&Kompaktowy", .shortcut = "Alt+E",
      .checkable = true, .handler = [](W& w, QObject* sender) { unclick(sender); w.Kompaktowy1Click(); }},
-    {.name = "TBXMinimalView", .place = nullptr, .position = 0, .caption = "Minimalny", .shortcut = "Alt+R",
+    {.name = "TBXMinimalView", .place = "TBXWidok1", .position = 30, .caption = "Minimalny", .shortcut = "Alt+R",
      .checkable = true, .handler = [](W& w, QObject* sender) { unclick(sender); w.TBXMinimalViewClick(); }},
-    {.name = "TBXZnajdzTekst1", .place = "TBXEdycja1", .position = 100, .caption = "&Znajdź tekst...", .shortcut = "Ctrl+F",
+    {.name = "TBXZnajdzTekst1", .place = "TBXSzukaj1", .position = 10, .caption = "&Znajdź tekst...", .shortcut = "Ctrl+F",
      .handler = [](W& w, QObject*) { w.ZnajdzTekst1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
-    {.name = "TBXZnajdtekst1", .place = nullptr, .position = 0, .caption = "&Znajdź tekst...",
+    {.name = "TBXZnajdtekst1", .place = "TBXPopupMenuText", .position = 70, .caption = "&Znajdź tekst...",
      .handler = [](W& w, QObject*) { w.ZnajdzTekst1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
-    {.name = "TBXZnajdzZamien1", .place = "TBXEdycja1", .position = 110, .caption = "Znajdź i zamień...",
+    {.name = "TBXZnajdzZamien1", .place = "TBXSzukaj1", .position = 20, .caption = "Znajdź i zamień...",
      .shortcut = "Ctrl+Shift+R", .handler = [](W& w, QObject*) { w.ZnajdzZamien1Click(); },
      .enabledWhen = EnabledWhen::EditorVisible},
-    {.name = "TBXZnajdznastepny1", .place = "TBXEdycja1", .position = 120, .caption = "Znaj&dź następny ", .shortcut = "F3",
+    {.name = "TBXZnajdznastepny1", .place = "TBXSzukaj1", .position = 30, .caption = "Znaj&dź następny ", .shortcut = "F3",
      .handler = [](W& w, QObject*) { w.Znajdznastepny1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
-    {.name = "TBXZnajdnastpny1", .place = nullptr, .position = 0, .caption = "Znaj&dź następny ",
+    {.name = "TBXZnajdnastpny1", .place = "TBXPopupMenuText", .position = 80, .caption = "Znaj&dź następny ",
      .handler = [](W& w, QObject*) { w.Znajdznastepny1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
-    {.name = "TBXAddBookmark1", .place = nullptr, .position = 0, .kind = RowKind::Submenu},
-    {.name = "TBXGoToBookmark", .place = nullptr, .position = 0, .kind = RowKind::Submenu},
+    {.name = "TBXAddBookmark1", .place = "TBXEdycja1", .position = 190, .kind = RowKind::Submenu},
+    {.name = "TBXGoToBookmark", .place = "TBXEdycja1", .position = 200, .kind = RowKind::Submenu},
     {.name = "TBXZakl0", .place = "TBXAddBookmark1", .position = 10, .caption = "Zakładka 0",
      .shortcut = "Ctrl+Shift+0", .handler = toggleBookmark, .enabledWhen = EnabledWhen::EditorVisible},
     {.name = "TBXZakl1", .place = "TBXAddBookmark1", .position = 20, .caption = "Zakładka 1",
@@ -517,40 +551,50 @@ const ActionRow actionRows[] = {
     {.name = "TBXZaklPrzejdz9", .place = "TBXGoToBookmark", .position = 100, .caption = "Zakładka 9",
      .shortcut = "Ctrl+9", .handler = goToBookmark, .enabledWhen = EnabledWhen::EditorVisible},
 
+    // The view menu: the editor area and the views, the window's size, the picture's
+    // transformations, stay on top, full screen and its monitor, the playlist, minimising.
+    {.name = "", .place = "TBXWidok1", .position = 40, .kind = RowKind::Separator},
+    {.name = "", .place = "TBXWidok1", .position = 80, .kind = RowKind::Separator},
+    {.name = "TBXTransformacje1", .place = "TBXWidok1", .position = 90, .kind = RowKind::Submenu},
+    {.name = "", .place = "TBXWidok1", .position = 100, .kind = RowKind::Separator},
+    {.name = "TBXTBFullScreenMonitors", .place = "TBXWidok1", .position = 150, .kind = RowKind::Submenu},
+    {.name = "", .place = "TBXWidok1", .position = 160, .kind = RowKind::Separator},
+    {.name = "", .place = "TBXTransformacje1", .position = 20, .kind = RowKind::Separator},
+    {.name = "", .place = "TBXTransformacje1", .position = 50, .kind = RowKind::Separator},
     // Minimising and bringing back (the tray icon and the global hot key).
-    {.name = "TBXItemMinimize", .place = nullptr, .position = 0, .caption = "Minimalizuj okno", .shortcut = "Ctrl+\\",
+    {.name = "TBXItemMinimize", .place = "TBXWidok1", .position = 180, .caption = "Minimalizuj okno", .shortcut = "Ctrl+\\",
      .handler = [](W& w, QObject*) { w.TBXItemMinimizeClick(); }},
     // Window sizing, picture transformations, stay on top, full screen and the monitors.
-    {.name = "TBXPow50", .place = nullptr, .position = 0, .caption = "&50%", .shortcut = "Alt+F1",
+    {.name = "TBXPow50", .place = "TBXWidok1", .position = 50, .caption = "&50%", .shortcut = "Alt+F1",
      .handler = [](W& w, QObject*) { w.Pow50Click(); },
      .enabledWhen = EnabledWhen::MovieLoaded | EnabledWhen::EditorHidden},
-    {.name = "TBXPow100", .place = nullptr, .position = 0, .caption = "&100%", .shortcut = "Alt+F2",
+    {.name = "TBXPow100", .place = "TBXWidok1", .position = 60, .caption = "&100%", .shortcut = "Alt+F2",
      .handler = [](W& w, QObject*) { w.Pow100Click(); },
      .enabledWhen = EnabledWhen::MovieLoaded | EnabledWhen::EditorHidden},
-    {.name = "TBXPow200", .place = nullptr, .position = 0, .caption = "&200%", .shortcut = "Alt+F3",
+    {.name = "TBXPow200", .place = "TBXWidok1", .position = 70, .caption = "&200%", .shortcut = "Alt+F3",
      .handler = [](W& w, QObject*) { w.Pow200Click(); },
      .enabledWhen = EnabledWhen::MovieLoaded | EnabledWhen::EditorHidden},
-    {.name = "TBXTrsUsun1", .place = nullptr, .position = 0, .caption = "Usuń",
+    {.name = "TBXTrsUsun1", .place = "TBXTransformacje1", .position = 10, .caption = "Usuń",
      .handler = [](W& w, QObject*) { w.TrsUsun1Click(); }},
-    {.name = "TBXTrsWidok16_91", .place = nullptr, .position = 0, .caption = "Proporcje ekranu 16:9",
+    {.name = "TBXTrsWidok16_91", .place = "TBXTransformacje1", .position = 30, .caption = "Proporcje ekranu 16:9",
      .handler = [](W& w, QObject*) { w.TrsWidok16_91Click(); }},
-    {.name = "TBXTrsDostosuj1", .place = nullptr, .position = 0, .caption = "Dostosuj do 4:3",
+    {.name = "TBXTrsDostosuj1", .place = "TBXTransformacje1", .position = 40, .caption = "Dostosuj do 4:3",
      .handler = [](W& w, QObject*) { w.TrsDostosuj1Click(); }},
-    {.name = "TBXPanScan", .place = nullptr, .position = 0, .caption = "PanScan (100%)",
+    {.name = "TBXPanScan", .place = "TBXTransformacje1", .position = 60, .caption = "PanScan (100%)",
      .handler = [](W& w, QObject*) { w.PanScanClick(); }},
-    {.name = "TBXPanScan2", .place = nullptr, .position = 0, .caption = "PanScan (85%)",
+    {.name = "TBXPanScan2", .place = "TBXTransformacje1", .position = 70, .caption = "PanScan (85%)",
      .handler = [](W& w, QObject*) { w.PanScan2Click(); }},
-    {.name = "TBXPanScan3", .place = nullptr, .position = 0, .caption = "PanScan (70%)",
+    {.name = "TBXPanScan3", .place = "TBXTransformacje1", .position = 80, .caption = "PanScan (70%)",
      .handler = [](W& w, QObject*) { w.PanScan3Click(); }},
-    {.name = "TBXStayOnTop", .place = nullptr, .position = 0, .caption = "Zawsze na wierzchu", .shortcut = "F6",
+    {.name = "TBXStayOnTop", .place = "TBXWidok1", .position = 110, .caption = "Zawsze na wierzchu", .shortcut = "F6",
      .checkable = true, .handler = [](W& w, QObject*) { w.TBXStayOnTopClick(); }},
-    {.name = "TBXTrybpe1", .place = nullptr, .position = 0, .caption = "&Tryb pełnoekranowy", .shortcut = "Alt+Return",
+    {.name = "TBXTrybpe1", .place = "TBXWidok1", .position = 120, .caption = "&Tryb pełnoekranowy", .shortcut = "Alt+Return",
      .checkable = true, .handler = [](W& w, QObject*) { w.Trybpe1Click(); }},
-    {.name = "TBXTrybpelonoera1", .place = "TBXPopupMenuVideo", .position = 50, .caption = "&Tryb pełnoekranowy",
+    {.name = "TBXTrybpelonoera1", .place = "TBXPopupMenuVideo", .position = 60, .caption = "&Tryb pełnoekranowy",
      .handler = [](W& w, QObject*) { w.Trybpe1Click(); }},
-    {.name = "TBXTrybpenoekranowy1", .place = nullptr, .position = 0, .caption = "Tryb pełnoekranowy (shrotcut)",
+    {.name = "TBXTrybpenoekranowy1", .place = "TBXWidok1", .position = 130, .caption = "Tryb pełnoekranowy (shrotcut)",
      .shortcut = "F11", .handler = [](W& w, QObject*) { w.Trybpe1Click(); }},
-    {.name = "TBXTrybpe2", .place = nullptr, .position = 0, .caption = "Tryb penoekranowy (monitor 2)",
+    {.name = "TBXTrybpe2", .place = "TBXWidok1", .position = 140, .caption = "Tryb penoekranowy (monitor 2)",
      .shortcut = "F12", .handler = [](W& w, QObject*) { w.Trybpe2Click(); }},
     {.name = "TBXMonitor1", .place = "TBXTBFullScreenMonitors", .position = 10, .caption = "Monitor 1",
      .checkable = true, .handler = [](W& w, QObject*) { w.Monitor1Click(); }, .group = "monitors"},
@@ -653,12 +697,20 @@ void ActionTable::build(TFormTavimor& window)
         m_menus.insert(name, menu);
     }
 
-    std::vector<const ActionRow*> placed;
+    // Each place of a row: the row and the place's name and position.
+    struct Placing {
+        const ActionRow* row;
+        const char* place;
+        int position;
+    };
+    std::vector<Placing> placed;
     QHash<const ActionRow*, QAction*> made;
     QHash<QString, QActionGroup*> groups;
     for (const ActionRow& row : actionRows) {
         if (row.place)
-            placed.push_back(&row);
+            placed.push_back({&row, row.place, row.position});
+        if (row.alsoPlace)
+            placed.push_back({&row, row.alsoPlace, row.alsoPosition});
         if (row.kind == RowKind::Submenu) {
             made.insert(&row, m_menus.value(QLatin1String(row.name))->menuAction());
             continue;
@@ -681,21 +733,22 @@ void ActionTable::build(TFormTavimor& window)
             const ActionHandler handler = row.handler;
             QObject::connect(action, &QAction::triggered, &window, [&window, action, handler] { handler(window, action); });
         }
-        if (!action->shortcut().isEmpty())
-            window.addAction(action); // the keys work while its menu is closed
+        action->setVisible(!row.hidden);
+        if (row.kind == RowKind::Item)
+            window.addAction(action); // its keys work while its menu is closed, or when keys are given later
         if (*row.name)
             m_actions.insert(action->objectName(), action);
         made.insert(&row, action);
     }
 
     std::stable_sort(placed.begin(), placed.end(),
-                     [](const ActionRow* a, const ActionRow* b) { return a->position < b->position; });
-    for (const ActionRow* row : placed) {
-        const QString place = QLatin1String(row->place);
+                     [](const Placing& a, const Placing& b) { return a.position < b.position; });
+    for (const Placing& p : placed) {
+        const QString place = QLatin1String(p.place);
         if (QToolBar* bar = m_toolBars.value(place))
-            bar->addAction(made.value(row));
+            bar->addAction(made.value(p.row));
         else if (QMenu* menu = m_menus.value(place))
-            menu->addAction(made.value(row));
+            menu->addAction(made.value(p.row));
     }
 }
 

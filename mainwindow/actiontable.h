@@ -74,6 +74,9 @@ struct ActionRow {
     ActionHandler handler = nullptr;
     unsigned enabledWhen = EnabledWhen::Always;
     const char* group = nullptr; // checkable rows of one group name: one checked at a time
+    bool hidden = false;         // in its menu but not shown: only its keys reach it
+    const char* alsoPlace = nullptr; // a second menu that shows the same item, at alsoPosition
+    int alsoPosition = 0;
 };
 
 enum class ContainerKind {
@@ -96,8 +99,9 @@ std::span<const ContainerRow> ContainerRows();
 class ActionTable {
 public:
     // Makes every container and every row of the tables, places each row in its
-    // container by position and connects it to its handler. An action with a shortcut is
-    // also added to the window, so that its keys work while its menu is closed.
+    // container by position and connects it to its handler. Every item is also added to
+    // the window, so that its keys work while its menu is closed (some items get their
+    // keys later, by the editor layout).
     void build(TFormTavimor& window);
 
     // The action, menu or toolbar of a name; nullptr, with a warning, for a name the

@@ -42,11 +42,7 @@ void TFormTavimor::UpdateUndoRedoCommands()
 
 bool TFormTavimor::editorKeyIsWindowShortcut(const QKeyEvent& key) const
 {
-    const QKeySequence pressed(key.keyCombination());
-    const QList<QAction*> items = actions();
-    return std::any_of(items.begin(), items.end(), [&](const QAction* item) {
-        return item->isEnabled() && item->shortcut() == pressed;
-    });
+    return windowItemOfKeys(QKeySequence(key.keyCombination()), true) != nullptr;
 }
 
 // --- Undo and redo -----------------------------------------------------------------------

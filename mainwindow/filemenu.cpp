@@ -47,6 +47,11 @@ void TFormTavimor::buildFileCommands()
     QToolBar* files = ToolBar(QStringLiteral("TBXToolbarFiles"));
     files->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(files, &QToolBar::customContextMenuRequested, this, [this] { SpeedButtonOpenMouseUp(Qt::RightButton); });
+    // The editor's popup menu is the program's, in place of the text control's own.
+    SynEdit->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(SynEdit, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        Menu(QStringLiteral("TBXPopupMenuText"))->popup(SynEdit->viewport()->mapToGlobal(at));
+    });
 
     Open = makeFileDialog(this, "Open", QStringLiteral("Otwórz plik z napisami"),
                           {QStringLiteral("Rozpoznawane formaty (*.txt *.ssa *.srt *.sub *.smi)"),

@@ -16,6 +16,7 @@
 #include "playback/playlisthost.h"
 #include "settings/settingsstore.h"
 #include "settings/tappinfo.h"
+#include "platform/virtualkeys.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -206,11 +207,12 @@ void TFormTavimor::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     FormResize();
+    LayoutToolbarRows();
 }
 
 void TFormTavimor::wheelEvent(QWheelEvent* event)
 {
-    HandleMouseWheel(event->angleDelta().y());
+    HandleMouseWheel(WheelTurnOf(*event));
     event->accept();
 }
 

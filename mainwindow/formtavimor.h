@@ -34,13 +34,16 @@ class PlayerEvents;
 class PlayerHost;
 class PlaylistHost;
 class QAction;
+class ToolbarThemeSwitcher;
 class QBoxLayout;
 struct LineColours;
 class TFindReplaceDialog;
 class QFileDialog;
 class QKeyEvent;
+class QKeySequence;
 class QLabel;
 class QMenu;
+class QShortcutEvent;
 class QSplitter;
 class QStatusBar;
 class QTimer;
@@ -362,6 +365,12 @@ public:
     QPixmap ImgTrackerHot;
     // The four main toolbars in the order of their settings.
     QList<QToolBar*> MainToolbars() const;
+    // The toolbar theme switcher; made by the first ApplyIconTheme.
+    ToolbarThemeSwitcher* TBXSwitcher1 = nullptr;
+    // With breakable toolbars ([ToolBar] MenuBreackable) the toolbars of the top dock that
+    // do not fit the window's width wrap onto further rows; otherwise their buttons move
+    // into each toolbar's chevron menu. Run on every resize.
+    void LayoutToolbarRows();
     // Puts the toolbars into their docks, rows and places and shows the buttons the
     // stored settings ask for; a dock number outside 1..4 gives the menu dock.
     void PlaceToolbars(const std::array<ToolbarPlace, 4>& places);
@@ -828,6 +837,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    QList<QToolBar*> m_wrappedToolbars; // toolbars the breakable layout put on a new row
     void wheelEvent(QWheelEvent* event) override;
     // Key preview: the main window's controls' keys reach the dispatcher first.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -851,6 +861,12 @@ private:
     // The key is the shortcut of an enabled item of the window, which then takes it
     // from the editor.
     bool editorKeyIsWindowShortcut(const QKeyEvent& key) const;
+    // The window's item whose keys these are (only an enabled, shown one when usableOnly).
+    QAction* windowItemOfKeys(const QKeySequence& keys, bool usableOnly) const;
+    static bool isForeignEditorKey(const QKeyEvent& key);
+    // Refuses the window's keys while a modal window is open and settles a key that is
+    // both an item's and a menu title's; true when the shortcut event is taken.
+    bool filterWindowShortcut(QObject* receiver, const QShortcutEvent& shortcut);
 
     // A timer of the window, named after its component, calling the handler; not started.
     QTimer* makeTimer(const char* name, int intervalMs, void (TFormTavimor::*handler)());

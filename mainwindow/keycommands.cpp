@@ -27,6 +27,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMenuBar>
+#include <QShortcutEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTime>
@@ -303,9 +305,22 @@ void TFormTavimor::createKeyPreview()
 bool TFormTavimor::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    // The editor's own undo, redo and clipboard keys give way to the window's items.
-    if (type == QEvent::ShortcutOverride && watched == SynEdit)
-        return editorKeyIsWindowShortcut(*static_cast<QKeyEvent*>(event));
+    if (type == QEvent::Shortcut)
+        return filterWindowShortcut(watched, *static_cast<QShortcutEvent*>(event));
+    if (type == QEvent::ShortcutOverride) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        auto* key = static_cast<QKeyEvent*>(event);
+        // A keypad key is the keypad layer's unless an item has that very keypad key: it
+        // never falls back to the item of the main keyboard's key of the same name.
+        if (widget && widget->window() == this && (key->modifiers() & Qt::KeypadModifier) &&
+            !windowItemOfKeys(QKeySequence(key->keyCombination()), false)) {
+            key->accept();
+            return true;
+        }
+        // The editor's own undo, redo and clipboard keys give way to the window's items.
+        if (watched == SynEdit)
+            return editorKeyIsWindowShortcut(*key);
+    }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
         return QMainWindow::eventFilter(watched, event);
     // A key goes first to the focused control (or the window itself); a key it ignores
@@ -340,8 +355,52 @@ bool TFormTavimor::eventFilter(QObject* watched, QEvent* event)
     }
     if (widget == SynEdit) {
         SynEditKeyDown(vk, key->modifiers());
-        if (vk == 0)
+        // The key of a window item never reaches the editor's own bindings, whether the
+        // item is enabled or not, and nor do the text control's keys the editor's key
+        // table leaves out.
+        if (vk == 0 || windowItemOfKeys(QKeySequence(key->keyCombination()), false) || isForeignEditorKey(*key))
             return true;
+    }
+    return false;
+}
+
+QAction* TFormTavimor::windowItemOfKeys(const QKeySequence& keys, bool usableOnly) const
+{
+    if (keys.isEmpty())
+        return nullptr;
+    const QList<QAction*> items = actions();
+    const auto found = std::find_if(items.begin(), items.end(), [&](const QAction* item) {
+        return item->shortcut() == keys && (!usableOnly || (item->isEnabled() && item->isVisible()));
+    });
+    return found == items.end() ? nullptr : *found;
+}
+
+bool TFormTavimor::isForeignEditorKey(const QKeyEvent& key)
+{
+    // The text control's deleting keys beyond the editor's key table.
+    static constexpr QKeySequence::StandardKey foreign[] = {
+        QKeySequence::DeleteEndOfLine, QKeySequence::DeleteCompleteLine, QKeySequence::DeleteEndOfWord,
+        QKeySequence::Undo, QKeySequence::Redo,
+    };
+    return std::any_of(std::begin(foreign), std::end(foreign), [&](QKeySequence::StandardKey k) { return key.matches(k); });
+}
+
+bool TFormTavimor::filterWindowShortcut(QObject* receiver, const QShortcutEvent& shortcut)
+{
+    const bool ownItem = qobject_cast<QAction*>(receiver) && actions().contains(static_cast<QAction*>(receiver));
+    const bool menuBarKey = receiver == menuBar();
+    if (!ownItem && !menuBarKey)
+        return false;
+    // While a modal window (or the Find or Replace window) is open, the window's keys are
+    // refused.
+    if (AppInfo && AppInfo->ModalCount > 0)
+        return true;
+    // An item's key wins over a menu title's mnemonic of the same keys (Alt+E, Alt+S).
+    if (shortcut.isAmbiguous()) {
+        if (QAction* item = windowItemOfKeys(shortcut.key(), true)) {
+            item->trigger();
+            return true;
+        }
     }
     return false;
 }

@@ -106,7 +106,7 @@ void TFormTavimor::createMovieCommands()
                         "*.mpa *.qt *.wmv *.vob)"),
          QStringLiteral("Pliki audio (*.mid *.mp3 *.ra *.ac3 *.wav *.wma)"), QStringLiteral("Wszystkie pliki (*)")});
 
-    AudioStreams = CreateAudioStreamMenu(this);
+    AudioStreams = CreateAudioStreamMenu(this, Menu(QStringLiteral("TBXJezykAudio1")));
     for (int k = 1; k <= AudioStreamMenu::ItemCount; ++k) {
         QAction* item = AudioStreams.items[k - 1];
         addAction(item);

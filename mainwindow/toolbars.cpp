@@ -13,8 +13,6 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QToolBar>
 #include <QLayout>
 #include <QMainWindow>
@@ -416,16 +414,15 @@ void TFormTavimor::ApplyIconTheme()
 
     SetToolbarImages(main, GetNavigatorIcons(), GetPlaylistIcons());
 
-    // The toolbar theme: a style of that name when there is one; the toolbars keep the
-    // program's style otherwise. Items that do not fit always move into the toolbar's
-    // extension menu (the chevron).
-    const QStringList styles = QStyleFactory::keys();
-    const auto style = std::find_if(styles.begin(), styles.end(), [this](const QString& key) {
-        return key.compare(Ini.Theme, Qt::CaseInsensitive) == 0;
-    });
+    // The toolbar theme of the menu bar and the toolbars; breakable toolbars wrap onto
+    // further rows, others move what does not fit into their chevron menus.
+    if (!TBXSwitcher1)
+        TBXSwitcher1 = new ToolbarThemeSwitcher(this);
+    QList<QWidget*> themed{menuBar()};
+    for (QToolBar* bar : MainToolbars())
+        themed << bar;
+    TBXSwitcher1->setTheme(Ini.Theme, themed);
     for (QToolBar* bar : MainToolbars()) {
-        if (style != styles.end() && bar->style()->name().compare(*style, Qt::CaseInsensitive) != 0)
-            bar->setStyle(QStyleFactory::create(*style));
         bar->setToolButtonStyle(Ini.ToolBarCaptions ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
         // A toolbar shows while at least one of its buttons does.
         const QList<QAction*> items = bar->actions();
@@ -451,6 +448,86 @@ void TFormTavimor::ApplyIconTheme()
     for (QWidget* dock : docks)
         setDockBackground(dock, DockBackground);
 
+    LayoutToolbarRows();
     if (FormMP)
         FormMP->TBXToolbarNavigatorsResize();
+}
+
+void TFormTavimor::LayoutToolbarRows()
+{
+    for (QToolBar* bar : std::as_const(m_wrappedToolbars))
+        removeToolBarBreak(bar);
+    m_wrappedToolbars.clear();
+    if (!Ini.MenuBreackable)
+        return;
+    QList<QToolBar*> row;
+    std::vector<int> widths;
+    for (QToolBar* bar : MainToolbars())
+        if (toolBarArea(bar) == Qt::TopToolBarArea && !bar->isHidden()) {
+            row << bar;
+            widths.push_back(bar->sizeHint().width());
+        }
+    for (int start : ToolbarRowStarts(widths, width()))
+        if (!toolBarBreak(row[start])) {
+            insertToolBarBreak(row[start]);
+            m_wrappedToolbars << row[start];
+        }
+}
+
+QString ToolbarThemeStyleSheet(const QString& theme)
+{
+    static const struct {
+        const char* name;
+        const char* styleSheet;
+    } themes[] = {
+        {"Default", ""},
+        {"OfficeXP",
+         "QToolButton { border: 1px solid transparent; padding: 2px; }"
+         "QToolButton:hover { background: #c1d2ee; border-color: #316ac5; }"
+         "QToolButton:checked, QToolButton:pressed { background: #98b5e2; border-color: #316ac5; }"
+         "QMenuBar::item { padding: 3px 7px; border: 1px solid transparent; }"
+         "QMenuBar::item:selected { background: #c1d2ee; border-color: #316ac5; }"},
+        {"Stripes",
+         "QToolButton { border: 1px solid transparent; border-radius: 3px; padding: 2px; }"
+         "QToolButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #c8c8c8);"
+         " border-color: #7f7f7f; }"
+         "QToolButton:checked, QToolButton:pressed { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+         " stop:0 #c8c8c8, stop:1 #ffffff); border-color: #7f7f7f; }"
+         "QMenuBar::item { padding: 3px 7px; border-radius: 3px; }"
+         "QMenuBar::item:selected { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff,"
+         " stop:1 #c8c8c8); }"},
+    };
+    for (const auto& t : themes)
+        if (theme.compare(QLatin1String(t.name), Qt::CaseInsensitive) == 0)
+            return QLatin1String(t.styleSheet);
+    return {};
+}
+
+std::vector<int> ToolbarRowStarts(std::span<const int> widths, int available)
+{
+    std::vector<int> starts;
+    int used = 0;
+    for (size_t i = 0; i < widths.size(); ++i) {
+        if (i > 0 && used + widths[i] > available) {
+            starts.push_back(int(i));
+            used = 0;
+        }
+        used += widths[i];
+    }
+    return starts;
+}
+
+ToolbarThemeSwitcher::ToolbarThemeSwitcher(QObject* parent)
+    : QObject(parent)
+{
+    setObjectName(QStringLiteral("TBXSwitcher1"));
+}
+
+void ToolbarThemeSwitcher::setTheme(const QString& theme, const QList<QWidget*>& widgets)
+{
+    m_theme = theme;
+    const QString styleSheet = ToolbarThemeStyleSheet(theme);
+    for (QWidget* widget : widgets)
+        if (widget && widget->styleSheet() != styleSheet)
+            widget->setStyleSheet(styleSheet);
 }

@@ -5,6 +5,8 @@
 
 #include "mainwindow/iconthemes.h"
 
+#include <QList>
+#include <QObject>
 #include <QString>
 #include <Qt>
 #include <array>
@@ -81,3 +83,27 @@ struct ItemImage {
     int index;
 };
 std::span<const ItemImage> ItemImages();
+
+// The style sheet of a toolbar theme ("Default", "OfficeXP", "Stripes", as the options
+// offer them; names ignore case): the look of the items of the menu bar and the toolbars.
+// Empty for the default look and for a name it does not know.
+QString ToolbarThemeStyleSheet(const QString& theme);
+
+// Breakable toolbars: toolbars of these widths in one row of the available width wrap onto
+// further rows. The index of every toolbar that starts a new row (never the first).
+std::vector<int> ToolbarRowStarts(std::span<const int> widths, int available);
+
+class QWidget;
+
+// The toolbar theme switcher (TBXSwitcher1): the theme the menu bar and the toolbars of its
+// window wear.
+class ToolbarThemeSwitcher : public QObject {
+public:
+    explicit ToolbarThemeSwitcher(QObject* parent);
+    const QString& theme() const { return m_theme; }
+    // Gives the widgets the look of the theme.
+    void setTheme(const QString& theme, const QList<QWidget*>& widgets);
+
+private:
+    QString m_theme;
+};

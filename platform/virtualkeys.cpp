@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QWheelEvent>
 
 namespace {
 
@@ -126,4 +127,12 @@ int QtKeyOfVirtualKey(int vk)
     if (vk >= Vk::F1 && vk <= Vk::F(24))
         return Qt::Key_F1 + (vk - Vk::F1);
     return Qt::Key_unknown;
+}
+
+int WheelTurnOf(const QWheelEvent& event)
+{
+    const QPoint delta = event.angleDelta();
+    if ((event.modifiers() & Qt::AltModifier) && delta.y() == 0)
+        return delta.x();
+    return delta.y();
 }

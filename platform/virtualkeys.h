@@ -10,6 +10,8 @@
 
 #include <Qt>
 
+class QWheelEvent;
+
 class QKeyEvent;
 
 namespace Vk {
@@ -69,3 +71,7 @@ int VirtualKeyOf(const QKeyEvent& event);
 // The Qt key of a virtual key, for keys the program passes on in place of another
 // (navigation keys, letters and digits); Qt::Key_unknown for others.
 int QtKeyOfVirtualKey(int vk);
+
+// The turn of a mouse wheel as the window's wheel handler reads it: the vertical delta,
+// also while Alt is held (Qt reports a wheel turned with Alt as a horizontal one).
+int WheelTurnOf(const QWheelEvent& event);

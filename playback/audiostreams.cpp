@@ -17,10 +17,10 @@ bool movieOpen(const TMediaPlayerNew& player) { return player.OpenState() != 0; 
 
 } // namespace
 
-AudioStreamMenu CreateAudioStreamMenu(QWidget* parent)
+AudioStreamMenu CreateAudioStreamMenu(QWidget* parent, QMenu* submenu)
 {
     AudioStreamMenu menu;
-    menu.submenu = new QMenu(QStringLiteral("Język"), parent);
+    menu.submenu = submenu ? submenu : new QMenu(QStringLiteral("Język"), parent);
     menu.submenu->setObjectName(QStringLiteral("TBXJezykAudio1"));
     auto* group = new QActionGroup(menu.submenu);
     group->setExclusive(true);

@@ -20,8 +20,9 @@ struct AudioStreamMenu {
 };
 
 // Builds the submenu with its design captions "Audio 1" to "Audio 8", one radio group and
-// the shortcuts Shift+F1 to Shift+F8, owned by parent.
-AudioStreamMenu CreateAudioStreamMenu(QWidget* parent);
+// the shortcuts Shift+F1 to Shift+F8, owned by parent. The items go into submenu when one
+// is given (a menu the window already placed), else into a new one.
+AudioStreamMenu CreateAudioStreamMenu(QWidget* parent, QMenu* submenu = nullptr);
 
 // The stream names file of a movie: its path with the extension replaced by ".mss".
 QString StreamNamesFile(const QString& moviePath);

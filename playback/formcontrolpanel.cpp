@@ -12,6 +12,7 @@
 #include "playback/mediaplayernew.h"
 #include "playback/subtitlefont.h"
 #include "settings/tini.h"
+#include "platform/virtualkeys.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -649,6 +650,6 @@ void TFormControlPanel::keyPressEvent(QKeyEvent* event)
 void TFormControlPanel::wheelEvent(QWheelEvent* event)
 {
     if (host_)
-        host_->mouseWheel(event->angleDelta().y());
+        host_->mouseWheel(WheelTurnOf(*event));
     event->accept();
 }

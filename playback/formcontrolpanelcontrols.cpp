@@ -5,6 +5,7 @@
 #include "playback/dockingengine.h"
 
 #include "playback/kvtrackbar.h"
+#include "platform/virtualkeys.h"
 
 #include <QAction>
 #include <QCursor>
@@ -542,7 +543,7 @@ void TFormControlPanelControls::keyPressEvent(QKeyEvent* event)
 void TFormControlPanelControls::wheelEvent(QWheelEvent* event)
 {
     if (host_)
-        host_->mouseWheel(event->angleDelta().y());
+        host_->mouseWheel(WheelTurnOf(*event));
 }
 
 bool TFormControlPanelControls::eventFilter(QObject* watched, QEvent* event)

@@ -4,6 +4,7 @@
 #include "playback/formcontrolpanel.h"
 #include "playback/overlayhost.h"
 #include "settings/tini.h"
+#include "platform/virtualkeys.h"
 
 #include <QActionGroup>
 #include <QContextMenuEvent>
@@ -406,7 +407,7 @@ void TFormFSProgress::keyPressEvent(QKeyEvent* event)
 void TFormFSProgress::wheelEvent(QWheelEvent* event)
 {
     if (host_)
-        host_->mouseWheel(event->angleDelta().y());
+        host_->mouseWheel(WheelTurnOf(*event));
 }
 
 void TFormFSProgress::mousePressEvent(QMouseEvent* event)

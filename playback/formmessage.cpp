@@ -3,6 +3,7 @@
 #include "language/langstr.h"
 #include "playback/overlayhost.h"
 #include "settings/tini.h"
+#include "platform/virtualkeys.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -199,7 +200,7 @@ void TFormMessage::keyPressEvent(QKeyEvent* event)
 void TFormMessage::wheelEvent(QWheelEvent* event)
 {
     if (host_)
-        host_->mouseWheel(event->angleDelta().y());
+        host_->mouseWheel(WheelTurnOf(*event));
 }
 
 void TFormMessage::PassMouse(QMouseEvent* event, OverlayHost::Mouse action)

@@ -11,6 +11,7 @@
 #include "playback/mediaplayernew.h"
 #include "playback/playerhost.h"
 #include "settings/tini.h"
+#include "platform/virtualkeys.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -679,7 +680,7 @@ void TFormMP::wheelEvent(QWheelEvent* event)
 void TFormMP::WMMouseWheel(QWheelEvent* event)
 {
     if (host_)
-        host_->mouseWheel(event->angleDelta().y());
+        host_->mouseWheel(WheelTurnOf(*event));
 }
 
 void TFormMP::dragEnterEvent(QDragEnterEvent* event)

@@ -4,6 +4,7 @@
 #include "playback/subtitlelayout.h"
 #include "playback/subtitleplacement.h"
 #include "settings/tini.h"
+#include "platform/virtualkeys.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -301,7 +302,7 @@ void TFormNapis1::FormKeyDown(QKeyEvent* event)
 void TFormNapis1::WMMouseWheel(QWheelEvent* event)
 {
     if (host_)
-        host_->mouseWheel(event->angleDelta().y());
+        host_->mouseWheel(WheelTurnOf(*event));
 }
 
 namespace {

@@ -49,8 +49,9 @@ TEST_F(ActionTableTest, EveryRowIsAnActionWithItsNameKeysAndCheckState)
         }
         EXPECT_EQ(action->shortcut(), QKeySequence(QLatin1String(row.shortcut)));
         EXPECT_EQ(action->isCheckable(), row.checkable);
-        // A shortcut works while its menu is closed.
-        EXPECT_EQ(form->actions().contains(action), *row.shortcut != 0);
+        // Its keys work while its menu is closed, also keys the editor layout gives later.
+        EXPECT_TRUE(form->actions().contains(action));
+        EXPECT_EQ(action->isVisible(), !row.hidden);
     }
 }
 
@@ -84,11 +85,21 @@ TEST_F(ActionTableTest, EveryPlaceShowsItsRowsInPositionOrder)
 {
     for (const ContainerRow& container : ContainerRows()) {
         SCOPED_TRACE(container.name);
+        if (QLatin1String(container.name) == QLatin1String("TBXJezykAudio1"))
+            continue; // its items are the movie's sound tracks
+        // The rows placed here, first or second place, by position.
+        std::vector<std::pair<int, const ActionRow*>> placed;
+        const QLatin1String here(container.name);
+        for (const ActionRow& row : ActionRows()) {
+            if (row.place && QLatin1String(row.place) == here)
+                placed.emplace_back(row.position, &row);
+            if (row.alsoPlace && QLatin1String(row.alsoPlace) == here)
+                placed.emplace_back(row.alsoPosition, &row);
+        }
+        std::stable_sort(placed.begin(), placed.end(), [](auto& a, auto& b) { return a.first < b.first; });
         std::vector<const ActionRow*> rows;
-        for (const ActionRow& row : ActionRows())
-            if (row.place && QLatin1String(row.place) == QLatin1String(container.name))
-                rows.push_back(&row);
-        std::stable_sort(rows.begin(), rows.end(), [](auto a, auto b) { return a->position < b->position; });
+        for (const auto& p : placed)
+            rows.push_back(p.second);
 
         const QList<QAction*> actions = shown(QLatin1String(container.name));
         ASSERT_EQ(actions.size(), qsizetype(rows.size()));

@@ -44,10 +44,17 @@ TEST_F(EditingCommands, TheEditMenuHoldsItsItemsWithTheirKeys)
         {"TBXZnajdszybkinapis1", "Ctrl+Shift+D"}, {"TBXZnajdzDlugiWiersz1", "Ctrl+Alt+D"},
         {"TBXZnajdd1", "Ctrl+Shift+F"},     {"TBXZnajdNieposort1", "Ctrl+Alt+F"},
     };
+    // The Edit menu with its search submenu in place (the bookmark submenus left out).
     QStringList inMenu;
-    for (const QAction* a : w->Menu("TBXEdycja1")->actions())
-        if (!a->isSeparator())
+    for (const QAction* a : w->Menu("TBXEdycja1")->actions()) {
+        if (a->menu() && a->menu()->objectName() == QLatin1String("TBXSzukaj1")) {
+            for (const QAction* found : a->menu()->actions())
+                if (!found->isSeparator())
+                    inMenu << found->objectName();
+        } else if (!a->isSeparator() && !a->menu()) {
             inMenu << a->objectName();
+        }
+    }
     QStringList expected;
     for (const auto& item : items) {
         expected << QLatin1String(item.name);

@@ -100,7 +100,7 @@ const Case cases[] = {
     {"keypad 8 types without a movie", withoutMovie(editorMode()), Vk::Numpad(8), none, {}, Vk::Numpad(8)},
     {"keypad keys with a modifier skip the layer", editorMode(), Vk::Numpad(2), ctrl, {}, Vk::Numpad(2)},
     // Keys of every mode.
-    {"Ctrl+/ measures the delay", editorMode(), Vk::Oem2, ctrl, {K::MeasureDelay}, Vk::Oem2},
+    {"Ctrl+/ measures the delay and takes the key", editorMode(), Vk::Oem2, ctrl, {K::MeasureDelay}, 0},
     {"Ctrl+/ needs its item", with(editorMode(), [](auto& s) { s.measureDelayEnabled = false; }), Vk::Oem2, ctrl, {},
      Vk::Oem2},
     {"Ctrl+L pauses", editorMode(), Vk::Letter('L'), ctrl, {K::PausePlay}, Vk::Letter('L')},

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QImage>
 #include <QLabel>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <climits>
@@ -283,7 +284,8 @@ TEST_F(MainWindowToolbars, TheFourToolbarsHoldTheirButtonsFromTheTable)
          {"TBXTBShowEditor", "TBXTBFind", "TBXTBDefaultFormat", "TBXTBSubTrace", "TBXTBConvertSubs", "TBXTBAddTime",
           "TBXTBShowTime"}},
         {"TBXToolbarMovie",
-         {"TBXTBChapters", "TBXItemTransparentSubs", "TBXTBShowSubs", "TBXTBStayOnTop", "TBXTBFullScreen"}},
+         {"TBXTBChapters", "TBXItemTransparentSubs", "TBXTBShowSubs", "TBXTBStayOnTop", "TBXTBFullScreen",
+          "TBXItemPlayLista"}},
         {"TBXToolbarApp", {"TBXTBConfig", "TBXTBShDown", "TBXTBShDownTime", "TBXTBClose"}},
     };
     const QList<QToolBar*> bars = FormTavimor->MainToolbars();
@@ -307,6 +309,63 @@ TEST_F(MainWindowToolbars, TheFourToolbarsHoldTheirButtonsFromTheTable)
     // The slider thumbs come from the icon set.
     EXPECT_FALSE(FormTavimor->ImgTrackerPic.isNull());
     EXPECT_FALSE(FormMP->KVTrackBarTrack->getTrackerPic().isNull());
+}
+
+TEST_F(MainWindowToolbars, TheThemeSwitcherDressesTheMenuBarAndTheToolbars)
+{
+    start();
+    ASSERT_NE(FormTavimor->TBXSwitcher1, nullptr);
+    EXPECT_EQ(FormTavimor->TBXSwitcher1->objectName(), QStringLiteral("TBXSwitcher1"));
+    for (const char* theme : {"OfficeXP", "stripes", "Default", "Unknown"}) {
+        SCOPED_TRACE(theme);
+        FormTavimor->Ini.Theme = QLatin1String(theme);
+        FormTavimor->ApplyIconTheme();
+        const QString look = ToolbarThemeStyleSheet(QLatin1String(theme));
+        EXPECT_EQ(FormTavimor->TBXSwitcher1->theme(), QLatin1String(theme));
+        EXPECT_EQ(FormTavimor->menuBar()->styleSheet(), look);
+        for (QToolBar* bar : FormTavimor->MainToolbars())
+            EXPECT_EQ(bar->styleSheet(), look);
+    }
+    EXPECT_NE(ToolbarThemeStyleSheet(QStringLiteral("OfficeXP")), ToolbarThemeStyleSheet(QStringLiteral("Stripes")));
+    EXPECT_TRUE(ToolbarThemeStyleSheet(QStringLiteral("Default")).isEmpty());
+}
+
+TEST(BreakableToolbars, ToolbarsThatDoNotFitStartNewRows)
+{
+    const struct {
+        std::vector<int> widths;
+        int available;
+        std::vector<int> starts;
+    } cases[] = {
+        {{100, 100, 100}, 400, {}},
+        {{100, 100, 100}, 300, {}},
+        {{100, 100, 100}, 250, {2}},
+        {{100, 100, 100}, 150, {1, 2}},
+        {{500, 100}, 300, {1}}, // a toolbar wider than the row still takes its own row
+        {{}, 100, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ToolbarRowStarts(c.widths, c.available), c.starts) << c.available;
+}
+
+TEST_F(MainWindowToolbars, BreakableToolbarsWrapAndComeBackToOneRow)
+{
+    start();
+    QList<QToolBar*> top;
+    for (QToolBar* bar : FormTavimor->MainToolbars())
+        if (FormTavimor->toolBarArea(bar) == Qt::TopToolBarArea && !bar->isHidden())
+            top << bar;
+    ASSERT_GE(top.size(), 2);
+    FormTavimor->Ini.ToolBarCaptions = true; // wide buttons: the toolbars cannot share a row
+    FormTavimor->ApplyIconTheme();
+    FormTavimor->resize(std::max(FormTavimor->minimumWidth(), top[0]->sizeHint().width() + 10), FormTavimor->height());
+    ASSERT_GT(top[0]->sizeHint().width() + top[1]->sizeHint().width(), FormTavimor->width());
+    FormTavimor->Ini.MenuBreackable = true;
+    FormTavimor->LayoutToolbarRows();
+    EXPECT_TRUE(FormTavimor->toolBarBreak(top[1]));
+    FormTavimor->Ini.MenuBreackable = false;
+    FormTavimor->LayoutToolbarRows();
+    EXPECT_FALSE(FormTavimor->toolBarBreak(top[1]));
 }
 
 TEST_F(MainWindowToolbars, StoredPlacesAndHiddenButtonsAreApplied)

@@ -1,6 +1,7 @@
 // Keys are read by their place on the keyboard, whatever the layout types there.
 #include "platform/virtualkeys.h"
 
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,6 +49,26 @@ TEST(VirtualKeys, ReplacedKeysGoBackToQtKeys)
     EXPECT_EQ(QtKeyOfVirtualKey(Vk::Down), Qt::Key_Down);
     EXPECT_EQ(QtKeyOfVirtualKey(Vk::Letter('K')), Qt::Key_K);
     EXPECT_EQ(QtKeyOfVirtualKey(Vk::Oem5), Qt::Key_unknown);
+}
+
+TEST(VirtualKeys, AWheelTurnedWithAltCountsAsTheVerticalTurn)
+{
+    const struct {
+        QPoint angle;
+        Qt::KeyboardModifiers modifiers;
+        int turn;
+    } cases[] = {
+        {{0, 120}, Qt::NoModifier, 120},
+        {{0, -120}, Qt::ControlModifier, -120},
+        {{-120, 0}, Qt::AltModifier, -120}, // Qt reports Alt+wheel as a horizontal turn
+        {{120, 0}, Qt::NoModifier, 0},      // a real sideways turn is no turn
+        {{0, 0}, Qt::AltModifier, 0},
+    };
+    for (const auto& c : cases) {
+        const QWheelEvent event(QPointF(1, 1), QPointF(1, 1), QPoint(), c.angle, Qt::NoButton, c.modifiers,
+                                Qt::NoScrollPhase, false);
+        EXPECT_EQ(WheelTurnOf(event), c.turn) << c.angle.x() << "," << c.angle.y();
+    }
 }
 
 } // namespace

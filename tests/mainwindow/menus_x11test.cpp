@@ -1,0 +1,299 @@
+// Every command within the user's reach: each menu, popup and toolbar of the started main
+// window shows its items in their order, and the keys that clash with the menu bar or the
+// editor's own keys do their command and nothing else.
+#include "mainwindow/subtitleeditor.h"
+#include "playback/formcontrolpanelcontrols.h"
+#include "playback/kvtrackbar.h"
+#include "settings/tappinfo.h"
+#include "support/movietestwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int WaitMs = 10000;
+
+// A menu, popup or toolbar and its items in order: "-" is an unnamed separator, a
+// submenu stands by its own name.
+struct Place {
+    const char* name;
+    std::vector<const char*> items;
+};
+
+const Place places[] = {
+    {"TBXPlik1",
+     {"TBXOtwrzplikwideo1", "TBXZamknijplikwideo1", "TBXNowy1", "TBXOpen1", "TBXZapisz1", "TBXZapiszJako1",
+      "TBXZamknijplikznapisami1", "-", "TBXImport1", "TBXExport1", "-", "TBXItemDownloadSubs",
+      "TBXDodajpliknakoniec1", "TBXSplitTextFile", "TBXMergeTextFile", "-", "TBXHistoriaotwieranychplikw1", "-",
+      "TBXExit1"}},
+    {"TBXHistoriaotwieranychplikw1",
+     {"TBXreopen1", "TBXreopen2", "TBXreopen3", "TBXreopen4", "TBXreopen5", "TBXN4", "TBXreopentxt1",
+      "TBXreopentxt2", "TBXreopentxt3", "TBXreopentxt4", "TBXreopentxt5", "TBXN21", "TBXWyczyhistorie1"}},
+    {"TBXImport1", {"TBXSRTSubRippImport", "TBXSMISAMIImport"}},
+    {"TBXExport1", {"TBXSRTSubRippExport", "TBXSMISAMIExport"}},
+    {"TBXEdycja1",
+     {"TBXCofnij1", "TBXPrzywroc1", "-", "TBXWytnij1", "TBXKopiuj1", "TBXWklej1", "-", "TBXKursywa1", "-",
+      "TBXSzukaj1", "-", "TBXAddBookmark1", "TBXGoToBookmark"}},
+    {"TBXSzukaj1",
+     {"TBXZnajdzTekst1", "TBXZnajdzZamien1", "TBXZnajdznastepny1", "-", "TBXZnajdszybkinapis1",
+      "TBXZnajdzDlugiWiersz1", "TBXZnajdd1", "TBXZnajdNieposort1"}},
+    {"TBXAddBookmark1",
+     {"TBXZakl0", "TBXZakl1", "TBXZakl2", "TBXZakl3", "TBXZakl4", "TBXZakl5", "TBXZakl6", "TBXZakl7", "TBXZakl8",
+      "TBXZakl9"}},
+    {"TBXGoToBookmark",
+     {"TBXZaklPrzejdz0", "TBXZaklPrzejdz1", "TBXZaklPrzejdz2", "TBXZaklPrzejdz3", "TBXZaklPrzejdz4",
+      "TBXZaklPrzejdz5", "TBXZaklPrzejdz6", "TBXZaklPrzejdz7", "TBXZaklPrzejdz8", "TBXZaklPrzejdz9"}},
+    {"TBXWidok1",
+     {"TBXPokazujedytor1", "TBXKompaktowy1", "TBXMinimalView", "-", "TBXPow50", "TBXPow100", "TBXPow200", "-",
+      "TBXTransformacje1", "-", "TBXStayOnTop", "TBXTrybpe1", "TBXTrybpenoekranowy1", "TBXTrybpe2",
+      "TBXTBFullScreenMonitors", "-", "TBXItemPL", "TBXItemMinimize"}},
+    {"TBXTransformacje1",
+     {"TBXTrsUsun1", "-", "TBXTrsWidok16_91", "TBXTrsDostosuj1", "-", "TBXPanScan", "TBXPanScan2", "TBXPanScan3"}},
+    {"TBXTBFullScreenMonitors",
+     {"TBXMonitor1", "TBXMonitor2", "TBXMonitor3", "TBXMonitor4", "TBXMonitor5", "TBXMonitor6", "TBXMonitor7",
+      "TBXMonitor8", "TBXMonitor9", "TBXMonitor10"}},
+    {"TBXFilm1",
+     {"TBXSkokdowybranejklatkifilmu1", "TBXWstawklatkfilmudoliniijakoklatkpoczrkow1",
+      "TBXWstawklatkfilmudoliniijakoklatkkocow1", "TBXWstawklatkinnyskrt1", "TBXSkokdoliniizaktualnklatkfilmu1",
+      "TBXSledzenieNapisow1", "TBXOdtwarzajfilmodklatki1", "-", "TBXPauzaOdtwarzaj1", "TBXStop1", "-",
+      "TBXSkokdoprzoduo50klatek1", "TBXSkokwsteczo50klatek1", "TBXPrzewinicieuytkownikawprzd1",
+      "TBXPrzewinicieuytkownikawstecz1", "TBXSkokdopocztkufilmu1", "TBXSkoknakoniecfilmu1", "-",
+      "TBXZmierzopnienielinii1", "TBXZmierzpocztkoweopnienienapisw1", "TBXZmierzkocoweopnienienapisw1",
+      "TBXGeometryczneOp", "-", "TBXWywietlajnapisy1", "TBXPrzezroczystenapisy1", "TBXUstawpoprzedninapis1",
+      "TBXUstawnastpnynapis1", "-", "TBXJezykAudio1", "TBXFilmyWKatalogu1", "-", "TBXRozdzialy1",
+      "TBXDodajRozdzial1", "-", "TBXItemFrameShot", "TBXInformacjeGSpot1", "TBXWlasciwosciplikuwideo1"}},
+    {"TBXJezykAudio1",
+     {"TBXAudio1", "TBXAudio2", "TBXAudio3", "TBXAudio4", "TBXAudio5", "TBXAudio6", "TBXAudio7", "TBXAudio8"}},
+    {"TBXFilmyWKatalogu1",
+     {"TBXOdtwarzajWszystkieFilmyWKatalogu", "TBXWczytajnastpnyplikzkatalogu1", "TBXWczytajnastpnyplikzkatalogu2",
+      "-", "TBXSortowanie1", "-", "TBXUsuaktualnieodtwarzanyfilm1"}},
+    {"TBXSortowanie1", {"TBXSort_Rozszerzenie1", "TBXSort_Nazwa1", "TBXSort_Losowo1"}},
+    {"TBXTekst1",
+     {"TBXZnajdramk1", "-", "TBXKonwertujformatnapisw1", "-", "TBXDodajodejmijklatki1",
+      "TBXZmieiloklatekwywietlanianapisu1", "TBXPoczszybkoznikajcenapisy1", "TBXPodzieldlugiewiersze1",
+      "TBXOgraniczilowierszy1", "TBXZmianailociklateknasekund1", "TBXPoprawnapisy1", "TBXPosortujnapisyrosnco1",
+      "TBXItemPlCpnvert", "-", "TBXPrzesuteksto5klatekdoprzodu1", "TBXPrzesuteksto5klatekdotyu1", "-",
+      "TBXOkreleniewspczynnikaFPSfilmu1", "TBXActiveSubtitlesFormat", "-", "TBXStatystyki1", "TBXLanguage1"}},
+    {"TBXNarzedzia1",
+     {"TBXWyczkomputerposkoczeniufilmu1", "TBXWylacznikCzasowyKompa1", "TBXItemSpeak_mnu", "-",
+      "TBXUstawieniaprogramu1", "TBXOpcjenapisw1", "TBXSkra1", "TBXZapiszaktualneustawieniajakodomylne1",
+      "TBXZapiszustawieniawideojakodomylne1"}},
+    {"TBXPomoc1",
+     {"TBXPomoc2", "TBXSkrtyklawiszowe1", "-", "TBXFAQproblemyzprogramem1", "TBXFAQedycjanapisw1", "-",
+      "TBXTavimorWWW1", "TBXWsparcieprojektuTavimora1", "TBXInformacjeoprogramie1"}},
+    {"TBXPopupMenuVideo",
+     {"TBXOtwzplikwideo1", "TBXOtwrzplikznapisami1", "TBXMenuMediaPlayera1", "TBXWywietlajnapisy1",
+      "TBXSkoczdoklatki1", "TBXPau1", "TBXTrybpelonoera1", "TBXWaciwociplikuwideo1"}},
+    {"TBXPopupMenuText",
+     {"TBXNowy2", "-", "TBXWytnij2", "TBXKopiuj2", "TBXWklej2", "-", "TBXZnajdtekst1", "TBXZnajdnastpny1",
+      "TBXZnajdkrtkowywietlanynapis1", "TBXZnajdprzerwwwywnapisw1", "-", "TBXPrzejddoklatki1"}},
+    {"TBXToolbarFiles", {"TBXTBOpenVideo", "TBXTBOpenSubs", "TBXTBNew", "TBXTBSave", "TBXTBOpenSubsWWW"}},
+    {"TBXToolbarEditor",
+     {"TBXTBShowEditor", "TBXTBFind", "TBXTBDefaultFormat", "TBXTBSubTrace", "TBXTBConvertSubs", "TBXTBAddTime",
+      "TBXTBShowTime"}},
+    {"TBXToolbarMovie",
+     {"TBXTBChapters", "TBXItemTransparentSubs", "TBXTBShowSubs", "TBXTBStayOnTop", "TBXTBFullScreen",
+      "TBXItemPlayLista"}},
+    {"TBXToolbarApp", {"TBXTBConfig", "TBXTBShDown", "TBXTBShDownTime", "TBXTBClose"}},
+};
+
+QString nameOf(const QAction* item)
+{
+    if (!item->objectName().isEmpty())
+        return item->objectName(); // also a button with a drop-down menu
+    if (item->menu())
+        return item->menu()->objectName();
+    return QStringLiteral("-");
+}
+
+QStringList names(const QList<QAction*>& items)
+{
+    QStringList result;
+    for (const QAction* item : items)
+        result << nameOf(item);
+    return result;
+}
+
+class MenusX11 : public MovieWindowTest {
+protected:
+    void SetUp() override
+    {
+        MovieWindowTest::SetUp();
+        startProgram();
+        FormTavimor->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(FormTavimor));
+    }
+
+    QWindow* window() const { return FormTavimor->windowHandle(); }
+    QAction* item(const char* name) const { return FormTavimor->Action(QLatin1String(name)); }
+    void showEditor(bool shown) const
+    {
+        if (FormTavimor->Action(QStringLiteral("TBXPokazujedytor1"))->isChecked() != shown)
+            FormTavimor->Pokazujedytor1Click();
+        ASSERT_EQ(FormTavimor->Action(QStringLiteral("TBXPokazujedytor1"))->isChecked(), shown);
+    }
+    void openMovie() { ASSERT_TRUE(FormTavimor->OpenVideoFile(movie(QStringLiteral("film.avi")), false, false, false, false, 0)); }
+};
+
+TEST_F(MenusX11, EveryMenuPopupAndToolbarShowsItsItemsInOrder)
+{
+    QStringList bar;
+    for (const QAction* title : FormTavimor->menuBar()->actions())
+        bar << title->menu()->objectName();
+    EXPECT_EQ(bar, QStringList({"TBXPlik1", "TBXEdycja1", "TBXWidok1", "TBXFilm1", "TBXTekst1", "TBXNarzedzia1",
+                                "TBXPomoc1"}));
+    // The find button takes the search submenu's caption from the language file.
+    EXPECT_EQ(item("TBXTBFind")->text(), QStringLiteral("Search"));
+
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.name);
+        QStringList expected;
+        for (const char* name : place.items)
+            expected << QLatin1String(name);
+        if (QToolBar* toolbar = FormTavimor->findChild<QToolBar*>(QLatin1String(place.name))) {
+            EXPECT_EQ(names(toolbar->actions()), expected);
+            continue;
+        }
+        QMenu* menu = FormTavimor->Menu(QLatin1String(place.name));
+        ASSERT_NE(menu, nullptr);
+        // Opened as the user opens it.
+        menu->popup(FormTavimor->geometry().center());
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, WaitMs));
+        EXPECT_EQ(names(menu->actions()), expected);
+        menu->close();
+    }
+}
+
+TEST_F(MenusX11, TheEditorsRightClickShowsTheProgramsPopupWhoseItemsRunTheCommands)
+{
+    showEditor(true);
+    FormTavimor->SynEdit->setLines({QStringLiteral("{1}{2}first"), QStringLiteral("{3}{4}second")});
+    FormTavimor->SynEdit->setSelection({.column = 7, .line = 1}, {.column = 12, .line = 1});
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5));
+    QApplication::sendEvent(FormTavimor->SynEdit->viewport(), &click);
+    QMenu* popup = FormTavimor->Menu(QStringLiteral("TBXPopupMenuText"));
+    ASSERT_TRUE(QTest::qWaitFor([popup] { return QApplication::activePopupWidget() == popup; }, WaitMs));
+    popup->close();
+
+    item("TBXWytnij2")->trigger();
+    EXPECT_EQ(FormTavimor->SynEdit->line(0), QStringLiteral("{1}{2}"));
+    // Refused while a modal window is open, as the Edit menu's own item.
+    FormTavimor->SynEdit->setCaret({.column = 7, .line = 2});
+    AppInfo->ModalCount += 1;
+    item("TBXWklej2")->trigger();
+    AppInfo->ModalCount -= 1;
+    EXPECT_EQ(FormTavimor->SynEdit->line(1), QStringLiteral("{3}{4}second"));
+    item("TBXWklej2")->trigger();
+    EXPECT_EQ(FormTavimor->SynEdit->line(1), QStringLiteral("{3}{4}firstsecond"));
+}
+
+TEST_F(MenusX11, TransformationKeysWithTheEditorHiddenChangeThePicture)
+{
+    openMovie();
+    showEditor(false);
+    // 16:9 stretches the picture's height, Remove puts it back.
+    TKVTrackBar* heightRatio = FormControlPanelControls->KVTrackBarMovieHeightRatio;
+    const struct {
+        Qt::Key key;
+        int position;
+    } steps[] = {{Qt::Key_6, 134}, {Qt::Key_0, 100}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.key);
+        QTest::keyClick(window(), step.key);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return heightRatio->aKVTB_Position() == step.position; }, WaitMs))
+            << heightRatio->aKVTB_Position();
+    }
+}
+
+TEST_F(MenusX11, AWindowItemsKeyNeverReachesTheEditorsOwnBindings)
+{
+    showEditor(true);
+    FormTavimor->SynEdit->setLines({QStringLiteral("{1}{2}keep this line")});
+    FormTavimor->SynEdit->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() == FormTavimor->SynEdit; }, WaitMs));
+    const struct {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {
+        {"Ctrl+K without a movie (go to a time, disabled)", Qt::Key_K, Qt::ControlModifier},
+        {"Ctrl+keypad / without a movie (delay measurement)", Qt::Key_Slash, Qt::ControlModifier | Qt::KeypadModifier},
+        {"Ctrl+Delete (delete the playing file, disabled)", Qt::Key_Delete, Qt::ControlModifier},
+    };
+    for (const auto& key : keys) {
+        SCOPED_TRACE(key.what);
+        FormTavimor->SynEdit->setCaret({.column = 7, .line = 1});
+        QTest::keyClick(window(), key.key, key.modifiers);
+        QApplication::processEvents();
+        EXPECT_EQ(FormTavimor->SynEdit->line(0), QStringLiteral("{1}{2}keep this line"));
+    }
+}
+
+TEST_F(MenusX11, CtrlSlashOpensTheShiftDialogOnce)
+{
+    openMovie();
+    showEditor(true);
+    FormTavimor->SynEdit->setLines({QStringLiteral("{0}{50}first")});
+    FormTavimor->SynEdit->setCaret({.column = 1, .line = 1});
+    FormTavimor->SynEdit->setFocus();
+    int shown = 0;
+    struct ShowCounter : QObject {
+        int* count;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("FormPytanie03PrzesNap")) {
+                ++*count;
+                QMetaObject::invokeMethod(watched, "reject", Qt::QueuedConnection);
+            }
+            return false;
+        }
+    } counter;
+    counter.count = &shown;
+    qApp->installEventFilter(&counter);
+    QTest::keyClick(window(), Qt::Key_Slash, Qt::ControlModifier);
+    QTest::qWait(300);
+    qApp->removeEventFilter(&counter);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(FormTavimor->SynEdit->line(0), QStringLiteral("{0}{50}first"));
+}
+
+TEST_F(MenusX11, AnItemsKeyWinsOverTheMenuBarsMnemonic)
+{
+    // The English menu bar has "&Edit" and "&Subtitles".
+    const struct {
+        Qt::Key key;
+        const char* item;
+    } keys[] = {{Qt::Key_E, "TBXKompaktowy1"}, {Qt::Key_S, "TBXZapiszaktualneustawieniajakodomylne1"}};
+    for (const auto& key : keys) {
+        SCOPED_TRACE(key.item);
+        QSignalSpy triggered(item(key.item), &QAction::triggered);
+        QTest::keyClick(window(), key.key, Qt::AltModifier);
+        EXPECT_EQ(triggered.count(), 1);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    }
+}
+
+TEST_F(MenusX11, AShortcutWhileTheFindWindowIsOpenDoesNothing)
+{
+    showEditor(true);
+    FormTavimor->ZnajdzTekst1Click();
+    ASSERT_GT(AppInfo->ModalCount, 0);
+    FormTavimor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(FormTavimor));
+    QSignalSpy triggered(item("TBXStayOnTop"), &QAction::triggered);
+    QTest::keyClick(window(), Qt::Key_F6);
+    QTest::keyClick(window(), Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(triggered.count(), 0);
+    EXPECT_TRUE(item("TBXPokazujedytor1")->isChecked());
+    EXPECT_FALSE(item("TBXStayOnTop")->isChecked());
+}
+
+} // namespace
