@@ -25,10 +25,17 @@ bool startsWithTime(const QString& line, double& seconds)
 }
 
 // Of the line's first 29 characters, the text before the first blank is the start and
-// the text after the last blank the end.
+// the text after the last blank the end; the "-" of a negative start or end widens them
+// by one character each.
 bool isTimeLine(const QString& line, double& start, double& end)
 {
-    const QString head = line.left(TimeLineWidth);
+    int width = TimeLineWidth;
+    if (line.startsWith(u'-'))
+        ++width;
+    const int negativeEnd = line.indexOf(QLatin1StringView("> -"));
+    if (negativeEnd >= 0 && negativeEnd + 2 < width)
+        ++width;
+    const QString head = line.left(width);
     return startsWithTime(head, start) && ParseSrtTime(head.mid(head.lastIndexOf(u' ') + 1), end);
 }
 
@@ -97,8 +104,12 @@ void codesToTags(std::array<QString, 4>& rows)
 
 } // namespace
 
-bool ParseSrtTime(const QString& text, double& seconds)
+bool ParseSrtTime(const QString& signedText, double& seconds)
 {
+    // A "-" before the hours negates the whole time, as other programs write times before
+    // the movie's start.
+    const bool negative = signedText.startsWith(u'-');
+    const QString text = negative ? signedText.mid(1) : signedText;
     if (text.size() < 3 || text[2] != u':')
         return false;
     const int first = text.indexOf(u':');
@@ -132,6 +143,8 @@ bool ParseSrtTime(const QString& text, double& seconds)
         unit *= 0.1;
     }
     seconds = secs + hours * 3600.0 + minutes * 60.0 + fraction;
+    if (negative)
+        seconds = -seconds;
     return true;
 }
 

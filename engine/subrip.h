@@ -10,7 +10,8 @@
 #include <QStringList>
 
 // Reads a SubRip time: two-digit hours, ":", minutes, ":", seconds, one of ",", ":" or "."
-// and a fraction of decimal digits read by their count (",5" is half a second).
+// and a fraction of decimal digits read by their count (",5" is half a second). A "-"
+// before the hours makes the whole time negative.
 bool ParseSrtTime(const QString& text, double& seconds);
 
 // Writes a SubRip time «hh:mm:ss,mmm» rounded to the nearest millisecond; hours have at

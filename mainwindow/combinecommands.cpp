@@ -15,6 +15,7 @@
 #include "mainwindow/delaymeasurement.h"
 #include "mainwindow/dialogs/formpytanie20selectfirstline.h"
 #include "mainwindow/globals.h"
+#include "mainwindow/modalscope.h"
 #include "mainwindow/movieinfo.h"
 #include "mainwindow/subtitlecandidates.h"
 #include "mainwindow/subtitleeditor.h"
@@ -58,6 +59,7 @@ bool TFormTavimor::readFileToCombine(const QString& path, QStringList& lines)
 
 void TFormTavimor::Dodajpliknakoniec1Click()
 {
+    DocumentCommandScope running(DocumentCommandsRunning);
     const QString path = chooseFileToCombine(QString());
     QStringList lines;
     if (path.isEmpty() || !readFileToCombine(path, lines))
@@ -79,6 +81,7 @@ void TFormTavimor::SplitTextFileClick()
 
 void TFormTavimor::SplitSubtitlesAtTime(double duration, const QString& moviePath, bool fromNextPart)
 {
+    DocumentCommandScope running(DocumentCommandsRunning);
     if (!EnsureFrameRate())
         return;
     // Dialogue lines are read by the fields the scan finds.
@@ -107,7 +110,12 @@ void TFormTavimor::SplitSubtitlesAtTime(double duration, const QString& moviePat
     } else {
         if (!Document.FileName.isEmpty())
             Save->setDirectory(QFileInfo(Document.FileName).absolutePath());
-        SaveSubtitlesAs(RemoveFileExtension(moviePath) + QStringLiteral(".txt"));
+        // The first part is not the file it came from: unsaved, it is a new text, so that
+        // neither a later Save nor auto-save puts it over the whole file.
+        if (!SaveSubtitlesAs(RemoveFileExtension(moviePath) + QStringLiteral(".txt"))) {
+            Document.FileName.clear();
+            LabelFileName->setText(Document.DisplayName(untitledName()));
+        }
     }
     Zamknijplikznapisami1Click();
     if (SynEdit->modified())
@@ -131,6 +139,7 @@ void TFormTavimor::SplitSubtitlesAtTime(double duration, const QString& moviePat
 
 void TFormTavimor::MergeTextFileClick()
 {
+    DocumentCommandScope running(DocumentCommandsRunning);
     if (!EnsureFrameRate())
         return;
     const double rate = Movie.Fps > 0 ? Movie.Fps : 25;

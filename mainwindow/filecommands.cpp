@@ -166,7 +166,7 @@ void TFormTavimor::OpenSubtitleFile(const QString& path, bool checkOtherVersions
 
     // The scan comes before the format detection, so that the Dialogue lines of a
     // SubStation Alpha text count as its first subtitle.
-    ScanSsaStyles(*SynEdit, !HasExtension(Document.FileName, QStringLiteral("ssa")));
+    ScanSsaStyles(*SynEdit, FormatCodeOfExtension(Document.FileName) != FormatSsa);
     // The default line format follows the first subtitle of the text.
     int index = 0;
     int code = 0;
@@ -178,8 +178,7 @@ void TFormTavimor::OpenSubtitleFile(const QString& path, bool checkOtherVersions
         lineFormat = code;
     SetDefaultFormat(lineFormat);
 
-    if (!isMovieLoaded())
-        Movie.SetFps(0);
+    dropFrameRateWithoutMovie();
     FocusSubtitleEditor();
     wait.reset();
 
@@ -225,8 +224,7 @@ bool TFormTavimor::QuerySaveSubtitles()
         tickOpenSubsFromFile();
         return false;
     }
-    if (!isMovieLoaded())
-        Movie.SetFps(0);
+    dropFrameRateWithoutMovie();
     ScanSsaStyles(*SynEdit, true);
     SynEditStatusChange();
     Document.ForgetRetiming();
@@ -368,10 +366,18 @@ void TFormTavimor::InsertMovieInfoLine()
     ::InsertMovieInfoLine(*SynEdit, target, Movie.Fps, Document.MovieInfoLine);
 }
 
+bool TFormTavimor::BackgroundWritesAllowed() const
+{
+    return AppInfo->ModalCount == 0 && !QApplication::activeModalWidget() && !BulkOperationRunning
+           && DocumentCommandsRunning == 0;
+}
+
 void TFormTavimor::TimerAutoSaveTimer()
 {
-    // Never an untitled text, and never a converted text into the file of its old format.
-    if (!SynEdit->modified() || Document.SaveNeedsName())
+    // Never an untitled text, never a converted text into the file of its old format, and
+    // never behind a dialog or a command that is changing the text (the next tick tries
+    // again).
+    if (!SynEdit->modified() || Document.SaveNeedsName() || !BackgroundWritesAllowed())
         return;
     BackupSubtitleFile();
     if (WriteSubtitleFile(true))

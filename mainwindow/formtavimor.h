@@ -88,6 +88,7 @@ public:
     QIcon AppIconCopy;              // the application icon, shown by the tray icon
     QString BaseCaption;            // the caption set by the first showing
     bool BulkOperationRunning = false;
+    int DocumentCommandsRunning = 0; // split, merge or append under way (DocumentCommandScope)
     bool ResyncSubtitles = false;   // the subtitle scheduler searches again from the top
     bool Closing = false;           // closing or handing over: player events are ignored
     bool Terminating = false;       // this copy quits: the first showing does nothing
@@ -185,6 +186,10 @@ public:
     void BuildMovieInfo();
     void InsertMovieInfoLine();
     void TimerAutoSaveTimer();
+    // Whether the program may write the document, the settings or the movie's own file
+    // on its own (auto-save, checkpoints): not while a modal window is open or a command
+    // that changes the document is under way.
+    bool BackgroundWritesAllowed() const;
     void Nowy1Click();
     void Zamknijplikznapisami1Click();
     void Exit1Click();
@@ -982,6 +987,9 @@ private:
     // The bulk-operation frame (bulkoperationhost.cpp).
     // The frame rate in use and what shows it, without a re-search of the subtitles.
     void applyFrameRate(double fps);
+    // Without a movie, subtitles opened or dropped leave no rate in use: the status bar
+    // shows none.
+    void dropFrameRateWithoutMovie();
     std::unique_ptr<BulkOperationHost> m_bulkHost;
     std::unique_ptr<BulkOperationFrame> m_bulkFrame;
 };

@@ -8,6 +8,7 @@
 #include "settings/tappinfo.h"
 
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -45,10 +46,10 @@ bool onPanels(QPoint p, const FullScreenPanelInput& in)
 
 } // namespace
 
-bool CrashCheckpointDue(int& elapsedMs, int intervalMs)
+bool CrashCheckpointDue(int& elapsedMs, int intervalMs, bool mayWrite)
 {
-    elapsedMs += intervalMs;
-    if (elapsedMs < CrashCheckpointInterval)
+    elapsedMs = std::min(elapsedMs + intervalMs, CrashCheckpointInterval);
+    if (elapsedMs < CrashCheckpointInterval || !mayWrite)
         return false;
     elapsedMs = 0;
     return true;
@@ -115,7 +116,8 @@ void TFormTavimor::TimerTimer()
     MovieWindows& w = Movies();
     const bool open = isMovieLoaded();
 
-    if (open && Ini.ResumeWhenCrashed && CrashCheckpointDue(CrashCheckpointElapsed, Timer->interval())) {
+    if (open && Ini.ResumeWhenCrashed
+        && CrashCheckpointDue(CrashCheckpointElapsed, Timer->interval(), BackgroundWritesAllowed())) {
         Ini.MoviePosition = float(Player->CurrentPosition());
         Ini.SystemCrashed = true;
         Ini.wasFullScreen = FullScreen;

@@ -25,8 +25,10 @@ inline constexpr int CrashCheckpointInterval = 10000;
 inline constexpr int MainTimerWindowedMs = 100;
 inline constexpr int MainTimerFullScreenMs = 500;
 
-// Adds one tick's interval; true, with the sum back at 0, when a checkpoint is due.
-bool CrashCheckpointDue(int& elapsedMs, int intervalMs);
+// Adds one tick's interval; true, with the sum back at 0, when a checkpoint is due and
+// may be written now. One that is due while writing must wait stays due, so it is
+// written at the first tick that allows it.
+bool CrashCheckpointDue(int& elapsedMs, int intervalMs, bool mayWrite = true);
 
 // Status panel 0: "{" frame at the position "}{" frame count "}".
 QString FrameStatusText(double position, double fps, int frameCount);

@@ -384,6 +384,16 @@ void TFormTavimor::AutoPlayTimerTimer()
         Player->Play();
 }
 
+void TFormTavimor::dropFrameRateWithoutMovie()
+{
+    if (isMovieLoaded())
+        return;
+    Movie.SetFps(0);
+    MovieWindows& w = Movies();
+    w.setStatusPanelText(StatusPanel::FrameRate, QString());
+    w.setStatusPanelRed(StatusPanel::FrameRate, false);
+}
+
 void TFormTavimor::SetFrameRate(double fps)
 {
     applyFrameRate(fps);

@@ -4,6 +4,7 @@
 // back from the windows into a copy of the record and writes that.
 #include "mainwindow/formtavimor.h"
 
+#include "mainwindow/displaymodes.h"
 #include "mainwindow/moviewindows.h"
 #include "mainwindow/subtitleeditor.h"
 #include "playback/formcontrolpanel.h"
@@ -15,6 +16,8 @@
 #include "playback/formplaylista.h"
 #include "playback/kvtrackbar.h"
 #include "playback/movieini.h"
+#include "platform/displaysettings.h"
+#include "platform/services.h"
 #include "settings/settingsio.h"
 #include "settings/tappinfo.h"
 
@@ -139,12 +142,19 @@ void TFormTavimor::applyLoadedWindowPlacement()
     if (isMaximized()) {
         setWindowState(state(Ini.WindowState));
     } else if (!isMinimized()) {
-        move(PluginMode ? -5000 : Ini.WindowLeft, PluginMode ? -5000 : Ini.WindowTop);
         // No bigger than the desktop: a size stored by hand must not cost a huge window.
         QSize size(Ini.WindowWidth, Ini.WindowHeight);
         if (const QScreen* desktop = screen())
             size = size.boundedTo(desktop->availableVirtualSize());
-        resize(size);
+        QRect place(QPoint(Ini.WindowLeft, Ini.WindowTop), size);
+        // A place on a monitor that is gone (or typed by hand) comes back onto one, also
+        // for a window that opens maximized or minimized and is restored later.
+        if (PluginMode)
+            place.moveTo(-5000, -5000);
+        else
+            place = WindowPlaceOnMonitors(place, Platform().displays->monitors());
+        move(place.topLeft());
+        resize(place.size());
         setWindowState(state(Ini.WindowState));
     }
 }

@@ -39,7 +39,7 @@ int FormatCodeOfExtension(const QString& path)
     static const struct {
         const char* extension;
         int code;
-    } codes[] = {{"txt", 1}, {"ssa", 5}, {"srt", 99}, {"smi", 98}};
+    } codes[] = {{"txt", 1}, {"ssa", 5}, {"ass", 5}, {"srt", 99}, {"smi", 98}};
     for (const auto& c : codes)
         if (HasExtension(path, QLatin1String(c.extension)))
             return c.code;

@@ -12,7 +12,7 @@
 bool HasExtension(const QString& fileName, const QString& extension);
 
 // The format code a subtitle file's extension stands for: ".txt" time lines (1), ".ssa"
-// SubStation Alpha (5), ".srt" SubRip (99), ".smi" SAMI (98), any other 0.
+// and ".ass" SubStation Alpha (5), ".srt" SubRip (99), ".smi" SAMI (98), any other 0.
 int FormatCodeOfExtension(const QString& path);
 
 // True when the text (format `current`) no longer fits the file it was loaded from

@@ -2,6 +2,7 @@
 #include "settings/settingkeys.h"
 
 #include <array>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -20,6 +21,10 @@ constexpr SettingRange Extent = range(0, 32767);
 constexpr SettingRange positive(int def) { return codes(1, std::numeric_limits<int>::max(), def); }
 // Usage counters saturate: the largest value read still leaves room for one more.
 constexpr SettingRange Counter = range(0, std::numeric_limits<int>::max() - 1);
+// Lengths and delays that must be at least `min`, with no upper bound of their own.
+constexpr SettingRange atLeast(int min) { return range(min, std::numeric_limits<int>::max()); }
+// Times in seconds that must be above 0: any other reads as the default.
+constexpr SettingRange AboveZero{true, 0, 0, false, 0, true};
 
 constexpr SettingKey str(const char* section, const char* key, const char* def, SaveClass saved,
                          SettingMember member = NoMember)
@@ -40,9 +45,9 @@ constexpr SettingKey flag(const char* section, const char* key, bool def, SaveCl
 }
 
 constexpr SettingKey real(const char* section, const char* key, double def, SaveClass saved,
-                          SettingMember member = NoMember)
+                          SettingMember member = NoMember, SettingRange limits = {})
 {
-    return SettingKey{section, key, SettingType::Float, def, "", saved, member, {}};
+    return SettingKey{section, key, SettingType::Float, def, "", saved, member, limits};
 }
 
 // The member of TIni or TAppInfo that holds a key.
@@ -63,7 +68,7 @@ const SettingKey keys[] = {
     flag("Settings", "AutoPlayMovie", true, All, INI(AutoPlayMovie)),
     flag("Settings", "FocusNaPoleEdycyjne", true, All, INI(FocusNaPoleEdycyjne)),
     str("Settings", "EditorFontName", "Fixedsys", All, INI(EditorFontName)),
-    num("Settings", "EditorFontSize", 9, All, INI(EditorFontSize), range(1, 200)),
+    num("Settings", "EditorFontSize", 9, All, INI(EditorFontSize), range(6, 22)),
     real("Settings", "ReactionSpeed", 0.0, All, INI(ReactionSpeed)),
     flag("Settings", "ReactionForEndFrameToo", false, All, INI(ReactionForEndFrameToo)),
     flag("Settings", "ReactionForDelayCheckToo", false, All, INI(ReactionForDelayCheckToo)),
@@ -110,19 +115,19 @@ const SettingKey keys[] = {
     flag("Settings", "CheckNextVolForOtherHDDs", true, All, INI(CheckNextVolForOtherHDDs)),
     flag("Settings", "CheckBoxNextVolCheckSerials", true, All, INI(CheckBoxNextVolCheckSerials)),
     flag("Settings", "CheckBoxNextVolCheckDirsNum", true, All, INI(CheckBoxNextVolCheckDirsNum)),
-    num("Settings", "DelaySubtitleOn", 10, All, INI(DelaySubtitleOn), range(1, std::numeric_limits<int>::max())),
+    num("Settings", "DelaySubtitleOn", 10, All, INI(DelaySubtitleOn), atLeast(1)),
     flag("Settings", "CreateBackupFile", true, All, INI(CreateBackupFile)),
-    num("Settings", "BackupFileCount", 10, All, INI(BackupFileCount)),
+    num("Settings", "BackupFileCount", 10, All, INI(BackupFileCount), range(1, 999)),
     flag("Settings", "EditorEnabled", false, AllMenuOnly, INI(EditorEnabled)),
     num("Settings", "CompactMode", 0, Always, INI(CompactMode), range(0, 2)),
     flag("Settings", "InfoNotSortSub", false, All, INI(InfoNotSortSub)),
     flag("Settings", "Auto100%", true, All, INI(Auto100)),
     str("Settings", "LanguageFile", "", Always, INI(LanguageFile)),
-    real("Settings", "CustomerBackward", 3.0, All, INI(CustomerBackward)),
-    real("Settings", "CustomerForward", 3.0, All, INI(CustomerForward)),
+    real("Settings", "CustomerBackward", 3.0, All, INI(CustomerBackward), AboveZero),
+    real("Settings", "CustomerForward", 3.0, All, INI(CustomerForward), AboveZero),
     num("Settings", "MessageBoxPos", 2, All, INI(MessageBoxPos), range(0, 2)),
     flag("Settings", "UseIndividualMovieIniFile", true, All, INI(UseIndividualMovieIniFile)),
-    num("Settings", "MinLengthToIndividualMovieIniFile", 20, All, INI(MinLengthToIndividualMovieIniFile)),
+    num("Settings", "MinLengthToIndividualMovieIniFile", 20, All, INI(MinLengthToIndividualMovieIniFile), atLeast(0)),
     flag("Settings", "CreateIniOnlyInSubsDir", false, All, INI(CreateIniOnlyInSubsDir)),
     flag("Settings", "BlockControlPanel", false, All, INI(BlockControlPanel)),
     flag("Settings", "OnFSExitCursorOnCurrentSubtitle", true, All, INI(OnFSExitCursorOnCurrentSubtitle)),
@@ -130,20 +135,20 @@ const SettingKey keys[] = {
     num("Settings", "FileSortingType", 2, Always, INI(FileSortingType), range(1, 3)),
     flag("Settings", "AutoCloseProgramAfterMovieEnd", false, All, INI(AutoCloseProgramAfterMovieEnd)),
     flag("Settings", "AutoCloseProgramOnlyFromCmdLine", true, All, INI(AutoCloseProgramOnlyFromCmdLine)),
-    num("Settings", "AutoCloseMaxMovieLenght", 10, All, INI(AutoCloseMaxMovieLenght)),
+    num("Settings", "AutoCloseMaxMovieLenght", 10, All, INI(AutoCloseMaxMovieLenght), atLeast(1)),
     flag("Settings", "ShowAdditionalRectangles", true, All, INI(ShowAdditionalRectangles)),
     flag("Settings", "DisplayHelpfulMessages", true, All, INI(DisplayHelpfulMessages)),
     real("Settings", "MovieHeightRatio", 1.0, Video, INI(MovieHeightRatio)),
     num("Settings", "MovieHorizontalPosition", 0, Video, INI(MovieHorizontalPosition), range(-251, 250)),
     flag("Settings", "AttachMovieInfo", true, All, INI(AttachMovieInfo)),
     flag("Settings", "OnEditorCursorToCurLine", true, All, INI(OnEditorCursorToCurLine)),
-    num("Settings", "FSMessageFontSize", 18, All, INI(FSMessageFontSize)),
+    num("Settings", "FSMessageFontSize", 18, All, INI(FSMessageFontSize), range(10, 60)),
     real("Settings", "VideoPlayingSpeed", 1.0, Video, INI(VideoPlayingSpeed)),
     flag("Settings", "SimpleTransform", true, All, APP(SimpleTransform)),
     flag("Settings", "SimpleTransformFSOnly", true, All, APP(SimpleTransformFSOnly)),
     num("Settings", "Priority", 32, All, APP(Priority)),
     str("Settings", "GSpotPath", "", Always, INI(GSpotPath)),
-    num("Settings", "HideTimeDifferent", 4, All, INI(HideTimeDifferent)),
+    num("Settings", "HideTimeDifferent", 4, All, INI(HideTimeDifferent), range(1, 20)),
     num("Settings", "ProgressTimeMode", 1, Always, INI(ProgressTimeMode)),
     str("Settings", "SAMIExport_section", "SUBS", Always, INI(SAMIExport_section)),
     str("Settings", "SAMIExport_lang", "Polski", Always, INI(SAMIExport_lang)),
@@ -155,10 +160,11 @@ const SettingKey keys[] = {
     flag("Settings", "VolumeMute", false, Always, INI(VolumeMute)),
     flag("Settings", "CreateHiddenINIFiles", true, All, INI(CreateHiddenINIFiles)),
     flag("Settings", "AutoSaveEnabled", false, All, INI(AutoSaveEnabled)),
-    num("Settings", "AutoSaveInterval", 10, All, INI(AutoSaveInterval)),
+    num("Settings", "AutoSaveInterval", 10, All, INI(AutoSaveInterval), range(1, 60)),
     flag("Settings", "isStayOnTop", false, Always, INI(isStayOnTop)),
     flag("Settings", "isSpeakActive", true, Always, INI(isSpeakActive)),
-    num("Settings", "OSDDelay", 1500, All, INI(OSDDelay)),
+    // Milliseconds; a message must stay at least one.
+    num("Settings", "OSDDelay", 1500, All, INI(OSDDelay), positive(1500)),
     flag("Settings", "DontShowSubsWhenSubsReader", false, All, INI(DontShowSubsWhenSubsReader)),
     flag("Settings", "PauseOnMinimize", true, All, INI(PauseOnMinimize)),
     flag("Settings", "Set43RatioInSVCD", true, All, INI(Set43RatioInSVCD)),
@@ -167,16 +173,17 @@ const SettingKey keys[] = {
     flag("Settings", "isPauseOnModalWindow", true, All, INI(isPauseOnModalWindow)),
     flag("Settings", "PauseOnDeactivate", false, All, INI(PauseOnDeactivate)),
     num("Settings", "KindOfShutDown", 0, All, INI(KindOfShutDown)),
-    num("Settings", "TrayIcon", 1, All, INI(TrayIcon), range(0, 3)),
+    // 0 to 3; another number (from a newer program) is kept as it is and shows no icon.
+    num("Settings", "TrayIcon", 1, All, INI(TrayIcon)),
     str("Settings", "LastApplicationDir", "", AlwaysNeverRead, INI(LastApplicationDir)),
 
     // [Fonts] The subtitle font; Name to StrikeOut are properties of the font model.
     str("Fonts", "Name", "Arial", All, INI(FontsName)),
-    num("Fonts", "Size", 24, AllAndVideo, INI(FontsSize), range(10, 72)),
+    num("Fonts", "Size", 24, AllAndVideo, INI(FontsSize), range(4, 99)),
     num("Fonts", "Color", 16777215, All, INI(FontsColor)),
     num("Fonts", "Charset", 238, All, INI(FontsCharset), range(0, 255)),
     num("Fonts", "ScalledFonts", 1, All, INI(ScalledFonts), range(0, 2)),
-    num("Fonts", "ScalledFonts_MinSize", 8, All, INI(ScalledFonts_MinSize)),
+    num("Fonts", "ScalledFonts_MinSize", 8, All, INI(ScalledFonts_MinSize), range(2, 50)),
     flag("Fonts", "Bold", false, All, INI(FontsBold)),
     flag("Fonts", "Italic", false, All, INI(FontsItalic)),
     flag("Fonts", "Underline", false, All, INI(FontsUnderline)),
@@ -313,7 +320,8 @@ const SettingKey keys[] = {
     flag("StatusBar", "ShowFrameStatus", true, All, INI(ShowFrameStatus)),
     flag("StatusBar", "ShowMPL2Status", false, All, INI(ShowMPL2Status)),
     flag("StatusBar", "ShowTimeStatus", true, All, INI(ShowTimeStatus)),
-    num("StatusBar", "Width", 100, All, INI(StatusBarWidth)),
+    // Percent of the panels' own widths, at most four digits.
+    num("StatusBar", "Width", 100, All, INI(StatusBarWidth), codes(1, 9999, 100)),
 
     // [VisibleSlideControls] Sliders shown on the slider panel.
     flag("VisibleSlideControls", "SubtitlesWidth", true, Always, INI(VisibleSlideControls[9])),
@@ -346,8 +354,8 @@ const SettingKey keys[] = {
     num("SubtitlesVersionWindow", "Height", 300, Always, APP(SubtitlesVersionWindowHeight), Extent),
 
     // [DefaultSubtitleShowTime]
-    real("DefaultSubtitleShowTime", "Among50Chars", 3.0, All, INI(Among50Chars)),
-    real("DefaultSubtitleShowTime", "AdditionalPlus", 2.0, All, INI(AdditionalPlus)),
+    real("DefaultSubtitleShowTime", "Among50Chars", 3.0, All, INI(Among50Chars), AboveZero),
+    real("DefaultSubtitleShowTime", "AdditionalPlus", 2.0, All, INI(AdditionalPlus), AboveZero),
 
     // [CtrlPanelControls] The slider panel is shown with the control panel.
     flag("CtrlPanelControls", "ShowControls", true, Always, INI(ShowControls)),
@@ -459,6 +467,21 @@ const SettingKey* findSettingKey(QAnyStringView section, QAnyStringView key)
             && QAnyStringView::compare(key, QLatin1String(k.key), Qt::CaseInsensitive) == 0)
             return &k;
     return nullptr;
+}
+
+bool InSettingRange(const SettingRange& range, double value)
+{
+    if (!range.limited)
+        return true;
+    if (range.aboveZero)
+        return value > 0 && std::isfinite(value);
+    return value >= range.min && value <= range.max;
+}
+
+SettingRange settingRange(QAnyStringView section, QAnyStringView key)
+{
+    const SettingKey* k = findSettingKey(section, key);
+    return k ? k->range : SettingRange{};
 }
 
 QVariant settingDefault(const SettingKey& key)

@@ -33,15 +33,22 @@ using SettingMember = std::variant<std::monostate, SettingAccessor<bool>, Settin
                                    SettingAccessor<float>, SettingAccessor<double>,
                                    SettingAccessor<QString>, SettingAccessor<QStringList>>;
 
-// Inclusive bounds of an integer key; a value read outside them is clamped to them, or,
-// for keys whose values are codes, reads as one fixed code.
+// The values a key may hold; the options dialog accepts only these, and the loader brings
+// a stored value outside them back in. Integer keys: inclusive bounds; a value read
+// outside them is clamped to them, or, for keys whose values are codes or counts, reads
+// as one fixed value. Float keys: only numbers above 0 where aboveZero is set; any
+// other reads as the default.
 struct SettingRange {
     bool limited = false;
     int min = 0;
     int max = 0;
     bool codes = false;
     int outside = 0; // what a code outside the bounds reads as
+    bool aboveZero = false;
 };
+
+// Whether the value lies in the range; an unlimited range holds every value.
+bool InSettingRange(const SettingRange& range, double value);
 
 struct SettingKey {
     const char* section;
@@ -61,6 +68,9 @@ std::span<const SettingKey> settingKeys();
 
 // The key of that section and name (both matched ignoring case); nullptr when none.
 const SettingKey* findSettingKey(QAnyStringView section, QAnyStringView key);
+
+// The range of the key of that section and name; an unlimited one for an unknown key.
+SettingRange settingRange(QAnyStringView section, QAnyStringView key);
 
 // The value a key takes when the store does not hold it: QString, int, bool or double.
 QVariant settingDefault(const SettingKey& key);

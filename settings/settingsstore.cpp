@@ -98,7 +98,7 @@ int SettingsStore::StoreReadInteger(const QString& section, const QString& key, 
     if (!k || k->type != SettingType::Integer || !k->range.limited)
         return value;
     if (k->range.codes)
-        return value < k->range.min || value > k->range.max ? k->range.outside : value;
+        return InSettingRange(k->range, value) ? value : k->range.outside;
     return std::clamp(value, k->range.min, k->range.max);
 }
 
@@ -112,7 +112,9 @@ double SettingsStore::StoreReadFloat(const QString& section, const QString& key,
     // "2,5" is no number here: only "." separates decimals in the store.
     if (m_file.readString(section, key).contains(u','))
         return def;
-    return m_file.readFloat(section, key, def);
+    const double value = m_file.readFloat(section, key, def);
+    const SettingKey* k = findSettingKey(section, key);
+    return !k || k->type != SettingType::Float || InSettingRange(k->range, value) ? value : def;
 }
 
 void SettingsStore::StoreWriteString(const QString& section, const QString& key, const QString& value)

@@ -13,9 +13,10 @@
 // object lives between two loads or saves.
 //
 // Reading never fails: a missing file, section or key, or a value that does not convert
-// to its type, gives the default; an integer outside the range its key allows (the key
-// table) is clamped to it. Writing changes the file in memory only; flush() writes the
-// whole file atomically, so a failed save leaves the previous store as it was.
+// to its type, gives the default; a value outside the range its key allows (the key
+// table) is brought back into it as the table says. Writing changes the file in memory
+// only; flush() writes the whole file atomically, so a failed save leaves the previous
+// store as it was.
 
 #include "platform/core/inifile.h"
 #include "settings/settingkeys.h"

@@ -7,6 +7,7 @@
 #include "mainwindow/dialogs/dialogwidgets.h"
 #include "platform/filetypes.h"
 #include "platform/services.h"
+#include "settings/settingkeys.h"
 #include "settings/tappinfo.h"
 
 #include <QCheckBox>
@@ -27,7 +28,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <climits>
 #include <cmath>
 
 TFormUstawienia* FormUstawienia = nullptr;
@@ -1191,54 +1191,54 @@ bool TFormUstawienia::refuse(int entry, int page, QWidget* field)
 
 bool TFormUstawienia::checkFields()
 {
-    const auto whole = [](const QWidget* field, int fallback) {
+    const auto text = [](const QWidget* field) {
         const auto* box = qobject_cast<const QComboBox*>(field);
-        return ReadWhole(box ? box->currentText() : static_cast<const QLineEdit*>(field)->text(), fallback);
+        return box ? box->currentText() : static_cast<const QLineEdit*>(field)->text();
     };
-    const auto decimal = [](const QLineEdit* field) {
-        return TAppInfo::StrToFloatDot(TAppInfo::CommaToDotString(field->text()), -1.0);
-    };
-    // Whole numbers within their range.
+    // Every field in the range of the setting it edits (the key table), in this order.
+    // Whole numbers read as `fallback` when they are none; decimals as -1.
+    enum class Reading { Whole, Seconds, Milliseconds };
     const struct {
         QWidget* field;
         int page;
-        int low;
-        int high;
+        const char* section;
+        const char* key;
+        Reading reading;
+        int fallback;
         int entry;
         bool onlyEnabled;
-    } wholeRows[] = {
-        {EditEditorFontSize, 1, 6, 22, LangId::FntSize, false},
-        {EditBakCount, 1, 1, 999, LangId::IncorrectVal, false},
-        {EditAutoSave, 1, 1, 60, LangId::IncorrectVal, false},
-        {EditOpoznienieWlNap, 3, 1, INT_MAX, LangId::Delay, false},
-        {EditSubDiff, 3, 1, 20, LangId::IncorrectVal, false},
-        {ComboBoxSize, 4, 4, 99, LangId::IncorrectVal, false},
-        {EditMinFontSize, 4, 2, 50, LangId::IncorrectVal, false},
+    } rows[] = {
+        {EditEditorFontSize, 1, "Settings", "EditorFontSize", Reading::Whole, 0, LangId::FntSize, false},
+        {EditBakCount, 1, "Settings", "BackupFileCount", Reading::Whole, 0, LangId::IncorrectVal, false},
+        {EditAutoSave, 1, "Settings", "AutoSaveInterval", Reading::Whole, 0, LangId::IncorrectVal, false},
+        {EditOpoznienieWlNap, 3, "Settings", "DelaySubtitleOn", Reading::Whole, 0, LangId::Delay, false},
+        {EditSubDiff, 3, "Settings", "HideTimeDifferent", Reading::Whole, 0, LangId::IncorrectVal, false},
+        {ComboBoxSize, 4, "Fonts", "Size", Reading::Whole, 0, LangId::IncorrectVal, false},
+        {EditMinFontSize, 4, "Fonts", "ScalledFonts_MinSize", Reading::Whole, 0, LangId::IncorrectVal, false},
+        {EditBackward, 5, "Settings", "CustomerBackward", Reading::Seconds, 0, LangId::IncorrectVal, false},
+        {EditForward, 5, "Settings", "CustomerForward", Reading::Seconds, 0, LangId::IncorrectVal, false},
+        {EditLen, 5, "Settings", "MinLengthToIndividualMovieIniFile", Reading::Whole, -1, LangId::IncorrectVal, true},
+        {EditCloseLen, 5, "Settings", "AutoCloseMaxMovieLenght", Reading::Whole, -1, LangId::IncorrectVal, true},
+        {EditDefShow50, 2, "DefaultSubtitleShowTime", "Among50Chars", Reading::Seconds, 0, LangId::IncorrectVal, false},
+        {EditDefShowAdd, 2, "DefaultSubtitleShowTime", "AdditionalPlus", Reading::Seconds, 0, LangId::IncorrectVal,
+         false},
+        // The message time is typed in seconds and kept in whole milliseconds.
+        {EditOSDDelay, 7, "Settings", "OSDDelay", Reading::Milliseconds, 0, LangId::IncorrectVal, false},
+        {EditSBwidth, 7, "StatusBar", "Width", Reading::Whole, 0, LangId::IncorrectVal, false},
+        {EditFSInfoFontSize, 7, "Settings", "FSMessageFontSize", Reading::Whole, 0, LangId::IncorrectVal, false},
     };
-    for (const auto& r : wholeRows) {
-        const int v = whole(r.field, 0);
-        if (v < r.low || v > r.high)
+    for (const auto& r : rows) {
+        if (r.onlyEnabled && !r.field->isEnabled())
+            continue;
+        double value = ReadWhole(text(r.field), r.fallback);
+        if (r.reading != Reading::Whole) {
+            value = TAppInfo::StrToFloatDot(TAppInfo::CommaToDotString(text(r.field)), -1.0);
+            if (r.reading == Reading::Milliseconds)
+                value = value > 0 ? std::trunc(value * 1000) : -1;
+        }
+        if (!InSettingRange(settingRange(r.section, r.key), value))
             return refuse(r.entry, r.page, r.field);
     }
-    for (QLineEdit* skip : {EditBackward, EditForward})
-        if (decimal(skip) <= 0)
-            return refuse(LangId::IncorrectVal, 5, skip);
-    if (EditLen->isEnabled() && whole(EditLen, -1) < 0)
-        return refuse(LangId::IncorrectVal, 5, EditLen);
-    if (EditCloseLen->isEnabled() && whole(EditCloseLen, -1) < 1)
-        return refuse(LangId::IncorrectVal, 5, EditCloseLen);
-    for (QLineEdit* time : {EditDefShow50, EditDefShowAdd})
-        if (decimal(time) <= 0)
-            return refuse(LangId::IncorrectVal, 2, time);
-    // The message time must come to at least one whole millisecond and fit the timer.
-    const double osd = decimal(EditOSDDelay);
-    if (osd <= 0 || std::trunc(osd * 1000) < 1 || osd * 1000 > INT_MAX)
-        return refuse(LangId::IncorrectVal, 7, EditOSDDelay);
-    if (whole(EditSBwidth, 0) < 1)
-        return refuse(LangId::IncorrectVal, 7, EditSBwidth);
-    const int infoSize = whole(EditFSInfoFontSize, 0);
-    if (infoSize < 10 || infoSize > 60)
-        return refuse(LangId::IncorrectVal, 7, EditFSInfoFontSize);
     for (QLineEdit* folder : {EditKatalogZNapisami, EditKatalogZFilmami})
         if (!folder->text().isEmpty() && !QFileInfo(folder->text()).isDir())
             return refuse(LangId::DirDoesntExists, 0, folder);

@@ -80,10 +80,20 @@ QString IniFile::toText() const
     QStringList out;
     for (int i = 0; i < m_sections.size(); ++i) {
         const Section& s = m_sections[i];
-        if (i > 0)
+        qsizetype end = s.lines.size();
+        if (i > 0) {
             out.append(QLatin1Char('[') + s.name + QLatin1Char(']'));
-        for (const Line& l : s.lines)
+            // Every section is followed by one empty line: the blank lines it ends with
+            // are that line, so reading and writing again adds none.
+            while (end > 0 && !s.lines[end - 1].isEntry && s.lines[end - 1].raw.trimmed().isEmpty())
+                --end;
+        }
+        for (qsizetype k = 0; k < end; ++k) {
+            const Line& l = s.lines[k];
             out.append(l.isEntry ? l.key + QLatin1Char('=') + l.value : l.raw);
+        }
+        if (i > 0)
+            out.append(QString());
     }
     QString text = TextFile::joinLines(out);
     return text;

@@ -37,6 +37,8 @@ TEST(SubRip, TimesReadAndWritten)
         {"00:00:01", false, 0},            {"00:00:01,", false, 0},
         {"00:xx:01,000", false, 0},        {"00:00:01,0-5", false, 0},
         {"00:00", false, 0},               {"", false, 0},
+        {"-00:00:06,843", true, -6.843},   {"-00:00:00,000", true, 0},     // a time before the movie
+        {"-0:00:01,000", false, 0},        {"--00:00:01,000", false, 0},
     };
     for (const auto& c : reads) {
         double seconds = 0;
@@ -93,6 +95,11 @@ TEST(SubRip, ImportReadsBlocksIntoLines)
          4,
          {"[-3000][10]A", "[20][30]B"}},
         {"time line format", {"1", "00:01:01,600 --> 00:01:04,000", "A"}, 1, {"00:01:02:A"}},
+        {"negative times of another program",
+         {"1", "-00:00:06,843 --> -00:00:02,850", "Before", "", "2", "-00:00:01,000 --> 00:00:01,500", "Across", "",
+          "3", "00:00:02,000 --> -00:00:00,500", "Ends before", "", "4", "00:00:03,000 --> 00:00:04,000", "After"},
+         4,
+         {"[-68][-29]Before", "[-10][15]Across", "[20][-5]Ends before", "[30][40]After"}},
     };
     for (const auto& c : cases) {
         RecordingMessages messages;

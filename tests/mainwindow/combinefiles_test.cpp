@@ -350,13 +350,26 @@ TEST_F(CombineFiles, SplittingWithTheQuestionsCancelledKeepsTheFirstPart)
     const QStringList text{"{25}{50}A", "{200}{225}B", "{275}{300}C", "{300}{325}D", "{400}{425}E"};
     openMovie(7);
     load(text, put(QStringLiteral("cancel.txt"), text.join(u'\n')));
-    const QByteArray before = TestFiles::readBytes(w->Document.FileName);
-    answerFileDialog(QString());
-    answerBox(QMessageBox::Cancel);
+    const QString original = w->Document.FileName;
+    const QByteArray before = TestFiles::readBytes(original);
+    // Auto-save ticks while the Save As dialog and the save question are up write nothing.
+    AnswerNextModal<QFileDialog>([this](QFileDialog* dialog) {
+        w->TimerAutoSaveTimer();
+        dialog->reject();
+    });
+    QStringList questions;
+    answerBox(QMessageBox::Cancel, &questions, [this] { w->TimerAutoSaveTimer(); });
     w->Action("TBXSplitTextFile")->trigger();
+    EXPECT_EQ(questions.size(), 1);
     EXPECT_EQ(w->SynEdit->lines(), QStringList{"{25}{50}A"});
-    EXPECT_EQ(w->Document.FileName, file(QStringLiteral("cancel.txt")));
-    EXPECT_EQ(TestFiles::readBytes(w->Document.FileName), before);
+    EXPECT_TRUE(w->SynEdit->modified());
+    // The first part alone is a new text: neither auto-save nor Save puts it over the file.
+    EXPECT_TRUE(w->Document.FileName.isEmpty());
+    EXPECT_TRUE(w->Document.SaveNeedsName());
+    w->TimerAutoSaveTimer();
+    EXPECT_EQ(TestFiles::readBytes(original), before);
+    EXPECT_EQ(QDir(QFileInfo(original).absolutePath()).entryList({QStringLiteral("cancel*")}, QDir::Files),
+              QStringList{QStringLiteral("cancel.txt")}); // no backup either
 
     // A movie that ends after the last subtitle leaves nothing to split.
     load(text);

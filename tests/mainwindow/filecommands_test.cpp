@@ -131,6 +131,7 @@ TEST_F(FileCommands, OpeningSetsTheCodesOfTheExtension)
         {"a.TXT", "00:00:01:x\n", true, 1, 1, {}},
         {"a.sub", "[1][25]x\n", true, 0, 4, {}},
         {"a.ssa", SsaText.join("\r\n").toUtf8(), true, 5, 5, {}},
+        {"a.ass", SsaText.join("\n").toUtf8(), true, 5, 5, {}}, // the newer SubStation Alpha files
         // The SubRip time line reads as a time line; the conversion, asked for a frame
         // rate while no movie gives one, is cancelled there (the test answers Cancel).
         {"a.srt", "1\n00:00:01,000 --> 00:00:02,000\nx\n", true, 99, 1, {}},
@@ -158,7 +159,32 @@ TEST_F(FileCommands, OpeningSetsTheCodesOfTheExtension)
         EXPECT_FALSE(form->SynEdit->modified()) << c.name;
         EXPECT_FALSE(form->Action("TBXZapisz1")->isEnabled()) << c.name;
     }
-    EXPECT_EQ(AppInfo->SubtitleCount, 8);
+    EXPECT_EQ(AppInfo->SubtitleCount, 9);
+}
+
+TEST_F(FileCommands, WithoutAMovieOpeningSubtitlesLeavesNoFrameRateShown)
+{
+    const QString path = put("a.txt", "{25}{50}a\n");
+    const struct {
+        const char* name;
+        bool modified; // the open asks to save first, answered No
+    } cases[] = {{"unmodified", false}, {"modified", true}};
+    for (const auto& c : cases) {
+        form->SetFrameRate(23.976); // chosen by hand, no movie
+        ASSERT_EQ(form->StatusPanel(8)->text(), "23.976fps") << c.name;
+        if (c.modified) {
+            edit("{75}{100}b");
+            answerBox(QMessageBox::No);
+            ASSERT_TRUE(form->QuerySaveSubtitles()) << c.name;
+            EXPECT_EQ(form->StatusPanel(8)->text(), "") << c.name;
+            form->SetFrameRate(23.976);
+        }
+        open(path);
+        EXPECT_EQ(form->Movie.Fps, 0) << c.name;
+        EXPECT_EQ(AppInfo->Fps, 0) << c.name;
+        EXPECT_EQ(form->StatusPanel(8)->text(), "") << c.name;
+        EXPECT_EQ(form->StatusPanel(8)->styleSheet(), "") << c.name;
+    }
 }
 
 TEST_F(FileCommands, FailedOpenLeavesTheDocument)
@@ -333,7 +359,7 @@ TEST_F(FileCommands, SaveQuestionCancelKeepsDocumentAndTick)
 
 TEST_F(FileCommands, AutoSaveSkips)
 {
-    enum Doc { Unmodified, Untitled, Converted, Titled };
+    enum Doc { Unmodified, Untitled, Converted, Titled, BehindModal, DuringCommand, DuringBulk };
     const struct {
         const char* name;
         Doc doc;
@@ -343,6 +369,9 @@ TEST_F(FileCommands, AutoSaveSkips)
         {"Untitled", Untitled, false},
         {"ConvertedSubRip", Converted, false},
         {"Titled", Titled, true},
+        {"BehindAModalWindow", BehindModal, false},
+        {"DuringADocumentCommand", DuringCommand, false},
+        {"DuringABulkOperation", DuringBulk, false},
     };
     for (const auto& c : cases) {
         QTemporaryDir dir;
@@ -359,7 +388,13 @@ TEST_F(FileCommands, AutoSaveSkips)
             edit("{3}{4}b");
         if (c.doc == Converted)
             form->Document.Format = 3;
+        AppInfo->ModalCount += c.doc == BehindModal;
+        form->DocumentCommandsRunning += c.doc == DuringCommand;
+        form->BulkOperationRunning = c.doc == DuringBulk;
         form->TimerAutoSaveTimer();
+        AppInfo->ModalCount -= c.doc == BehindModal;
+        form->DocumentCommandsRunning -= c.doc == DuringCommand;
+        form->BulkOperationRunning = false;
         EXPECT_EQ(TestFiles::readBytes(path) != before, c.written) << c.name;
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), c.written ? 2 : 1) << c.name; // with its backup
         EXPECT_EQ(form->SynEdit->modified(), c.doc != Unmodified && !c.written) << c.name;

@@ -481,6 +481,24 @@ TEST(PositionPerMille, GuardsADurationOfZero)
     EXPECT_EQ(PositionPerMille(5, std::nan("")), 0);
 }
 
+TEST(CrashCheckpoint, ADueCheckpointWaitsForTheFirstTickThatMayWrite)
+{
+    // Ticks of 100 ms: (may write, due?) in order; a dialog is open during ticks 100 to 102.
+    int elapsed = 0;
+    int dueAt = -1;
+    for (int tick = 1; tick <= 103 && dueAt < 0; ++tick) {
+        const bool mayWrite = tick < 100 || tick > 102;
+        if (CrashCheckpointDue(elapsed, 100, mayWrite))
+            dueAt = tick;
+        else if (tick == 100) {
+            EXPECT_EQ(elapsed, CrashCheckpointInterval); // due but waiting
+        }
+    }
+    EXPECT_EQ(dueAt, 103);
+    EXPECT_EQ(elapsed, 0);
+    EXPECT_FALSE(CrashCheckpointDue(elapsed, 100, true)); // the next one a whole interval later
+}
+
 TEST(FullScreenPanelTick, ShowsOnALargeMoveClosesWhenResting)
 {
     const QRect monitor(0, 0, 1920, 1080);

@@ -134,6 +134,27 @@ TEST_F(SettingsOnWindows, StoredValuesReachTheWindowsAndComeBackInTheNextRun)
     EXPECT_EQ(FormTavimor->SynEdit->font().family(), "Monospace");
 }
 
+TEST_F(SettingsOnWindows, AWindowStoredOffEveryMonitorOpensOnOne)
+{
+    const struct {
+        const char* name;
+        const char* place;
+        QPoint pos;
+    } cases[] = {
+        {"on the monitor", "Left=120\nTop=130\n", QPoint(120, 130)},
+        {"on a monitor that is gone", "Left=3000\nTop=130\n", QPoint(192, 144)},
+        {"above every monitor", "Left=120\nTop=-2000\n", QPoint(192, 144)},
+    };
+    platform.displays.screens = {QRect(0, 0, 1024, 768)};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        storeSettings(QByteArray("[Settings]\nFirstStart=0\n[Window]\nWidth=640\nHeight=480\n") + c.place);
+        restart();
+        EXPECT_EQ(FormTavimor->pos(), c.pos);
+        EXPECT_EQ(FormTavimor->size(), QSize(640, 480));
+    }
+}
+
 TEST_F(SettingsOnWindows, AWindowParkedAboveTheScreenIsStoredWhereItCameFrom)
 {
     start();

@@ -13,7 +13,7 @@ TEST(SubtitleFiles, FormatCodeOfExtension)
     const struct {
         const char* path;
         int code;
-    } cases[] = {{"/a/b.TXT", 1}, {"b.ssa", 5}, {"b.Srt", 99}, {"b.smi", 98}, {"b.sub", 0},
+    } cases[] = {{"/a/b.TXT", 1}, {"b.ssa", 5}, {"b.ASS", 5}, {"b.Srt", 99}, {"b.smi", 98}, {"b.sub", 0},
                  {"/x.txt/b", 0}, {"b", 0},     {".txt", 1}};
     for (const auto& c : cases)
         EXPECT_EQ(FormatCodeOfExtension(c.path), c.code) << c.path;

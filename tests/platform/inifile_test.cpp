@@ -74,7 +74,7 @@ TEST(IniFile, WritesInPlaceKeepingOrderAndComments)
     ini.writeInteger("C", "c", -4);
     ini.writeFloat("B", "f", 0.1);
     ini.deleteKey("B", "z");
-    EXPECT_EQ(ini.toText(), "; top\n[A]\nx=10\n; note\ny=2\nnew=n\n\n[B]\nf=0.1\n[C]\nc=-4");
+    EXPECT_EQ(ini.toText(), "; top\n[A]\nx=10\n; note\ny=2\nnew=n\n\n[B]\nf=0.1\n\n[C]\nc=-4\n");
     ini.eraseSection("a");
     EXPECT_FALSE(ini.sectionExists("A"));
 }
@@ -84,7 +84,30 @@ TEST(IniFile, AFileBuiltFromNothingWritesEveryHeader)
     IniFile ini;
     ini.writeString("A", "k", "1");
     ini.writeString("B", "k", "2");
-    EXPECT_EQ(ini.toText(), "[A]\nk=1\n[B]\nk=2");
+    EXPECT_EQ(ini.toText(), "[A]\nk=1\n\n[B]\nk=2\n");
+}
+
+TEST(IniFile, EverySectionIsFollowedByOneEmptyLine)
+{
+    const struct {
+        const char* name;
+        const char* text;
+        const char* written;
+    } cases[] = {
+        {"none between", "[A]\nk=1\n[B]\nk=2\n", "[A]\nk=1\n\n[B]\nk=2\n"},
+        {"several between", "[A]\nk=1\n\n \n\n[B]\nk=2\n\n\n", "[A]\nk=1\n\n[B]\nk=2\n"},
+        {"empty section", "[A]\n[B]\nk=2", "[A]\n\n[B]\nk=2\n"},
+        {"comment before the next section stays", "[A]\nk=1\n; about B\n[B]\n", "[A]\nk=1\n; about B\n\n[B]\n"},
+        {"lines before the first section keep their own", "; top\n\n[A]\nk=1", "; top\n\n[A]\nk=1\n"},
+    };
+    for (const auto& c : cases) {
+        IniFile ini = parsed(c.text);
+        EXPECT_EQ(ini.toText(), c.written) << c.name;
+        // Writing what was written changes nothing: no empty lines pile up.
+        IniFile again;
+        again.setText(ini.toText() + "\n"); // the file as saved: the text and a line break
+        EXPECT_EQ(again.toText(), c.written) << c.name;
+    }
 }
 
 TEST(IniFile, ValuesNeverCarryControlCharacters)
@@ -107,7 +130,7 @@ TEST(IniFile, SaveIsAtomicAndKeepsEncoding)
     EXPECT_EQ(ini.readString("MovieInfo", "Title"), QString::fromUtf8("ż"));
     ini.writeString("MovieInfo", "Size", "1");
     ASSERT_TRUE(ini.save());
-    EXPECT_EQ(TestFiles::readBytes(path), QByteArray("\xEF\xBB\xBF[MovieInfo]\nTitle=\xC5\xBC\nSize=1\n"));
+    EXPECT_EQ(TestFiles::readBytes(path), QByteArray("\xEF\xBB\xBF[MovieInfo]\nTitle=\xC5\xBC\nSize=1\n\n"));
 
     EXPECT_FALSE(ini.saveAs(dir.filePath("no/such/dir.ini")));
 }

@@ -66,9 +66,11 @@ TEST_F(MovieIni, WritesSectionsInOrderAndReadsThemBack)
                                           "Resolution=512x384\r\n"
                                           "Frame Rate=23.976fps\r\n"
                                           "AviTag=XVID \r\n"
+                                          "\r\n"
                                           "[Fonts]\r\n"
                                           "TransparentFonts=0\r\n"
                                           "Size=30\r\n"
+                                          "\r\n"
                                           "[Settings]\r\n"
                                           "SubtitlesElevationFS=-20\r\n"
                                           "Zoom=12\r\n"
@@ -80,9 +82,11 @@ TEST_F(MovieIni, WritesSectionsInOrderAndReadsThemBack)
                                           "SubtitlesAnchorKind=2\r\n"
                                           "SubtitlesAlignedToBottom=0\r\n"
                                           "VideoPlayingSpeed=1.1\r\n"
+                                          "\r\n"
                                           "[LastMovie]\r\n"
                                           "MoviePosition=0\r\n"
-                                          "RestorePosition=0\r\n");
+                                          "RestorePosition=0\r\n"
+                                          "\r\n");
 
     // The reader always starts from position 0, so the written position is 0; a saved
     // one reads back exactly.
@@ -130,7 +134,7 @@ TEST_F(MovieIni, KeepsOtherSectionsAndMissingFileChangesOnlyThePosition)
     write("films/film.avi.ini", "[Mine]\nkeep=1\n[Chapters]\nn0=Intro\np0=5\n[Settings]\nZoom=4\n");
     ASSERT_TRUE(WriteMovieIni(path("films/film.avi.ini"), host));
     const QString written = text("films/film.avi.ini");
-    EXPECT_TRUE(written.startsWith("[Mine]\nkeep=1\n[Chapters]\nn0=Intro\np0=5\n[Settings]\nZoom=0\n")) << written.toStdString();
+    EXPECT_TRUE(written.startsWith("[Mine]\nkeep=1\n\n[Chapters]\nn0=Intro\np0=5\n\n[Settings]\nZoom=0\n")) << written.toStdString();
 
     host.settings.Zoom = 9;
     host.settings.MoviePosition = 30;
@@ -209,7 +213,7 @@ TEST_F(MovieIni, ChaptersWriteTerminatorAndKeepOlderEntries)
     addChapter("Three", 30);
     ASSERT_TRUE(WriteChapters(path("films/film.avi.ini")));
     EXPECT_EQ(text("films/film.avi.ini"),
-              "[Chapters]\nn0=One\np0=10\nn1=Two\np1=20\nn2=Three\np2=30\nn3=\np3=0\nn4=e\np4=5\n");
+              "[Chapters]\nn0=One\np0=10\nn1=Two\np1=20\nn2=Three\np2=30\nn3=\np3=0\nn4=e\np4=5\n\n");
 
     ReadChapters(path("films/film.avi.ini"));
     ASSERT_EQ(Chapters.Count, 3);

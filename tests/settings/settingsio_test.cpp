@@ -202,10 +202,10 @@ TEST(SettingsIo, HandWrittenStoreLoadsSafely)
     EXPECT_EQ(ini.TimePosOnWindowedMode, 4);
     EXPECT_EQ(ini.FontSizeProgress, 20);
     EXPECT_EQ(ini.LanguageFile, QString());
-    EXPECT_EQ(ini.EditorFontSize, 200);
+    EXPECT_EQ(ini.EditorFontSize, 22);
     EXPECT_EQ(ini.WindowState, 0);
     EXPECT_EQ(ini.WindowWidth, 32767);
-    EXPECT_EQ(ini.FontsSize, 10);
+    EXPECT_EQ(ini.FontsSize, 4);
     EXPECT_EQ(ini.FontsCharset, 255);
     EXPECT_EQ(ini.TBFilesDock, 0);
     EXPECT_EQ(ini.TBEditorDock, 0);
@@ -217,6 +217,82 @@ TEST(SettingsIo, HandWrittenStoreLoadsSafely)
     EXPECT_EQ(ini.SettingsTracker, 40);
     EXPECT_EQ(ini.VideoSeekTracker, 5);
     EXPECT_EQ(app.ExecuteCount, "2147483647");
+}
+
+// Every value the options dialog refuses, stored by hand, loads inside the same range:
+// below, at and above each end, and garbage.
+TEST(SettingsIo, HandEditedValuesLoadInsideTheOptionsDialogsRanges)
+{
+    const struct {
+        const char* section;
+        const char* key;
+        const char* stored;
+        QVariant loaded;
+    } cases[] = {
+        {"Settings", "OSDDelay", "-5", 1500},            // would keep every message on screen
+        {"Settings", "OSDDelay", "0", 1500},             // would hide them all
+        {"Settings", "OSDDelay", "1", 1},
+        {"Settings", "OSDDelay", "2147483647", 2147483647},
+        {"Settings", "OSDDelay", "soon", 1500},
+        {"Settings", "CustomerBackward", "-2.5", 3.0},  // would skip forward
+        {"Settings", "CustomerBackward", "0", 3.0},
+        {"Settings", "CustomerBackward", "0.001", 0.001},
+        {"Settings", "CustomerBackward", "nan", 3.0},
+        {"Settings", "CustomerForward", "-1", 3.0},
+        {"Settings", "CustomerForward", "inf", 3.0},
+        {"Settings", "CustomerForward", "12.5", 12.5},
+        {"DefaultSubtitleShowTime", "Among50Chars", "0", 3.0f},
+        {"DefaultSubtitleShowTime", "AdditionalPlus", "-1", 2.0f},
+        {"Settings", "FSMessageFontSize", "9", 10},
+        {"Settings", "FSMessageFontSize", "10", 10},
+        {"Settings", "FSMessageFontSize", "60", 60},
+        {"Settings", "FSMessageFontSize", "61", 60},
+        {"Settings", "FSMessageFontSize", "big", 18},
+        {"Settings", "BackupFileCount", "0", 1},
+        {"Settings", "BackupFileCount", "1", 1},
+        {"Settings", "BackupFileCount", "999", 999},
+        {"Settings", "BackupFileCount", "2147483647", 999},
+        {"Settings", "BackupFileCount", "-3", 1},
+        {"Fonts", "ScalledFonts_MinSize", "1", 2},
+        {"Fonts", "ScalledFonts_MinSize", "50", 50},
+        {"Fonts", "ScalledFonts_MinSize", "51", 50},
+        {"Fonts", "Size", "3", 4},                       // one range in the dialog and the store
+        {"Fonts", "Size", "4", 4},
+        {"Fonts", "Size", "99", 99},
+        {"Fonts", "Size", "100", 99},
+        {"Settings", "EditorFontSize", "5", 6},
+        {"Settings", "EditorFontSize", "23", 22},
+        {"Settings", "AutoSaveInterval", "0", 1},
+        {"Settings", "AutoSaveInterval", "61", 60},
+        {"Settings", "HideTimeDifferent", "21", 20},
+        {"Settings", "MinLengthToIndividualMovieIniFile", "-1", 0},
+        {"Settings", "AutoCloseMaxMovieLenght", "0", 1},
+        {"StatusBar", "Width", "0", 100},                // the status-bar panels
+        {"StatusBar", "Width", "-40", 100},
+        {"StatusBar", "Width", "1", 1},
+        {"StatusBar", "Width", "9999", 9999},
+        {"StatusBar", "Width", "10000", 100},
+        {"StatusBar", "Width", "wide", 100},
+        {"Settings", "TrayIcon", "3", 3},
+        {"Settings", "TrayIcon", "7", 7},                // a mode this program does not know is kept
+        {"Settings", "TrayIcon", "-1", -1},
+        {"Settings", "TrayIcon", "tray", 1},
+    };
+    TempSettingsFolders folders;
+    for (const auto& c : cases) {
+        ASSERT_TRUE(TestFiles::writeBytes(SettingsStore::registryFilePath(),
+                                          QByteArray("[") + c.section + "]\n" + c.key + "=" + c.stored + "\n"));
+        TIni ini;
+        TAppInfo app;
+        LoadSettings(ini, app);
+        const SettingKey* key = findSettingKey(c.section, c.key);
+        ASSERT_TRUE(key) << c.key;
+        EXPECT_EQ(memberValue(*key, ini, app), c.loaded) << c.section << "/" << c.key << "=" << c.stored;
+        // The dialog's check of a field takes the same range.
+        if (c.loaded.typeId() == QMetaType::Int && key->range.limited) {
+            EXPECT_TRUE(InSettingRange(settingRange(c.section, c.key), c.loaded.toInt())) << c.key;
+        }
+    }
 }
 
 TEST(SettingsIo, StoredFileNamesStayInsideTheirFolders)

@@ -168,8 +168,7 @@ TEST(SettingsStore, BadAndOutOfRangeValuesReadSafely)
         {"Settings", "OSDDelay", "$1F", 31},             // hexadecimal, Pascal style
         {"Settings", "OSDDelay", "0x", 1500},            // "0x" needs a digit
         {"Settings", "OSDDelay", "99999999999", 1500},   // beyond 32 bits
-        {"Settings", "TrayIcon", "9", 3},                // clamped to 0..3
-        {"Settings", "TrayIcon", "-4", 0},
+        {"Settings", "TrayIcon", "9", 9},                // an unknown mode is kept
         {"Settings", "FontSizeProgress", "2", 8},        // clamped to 8..20
         {"Settings", "Volume", "50", 0},                 // clamped to -100..0
         {"Window", "WindowState", "7", 2},
@@ -185,7 +184,7 @@ TEST(SettingsStore, BadAndOutOfRangeValuesReadSafely)
         {"Settings", "SubtitlesWidth", "-2147483648", 50},
         {"Window", "Left", "-2147483648", -32768},      // geometry sums never overflow
         {"Window", "Width", "2147483647", 32767},
-        {"Fonts", "Size", "2147483647", 72},
+        {"Fonts", "Size", "2147483647", 99},
         {"Statistics", "MovieCount", "2147483647", 2147483646}, // one more still fits
         {"Statistics", "MovieCount", "-5", 0},
         {"Settings", "AutoPlayMovie", "0", false},
