@@ -37,28 +37,30 @@ struct SliderSpec {
     const char* hint;
     const char* item; // the menu item that shows the row
     const char* itemCaption;
+    const char* glyph; // the row's picture: a sign drawn in the panel's light text
 };
 
 const SliderSpec Sliders[TFormControlPanelControls::RowCount] = {
-    {"ImageVolume", "KVTrackBarVolume", -101, 100, -1, false, "Głośność (PageDown/PageUp)", "TBXVolume2", "Głośność"},
-    {"ImageBalance", "KVTrackBarBalance", -101, 100, 0, false, "Balans", "TBXBalance2", "Balans"},
+    {"ImageVolume", "KVTrackBarVolume", -101, 100, -1, false, "Głośność (PageDown/PageUp)", "TBXVolume2", "Głośność",
+     "♪"},
+    {"ImageBalance", "KVTrackBarBalance", -101, 100, 0, false, "Balans", "TBXBalance2", "Balans", "◐"},
     {"ImageSpeed", "KVTrackBarSpeed", 200, 2000, 1000, false, "Szybkość odtwarzania filmu", "TBXItemSpeed",
-     "Szybkość odtwarzania filmu"},
-    {"ImageZoom", "KVTrackBarZoom", -150, 150, 0, true, "Zoom (+/-)", "TBXZoom2", "Zoom"},
+     "Szybkość odtwarzania filmu", "»"},
+    {"ImageZoom", "KVTrackBarZoom", -150, 150, 0, true, "Zoom (+/-)", "TBXZoom2", "Zoom", "⊕"},
     {"ImageMovieHeightRatio", "KVTrackBarMovieHeightRatio", 10, 190, 134, true,
      "Rozciągnięcie pionowe filmu (Ctrl+Strzałka w górę/Ctrl+Strzałka w dół)", "TBXMovieHeightRatio2",
-     "Rozciągnięcie pionowe filmu"},
+     "Rozciągnięcie pionowe filmu", "↕"},
     {"ImageMovieElevation", "KVTrackBarMovieElevation", -251, 250, 0, true,
-     "Podwyższenie filmu (Alt+UpArrow/DownArrow)", "TBXVerticalMoviePosition2", "Podwyższenie filmu"},
+     "Podwyższenie filmu (Alt+UpArrow/DownArrow)", "TBXVerticalMoviePosition2", "Podwyższenie filmu", "⇕"},
     {"ImageMovieHorizonPos", "KVTrackBarMovieHorizonPos", -251, 250, 0, true,
      "Przesunięcie poziome filmu (Ctrl+Alt+ LeftArrow/RightArrow)", "TBXHorizontalMoviePosition2",
-     "Przesunięcie poziome filmu"},
+     "Przesunięcie poziome filmu", "⇔"},
     {"ImageFont", "KVTrackBarFont", 10, 72, 10, true, "Wielkość czcionki (Ctrl+PageDown/Ctrl+PageUp)", "TBXFontSize2",
-     "Wielkość czcionki"},
+     "Wielkość czcionki", "A"},
     {"ImageFontElevation", "KVTrackBarFontElevation", -350, 350, 0, true,
-     "Podwyższenie napisów (Alt+PageDown/Alt+PageUp)", "TBXFontElevation2", "Podwyższenie napisów"},
+     "Podwyższenie napisów (Alt+PageDown/Alt+PageUp)", "TBXFontElevation2", "Podwyższenie napisów", "⇑"},
     {"ImageSubtitlesWidth", "KVTrackBarSubtitlesWidth", 50, 100, 50, true,
-     "Szerokość napisów (Ctrl+Alt+PageDown/Ctrl+Alt+PageUp)", "TBXSubtitlesWidth2", "Szerokość napisów"},
+     "Szerokość napisów (Ctrl+Alt+PageDown/Ctrl+Alt+PageUp)", "TBXSubtitlesWidth2", "Szerokość napisów", "↔"},
 };
 
 QToolButton* Button(QWidget* parent, const char* name, const QString& text, const QString& hint, QSize size)
@@ -136,6 +138,7 @@ TFormControlPanelControls::TFormControlPanelControls(QWidget* parent)
         row.icon->setObjectName(QLatin1String(sliderDef.icon));
         row.icon->setGeometry(4, 0, 14, 14);
         row.icon->setAlignment(Qt::AlignCenter);
+        row.icon->setText(QString::fromUtf8(sliderDef.glyph));
         row.icon->installEventFilter(this);
         row.slider = new TKVTrackBar(Panel2);
         row.slider->setObjectName(QLatin1String(sliderDef.slider));

@@ -422,8 +422,9 @@ TEST_F(MainWindowToolbars, RowsAndPlacesComeFromTheSettingsAndGoBackToThem)
         EXPECT_EQ((std::array<int, 3>{saved.TBFilesDockRow, saved.TBMovieDockRow, saved.TBAppDockRow}), c.rows);
         EXPECT_EQ(saved.CTRLNaviDockRow, c.naviRow);
         EXPECT_EQ(saved.CTRLTBDockRow, c.commandRow);
-        if (c.rows[0] == c.rows[1])
+        if (c.rows[0] == c.rows[1]) {
             EXPECT_LT(saved.TBFilesDockPos, saved.TBMovieDockPos);
+        }
         DestroyLongLivedForms();
     }
 }
