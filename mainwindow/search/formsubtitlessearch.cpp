@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -26,6 +27,7 @@
 #include <QRadioButton>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -241,6 +243,11 @@ void TFormSubtitlesSearch::buildControls()
     NMHTTPTitles = named(new HttpGet(this), "NMHTTPTitles");
     NMHTTPSubs = named(new HttpGet(this), "NMHTTPSubs");
     NMHTTPDownload = named(new HttpGet(this), "NMHTTPDownload");
+    // A list of titles or subtitles is a few kilobytes; an archive may be as large as
+    // the unpacker takes.
+    NMHTTPTitles->setMaxBytes(ReplyMaxBytes);
+    NMHTTPSubs->setMaxBytes(ReplyMaxBytes);
+    NMHTTPDownload->setMaxBytes(UnpackLimits().maxTotalBytes);
 
     connect(ComboBoxTitle, &QComboBox::editTextChanged, this, &TFormSubtitlesSearch::EditTitleChange);
     connect(ComboBoxTitle->lineEdit(), &QLineEdit::returnPressed, this, [this] {
@@ -303,6 +310,7 @@ void TFormSubtitlesSearch::LoadMessages(const IniFile& language)
     read(TSMessages.badAddress, "MsgBadAddress");
     read(TSMessages.noDestDir, "MsgNoDestDir");
     read(TSMessages.badArchive, "MsgBadArchive");
+    read(TSMessages.tooLarge, "MsgTooLarge");
 }
 
 void TFormSubtitlesSearch::SetMovieInfo(const QString& fps, const QString& resolution, const QString& cds,
@@ -529,9 +537,17 @@ void TFormSubtitlesSearch::titlesSucceeded()
         QApplication::beep();
 }
 
+void TFormSubtitlesSearch::failedStatus(const QString& activity, const HttpGet* client)
+{
+    if (client->tooLarge())
+        showStatus(activity, TSMessages.stateError, TSMessages.tooLarge);
+    else
+        showStatus(activity, TSMessages.stateError);
+}
+
 void TFormSubtitlesSearch::titlesFailed()
 {
-    showStatus(TSMessages.titlesList, TSMessages.stateError);
+    failedStatus(TSMessages.titlesList, NMHTTPTitles);
     updateRequestControls();
 }
 
@@ -575,7 +591,7 @@ void TFormSubtitlesSearch::subsSucceeded()
 
 void TFormSubtitlesSearch::subsFailed()
 {
-    showStatus(TSMessages.subsList, TSMessages.stateError);
+    failedStatus(TSMessages.subsList, NMHTTPSubs);
     updateRequestControls();
 }
 
@@ -648,7 +664,7 @@ void TFormSubtitlesSearch::downloadProgress(qint64 received, qint64 total)
 
 void TFormSubtitlesSearch::downloadFailed()
 {
-    showStatus(TSMessages.downSubs, TSMessages.stateError);
+    failedStatus(TSMessages.downSubs, NMHTTPDownload);
     updateRequestControls();
 }
 
@@ -663,7 +679,19 @@ void TFormSubtitlesSearch::downloadSucceeded()
 void TFormSubtitlesSearch::unpackArchive()
 {
     showStatus(TSMessages.unpack);
-    const UnpackResult result = unpacker_->unpack(ArchivePath, QFileInfo(ArchivePath).absolutePath());
+    // The archive is checked and unpacked on a thread of its own; the window keeps
+    // painting meanwhile.
+    UnpackResult result;
+    const QString archive = ArchivePath;
+    ArchiveUnpacker* unpacker = unpacker_;
+    QThread* worker = QThread::create(
+        [&result, unpacker, archive] { result = unpacker->unpack(archive, QFileInfo(archive).absolutePath()); });
+    QEventLoop wait;
+    connect(worker, &QThread::finished, &wait, &QEventLoop::quit);
+    worker->start();
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
+    worker->wait();
+    delete worker;
     if (!result.ok || result.files.isEmpty()) {
         // The archive stays for the user to look at.
         showStatus(TSMessages.unpack, TSMessages.stateError, TSMessages.badArchive);
