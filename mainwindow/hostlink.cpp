@@ -112,7 +112,7 @@ void TFormTavimor::InstallPluginAppMessage()
     qApp->installEventFilter(new PluginMessageHook(this));
     HostChannel* host = Platform().host;
     connect(host, &HostChannel::frameArrived, this, &TFormTavimor::HostFrameArrived, Qt::UniqueConnection);
-    if (!findChild<QTimer*>(QStringLiteral("HostWatchTimer"), Qt::FindDirectChildrenOnly))
+    if (findChildren<QTimer*>(QStringLiteral("HostWatchTimer"), Qt::FindDirectChildrenOnly).isEmpty())
         makeTimer("HostWatchTimer", HostWatchMs, &TFormTavimor::CheckHostAlive)->start();
     // Only a window of this display can be a host: its id names the host's socket and
     // owns the video window.
