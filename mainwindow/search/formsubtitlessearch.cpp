@@ -2,6 +2,7 @@
 
 #include "language/applylanguage.h"
 #include "language/langstr.h"
+#include "mainwindow/backgroundwork.h"
 #include "platform/archiveunpacker.h"
 #include "platform/core/textfile.h"
 #include "platform/httpget.h"
@@ -14,7 +15,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -27,7 +27,6 @@
 #include <QRadioButton>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -684,14 +683,8 @@ void TFormSubtitlesSearch::unpackArchive()
     UnpackResult result;
     const QString archive = ArchivePath;
     ArchiveUnpacker* unpacker = unpacker_;
-    QThread* worker = QThread::create(
+    RunWhileWindowsPaint(
         [&result, unpacker, archive] { result = unpacker->unpack(archive, QFileInfo(archive).absolutePath()); });
-    QEventLoop wait;
-    connect(worker, &QThread::finished, &wait, &QEventLoop::quit);
-    worker->start();
-    wait.exec(QEventLoop::ExcludeUserInputEvents);
-    worker->wait();
-    delete worker;
     if (!result.ok || result.files.isEmpty()) {
         // The archive stays for the user to look at.
         showStatus(TSMessages.unpack, TSMessages.stateError, TSMessages.badArchive);
