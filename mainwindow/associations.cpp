@@ -25,10 +25,8 @@ void TFormTavimor::AssociateAllVideoFiles()
         extensions << QLatin1String(MediaExtensions[size_t(i)]);
     extensions << Ini.Association;
     // The desktop's tools take seconds for many types: the window keeps painting.
-    RunWhileWindowsPaint([types, program, extensions] {
-        for (const QString& extension : extensions)
-            types->registerType(extension, QStringLiteral("Plik ") + extension, program);
-    });
+    RunWhileWindowsPaint(
+        [types, program, extensions] { types->registerTypes(extensions, QStringLiteral("Plik "), program); });
 }
 
 void TFormTavimor::OfferFileAssociations()

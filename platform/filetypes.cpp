@@ -192,6 +192,28 @@ bool XdgFileTypeRegistry::isRegistered(const QString& extension, const QString& 
 bool XdgFileTypeRegistry::registerType(const QString& extension, const QString& description,
                                        const QString& programPath)
 {
+    bool packageWritten = false;
+    bool ok = writeRegistration(extension, description, programPath, packageWritten);
+    if (packageWritten)
+        ok = runTool(QStringLiteral("update-mime-database"), {mimeDir()}) && ok;
+    return ok;
+}
+
+bool XdgFileTypeRegistry::registerTypes(const QStringList& extensions, const QString& descriptionPrefix,
+                                        const QString& programPath)
+{
+    bool packageWritten = false;
+    bool ok = true;
+    for (const QString& extension : extensions)
+        ok = writeRegistration(extension, descriptionPrefix + extension, programPath, packageWritten) && ok;
+    if (packageWritten)
+        ok = runTool(QStringLiteral("update-mime-database"), {mimeDir()}) && ok;
+    return ok;
+}
+
+bool XdgFileTypeRegistry::writeRegistration(const QString& extension, const QString& description,
+                                            const QString& programPath, bool& packageWritten)
+{
     const QString exec = execLine(programPath);
     if (!IsUsableExtension(extension) || exec.isEmpty())
         return false;
@@ -200,8 +222,8 @@ bool XdgFileTypeRegistry::registerType(const QString& extension, const QString& 
     if (ownType(type)) {
         const QString package = mimePackageText(extension, description);
         if (!fileHolds(packagePath(extension), package)) {
-            ok = writeUnixText(packagePath(extension), package) &&
-                 runTool(QStringLiteral("update-mime-database"), {mimeDir()});
+            ok = writeUnixText(packagePath(extension), package);
+            packageWritten = true;
         }
     }
     // The default before ours is kept across registrations, so a second one does not

@@ -141,6 +141,22 @@ TEST_F(XdgFileTypeRegistration, ExtensionsOfOneTypeShareItsDefault)
     }
 }
 
+TEST_F(XdgFileTypeRegistration, ManyTypesAtOnceAreEachRegistered)
+{
+    XdgFileTypeRegistry registry;
+    const QString program = QStringLiteral("/opt/tavimor");
+    const QStringList extensions{QStringLiteral("lzp"), QStringLiteral("Xyzzy9"), QStringLiteral("avi")};
+    EXPECT_TRUE(registry.registerTypes(extensions, QStringLiteral("Plik "), program));
+    for (const QString& ext : extensions)
+        EXPECT_TRUE(registry.isRegistered(ext, program)) << ext.toStdString();
+    // The database was brought up to date: it knows both new types.
+    for (const char* type : {"lzp", "xyzzy9"})
+        EXPECT_TRUE(QFileInfo::exists(home.filePath(QStringLiteral("data/mime/application/x-tavimor-%1.xml")
+                                                        .arg(QLatin1String(type)))))
+            << type;
+    EXPECT_FALSE(registry.registerTypes({QStringLiteral("a.b")}, QStringLiteral("Plik "), program));
+}
+
 TEST_F(XdgFileTypeRegistration, RefusesExtensionsThatAreNoPlainNames)
 {
     XdgFileTypeRegistry registry;
