@@ -2,6 +2,7 @@
 #include "mainwindow/formtavimor.h"
 
 #include "language/langstr.h"
+#include "mainwindow/backgroundwork.h"
 #include "platform/filetypes.h"
 #include "platform/services.h"
 #include "playback/moviefiles.h"
@@ -23,8 +24,9 @@ void TFormTavimor::AssociateAllVideoFiles()
     for (int i = 0; i < FirstStartVideoTypes; ++i)
         extensions << QLatin1String(MediaExtensions[size_t(i)]);
     extensions << Ini.Association;
-    for (const QString& extension : extensions)
-        types->registerType(extension, QStringLiteral("Plik ") + extension, program);
+    // The desktop's tools take seconds for many types: the window keeps painting.
+    RunWhileWindowsPaint(
+        [types, program, extensions] { types->registerTypes(extensions, QStringLiteral("Plik "), program); });
 }
 
 void TFormTavimor::OfferFileAssociations()

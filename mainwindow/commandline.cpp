@@ -7,6 +7,7 @@
 #include "settings/tappinfo.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 namespace {
 
@@ -34,6 +35,24 @@ QStringList ArgumentsForQt(const QStringList& args)
     if (qt.size() > 1 && qt[1] == QLatin1String("--plugin"))
         qt.remove(1, std::min<qsizetype>(2, qt.size() - 1));
     return qt;
+}
+
+bool IsOptionArgument(const QString& arg)
+{
+    const QString upper = arg.toUpper();
+    return upper == QLatin1String("--AUTOPLAY") || upper == QLatin1String("--FULLSCREEN") ||
+           upper.startsWith(QLatin1String("--STARTAT"));
+}
+
+QStringList AbsoluteArguments(const QStringList& args, const QString& folder)
+{
+    if (!args.isEmpty() && args[0] == QLatin1String("--plugin"))
+        return args;
+    const QDir base(folder);
+    QStringList absolute;
+    for (const QString& arg : args)
+        absolute << (arg.isEmpty() || IsOptionArgument(arg) ? arg : QDir::cleanPath(base.absoluteFilePath(arg)));
+    return absolute;
 }
 
 bool IsSubtitleArgument(const QString& path)

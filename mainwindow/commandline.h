@@ -21,6 +21,13 @@ struct ArgumentPlan {
 // playlist. A bad start value is reported in badStart and the other arguments still count.
 ArgumentPlan ReadArguments(const QStringList& args);
 
+// Whether the argument is one of the three options (any case).
+bool IsOptionArgument(const QString& arg);
+// The arguments with every path made absolute against `folder`, as a starting copy hands
+// them to the running one; the options and an embedding host's list ("--plugin" first)
+// stay as they are.
+QStringList AbsoluteArguments(const QStringList& args, const QString& folder);
+
 // Whether the path names a subtitle file by its extension.
 bool IsSubtitleArgument(const QString& path);
 

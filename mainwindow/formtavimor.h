@@ -494,13 +494,17 @@ public:
     void WMDropFiles(const QStringList& paths);
     // Arguments or a host's file list from another process.
     void WMCopyData(qint64 wParam, qint64 tag, const QByteArray& payload);
-    // Hands over that arrived before the start was done, handled once it is.
+    // The lists that arrived during the start or while another one was taken, in their
+    // order, once the start is done.
     void RunQueuedHandOvers();
+    void TakeCopyData(qint64 tag, const QByteArray& payload);
+    // True (with a beep) when a dialog is open, so files from another process are refused.
+    bool RefusedForDialog();
     // Full screen in a moment, once the movie has settled.
     void StartAutoFullScreenTimer();
     bool CopyDataBusy = false;
     bool StartDone = false;              // the start timer's work is done
-    QList<QStringList> QueuedHandOvers;
+    QList<std::pair<qint64, QByteArray>> QueuedHandOvers; // data tag and payload
 
     // --- The host link (hostlink.cpp) and system commands (systemcommands.cpp) --------
     void InstallPluginAppMessage();
@@ -517,6 +521,12 @@ public:
     void RetargetHost(qint64 window);
     // The player window as a window of its own on the host's rectangle.
     void PlaceVideoInHost();
+    // Takes the host's rectangle, kept to the screens' size.
+    void SetHostRectangle(qint64 left, qint64 top, qint64 width, qint64 height);
+    // An open failure of a file the host asked for.
+    void ReportOpenFailureToHost();
+    // Ends an embedded copy whose host window is gone.
+    void CheckHostAlive();
     void AppActivate();
     void AppDeactivate();
     void AppRestore();
@@ -1014,9 +1024,22 @@ struct HostArguments {
     int height = 400;
     bool visible = true;
 };
-// args: the whole command line, the program first. Nothing when it has fewer than two
-// arguments.
+// args: the whole command line, the program first. Nothing when it has no argument
+// besides the program ("--plugin" alone is embedded mode with host 0).
 std::optional<HostArguments> ReadHostArguments(const QStringList& args);
+
+// The host's rectangle for the video, kept to the size of the screens (`screens`, their
+// bounding rectangle): width and height from 0 to the screens' width and height, left and
+// top at most one such width or height beyond the screens' edges. A host cannot make the
+// program draw a picture larger than the screens, and no value overflows.
+struct HostRectangle {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const HostRectangle&) const = default;
+};
+HostRectangle BoundHostRectangle(qint64 left, qint64 top, qint64 width, qint64 height, const QRect& screens);
 
 // The rectangle a normal window is moved to so that at least 50 pixels of it stay on the
 // desktop (all screens together).

@@ -12,6 +12,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScreen>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -38,12 +40,12 @@ constexpr qint64 Height = 199923;
 
 // Program to host.
 constexpr int ReportGreeting = 199901;
+constexpr int ReportEvent = 199912;
 constexpr int ReportVolume = 199914;
+constexpr qint64 EventOpenFailed = 50;
 
-int clampToInt(qint64 value)
-{
-    return int(std::clamp<qint64>(value, INT_MIN, INT_MAX));
-}
+// How often an embedded copy looks whether its host's window still exists.
+constexpr int HostWatchMs = 1000;
 
 // Sees every event of the application while the program runs embedded.
 class PluginMessageHook final : public QObject {
@@ -65,6 +67,38 @@ private:
 
 } // namespace
 
+HostRectangle BoundHostRectangle(qint64 left, qint64 top, qint64 width, qint64 height, const QRect& screens)
+{
+    const qint64 w = std::max(0, screens.width());
+    const qint64 h = std::max(0, screens.height());
+    return {int(std::clamp<qint64>(left, screens.x() - w, screens.x() + w)),
+            int(std::clamp<qint64>(top, screens.y() - h, screens.y() + h)), int(std::clamp<qint64>(width, 0, w)),
+            int(std::clamp<qint64>(height, 0, h))};
+}
+
+void TFormTavimor::SetHostRectangle(qint64 left, qint64 top, qint64 width, qint64 height)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const HostRectangle r = BoundHostRectangle(left, top, width, height, screen ? screen->virtualGeometry() : QRect());
+    HostLeft = r.left;
+    HostTop = r.top;
+    HostWidth = r.width;
+    HostHeight = r.height;
+}
+
+void TFormTavimor::ReportOpenFailureToHost()
+{
+    SendToHost(ReportEvent, EventOpenFailed);
+}
+
+void TFormTavimor::CheckHostAlive()
+{
+    // An embedded copy holds the single-instance lock; once its host is gone, nobody
+    // drives it and it would swallow every later start.
+    if (PluginMode && HostWindow != 0 && !Platform().host->isWindow(HostWindow))
+        Exit1Click();
+}
+
 void TFormTavimor::SendToHost(int code, qint64 value)
 {
     if (!PluginMode || HostWindow == 0)
@@ -78,6 +112,8 @@ void TFormTavimor::InstallPluginAppMessage()
     qApp->installEventFilter(new PluginMessageHook(this));
     HostChannel* host = Platform().host;
     connect(host, &HostChannel::frameArrived, this, &TFormTavimor::HostFrameArrived, Qt::UniqueConnection);
+    if (findChildren<QTimer*>(QStringLiteral("HostWatchTimer"), Qt::FindDirectChildrenOnly).isEmpty())
+        makeTimer("HostWatchTimer", HostWatchMs, &TFormTavimor::CheckHostAlive)->start();
     // Only a window of this display can be a host: its id names the host's socket and
     // owns the video window.
     if (!host->isWindow(HostWindow)) {
@@ -192,10 +228,10 @@ void TFormTavimor::WMRemoteControl(qint64 code, qint64 value)
             FormControlPanel->SetVolume(int(std::clamp<qint64>(value, -100, 0)), 1);
         return;
     case Visible: HostVisible = value != 0; break;
-    case Left: HostLeft = clampToInt(value); break;
-    case Top: HostTop = clampToInt(value); break;
-    case Width: HostWidth = clampToInt(value); break;
-    case Height: HostHeight = clampToInt(value); break;
+    case Left: SetHostRectangle(value, HostTop, HostWidth, HostHeight); break;
+    case Top: SetHostRectangle(HostLeft, value, HostWidth, HostHeight); break;
+    case Width: SetHostRectangle(HostLeft, HostTop, value, HostHeight); break;
+    case Height: SetHostRectangle(HostLeft, HostTop, HostWidth, value); break;
     default: return;
     }
     LayoutVideoWindow(false);

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QTimer>
@@ -25,11 +26,10 @@ bool TFormTavimor::HandOverToRunningInstance()
 {
     InstanceChannel* channel = Platform().instances;
     connect(channel, &InstanceChannel::copyData, this, &TFormTavimor::WMCopyData, Qt::UniqueConnection);
-    if (channel->claim())
-        return false;
-    // Another copy holds the lock. When it does not answer (it hangs or is not ours),
+    // The running copy has a working folder of its own: relative paths are made whole
+    // here. When a copy holds the lock but does not answer (it hangs or is not ours),
     // this copy starts on its own without listening.
-    if (!channel->handOver(CommandLine().mid(1)))
+    if (channel->start(AbsoluteArguments(CommandLine().mid(1), QDir::currentPath())) != InstanceStart::HandedOver)
         return false;
     HandOverDone = true;
     return true;
@@ -63,7 +63,9 @@ void TFormTavimor::ProcessArguments(const QStringList& args)
         if (QFileInfo(full).isDir() || readable(full, std::numeric_limits<qint64>::max()))
             playlist << full;
     }
-    if (!unopened.isEmpty())
+    if (!unopened.isEmpty() && PluginMode)
+        ReportOpenFailureToHost(); // an embedded copy shows no box: the host hears of it
+    else if (!unopened.isEmpty())
         AppInfo->MessageBox(UnopenedFilesMessage(unopened, Ini.LanguageFile), LangStr[LangId::CaptionError],
                             MsgBox::IconError);
 
@@ -114,12 +116,44 @@ void TFormTavimor::WMDropFiles(const QStringList& paths)
 
 void TFormTavimor::WMCopyData(qint64, qint64 tag, const QByteArray& payload)
 {
-    // A second message that arrives while one is handled (through a dialog's own event
-    // loop) is not taken.
+    if (tag != InstanceMessage::HostFilesTag && tag != InstanceMessage::HandOverTag)
+        return;
+    if (StartDone && RefusedForDialog())
+        return;
+    // Files that arrive during the start, or while earlier ones are being opened (a file
+    // manager opening several files at once), wait for their turn.
+    QueuedHandOvers.append({tag, payload});
+    if (StartDone)
+        RunQueuedHandOvers();
+}
+
+void TFormTavimor::RunQueuedHandOvers()
+{
+    // One list at a time: opening one runs event loops in which the next may arrive.
     if (CopyDataBusy)
         return;
     CopyDataBusy = true;
     const auto done = qScopeGuard([this] { CopyDataBusy = false; });
+    while (!QueuedHandOvers.isEmpty()) {
+        const auto [tag, payload] = QueuedHandOvers.takeFirst();
+        TakeCopyData(tag, payload);
+    }
+}
+
+bool TFormTavimor::RefusedForDialog()
+{
+    if (AppInfo->ModalCount == 0)
+        return false;
+    // A dialog is open: the files are not taken, the user hears why.
+    PlayerEnter();
+    QApplication::beep();
+    return true;
+}
+
+void TFormTavimor::TakeCopyData(qint64 tag, const QByteArray& payload)
+{
+    if (RefusedForDialog())
+        return;
 
     if (tag == InstanceMessage::HostFilesTag) {
         QByteArray text = payload.left(payload.indexOf('\0') < 0 ? payload.size() : payload.indexOf('\0'));
@@ -130,19 +164,7 @@ void TFormTavimor::WMCopyData(qint64, qint64 tag, const QByteArray& payload)
         ProcessArguments(SplitHandOverArguments(text));
         return;
     }
-    if (tag != InstanceMessage::HandOverTag)
-        return;
-    const QStringList list = SplitHandOverArguments(payload);
-    if (!StartDone) {
-        QueuedHandOvers << list;
-        return;
-    }
-    if (AppInfo->ModalCount > 0) {
-        // A dialog is open: the arguments are not taken, the user hears why.
-        PlayerEnter();
-        QApplication::beep();
-        return;
-    }
+    const QStringList list = DecodeArgumentList(payload);
     AppRestore();
     if (!isMinimized())
         Platform().windows->activate(this);
@@ -158,14 +180,6 @@ void TFormTavimor::WMCopyData(qint64, qint64 tag, const QByteArray& payload)
     Movie.OpenedFromCommandLine = true;
     if (Ini.AutoFullScreen && isMovieLoaded())
         StartAutoFullScreenTimer();
-}
-
-void TFormTavimor::RunQueuedHandOvers()
-{
-    while (!QueuedHandOvers.isEmpty()) {
-        const QStringList list = QueuedHandOvers.takeFirst();
-        WMCopyData(InstanceMessage::CopyDataSender, InstanceMessage::HandOverTag, JoinHandOverArguments(list));
-    }
 }
 
 void TFormTavimor::StartAutoFullScreenTimer()

@@ -15,6 +15,7 @@
 #include "platform/services.h"
 #include "playback/formcontrolpanel.h"
 #include "playback/formmessage.h"
+#include "playback/mediaplayernew.h"
 #include "settings/poweractions.h"
 #include "settings/settingsio.h"
 #include "settings/tappinfo.h"
@@ -165,6 +166,9 @@ void TFormTavimor::ShutDownAfterMovie()
     const bool yes = dialog->exec() == TFormShutDown::Yes;
     delete dialog;
     if (yes) {
+        // The movie stays where minimising stopped it.
+        if (isMovieLoaded() && PausedByMinimize)
+            Player->Pause();
         Timer->stop();
         CrashResumeEntry::current().remove();
         Ini.wasFullScreen = false;

@@ -87,7 +87,7 @@ const QString PlaylistTypeName = QStringLiteral("Tavimor playlist (lzp)");
 
 std::optional<HostArguments> ReadHostArguments(const QStringList& args)
 {
-    if (args.size() < 3)
+    if (args.size() < 2)
         return std::nullopt;
     HostArguments host;
     host.pluginMode = args[1] == QLatin1String("--plugin");
@@ -150,10 +150,7 @@ void TFormTavimor::FormCreate()
         HostWindow = host->window;
         PluginMode = host->pluginMode;
         AppInfo->PluginMode = PluginMode;
-        HostLeft = host->left;
-        HostTop = host->top;
-        HostWidth = host->width;
-        HostHeight = host->height;
+        SetHostRectangle(host->left, host->top, host->width, host->height);
         HostVisible = host->visible;
     }
     if (PluginMode) {

@@ -35,9 +35,14 @@ QString packagePath(const QString& extension)
     return mimeDir() + QStringLiteral("/packages/tavimor-") + extension.toLower() + QStringLiteral(".xml");
 }
 
+QString entryPath(const QString& desktopId)
+{
+    return dataHome() + QStringLiteral("/applications/") + desktopId;
+}
+
 QString desktopPath(const QString& extension)
 {
-    return dataHome() + QStringLiteral("/applications/") + XdgFileTypeRegistry::desktopIdFor(extension);
+    return entryPath(XdgFileTypeRegistry::desktopIdFor(extension));
 }
 
 
@@ -73,6 +78,13 @@ QString defaultApplication(const QString& mimeType)
 {
     const IniFile apps(defaultsList());
     return apps.readString(DefaultsSection, mimeType).section(u';', 0, 0).trimmed();
+}
+
+// Whether the desktop entry is one of ours (one per extension; extensions that share a
+// type share its default too).
+bool ourEntry(const QString& desktopId)
+{
+    return desktopId.startsWith(QStringLiteral("tavimor-")) && desktopId.endsWith(QStringLiteral(".desktop"));
 }
 
 bool ownType(const QString& mimeType)
@@ -158,11 +170,15 @@ bool XdgFileTypeRegistry::isRegistered(const QString& extension, const QString& 
 {
     if (!IsUsableExtension(extension))
         return false;
-    // Only the desktop entry names the program; the package text does not depend on it.
+    // The type opens with the program when its default is an entry of ours that runs the
+    // program, whichever extension of the type made it; the package text does not depend
+    // on the program.
     const QString exec = execLine(programPath);
-    if (exec.isEmpty() || IniFile(desktopPath(extension)).readString(EntrySection, QStringLiteral("Exec")) != exec)
-        return false;
     const QString type = typeOfExtension(extension);
+    const QString entry = defaultApplication(type);
+    if (exec.isEmpty() || !ourEntry(entry) ||
+        IniFile(entryPath(entry)).readString(EntrySection, QStringLiteral("Exec")) != exec)
+        return false;
     if (ownType(type)) {
         QString package;
         TextFormat format;
@@ -170,11 +186,33 @@ bool XdgFileTypeRegistry::isRegistered(const QString& extension, const QString& 
             !package.contains(QStringLiteral("type=\"%1\"").arg(type)))
             return false;
     }
-    return defaultApplication(type) == desktopIdFor(extension);
+    return true;
 }
 
 bool XdgFileTypeRegistry::registerType(const QString& extension, const QString& description,
                                        const QString& programPath)
+{
+    bool packageWritten = false;
+    bool ok = writeRegistration(extension, description, programPath, packageWritten);
+    if (packageWritten)
+        ok = runTool(QStringLiteral("update-mime-database"), {mimeDir()}) && ok;
+    return ok;
+}
+
+bool XdgFileTypeRegistry::registerTypes(const QStringList& extensions, const QString& descriptionPrefix,
+                                        const QString& programPath)
+{
+    bool packageWritten = false;
+    bool ok = true;
+    for (const QString& extension : extensions)
+        ok = writeRegistration(extension, descriptionPrefix + extension, programPath, packageWritten) && ok;
+    if (packageWritten)
+        ok = runTool(QStringLiteral("update-mime-database"), {mimeDir()}) && ok;
+    return ok;
+}
+
+bool XdgFileTypeRegistry::writeRegistration(const QString& extension, const QString& description,
+                                            const QString& programPath, bool& packageWritten)
 {
     const QString exec = execLine(programPath);
     if (!IsUsableExtension(extension) || exec.isEmpty())
@@ -184,15 +222,15 @@ bool XdgFileTypeRegistry::registerType(const QString& extension, const QString& 
     if (ownType(type)) {
         const QString package = mimePackageText(extension, description);
         if (!fileHolds(packagePath(extension), package)) {
-            ok = writeUnixText(packagePath(extension), package) &&
-                 runTool(QStringLiteral("update-mime-database"), {mimeDir()});
+            ok = writeUnixText(packagePath(extension), package);
+            packageWritten = true;
         }
     }
     // The default before ours is kept across registrations, so a second one does not
     // remember ourselves.
     QString previous = defaultApplication(type);
-    if (previous == desktopIdFor(extension))
-        previous = IniFile(desktopPath(extension)).readString(EntrySection, PreviousKey);
+    if (ourEntry(previous))
+        previous = IniFile(entryPath(previous)).readString(EntrySection, PreviousKey);
     IniFile desktop;
     TextFormat format = TextFormat::newText();
     format.crlf = false;
@@ -218,8 +256,10 @@ bool XdgFileTypeRegistry::unregisterType(const QString& extension)
     const QString type = typeOfExtension(extension);
     const QString entry = desktopPath(extension);
     bool ok = true;
-    if (defaultApplication(type) == desktopIdFor(extension)) {
-        const QString previous = IniFile(entry).readString(EntrySection, PreviousKey);
+    // The type goes back to its default before ours, also when another extension of the
+    // type made our entry its default.
+    if (const QString current = defaultApplication(type); ourEntry(current)) {
+        const QString previous = IniFile(entryPath(current)).readString(EntrySection, PreviousKey);
         ok = previous.isEmpty() ? dropDefaultApplication(type) : setDefaultApplication(previous, type);
     }
     if (QFileInfo::exists(entry))

@@ -22,6 +22,16 @@ public:
     // Gives the type back to the application that opened it before; true when nothing of
     // ours is left for it.
     virtual bool unregisterType(const QString& extension) = 0;
+    // registerType for many extensions, each described as `descriptionPrefix` and the
+    // extension; the desktop's databases are brought up to date once.
+    virtual bool registerTypes(const QStringList& extensions, const QString& descriptionPrefix,
+                               const QString& programPath)
+    {
+        bool ok = true;
+        for (const QString& extension : extensions)
+            ok = registerType(extension, descriptionPrefix + extension, programPath) && ok;
+        return ok;
+    }
 };
 
 // Longest extension that becomes a file type, without its dot.
@@ -39,6 +49,8 @@ public:
     bool isRegistered(const QString& extension, const QString& programPath) const override;
     bool registerType(const QString& extension, const QString& description, const QString& programPath) override;
     bool unregisterType(const QString& extension) override;
+    bool registerTypes(const QStringList& extensions, const QString& descriptionPrefix,
+                       const QString& programPath) override;
 
     // Names the program gives a type in the databases.
     static QString mimeTypeFor(const QString& extension);
@@ -50,6 +62,12 @@ public:
     // The Exec line of the desktop entry that opens files with the program; empty for a
     // path that a desktop entry cannot carry.
     static QString execLine(const QString& programPath);
+
+private:
+    // Writes the package (when the type is ours) and the desktop entry and sets the
+    // default; `packageWritten` tells that the MIME database needs an update.
+    static bool writeRegistration(const QString& extension, const QString& description, const QString& programPath,
+                                  bool& packageWritten);
 };
 
 // Remembers registrations in memory.

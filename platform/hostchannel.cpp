@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QLocalSocket>
+#include <QEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -131,12 +132,36 @@ void LocalHostChannel::setOwner(QWidget* window, qint64 host)
         m_owner = QWindow::fromWinId(WId(host));
         m_ownerId = host;
     }
-    const xcb_window_t id = xcb_window_t(window->winId()); // makes the native window
-    if (QWindow* handle = window->windowHandle(); handle && handle->transientParent() != m_owner)
+    if (m_owned != window) {
+        if (m_owned)
+            m_owned->removeEventFilter(this);
+        m_owned = window;
+        window->installEventFilter(this);
+    }
+    window->winId(); // makes the native window
+    applyOwner();
+}
+
+bool LocalHostChannel::eventFilter(QObject* watched, QEvent* event)
+{
+    // A new native window of the owned widget has no owner yet.
+    if (watched == m_owned && (event->type() == QEvent::WinIdChange || event->type() == QEvent::Show))
+        applyOwner();
+    return HostChannel::eventFilter(watched, event);
+}
+
+void LocalHostChannel::applyOwner()
+{
+    if (!m_owned || !m_owned->isWindow() || !m_owned->internalWinId() || m_ownerId == 0)
+        return;
+    const xcb_window_t id = xcb_window_t(m_owned->internalWinId());
+    if (QWindow* handle = m_owned->windowHandle(); handle && m_owner && handle->transientParent() != m_owner)
         handle->setTransientParent(m_owner);
     // Qt writes the owner when it shows the window; a shown window gets it now.
-    const xcb_window_t owner = xcb_window_t(host);
+    const xcb_window_t owner = xcb_window_t(m_ownerId);
     xcb_connection_t* connection = xcbConnection();
+    if (!connection)
+        return;
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1,
                         &owner);
     xcb_flush(connection);

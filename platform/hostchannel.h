@@ -31,7 +31,8 @@ public:
     virtual void connectTo(qint64 window) = 0;
     // Queues a frame for the host; never waits.
     virtual void send(const InstanceFrame& frame) = 0;
-    // Makes the host window the owner of the top-level `window`.
+    // Makes the host window the owner of the top-level `window`, also of every native
+    // window the widget gets later (Qt makes a new one when the picture's surface comes).
     virtual void setOwner(QWidget* window, qint64 host) = 0;
 
 signals:
@@ -52,9 +53,13 @@ public:
     void send(const InstanceFrame& frame) override;
     void setOwner(QWidget* window, qint64 host) override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void linked();
     void readFrames();
+    void applyOwner();
 
     QLocalSocket* m_socket = nullptr;
     bool m_linked = false;
@@ -62,6 +67,7 @@ private:
     QByteArray m_buffer;
     QPointer<QWindow> m_owner;
     qint64 m_ownerId = 0;
+    QPointer<QWidget> m_owned; // the window the host owns
 };
 
 // Records what the program sends and owns; deliver() plays a frame from the host.

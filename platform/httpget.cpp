@@ -43,29 +43,65 @@ bool HttpGet::start(const QUrl& url, const QString& filePath)
             return false;
         }
     }
+    received_ = 0;
+    tooLarge_ = false;
     QNetworkRequest request(url);
     request.setTransferTimeout(timeoutMs_);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // Each redirect is checked: only on the host first asked, never to a less safe scheme.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setMaximumRedirectsAllowed(5);
     QNetworkReply* reply = manager_->get(request);
     reply_ = reply;
+    connect(reply, &QNetworkReply::redirected, this, [reply, url](const QUrl& target) {
+        if (SameServiceRedirect(url, target))
+            emit reply->redirectAllowed();
+        else
+            reply->abort();
+    });
     connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
-        if (reply != reply_)
-            return;
-        const QByteArray chunk = reply->readAll();
-        if (file_) {
-            if (file_->write(chunk) != chunk.size())
-                reply->abort();
-        } else {
-            body_ += chunk;
-        }
+        if (reply == reply_)
+            take(reply);
     });
     connect(reply, &QNetworkReply::downloadProgress, this, [this, reply](qint64 received, qint64 total) {
-        if (reply == reply_)
-            emit progress(received, total > 0 ? total : -1);
+        if (reply != reply_)
+            return;
+        if (total > maxBytes_) { // announced too large: not even begun
+            tooLarge_ = true;
+            reply->abort();
+            return;
+        }
+        emit progress(received, total > 0 ? total : -1);
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { finish(reply); });
     return true;
+}
+
+bool SameServiceRedirect(const QUrl& from, const QUrl& to)
+{
+    const QUrl target = from.resolved(to);
+    const QString scheme = target.scheme().toLower();
+    return IsWebAddress(target) && target.host().compare(from.host(), Qt::CaseInsensitive) == 0 &&
+           !(from.scheme().toLower() == QStringLiteral("https") && scheme != QStringLiteral("https"));
+}
+
+void HttpGet::take(QNetworkReply* reply)
+{
+    if (tooLarge_)
+        return;
+    const QByteArray chunk = reply->readAll();
+    received_ += chunk.size();
+    if (received_ > maxBytes_) {
+        tooLarge_ = true;
+        body_ = QByteArray(); // what came is given back at once
+        reply->abort();
+        return;
+    }
+    if (file_) {
+        if (file_->write(chunk) != chunk.size())
+            reply->abort();
+    } else {
+        body_ += chunk;
+    }
 }
 
 void HttpGet::abort()
@@ -82,13 +118,11 @@ void HttpGet::finish(QNetworkReply* reply)
     reply_ = nullptr;
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     bool ok = reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
-    if (ok) {
-        const QByteArray rest = reply->readAll();
-        if (file_)
-            ok = file_->write(rest) == rest.size();
-        else
-            body_ += rest;
-    }
+    if (ok)
+        take(reply);
+    ok = ok && !tooLarge_;
+    if (tooLarge_)
+        body_ = QByteArray();
     if (file_) {
         if (ok)
             ok = file_->commit();

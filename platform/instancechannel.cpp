@@ -2,6 +2,7 @@
 // the local socket.
 #include "platform/instancechannel.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -9,8 +10,8 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
-#include <QPointer>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -19,8 +20,11 @@
 namespace {
 
 constexpr int HeaderSize = 4 + 8 + 8 + 4;
-// How long a starting copy waits for the running copy's answer.
+// How long a starting copy waits for the running copy's answer; its thread of the
+// channel answers at once.
 constexpr int AnswerWaitMs = 500;
+// The pause between two tries of a starting copy.
+constexpr int RetryPauseMs = 50;
 
 QString lockPath(const QString& folder)
 {
@@ -97,6 +101,39 @@ QStringList SplitHandOverArguments(const QByteArray& payload)
     return list;
 }
 
+QByteArray EncodeArgumentList(const QStringList& args)
+{
+    QByteArray bytes;
+    for (const QString& arg : args)
+        bytes += arg.toUtf8() + '\0';
+    return bytes;
+}
+
+QStringList DecodeArgumentList(const QByteArray& payload)
+{
+    QStringList list;
+    for (const QByteArray& part : payload.split('\0'))
+        list << QString::fromUtf8(part);
+    list.removeLast(); // the rest after the last zero byte (empty when the list is whole)
+    return list;
+}
+
+InstanceStart InstanceChannel::start(const QStringList& args, int waitMs)
+{
+    const QDeadlineTimer deadline(waitMs);
+    for (;;) {
+        if (claim())
+            return InstanceStart::Claimed;
+        if (handOver(args))
+            return InstanceStart::HandedOver;
+        // The copy that holds the lock may not listen yet, or it is ending and lets the
+        // lock go: try again for a while.
+        if (!lockHeldElsewhere() || deadline.hasExpired())
+            return InstanceStart::Alone;
+        QThread::msleep(RetryPauseMs);
+    }
+}
+
 bool PeerHasUser(int fd, uid_t uid)
 {
     struct ucred credentials {};
@@ -112,6 +149,63 @@ QString ProgramRuntimeFolder()
     return runtime.isEmpty() ? QString() : runtime + QStringLiteral("/tavimor");
 }
 
+// The running copy's end of the channel, on the channel's own thread.
+class InstanceServer final : public QObject {
+    Q_OBJECT
+public:
+    bool listen(const QString& path)
+    {
+        m_server = new QLocalServer(this);
+        m_server->setSocketOptions(QLocalServer::UserAccessOption);
+        if (!m_server->listen(path))
+            return false;
+        connect(m_server, &QLocalServer::newConnection, this, &InstanceServer::acceptPeers);
+        return true;
+    }
+
+signals:
+    void copyData(qint64 wParam, qint64 tag, const QByteArray& payload);
+
+private:
+    void acceptPeers()
+    {
+        while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            if (!PeerHasUser(int(socket->socketDescriptor()), geteuid())) {
+                socket->abort();
+                continue;
+            }
+            auto buffer = std::make_shared<QByteArray>();
+            connect(socket, &QLocalSocket::readyRead, this, [this, socket, buffer] { readFrames(socket, *buffer); });
+        }
+    }
+
+    void readFrames(QLocalSocket* peer, QByteArray& pending)
+    {
+        pending += peer->readAll();
+        InstanceFrame frame;
+        for (;;) {
+            const FrameRead read = TakeFrame(pending, frame);
+            if (read == FrameRead::Bad) {
+                pending.clear();
+                peer->abort();
+                return;
+            }
+            if (read == FrameRead::Incomplete)
+                return;
+            if (frame.message == InstanceMessage::Handshake && frame.wParam == InstanceMessage::Request) {
+                peer->write(
+                    EncodeFrame({InstanceMessage::Handshake, InstanceMessage::Answer, qint64(::getpid()), QByteArray()}));
+                peer->flush();
+            } else if (frame.message == InstanceMessage::CopyData) {
+                emit copyData(frame.wParam, frame.lParam, frame.payload); // queued to the window's thread
+            }
+        }
+    }
+
+    QLocalServer* m_server = nullptr;
+};
+
 LocalInstanceChannel::LocalInstanceChannel(const QString& folder)
     : m_folder(folder)
 {
@@ -119,7 +213,22 @@ LocalInstanceChannel::LocalInstanceChannel(const QString& folder)
         m_folder = ProgramRuntimeFolder();
 }
 
-LocalInstanceChannel::~LocalInstanceChannel() = default;
+LocalInstanceChannel::~LocalInstanceChannel()
+{
+    stopServer();
+}
+
+void LocalInstanceChannel::stopServer()
+{
+    if (!m_thread)
+        return;
+    m_thread->quit();
+    m_thread->wait();
+    delete m_thread;
+    m_thread = nullptr;
+    m_server = nullptr; // deleted with its thread's end
+    m_lock.reset();
+}
 
 bool LocalInstanceChannel::ensureFolder()
 {
@@ -138,62 +247,42 @@ bool LocalInstanceChannel::ensureFolder()
 
 bool LocalInstanceChannel::claim()
 {
+    if (m_thread)
+        return true;
+    m_lockHeldElsewhere = false;
     if (!ensureFolder())
         return false;
-    m_lock = std::make_unique<QLockFile>(lockPath(m_folder));
-    m_lock->setStaleLockTime(0); // a lock is stale only when its process is gone
-    if (!m_lock->tryLock(0)) {
-        m_lock.reset();
+    auto lock = std::make_unique<QLockFile>(lockPath(m_folder));
+    lock->setStaleLockTime(0); // a lock is stale only when its process is gone
+    m_lockHeldElsewhere = false;
+    if (!lock->tryLock(0)) {
+        m_lockHeldElsewhere = lock->error() == QLockFile::LockFailedError;
         return false;
     }
-    QLocalServer::removeServer(socketPath(m_folder));
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_server->listen(socketPath(m_folder))) {
-        delete m_server;
-        m_server = nullptr;
+    const QString path = socketPath(m_folder);
+    QLocalServer::removeServer(path);
+    auto* thread = new QThread;
+    thread->setObjectName(QStringLiteral("InstanceChannel"));
+    auto* server = new InstanceServer;
+    server->moveToThread(thread);
+    connect(thread, &QThread::finished, server, &QObject::deleteLater);
+    connect(server, &InstanceServer::copyData, this, &InstanceChannel::copyData);
+    thread->start();
+    bool listening = false;
+    QMetaObject::invokeMethod(server, [server, path] { return server->listen(path); }, Qt::BlockingQueuedConnection,
+                              &listening);
+    m_thread = thread;
+    m_server = server;
+    m_lock = std::move(lock);
+    if (!listening) {
+        stopServer();
         return false;
     }
-    connect(m_server, &QLocalServer::newConnection, this, &LocalInstanceChannel::acceptPeers);
+    // A copy that ends lets the next start become the running copy at once.
+    if (QCoreApplication::instance())
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &LocalInstanceChannel::stopServer,
+                Qt::UniqueConnection);
     return true;
-}
-
-void LocalInstanceChannel::acceptPeers()
-{
-    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        if (!PeerHasUser(int(socket->socketDescriptor()), geteuid())) {
-            socket->abort();
-            continue;
-        }
-        auto buffer = std::make_shared<QByteArray>();
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket, buffer] {
-            const QPointer<QLocalSocket> peer(socket);
-            const std::shared_ptr<QByteArray> pending = buffer;
-            *pending += peer->readAll();
-            InstanceFrame frame;
-            for (;;) {
-                const FrameRead read = TakeFrame(*pending, frame);
-                if (read == FrameRead::Bad) {
-                    peer->abort();
-                    return;
-                }
-                if (read == FrameRead::Incomplete)
-                    return;
-                if (frame.message == InstanceMessage::Handshake && frame.wParam == InstanceMessage::Request) {
-                    peer->write(EncodeFrame(
-                        {InstanceMessage::Handshake, InstanceMessage::Answer, qint64(::getpid()), QByteArray()}));
-                    peer->flush();
-                } else if (frame.message == InstanceMessage::CopyData) {
-                    // Opening what the frame names runs an event loop, in which the peer
-                    // may go and its socket be deleted: the frame is handled after this
-                    // signal of the socket is over.
-                    QMetaObject::invokeMethod(this, [this, frame] { emit copyData(frame.wParam, frame.lParam, frame.payload); },
-                                              Qt::QueuedConnection);
-                }
-            }
-        });
-    }
 }
 
 bool LocalInstanceChannel::handOver(const QStringList& args)
@@ -214,10 +303,12 @@ bool LocalInstanceChannel::handOver(const QStringList& args)
         answer.message != InstanceMessage::Handshake || answer.wParam != InstanceMessage::Answer)
         return false;
     socket.write(EncodeFrame({InstanceMessage::CopyData, InstanceMessage::CopyDataSender, InstanceMessage::HandOverTag,
-                              JoinHandOverArguments(args)}));
+                              EncodeArgumentList(args)}));
     socket.flush();
     while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(AnswerWaitMs)) {
     }
     socket.disconnectFromServer();
     return true;
 }
+
+#include "instancechannel.moc"

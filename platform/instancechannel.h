@@ -42,11 +42,18 @@ enum class FrameRead { Complete, Incomplete, Bad };
 // Takes the first whole frame off the front of `buffer`.
 FrameRead TakeFrame(QByteArray& buffer, InstanceFrame& frame);
 
-// The hand-over text: every argument followed by "*".
+// The host's file list: every argument followed by "*".
 QByteArray JoinHandOverArguments(const QStringList& args);
-// The arguments of a payload: the text ends at its first zero byte; every part before a
-// "*" is one entry (empty ones too), a rest after the last "*" is dropped.
+// The arguments of a host's file list: the text ends at its first zero byte; every part
+// before a "*" is one entry (empty ones too), a rest after the last "*" is dropped.
 QStringList SplitHandOverArguments(const QByteArray& payload);
+
+// The arguments a starting copy hands over: every argument followed by a zero byte, the
+// one byte no file name and no argument can hold, so any path arrives whole.
+QByteArray EncodeArgumentList(const QStringList& args);
+// The arguments of a hand-over: every part before a zero byte; a rest after the last one
+// is dropped.
+QStringList DecodeArgumentList(const QByteArray& payload);
 
 // Whether the process at the other end of the connected local socket `fd` runs under
 // the user id `uid` (the kernel's peer credentials). False when they cannot be read.
@@ -57,22 +64,44 @@ bool PeerHasUser(int fd, uid_t uid);
 // no runtime folder.
 QString ProgramRuntimeFolder();
 
+enum class InstanceStart {
+    Claimed,    // this copy is the running one and listens for others
+    HandedOver, // a running copy took the arguments; this copy ends
+    Alone,      // no running copy answered in time: this copy runs without listening
+};
+
 class InstanceChannel : public QObject {
     Q_OBJECT
 public:
+    // How long a starting copy keeps trying to reach a running copy that holds the lock
+    // (it may be between taking the lock and listening).
+    static constexpr int StartWaitMs = 5000;
+
+    // Becomes the running copy or hands `args` over to the one that runs. Copies started
+    // at the same moment end as one running copy that receives every other one's
+    // arguments.
+    InstanceStart start(const QStringList& args, int waitMs = StartWaitMs);
+
     // Tries to become the one running copy; true when this copy now listens for others.
     virtual bool claim() = 0;
     // Hands `args` to the running copy: true when it answered, and the copy may end.
     virtual bool handOver(const QStringList& args) = 0;
+    // Whether the last claim failed because another living copy holds the lock (and so
+    // may answer in a moment); false when the channel cannot be used at all.
+    virtual bool lockHeldElsewhere() const = 0;
 
 signals:
     // A copy-data frame from an accepted peer: its data tag and payload.
     void copyData(qint64 wParam, qint64 tag, const QByteArray& payload);
 };
 
-class QLocalServer;
 class QLockFile;
+class QThread;
+class InstanceServer;
 
+// The running copy answers other copies on a thread of its own, so a starting copy gets
+// its answer at once even while the window's thread is busy; the arguments reach the
+// window's thread as copyData.
 class LocalInstanceChannel final : public InstanceChannel {
     Q_OBJECT
 public:
@@ -81,14 +110,17 @@ public:
     ~LocalInstanceChannel() override;
     bool claim() override;
     bool handOver(const QStringList& args) override;
+    bool lockHeldElsewhere() const override { return m_lockHeldElsewhere; }
 
 private:
-    void acceptPeers();
     bool ensureFolder();
+    void stopServer();
 
     QString m_folder;
     std::unique_ptr<QLockFile> m_lock;
-    QLocalServer* m_server = nullptr;
+    QThread* m_thread = nullptr;
+    InstanceServer* m_server = nullptr;
+    bool m_lockHeldElsewhere = false;
 };
 
 // Records hand-overs; deliver() plays a frame from another copy.
@@ -101,7 +133,12 @@ public:
         handedOver << args;
         return runningCopyAnswers;
     }
-    void deliver(qint64 tag, const QStringList& args) { emit copyData(InstanceMessage::CopyDataSender, tag, JoinHandOverArguments(args)); }
+    bool lockHeldElsewhere() const override { return false; }
+    void deliver(qint64 tag, const QStringList& args)
+    {
+        emit copyData(InstanceMessage::CopyDataSender, tag,
+                      tag == InstanceMessage::HandOverTag ? EncodeArgumentList(args) : JoinHandOverArguments(args));
+    }
 
     bool claimable = true;
     bool runningCopyAnswers = false;

@@ -2,6 +2,7 @@
 
 #include "language/applylanguage.h"
 #include "language/langstr.h"
+#include "mainwindow/backgroundwork.h"
 #include "platform/archiveunpacker.h"
 #include "platform/core/textfile.h"
 #include "platform/httpget.h"
@@ -241,6 +242,11 @@ void TFormSubtitlesSearch::buildControls()
     NMHTTPTitles = named(new HttpGet(this), "NMHTTPTitles");
     NMHTTPSubs = named(new HttpGet(this), "NMHTTPSubs");
     NMHTTPDownload = named(new HttpGet(this), "NMHTTPDownload");
+    // A list of titles or subtitles is a few kilobytes; an archive may be as large as
+    // the unpacker takes.
+    NMHTTPTitles->setMaxBytes(ReplyMaxBytes);
+    NMHTTPSubs->setMaxBytes(ReplyMaxBytes);
+    NMHTTPDownload->setMaxBytes(UnpackLimits().maxTotalBytes);
 
     connect(ComboBoxTitle, &QComboBox::editTextChanged, this, &TFormSubtitlesSearch::EditTitleChange);
     connect(ComboBoxTitle->lineEdit(), &QLineEdit::returnPressed, this, [this] {
@@ -303,6 +309,7 @@ void TFormSubtitlesSearch::LoadMessages(const IniFile& language)
     read(TSMessages.badAddress, "MsgBadAddress");
     read(TSMessages.noDestDir, "MsgNoDestDir");
     read(TSMessages.badArchive, "MsgBadArchive");
+    read(TSMessages.tooLarge, "MsgTooLarge");
 }
 
 void TFormSubtitlesSearch::SetMovieInfo(const QString& fps, const QString& resolution, const QString& cds,
@@ -529,9 +536,17 @@ void TFormSubtitlesSearch::titlesSucceeded()
         QApplication::beep();
 }
 
+void TFormSubtitlesSearch::failedStatus(const QString& activity, const HttpGet* client)
+{
+    if (client->tooLarge())
+        showStatus(activity, TSMessages.stateError, TSMessages.tooLarge);
+    else
+        showStatus(activity, TSMessages.stateError);
+}
+
 void TFormSubtitlesSearch::titlesFailed()
 {
-    showStatus(TSMessages.titlesList, TSMessages.stateError);
+    failedStatus(TSMessages.titlesList, NMHTTPTitles);
     updateRequestControls();
 }
 
@@ -575,7 +590,7 @@ void TFormSubtitlesSearch::subsSucceeded()
 
 void TFormSubtitlesSearch::subsFailed()
 {
-    showStatus(TSMessages.subsList, TSMessages.stateError);
+    failedStatus(TSMessages.subsList, NMHTTPSubs);
     updateRequestControls();
 }
 
@@ -648,7 +663,7 @@ void TFormSubtitlesSearch::downloadProgress(qint64 received, qint64 total)
 
 void TFormSubtitlesSearch::downloadFailed()
 {
-    showStatus(TSMessages.downSubs, TSMessages.stateError);
+    failedStatus(TSMessages.downSubs, NMHTTPDownload);
     updateRequestControls();
 }
 
@@ -663,7 +678,13 @@ void TFormSubtitlesSearch::downloadSucceeded()
 void TFormSubtitlesSearch::unpackArchive()
 {
     showStatus(TSMessages.unpack);
-    const UnpackResult result = unpacker_->unpack(ArchivePath, QFileInfo(ArchivePath).absolutePath());
+    // The archive is checked and unpacked on a thread of its own; the window keeps
+    // painting meanwhile.
+    UnpackResult result;
+    const QString archive = ArchivePath;
+    ArchiveUnpacker* unpacker = unpacker_;
+    RunWhileWindowsPaint(
+        [&result, unpacker, archive] { result = unpacker->unpack(archive, QFileInfo(archive).absolutePath()); });
     if (!result.ok || result.files.isEmpty()) {
         // The archive stays for the user to look at.
         showStatus(TSMessages.unpack, TSMessages.stateError, TSMessages.badArchive);

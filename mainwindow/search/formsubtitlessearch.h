@@ -50,8 +50,11 @@ public:
         QString badAddress = QStringLiteral("adres nie należy do serwisu");
         QString noDestDir = QStringLiteral("katalog docelowy nie istnieje");
         QString badArchive = QStringLiteral("archiwum jest uszkodzone lub niebezpieczne");
+        QString tooLarge = QStringLiteral("odpowiedź jest za duża i została przerwana");
     };
     static inline const QString StatusSeparator = QStringLiteral("  -  ");
+    // The most bytes a reply of a list may have.
+    static constexpr qint64 ReplyMaxBytes = 4 << 20;
 
     TFormSubtitlesSearch(TAppInfo& appInfo, const SearchAddresses& addresses, QWidget* parent = nullptr);
     ~TFormSubtitlesSearch() override;
@@ -152,6 +155,8 @@ private:
     // A finished reply's rows into a list, the first selected; false when there are none.
     bool showReply(const QString& activity, QTreeWidget* list, const QList<ReplyRow>& rows);
     void showStatus(const QString& activity, const QString& outcome = QString(), const QString& reason = QString());
+    // The error status of a failed request, saying when the reply was too large.
+    void failedStatus(const QString& activity, const HttpGet* client);
     QStringList brekkoAddresses() const;
 
     void titlesSucceeded();

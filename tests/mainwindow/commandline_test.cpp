@@ -89,7 +89,7 @@ protected:
     }
     void handOver(const QStringList& args)
     {
-        form->WMCopyData(InstanceMessage::CopyDataSender, InstanceMessage::HandOverTag, JoinHandOverArguments(args));
+        form->WMCopyData(InstanceMessage::CopyDataSender, InstanceMessage::HandOverTag, EncodeArgumentList(args));
     }
     void answerBox(QMessageBox::StandardButton button, QStringList* texts = nullptr)
     {
@@ -115,16 +115,46 @@ TEST_F(HandOver, ArgumentsOpenTheSubtitles)
     EXPECT_TRUE(form->Movie.OpenedFromCommandLine);
 }
 
-TEST_F(HandOver, ArrivalsDuringTheStartWaitForIt)
+TEST(CommandLine, HandedOverPathsAreMadeAbsoluteWhereTheCopyStarted)
 {
-    form->StartDone = false;
-    handOver({first});
-    handOver({second});
-    EXPECT_EQ(shown(), "Napisy.txt");
-    form->StartDone = true;
-    form->RunQueuedHandOvers();
-    EXPECT_EQ(shown(), second); // both taken, in their order
-    EXPECT_TRUE(form->QueuedHandOvers.isEmpty());
+    const struct {
+        QStringList args;
+        QStringList handed;
+    } cases[] = {
+        {{u"film.avi"_s, u"../b/c*.srt"_s, u"/x/./y.avi"_s}, {u"/home/u/film.avi"_s, u"/home/b/c*.srt"_s, u"/x/y.avi"_s}},
+        {{u"--autoplay"_s, u"--STARTAT=5"_s, u"--other"_s, QString()}, {u"--autoplay"_s, u"--STARTAT=5"_s, u"/home/u/--other"_s, QString()}},
+        {{u"--plugin"_s, u"42"_s, u"10"_s}, {u"--plugin"_s, u"42"_s, u"10"_s}}, // a host's list, not paths
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AbsoluteArguments(c.args, u"/home/u"_s), c.handed) << c.args.join(u' ').toStdString();
+}
+
+TEST_F(HandOver, ArrivalsDuringTheStartOrAnotherOneWaitForIt)
+{
+    const struct {
+        const char* name;
+        bool* waiting;          // set while the lists arrive
+        bool second;            // the list handed over last opens the second file
+    } cases[] = {{"start", &form->StartDone, true}, {"busy", &form->CopyDataBusy, false}};
+    for (const auto& c : cases) {
+        const bool normal = *c.waiting;
+        *c.waiting = !normal;
+        handOver({c.second ? first : second});
+        handOver({c.second ? second : first});
+        EXPECT_EQ(form->QueuedHandOvers.size(), 2) << c.name;
+        EXPECT_NE(shown(), c.second ? second : first) << c.name;
+        *c.waiting = normal;
+        form->RunQueuedHandOvers();
+        EXPECT_EQ(shown(), c.second ? second : first) << c.name; // both taken, in their order
+        EXPECT_TRUE(form->QueuedHandOvers.isEmpty()) << c.name;
+    }
+}
+
+TEST_F(HandOver, APathWithAStarArrivesWhole)
+{
+    const QString starred = put("a*b.txt", "{1}{2}star\n");
+    handOver({starred});
+    EXPECT_EQ(shown(), starred);
 }
 
 TEST_F(HandOver, UnsavedTextIsAskedForFirst)
@@ -164,12 +194,14 @@ TEST_F(HandOver, HostListsAreNeverPathsOfACopyOfItsOwn)
     EXPECT_EQ(form->HostWindow, 0);
 }
 
-TEST_F(HandOver, OpenDialogDropsTheArguments)
+TEST_F(HandOver, OpenDialogDropsTheArgumentsAndTheHostsList)
 {
     AppInfo->ModalCount = 1;
     handOver({first});
+    form->WMCopyData(0, InstanceMessage::HostFilesTag, first.toUtf8());
     AppInfo->ModalCount = 0;
     EXPECT_EQ(shown(), "Napisy.txt");
+    EXPECT_TRUE(form->QueuedHandOvers.isEmpty()); // refused, not kept for later
 }
 
 TEST_F(HandOver, BadStartIsReportedAndTheRestGoesOn)

@@ -1,5 +1,5 @@
-// Two starts of the real program on an X server: the second hands its arguments to the
-// first and ends, and the first takes them: it names the file it cannot open in its
+// Two starts of the real program on an X server: the second hands its arguments (paths
+// relative to its own folder) to the first and ends, and the first takes them: it names the file it cannot open in its
 // error box and opens the subtitles.
 #include "support/tempdir.h"
 #include "support/waituntil.h"
@@ -20,7 +20,6 @@ TEST(HandOverX11, TheSecondStartHandsOverAndTheFirstOpensTheFiles)
     ASSERT_TRUE(home.isValid());
     const QString subtitles = home.filePath("film.txt");
     ASSERT_TRUE(TestFiles::writeBytes(subtitles, "{1}{50}handed over\r\n"));
-    const QString missing = home.filePath("missing.avi");
     // Not the first start, English, and the support window already put away for this build.
     ASSERT_TRUE(TestFiles::writeBytes(home.filePath(".config/tavimor/registry.ini"),
                                       "[Settings]\nFirstStart=0\nLanguageFile=english.slg\nLastTavimorVersion=" +
@@ -49,7 +48,8 @@ TEST(HandOverX11, TheSecondStartHandsOverAndTheFirstOpensTheFiles)
     QProcess second;
     second.setProcessEnvironment(env);
     second.setProcessChannelMode(QProcess::ForwardedChannels);
-    second.start(program, {subtitles, missing});
+    second.setWorkingDirectory(home.path()); // the paths are relative to the second start's folder
+    second.start(program, {QStringLiteral("film.txt"), QStringLiteral("missing.avi")});
     ASSERT_TRUE(second.waitForFinished(WaitMs)) << "the second copy did not end";
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QScreen>
 #include <QKeyEvent>
 #include <gtest/gtest.h>
 
@@ -138,6 +139,41 @@ TEST_F(HostLink, TheVideoWindowTakesTheHostsRectangleOwnedByTheHost)
     EXPECT_EQ(platform.host.owners.last().second, Host);
 }
 
+TEST_F(HostLink, TheRectangleIsKeptToTheScreens)
+{
+    const QRect screens = QGuiApplication::primaryScreen()->virtualGeometry();
+    const struct {
+        qint64 code, value;
+        QRect geometry;
+    } cases[] = {
+        {199922, INT_MAX, QRect(100, 50, screens.width(), 400)},
+        {199923, qint64(INT_MAX) + 1, QRect(100, 50, screens.width(), screens.height())},
+        {199920, INT_MIN, QRect(screens.x() - screens.width(), 50, screens.width(), screens.height())},
+        {199921, INT_MAX, QRect(screens.x() - screens.width(), screens.y() + screens.height(), screens.width(),
+                                screens.height())},
+        {199922, -5, QRect(screens.x() - screens.width(), screens.y() + screens.height(), 1, screens.height())},
+    };
+    for (const auto& c : cases) {
+        command(c.code, c.value);
+        EXPECT_EQ(FormMP->geometry(), c.geometry) << c.code << " " << c.value;
+    }
+}
+
+TEST_F(HostLink, AMissingFileOfTheHostsListIsReportedToIt)
+{
+    platform.host.deliver({74, 0, 199950, QByteArray("/no/such/film.avi*")});
+    EXPECT_EQ(reports(), (QList<std::pair<qint64, qint64>>{{199912, 50}}));
+}
+
+TEST_F(HostLink, TheProgramEndsWhenItsHostWindowIsGone)
+{
+    FormTavimor->CheckHostAlive();
+    EXPECT_FALSE(FormTavimor->Closing);
+    platform.host.windows.remove(Host);
+    FormTavimor->CheckHostAlive();
+    EXPECT_TRUE(FormTavimor->Closing);
+}
+
 TEST_F(HostLink, MessagesOfTheHostsRangeGoBackToIt)
 {
     const InstanceFrame relayed{199930, 7, 8, QByteArray()};
@@ -165,7 +201,7 @@ TEST_F(HostLink, ASecondStartRetargetsOnlyToAWindowOfTheDisplay)
     FormTavimor->RetargetHost(4242);
     EXPECT_EQ(FormTavimor->HostWindow, Host);
     EXPECT_TRUE(reports().isEmpty());
-    FormTavimor->WMCopyData(123458, 123456, JoinHandOverArguments({QStringLiteral("--plugin"),
+    FormTavimor->WMCopyData(123458, 123456, EncodeArgumentList({QStringLiteral("--plugin"),
                                                                    QString::number(Host + 1)}));
     EXPECT_EQ(FormTavimor->HostWindow, Host + 1);
     EXPECT_EQ(platform.host.connectedTo.last(), Host + 1);

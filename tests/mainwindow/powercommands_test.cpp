@@ -151,6 +151,20 @@ TEST_F(PowerOff, CountdownEitherWayLeavesAConsistentStateAndOnlyYesActs)
     }
 }
 
+TEST_F(PowerOff, YesPausesAMovieThatMinimisingHadPaused)
+{
+    for (const bool pausedByMinimize : {false, true}) {
+        ASSERT_TRUE(FormTavimor->OpenVideoFile(movie(u"film.avi"_s), false, false, false, false, 0));
+        player().Play();
+        FormTavimor->PausedByMinimize = pausedByMinimize;
+        countdown(true);
+        EXPECT_EQ(player().PlayState(), pausedByMinimize ? PlayerPlayState::Paused : PlayerPlayState::Playing)
+            << pausedByMinimize;
+        FormTavimor->PausedByMinimize = false;
+        FormTavimor->Timer->stop();
+    }
+}
+
 TEST_F(PowerOff, ASecondCountdownNeverOpensOverTheFirst)
 {
     int countdowns = 0;

@@ -395,9 +395,32 @@ TEST(MainWindowHelpers, HostArgumentsOfTheCommandLine)
     EXPECT_EQ(QRect(other->left, other->top, other->width, other->height), QRect(100, 50, 600, 400));
     EXPECT_TRUE(other->visible);
 
-    EXPECT_FALSE(ReadHostArguments(args("tavimor movie.avi")));
+    EXPECT_FALSE(ReadHostArguments(args("tavimor")));
+    EXPECT_FALSE(ReadHostArguments(args("tavimor movie.avi"))->pluginMode);
     EXPECT_FALSE(ReadHostArguments(args("tavimor --PLUGIN 1"))->pluginMode);
     EXPECT_EQ(ReadHostArguments(args("tavimor --plugin 1 99999999999 x"))->left, INT_MAX);
+    const auto alone = ReadHostArguments(args("tavimor --plugin")); // embedded, host 0
+    ASSERT_TRUE(alone);
+    EXPECT_TRUE(alone->pluginMode);
+    EXPECT_EQ(alone->window, 0);
+}
+
+TEST(MainWindowHelpers, HostRectangleIsKeptToTheScreens)
+{
+    const QRect screens(-1280, 0, 3200, 1200); // two screens side by side
+    const struct {
+        qint64 left, top, width, height;
+        HostRectangle kept;
+    } cases[] = {
+        {10, 20, 320, 240, {10, 20, 320, 240}},
+        {INT_MAX, INT_MAX, INT_MAX, INT_MAX, {1920, 1200, 3200, 1200}},
+        {qint64(INT_MAX) + 1, -qint64(INT_MAX) * 4, qint64(INT_MAX) * 2, 30000, {1920, -1200, 3200, 1200}},
+        {INT_MIN, INT_MIN, INT_MIN, -1, {-4480, -1200, 0, 0}},
+        {1920, -1200, 3200, 1200, {1920, -1200, 3200, 1200}}, // at the bound
+        {1921, -1201, 3201, 1201, {1920, -1200, 3200, 1200}}, // one past it
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BoundHostRectangle(c.left, c.top, c.width, c.height, screens), c.kept) << c.left << " " << c.width;
 }
 
 // The stored sound reaches the player at start: the mute state always, volume and balance

@@ -317,6 +317,26 @@ TEST_F(SearchWindow, EmptyAndBrokenRepliesEndTheSearch)
     }
 }
 
+TEST_F(SearchWindow, RepliesAndArchivesOverTheirBoundAreCutOff)
+{
+    const QString tooLarge = TFormSubtitlesSearch::StatusSeparator + form->TSMessages.tooLarge;
+    server.serveEndless("/plugin/SzukajTytulow.xml?sid=TavimorPlayer&t=x");
+    search("x");
+    EXPECT_EQ(status(), outcome(form->TSMessages.titlesList, false) + tooLarge);
+    EXPECT_TRUE(form->NMHTTPTitles->body().isEmpty());
+    EXPECT_TRUE(form->ButtonSearch->isEnabled());
+
+    server.serve("/plugin/SzukajTytulow.xml?sid=TavimorPlayer&t=Tom", ZelvoTitlesReply);
+    server.serve("/plugin/SzukajNapisow.xml?sid=TavimorPlayer&to=Tom+%26+Jerry&tp=Tom+i+Jerry", ZelvoSubsReply);
+    server.serveEndless("/archive/12345.zip");
+    search("Tom");
+    waitForSubtitles();
+    form->ButtonDownUnpack->click();
+    ASSERT_TRUE(WaitUntil([&] { return ended(form->TSMessages.downSubs); }, 60000));
+    EXPECT_EQ(status(), outcome(form->TSMessages.downSubs, false) + tooLarge);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList()); // nothing of it is left
+}
+
 TEST_F(SearchWindow, TimeOutAndAbortEndTheRequestAsAFailure)
 {
     server.serve("/plugin/SzukajTytulow.xml?sid=TavimorPlayer&t=slow", {200, ZelvoTitlesReply, true});

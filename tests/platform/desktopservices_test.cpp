@@ -108,6 +108,55 @@ TEST_F(XdgFileTypeRegistration, RemovingGivesTheTypeBackToTheDefaultBefore)
     EXPECT_EQ(XdgFileTypeRegistry::typeOfExtension(QStringLiteral("lzp")), QStringLiteral("application/x-tavimor-lzp"));
 }
 
+// Extensions the desktop gives one type share its default: each shows as associated
+// exactly while the program is that default, and removing any gives the type back.
+TEST_F(XdgFileTypeRegistration, ExtensionsOfOneTypeShareItsDefault)
+{
+    const QString program = QStringLiteral("/opt/tavimor");
+    const QString defaults = home.filePath(QStringLiteral("config/mimeapps.list"));
+    const QStringList groups[] = {{QStringLiteral("avi"), QStringLiteral("divx")},
+                                  {QStringLiteral("mpg"), QStringLiteral("mpeg"), QStringLiteral("vob")}};
+    for (const QStringList& group : groups) {
+        const QString type = XdgFileTypeRegistry::typeOfExtension(group[0]);
+        for (const QString& ext : group)
+            ASSERT_EQ(XdgFileTypeRegistry::typeOfExtension(ext), type) << ext.toStdString();
+        IniFile list(defaults);
+        list.writeString(QStringLiteral("Default Applications"), type, QStringLiteral("other-player.desktop"));
+        list.setFileName(defaults);
+        ASSERT_TRUE(list.save());
+
+        XdgFileTypeRegistry registry;
+        for (const QString& ext : group)
+            ASSERT_TRUE(registry.registerType(ext, QStringLiteral("Plik ") + ext, program)) << ext.toStdString();
+        for (const QString& ext : group)
+            EXPECT_TRUE(registry.isRegistered(ext, program)) << ext.toStdString();
+        EXPECT_TRUE(registry.unregisterType(group[0]));
+        for (const QString& ext : group)
+            EXPECT_FALSE(registry.isRegistered(ext, program)) << ext.toStdString();
+        for (const QString& ext : group.mid(1))
+            EXPECT_TRUE(registry.unregisterType(ext)) << ext.toStdString();
+        EXPECT_EQ(IniFile(defaults).readString(QStringLiteral("Default Applications"), type).section(u';', 0, 0),
+                  QStringLiteral("other-player.desktop"));
+        EXPECT_EQ(QDir(home.filePath(QStringLiteral("data/applications"))).entryList(QDir::Files), QStringList());
+    }
+}
+
+TEST_F(XdgFileTypeRegistration, ManyTypesAtOnceAreEachRegistered)
+{
+    XdgFileTypeRegistry registry;
+    const QString program = QStringLiteral("/opt/tavimor");
+    const QStringList extensions{QStringLiteral("lzp"), QStringLiteral("Xyzzy9"), QStringLiteral("avi")};
+    EXPECT_TRUE(registry.registerTypes(extensions, QStringLiteral("Plik "), program));
+    for (const QString& ext : extensions)
+        EXPECT_TRUE(registry.isRegistered(ext, program)) << ext.toStdString();
+    // The database was brought up to date: it knows both new types.
+    for (const char* type : {"lzp", "xyzzy9"})
+        EXPECT_TRUE(QFileInfo::exists(home.filePath(QStringLiteral("data/mime/application/x-tavimor-%1.xml")
+                                                        .arg(QLatin1String(type)))))
+            << type;
+    EXPECT_FALSE(registry.registerTypes({QStringLiteral("a.b")}, QStringLiteral("Plik "), program));
+}
+
 TEST_F(XdgFileTypeRegistration, RefusesExtensionsThatAreNoPlainNames)
 {
     XdgFileTypeRegistry registry;

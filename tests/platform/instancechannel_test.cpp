@@ -1,7 +1,11 @@
 // Frames, payloads and the peer check of the channel between copies of the program.
 #include "platform/instancechannel.h"
 
+#include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -56,6 +60,65 @@ TEST(InstanceChannel, PayloadsSplitAtEveryStar)
         EXPECT_EQ(SplitHandOverArguments(c.payload), c.args) << c.payload.constData();
     EXPECT_EQ(SplitHandOverArguments(JoinHandOverArguments({u"--STARTAT=5"_s, u"/f/ä.avi"_s})),
               (QStringList{u"--STARTAT=5"_s, u"/f/ä.avi"_s}));
+}
+
+TEST(InstanceChannel, HandedOverListsCarryAnyFileName)
+{
+    const QStringList cases[] = {
+        {},
+        {u"/films/a*b.avi"_s, u"/films/*"_s},        // "*" is a file name's character here
+        {QString(), u"--STARTAT=5"_s, u"/f/ä ö.avi"_s}, // empty entries and blanks stay
+        {u"/films/line\nbreak.avi"_s, u"/films/tab\t.srt"_s},
+    };
+    for (const QStringList& args : cases)
+        EXPECT_EQ(DecodeArgumentList(EncodeArgumentList(args)), args) << args.join(u'|').toStdString();
+    // A list cut short keeps only its whole entries.
+    EXPECT_EQ(DecodeArgumentList(QByteArray("a\0b", 3)), QStringList{u"a"_s});
+}
+
+// Copies started together, each with one file, in a folder of their own: exactly one
+// runs and receives every other one's file, although it takes no event during its busy
+// start.
+TEST(InstanceChannel, CopiesStartedTogetherEndAsOneRunningCopy)
+{
+    const struct {
+        const char* name;
+        int copies;
+        bool oneAfterTheOther; // each waits until the one before it has started
+    } cases[] = {{"three at once", 3, false}, {"second during the first's start", 2, true}};
+    for (const auto& c : cases) {
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        std::vector<std::unique_ptr<QProcess>> copies;
+        for (int i = 0; i < c.copies; ++i) {
+            auto copy = std::make_unique<QProcess>();
+            copy->start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor_startpeer"),
+                        {folder.filePath(u"run"_s), u"1500"_s, u"1500"_s, u"/films/file %1*.avi"_s.arg(i)});
+            ASSERT_TRUE(copy->waitForStarted()) << c.name;
+            if (c.oneAfterTheOther) {
+                ASSERT_TRUE(copy->waitForReadyRead(10000)) << c.name;
+            }
+            copies.push_back(std::move(copy));
+        }
+        int claimed = 0;
+        QStringList received, handed;
+        for (int i = 0; i < c.copies; ++i) {
+            ASSERT_TRUE(copies[i]->waitForFinished(20000)) << c.name;
+            const QStringList lines = QString::fromUtf8(copies[i]->readAll()).split(u'\n', Qt::SkipEmptyParts);
+            ASSERT_FALSE(lines.isEmpty()) << c.name;
+            if (lines[0] == u"claimed"_s) {
+                ++claimed;
+                for (const QString& line : lines.mid(1))
+                    received << line;
+            } else {
+                EXPECT_EQ(lines, QStringList{u"handed"_s}) << c.name;
+                handed << u"got /films/file %1*.avi"_s.arg(i);
+            }
+        }
+        EXPECT_EQ(claimed, 1) << c.name;
+        received.sort();
+        EXPECT_EQ(received, handed) << c.name;
+    }
 }
 
 TEST(InstanceChannel, OnlyPeersOfTheSameUserAreAccepted)

@@ -35,6 +35,18 @@ void LoopbackHttpServer::readRequest(QTcpSocket* socket)
     const QList<QByteArray> requestLine = head.left(head.indexOf("\r\n")).split(' ');
     const QString target = requestLine.size() >= 2 ? QString::fromLatin1(requestLine.at(1)) : QString();
     requests.append(target);
+    if (redirects_.contains(target)) {
+        socket->write("HTTP/1.0 302 X\r\nLocation: " + redirects_.value(target) +
+                      "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        socket->disconnectFromHost();
+        return;
+    }
+    if (endless_.contains(target)) {
+        socket->write("HTTP/1.0 200 X\r\nConnection: close\r\n\r\n");
+        connect(socket, &QTcpSocket::bytesWritten, socket, [socket] { stream(socket); });
+        stream(socket);
+        return;
+    }
     const Reply reply = replies_.value(target, Reply{404, "not here", false});
     if (reply.hold)
         held_.append({socket, reply});
@@ -48,6 +60,20 @@ void LoopbackHttpServer::send(QTcpSocket* socket, const Reply& reply)
                      + QByteArray::number(reply.body.size()) + "\r\nConnection: close\r\n\r\n" + reply.body;
     socket->write(out);
     socket->disconnectFromHost();
+}
+
+void LoopbackHttpServer::stream(QTcpSocket* socket)
+{
+    constexpr qint64 Chunk = 64 << 10;
+    const qint64 sent = socket->property("streamed").toLongLong();
+    if (socket->state() != QAbstractSocket::ConnectedState || socket->bytesToWrite() > Chunk)
+        return;
+    if (sent >= EndlessCap) {
+        socket->disconnectFromHost();
+        return;
+    }
+    socket->write(QByteArray(Chunk, 'x'));
+    socket->setProperty("streamed", sent + Chunk);
 }
 
 void LoopbackHttpServer::release()

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -24,6 +25,8 @@ public:
         QByteArray body;
         bool hold = false; // sent only when the test calls release()
     };
+    // What an endless reply sends at most, so a client that never stops still ends.
+    static constexpr qint64 EndlessCap = 256 << 20;
 
     LoopbackHttpServer();
     bool isListening() const { return server_.isListening(); }
@@ -31,6 +34,10 @@ public:
     QString base() const;
     void serve(const QString& target, const Reply& reply) { replies_.insert(target, reply); }
     void serve(const QString& target, const QByteArray& body) { serve(target, Reply{200, body, false}); }
+    // A body without a length that does not end (until EndlessCap or the client leaves).
+    void serveEndless(const QString& target) { endless_.insert(target); }
+    // A redirect (302) to `location`.
+    void serveRedirect(const QString& target, const QByteArray& location) { redirects_.insert(target, location); }
     // Sends the held replies.
     void release();
     // Targets asked for, in order.
@@ -39,8 +46,11 @@ public:
 private:
     void readRequest(QTcpSocket* socket);
     static void send(QTcpSocket* socket, const Reply& reply);
+    static void stream(QTcpSocket* socket);
 
     QTcpServer server_;
     QHash<QString, Reply> replies_;
+    QSet<QString> endless_;
+    QHash<QString, QByteArray> redirects_;
     QList<QPair<QPointer<QTcpSocket>, Reply>> held_;
 };

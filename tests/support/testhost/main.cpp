@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QThread>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -52,6 +53,11 @@ public:
             if (deadline.hasExpired())
                 return false;
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            if (m_socket && m_socket->state() == QLocalSocket::UnconnectedState && m_socket->bytesAvailable() == 0) {
+                m_socket->deleteLater(); // the program ended: a later start links anew
+                m_socket = nullptr;
+                m_buffer.clear();
+            }
             if (!m_socket && m_server.hasPendingConnections()) {
                 m_socket = m_server.nextPendingConnection();
                 if (!PeerHasUser(int(m_socket->socketDescriptor()), geteuid())) {
@@ -182,6 +188,16 @@ int main(int argc, char** argv)
     if (!host.waitUntil([id] { return ownedWindow(quint32(id)) != 0; }))
         return stop(failed("video window owned by the host"));
 
+    // A file of the list that does not exist is reported, as a movie that cannot be opened.
+    host.send(InstanceMessage::CopyData, 0, InstanceMessage::HostFilesTag, QByteArray("/no/such/film.avi*"));
+    if (!host.waitUntil([&host] {
+            for (const InstanceFrame& f : host.frames)
+                if (f.message == RemoteControl && f.wParam == 199912 && f.lParam == 50)
+                    return true;
+            return false;
+        }))
+        return stop(failed("missing file reported"));
+
     // The file list: paths separated by "*", the last one may go without it.
     host.send(InstanceMessage::CopyData, 0, InstanceMessage::HostFilesTag, args[2].toUtf8());
     at = host.next(RemoteControl, 199913, at + 1);
@@ -200,6 +216,10 @@ int main(int argc, char** argv)
             return false;
         }))
         return stop(failed("playing after the open"));
+    // The picture's surface came with the movie and Qt made the video window anew: it
+    // is still the host's.
+    if (!host.waitUntil([id] { return ownedWindow(quint32(id)) != 0; }))
+        return stop(failed("video window owned by the host after the open"));
     host.command(199950, 11);
     const qsizetype seekAt = host.frames.size();
     host.command(199954, 500);
@@ -265,6 +285,18 @@ int main(int argc, char** argv)
         return stop(failed("exit"));
     if (program.exitStatus() != QProcess::NormalExit || program.exitCode() != 0)
         return failed("clean exit");
+
+    // Started again, the program ends on its own once the host's window is gone.
+    program.start(args[1], {QStringLiteral("--plugin"), QString::number(id)});
+    if (!program.waitForStarted())
+        return failed("start the program again");
+    if (host.next(RemoteControl, 199901, host.frames.size()) < 0)
+        return stop(failed("greeting of the second start"));
+    window.windowHandle()->destroy();
+    if (!host.waitUntil([&program] { return program.state() == QProcess::NotRunning; }))
+        return stop(failed("end with the host window"));
+    if (program.exitStatus() != QProcess::NormalExit || program.exitCode() != 0)
+        return failed("clean end with the host window");
     std::printf("all steps passed\n");
     return 0;
 }

@@ -1,0 +1,46 @@
+// One start of the program as far as the single-instance channel goes, for the start
+// race test:
+//
+//   tavimor_startpeer FOLDER BUSY_MS HOLD_MS ARGUMENTS...
+//
+// It becomes the running copy in FOLDER or hands ARGUMENTS over, and writes "claimed",
+// "handed" or "alone". The running copy then stays busy for BUSY_MS without taking
+// events (as the program's own start does), and takes hand-overs for HOLD_MS more,
+// writing "got" and the arguments joined by "|" for each.
+#include "platform/instancechannel.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <QTimer>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() < 4) {
+        std::fprintf(stderr, "usage: tavimor_startpeer FOLDER BUSY_MS HOLD_MS ARGUMENTS...\n");
+        return 2;
+    }
+    LocalInstanceChannel channel(args[1]);
+    QObject::connect(&channel, &InstanceChannel::copyData, [](qint64, qint64, const QByteArray& payload) {
+        std::printf("got %s\n", DecodeArgumentList(payload).join(QLatin1Char('|')).toUtf8().constData());
+        std::fflush(stdout);
+    });
+    switch (channel.start(args.mid(4))) {
+    case InstanceStart::HandedOver:
+        std::printf("handed\n");
+        return 0;
+    case InstanceStart::Alone:
+        std::printf("alone\n");
+        return 0;
+    case InstanceStart::Claimed:
+        break;
+    }
+    std::printf("claimed\n");
+    std::fflush(stdout);
+    QThread::msleep(args[2].toULong());
+    QTimer::singleShot(args[3].toInt(), &app, &QCoreApplication::quit);
+    return app.exec();
+}
