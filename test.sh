@@ -55,9 +55,11 @@ start_check() {
       ok=1
     fi
   done
+  # Not its first start, and the support window put away for this build.
   home=$(mktemp -d)
   mkdir -p "$home/config/tavimor"
-  printf '[Settings]\r\nFirstStart=0\r\nLanguageFile=english.slg\r\n' >"$home/config/tavimor/registry.ini"
+  printf '[Settings]\r\nFirstStart=0\r\nLanguageFile=english.slg\r\nLastTavimorVersion=%s\r\nLastTavimorVersionDontShow=1\r\n' \
+    "$(sed -n 's/^TAVIMOR_BUILD_NUMBER:STRING=//p' build/CMakeCache.txt)" >"$home/config/tavimor/registry.ini"
   if ! env -u QT_QPA_PLATFORM HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
        TAVIMOR_QUIT_WHEN_READY=1 timeout 120 "${XVFB[@]}" build/tavimor 2>"$home/err"; then
     echo "the program did not start and end cleanly:"
@@ -81,7 +83,7 @@ run_programs_whole() {
   [ "$which" = x11 ] && at_once=1
   logs=$(mktemp -d)
   local programs=()
-  for program in "$tree"/tests/tests_*; do
+  for program in "$tree"/tests_*; do
     [ -x "$program" ] && [ -f "$program" ] || continue
     case "$program" in
       *_x11) [ "$which" = x11 ] && programs+=("$program") ;;
