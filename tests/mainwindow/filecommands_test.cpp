@@ -14,6 +14,7 @@
 #include "support/fakecrashresumeentry.h"
 #include "support/fakeplatform.h"
 #include "support/modalanswer.h"
+#include "support/readonlyfolder.h"
 #include "support/tempdir.h"
 
 #include <QAction>
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -255,8 +257,12 @@ TEST_F(FileCommands, SaveQuestionAnswers)
         if (c.doc != Untitled)
             open(path);
         edit("{3}{4}b");
-        if (c.doc == Unwritable)
-            dir.remove(); // the folder is gone: the write fails
+        // A folder that cannot be written: the write fails, and the file there stays.
+        std::optional<ReadOnlyFolder> readOnly;
+        if (c.doc == Unwritable) {
+            readOnly.emplace(dir.path());
+            ASSERT_TRUE(readOnly->holds()) << c.name;
+        }
         QStringList boxes;
         answerBox(c.answer, &boxes, [&] {
             if (c.doc == Untitled)
@@ -269,6 +275,7 @@ TEST_F(FileCommands, SaveQuestionAnswers)
         EXPECT_EQ(boxes.value(0), "save?") << c.name;
         if (c.doc == Unwritable) {
             EXPECT_EQ(boxes.value(1), "cannot write") << c.name;
+            EXPECT_EQ(TestFiles::readBytes(path), "{1}{2}a\r\n") << c.name;
         }
         if (c.answer == QMessageBox::Yes && c.result) {
             EXPECT_EQ(TestFiles::readBytes(path), "{1}{2}a\r\n{3}{4}b\r\n") << c.name;

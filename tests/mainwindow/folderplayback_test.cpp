@@ -4,6 +4,7 @@
 #include "playback/formcontrolpanel.h"
 #include "playback/formplaylista.h"
 #include "support/movietestwindow.h"
+#include "support/readonlyfolder.h"
 #include "support/testmovies.h"
 
 #include <QAbstractButton>
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace {
 
@@ -172,18 +172,17 @@ TEST_F(FolderPlayback, AReadOnlyFileIsNamedAsSuchAndNoKeepsIt)
 
 TEST_F(FolderPlayback, AFileThatCannotBeDeletedComesBackAtTheSameSecond)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "the superuser can delete from a read-only folder";
     play(u"b.mpg"_s);
     player().SetCurrentPosition(4.6);
-    QFile::setPermissions(moviePath({}), QFile::ReadOwner | QFile::ExeOwner);
+    ReadOnlyFolder readOnly(moviePath({}));
+    ASSERT_TRUE(readOnly.holds());
     // Yes to the question, then OK to the report that comes after it.
     AnswerNextModal<QMessageBox>([](QMessageBox* box) {
         AnswerNextModal<QMessageBox>([](QMessageBox* report) { report->button(QMessageBox::Ok)->click(); });
         box->button(QMessageBox::Yes)->click();
     });
     FormTavimor->Usuaktualnieodtwarzanyfilm1Click();
-    QFile::setPermissions(moviePath({}), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    readOnly.release();
     EXPECT_TRUE(QFile::exists(moviePath(u"b.mpg"_s)));
     EXPECT_EQ(playing(), u"b.mpg"_s);
     EXPECT_EQ(player().CurrentPosition(), 4.0);

@@ -6,6 +6,7 @@
 #include "playback/playlistorder.h"
 
 #include "support/fakeplaylisthost.h"
+#include "support/readonlyfolder.h"
 #include "support/tempdir.h"
 
 #include <QAction>
@@ -320,12 +321,12 @@ TEST_F(Playlist, FailedSaveKeepsTheOldFileAndSaysSo)
     // A folder that cannot be written keeps the file it holds.
     const QString locked = path(u"locked"_s);
     TestFiles::writeBytes(locked + "/old.lzp", "/old.avi\r\n");
-    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
-    if (QFileInfo(locked).isWritable())
-        GTEST_SKIP() << "running with rights that write anywhere";
+    ReadOnlyFolder readOnly(locked);
+    ASSERT_TRUE(readOnly.holds());
+    host.boxes.clear();
     EXPECT_FALSE(window.SaveToFile(locked + "/old.lzp"));
+    EXPECT_EQ(host.boxes.size(), 1);
     EXPECT_EQ(TestFiles::readBytes(locked + "/old.lzp"), QByteArray("/old.avi\r\n"));
-    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST_F(Playlist, PlaysTheFocusedEntryWithTheWindowsOptions)
