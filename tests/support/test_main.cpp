@@ -1,10 +1,21 @@
 // Test entry: a QApplication exists for the whole run, so widget and timer tests work.
-// Without an X server the tests run on the offscreen platform.
+// Without an X server the tests run on the offscreen platform. Each test stands alone in
+// the one process: the answers it left for dialogs that never came go with it.
+#include "support/modalanswer.h"
+
 #include <QApplication>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
+
+namespace {
+
+class ForgetAnswersAfterEachTest : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override { ForgetModalAnswers(); }
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -15,5 +26,6 @@ int main(int argc, char** argv)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ForgetAnswersAfterEachTest);
     return RUN_ALL_TESTS();
 }
