@@ -1,6 +1,9 @@
 // The running program on an X server with libmpv: subtitles given on the command line
-// with a movie of another name show over the playing picture, and the player window's
-// volume slider sets the player's volume.
+// with a movie of another name show over the playing picture, a shift through the menu
+// moves the subtitle shown, and the player window's volume slider sets the player's
+// volume.
+#include "mainwindow/dialogs/formpytanie03przesnap.h"
+#include "mainwindow/subtitleeditor.h"
 #include "platform/mpvplayerbackend.h"
 #include "playback/formcontrolpanel.h"
 #include "playback/formnapis.h"
@@ -11,6 +14,10 @@
 #include "support/subtitlepixels.h"
 
 #include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -63,6 +70,75 @@ TEST_F(SoundAndSubtitlesX11, CommandLineSubtitlesShowOverThePlayingClip)
             pixels += SubtitlePixels(shot, FormNapis1->Row(row)->geometry());
         return pixels > 20;
     }, WaitMs)) << pixels;
+}
+
+// What the subtitle windows show now.
+QString shownSubtitle()
+{
+    if (!FormNapis1->WindowsShown)
+        return {};
+    QString shown;
+    for (int row = 1; row <= 4; ++row)
+        shown += FormNapis1->Row(row)->LabelNapis->caption();
+    return shown;
+}
+
+// The user shifts the subtitles of the playing clip with the menu's item by a time that is
+// no whole number of frames: the subtitle shows at its new time and no longer at its old.
+TEST_F(SoundAndSubtitlesX11, AShiftThroughTheMenuMovesTheShownSubtitle)
+{
+    const QString clip = moviePath(QStringLiteral("film.avi"));
+    QDir().mkpath(QFileInfo(clip).absolutePath());
+    ASSERT_TRUE(QFile::copy(TestMovies::clip10s(), clip));
+    const QString subtitles = moviePath(QStringLiteral("film.txt"));
+    ASSERT_TRUE(TestFiles::writeBytes(subtitles, "{25}{75}{c:$FF00FF}SHIFTED SUBTITLE\r\n")); // 1 s to 3 s
+    ini().AutoPlayMovie = false;
+    FormTavimor->ProcessArguments({clip, subtitles});
+    ASSERT_EQ(player().FileName(), clip);
+    const auto playFrom = [&](double seconds) {
+        player().Pause();
+        player().SetCurrentPosition(seconds);
+        player().Play();
+    };
+    const auto isShown = [] { return shownSubtitle().contains(QStringLiteral("SHIFTED SUBTITLE")); };
+
+    // Before the shift it shows at its own time.
+    playFrom(0);
+    ASSERT_TRUE(QTest::qWaitFor(isShown, WaitMs));
+    EXPECT_LT(player().CurrentPosition(), 3.0);
+    player().Pause();
+
+    // Subtitles > Shift subtitle times..., 4.5 s typed in the dialog, OK: 112.5 frames.
+    AnswerNextModal<TFormPytanie03PrzesNap>([](TFormPytanie03PrzesNap* dialog) {
+        dialog->EditSec->selectAll();
+        QTest::keyClicks(dialog->EditSec, QStringLiteral("4.5"));
+        QTest::mouseClick(dialog->Button1, Qt::LeftButton);
+    });
+    QMenuBar* bar = FormTavimor->menuBar();
+    QMenu* menu = FormTavimor->Menu("TBXTekst1");
+    ASSERT_NE(menu, nullptr);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    QAction* shift = FormTavimor->Action("TBXDodajodejmijklatki1");
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(shift).center());
+    EXPECT_EQ(FormTavimor->SynEdit->line(0), QStringLiteral("{138}{188}{c:$FF00FF}SHIFTED SUBTITLE"));
+
+    // Played again from the start: nothing at the old time, the subtitle at the new one.
+    // (Half a second in, before either time, the display has caught up with the seek.)
+    playFrom(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player().CurrentPosition() >= 0.5; }, WaitMs));
+    double shownAt = -1;
+    bool shownBefore = false;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const double position = player().CurrentPosition();
+        if (!isShown())
+            return false;
+        shownAt = position;
+        shownBefore = position < 5.3;
+        return true;
+    }, WaitMs));
+    EXPECT_FALSE(shownBefore) << "shown at " << shownAt;
+    EXPECT_LT(shownAt, 7.52);
 }
 
 TEST_F(SoundAndSubtitlesX11, TheVolumeSliderSetsThePlayersVolume)

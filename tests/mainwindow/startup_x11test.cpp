@@ -1,35 +1,37 @@
 // The real program on an X server: it shows its main window and closes cleanly when the
-// window is closed as a window manager closes it.
+// window is closed as a window manager closes it; without its language files it says so
+// and ends with a failure status.
+#include "support/ownuser.h"
 #include "support/x11windows.h"
 #include "support/tempdir.h"
 #include "support/waituntil.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
+
+// A user of its own in `home`: not its first start, and the support window already put
+// away for this build.
+QProcessEnvironment ownUser(const QTemporaryDir& home)
+{
+    TestFiles::writeBytes(home.filePath(".config/tavimor/registry.ini"),
+                          "[Settings]\nFirstStart=0\nLanguageFile=english.slg\nLastTavimorVersion=" +
+                              QByteArray::number(TAVIMOR_BUILD_NUMBER) + "\nLastTavimorVersionDontShow=1\n");
+    return OwnUserEnvironment(home);
+}
 
 TEST(ProgramX11, StartsShowsItsMainWindowAndClosesCleanly)
 {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    // Settings and the desktop databases of a user of its own; not its first start, and
-    // the support window already put away for this build.
-    ASSERT_TRUE(TestFiles::writeBytes(home.filePath(".config/tavimor/registry.ini"),
-                                      "[Settings]\nFirstStart=0\nLanguageFile=english.slg\nLastTavimorVersion=" +
-                                          QByteArray::number(TAVIMOR_BUILD_NUMBER) +
-                                          "\nLastTavimorVersionDontShow=1\n"));
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home.path());
-    env.insert("XDG_CONFIG_HOME", home.filePath(".config"));
-    env.insert("XDG_DATA_HOME", home.filePath(".local/share"));
-    env.remove("QT_QPA_PLATFORM");
-    env.remove("DBUS_SESSION_BUS_ADDRESS");
 
     QProcess program;
-    program.setProcessEnvironment(env);
+    program.setProcessEnvironment(ownUser(home));
     program.setProcessChannelMode(QProcess::ForwardedChannels);
     program.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor"), {});
     ASSERT_TRUE(program.waitForStarted());
@@ -50,6 +52,41 @@ TEST(ProgramX11, StartsShowsItsMainWindowAndClosesCleanly)
     const QByteArray store = TestFiles::readBytes(home.filePath(".config/tavimor/registry.ini"));
     EXPECT_TRUE(store.contains("SystemCrashed=0")) << store.constData();
     EXPECT_TRUE(store.contains("SubtitlesFolder=")) << store.constData();
+}
+
+// The program in a folder without its language files (and none installed): the message
+// says so, and once it is answered the process ends with a failure status.
+TEST(ProgramX11, WithoutItsLanguageFilesItSaysSoAndEnds)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    // The program's own file in a folder of its own: linked where it can be, else copied.
+    QTemporaryDir folder(QStringLiteral(TAVIMOR_BINARY_DIR "/no-language-XXXXXX"));
+    ASSERT_TRUE(folder.isValid());
+    const QString executable = folder.filePath(QStringLiteral("tavimor"));
+    const QString built = QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor");
+    if (link(QFile::encodeName(built).constData(), QFile::encodeName(executable).constData()) != 0) {
+        ASSERT_TRUE(QFile::copy(built, executable));
+    }
+
+    QProcess program;
+    program.setProcessEnvironment(ownUser(home));
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(executable, {});
+    ASSERT_TRUE(program.waitForStarted());
+
+    quint32 message = 0;
+    ASSERT_TRUE(WaitUntil([&] {
+        message = X11Windows::findShownWindow(QStringLiteral("Error (can't fing language file)"));
+        return message != 0 || program.state() == QProcess::NotRunning;
+    }, 60000));
+    ASSERT_NE(message, 0u) << "no message about the language file";
+    EXPECT_EQ(X11Windows::findShownWindow(QStringLiteral("Tavimor-Player")), 0u);
+
+    ASSERT_TRUE(X11Windows::requestClose(message));
+    ASSERT_TRUE(program.waitForFinished(60000)) << "the program did not end";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 1);
 }
 
 } // namespace
