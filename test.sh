@@ -60,7 +60,7 @@ start_check() {
   mkdir -p "$home/config/tavimor"
   printf '[Settings]\r\nFirstStart=0\r\nLanguageFile=english.slg\r\nLastTavimorVersion=%s\r\nLastTavimorVersionDontShow=1\r\n' \
     "$(sed -n 's/^TAVIMOR_BUILD_NUMBER:STRING=//p' build/CMakeCache.txt)" >"$home/config/tavimor/registry.ini"
-  if ! env -u QT_QPA_PLATFORM HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
+  if ! env -u QT_QPA_PLATFORM HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home" \
        TAVIMOR_QUIT_WHEN_READY=1 timeout 120 "${XVFB[@]}" build/tavimor 2>"$home/err"; then
     echo "the program did not start and end cleanly:"
     cat "$home/err"

@@ -8,13 +8,16 @@ build=${1:-build}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/config/tavimor"
-printf '[Settings]\r\nFirstStart=0\r\nLanguageFile=english.slg\r\n' > "$work/config/tavimor/registry.ini"
+# Not the first start, and the support window put away for this build: nothing waits for
+# an answer.
+printf '[Settings]\r\nFirstStart=0\r\nLanguageFile=english.slg\r\nLastTavimorVersion=%s\r\nLastTavimorVersionDontShow=1\r\n' \
+    "$(sed -n 's/^TAVIMOR_BUILD_NUMBER:STRING=//p' "$build/CMakeCache.txt")" > "$work/config/tavimor/registry.ini"
 "$build/bench_subtitle_file" --write_document="$work/large.txt"
 
 measure() {
     label=$1
     shift
-    XDG_CONFIG_HOME="$work/config" TAVIMOR_QUIT_WHEN_READY=1 \
+    XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work" TAVIMOR_QUIT_WHEN_READY=1 \
         xvfb-run -a -s "-screen 0 1280x1024x24" /usr/bin/time -v "$build/tavimor" "$@" \
         > "$work/out" 2>&1 || true
     ready=$(sed -n 's/^tavimor: ready for input after \([0-9]*\) ms$/\1/p' "$work/out")

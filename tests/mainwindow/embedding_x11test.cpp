@@ -1,5 +1,6 @@
 // The real program embedded by the test host: the host drives it over its socket and
 // gets its reports.
+#include "support/ownuser.h"
 #include "support/tempdir.h"
 #include "support/testmovies.h"
 
@@ -18,13 +19,7 @@ TEST(EmbeddingX11, TheTestHostDrivesThePlayerAndGetsItsReports)
     const QString movie = home.filePath("film.avi");
     ASSERT_TRUE(QFile::copy(TestMovies::clip10s(), movie));
     ASSERT_TRUE(TestFiles::writeBytes(home.filePath(".config/tavimor/registry.ini"), "[Settings]\nFirstStart=0\n"));
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home.path());
-    env.insert("XDG_CONFIG_HOME", home.filePath(".config"));
-    env.insert("XDG_DATA_HOME", home.filePath(".local/share"));
-    env.insert("XDG_RUNTIME_DIR", home.path());
-    env.remove("QT_QPA_PLATFORM");
-    env.remove("DBUS_SESSION_BUS_ADDRESS");
+    const QProcessEnvironment env = OwnUserEnvironment(home);
 
     QProcess host;
     host.setProcessEnvironment(env);

@@ -1,6 +1,7 @@
 // Two starts of the real program on an X server: the second hands its arguments (paths
 // relative to its own folder) to the first and ends, and the first takes them: it names the file it cannot open in its
 // error box and opens the subtitles.
+#include "support/ownuser.h"
 #include "support/tempdir.h"
 #include "support/waituntil.h"
 #include "support/x11windows.h"
@@ -25,13 +26,7 @@ TEST(HandOverX11, TheSecondStartHandsOverAndTheFirstOpensTheFiles)
                                       "[Settings]\nFirstStart=0\nLanguageFile=english.slg\nLastTavimorVersion=" +
                                           QByteArray::number(TAVIMOR_BUILD_NUMBER) +
                                           "\nLastTavimorVersionDontShow=1\n"));
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home.path());
-    env.insert("XDG_CONFIG_HOME", home.filePath(".config"));
-    env.insert("XDG_DATA_HOME", home.filePath(".local/share"));
-    env.insert("XDG_RUNTIME_DIR", home.path()); // private to this user (mode 0700)
-    env.remove("QT_QPA_PLATFORM");
-    env.remove("DBUS_SESSION_BUS_ADDRESS");
+    const QProcessEnvironment env = OwnUserEnvironment(home);
     const QString program = QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor");
 
     QProcess first;

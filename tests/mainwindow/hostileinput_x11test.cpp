@@ -1,5 +1,6 @@
 // The real program given files a careless or hostile user might give it: each run ends
 // with the program answering, with a message or the file shown; none crashes or hangs.
+#include "support/ownuser.h"
 #include "support/sanitizerexit.h"
 #include "support/tempdir.h"
 #include "support/testmovies.h"
@@ -114,12 +115,7 @@ TEST_P(HostileInputX11, TheProgramAnswersWithAMessageOrTheFile)
     files.mkpath(".");
     const QString argument = c.make(files);
 
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home.path());
-    env.insert("XDG_CONFIG_HOME", home.filePath(".config"));
-    env.insert("XDG_DATA_HOME", home.filePath(".local/share"));
-    env.remove("QT_QPA_PLATFORM");
-    env.remove("DBUS_SESSION_BUS_ADDRESS");
+    const QProcessEnvironment env = OwnUserEnvironment(home);
 
     // What the display shows before the program starts is not the program's.
     QSet<quint32> before;

@@ -253,6 +253,7 @@ TEST_F(MainWindowStart, NoLanguageFileAtAllEndsTheProgramAfterItsMessage)
     for (const bool atStart : {true, false}) {
         SCOPED_TRACE(atStart ? "at the start" : "at a later language choice");
         const ApplicationSetUpKept kept;
+        FirstShowPending = true;
         QDir(programDir() + QStringLiteral("/language")).removeRecursively();
         if (!atStart) {
             QDir().mkpath(programDir() + QStringLiteral("/language"));

@@ -1,6 +1,7 @@
 // The real program on an X server: it shows its main window and closes cleanly when the
 // window is closed as a window manager closes it; without its language files it says so
 // and ends with a failure status.
+#include "support/ownuser.h"
 #include "support/x11windows.h"
 #include "support/tempdir.h"
 #include "support/waituntil.h"
@@ -14,20 +15,14 @@
 
 namespace {
 
-// The environment of a user of its own in `home`: settings and the desktop databases;
-// not its first start, and the support window already put away for this build.
+// A user of its own in `home`: not its first start, and the support window already put
+// away for this build.
 QProcessEnvironment ownUser(const QTemporaryDir& home)
 {
     TestFiles::writeBytes(home.filePath(".config/tavimor/registry.ini"),
                           "[Settings]\nFirstStart=0\nLanguageFile=english.slg\nLastTavimorVersion=" +
                               QByteArray::number(TAVIMOR_BUILD_NUMBER) + "\nLastTavimorVersionDontShow=1\n");
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home.path());
-    env.insert("XDG_CONFIG_HOME", home.filePath(".config"));
-    env.insert("XDG_DATA_HOME", home.filePath(".local/share"));
-    env.remove("QT_QPA_PLATFORM");
-    env.remove("DBUS_SESSION_BUS_ADDRESS");
-    return env;
+    return OwnUserEnvironment(home);
 }
 
 TEST(ProgramX11, StartsShowsItsMainWindowAndClosesCleanly)
@@ -70,8 +65,9 @@ TEST(ProgramX11, WithoutItsLanguageFilesItSaysSoAndEnds)
     ASSERT_TRUE(folder.isValid());
     const QString executable = folder.filePath(QStringLiteral("tavimor"));
     const QString built = QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor");
-    if (link(QFile::encodeName(built).constData(), QFile::encodeName(executable).constData()) != 0)
+    if (link(QFile::encodeName(built).constData(), QFile::encodeName(executable).constData()) != 0) {
         ASSERT_TRUE(QFile::copy(built, executable));
+    }
 
     QProcess program;
     program.setProcessEnvironment(ownUser(home));

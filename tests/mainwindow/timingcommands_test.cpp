@@ -246,7 +246,8 @@ TEST_F(SubtitleCommands, HalfASecondMovesTheSubtitleInEffect)
         QStringList expected;
     } cases[] = {
         {"caret line 1 forward", true, false, 1, 0, 0.5, {"{38}{63}A", "{75}{100}B", "", "{125}{150}C"}},
-        {"caret line 2 back", true, false, 2, 0, -0.5, {"{25}{50}A", "{63}{88}B", "", "{125}{150}C"}},
+        // 12.5 frames either way are 13, so a step forward and one back cancel.
+        {"caret line 2 back", true, false, 2, 0, -0.5, {"{25}{50}A", "{62}{87}B", "", "{125}{150}C"}},
         // Hidden editor: the subtitle on screen, not the line after the look-ahead one.
         {"hidden editor, subtitle shown", false, true, 1, 4, 0.5, {"{25}{50}A", "{75}{100}B", "", "{138}{163}C"}},
         {"hidden editor, nothing shown", false, false, 1, 4, 0.5, {"{25}{50}A", "{75}{100}B", "", "{125}{150}C"}},

@@ -1,5 +1,7 @@
 // Test entry: a QApplication exists for the whole run, so widget and timer tests work.
-// Without an X server the tests run on the offscreen platform.
+// Without an X server the tests run on the offscreen platform. Each test stands alone in
+// the one process: the answers it left for dialogs that never came go with it.
+#include "support/modalanswer.h"
 #include "support/sanitizerexit.h"
 
 #include <QApplication>
@@ -7,6 +9,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
+
+namespace {
+
+class ForgetAnswersAfterEachTest : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override { ForgetModalAnswers(); }
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -22,5 +32,6 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ForgetAnswersAfterEachTest);
     return RUN_ALL_TESTS();
 }
