@@ -322,9 +322,11 @@ void TFormControlPanel::layoutComponents()
     SpeedButtonBlock->setGeometry(28, 3, 14, 14);
     SpeedButtonDown->setGeometry(55, 0, 16, 16);
     SpeedButtonUp->setGeometry(75, 0, 16, 16);
-    LabelCurrent->setGeometry(172, 3, 46, 15);
+    // The two times as wide as the longer needs, around the "/" between them.
+    const int time = std::max({46, LabelCurrent->sizeHint().width(), LabelDuration->sizeHint().width()});
+    LabelCurrent->setGeometry(218 - time, 3, time, 15);
     Label1->setGeometry(221, 3, 10, 15);
-    LabelDuration->setGeometry(232, 3, 46, 15);
+    LabelDuration->setGeometry(232, 3, time, 15);
     LabelVRes->setGeometry(w - (DesignWidth - 345), 5, 96, 12);
     KVTrackBar1->setGeometry(5, 19, w - (DesignWidth - 438), 14);
     Panel2->setGeometry(5, 38, w - (DesignWidth - 438), h - (DesignHeight - 72));
