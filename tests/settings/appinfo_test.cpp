@@ -18,7 +18,11 @@ namespace {
 class AppInfoTest : public ::testing::Test {
 protected:
     AppInfoTest() { AppInfo = &info; }
-    ~AppInfoTest() override { AppInfo = nullptr; }
+    ~AppInfoTest() override
+    {
+        ForgetModalAnswers(); // an answer for a box that never came must not answer the next test's box
+        AppInfo = nullptr;
+    }
 
     ScopedFakePlatform platform;
     TAppInfo info;
