@@ -327,12 +327,13 @@ void TFormControlPanel::layoutComponents()
     LabelCurrent->setGeometry(218 - time, 3, time, 15);
     Label1->setGeometry(221, 3, 10, 15);
     LabelDuration->setGeometry(232, 3, time, 15);
-    LabelVRes->setGeometry(w - (DesignWidth - 345), 5, 96, 12);
+    LabelVRes->setGeometry(w - (DesignWidth - 345), 5, 96, std::max(12, LabelVRes->fontMetrics().height()));
     KVTrackBar1->setGeometry(5, 19, w - (DesignWidth - 438), 14);
     Panel2->setGeometry(5, 38, w - (DesignWidth - 438), h - (DesignHeight - 72));
     TBXDockFS->setGeometry(0, 0, Panel2->width(), TBXDockFS->height());
     Bevel1->setGeometry(5, h - (DesignHeight - 114), w - (DesignWidth - 438), 6);
-    LabelFileName->setGeometry(5, h - (DesignHeight - 119), w - (DesignWidth - 314), 13);
+    LabelFileName->setGeometry(5, h - (DesignHeight - 119), w - (DesignWidth - 314),
+                               std::max(13, LabelFileName->fontMetrics().height()));
     ImageLogo->setGeometry(w - (DesignWidth - 322), h - (DesignHeight - 119), 118, 15);
     PanelWidth->setGeometry(w - (DesignWidth - 444), 0, 5, h - 1);
     PanelWidthB->setGeometry(0, 1, 3, h - 4);

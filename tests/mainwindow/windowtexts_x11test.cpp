@@ -52,6 +52,9 @@ QString lackOfRoom(const QWidget* widget)
                 return QStringLiteral("%1 wraps to %2 px of height, has %3").arg(text).arg(label->heightForWidth(label->width())).arg(label->height());
             return {};
         }
+        // A line of text is as high as its font's letters, descenders included.
+        if (label->height() < label->fontMetrics().height())
+            return QStringLiteral("\"%1\" is %2 px high, its letters %3").arg(text).arg(label->height()).arg(label->fontMetrics().height());
         needed = label->sizeHint().width();
     } else if (const auto* push = qobject_cast<const QPushButton*>(widget)) {
         text = push->text();
