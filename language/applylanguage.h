@@ -49,6 +49,9 @@ enum : int {
     Pytanie19SAMIExport = 119,
     Pytanie20SelectFirstLine = 120,
     Pytanie21PLConvert = 121,
+    // The editor's non-modal Find and Replace dialogs.
+    Find = 201,
+    Replace = 202,
 };
 }
 
@@ -56,7 +59,7 @@ enum : int {
 // language folder (found ignoring case), then sets the texts of that code which the walk
 // over components cannot reach. Code 1 translates the main window and the player window
 // and fills the message table; code 2 the control panel and the slider panel. Codes
-// outside 1..16 and 101..121 translate nothing. False, changing nothing, when there is
+// outside 1..16, 101..121 and 201..202 translate nothing. False, changing nothing, when there is
 // no such file: the missing-file handler runs first.
 // Implemented in language/forms (Qt Widgets).
 bool ApplyLanguage(QObject* form, int formCode, const QString& fileName);

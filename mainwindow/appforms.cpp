@@ -131,7 +131,10 @@ int RunApplication(QApplication& app)
         DestroyLongLivedForms();
         return code;
     } catch (const std::exception& error) {
-        QMessageBox::critical(nullptr, QApplication::applicationName(), QString::fromLocal8Bit(error.what()));
+        QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), QString(), QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText); // the reason may name a file
+        box.setText(QString::fromLocal8Bit(error.what()));
+        box.exec();
         return 1;
     }
 }

@@ -29,6 +29,7 @@ void TFormTavimor::buildFileCommands()
 {
     LabelFileSize = new QLabel;
     LabelFileSize->setObjectName(QStringLiteral("LabelFileSize"));
+    LabelFileSize->setTextFormat(Qt::PlainText);
     if (auto* row = LabelFileName->parentWidget()->layout()) {
         // The size stands right of the name.
         auto* line = new QHBoxLayout;

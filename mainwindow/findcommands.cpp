@@ -47,6 +47,8 @@ void TFormTavimor::openFindDialog(TFindReplaceDialog* (TFormTavimor::*which))
         if (auto* action = findChild<QAction*>(QLatin1String(item.name)))
             action->setShortcut(QKeySequence());
     TFindReplaceDialog* dialog = this->*which;
+    // Made once, the dialogs take the language in use at every opening.
+    dialog->ApplyFormLanguage(Ini.LanguageFile);
     dialog->show();
     dialog->raise();
     dialog->activateWindow();

@@ -6,6 +6,7 @@
 #include "engine/enginehost.h"
 #include "language/langstr.h"
 #include "mainwindow/dialogs/formpytanie18samiconvert.h" // the SAMI import window the window owns
+#include "mainwindow/elidedlabel.h"
 #include "mainwindow/playerevents.h"
 #include "mainwindow/subtitledisplay.h"
 #include "mainwindow/moviewindows.h"
@@ -130,7 +131,8 @@ void TFormTavimor::buildLayout()
     TBXStatusBar = new QStatusBar;
     TBXStatusBar->setObjectName(QStringLiteral("TBXStatusBar"));
     for (int i = 0; i < StatusPanelCount; ++i) {
-        auto* panel = new QLabel;
+        // The movie's path is shortened in the middle when the bar is too narrow for it.
+        auto* panel = i == 4 ? new ElidedLabel : new QLabel;
         panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
         panel->setTextFormat(Qt::PlainText); // paths and file names are shown as they are
         m_statusPanels << panel;

@@ -75,7 +75,7 @@ std::unique_ptr<TFormDotation> supportWindow(const QString& languageFile, bool d
 
 void TFormTavimor::Pomoc2Click()
 {
-    openPage(HelpFile);
+    openPage(HelpPagePath(HelpFile, Ini.LanguageFile));
 }
 
 void TFormTavimor::Skrtyklawiszowe1Click()
@@ -95,12 +95,12 @@ void TFormTavimor::Skrtyklawiszowe1Click()
 
 void TFormTavimor::FAQproblemyzprogramem1Click()
 {
-    openPage(HelpDocPath(QStringLiteral("faq_program.html")));
+    openPage(HelpPagePath(HelpDocPath(QStringLiteral("faq_program.html")), Ini.LanguageFile));
 }
 
 void TFormTavimor::FAQedycjanapisw1Click()
 {
-    openPage(HelpDocPath(QStringLiteral("faq_edycja.html")));
+    openPage(HelpPagePath(HelpDocPath(QStringLiteral("faq_edycja.html")), Ini.LanguageFile));
 }
 
 void TFormTavimor::TavimorWWW1Click()

@@ -5,6 +5,7 @@
 #include "platform/core/programpaths.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 const char* const ProductWebAddress = "https://tavimor.example.org/";
 const char* const MakerWebAddress = "https://tavimor.example.org/autor/";
@@ -15,10 +16,26 @@ QString HelpDocPath(const QString& relative)
     return QDir(ProgramPaths::dataDir()).filePath(QStringLiteral("doc/") + relative);
 }
 
+namespace {
+
+bool isPolish(const QString& languageFile)
+{
+    return languageFile.toLower() == QStringLiteral("polski.slg");
+}
+
+} // namespace
+
 QString ShortcutListPath(const QString& languageFile)
 {
-    return HelpDocPath(languageFile.toLower() == QStringLiteral("polski.slg") ? QStringLiteral("SkrotyKlawiszowe.txt")
-                                                                              : QStringLiteral("eng/ShortCuts.txt"));
+    return HelpDocPath(isPolish(languageFile) ? QStringLiteral("SkrotyKlawiszowe.txt") : QStringLiteral("eng/ShortCuts.txt"));
+}
+
+QString HelpPagePath(const QString& polishPage, const QString& languageFile)
+{
+    if (isPolish(languageFile))
+        return polishPage;
+    const QFileInfo page(polishPage);
+    return page.dir().filePath(QStringLiteral("eng/") + page.fileName());
 }
 
 QString MissingFileText(const QString& path)

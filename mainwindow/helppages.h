@@ -14,6 +14,10 @@ QString HelpDocPath(const QString& relative);
 // The shortcut list for the language file of that name: the Polish list for
 // "polski.slg" in any letter case, the English one for every other name.
 QString ShortcutListPath(const QString& languageFile);
+// A help or FAQ page in the language of the language file of that name: the Polish page
+// as given for "polski.slg" in any letter case, for every other name the English page of
+// the same name in the "eng" folder beside it.
+QString HelpPagePath(const QString& polishPage, const QString& languageFile);
 // The warning for a help file that is not there: the message, the path in quotes.
 QString MissingFileText(const QString& path);
 // A menu caption without its accelerator mark: the first "&" is dropped, a later stays.

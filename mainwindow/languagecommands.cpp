@@ -19,8 +19,9 @@ std::optional<QString> TFormTavimor::chooseLanguageFile(bool forced)
 {
     TFormLanguage chooser(this);
     chooser.Button2->setEnabled(!forced);
-    if (!chooser.ApplyFormLanguage(Ini.LanguageFile))
-        return std::nullopt; // the program is ending
+    // A file gone missing leaves the chooser in its design texts, unless the program ends.
+    if (!chooser.ApplyFormLanguage(Ini.LanguageFile) && Terminating)
+        return std::nullopt;
     chooser.LabelLangFile->setText(Ini.LanguageFile);
     if (chooser.exec() != QDialog::Accepted)
         return std::nullopt;
@@ -31,8 +32,10 @@ void TFormTavimor::LanguageFileMissing(const QString& fileName)
 {
     if (Terminating)
         return;
-    // Unsaved subtitles are offered for saving before the program ends.
-    QuerySaveSubtitles();
+    // Unsaved subtitles are offered for saving before the program ends; Cancel there
+    // keeps it running with the texts it has.
+    if (!QuerySaveSubtitles())
+        return;
     Terminating = true;
     Closing = true;
     ExitStatus = 1;
@@ -53,14 +56,24 @@ void TFormTavimor::ShowLanguageDialog(bool forced)
 void TFormTavimor::ApplyChosenLanguage(const QString& fileName)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString previous = Ini.LanguageFile;
     Ini.LanguageFile = QFileInfo(fileName).fileName();
-    ApplyLanguage(this, FormCode::MainAndPlayer, Ini.LanguageFile);
+    if (!ApplyLanguage(this, FormCode::MainAndPlayer, Ini.LanguageFile)) {
+        // The chosen file went missing and the program keeps running: its texts stay
+        // those of the file it had.
+        Ini.LanguageFile = previous;
+        QApplication::restoreOverrideCursor();
+        return;
+    }
     if (FormControlPanel)
         FormControlPanel->LanguagePending = true;
     if (FormFSProgress)
         ApplyLanguage(FormFSProgress, FormCode::TimeDisplay, Ini.LanguageFile);
-    if (FormPlayLista && FormPlayLista->isVisible())
-        ApplyLanguage(FormPlayLista, FormCode::PlayList, Ini.LanguageFile);
+    if (FormPlayLista && FormPlayLista->isVisible()) {
+        // Recorded, so that its next showing takes a later language again.
+        if (ApplyLanguage(FormPlayLista, FormCode::PlayList, Ini.LanguageFile))
+            FormPlayLista->AppliedLanguageFile = Ini.LanguageFile;
+    }
     SetDefaultFormat(Document.DefaultFormat);
     UpdateUserRewindCaptions();
     ShowEditorLayout(Ini.EditorEnabled, false);

@@ -325,15 +325,18 @@ void TFormControlPanel::layoutComponents()
     SpeedButtonBlock->setGeometry(28, 3, 14, 14);
     SpeedButtonDown->setGeometry(55, 0, 16, 16);
     SpeedButtonUp->setGeometry(75, 0, 16, 16);
-    LabelCurrent->setGeometry(172, 3, 46, 15);
+    // The two times as wide as the longer needs, around the "/" between them.
+    const int time = std::max({46, LabelCurrent->sizeHint().width(), LabelDuration->sizeHint().width()});
+    LabelCurrent->setGeometry(218 - time, 3, time, 15);
     Label1->setGeometry(221, 3, 10, 15);
-    LabelDuration->setGeometry(232, 3, 46, 15);
-    LabelVRes->setGeometry(w - (DesignWidth - 345), 5, 96, 12);
+    LabelDuration->setGeometry(232, 3, time, 15);
+    LabelVRes->setGeometry(w - (DesignWidth - 345), 5, 96, std::max(12, LabelVRes->fontMetrics().height()));
     KVTrackBar1->setGeometry(5, 19, w - (DesignWidth - 438), 14);
     Panel2->setGeometry(5, 38, w - (DesignWidth - 438), h - (DesignHeight - 72));
     TBXDockFS->setGeometry(0, 0, Panel2->width(), TBXDockFS->height());
     Bevel1->setGeometry(5, h - (DesignHeight - 114), w - (DesignWidth - 438), 6);
-    LabelFileName->setGeometry(5, h - (DesignHeight - 119), w - (DesignWidth - 314), 13);
+    LabelFileName->setGeometry(5, h - (DesignHeight - 119), w - (DesignWidth - 314),
+                               std::max(13, LabelFileName->fontMetrics().height()));
     ImageLogo->setGeometry(w - (DesignWidth - 322), h - (DesignHeight - 119), 118, 15);
     PanelWidth->setGeometry(w - (DesignWidth - 444), 0, 5, h - 1);
     PanelWidthB->setGeometry(0, 1, 3, h - 4);

@@ -287,9 +287,9 @@ void TFormControlPanelControls::PlaceRow(const RowControls& row, bool shown, int
         return;
     row.icon->move(row.icon->x(), y);
     row.slider->move(row.slider->x(), y + 1);
-    // One reset button at 90; a pair puts the wide one at 82 and the reset at 112.
+    // One reset button at 90; a pair puts the wide one left of 102 and the reset at 112.
     if (row.buttons[1]) {
-        row.buttons[1]->move(82, y + 12);
+        row.buttons[1]->move(102 - row.buttons[1]->width(), y + 12);
         row.buttons[0]->move(112, y + 12);
     } else if (row.buttons[0]) {
         row.buttons[0]->move(90, y + 12);
@@ -521,8 +521,23 @@ void TFormControlPanelControls::setVisible(bool visible)
         host_->setIgnoreSliderEvents(ignoring);
 }
 
+void TFormControlPanelControls::FitCaptionedButtons()
+{
+    for (QToolButton* button : {SpeedButtonFit, SpeedButton16_9, SpeedButtonClr, SpeedButtonSave}) {
+        const QRect place = button->geometry();
+        if (!button->property("designWidth").isValid())
+            button->setProperty("designWidth", place.width());
+        const int width = std::max(button->property("designWidth").toInt(),
+                                   button->fontMetrics().horizontalAdvance(button->text().remove(u'&')) + 4);
+        button->setGeometry(place.right() + 1 - width, place.y(), width, place.height());
+    }
+    // The two top buttons side by side, with their gap, ending where the save button ends.
+    SpeedButtonClr->move(SpeedButtonSave->x() - 7 - SpeedButtonClr->width(), SpeedButtonClr->y());
+}
+
 void TFormControlPanelControls::showEvent(QShowEvent* event)
 {
+    FitCaptionedButtons();
     QWidget::showEvent(event);
     if (PreShowing || !host_)
         return;

@@ -211,6 +211,9 @@ private:
         QToolButton* buttons[2] = {};
     };
     void PlaceRow(const RowControls& row, bool shown, int& y);
+    // The captioned buttons as wide as their captions in the language in use, each
+    // keeping its right edge.
+    void FitCaptionedButtons();
     static void PlaceSeparator(QFrame* bevel, bool shown, int& y);
 
     SliderPanelHost* host_ = nullptr;

@@ -6,6 +6,7 @@ set -euo pipefail
 PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-speech-dev qt6-declarative-dev qt6-svg-dev
+  qt6-translations-l10n
   libmpv-dev mpv
   libgtest-dev libgmock-dev libbenchmark-dev
   ffmpeg xvfb xauth

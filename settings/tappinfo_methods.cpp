@@ -87,7 +87,10 @@ int TAppInfo::MessageBox(const QString& text, const QString& caption, int flags)
         Platform().windows->setTopmost(main, false);
 
     const ButtonSet set = buttonsFor(flags);
-    QMessageBox box(iconFor(flags), caption, shown, set.buttons, QApplication::activeWindow());
+    QMessageBox box(iconFor(flags), caption, QString(), set.buttons, QApplication::activeWindow());
+    // Texts from language files and file names are shown as they stand, never as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(shown);
     const int defaultIndex = (flags & MsgBox::DefaultButton3) ? 2 : (flags & MsgBox::DefaultButton2) ? 1 : 0;
     if (set.order[defaultIndex] != QMessageBox::NoButton)
         box.setDefaultButton(set.order[defaultIndex]);

@@ -7,11 +7,16 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QListWidget>
+#include <QLocale>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QWidget>
 
@@ -181,9 +186,33 @@ void setChevronHint(QWidget* form, const char* toolbar, const QString& text)
         SetComponentHint(chevron, text);
 }
 
+// Qt's own texts (the standard buttons of message boxes, file dialogs) follow the
+// language the file names as "Locale" of [StdButtons], from the translations the desktop
+// has installed for Qt; without that key, or without those translations, Qt's English.
+void applyToolkitLanguage(const IniFile& reader)
+{
+    static QPointer<QTranslator> installed;
+    const QString locale = reader.readString(QStringLiteral("StdButtons"), QStringLiteral("Locale"));
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+    }
+    if (locale.isEmpty())
+        return;
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QLocale(locale), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator);
+        installed = translator;
+    } else {
+        delete translator;
+    }
+}
+
 void fixUpMainWindow(QWidget* main, QWidget* player, const IniFile& reader)
 {
     LoadMessageTable(reader);
+    applyToolkitLanguage(reader);
     if (auto* label = FindComponent(main, QStringLiteral("LabelFileName"))) {
         if (!QFileInfo(ComponentCaption(label)).isFile())
             SetComponentCaption(label, LangStr[LangId::LabelDefaultFileName]);
@@ -308,7 +337,8 @@ void fixUpSearchWindow(QWidget* search, const IniFile& reader)
 
 bool translatesSomething(int formCode)
 {
-    return (formCode >= 1 && formCode <= 16) || (formCode >= 101 && formCode <= 121);
+    return (formCode >= 1 && formCode <= 16) || (formCode >= 101 && formCode <= 121)
+        || formCode == FormCode::Find || formCode == FormCode::Replace;
 }
 
 bool hasSaveAsDefaultBox(int formCode)

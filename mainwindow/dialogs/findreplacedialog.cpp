@@ -2,6 +2,7 @@
 #include "mainwindow/dialogs/findreplacedialog.h"
 
 #include "language/applylanguage.h"
+#include "mainwindow/dialogs/dialogwidgets.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -12,24 +13,25 @@
 #include <QVBoxLayout>
 
 TFindReplaceDialog::TFindReplaceDialog(Kind kind, QWidget* parent)
-    : TavimorDialog(kind == Kind::Find ? "Find" : "Replace", FormCode::None, parent)
+    : TavimorDialog(kind == Kind::Find ? "FormFind" : "FormReplace",
+                    kind == Kind::Find ? FormCode::Find : FormCode::Replace, parent)
     , m_kind(kind)
 {
     setModal(false);
     setWindowTitle(kind == Kind::Find ? QStringLiteral("Znajdź") : QStringLiteral("Zamień"));
 
     auto* fields = new QFormLayout;
-    EditFind = new QLineEdit;
-    EditFind->setObjectName(QStringLiteral("EditFind"));
-    fields->addRow(QStringLiteral("Znajdź:"), EditFind);
-    if (kind == Kind::Replace) {
-        EditReplace = new QLineEdit;
-        EditReplace->setObjectName(QStringLiteral("EditReplace"));
-        fields->addRow(QStringLiteral("Zamień na:"), EditReplace);
-    }
-    CheckBoxWholeWord = new QCheckBox(QStringLiteral("Tylko całe wyrazy"));
+    auto addField = [&](QLineEdit*& edit, const char* editName, const char* labelName, const QString& caption) {
+        edit = new QLineEdit;
+        edit->setObjectName(QLatin1String(editName));
+        fields->addRow(MakePlainLabel(this, labelName, caption, edit), edit);
+    };
+    addField(EditFind, "EditFind", "LabelFind", QStringLiteral("&Znajdź:"));
+    if (kind == Kind::Replace)
+        addField(EditReplace, "EditReplace", "LabelReplace", QStringLiteral("Zamień n&a:"));
+    CheckBoxWholeWord = new QCheckBox(QStringLiteral("Tylko &całe wyrazy"));
     CheckBoxWholeWord->setObjectName(QStringLiteral("CheckBoxWholeWord"));
-    CheckBoxMatchCase = new QCheckBox(QStringLiteral("Uwzględniaj wielkość liter"));
+    CheckBoxMatchCase = new QCheckBox(QStringLiteral("&Uwzględniaj wielkość liter"));
     CheckBoxMatchCase->setObjectName(QStringLiteral("CheckBoxMatchCase"));
 
     auto* left = new QVBoxLayout;
@@ -49,12 +51,13 @@ TFindReplaceDialog::TFindReplaceDialog(Kind kind, QWidget* parent)
     ButtonFindNext->setDefault(true);
     connect(ButtonFindNext, &QPushButton::clicked, this, &TFindReplaceDialog::findNext);
     if (kind == Kind::Replace) {
-        addButton(ButtonReplace, "ButtonReplace", QStringLiteral("&Zamień"));
+        addButton(ButtonReplace, "ButtonReplace", QStringLiteral("Za&mień"));
         addButton(ButtonReplaceAll, "ButtonReplaceAll", QStringLiteral("Zamień &wszystkie"));
         connect(ButtonReplace, &QPushButton::clicked, this, &TFindReplaceDialog::replace);
         connect(ButtonReplaceAll, &QPushButton::clicked, this, &TFindReplaceDialog::replaceAll);
     }
     addButton(ButtonCancel, "ButtonCancel", QStringLiteral("Anuluj"));
+    ButtonCancel->setProperty("tag", 2); // the standard Cancel button
     connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
     buttons->addStretch();
 

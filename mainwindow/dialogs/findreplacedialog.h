@@ -16,7 +16,8 @@ class TFindReplaceDialog : public TavimorDialog {
     Q_OBJECT
 public:
     enum class Kind { Find, Replace };
-    // The Find dialog is named "Find", the Replace dialog "Replace".
+    // The Find dialog is named "FormFind", the Replace dialog "FormReplace"; each is
+    // translated from its own section.
     explicit TFindReplaceDialog(Kind kind, QWidget* parent = nullptr);
 
     Kind kind() const { return m_kind; }

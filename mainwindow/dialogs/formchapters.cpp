@@ -65,10 +65,17 @@ TFormChapterSet::TFormChapterSet(const ChapterPlayer& player, QWidget* parent, T
     EditS = TimeField(this, "EditS");
     labelTime->setBuddy(EditH);
     auto* time = new QHBoxLayout;
-    const std::pair<QLineEdit*, const char*> fields[] = {{EditH, "g"}, {EditM, "m"}, {EditS, "s"}};
-    for (const auto& [edit, unit] : fields) {
-        time->addWidget(edit);
-        time->addWidget(new QLabel(QLatin1String(unit), this));
+    // The unit labels take their texts from the jump-to dialog's section.
+    const struct {
+        QLineEdit* edit;
+        const char* unitName;
+        const char* unit;
+    } fields[] = {{EditH, "Label12", "g"}, {EditM, "Label13", "m"}, {EditS, "Label14", "s"}};
+    for (const auto& field : fields) {
+        time->addWidget(field.edit);
+        auto* unit = new QLabel(QLatin1String(field.unit), this);
+        unit->setObjectName(QLatin1String(field.unitName));
+        time->addWidget(unit);
     }
     time->addStretch();
     SpeedButton1 = Button(this, "SpeedButton1", QStringLiteral("&Aktualny"));

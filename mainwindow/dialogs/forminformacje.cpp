@@ -93,6 +93,20 @@ TFormInformacje::TFormInformacje(QWidget* parent)
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
 }
 
+void TFormInformacje::FormShow()
+{
+    const int extra = ButtonDonate->sizeHint().width() - ButtonDonate->width();
+    if (extra <= 0)
+        return;
+    setFixedSize(width() + extra, height());
+    Panel1->resize(Panel1->width() + extra, Panel1->height());
+    for (QLabel* centred : {LabelDate, LabelAuthor})
+        centred->resize(centred->width() + extra, centred->height());
+    for (QWidget* middle : std::initializer_list<QWidget*>{ImageLogo, LabelVersion, Button1})
+        middle->move(middle->x() + extra / 2, middle->y());
+    ButtonDonate->resize(ButtonDonate->width() + extra, ButtonDonate->height());
+}
+
 bool TFormInformacje::eventFilter(QObject* watched, QEvent* event)
 {
     auto* label = qobject_cast<QLabel*>(watched);

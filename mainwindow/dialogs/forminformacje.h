@@ -31,6 +31,9 @@ public:
     void ButtonDonateClick();
 
 protected:
+    // The donate button is as wide as its caption in the language in use; the box
+    // grows by what it lacks, its centred parts staying centred.
+    void FormShow() override;
     // The link labels: blue, underlined while the mouse is over them; a click opens them.
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -68,6 +68,21 @@ TFormScreenShot::TFormScreenShot(const QImage& frame, const QString& moviePath, 
         move(screen->availableGeometry().center() - QPoint(width / 2, height / 2));
 }
 
+void TFormScreenShot::FormShow()
+{
+    int left = 8;
+    for (QPushButton* button : {ButtonSave, ButtonCopy, ButtonClose}) {
+        const int needed = button->fontMetrics().horizontalAdvance(button->text().remove(u'&')) + 16;
+        button->setGeometry(left, button->y(), std::max(110, needed), button->height());
+        left = button->geometry().right() + 7;
+    }
+    const int needed = left + 1 + Bevel1->width() + 8;
+    if (needed > width()) {
+        setFixedSize(needed, height());
+        Bevel1->move(needed - 90, Bevel1->y());
+    }
+}
+
 void TFormScreenShot::ShowButtons(bool show)
 {
     for (QPushButton* button : {ButtonSave, ButtonCopy, ButtonClose})

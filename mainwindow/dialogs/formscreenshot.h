@@ -42,6 +42,11 @@ public:
     void ButtonSaveClick();
     void ButtonCopyClick();
 
+protected:
+    // The buttons as wide as their captions in the language in use; the window grows
+    // by what they lack beside the frame size.
+    void FormShow() override;
+
 private:
     QImage m_frame;
     QString m_moviePath;

@@ -122,6 +122,7 @@ TFormSkin::TFormSkin(QWidget* parent, TAppInfo* appInfo)
     EditskinFileName = named(new QLineEdit, "EditskinFileName");
     EditskinFileName->setReadOnly(true);
     LabelSkinName = named(new QLabel(this), "LabelSkinName");
+    LabelSkinName->setTextFormat(Qt::PlainText); // the name a skin file gives
     LabelSkinName->hide();
     Button1 = named(new QPushButton(QStringLiteral("OK")), "Button1");
     Button1->setDefault(true);

@@ -37,6 +37,7 @@ TFormSubNotSorted::TFormSubNotSorted(TAppInfo& appInfo, QWidget* parent)
 
     LabelMessage = new QLabel(this);
     LabelMessage->setObjectName(QStringLiteral("LabelMessage"));
+    LabelMessage->setTextFormat(Qt::PlainText); // a text of the language file
     LabelMessage->move(65, 16);
 
     LabelCount = new QLabel(this);

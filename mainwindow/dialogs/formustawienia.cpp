@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -839,8 +840,38 @@ void TFormUstawienia::DrawHeader()
 
 // --- Showing -----------------------------------------------------------------------------
 
+void TFormUstawienia::fitPageList()
+{
+    // The page names, as the language file gives them, are shown whole: the list widens
+    // by what its longest name lacks, and the pages and buttons right of it move over.
+    const QFontMetrics metrics(ListBox1->font());
+    int widest = 0;
+    for (int i = 0; i < ListBox1->count(); ++i) {
+        QListWidgetItem* item = ListBox1->item(i);
+        widest = std::max(widest, metrics.horizontalAdvance(item->text()));
+        item->setSizeHint(QSize(0, std::max(18, metrics.height() + 2)));
+    }
+    const int needed = widest + 2 * ListBox1->frameWidth() + 2 * ListBox1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ListBox1) + 8;
+    const int extra = needed - ListBox1->width();
+    if (extra <= 0)
+        return;
+    const int listRight = ListBox1->geometry().right();
+    setFixedSize(width() + extra, height());
+    for (QObject* child : children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (!widget || widget->isWindow() || widget == ListBox1)
+            continue;
+        if (widget->x() > listRight)
+            widget->move(widget->x() + extra, widget->y());
+        else if (widget->geometry().right() > listRight)
+            widget->resize(widget->width() + extra, widget->height()); // the bevel under both
+    }
+    ListBox1->resize(ListBox1->width() + extra, ListBox1->height());
+}
+
 void TFormUstawienia::FormShow()
 {
+    fitPageList();
     // Page 0 first, whatever was selected before.
     {
         const QSignalBlocker quiet(ListBox1);

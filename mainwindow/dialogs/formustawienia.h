@@ -257,6 +257,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void fitPageList();
     void buildPages();
     void applyAllRules();
     bool refuse(int entry, int page, QWidget* field);

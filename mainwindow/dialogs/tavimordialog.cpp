@@ -6,6 +6,7 @@
 #include "platform/windowcontrol.h"
 #include "settings/tappinfo.h"
 
+#include <QLayout>
 #include <QShowEvent>
 
 TavimorDialog::TavimorDialog(const char* objectName, int formCode, QWidget* parent, TAppInfo* appInfo)
@@ -54,6 +55,25 @@ void TavimorDialog::showEvent(QShowEvent* event)
     if (m_appInfo && m_appInfo->StayOnTop)
         Platform().windows->setTopmost(this, true);
     FormShow();
+    growToFitTexts();
+}
+
+void TavimorDialog::growToFitTexts()
+{
+    // A dialog laid out by its layout is never smaller than its texts need in the
+    // language in use, also where its design gives it a fixed size.
+    QLayout* box = layout();
+    if (!box)
+        return;
+    box->activate();
+    const QSize needed = box->totalMinimumSize();
+    if (minimumSize() == maximumSize()) {
+        if (needed.width() > width() || needed.height() > height())
+            setFixedSize(size().expandedTo(needed));
+    } else {
+        setMinimumSize(minimumSize().expandedTo(needed));
+        resize(size().expandedTo(needed));
+    }
 }
 
 void TavimorDialog::hideEvent(QHideEvent* event)

@@ -5,6 +5,7 @@
 //  - counts itself in TAppInfo::ModalCount from the moment it is shown until it is
 //    hidden, whichever way it goes (accept, reject, close, Esc, destruction);
 //  - is made topmost when shown while the program stays on top;
+//  - grows, when shown, to the size its layout needs for its texts (a fixed size too);
 //  - is translated from the language file by ApplyFormLanguage, which the opener calls
 //    after creating it and before filling and showing it.
 //
@@ -46,6 +47,7 @@ protected:
 private:
     void count();
     void uncount();
+    void growToFitTexts();
 
     int m_formCode;
     TAppInfo* m_appInfo;

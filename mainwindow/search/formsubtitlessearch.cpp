@@ -191,8 +191,10 @@ void TFormSubtitlesSearch::buildControls()
     LabelCD = named(new QLabel, "LabelCD");
     LabelFileName = named(new QLabel, "LabelFileName");
     LabelFileName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    for (QLabel* label : {LabelFps, LabelRes, LabelCD, LabelFileName})
+    for (QLabel* label : {LabelFps, LabelRes, LabelCD, LabelFileName}) {
+        label->setTextFormat(Qt::PlainText); // the movie's values and file name as they are
         info->addWidget(label);
+    }
     info->setStretchFactor(LabelFileName, 1);
     layout->addWidget(PanelMovieInfo);
 

@@ -12,12 +12,16 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,20 +54,28 @@ protected:
     }
 };
 
+// The help and FAQ pages in the language in use: Polish ones for the Polish file, English
+// ones in "eng" for every other.
 TEST_F(HelpCommands, PagesOpenInTheBrowserOrAMissingOneIsNamedInTheWarning)
 {
     const struct {
         void (TFormTavimor::*command)();
+        const char* languageFile;
         const char* file;
     } cases[] = {
-        {&TFormTavimor::Pomoc2Click, "tavimor.html"},
-        {&TFormTavimor::FAQproblemyzprogramem1Click, "faq_program.html"},
-        {&TFormTavimor::FAQedycjanapisw1Click, "faq_edycja.html"},
+        {&TFormTavimor::Pomoc2Click, "polski.slg", "tavimor.html"},
+        {&TFormTavimor::FAQproblemyzprogramem1Click, "Polski.SLG", "faq_program.html"},
+        {&TFormTavimor::FAQedycjanapisw1Click, "polski.slg", "faq_edycja.html"},
+        {&TFormTavimor::Pomoc2Click, "english.slg", "eng/tavimor.html"},
+        {&TFormTavimor::FAQproblemyzprogramem1Click, "english.slg", "eng/faq_program.html"},
+        {&TFormTavimor::FAQedycjanapisw1Click, "deutsch.slg", "eng/faq_edycja.html"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.file);
+        SCOPED_TRACE(std::string(c.languageFile) + " " + c.file);
+        ini().LanguageFile = QLatin1String(c.languageFile);
         platform.urls.opened.clear();
         const QString path = programDir() + u"/doc/"_s + QLatin1String(c.file);
+        QFile::remove(path);
         EXPECT_EQ(warningOf(c.command), LangStr[LangId::CantLocalizeFile] + u" \""_s + path + u'"');
         EXPECT_TRUE(platform.urls.opened.isEmpty());
 
@@ -71,6 +83,27 @@ TEST_F(HelpCommands, PagesOpenInTheBrowserOrAMissingOneIsNamedInTheWarning)
         (FormTavimor->*c.command)();
         EXPECT_EQ(platform.urls.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
         EXPECT_EQ(AppInfo->ModalCount, 0);
+    }
+}
+
+// The shipped pages: every Polish help and FAQ page has its English page, which says it
+// is English and links the other pages beside it.
+TEST(HelpPages, EveryShippedPageHasItsEnglishPage)
+{
+    const QString doc = QStringLiteral(TAVIMOR_SOURCE_DIR "/resources/doc/");
+    for (const char* name : {"tavimor.html", "faq_program.html", "faq_edycja.html"}) {
+        SCOPED_TRACE(name);
+        for (const char* language : {"polski.slg", "english.slg"}) {
+            const QString path = HelpPagePath(doc + QLatin1String(name), QLatin1String(language));
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+            const QString text = QString::fromUtf8(file.readAll());
+            const bool english = QLatin1String(language) == QLatin1String("english.slg");
+            EXPECT_TRUE(text.contains(english ? u"<html lang=\"en\">"_s : u"<html lang=\"pl\">"_s));
+            static const QRegularExpression link(u"href=\"([^\"#]+)"_s);
+            for (const QRegularExpressionMatch& m : link.globalMatch(text))
+                EXPECT_TRUE(QFileInfo(QFileInfo(path).dir().filePath(m.captured(1))).isFile()) << m.captured(1).toStdString();
+        }
     }
 }
 

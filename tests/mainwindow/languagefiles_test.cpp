@@ -1,53 +1,25 @@
 // The shipped language files against the windows the program builds: every component
 // text of every translated window is in both files, and switching the language at run
 // time changes the captions of every window.
+#include "everywindow.h"
 #include "support/mainwindowstart.h"
 
 #include "language/applylanguage.h"
 #include "language/forms/translateform.h"
 #include "language/langstr.h"
-#include "mainwindow/dialogs/formchapters.h"
-#include "mainwindow/dialogs/formdotation.h"
-#include "mainwindow/dialogs/forminformacje.h"
-#include "mainwindow/dialogs/formlanguage.h"
-#include "mainwindow/dialogs/formopentext.h"
-#include "mainwindow/dialogs/formpytanie01konwert.h"
-#include "mainwindow/dialogs/formpytanie02geom.h"
-#include "mainwindow/dialogs/formpytanie03przesnap.h"
-#include "mainwindow/dialogs/formpytanie04czaswysw.h"
-#include "mainwindow/dialogs/formpytanie05skokdo.h"
-#include "mainwindow/dialogs/formpytanie06zmianafpsnap.h"
-#include "mainwindow/dialogs/formpytanie07znajdzprzerwe.h"
-#include "mainwindow/dialogs/formpytanie08przejdzdonapisu.h"
-#include "mainwindow/dialogs/formpytanie09okreslfps.h"
-#include "mainwindow/dialogs/formpytanie10znajdzszybkinapis.h"
-#include "mainwindow/dialogs/formpytanie11poprawnapisy.h"
-#include "mainwindow/dialogs/formpytanie12bladlinii.h"
-#include "mainwindow/dialogs/formpytanie13polacznapisy.h"
-#include "mainwindow/dialogs/formpytanie14setformat.h"
-#include "mainwindow/dialogs/formpytanie15znajdzdlugasublinie.h"
-#include "mainwindow/dialogs/formpytanie16ogrdlugoscwiersza.h"
-#include "mainwindow/dialogs/formpytanie17wiersze.h"
-#include "mainwindow/dialogs/formpytanie18samiconvert.h"
-#include "mainwindow/dialogs/formpytanie19samiexport.h"
-#include "mainwindow/dialogs/formpytanie20selectfirstline.h"
-#include "mainwindow/dialogs/formpytanie21plconvert.h"
-#include "mainwindow/dialogs/formscreenshot.h"
-#include "mainwindow/dialogs/formshutdown.h"
-#include "mainwindow/dialogs/formskin.h"
-#include "mainwindow/dialogs/formstatistics.h"
-#include "mainwindow/dialogs/formustawienia.h"
-#include "mainwindow/search/formsubtitlessearch.h"
-#include "playback/chapters.h"
 #include "playback/formcontrolpanel.h"
 #include "playback/formcontrolpanelcontrols.h"
 #include "playback/formfsprogress.h"
 #include "playback/formplaylista.h"
+#include "settings/tappinfo.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QImage>
 #include <QRegularExpression>
@@ -55,54 +27,6 @@
 #include <memory>
 
 namespace {
-
-QString shippedFile(const char* name)
-{
-    return QStringLiteral(TAVIMOR_SOURCE_DIR "/resources/language/") + QLatin1String(name);
-}
-
-// The dialogs of the program, each made as its opener makes it. A new translated dialog
-// gets a row here.
-std::vector<std::function<TavimorDialog*()>> dialogFactories()
-{
-    static TChapters chapters;
-    static ChapterPlayer player;
-    return {
-        [] { return new TFormLanguage; },
-        [] { return new TFormOpenText; },
-        [] { return new TFormChapters(chapters, player); },
-        [] { return new TFormChapterSet(player); },
-        [] { return new TFormSkin; },
-        [] { return new TFormStatistics(*AppInfo); },
-        [] { return new TFormShutDown; },
-        [] { return new TFormScreenShot(QImage(4, 4, QImage::Format_RGB32), QString(), QString()); },
-        [] { return new TFormSubtitlesSearch(*AppInfo, SearchAddresses{}); },
-        [] { return new TFormUstawienia(QCoreApplication::applicationFilePath()); },
-        [] { return new TFormInformacje; },
-        [] { return new TFormDotation; },
-        [] { return new TFormPytanie01Konwert; },
-        [] { return new TFormPytanie02Geom; },
-        [] { return new TFormPytanie03PrzesNap; },
-        [] { return new TFormPytanie04CzasWysw; },
-        [] { return new TFormPytanie05SkokDo; },
-        [] { return new TFormPytanie06ZmianaFPSNap; },
-        [] { return new TFormPytanie07ZnajdzPrzerwe; },
-        [] { return new TFormPytanie08PrzejdzDoNapisu; },
-        [] { return new TFormPytanie09OkreslFPS; },
-        [] { return new TFormPytanie10ZnajdzSzybkiNapis; },
-        [] { return new TFormPytanie11PoprawNapisy; },
-        [] { return new TFormPytanie12BladLinii; },
-        [] { return new TFormPytanie13PolaczNapisy; },
-        [] { return new TFormPytanie14SetFormat(0); },
-        [] { return new TFormPytanie15ZnajdzDlugaSublinie; },
-        [] { return new TFormPytanie16OgrDlugoscWiersza; },
-        [] { return new TFormPytanie17Wiersze; },
-        [] { return new TFormPytanie18SAMIconvert; },
-        [] { return new TFormPytanie19SAMIExport; },
-        [] { return new TFormPytanie20SelectFirstLine; },
-        [] { return new TFormPytanie21PLConvert; },
-    };
-}
 
 // Whether "section/key" matches one of the wildcard patterns.
 bool matchesAny(const QStringList& patterns, const QString& section, const QString& key)
@@ -187,23 +111,6 @@ QList<NeededKey> neededKeys(QWidget* window, int formCode)
     return keys;
 }
 
-class LanguageFiles : public MainWindowStart {
-protected:
-    void SetUp() override
-    {
-        MainWindowStart::SetUp();
-        QFile::copy(shippedFile("polski.slg"), programDir() + QStringLiteral("/language/polski.slg"));
-    }
-
-    // The long-lived windows by form code, as the program translates them.
-    QList<std::pair<QWidget*, int>> longLivedWindows() const
-    {
-        return {{FormTavimor, FormCode::MainAndPlayer},     {FormMP, FormCode::MainAndPlayer},
-                {FormControlPanel, FormCode::ControlPanels}, {FormControlPanelControls, FormCode::ControlPanels},
-                {FormFSProgress, FormCode::TimeDisplay},     {FormPlayLista, FormCode::PlayList}};
-    }
-};
-
 // Every text a translated window shows has its key in both shipped files.
 TEST_F(LanguageFiles, EveryComponentTextOfEveryWindowIsInBothFiles)
 {
@@ -240,6 +147,36 @@ TEST_F(LanguageFiles, EveryComponentTextOfEveryWindowIsInBothFiles)
         EXPECT_TRUE(missing.isEmpty()) << file << " lacks the texts of these components (form code, "
                                        << "window section, key and the text shown now):\n"
                                        << missing.join(u'\n').toStdString();
+    }
+}
+
+// Qt's own texts, the standard buttons of message boxes and of file dialogs, speak the
+// language chosen, from the translations of Qt the desktop has.
+TEST_F(LanguageFiles, StandardButtonsOfQtDialogsFollowTheLanguage)
+{
+    start();
+    const struct {
+        const char* file;
+        const char* yes;
+        const char* no;
+        const char* cancel;
+    } cases[] = {{"polski.slg", "&Tak", "&Nie", "Anuluj"}, {"english.slg", "&Yes", "&No", "Cancel"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        FormTavimor->ApplyChosenLanguage(programDir() + QStringLiteral("/language/") + QLatin1String(c.file));
+        QStringList shown;
+        AnswerNextModal<QMessageBox>([&](QMessageBox* box) {
+            for (auto button : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+                shown.append(box->button(button)->text());
+            box->reject();
+        });
+        AppInfo->MessageBox(QStringLiteral("t"), QStringLiteral("c"), MsgBox::YesNoCancel);
+        EXPECT_EQ(shown, (QStringList{QString::fromUtf8(c.yes), QString::fromUtf8(c.no), QString::fromUtf8(c.cancel)}));
+        QFileDialog files;
+        files.setOption(QFileDialog::DontUseNativeDialog);
+        auto* box = files.findChild<QDialogButtonBox*>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->button(QDialogButtonBox::Cancel)->text(), QString::fromUtf8(c.cancel));
     }
 }
 

@@ -1,5 +1,6 @@
 // Start-up and shut-down of the main window with the fake player engine and fake
 // desktop services.
+#include "language/forms/translateform.h"
 #include "language/langstr.h"
 #include "mainwindow/appforms.h"
 #include "mainwindow/dialogs/formlanguage.h"
@@ -292,6 +293,31 @@ TEST_F(MainWindowStart, NoLanguageFileAtAllEndsTheProgramAfterItsMessage)
         EXPECT_EQ(message, QStringLiteral("Error (can't fing language file)|\"") + folder
                                + QStringLiteral("/ENGLISH.SLG\" doesn't exists!\nApplication will be terminated!"));
     }
+}
+
+// A language file that goes missing while the program runs: the save question comes
+// first, and Cancel there keeps the program running with the texts it has and the edits.
+// (Ending the program after No is the missing-file message's own test above.)
+TEST_F(MainWindowStart, LanguageFileGoneAtRunTimeKeepsRunningOnCancel)
+{
+    start();
+    FormTavimor->SynEdit->setText(QStringLiteral("00:00:01:edited"));
+    FormTavimor->SynEdit->setModified(true);
+    const QString fileCaption = ComponentCaption(FindComponent(FormTavimor, QStringLiteral("TBXPlik1")));
+    QStringList asked;
+    AnswerNextModal<QMessageBox>([&](QMessageBox* box) {
+        asked.append(box->text());
+        box->button(QMessageBox::Cancel)->click();
+    });
+    FormTavimor->ApplyChosenLanguage(programDir() + QStringLiteral("/language/gone.slg"));
+    ForgetModalAnswers();
+    EXPECT_EQ(asked, QStringList{LangStr[LangId::TxtFileModify]});
+    EXPECT_FALSE(FormTavimor->Terminating);
+    EXPECT_FALSE(FormTavimor->Closing);
+    EXPECT_TRUE(FormTavimor->SynEdit->modified());
+    EXPECT_EQ(FormTavimor->Ini.LanguageFile, QStringLiteral("english.slg"));
+    EXPECT_EQ(ComponentCaption(FindComponent(FormTavimor, QStringLiteral("TBXPlik1"))), fileCaption);
+    FormTavimor->SynEdit->setModified(false);
 }
 
 TEST_F(MainWindowStart, StatusBarShowsTheLastMovieWhenItExists)

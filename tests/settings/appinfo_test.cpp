@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -17,7 +18,11 @@ namespace {
 class AppInfoTest : public ::testing::Test {
 protected:
     AppInfoTest() { AppInfo = &info; }
-    ~AppInfoTest() override { AppInfo = nullptr; }
+    ~AppInfoTest() override
+    {
+        ForgetModalAnswers(); // an answer for a box that never came must not answer the next test's box
+        AppInfo = nullptr;
+    }
 
     ScopedFakePlatform platform;
     TAppInfo info;
@@ -95,6 +100,31 @@ TEST_F(AppInfoTest, MessageBoxCountsItselfBreaksLinesAndLetsTheTopmostWindowGo)
     EXPECT_EQ(callsWhileShown, QStringList{QStringLiteral("topmost FormTavimor off")});
     EXPECT_EQ(platform.windows.calls,
               (QStringList{QStringLiteral("topmost FormTavimor off"), QStringLiteral("topmost FormTavimor on")}));
+}
+
+TEST_F(AppInfoTest, MessageBoxShowsMarkupAsItStands)
+{
+    const QString texts[] = {
+        QStringLiteral("<img src=\"/tmp/x.png\"><font color=red size=7>Big</font>"),
+        QStringLiteral("<b>bold</b>\\n<i>file</i>.srt"),
+        QStringLiteral("a < b & c > d"),
+    };
+    for (const QString& text : texts) {
+        Qt::TextFormat format = Qt::AutoText;
+        QString labelText;
+        AnswerNextModal<QMessageBox>([&](QMessageBox* box) {
+            format = box->textFormat();
+            if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+                labelText = label->text();
+                if (label->textFormat() != Qt::PlainText)
+                    format = label->textFormat();
+            }
+            box->reject();
+        });
+        info.MessageBox(text, QStringLiteral("<b>c</b>"), 0);
+        EXPECT_EQ(format, Qt::PlainText) << text.toStdString();
+        EXPECT_EQ(labelText, QString(text).replace(QStringLiteral("\\n"), QStringLiteral("\n")));
+    }
 }
 
 TEST_F(AppInfoTest, MessageBoxInEmbeddedModeShowsNothing)

@@ -21,6 +21,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 // The support window the first showing puts up (on every new build until its box is
@@ -59,6 +60,12 @@ protected:
     void TearDown() override
     {
         ForgetModalAnswers();
+        if (FormTavimor && FormTavimor->Terminating) {
+            // The program ended itself, which stops every event loop started after it;
+            // the application's own loop, run once, lets the next test's dialogs run.
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+            QCoreApplication::exec();
+        }
         DestroyLongLivedForms();
         SetPlayerBackendFactory({});
         ProgramPaths::setExecutableDirForTesting(QString());

@@ -1,0 +1,208 @@
+// Every window of the program shown in each shipped language, on a real X server: every
+// visible label, button, check box, group title and list item shows the text of the
+// language in use, and has the room its text needs.
+#include "everywindow.h"
+
+#include "language/forms/translateform.h"
+#include "mainwindow/elidedlabel.h"
+#include "platform/core/inifile.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QToolButton>
+#include <memory>
+
+namespace {
+
+QString withoutMarks(const QString& caption)
+{
+    QString text = caption;
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(u'&');
+    text.replace(u'\x01', u'&');
+    return text;
+}
+
+// Whether the widget and its parents are shown on screen.
+bool onScreen(const QWidget* widget)
+{
+    return widget->isVisible() && widget->width() > 0 && widget->height() > 0;
+}
+
+// What a control lacks of the room its text needs: empty when the text fits, else a
+// line saying what and by how much.
+QString lackOfRoom(const QWidget* widget)
+{
+    const QFontMetrics metrics(widget->font());
+    int needed = 0;
+    int has = widget->width();
+    QString text;
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        text = label->text();
+        if (text.isEmpty() || !label->pixmap().isNull())
+            return {};
+        if (label->wordWrap()) {
+            if (label->height() < label->heightForWidth(label->width()))
+                return QStringLiteral("%1 wraps to %2 px of height, has %3").arg(text).arg(label->heightForWidth(label->width())).arg(label->height());
+            return {};
+        }
+        // A line of text is as high as its font's letters, descenders included.
+        if (label->height() < label->fontMetrics().height())
+            return QStringLiteral("\"%1\" is %2 px high, its letters %3").arg(text).arg(label->height()).arg(label->fontMetrics().height());
+        needed = label->sizeHint().width();
+    } else if (const auto* push = qobject_cast<const QPushButton*>(widget)) {
+        text = push->text();
+        if (text.isEmpty())
+            return {};
+        // The text with a few pixels of frame on each side; the style's minimum width of
+        // a push button is no need of its text.
+        needed = metrics.horizontalAdvance(withoutMarks(text)) + 8
+                 + (push->icon().isNull() ? 0 : push->iconSize().width() + 4);
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        text = button->text();
+        if (text.isEmpty())
+            return {};
+        if (const auto* tool = qobject_cast<const QToolButton*>(widget)) {
+            if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull())
+                return {};
+            // A flat button needs its text and a pixel of frame on each side.
+            needed = metrics.horizontalAdvance(withoutMarks(text)) + 4;
+        } else {
+            needed = button->sizeHint().width();
+        }
+    } else if (const auto* group = qobject_cast<const QGroupBox*>(widget)) {
+        text = group->title();
+        if (text.isEmpty())
+            return {};
+        needed = metrics.horizontalAdvance(withoutMarks(text)) + 16;
+    } else if (const auto* list = qobject_cast<const QListWidget*>(widget)) {
+        has = list->viewport()->width();
+        const QFontMetrics itemMetrics(list->font());
+        for (int i = 0; i < list->count(); ++i) {
+            const int width = itemMetrics.horizontalAdvance(list->item(i)->text()) + 6;
+            if (width > needed) {
+                needed = width;
+                text = list->item(i)->text();
+            }
+        }
+    } else {
+        return {};
+    }
+    if (needed <= has)
+        return {};
+    return QStringLiteral("\"%1\" needs %2 px, has %3").arg(text).arg(needed).arg(has);
+}
+
+// The text the other file gives a component, where the two files differ; empty else.
+QString otherLanguageText(const QObject* component, const QString& section, const IniFile& shown, const IniFile& other)
+{
+    const int tag = component->property(ComponentTagProperty).toInt();
+    QString fileSection = section;
+    QString key = component->objectName() + QLatin1String("_Cpt");
+    if (tag == OkButtonTag || tag == CancelButtonTag) {
+        fileSection = QStringLiteral("StdButtons");
+        key = tag == OkButtonTag ? QStringLiteral("OK") : QStringLiteral("Anuluj");
+    }
+    const QString mine = shown.readString(fileSection, key);
+    const QString theirs = other.readString(fileSection, key);
+    return mine == theirs ? QString() : theirs;
+}
+
+class WindowTexts : public LanguageFiles {
+protected:
+    // Checks one shown window; the problems found, one a line.
+    QStringList problemsOf(QWidget* window, const IniFile& shown, const IniFile& other)
+    {
+        QStringList problems;
+        const QString section = window->objectName();
+        const QString otherTitle = other.readString(section, QStringLiteral("Form_Cpt"));
+        if (!otherTitle.isEmpty() && otherTitle != shown.readString(section, QStringLiteral("Form_Cpt"))
+            && window->windowTitle() == otherTitle)
+            problems << QStringLiteral("[%1] title stays \"%2\"").arg(section, otherTitle);
+        QList<QObject*> components = FormComponents(window);
+        for (QObject* component : components) {
+            auto* widget = qobject_cast<QWidget*>(component);
+            if (!widget || !onScreen(widget))
+                continue;
+            if (HasCaptionKey(widget)) {
+                const QString theirs = otherLanguageText(widget, section, shown, other);
+                if (!theirs.isEmpty() && ComponentCaption(widget) == theirs)
+                    problems << QStringLiteral("[%1] %2 stays \"%3\"").arg(section, widget->objectName(), theirs);
+            }
+            const QString lack = lackOfRoom(widget);
+            if (!lack.isEmpty())
+                problems << QStringLiteral("[%1] %2: %3").arg(section, widget->objectName(), lack);
+        }
+        return problems;
+    }
+};
+
+TEST_F(WindowTexts, EveryWindowSpeaksTheLanguageInUseAndHasRoomForItsTexts)
+{
+    start();
+    const struct {
+        const char* file;
+        const char* other;
+    } languages[] = {{"polski.slg", "english.slg"}, {"english.slg", "polski.slg"}};
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.file);
+        FormTavimor->ApplyChosenLanguage(programDir() + QStringLiteral("/language/") + QLatin1String(language.file));
+        const IniFile shown(shippedFile(language.file));
+        const IniFile other(shippedFile(language.other));
+        QStringList problems;
+
+        FormTavimor->show();
+        FormControlPanel->show();
+        FormPlayLista->show();
+        QCoreApplication::processEvents();
+        for (const auto& [window, code] : longLivedWindows())
+            if (window->isVisible())
+                problems << problemsOf(window, shown, other);
+        FormControlPanel->hide();
+        FormPlayLista->hide();
+
+        for (const auto& make : dialogFactories()) {
+            const std::unique_ptr<TavimorDialog> dialog(make());
+            dialog->ApplyFormLanguage(FormTavimor->Ini.LanguageFile);
+            dialog->setModal(false);
+            dialog->show();
+            QCoreApplication::processEvents();
+            problems << problemsOf(dialog.get(), shown, other);
+            dialog->hide();
+        }
+        EXPECT_TRUE(problems.isEmpty()) << language.file << ":\n" << problems.join(u'\n').toStdString();
+    }
+    // Back in English for whatever runs next in this process.
+    FormTavimor->ApplyChosenLanguage(programDir() + QStringLiteral("/language/english.slg"));
+}
+
+// A movie's long path in the status bar is shortened in the middle, and the window keeps
+// its width.
+TEST_F(WindowTexts, StatusBarShortensALongPathInTheMiddle)
+{
+    start();
+    FormTavimor->show();
+    FormTavimor->resize(640, 480);
+    QCoreApplication::processEvents();
+    const int width = FormTavimor->width();
+    const QString path = QStringLiteral("/home/user/") + QString(40, u'k') + QStringLiteral("/") + QString(40, u'p')
+                         + QStringLiteral("/movie.avi");
+    auto* panel = dynamic_cast<ElidedLabel*>(FormTavimor->StatusPanel(4));
+    ASSERT_NE(panel, nullptr);
+    panel->setText(path);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(FormTavimor->width(), width);
+    EXPECT_EQ(panel->text(), path);
+    const QString shown = panel->shownText();
+    EXPECT_TRUE(shown.contains(QStringLiteral("…"))) << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("/home"))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral(".avi"))) << shown.toStdString();
+}
+
+} // namespace
