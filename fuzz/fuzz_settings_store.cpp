@@ -1,16 +1,16 @@
 // Any bytes as the user's settings store load into the settings record without harm,
 // and what is saved from the record is a fixed point: loading and saving it again
-// changes no value (ranges are clamped once, on the first reading).
+// changes no value (ranges are clamped once, on the first reading). Each run takes the
+// keys of the sections its text names and a share of the others.
 #include "fuzz/fuzzing.h"
+#include "platform/core/inifile.h"
+#include "platform/core/textfile.h"
 #include "settings/settingkeys.h"
 #include "settings/settingsstore.h"
 #include "settings/tappinfo.h"
 #include "settings/tini.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
+#include <QSet>
 #include <QVariant>
 #include <cstdint>
 #include <cstdlib>
@@ -18,23 +18,42 @@
 
 namespace {
 
-void loadAll(const SettingsStore& store, TIni& ini, TAppInfo& app)
+// The keys a run goes through: those of the sections the text names, and every
+// stride-th other one from the first byte on, so that each run stays short and every
+// key is taken over many runs.
+std::vector<const SettingKey*> keysOf(const QString& text, uint8_t pick)
 {
+    IniFile file;
+    file.setText(text);
+    QSet<QString> named;
+    for (const QString& section : file.sections())
+        named.insert(section.toLower());
+    const int stride = 16 + pick % 16;
+    std::vector<const SettingKey*> keys;
+    int n = 0;
     for (const SettingKey& key : settingKeys())
-        store.load(key, ini, app);
+        if (named.contains(QString::fromLatin1(key.section).toLower()) || n++ % stride == pick % stride)
+            keys.push_back(&key);
+    return keys;
 }
 
-void saveAll(SettingsStore& store, const TIni& ini, const TAppInfo& app)
+void loadAll(const SettingsStore& store, const std::vector<const SettingKey*>& keys, TIni& ini, TAppInfo& app)
 {
-    for (const SettingKey& key : settingKeys())
-        store.save(key, ini, app);
+    for (const SettingKey* key : keys)
+        store.load(*key, ini, app);
 }
 
-std::vector<QVariant> values(const SettingsStore& store)
+void saveAll(SettingsStore& store, const std::vector<const SettingKey*>& keys, const TIni& ini, const TAppInfo& app)
+{
+    for (const SettingKey* key : keys)
+        store.save(*key, ini, app);
+}
+
+std::vector<QVariant> values(const SettingsStore& store, const std::vector<const SettingKey*>& keys)
 {
     std::vector<QVariant> out;
-    for (const SettingKey& key : settingKeys())
-        out.push_back(store.read(key));
+    for (const SettingKey* key : keys)
+        out.push_back(store.read(*key));
     return out;
 }
 
@@ -42,28 +61,22 @@ std::vector<QVariant> values(const SettingsStore& store)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static QTemporaryDir config(FuzzScratchFolder());
-    static const bool placed = qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit()) &&
-                               QDir().mkpath(QFileInfo(SettingsStore::registryFilePath()).absolutePath());
-    check(placed);
-
-    QFile file(SettingsStore::registryFilePath());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return 0;
-    file.write(reinterpret_cast<const char*>(data), qint64(size));
-    file.close();
-
-    SettingsStore store(true);
+    // The store's file is read the way the text layer reads it, then kept in memory: the
+    // disk is left out so that a run costs the parsing, not a write and a rename.
+    TextFormat format;
+    const QString text = TextFile::decode(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)), format);
+    SettingsStore store(true, text);
+    const std::vector<const SettingKey*> keys = keysOf(text, size ? data[0] : 0);
     TIni ini;
     TAppInfo app;
-    loadAll(store, ini, app);
-    saveAll(store, ini, app);
-    const std::vector<QVariant> first = values(store);
+    loadAll(store, keys, ini, app);
+    saveAll(store, keys, ini, app);
+    const std::vector<QVariant> first = values(store, keys);
 
     TIni ini2;
     TAppInfo app2;
-    loadAll(store, ini2, app2);
-    saveAll(store, ini2, app2);
-    check(values(store) == first);
+    loadAll(store, keys, ini2, app2);
+    saveAll(store, keys, ini2, app2);
+    check(values(store, keys) == first);
     return 0;
 }

@@ -162,12 +162,16 @@ void SubtitleEditor::refreshLineColours()
         QTextBlock block = firstVisibleBlock();
         qreal top = blockBoundingGeometry(block).translated(contentOffset()).top();
         for (; block.isValid() && top <= bottom; block = block.next()) {
+            top += blockBoundingRect(block).height();
+            // A line longer than is shown is no subtitle anyone reads: its colours would
+            // cost a copy of the whole line at every paint (each caret blink).
+            if (block.length() - 1 > DisplayedLineLength)
+                continue;
             const std::optional<LineColours> colours = m_lineColours(block.blockNumber());
             if (!colours)
                 return; // the handler is busy: the colours on screen stay
             if (colours->use)
                 lines.push_back({block.position(), block.length() - 1, *colours});
-            top += blockBoundingRect(block).height();
         }
     }
     if (lines == m_colouredLines)

@@ -64,7 +64,8 @@ public:
     void setModified(bool modified) override;
 
     // The colours of line `index` (0-based), asked for every line on screen as it is
-    // painted; nothing keeps the colours the line has.
+    // painted; nothing keeps the colours the line has. A line longer than
+    // DisplayedLineLength is not asked for and has none.
     using LineColourProvider = std::function<std::optional<LineColours>(int index)>;
     void setLineColourProvider(LineColourProvider provider);
 

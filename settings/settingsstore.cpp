@@ -86,20 +86,34 @@ SettingsStore::SettingsStore(bool keepInRegistry)
 {
 }
 
+SettingsStore::SettingsStore(bool keepInRegistry, const QString& text)
+    : m_registry(keepInRegistry)
+{
+    m_file.setText(text);
+}
+
 QString SettingsStore::StoreReadString(const QString& section, const QString& key, const QString& def) const
 {
     return m_file.readString(section, key, def);
 }
 
-int SettingsStore::StoreReadInteger(const QString& section, const QString& key, int def) const
+namespace {
+
+// An integer read for a key of the table, held to the range the key allows.
+int inRange(const SettingKey* k, int value)
 {
-    const int value = m_file.readInteger(section, key, def);
-    const SettingKey* k = findSettingKey(section, key);
     if (!k || k->type != SettingType::Integer || !k->range.limited)
         return value;
     if (k->range.codes)
         return InSettingRange(k->range, value) ? value : k->range.outside;
     return std::clamp(value, k->range.min, k->range.max);
+}
+
+} // namespace
+
+int SettingsStore::StoreReadInteger(const QString& section, const QString& key, int def) const
+{
+    return inRange(findSettingKey(section, key), m_file.readInteger(section, key, def));
 }
 
 bool SettingsStore::StoreReadBool(const QString& section, const QString& key, bool def) const
@@ -145,10 +159,11 @@ QVariant SettingsStore::read(const SettingKey& key) const
     switch (key.type) {
     case SettingType::String:
         return StoreReadString(section(key), name(key), def.toString());
+    // The key is at hand: no search of the table for its range.
     case SettingType::Integer:
-        return StoreReadInteger(section(key), name(key), def.toInt());
+        return inRange(&key, m_file.readInteger(section(key), name(key), def.toInt()));
     case SettingType::Flag:
-        return StoreReadBool(section(key), name(key), def.toBool());
+        return m_file.readInteger(section(key), name(key), def.toBool() ? 1 : 0) != 0;
     case SettingType::Float:
         return StoreReadFloat(section(key), name(key), def.toDouble());
     }

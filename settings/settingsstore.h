@@ -42,6 +42,9 @@ public:
     // Opens the store the choice names and reads its file whole (a missing file is an
     // empty store).
     explicit SettingsStore(bool keepInRegistry);
+    // A store of the given text, read as its file would be; it has no file, so flush()
+    // fails. Lets a whole store be checked without touching the disk.
+    SettingsStore(bool keepInRegistry, const QString& text);
 
     bool isRegistry() const { return m_registry; }
     QString fileName() const { return m_file.fileName(); }

@@ -239,6 +239,29 @@ TEST(SubtitleEditor, PaintsTheLineColoursOfTheLinesOnScreenAfterAnEdit)
     EXPECT_EQ(paintedColours(editor).size(), 4);
 }
 
+// A line longer than is shown is never coloured: its colours would copy the whole line
+// at every paint.
+TEST(SubtitleEditor, ALineLongerThanShownIsNotAskedForColours)
+{
+    SubtitleEditor editor;
+    editor.resize(400, 300);
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    const QString atLimit = "{1}{2}" + QString(SubtitleEditor::DisplayedLineLength - 6, u'x');
+    editor.setLines({"{0}{25}a", atLimit + "x", atLimit, "junk"});
+    QList<int> asked;
+    editor.setLineColourProvider([&](int index) {
+        asked << index;
+        LineColours colours;
+        colours.use = colours.hasText = true;
+        return std::optional(colours);
+    });
+    const auto painted = paintedColours(editor);
+    EXPECT_EQ(asked, (QList<int>{0, 2, 3}));
+    ASSERT_EQ(painted.size(), 3);
+    EXPECT_EQ(std::get<0>(painted[1]), 2);
+}
+
 // --- Long lines: shown cut, kept whole ---
 
 // How many characters of line `index` are laid out for the screen.

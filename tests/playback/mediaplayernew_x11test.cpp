@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -94,6 +95,27 @@ TEST(MpvPicture, APictureOpenedBeforeTheWidgetIsShownAppearsWhenItIs)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&player));
     const QImage expected = referenceFrame(clip, 0.0, dir.path());
     EXPECT_TRUE(QTest::qWaitFor([&] { return meanDifference(player.grab().toImage(), expected) < 6.0; }, kWaitMs));
+}
+
+// Files handed over one after another while the picture plays: the window never waits
+// inside a frame's drawing, so its events keep coming.
+TEST(MpvPicture, TheWindowKeepsAnsweringWhileFilesAreHandedOverDuringPlayback)
+{
+    const QStringList clips{TestMovies::clip10s(), TestMovies::clip100s()};
+    ASSERT_FALSE(clips[0].isEmpty() || clips[1].isEmpty());
+    auto player = shownPlayer();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(player.get()));
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        player->SetFileName(clips[round % 2]);
+        ASSERT_EQ(player->OpenState(), PlayerOpenState::Open);
+        player->Play();
+        // A timer of the window's own thread fires: the window answers between frames.
+        bool answered = false;
+        QTimer::singleShot(0, player.get(), [&answered] { answered = true; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answered; }, kWaitMs));
+        QTest::qWait(150 + 50 * (round % 3));
+    }
 }
 
 TEST(MpvPicture, FocusOnThePictureIsReported)

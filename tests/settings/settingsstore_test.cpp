@@ -207,6 +207,14 @@ TEST(SettingsStore, BadAndOutOfRangeValuesReadSafely)
         ASSERT_TRUE(key) << c.key;
         EXPECT_EQ(SettingsStore(true).read(*key), c.expected)
             << c.key << "=" << c.stored;
+        // A store of the same text in memory reads the same, through the named reads too.
+        const SettingsStore inMemory(true, QString::fromUtf8(QByteArray("[") + c.section + "]\n" + c.key + "="
+                                                              + c.stored + "\n"));
+        EXPECT_EQ(inMemory.read(*key), c.expected) << c.key << "=" << c.stored;
+        if (key->type == SettingType::Integer)
+            EXPECT_EQ(inMemory.StoreReadInteger(c.section, c.key, int(key->number)), c.expected.toInt()) << c.key;
+        if (key->type == SettingType::Flag)
+            EXPECT_EQ(inMemory.StoreReadBool(c.section, c.key, key->number != 0), c.expected.toBool()) << c.key;
     }
 }
 
