@@ -45,8 +45,9 @@ TEST_F(UnopenedFilesMessage, NamesTheFirstFilesAndCountsTheRest)
         ASSERT_EQ(shown.size(), 1 + c.fileLines + (c.more ? 1 : 0)) << c.count;
         EXPECT_EQ(shown[0], "Not opened:");
         EXPECT_EQ(shown[1], "/m/film.txt - Missing.") << c.count;
-        if (c.more)
+        if (c.more) {
             EXPECT_EQ(shown.last(), QStringLiteral("...and %1 more.").arg(c.count - UnopenedFilesShown));
+        }
     }
 }
 
