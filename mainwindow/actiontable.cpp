@@ -250,12 +250,11 @@ const ActionRow actionRows[] = {
          unclick(sender);
          w.Przezroczystenapisy1Click();
      }},
-    // Hidden items of the movie menu: only their keys (which the editor layout gives them)
-    // reach them.
-    {.name = "TBXUstawpoprzedninapis1", .place = "TBXFilm1", .position = 244, .caption = "Dostosuj poprzedni/aktualny napis",
-     .hidden = true},
-    {.name = "TBXUstawnastpnynapis1", .place = "TBXFilm1", .position = 246, .caption = "Dostosuj następny napis",
-     .hidden = true},
+    // Items no menu shows: only their keys (which the editor layout gives them) reach them.
+    // (A hidden item of a menu would also be a disabled one, and these follow the movie and
+    // the subtitle display.)
+    {.name = "TBXUstawpoprzedninapis1", .place = nullptr, .position = 0, .caption = "Dostosuj poprzedni/aktualny napis"},
+    {.name = "TBXUstawnastpnynapis1", .place = nullptr, .position = 0, .caption = "Dostosuj następny napis"},
     // The sound tracks (their items are the stream list's), the movies of the folder,
     // chapters and the tools around the open movie.
     {.name = "", .place = "TBXFilm1", .position = 250, .kind = RowKind::Separator},
@@ -733,7 +732,6 @@ void ActionTable::build(TFormTavimor& window)
             const ActionHandler handler = row.handler;
             QObject::connect(action, &QAction::triggered, &window, [&window, action, handler] { handler(window, action); });
         }
-        action->setVisible(!row.hidden);
         if (row.kind == RowKind::Item)
             window.addAction(action); // its keys work while its menu is closed, or when keys are given later
         if (*row.name)

@@ -74,7 +74,6 @@ struct ActionRow {
     ActionHandler handler = nullptr;
     unsigned enabledWhen = EnabledWhen::Always;
     const char* group = nullptr; // checkable rows of one group name: one checked at a time
-    bool hidden = false;         // in its menu but not shown: only its keys reach it
     const char* alsoPlace = nullptr; // a second menu that shows the same item, at alsoPosition
     int alsoPosition = 0;
 };

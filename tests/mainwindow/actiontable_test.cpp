@@ -51,7 +51,6 @@ TEST_F(ActionTableTest, EveryRowIsAnActionWithItsNameKeysAndCheckState)
         EXPECT_EQ(action->isCheckable(), row.checkable);
         // Its keys work while its menu is closed, also keys the editor layout gives later.
         EXPECT_TRUE(form->actions().contains(action));
-        EXPECT_EQ(action->isVisible(), !row.hidden);
     }
 }
 

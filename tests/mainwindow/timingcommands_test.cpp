@@ -57,7 +57,11 @@ TEST_F(SubtitleCommands, TheSubtitlesMenuHoldsItsItemsInOrderWithTheirKeys)
         {"TBXPrzesuteksto5klatekdoprzodu1", "Ctrl+."},
         {"TBXPrzesuteksto5klatekdotyu1", "Ctrl+,"},
         {"", ""},
+        {"TBXOkreleniewspczynnikaFPSfilmu1", "Ctrl+Shift+Q"},
+        {"TBXActiveSubtitlesFormat", "Ctrl+`"},
+        {"", ""},
         {"TBXStatystyki1", ""},
+        {"TBXLanguage1", ""},
     };
     const QList<QAction*> actions = w->Menu("TBXTekst1")->actions();
     ASSERT_EQ(actions.size(), int(std::size(items)));
