@@ -176,7 +176,7 @@ TEST_F(MenusX11, TheEditorsRightClickShowsTheProgramsPopupWhoseItemsRunTheComman
     showEditor(true);
     FormTavimor->SynEdit->setLines({QStringLiteral("{1}{2}first"), QStringLiteral("{3}{4}second")});
     FormTavimor->SynEdit->setSelection({.column = 7, .line = 1}, {.column = 12, .line = 1});
-    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5));
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), FormTavimor->SynEdit->viewport()->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(FormTavimor->SynEdit->viewport(), &click);
     QMenu* popup = FormTavimor->Menu(QStringLiteral("TBXPopupMenuText"));
     ASSERT_TRUE(QTest::qWaitFor([popup] { return QApplication::activePopupWidget() == popup; }, WaitMs));

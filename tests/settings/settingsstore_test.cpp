@@ -211,10 +211,12 @@ TEST(SettingsStore, BadAndOutOfRangeValuesReadSafely)
         const SettingsStore inMemory(true, QString::fromUtf8(QByteArray("[") + c.section + "]\n" + c.key + "="
                                                               + c.stored + "\n"));
         EXPECT_EQ(inMemory.read(*key), c.expected) << c.key << "=" << c.stored;
-        if (key->type == SettingType::Integer)
+        if (key->type == SettingType::Integer) {
             EXPECT_EQ(inMemory.StoreReadInteger(c.section, c.key, int(key->number)), c.expected.toInt()) << c.key;
-        if (key->type == SettingType::Flag)
+        }
+        if (key->type == SettingType::Flag) {
             EXPECT_EQ(inMemory.StoreReadBool(c.section, c.key, key->number != 0), c.expected.toBool()) << c.key;
+        }
     }
 }
 
