@@ -7,12 +7,10 @@ namespace {
 
 bool isNeighbour(const QString& line, double fps, double& start, double& end, QString& text)
 {
-    if (line.isEmpty() || !IsSubtitleLine(line))
-        return false;
     int code;
     double lineStart = 0, lineEnd = 0;
     QString lineText;
-    if (ParseSubtitleLine(line, fps, code, lineStart, lineEnd, lineText) != 1)
+    if (!ParseFilledSubtitleLine(line, fps, code, lineStart, lineEnd, lineText))
         return false;
     if (lineStart == 0 && lineText.isEmpty())
         return false;

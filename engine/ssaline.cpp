@@ -5,6 +5,8 @@
 #include "engine/texthelpers.h"
 
 #include <QStringList>
+#include <QVarLengthArray>
+#include <algorithm>
 #include <cmath>
 
 TssaDesc ssaDesc;
@@ -18,8 +20,18 @@ bool equalNoCase(QStringView a, QStringView b)
     if (a.size() != b.size())
         return false;
     for (qsizetype i = 0; i < a.size(); ++i) {
-        if (a[i].toUpper() != b[i].toUpper())
+        const char16_t x = a[i].unicode();
+        const char16_t y = b[i].unicode();
+        if (x == y)
+            continue;
+        // Two ASCII letters differ by case alone or not at all; any other character may
+        // have an upper case outside ASCII or in it (the dotless i), so Unicode decides.
+        if (x < 0x80 && y < 0x80) {
+            if ((x | 0x20) != (y | 0x20) || (x | 0x20) < u'a' || (x | 0x20) > u'z')
+                return false;
+        } else if (QChar(x).toUpper() != QChar(y).toUpper()) {
             return false;
+        }
     }
     return true;
 }
@@ -103,20 +115,76 @@ bool parseSsaTime(QStringView text, double& seconds)
     return true;
 }
 
+// Where the fields of a comma list begin, up to a given field: one walk over the list for
+// all the fields a line is read for.
+class ListFields {
+public:
+    ListFields(QStringView list, int last) : m_list(list)
+    {
+        if (last < 0)
+            return;
+        m_starts.append(0);
+        for (qsizetype from = 0; m_starts.size() <= last;) {
+            const qsizetype comma = list.indexOf(u',', from);
+            if (comma < 0)
+                break;
+            from = comma + 1;
+            m_starts.append(from);
+        }
+    }
+
+    // As fromField and nthField over the whole list.
+    QStringView from(int n) const { return n < 0 || n >= m_starts.size() ? QStringView() : m_list.mid(m_starts[n]); }
+    QStringView field(int n) const
+    {
+        const QStringView rest = from(n);
+        const qsizetype comma = rest.indexOf(u',');
+        return (comma < 0 ? rest : rest.left(comma)).trimmed();
+    }
+
+private:
+    QStringView m_list;
+    QVarLengthArray<qsizetype, 16> m_starts;
+};
+
 // Start, end, style and the raw text field of a Dialogue line at the scanned positions.
 bool readDialogue(QStringView line, double& start, double& end, QStringView& style, QStringView& text)
 {
-    if (ssaDesc.StartField < 0 || ssaDesc.EndField < 0 || ssaDesc.TextField < 0)
+    const TssaDesc& d = ssaDesc;
+    if (d.StartField < 0 || d.EndField < 0 || d.TextField < 0)
         return false;
+    const qsizetype at = prefixEnd(line, DialoguePrefix);
+    if (at < 0)
+        return false;
+    const ListFields fields(line.mid(at).trimmed(), std::max({d.StartField, d.EndField, d.StyleField, d.TextField}));
     double lineStart, lineEnd;
-    if (!parseSsaTime(fieldBehindPrefix(line, DialoguePrefix, ssaDesc.StartField, false), lineStart)
-        || !parseSsaTime(fieldBehindPrefix(line, DialoguePrefix, ssaDesc.EndField, false), lineEnd))
+    if (!parseSsaTime(fields.field(d.StartField), lineStart) || !parseSsaTime(fields.field(d.EndField), lineEnd))
         return false;
     start = lineStart;
     end = lineEnd;
-    style = fieldBehindPrefix(line, DialoguePrefix, ssaDesc.StyleField, false);
-    text = fieldBehindPrefix(line, DialoguePrefix, ssaDesc.TextField, true);
+    style = fields.field(d.StyleField);
+    text = fields.from(d.TextField).trimmed();
     return true;
+}
+
+// "\N" and "\n" turned into "|" in one walk (a replacement never forms a new "\N").
+void rowBreaksToBars(QString& text)
+{
+    qsizetype at = text.indexOf(u'\\');
+    if (at < 0)
+        return;
+    char16_t* const begin = reinterpret_cast<char16_t*>(text.data());
+    const char16_t* const end = begin + text.size();
+    char16_t* d = begin + at;
+    for (const char16_t* p = d; p < end; ++p) {
+        if (*p == u'\\' && p + 1 < end && (p[1] == u'N' || p[1] == u'n')) {
+            *d++ = u'|';
+            ++p;
+        } else {
+            *d++ = *p;
+        }
+    }
+    text.truncate(d - begin);
 }
 
 void appendTwoDigits(QString& out, qint64 value)
@@ -183,14 +251,12 @@ QString ownDialogue(double start, double end, bool italic, const QString& text)
         + text;
 }
 
-// The text of a Dialogue line as the reader gives it.
-QString readerText(const QString& line)
+// The text of a Dialogue line with the style and text fields read, as the reader gives it.
+QString readerText(QStringView style, QStringView field)
 {
-    double start, end;
-    QString style, text;
-    if (!ReadSsaDialogue(line, start, end, style, text))
-        return QString();
-    return SsaTextAsRead(style, text);
+    QString text = field.toString();
+    rowBreaksToBars(text);
+    return SsaTextAsRead(style.toString(), text);
 }
 
 } // namespace
@@ -284,8 +350,7 @@ bool ReadSsaDialogue(const QString& line, double& start, double& end, QString& s
         return false;
     style = styleField.toString();
     text = textField.toString();
-    if (text.contains(u'\\'))
-        text = ReplaceAllNoCase(text, QStringLiteral("\\N"), QStringLiteral("|"));
+    rowBreaksToBars(text);
     return true;
 }
 
@@ -325,7 +390,10 @@ QString FormatSsaDialogue(double start, double end, const QString& text, const Q
 {
     const int textField = ssaDesc.TextField;
     const qsizetype listStart = prefixEnd(original, DialoguePrefix);
-    if (!IsSsaDialogueLine(original) || ssaDesc.StartField >= textField
+    double originalStart, originalEnd;
+    QStringView originalStyle, originalText;
+    if (!readDialogue(original, originalStart, originalEnd, originalStyle, originalText)
+        || ssaDesc.StartField >= textField
         || ssaDesc.EndField >= textField)
         return FormatSsaDialogue(start, end, text);
     QStringList fields = original.mid(listStart).split(u',');
@@ -341,7 +409,7 @@ QString FormatSsaDialogue(double start, double end, const QString& text, const Q
     const int styleField = ssaDesc.StyleField;
     const bool hasStyle = styleField >= 0 && styleField < textField;
     const bool italicStyle = hasStyle && SsaStyleIsItalic(fields[styleField].trimmed());
-    const QString readText = readerText(original);
+    const QString readText = readerText(originalStyle, originalText);
     if (text == readText) {
         fields.append(oldText);
         return original.left(listStart) + fields.join(u',');

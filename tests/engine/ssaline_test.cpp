@@ -28,6 +28,7 @@ TEST(SsaLine, FieldHelpers)
     EXPECT_EQ(FieldIndexInList("Marked, Start", "Text"), -1);
     EXPECT_TRUE(StartsWithNoCase("  dialogue: x", "Dialogue:"));
     EXPECT_FALSE(StartsWithNoCase("Dialog", "Dialogue:"));
+    EXPECT_FALSE(StartsWithNoCase("Dialogue@", "Dialogue`")); // differ by the case bit, not letters
     EXPECT_EQ(SsaFieldIndex("  Format: Name, Italic", "Format:", "Italic"), 1); // leading blanks
     EXPECT_EQ(SsaFieldIndex("Formats: Name", "Format:", "Name"), -1);
     EXPECT_EQ(SsaFieldValue("Style: NORMAL,Arial", "Style:", 1), "Arial");
@@ -136,6 +137,8 @@ TEST(SsaLine, ParseSubtitleLineReadsDialogueLinesAfterAScan)
         {italic + "A\\NB", "/A/|/B/"},
         {normal + "A\\nB\\NC", "A|B|C"},
         {"  dialogue: 0,0:00:01.00,0:00:02.00,NORMAL,,,,,,x", "x"},
+        {"DıALOGUE: 0,0:00:01.00,0:00:02.00,NORMAL,,,,,,x", "x"}, // the dotless i upper-cases to I
+        {normal + "A\\\\NB\\", "A\\|B\\"}, // a break after a backslash; a backslash alone stays
     };
     MemoryEditor editor = scannedOwnHeader({});
     for (const auto& c : cases) {
