@@ -15,6 +15,18 @@ namespace {
 
 const QString DialoguePrefix = QStringLiteral("Dialogue:");
 
+// Where a character first stands in a text from a position on; -1 when nowhere. A plain
+// scan: the texts are short, and QStringView::indexOf costs more per call than that.
+qsizetype findUnit(QStringView text, char16_t c, qsizetype from = 0)
+{
+    if (from < 0 || from >= text.size())
+        return -1;
+    const char16_t* const begin = text.utf16();
+    const char16_t* const end = begin + text.size();
+    const char16_t* const at = std::find(begin + from, end, c);
+    return at == end ? -1 : at - begin;
+}
+
 bool equalNoCase(QStringView a, QStringView b)
 {
     if (a.size() != b.size())
@@ -56,7 +68,7 @@ QStringView fromField(QStringView list, int n)
         return QStringView();
     qsizetype from = 0;
     for (int k = 0; k < n; ++k) {
-        const qsizetype comma = list.indexOf(u',', from);
+        const qsizetype comma = findUnit(list, u',', from);
         if (comma < 0)
             return QStringView();
         from = comma + 1;
@@ -67,7 +79,7 @@ QStringView fromField(QStringView list, int n)
 QStringView nthField(QStringView list, int n)
 {
     const QStringView rest = fromField(list, n);
-    const qsizetype comma = rest.indexOf(u',');
+    const qsizetype comma = findUnit(rest, u',');
     return (comma < 0 ? rest : rest.left(comma)).trimmed();
 }
 
@@ -82,9 +94,9 @@ QStringView fieldBehindPrefix(QStringView line, QStringView prefix, int n, bool 
 
 bool parseSsaTime(QStringView text, double& seconds)
 {
-    const qsizetype first = text.indexOf(u':');
-    const qsizetype second = first < 0 ? -1 : text.indexOf(u':', first + 1);
-    const qsizetype dot = second < 0 ? -1 : text.indexOf(u'.', second + 1);
+    const qsizetype first = findUnit(text, u':');
+    const qsizetype second = first < 0 ? -1 : findUnit(text, u':', first + 1);
+    const qsizetype dot = second < 0 ? -1 : findUnit(text, u'.', second + 1);
     if (dot < 0)
         return false;
     const QStringView fraction = text.mid(dot + 1);
@@ -125,7 +137,7 @@ public:
             return;
         m_starts.append(0);
         for (qsizetype from = 0; m_starts.size() <= last;) {
-            const qsizetype comma = list.indexOf(u',', from);
+            const qsizetype comma = findUnit(list, u',', from);
             if (comma < 0)
                 break;
             from = comma + 1;
@@ -138,7 +150,7 @@ public:
     QStringView field(int n) const
     {
         const QStringView rest = from(n);
-        const qsizetype comma = rest.indexOf(u',');
+        const qsizetype comma = findUnit(rest, u',');
         return (comma < 0 ? rest : rest.left(comma)).trimmed();
     }
 
@@ -170,7 +182,7 @@ bool readDialogue(QStringView line, double& start, double& end, QStringView& sty
 // "\N" and "\n" turned into "|" in one walk (a replacement never forms a new "\N").
 void rowBreaksToBars(QString& text)
 {
-    qsizetype at = text.indexOf(u'\\');
+    qsizetype at = findUnit(text, u'\\');
     if (at < 0)
         return;
     char16_t* const begin = reinterpret_cast<char16_t*>(text.data());
