@@ -145,6 +145,14 @@ public:
         }
     }
 
+    // Whether the list has field n.
+    bool has(int n) const { return n >= 0 && n < m_starts.size(); }
+    // Field n as it stands, blanks included; the list must have it.
+    QStringView segment(int n) const
+    {
+        const qsizetype end = n + 1 < m_starts.size() ? m_starts[n + 1] - 1 : m_list.size();
+        return m_list.mid(m_starts[n], end - m_starts[n]);
+    }
     // As fromField and nthField over the whole list.
     QStringView from(int n) const { return n < 0 || n >= m_starts.size() ? QStringView() : m_list.mid(m_starts[n]); }
     QStringView field(int n) const
@@ -401,40 +409,57 @@ QString SsaDialogueWithOwnFields(const QString& line, double start, double end)
 QString FormatSsaDialogue(double start, double end, const QString& text, const QString& original)
 {
     const int textField = ssaDesc.TextField;
-    const qsizetype listStart = prefixEnd(original, DialoguePrefix);
     double originalStart, originalEnd;
     QStringView originalStyle, originalText;
     if (!readDialogue(original, originalStart, originalEnd, originalStyle, originalText)
         || ssaDesc.StartField >= textField
         || ssaDesc.EndField >= textField)
         return FormatSsaDialogue(start, end, text);
-    QStringList fields = original.mid(listStart).split(u',');
-    if (fields.size() <= textField)
+    // The fields behind the prefix as they stand, blanks included.
+    const qsizetype listStart = prefixEnd(original, DialoguePrefix);
+    const QStringView list = QStringView(original).mid(listStart);
+    const ListFields fields(list, textField);
+    if (!fields.has(textField))
         return FormatSsaDialogue(start, end, text);
-    // The fields from Text on are the text, commas and all; they stay as they are when the
-    // text written is the text read.
-    const QString oldText = fields.mid(textField).join(u',');
-    fields.resize(textField);
-    fields[ssaDesc.StartField] = SsaTimeText(start);
-    fields[ssaDesc.EndField] = SsaTimeText(end);
+    const QString startText = SsaTimeText(start);
+    const QString endText = SsaTimeText(end);
+    // Field k before Text, with the new times.
+    const auto field = [&](int k) -> QStringView {
+        if (k == ssaDesc.EndField)
+            return endText;
+        if (k == ssaDesc.StartField)
+            return startText;
+        return fields.segment(k);
+    };
 
     const int styleField = ssaDesc.StyleField;
     const bool hasStyle = styleField >= 0 && styleField < textField;
-    const bool italicStyle = hasStyle && SsaStyleIsItalic(fields[styleField].trimmed());
+    const bool italicStyle = hasStyle && SsaStyleIsItalic(field(styleField).trimmed().toString());
     const QString readText = readerText(originalStyle, originalText);
-    if (text == readText) {
-        fields.append(oldText);
-        return original.left(listStart) + fields.join(u',');
+    // The fields from Text on are the text, commas and all; they stay as they are when the
+    // text written is the text read.
+    QString newStyle;
+    QString newText;
+    if (text != readText) {
+        // The italic state of the text as read (an italic style reads with "/" markers)
+        // against that of the text written: only a real change switches the style and
+        // takes the markers off; otherwise the markers the reader put in come off and the
+        // rest is text.
+        const DialogueText written = dialogueText(text);
+        if (hasStyle && written.italic != dialogueText(readText).italic) {
+            newStyle = written.italic ? QStringLiteral("ITALIC") : QStringLiteral("NORMAL");
+            newText = written.text;
+        } else {
+            newText = rowsText(text, italicStyle && engineOptions.LetItalic);
+        }
     }
-    // The italic state of the text as read (an italic style reads with "/" markers) against
-    // that of the text written: only a real change switches the style and takes the markers
-    // off; otherwise the markers the reader put in come off and the rest is text.
-    const DialogueText written = dialogueText(text);
-    if (hasStyle && written.italic != dialogueText(readText).italic) {
-        fields[styleField] = written.italic ? QStringLiteral("ITALIC") : QStringLiteral("NORMAL");
-        fields.append(written.text);
-    } else {
-        fields.append(rowsText(text, italicStyle && engineOptions.LetItalic));
+    QString out;
+    out.reserve(original.size() + 16);
+    out += QStringView(original).left(listStart);
+    for (int k = 0; k < textField; ++k) {
+        out += k == styleField && !newStyle.isNull() ? QStringView(newStyle) : field(k);
+        out += u',';
     }
-    return original.left(listStart) + fields.join(u',');
+    out += text == readText ? fields.from(textField) : QStringView(newText);
+    return out;
 }

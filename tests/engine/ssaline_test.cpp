@@ -184,6 +184,9 @@ TEST(SsaLine, RewritingKeepsTheLinesOwnFields)
         {plain, "/Hello, world/", "Dialogue: 1,0:00:01.23,0:00:02.00,ITALIC,Bob,0010,0020,0030,Fx,Hello, world"},
         {slanted, nullptr, slanted},
         {slanted, "A|B", "Dialogue: 0,0:00:05.00,0:00:06.00,NORMAL,,0,0,0,,A\\NB"},
+        {slanted, "/A/|/C/", "Dialogue: 0,0:00:05.00,0:00:06.00,Slanted,,0,0,0,,A\\NC"}, // still italic
+        {"Dialogue:  1, 0:00:01.00 ,0:00:02.00, Default ,x,0,0,0,,Hi", nullptr,
+         "Dialogue:  1,0:00:01.00,0:00:02.00, Default ,x,0,0,0,,Hi"}, // blanks of other fields stay
         {"{25}{50}Hi", nullptr, "Dialogue: Marked=0,0:00:01.00,0:00:02.00,NORMAL,00,0000,0000,0000,,Hi"},
         {"Dialogue: 0,0:00:01.00,0:00:02.00", nullptr,
          "Dialogue: Marked=0,0:00:01.00,0:00:02.00,NORMAL,00,0000,0000,0000,,"}, // too few fields
