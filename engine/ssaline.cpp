@@ -344,6 +344,7 @@ QString SsaTimeText(double seconds)
     const qint64 secs = rest % 60;
     rest /= 60;
     QString text;
+    text.reserve(24); // room for the longest time: one allocation
     if (seconds < 0 && hundredths + secs + rest > 0)
         text += u'-';
     AppendNumber(text, rest / 60);
