@@ -315,7 +315,13 @@ QString ExportSrtText(const EditorInterface& editor, double fps, ProgressSink* s
         QChar marker;
     } markers[] = {{engineOptions.LetItalic, u'/'}, {engineOptions.LetItalicAster, u'*'},
                    {engineOptions.LetItalicHash, u'#'}};
+    // Room for every line's text and its number, times and breaks, so that the buffer is
+    // not copied while it grows (a tag or two more only rarely needs a second block).
+    qsizetype room = 0;
+    for (int i = 0, count = editor.lineCount(); i < count; ++i)
+        room += editor.line(i).size() + 48;
     QString out;
+    out.reserve(room);
     int number = 0;
     ForEachSubtitleToExport(editor, fps, statusBar, [&](double start, double end, const QString& text) {
         AppendNumber(out, ++number);
