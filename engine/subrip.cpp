@@ -331,10 +331,12 @@ QString ExportSrtText(const EditorInterface& editor, double fps, ProgressSink* s
         appendSrtTime(out, end);
         out += u'\n';
         std::array<QString, 4> rows = fourRows(text);
+        // The rows are trimmed already: only one with the marker at an end changes.
         for (const auto& m : markers)
             if (m.on)
                 for (QString& row : rows)
-                    row = WrapRowInItalic(row, m.marker);
+                    if (row.startsWith(m.marker) || row.endsWith(m.marker))
+                        row = WrapRowInItalic(row, m.marker);
         codesToTags(rows);
         for (const QString& row : rows) {
             if (!row.isEmpty()) {
