@@ -77,6 +77,13 @@ int ReadSubtitleAt(const EditorInterface& editor, double fps, int& code, int& in
     start = end = 0;
     text.clear();
     ParseSubtitleLine(editor.line(index), fps, code, start, end, text);
+    CompleteSubtitleEnd(editor, fps, index, start, end, text, lookAhead);
+    return 1;
+}
+
+void CompleteSubtitleEnd(const EditorInterface& editor, double fps, int& index, double start, double& end,
+                         const QString& text, int lookAhead)
+{
     if (end == 0)
         end = start + DurationFromTextLength(text, engineOptions.Among50Chars);
     ++index;
@@ -87,7 +94,6 @@ int ReadSubtitleAt(const EditorInterface& editor, double fps, int& code, int& in
         end = nextStart;
     if (end < start - TimeTolerance)
         end = start;
-    return 1;
 }
 
 double LimitEndBeforeNext(int code, double fps, double end, double nextStart)
