@@ -207,9 +207,8 @@ void registerAll()
         ConvertPolishLetters(e, Fps, 0, 1, first, end, p);
     });
     registerOperation("SubRipExport", document, [](EditorInterface& e, ProgressSink* p) {
-        QStringList list;
-        ExportSrt(e, list, Fps, p);
-        benchmark::DoNotOptimize(list);
+        QString text = ExportSrtText(e, Fps, p);
+        benchmark::DoNotOptimize(text);
     });
 }
 

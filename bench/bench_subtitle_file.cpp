@@ -106,9 +106,8 @@ void BM_ExportSubRip(benchmark::State& state)
 {
     const MemoryEditor editor(documentLines());
     for (auto _ : state) {
-        QStringList list;
-        ExportSrt(editor, list, Fps, nullptr);
-        benchmark::DoNotOptimize(list);
+        QString text = ExportSrtText(editor, Fps, nullptr);
+        benchmark::DoNotOptimize(text);
     }
 }
 BENCHMARK(BM_ExportSubRip)->Unit(benchmark::kMillisecond);
@@ -152,9 +151,7 @@ BENCHMARK(BM_ConvertLines)
 // Writing the SubRip text of the document (about 5 MB) as a new text: UTF-8, CRLF.
 void BM_WriteSubRip(benchmark::State& state)
 {
-    QStringList list;
-    ExportSrt(MemoryEditor(documentLines()), list, Fps, nullptr);
-    const QString text = TextFile::joinLines(list);
+    const QString text = ExportSrtText(MemoryEditor(documentLines()), Fps, nullptr);
     const QString path = folder().filePath(QStringLiteral("large.srt"));
     for (auto _ : state) {
         if (!TextFile::write(path, text, TextFormat::newText()))

@@ -7,12 +7,10 @@ namespace {
 
 bool isNeighbour(const QString& line, double fps, double& start, double& end, QString& text)
 {
-    if (line.isEmpty() || !IsSubtitleLine(line))
-        return false;
     int code;
     double lineStart = 0, lineEnd = 0;
     QString lineText;
-    if (ParseSubtitleLine(line, fps, code, lineStart, lineEnd, lineText) != 1)
+    if (!ParseFilledSubtitleLine(line, fps, code, lineStart, lineEnd, lineText))
         return false;
     if (lineStart == 0 && lineText.isEmpty())
         return false;
@@ -79,6 +77,13 @@ int ReadSubtitleAt(const EditorInterface& editor, double fps, int& code, int& in
     start = end = 0;
     text.clear();
     ParseSubtitleLine(editor.line(index), fps, code, start, end, text);
+    CompleteSubtitleEnd(editor, fps, index, start, end, text, lookAhead);
+    return 1;
+}
+
+void CompleteSubtitleEnd(const EditorInterface& editor, double fps, int& index, double start, double& end,
+                         const QString& text, int lookAhead)
+{
     if (end == 0)
         end = start + DurationFromTextLength(text, engineOptions.Among50Chars);
     ++index;
@@ -89,7 +94,6 @@ int ReadSubtitleAt(const EditorInterface& editor, double fps, int& code, int& in
         end = nextStart;
     if (end < start - TimeTolerance)
         end = start;
-    return 1;
 }
 
 double LimitEndBeforeNext(int code, double fps, double end, double nextStart)

@@ -25,6 +25,11 @@ inline constexpr const char* NoPreviousSubtitleText = "BEGIN OF SUBTITLES!!!";
 // (AdditionalPlus). Callers pass Among50Chars as the factor.
 double DurationFromTextLength(const QString& text, double factor);
 
+// Completes the end of a subtitle read from line `index` as ReadSubtitleAt does, the
+// index moved as it moves it; fps must not be 0.
+void CompleteSubtitleEnd(const EditorInterface& editor, double fps, int& index, double start, double& end,
+                         const QString& text, int lookAhead);
+
 // Reads the subtitle at line `index` (a fps of 0 counts as 25) and completes its end: a
 // missing end comes from the text length, an end after the next neighbour's start becomes
 // that start, and an end before the start becomes the start. The index is left where the

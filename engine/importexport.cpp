@@ -50,18 +50,19 @@ void ForEachSubtitleToExport(const EditorInterface& editor, double fps, Progress
                              const std::function<void(double start, double end, const QString& text)>& write)
 {
     const int count = editor.lineCount();
+    const double readFps = fps == 0 ? 25.0 : fps;
     for (int i = 0; i < count; ++i) {
         if (i % 10 == 0)
             ShowProgressPercent(statusBar, i, count, ProgressColourBlue);
-        const QString line = editor.line(i);
-        if (line.isEmpty() || !IsSubtitleLine(line))
-            continue;
+        // Each line read once: the same as ReadSubtitleAt on a line that is a subtitle.
         int code;
-        int at = i;
-        double start;
-        double end;
+        double start = 0;
+        double end = 0;
         QString text;
-        ReadSubtitleAt(editor, fps, code, at, start, end, text, 10);
+        if (!ParseFilledSubtitleLine(editor.line(i), readFps, code, start, end, text))
+            continue;
+        int at = i;
+        CompleteSubtitleEnd(editor, readFps, at, start, end, text, 10);
         write(start, end, text);
     }
 }

@@ -16,8 +16,7 @@ void RewriteSubtitleLines(EditorInterface& editor, double readFps, double writeF
         if (line.isEmpty())
             continue;
         SubtitleValues subtitle;
-        if (!IsSubtitleLine(line)
-            || ParseSubtitleLine(line, readFps, subtitle.code, subtitle.start, subtitle.end, subtitle.text) != 1) {
+        if (ParseSubtitleLine(line, readFps, subtitle.code, subtitle.start, subtitle.end, subtitle.text) != 1) {
             if (unknown == UnknownLines::Skip)
                 continue;
             subtitle = SubtitleValues{FormatNone, 0, 0, line};

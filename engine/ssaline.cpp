@@ -5,6 +5,8 @@
 #include "engine/texthelpers.h"
 
 #include <QStringList>
+#include <QVarLengthArray>
+#include <algorithm>
 #include <cmath>
 
 TssaDesc ssaDesc;
@@ -13,13 +15,35 @@ namespace {
 
 const QString DialoguePrefix = QStringLiteral("Dialogue:");
 
+// Where a character first stands in a text from a position on; -1 when nowhere. A plain
+// scan: the texts are short, and QStringView::indexOf costs more per call than that.
+qsizetype findUnit(QStringView text, char16_t c, qsizetype from = 0)
+{
+    if (from < 0 || from >= text.size())
+        return -1;
+    const char16_t* const begin = text.utf16();
+    const char16_t* const end = begin + text.size();
+    const char16_t* const at = std::find(begin + from, end, c);
+    return at == end ? -1 : at - begin;
+}
+
 bool equalNoCase(QStringView a, QStringView b)
 {
     if (a.size() != b.size())
         return false;
     for (qsizetype i = 0; i < a.size(); ++i) {
-        if (a[i].toUpper() != b[i].toUpper())
+        const char16_t x = a[i].unicode();
+        const char16_t y = b[i].unicode();
+        if (x == y)
+            continue;
+        // Two ASCII letters differ by case alone or not at all; any other character may
+        // have an upper case outside ASCII or in it (the dotless i), so Unicode decides.
+        if (x < 0x80 && y < 0x80) {
+            if ((x | 0x20) != (y | 0x20) || (x | 0x20) < u'a' || (x | 0x20) > u'z')
+                return false;
+        } else if (QChar(x).toUpper() != QChar(y).toUpper()) {
             return false;
+        }
     }
     return true;
 }
@@ -44,7 +68,7 @@ QStringView fromField(QStringView list, int n)
         return QStringView();
     qsizetype from = 0;
     for (int k = 0; k < n; ++k) {
-        const qsizetype comma = list.indexOf(u',', from);
+        const qsizetype comma = findUnit(list, u',', from);
         if (comma < 0)
             return QStringView();
         from = comma + 1;
@@ -55,7 +79,7 @@ QStringView fromField(QStringView list, int n)
 QStringView nthField(QStringView list, int n)
 {
     const QStringView rest = fromField(list, n);
-    const qsizetype comma = rest.indexOf(u',');
+    const qsizetype comma = findUnit(rest, u',');
     return (comma < 0 ? rest : rest.left(comma)).trimmed();
 }
 
@@ -70,9 +94,9 @@ QStringView fieldBehindPrefix(QStringView line, QStringView prefix, int n, bool 
 
 bool parseSsaTime(QStringView text, double& seconds)
 {
-    const qsizetype first = text.indexOf(u':');
-    const qsizetype second = first < 0 ? -1 : text.indexOf(u':', first + 1);
-    const qsizetype dot = second < 0 ? -1 : text.indexOf(u'.', second + 1);
+    const qsizetype first = findUnit(text, u':');
+    const qsizetype second = first < 0 ? -1 : findUnit(text, u':', first + 1);
+    const qsizetype dot = second < 0 ? -1 : findUnit(text, u'.', second + 1);
     if (dot < 0)
         return false;
     const QStringView fraction = text.mid(dot + 1);
@@ -103,20 +127,84 @@ bool parseSsaTime(QStringView text, double& seconds)
     return true;
 }
 
+// Where the fields of a comma list begin, up to a given field: one walk over the list for
+// all the fields a line is read for.
+class ListFields {
+public:
+    ListFields(QStringView list, int last) : m_list(list)
+    {
+        if (last < 0)
+            return;
+        m_starts.append(0);
+        for (qsizetype from = 0; m_starts.size() <= last;) {
+            const qsizetype comma = findUnit(list, u',', from);
+            if (comma < 0)
+                break;
+            from = comma + 1;
+            m_starts.append(from);
+        }
+    }
+
+    // Whether the list has field n.
+    bool has(int n) const { return n >= 0 && n < m_starts.size(); }
+    // Field n as it stands, blanks included; the list must have it.
+    QStringView segment(int n) const
+    {
+        const qsizetype end = n + 1 < m_starts.size() ? m_starts[n + 1] - 1 : m_list.size();
+        return m_list.mid(m_starts[n], end - m_starts[n]);
+    }
+    // As fromField and nthField over the whole list.
+    QStringView from(int n) const { return n < 0 || n >= m_starts.size() ? QStringView() : m_list.mid(m_starts[n]); }
+    QStringView field(int n) const
+    {
+        const QStringView rest = from(n);
+        const qsizetype comma = findUnit(rest, u',');
+        return (comma < 0 ? rest : rest.left(comma)).trimmed();
+    }
+
+private:
+    QStringView m_list;
+    QVarLengthArray<qsizetype, 16> m_starts;
+};
+
 // Start, end, style and the raw text field of a Dialogue line at the scanned positions.
 bool readDialogue(QStringView line, double& start, double& end, QStringView& style, QStringView& text)
 {
-    if (ssaDesc.StartField < 0 || ssaDesc.EndField < 0 || ssaDesc.TextField < 0)
+    const TssaDesc& d = ssaDesc;
+    if (d.StartField < 0 || d.EndField < 0 || d.TextField < 0)
         return false;
+    const qsizetype at = prefixEnd(line, DialoguePrefix);
+    if (at < 0)
+        return false;
+    const ListFields fields(line.mid(at).trimmed(), std::max({d.StartField, d.EndField, d.StyleField, d.TextField}));
     double lineStart, lineEnd;
-    if (!parseSsaTime(fieldBehindPrefix(line, DialoguePrefix, ssaDesc.StartField, false), lineStart)
-        || !parseSsaTime(fieldBehindPrefix(line, DialoguePrefix, ssaDesc.EndField, false), lineEnd))
+    if (!parseSsaTime(fields.field(d.StartField), lineStart) || !parseSsaTime(fields.field(d.EndField), lineEnd))
         return false;
     start = lineStart;
     end = lineEnd;
-    style = fieldBehindPrefix(line, DialoguePrefix, ssaDesc.StyleField, false);
-    text = fieldBehindPrefix(line, DialoguePrefix, ssaDesc.TextField, true);
+    style = fields.field(d.StyleField);
+    text = fields.from(d.TextField).trimmed();
     return true;
+}
+
+// "\N" and "\n" turned into "|" in one walk (a replacement never forms a new "\N").
+void rowBreaksToBars(QString& text)
+{
+    qsizetype at = findUnit(text, u'\\');
+    if (at < 0)
+        return;
+    char16_t* const begin = reinterpret_cast<char16_t*>(text.data());
+    const char16_t* const end = begin + text.size();
+    char16_t* d = begin + at;
+    for (const char16_t* p = d; p < end; ++p) {
+        if (*p == u'\\' && p + 1 < end && (p[1] == u'N' || p[1] == u'n')) {
+            *d++ = u'|';
+            ++p;
+        } else {
+            *d++ = *p;
+        }
+    }
+    text.truncate(d - begin);
 }
 
 void appendTwoDigits(QString& out, qint64 value)
@@ -183,14 +271,12 @@ QString ownDialogue(double start, double end, bool italic, const QString& text)
         + text;
 }
 
-// The text of a Dialogue line as the reader gives it.
-QString readerText(const QString& line)
+// The text of a Dialogue line with the style and text fields read, as the reader gives it.
+QString readerText(QStringView style, QStringView field)
 {
-    double start, end;
-    QString style, text;
-    if (!ReadSsaDialogue(line, start, end, style, text))
-        return QString();
-    return SsaTextAsRead(style, text);
+    QString text = field.toString();
+    rowBreaksToBars(text);
+    return SsaTextAsRead(style.toString(), text);
 }
 
 } // namespace
@@ -258,6 +344,7 @@ QString SsaTimeText(double seconds)
     const qint64 secs = rest % 60;
     rest /= 60;
     QString text;
+    text.reserve(24); // room for the longest time: one allocation
     if (seconds < 0 && hundredths + secs + rest > 0)
         text += u'-';
     AppendNumber(text, rest / 60);
@@ -284,8 +371,7 @@ bool ReadSsaDialogue(const QString& line, double& start, double& end, QString& s
         return false;
     style = styleField.toString();
     text = textField.toString();
-    if (text.contains(u'\\'))
-        text = ReplaceAllNoCase(text, QStringLiteral("\\N"), QStringLiteral("|"));
+    rowBreaksToBars(text);
     return true;
 }
 
@@ -324,37 +410,57 @@ QString SsaDialogueWithOwnFields(const QString& line, double start, double end)
 QString FormatSsaDialogue(double start, double end, const QString& text, const QString& original)
 {
     const int textField = ssaDesc.TextField;
-    const qsizetype listStart = prefixEnd(original, DialoguePrefix);
-    if (!IsSsaDialogueLine(original) || ssaDesc.StartField >= textField
+    double originalStart, originalEnd;
+    QStringView originalStyle, originalText;
+    if (!readDialogue(original, originalStart, originalEnd, originalStyle, originalText)
+        || ssaDesc.StartField >= textField
         || ssaDesc.EndField >= textField)
         return FormatSsaDialogue(start, end, text);
-    QStringList fields = original.mid(listStart).split(u',');
-    if (fields.size() <= textField)
+    // The fields behind the prefix as they stand, blanks included.
+    const qsizetype listStart = prefixEnd(original, DialoguePrefix);
+    const QStringView list = QStringView(original).mid(listStart);
+    const ListFields fields(list, textField);
+    if (!fields.has(textField))
         return FormatSsaDialogue(start, end, text);
-    // The fields from Text on are the text, commas and all; they stay as they are when the
-    // text written is the text read.
-    const QString oldText = fields.mid(textField).join(u',');
-    fields.resize(textField);
-    fields[ssaDesc.StartField] = SsaTimeText(start);
-    fields[ssaDesc.EndField] = SsaTimeText(end);
+    const QString startText = SsaTimeText(start);
+    const QString endText = SsaTimeText(end);
+    // Field k before Text, with the new times.
+    const auto field = [&](int k) -> QStringView {
+        if (k == ssaDesc.EndField)
+            return endText;
+        if (k == ssaDesc.StartField)
+            return startText;
+        return fields.segment(k);
+    };
 
     const int styleField = ssaDesc.StyleField;
     const bool hasStyle = styleField >= 0 && styleField < textField;
-    const bool italicStyle = hasStyle && SsaStyleIsItalic(fields[styleField].trimmed());
-    const QString readText = readerText(original);
-    if (text == readText) {
-        fields.append(oldText);
-        return original.left(listStart) + fields.join(u',');
+    const bool italicStyle = hasStyle && SsaStyleIsItalic(field(styleField).trimmed().toString());
+    const QString readText = readerText(originalStyle, originalText);
+    // The fields from Text on are the text, commas and all; they stay as they are when the
+    // text written is the text read.
+    QString newStyle;
+    QString newText;
+    if (text != readText) {
+        // The italic state of the text as read (an italic style reads with "/" markers)
+        // against that of the text written: only a real change switches the style and
+        // takes the markers off; otherwise the markers the reader put in come off and the
+        // rest is text.
+        const DialogueText written = dialogueText(text);
+        if (hasStyle && written.italic != dialogueText(readText).italic) {
+            newStyle = written.italic ? QStringLiteral("ITALIC") : QStringLiteral("NORMAL");
+            newText = written.text;
+        } else {
+            newText = rowsText(text, italicStyle && engineOptions.LetItalic);
+        }
     }
-    // The italic state of the text as read (an italic style reads with "/" markers) against
-    // that of the text written: only a real change switches the style and takes the markers
-    // off; otherwise the markers the reader put in come off and the rest is text.
-    const DialogueText written = dialogueText(text);
-    if (hasStyle && written.italic != dialogueText(readText).italic) {
-        fields[styleField] = written.italic ? QStringLiteral("ITALIC") : QStringLiteral("NORMAL");
-        fields.append(written.text);
-    } else {
-        fields.append(rowsText(text, italicStyle && engineOptions.LetItalic));
+    QString out;
+    out.reserve(original.size() + 16);
+    out += QStringView(original).left(listStart);
+    for (int k = 0; k < textField; ++k) {
+        out += k == styleField && !newStyle.isNull() ? QStringView(newStyle) : field(k);
+        out += u',';
     }
-    return original.left(listStart) + fields.join(u',');
+    out += text == readText ? fields.from(textField) : QStringView(newText);
+    return out;
 }

@@ -1,6 +1,7 @@
 // SubRip import and export.
 #include "engine/subrip.h"
 
+#include "engine/bracketline.h"
 #include "engine/enginehost.h"
 #include "engine/importexport.h"
 #include "engine/startorder.h"
@@ -307,31 +308,51 @@ QString WrapRowInItalic(const QString& row, QChar marker)
     return removed ? QStringLiteral("<i>") + result + QStringLiteral("</i>") : result;
 }
 
-void ExportSrt(const EditorInterface& editor, QStringList& list, double fps, ProgressSink* statusBar)
+QString ExportSrtText(const EditorInterface& editor, double fps, ProgressSink* statusBar)
 {
     const struct {
         bool on;
         QChar marker;
     } markers[] = {{engineOptions.LetItalic, u'/'}, {engineOptions.LetItalicAster, u'*'},
                    {engineOptions.LetItalicHash, u'#'}};
+    // Room for every line's text and its number, times and breaks, so that the buffer is
+    // not copied while it grows (a tag or two more only rarely needs a second block).
+    qsizetype room = 0;
+    for (int i = 0, count = editor.lineCount(); i < count; ++i)
+        room += editor.line(i).size() + 48;
+    QString out;
+    out.reserve(room);
     int number = 0;
     ForEachSubtitleToExport(editor, fps, statusBar, [&](double start, double end, const QString& text) {
-        list << QString::number(++number);
-        QString timeLine;
-        timeLine.reserve(29);
-        appendSrtTime(timeLine, start);
-        timeLine += QLatin1StringView(" --> ");
-        appendSrtTime(timeLine, end);
-        list << timeLine;
+        AppendNumber(out, ++number);
+        out += u'\n';
+        appendSrtTime(out, start);
+        out += QLatin1StringView(" --> ");
+        appendSrtTime(out, end);
+        out += u'\n';
         std::array<QString, 4> rows = fourRows(text);
+        // The rows are trimmed already: only one with the marker at an end changes.
         for (const auto& m : markers)
             if (m.on)
                 for (QString& row : rows)
-                    row = WrapRowInItalic(row, m.marker);
+                    if (row.startsWith(m.marker) || row.endsWith(m.marker))
+                        row = WrapRowInItalic(row, m.marker);
         codesToTags(rows);
-        for (const QString& row : rows)
-            if (!row.isEmpty())
-                list << row;
-        list << QString();
+        for (const QString& row : rows) {
+            if (!row.isEmpty()) {
+                out += row;
+                out += u'\n';
+            }
+        }
+        out += u'\n'; // the empty line that ends the block
     });
+    out.chop(1); // lines are separated, the last one not ended
+    return out;
+}
+
+void ExportSrt(const EditorInterface& editor, QStringList& list, double fps, ProgressSink* statusBar)
+{
+    const QString text = ExportSrtText(editor, fps, statusBar);
+    if (!text.isEmpty())
+        list += text.split(u'\n');
 }

@@ -39,5 +39,9 @@ bool ImportSrt(EditorInterface& editor, double fps, int target, ProgressSink* st
 // The trimmed row, and when it begins or ends with the marker, without it and inside <i></i>.
 QString WrapRowInItalic(const QString& row, QChar marker);
 
-// Appends the SubRip text of every subtitle of the editor to the list.
+// The SubRip text of every subtitle of the editor, built in one buffer: its lines separated
+// by "\n", the last one not ended (as TextFile::joinLines joins them).
+QString ExportSrtText(const EditorInterface& editor, double fps, ProgressSink* statusBar);
+
+// Appends the lines of that text to the list.
 void ExportSrt(const EditorInterface& editor, QStringList& list, double fps, ProgressSink* statusBar);

@@ -60,7 +60,8 @@ int ParseSubtitleLine(const QString& line, double fps, int& code, double& start,
 bool ParseFilledSubtitleLine(const QString& line, double fps, int& code, double& start, double& end,
                              QString& text)
 {
-    return !line.isEmpty() && IsSubtitleLine(line) && ParseSubtitleLine(line, fps, code, start, end, text) == 1;
+    // The parser accepts exactly the lines IsSubtitleLine does.
+    return !line.isEmpty() && ParseSubtitleLine(line, fps, code, start, end, text) == 1;
 }
 
 int putline(int code, double fps, double start, double end, const QString& text, QString& line)

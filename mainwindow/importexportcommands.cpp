@@ -190,7 +190,7 @@ bool TFormTavimor::ExportSubtitleFile(int format)
     // The check may delete unrecognised lines; those deletions stay in the editor.
     if (!ValidateOperationRange(0, end, false))
         return false;
-    QStringList list;
+    QString text;
     {
         BulkOperationScope scope(BulkFrame());
         if (format == FormatSami) {
@@ -203,14 +203,16 @@ bool TFormTavimor::ExportSubtitleFile(int format)
                 notes.movieAviTag = SDesc.AviTag;
                 notes.movieResolution = SDesc.Resolution;
             }
+            QStringList list;
             ExportSami(*SynEdit, list, Movie.Fps, this, sami.title, sami.section, sami.language, sami.languageCountry,
                        sami.hideTimeAsEmptyLine, notes);
+            text = TextFile::joinLines(list);
         } else {
-            ExportSrt(*SynEdit, list, Movie.Fps, this);
+            text = ExportSrtText(*SynEdit, Movie.Fps, this);
         }
         scope.Cancel(); // the editor did not change
     }
-    if (!Document.WriteCopy(path, list)) {
+    if (!Document.WriteCopy(path, text)) {
         AppInfo->MessageBox(LangStr[LangId::FileSubstituteError], LangStr[LangId::CaptionError], MsgBox::IconError);
         return false;
     }

@@ -98,5 +98,10 @@ bool SubtitleDocument::writeInStoredFormat(const QString& path, const QStringLis
 
 bool SubtitleDocument::WriteCopy(const QString& path, const QStringList& lines) const
 {
-    return TextFile::write(path, TextFile::joinLines(lines), FileTextFormat);
+    return WriteCopy(path, TextFile::joinLines(lines));
+}
+
+bool SubtitleDocument::WriteCopy(const QString& path, const QString& text) const
+{
+    return TextFile::write(path, text, FileTextFormat);
 }

@@ -83,6 +83,8 @@ public:
     // Writes the lines to another file in the document's stored format, leaving the
     // document as it is (the recovery copy, an export).
     bool WriteCopy(const QString& path, const QStringList& lines) const;
+    // The same for a whole text, its lines separated by "\n".
+    bool WriteCopy(const QString& path, const QString& text) const;
 
 private:
     // Writes the lines to `path` in the stored format; on success the document keeps the

@@ -28,6 +28,7 @@ TEST(SsaLine, FieldHelpers)
     EXPECT_EQ(FieldIndexInList("Marked, Start", "Text"), -1);
     EXPECT_TRUE(StartsWithNoCase("  dialogue: x", "Dialogue:"));
     EXPECT_FALSE(StartsWithNoCase("Dialog", "Dialogue:"));
+    EXPECT_FALSE(StartsWithNoCase("Dialogue@", "Dialogue`")); // differ by the case bit, not letters
     EXPECT_EQ(SsaFieldIndex("  Format: Name, Italic", "Format:", "Italic"), 1); // leading blanks
     EXPECT_EQ(SsaFieldIndex("Formats: Name", "Format:", "Name"), -1);
     EXPECT_EQ(SsaFieldValue("Style: NORMAL,Arial", "Style:", 1), "Arial");
@@ -136,6 +137,8 @@ TEST(SsaLine, ParseSubtitleLineReadsDialogueLinesAfterAScan)
         {italic + "A\\NB", "/A/|/B/"},
         {normal + "A\\nB\\NC", "A|B|C"},
         {"  dialogue: 0,0:00:01.00,0:00:02.00,NORMAL,,,,,,x", "x"},
+        {"DıALOGUE: 0,0:00:01.00,0:00:02.00,NORMAL,,,,,,x", "x"}, // the dotless i upper-cases to I
+        {normal + "A\\\\NB\\", "A\\|B\\"}, // a break after a backslash; a backslash alone stays
     };
     MemoryEditor editor = scannedOwnHeader({});
     for (const auto& c : cases) {
@@ -181,6 +184,9 @@ TEST(SsaLine, RewritingKeepsTheLinesOwnFields)
         {plain, "/Hello, world/", "Dialogue: 1,0:00:01.23,0:00:02.00,ITALIC,Bob,0010,0020,0030,Fx,Hello, world"},
         {slanted, nullptr, slanted},
         {slanted, "A|B", "Dialogue: 0,0:00:05.00,0:00:06.00,NORMAL,,0,0,0,,A\\NB"},
+        {slanted, "/A/|/C/", "Dialogue: 0,0:00:05.00,0:00:06.00,Slanted,,0,0,0,,A\\NC"}, // still italic
+        {"Dialogue:  1, 0:00:01.00 ,0:00:02.00, Default ,x,0,0,0,,Hi", nullptr,
+         "Dialogue:  1,0:00:01.00,0:00:02.00, Default ,x,0,0,0,,Hi"}, // blanks of other fields stay
         {"{25}{50}Hi", nullptr, "Dialogue: Marked=0,0:00:01.00,0:00:02.00,NORMAL,00,0000,0000,0000,,Hi"},
         {"Dialogue: 0,0:00:01.00,0:00:02.00", nullptr,
          "Dialogue: Marked=0,0:00:01.00,0:00:02.00,NORMAL,00,0000,0000,0000,,"}, // too few fields

@@ -185,9 +185,13 @@ TEST(SubRip, ExportWritesBlocksWithTags)
         {"skipped lines and numbering", {"{25}{50}A", "", "not a subtitle", "{75}{100}B"},
          {"1", "00:00:01,000 --> 00:00:02,000", "A", "", "2", "00:00:03,000 --> 00:00:04,000", "B", ""}},
         {"negative start written as 0", {"{-25}{}C"}, {"1", "00:00:00,000 --> 00:00:01,060", "C", ""}},
+        {"nothing to export", {"not a subtitle"}, {}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(exported(c.lines, 25), c.srt) << c.name;
+    // The text form ends its last line without a break, as the lines are joined for a file.
+    EXPECT_EQ(ExportSrtText(MemoryEditor({"{25}{50}A"}), 25, nullptr), "1\n00:00:01,000 --> 00:00:02,000\nA\n");
+    EXPECT_EQ(ExportSrtText(MemoryEditor({"none"}), 25, nullptr), "");
 }
 
 TEST(SubRip, ExportHonoursTheItalicMarkerSettings)
