@@ -81,6 +81,9 @@ public:
     void SetBalance(int balance);
     bool Mute() const;
     void SetMute(bool mute);
+    // The control reports a sound card: the movie's sound (or, without a movie, sound at
+    // all) can be heard; AudioOutputChange follows it.
+    bool HasAudioOutput() const;
     int StreamCount() const;
     bool EnableContextMenu() const { return enableContextMenu_; }
     void SetEnableContextMenu(bool enable) { enableContextMenu_ = enable; }
@@ -135,6 +138,8 @@ signals:
     void DblClick(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     // The control got the keyboard focus.
     void Enter();
+    // What HasAudioOutput answers may have changed.
+    void AudioOutputChange();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -42,7 +42,13 @@ public:
     void ButtonSaveClick();
     void ButtonCopyClick();
 
+protected:
+    void FormShow() override;
+
 private:
+    // Places the buttons, the size label and the window for the captions they have now.
+    void LayOut();
+
     QImage m_frame;
     QString m_moviePath;
     QString m_languageFile;

@@ -32,6 +32,7 @@
 #include "mainwindow/dialogs/formpytanie19samiexport.h"
 #include "mainwindow/dialogs/formpytanie20selectfirstline.h"
 #include "mainwindow/dialogs/formpytanie21plconvert.h"
+#include "mainwindow/dialogs/formmovieproperties.h"
 #include "mainwindow/dialogs/formscreenshot.h"
 #include "mainwindow/dialogs/formshutdown.h"
 #include "mainwindow/dialogs/formskin.h"
@@ -77,6 +78,7 @@ std::vector<std::function<TavimorDialog*()>> dialogFactories()
         [] { return new TFormShutDown; },
         [] { return new TFormScreenShot(QImage(4, 4, QImage::Format_RGB32), QString(), QString()); },
         [] { return new TFormSubtitlesSearch(*AppInfo, SearchAddresses{}); },
+        [] { return new TFormMovieProperties({}); },
         [] { return new TFormUstawienia(QCoreApplication::applicationFilePath()); },
         [] { return new TFormInformacje; },
         [] { return new TFormDotation; },
@@ -220,7 +222,7 @@ TEST_F(LanguageFiles, EveryComponentTextOfEveryWindowIsInBothFiles)
     QList<int> codes;
     for (const auto& [window, code] : windows)
         codes.append(code);
-    for (int code = 1; code <= 121; code = code == 16 ? 101 : code + 1)
+    for (int code = 1; code <= 121; code = code == 17 ? 101 : code + 1)
         EXPECT_TRUE(codes.contains(code)) << "no window of form code " << code;
 
     for (const char* file : {"english.slg", "polski.slg"}) {
