@@ -140,7 +140,8 @@ TEST_F(PictureX11, TheVerticalStretchChangesThePicturesShape)
     FormTavimor->ApplyVideoTransform(-100, false, false, 1.0);
     const auto ratioShown = [](QRect* lit) {
         QRect bounds;
-        QTest::qWaitFor(
+        // The bounds are checked by the caller, so a picture that never fills is reported.
+        (void)QTest::qWaitFor(
             [&] {
                 bounds = litBounds(shown(), pictureRect());
                 return std::abs(bounds.width() - FormMP->PanelVideo->width()) <= 2
@@ -158,7 +159,7 @@ TEST_F(PictureX11, TheVerticalStretchChangesThePicturesShape)
         Qt::Key key;
         int presses;
         double factor;
-    } cases[] = {{Qt::Key_Up, 1, 1.03}, {Qt::Key_Up, 10, 1.30}, {Qt::Key_Down, 20, 0.70}};
+    } cases[] = {{Qt::Key_Up, 1, 1.03}, {Qt::Key_Up, 10, 1.30}, {Qt::Key_Down, 10, 0.70}};
     for (const auto& c : cases) {
         FormControlPanelControls->SpeedButtonMovieHeightRatio1Click(); // back to 100 %
         FormTavimor->ApplyVideoTransform(-100, false, false, 1.0);
@@ -180,7 +181,48 @@ TEST_F(PictureX11, ASecondClipOfTheSameSizeShowsItsPicture)
     const QString second = clip(u"b.avi"_s);
     openAndShow(first, 1.0, dir.path());
     openAndShow(second, 3.0, dir.path());
-    openAndShow(first, 2.0, dir.path());
+    // Opened while the other plays, and playing on its own.
+    ini().AutoPlayMovie = true;
+    player().Play();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player().CurrentPosition() > 3.3; }, WaitMs));
+    ASSERT_TRUE(FormTavimor->OpenVideoFile(first, false, false, false, false, 0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player().PlayState() == PlayerPlayState::Playing; }, WaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player().CurrentPosition() > 0.5; }, WaitMs));
+    double difference = 0;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QImage now = shown().copy(pictureRect());
+            QImage black(now.size(), QImage::Format_RGB32);
+            black.fill(Qt::black);
+            difference = meanDifference(now, black);
+            return difference > 40; // far from black
+        },
+        WaitMs))
+        << difference;
+    player().Pause();
+    player().SetCurrentPosition(2.0);
+    EXPECT_TRUE(showsFrame(referenceFrame(first, 2.0, dir.path())));
+    // Closed, the logo shown, and the other opened.
+    ini().AutoPlayMovie = false;
+    FormTavimor->Zamknijplikwideo1Click();
+    ASSERT_TRUE(QTest::qWaitFor([] { return FormMP->PanelTavimorLogo->isVisible(); }, WaitMs));
+    openAndShow(second, 1.0, dir.path());
+}
+
+TEST_F(PictureX11, TheNextClipOfTheFolderShowsItsPicture)
+{
+    QTemporaryDir dir;
+    const QString first = clip(u"a.avi"_s);
+    const QString second = clip(u"b.avi"_s);
+    openAndShow(first, 3.0, dir.path());
+    // Playing on to the end of the first clip opens the next one of its folder.
+    FormMP->TBXItemContFile->trigger();
+    ASSERT_TRUE(FormMP->TBXItemContFile->isChecked());
+    player().Play();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player().FileName() == second; }, WaitMs));
+    player().Pause();
+    player().SetCurrentPosition(2.0);
+    EXPECT_TRUE(showsFrame(referenceFrame(second, 2.0, dir.path())));
 }
 
 TEST_F(PictureX11, ASpeedKeyShowsTheSpeedAndMovesTheSlider)
