@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -57,8 +58,14 @@ protected:
         QFile::copy(made, path);
         return path;
     }
-    // The player window as shown and the picture's rectangle in it.
-    static QImage shown() { return FormMP->grab().toImage(); }
+    // The player window as the X server shows it (not drawn again for the test) and the
+    // picture's rectangle in it.
+    static QImage shown()
+    {
+        QCoreApplication::processEvents();
+        return QGuiApplication::primaryScreen()->grabWindow(FormMP->winId()).toImage().convertToFormat(
+            QImage::Format_RGB32);
+    }
     static QRect pictureRect()
     {
         return QRect(FormMP->PanelVideo->mapTo(FormMP, QPoint(0, 0)), FormMP->PanelVideo->size())
@@ -279,3 +286,4 @@ TEST_F(PictureX11, TheVolumeControlsFollowTheMoviesSoundAndLeaveTheNavigatorsFre
 }
 
 } // namespace
+
