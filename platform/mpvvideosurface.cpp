@@ -27,18 +27,6 @@ void onRenderUpdate(void* surface)
 MpvVideoSurface::MpvVideoSurface(MpvPlayerBackend* backend, QWidget* parent)
     : QOpenGLWidget(parent), backend_(backend)
 {
-    // The window kept showing the last picture of the file before (or none) when the
-    // next file's picture came into a surface of unchanged size, until the surface was
-    // resized: its framebuffer is made anew once the next file's first picture is there.
-    connect(backend, &PlayerBackend::loaded, this, [this] { renewFramebuffer_ = true; });
-    connect(backend, &PlayerBackend::frameReady, this, [this] {
-        if (!renewFramebuffer_)
-            return;
-        renewFramebuffer_ = false;
-        const QSize shown = size();
-        resize(shown.width(), shown.height() + 1);
-        resize(shown);
-    });
 }
 
 MpvVideoSurface::~MpvVideoSurface()

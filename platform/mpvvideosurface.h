@@ -28,6 +28,4 @@ private:
     // Frees the render context when the OpenGL context goes; dropped on destruction so
     // the context's end never reaches a surface that is already half destroyed.
     QMetaObject::Connection contextGone_;
-    // A file was loaded since the last picture: the framebuffer is made anew at the next.
-    bool renewFramebuffer_ = false;
 };

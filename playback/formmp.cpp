@@ -615,7 +615,7 @@ void TFormMP::TimerRefreshFormTimer()
 {
     TimerRefreshForm->stop();
     PanelVideoMP->update();
-    MediaPlayerNew1->update();
+    MediaPlayerNew1->RefreshPicture();
 }
 
 void TFormMP::StartContextMenuTimer()

@@ -347,6 +347,16 @@ bool TMediaPlayerNew::Mute() const
     return backend_->muted();
 }
 
+void TMediaPlayerNew::RefreshPicture()
+{
+    update();
+    if (!surface_ || surface_->size().isEmpty())
+        return;
+    const QSize shown = surface_->size();
+    surface_->resize(shown.width(), shown.height() + 1);
+    surface_->resize(shown);
+}
+
 bool TMediaPlayerNew::HasAudioOutput() const
 {
     return backend_->hasAudioOutput();

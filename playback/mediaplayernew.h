@@ -115,6 +115,10 @@ public:
     // The engine's picture (an OpenGL surface with the real player) is made inside it when
     // the first movie opens, so a start without a movie makes none.
     QWidget* videoSurface() const { return surface_; }
+    // Draws the picture anew, its surface with a new framebuffer: after the next file was
+    // opened into a surface of unchanged size the window kept showing the old one (black)
+    // until the surface was resized.
+    void RefreshPicture();
     // The engine's picture inside the surface; null until the first movie opened.
     QWidget* picture() const { return picture_; }
 
