@@ -27,6 +27,7 @@ enum : int {
     PlayList = 14,
     FrameShot = 15,
     SubtitlesSearch = 16,
+    MovieProperties = 17, // the movie file's properties
     // The operation dialogs.
     Pytanie01Konwert = 101,
     Pytanie02Geom = 102,
@@ -59,7 +60,7 @@ enum : int {
 // language folder (found ignoring case), then sets the texts of that code which the walk
 // over components cannot reach. Code 1 translates the main window and the player window
 // and fills the message table; code 2 the control panel and the slider panel. Codes
-// outside 1..16, 101..121 and 201..202 translate nothing. False, changing nothing, when there is
+// outside 1..17, 101..121 and 201..202 translate nothing. False, changing nothing, when there is
 // no such file: the missing-file handler runs first.
 // Implemented in language/forms (Qt Widgets).
 bool ApplyLanguage(QObject* form, int formCode, const QString& fileName);

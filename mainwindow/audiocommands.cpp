@@ -41,6 +41,10 @@ void TFormTavimor::UpdateVolumeButton(bool on)
     const bool withStreams = Player && VolumeButtonWithStreams(on, *Player);
     Movies().setControlVisible(MovieWindow::Player, QStringLiteral("TBXItemVolume1"), !withStreams);
     Movies().setControlVisible(MovieWindow::Player, QStringLiteral("TBXItemVolume2"), withStreams);
+    if (FormMP)
+        FormMP->PlaceVolumeToolbar();
+    // The movie's sound decides whether the volume can be set.
+    UpdateVolumeControls();
 }
 
 void TFormTavimor::AudioClick(int item)

@@ -1,7 +1,13 @@
 // Playback commands of the main window.
 #include "mainwindow/formtavimor.h"
 
+#include "language/langstr.h"
+#include "mainwindow/moviecommands.h"
+#include "mainwindow/moviewindows.h"
+#include "playback/formcontrolpanelcontrols.h"
 #include "playback/formfsprogress.h"
+#include "playback/kvtrackbar.h"
+#include "playback/moviedisplays.h"
 #include "playback/mediaplayernew.h"
 
 #include <QAction>
@@ -29,14 +35,22 @@ void TFormTavimor::SetProgressFontSize(int size)
 
 void TFormTavimor::UpdateVolumeControls()
 {
-    // Seam: filled by the volume controls.
+    EnableVolumeControls(Player && Player->HasAudioOutput(), Movies());
 }
 
-void TFormTavimor::SetPlaybackRate(bool, double rate)
+void TFormTavimor::SetPlaybackRate(bool announce, double rate)
 {
-    // Seam: filled by the slider panel (the speed slider and the announcement).
     if (!isMovieLoaded() || !std::isfinite(rate))
         return;
-    Player->SetRate(std::clamp(rate, 0.2, 2.0));
+    rate = std::clamp(rate, 0.2, 2.0);
+    Player->SetRate(rate);
     Ini.VideoPlayingSpeed = Player->Rate();
+    // The speed slider follows whatever changed the rate; placing it raises no change.
+    if (FormControlPanelControls) {
+        FormControlPanelControls->KVTrackBarSpeed->setPos(int(Ini.VideoPlayingSpeed * 1000 + 0.5));
+        FormControlPanelControls->update();
+    }
+    if (announce)
+        Movies().showInfo(LangStr[LangId::MsgPlayingSpeed] + u' ' + QString::number(int(rate * 100 + 0.5)) + u'%',
+                          MovieMessageColour);
 }

@@ -224,6 +224,7 @@ void TFormTavimor::FormShow()
     setUpdatesEnabled(false);
 
     Player = FormMP->MediaPlayerNew1;
+    connect(Player, &TMediaPlayerNew::AudioOutputChange, this, &TFormTavimor::UpdateVolumeControls);
     FormMP->SetPopupMenu(PluginMode ? nullptr : Menu(QStringLiteral("TBXPopupMenuVideo")));
 
     AppInfo->BuildVersion = GetFileVersionText(QCoreApplication::applicationFilePath(), false, false, false, true);

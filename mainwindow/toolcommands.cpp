@@ -3,6 +3,7 @@
 #include "mainwindow/dialogs/formmovieproperties.h"
 #include "mainwindow/dialogs/formscreenshot.h"
 #include "mainwindow/formtavimor.h"
+#include "mainwindow/moviewindows.h"
 #include "platform/mediaanalysistool.h"
 #include "platform/playerbackend.h"
 #include "playback/formmessage.h"
@@ -16,7 +17,9 @@
 
 void TFormTavimor::TBXItemFrameShotClick()
 {
-    // On-screen messages stay quiet while the shot is taken and shown.
+    // The program counts as showing a modal window and on-screen messages stay quiet while
+    // the shot is taken and shown.
+    ++AppInfo->ModalCount;
     if (FormMessage)
         --FormMessage->EnableCount;
     const QImage frame = CaptureVideoFrame(Player);
@@ -32,6 +35,7 @@ void TFormTavimor::TBXItemFrameShotClick()
         FormMP->TimerNapisyToFront->start();
     if (FormMessage)
         ++FormMessage->EnableCount;
+    --AppInfo->ModalCount;
 }
 
 void TFormTavimor::InformacjeGSpot1Click()
@@ -44,7 +48,11 @@ void TFormTavimor::Wlasciwosciplikuwideo1Click()
 {
     if (!Player || !Player->backend() || !isMovieLoaded())
         return;
+    // In full screen the control panel comes up with the window, the way back to the movie.
+    if (FullScreen && AppInfo->ModalCount == 0)
+        Movies().showControlPanel();
     TFormMovieProperties window(Player->backend()->properties(), this, AppInfo);
+    window.ApplyFormLanguage(Ini.LanguageFile);
     window.exec();
 }
 

@@ -128,6 +128,20 @@ void FakePlayerBackend::setBalance(int balance)
     balance_ = std::clamp(balance, -FullBalance, FullBalance);
 }
 
+bool FakePlayerBackend::hasAudioOutput() const
+{
+    if (!audioOutput_ || !open_)
+        return audioOutput_;
+    return std::any_of(open_->streams.cbegin(), open_->streams.cend(),
+                       [](const PlayerStream& s) { return s.kind == PlayerStream::Kind::Audio; });
+}
+
+void FakePlayerBackend::setAudioOutput(bool present)
+{
+    audioOutput_ = present;
+    emit audioOutputChanged();
+}
+
 void FakePlayerBackend::setMuted(bool muted)
 {
     calls_ << QStringLiteral("mute %1").arg(int(muted));
@@ -168,11 +182,17 @@ QImage FakePlayerBackend::screenshot()
     return image;
 }
 
-QList<std::pair<QString, QString>> FakePlayerBackend::properties() const
+QList<PlayerFact> FakePlayerBackend::properties() const
 {
     if (!open_)
         return {};
-    return {{QStringLiteral("Duration"), QString::number(open_->duration)},
-            {QStringLiteral("Size"), QStringLiteral("%1x%2").arg(open_->size.width()).arg(open_->size.height())},
-            {QStringLiteral("Frame rate"), QString::number(open_->frameRate)}};
+    using Kind = PlayerFact::Kind;
+    QList<PlayerFact> facts = {{Kind::Duration, QString::number(open_->duration)},
+                               {Kind::Width, QString::number(open_->size.width())},
+                               {Kind::Height, QString::number(open_->size.height())},
+                               {Kind::FrameRate, QString::number(open_->frameRate)}};
+    for (const PlayerStream& stream : open_->streams)
+        if (stream.kind == PlayerStream::Kind::Audio)
+            facts.append({Kind::AudioStream, stream.name});
+    return facts;
 }

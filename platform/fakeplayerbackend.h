@@ -56,11 +56,15 @@ public:
     void setBalance(int balance) override;
     bool muted() const override { return muted_; }
     void setMuted(bool muted) override;
+    // Sound plays while there is a sound output and the open movie has a sound stream.
+    bool hasAudioOutput() const override;
+    // Gives or takes the sound output away (as a machine without a sound device).
+    void setAudioOutput(bool present);
     QList<PlayerStream> streams() const override;
     void selectStream(int index) override;
     // A picture of the movie's size filled with a colour that follows the position.
     QImage screenshot() override;
-    QList<std::pair<QString, QString>> properties() const override;
+    QList<PlayerFact> properties() const override;
     QWidget* createVideoSurface(QWidget* parent) override;
 
 private:
@@ -75,5 +79,6 @@ private:
     int volume_ = 0;
     int balance_ = 0;
     bool muted_ = false;
+    bool audioOutput_ = true;
     QStringList calls_;
 };

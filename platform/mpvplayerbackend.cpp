@@ -39,6 +39,9 @@ const std::pair<const char*, const char*> kOptions[] = {
     {"pause", "yes"},
     {"audio-client-name", "Tavimor"},
     {"video-timing-offset", "0"},
+    // The program sizes the picture's panel to the shape the picture is to have (stretched,
+    // fitted to 4:3, ...); the picture fills it.
+    {"keepaspect", "no"},
 };
 
 // vo while no render context exists: "libmpv" is taken once the surface has one.
@@ -89,6 +92,7 @@ MpvPlayerBackend::MpvPlayerBackend(const Config& config, QObject* parent)
     }
     mpv_request_log_messages(mpv_, "error");
     mpv_observe_property(mpv_, 0, "eof-reached", MPV_FORMAT_FLAG);
+    mpv_observe_property(mpv_, 0, "current-ao", MPV_FORMAT_NONE);
     mpv_set_wakeup_callback(mpv_, &MpvPlayerBackend::onWakeup, this);
 }
 
@@ -169,6 +173,11 @@ void MpvPlayerBackend::drainEvents()
             break;
         case MPV_EVENT_PROPERTY_CHANGE: {
             const auto* prop = static_cast<const mpv_event_property*>(ev->data);
+            if (qstrcmp(prop->name, "current-ao") == 0) {
+                drainLater();
+                emit audioOutputChanged();
+                break;
+            }
             if (qstrcmp(prop->name, "eof-reached") != 0)
                 break;
             const bool eof = prop->format == MPV_FORMAT_FLAG && *static_cast<const int*>(prop->data);
@@ -270,9 +279,17 @@ QSize MpvPlayerBackend::sourceSize() const
 {
     qint64 width = 0;
     qint64 height = 0;
-    // Unavailable without a picture stream playing (cover art of a sound file is none).
-    if (loadedEntry_ < 0 || mpv_get_property(mpv_, "width", MPV_FORMAT_INT64, &width) < 0
-        || mpv_get_property(mpv_, "height", MPV_FORMAT_INT64, &height) < 0)
+    if (loadedEntry_ < 0)
+        return QSize(0, 0);
+    // The size the picture is shown at: the stored size with the movie's own aspect applied
+    // (a wide movie stored narrow), since the picture fills the panel sized from it. Before
+    // the first picture is decoded only the stored size is known. Neither is available
+    // without a picture stream playing (cover art of a sound file is none).
+    const auto read = [this, &width, &height](const char* w, const char* h) {
+        return mpv_get_property(mpv_, w, MPV_FORMAT_INT64, &width) >= 0
+               && mpv_get_property(mpv_, h, MPV_FORMAT_INT64, &height) >= 0;
+    };
+    if (!read("dwidth", "dheight") && !read("width", "height"))
         return QSize(0, 0);
     return QSize(int(width), int(height));
 }
@@ -353,6 +370,20 @@ void MpvPlayerBackend::setMuted(bool muted)
     int flag = muted ? 1 : 0;
     if (mpv_)
         mpv_set_property(mpv_, "mute", MPV_FORMAT_FLAG, &flag);
+}
+
+bool MpvPlayerBackend::hasAudioOutput() const
+{
+    if (!mpv_)
+        return false;
+    if (loadedEntry_ < 0)
+        return true; // a device is opened for a file's sound
+    // mpv names the output in use while the file's sound plays on one (the null output
+    // of an engine made without sound counts as one).
+    char* output = mpv_get_property_string(mpv_, "current-ao");
+    const bool playing = output != nullptr;
+    mpv_free(output);
+    return playing;
 }
 
 QList<MpvPlayerBackend::Track> MpvPlayerBackend::tracks() const
@@ -477,37 +508,84 @@ QImage MpvPlayerBackend::screenshot()
         const int depth = qtFormat == QImage::Format_RGBA64 ? 8 : 4;
         if (qtFormat != QImage::Format_Invalid && width > 0 && height > 0 && bytesPerLine >= width * depth
             && qint64(data->u.ba->size) >= bytesPerLine * height) {
-            // Copied out of mpv's buffer before it is freed.
-            image = QImage(static_cast<const uchar*>(data->u.ba->data), int(width), int(height),
-                           qsizetype(bytesPerLine), qtFormat)
-                        .convertToFormat(QImage::Format_RGB32);
+            // The view only borrows mpv's buffer, which is freed below, and a conversion to
+            // the format it already has would share it; so the pixels are copied first.
+            const QImage view(static_cast<const uchar*>(data->u.ba->data), int(width), int(height),
+                              qsizetype(bytesPerLine), qtFormat);
+            image = view.copy().convertToFormat(QImage::Format_RGB32);
+            // The fourth byte of bgr0 and rgb0 is not defined; the picture is opaque.
+            for (int y = 0; y < image.height(); ++y) {
+                auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+                for (int x = 0; x < image.width(); ++x)
+                    line[x] |= 0xff000000u;
+            }
         }
     }
     mpv_free_node_contents(&result);
     return image;
 }
 
-QList<std::pair<QString, QString>> MpvPlayerBackend::properties() const
+QList<PlayerFact> MpvPlayerBackend::properties() const
 {
-    QList<std::pair<QString, QString>> list;
+    QList<PlayerFact> facts;
     if (!mpv_ || loadedEntry_ < 0)
-        return list;
-    // mpv's own names, shown as they are; properties the file lacks are left out.
-    static const char* const names[] = {
-        "path",         "file-format",       "file-size",         "duration",
-        "video-format", "video-codec",       "width",             "height",
-        "container-fps", "video-params/aspect", "video-bitrate",  "hwdec-current",
-        "audio-codec",  "audio-params/samplerate", "audio-params/channel-count", "audio-bitrate",
-        "track-list/count", "chapters",
+        return facts;
+    using Kind = PlayerFact::Kind;
+    // The file and its picture, as mpv's own display would show them.
+    static const std::pair<Kind, const char*> fileAndPicture[] = {
+        {Kind::Path, "path"},
+        {Kind::FileFormat, "file-format"},
+        {Kind::FileSize, "file-size"},
+        {Kind::Duration, "duration"},
+        {Kind::VideoFormat, "video-format"},
+        {Kind::VideoCodec, "video-codec"},
+        {Kind::Width, "width"},
+        {Kind::Height, "height"},
+        {Kind::FrameRate, "container-fps"},
+        {Kind::Aspect, "video-params/aspect"},
+        {Kind::VideoBitrate, "video-bitrate"},
+        {Kind::Decoder, "hwdec-current"},
     };
-    for (const char* name : names) {
-        char* value = mpv_get_property_osd_string(mpv_, name);
-        if (!value)
-            continue;
-        const QString text = QString::fromUtf8(value);
-        mpv_free(value);
-        if (!text.isEmpty())
-            list.append({QString::fromLatin1(name), text});
+    const auto shown = [this](const char* name) {
+        QString text;
+        if (char* value = mpv_get_property_osd_string(mpv_, name)) {
+            text = QString::fromUtf8(value);
+            mpv_free(value);
+        }
+        return text;
+    };
+    for (const auto& [kind, name] : fileAndPicture)
+        if (const QString text = shown(name); !text.isEmpty())
+            facts.append({kind, text});
+
+    // Every sound stream, as its container describes it.
+    mpv_node list{};
+    if (mpv_get_property(mpv_, "track-list", MPV_FORMAT_NODE, &list) >= 0) {
+        if (list.format == MPV_FORMAT_NODE_ARRAY) {
+            for (int i = 0; i < list.u.list->num; ++i) {
+                const mpv_node& entry = list.u.list->values[i];
+                const mpv_node* type = mapValue(entry, "type");
+                if (!type || nodeString(*type) != QLatin1String("audio"))
+                    continue;
+                const auto number = [&entry](const char* key, const char* unit) {
+                    const mpv_node* value = mapValue(entry, key);
+                    return value && value->format == MPV_FORMAT_INT64 && value->u.int64 > 0
+                               ? QString::number(value->u.int64) + QLatin1String(unit)
+                               : QString();
+                };
+                const auto text = [&entry](const char* key) {
+                    const mpv_node* value = mapValue(entry, key);
+                    return value ? nodeString(*value) : QString();
+                };
+                QStringList parts{text("codec"), number("demux-channel-count", " ch"), number("demux-samplerate", " Hz"),
+                                  text("lang"), text("title")};
+                parts.removeAll(QString());
+                facts.append({Kind::AudioStream, parts.join(QStringLiteral(", "))});
+            }
+        }
+        mpv_free_node_contents(&list);
     }
-    return list;
+    if (const QString chapters = shown("chapters"); !chapters.isEmpty() && chapters != QLatin1String("0"))
+        facts.append({Kind::Chapters, chapters});
+    return facts;
 }

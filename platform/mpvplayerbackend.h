@@ -47,7 +47,8 @@ public:
     QList<PlayerStream> streams() const override;
     void selectStream(int index) override;
     QImage screenshot() override;
-    QList<std::pair<QString, QString>> properties() const override;
+    QList<PlayerFact> properties() const override;
+    bool hasAudioOutput() const override;
     QWidget* createVideoSurface(QWidget* parent) override;
 
     // mpv's volume (0..100, cubic) for an attenuation, and back; exact inverses on the

@@ -22,6 +22,31 @@ struct PlayerStream {
     bool operator==(const PlayerStream&) const = default;
 };
 
+// One fact the engine reports about the open file.
+struct PlayerFact {
+    enum class Kind {
+        Path,
+        FileFormat,
+        FileSize,
+        Duration,
+        VideoFormat,
+        VideoCodec,
+        Width,
+        Height,
+        FrameRate,
+        Aspect,
+        VideoBitrate,
+        Decoder,
+        AudioStream, // one for each sound stream: codec, channels, sample rate, language, title
+        Chapters,
+    };
+
+    Kind kind = Kind::Path;
+    QString value;
+
+    bool operator==(const PlayerFact&) const = default;
+};
+
 class PlayerBackend : public QObject {
     Q_OBJECT
 public:
@@ -58,6 +83,10 @@ public:
     virtual void setBalance(int balance) = 0;
     virtual bool muted() const = 0;
     virtual void setMuted(bool muted) = 0;
+    // Sound can be heard: without a file, whether the engine has a sound output at all;
+    // with one, whether the file's sound plays on a device (false for a file without
+    // sound, or when no device could be opened for it). audioOutputChanged() follows.
+    virtual bool hasAudioOutput() const = 0;
 
     // Every stream of the open file, in the file's order.
     virtual QList<PlayerStream> streams() const = 0;
@@ -67,9 +96,9 @@ public:
     // The picture at the current position at the movie's own size, without subtitles or
     // on-screen texts; a null image without a picture.
     virtual QImage screenshot() = 0;
-    // What the engine reports about the open file and its playing, as caption and value
-    // pairs in a fixed order; empty without a file.
-    virtual QList<std::pair<QString, QString>> properties() const = 0;
+    // What the engine reports about the open file and its playing, in the order of the
+    // kinds; facts the file lacks are left out; empty without a file.
+    virtual QList<PlayerFact> properties() const = 0;
 
     // The widget the picture is drawn into, made once by the player control that owns
     // this engine.
@@ -85,6 +114,8 @@ signals:
     void frameReady();
     // Playback reached the end of the file; the engine stays paused there.
     void endReached();
+    // What hasAudioOutput() answers may have changed.
+    void audioOutputChanged();
 };
 
 // A black widget for engines that show no picture.

@@ -421,13 +421,6 @@ void TFormMP::showEvent(QShowEvent*)
 void TFormMP::FormShow()
 {
     FormResize();
-    const auto centre = [this](QWidget* picture) {
-        picture->move(PanelTavimorLogo->width() / 2 - picture->width() / 2,
-                      PanelTavimorLogo->height() / 2 - picture->height() / 2);
-    };
-    centre(ImageTavimorLogo);
-    ImageMusic->move(ImageTavimorLogo->pos());
-    centre(ImageNoVideo);
 }
 
 void TFormMP::FormResize()
@@ -455,8 +448,33 @@ void TFormMP::FormResize()
 
     TimerRefreshOnResize->start();
     KVTrackBarVolume->move(stripWidth - KVTrackBarVolume->width(), KVTrackBarVolume->y());
-    TBXToolbarVolume->move(stripWidth - KVTrackBarVolume->width() - TBXToolbarVolume->width() - 4, 0);
+    PlaceVolumeToolbar();
+    // The logo and its alternatives stay in the middle of the panel whatever its size.
+    centreLogo();
+}
+
+void TFormMP::PlaceVolumeToolbar()
+{
+    // The volume toolbar takes the width of the buttons it shows now and sits left of the
+    // volume slider; the navigators end where it begins (buttons that do not fit go into
+    // their toolbar's overflow), so neither covers the other in a narrow window.
+    TBXToolbarVolume->adjustSize();
+    const int left = PanelControl->width() - KVTrackBarVolume->width() - TBXToolbarVolume->width() - 4;
+    TBXToolbarVolume->move(left, 0);
+    const int room = std::max(left - TBXToolbarNavigators->x(), 0);
+    const QSize navigators = TBXToolbarNavigators->sizeHint();
+    TBXToolbarNavigators->resize(std::min(navigators.width(), room), navigators.height());
+}
+
+void TFormMP::centreLogo()
+{
+    const auto centre = [this](QWidget* picture) {
+        picture->move(PanelTavimorLogo->width() / 2 - picture->width() / 2,
+                      PanelTavimorLogo->height() / 2 - picture->height() / 2);
+    };
+    centre(ImageTavimorLogo);
     ImageMusic->move(ImageTavimorLogo->pos());
+    centre(ImageNoVideo);
 }
 
 void TFormMP::PanelVideoMPResize()
@@ -466,9 +484,8 @@ void TFormMP::PanelVideoMPResize()
 
 void TFormMP::TBXToolbarNavigatorsResize()
 {
-    TBXToolbarNavigators->adjustSize();
-    TBXToolbarVolume->adjustSize();
-    const int dock = std::max(TBXToolbarNavigators->height(), TBXToolbarVolume->height());
+    // The widths are the strip's layout (PlaceVolumeToolbar); only the heights count here.
+    const int dock = std::max(TBXToolbarNavigators->sizeHint().height(), TBXToolbarVolume->sizeHint().height());
     TBXDockNavi->resize(TBXDockNavi->width(), dock);
     PanelControl->resize(PanelControl->width(), dock + 2 * KVTrackBarTrack->y() + KVTrackBarTrack->height());
     KVTrackBarVolume->move(KVTrackBarVolume->x(), dock / 2 - KVTrackBarVolume->height() / 2);
@@ -599,7 +616,7 @@ void TFormMP::TimerRefreshFormTimer()
 {
     TimerRefreshForm->stop();
     PanelVideoMP->update();
-    MediaPlayerNew1->update();
+    MediaPlayerNew1->RefreshPicture();
 }
 
 void TFormMP::StartContextMenuTimer()

@@ -85,6 +85,9 @@ public:
     void FormShow();
     // Logo panel, strip, volume slider and toolbar places; restarts TimerRefreshOnResize.
     void FormResize();
+    // Places the volume toolbar for the buttons it shows now (after one was shown or
+    // hidden) and lets the navigators take the room left of it.
+    void PlaceVolumeToolbar();
     void PanelVideoMPResize();
     // The strip's height from the toolbars' height; the volume slider centred in the dock.
     void TBXToolbarNavigatorsResize();
@@ -172,6 +175,8 @@ private:
     static void SetTransformSlider(Slider slider, int value);
 
     void buildLayout();
+    // Puts the logo and its two alternative pictures in the middle of the logo panel.
+    void centreLogo();
     void buildToolbars();
     void buildContextMenu();
     void connectPlayer();

@@ -124,6 +124,7 @@ TMediaPlayerNew::TMediaPlayerNew(PlayerBackend* backend, QWidget* parent) : QWid
     connect(backend_, &PlayerBackend::loaded, this, &TMediaPlayerNew::onLoaded);
     connect(backend_, &PlayerBackend::failed, this, &TMediaPlayerNew::onFailed);
     connect(backend_, &PlayerBackend::endReached, this, &TMediaPlayerNew::onEndReached);
+    connect(backend_, &PlayerBackend::audioOutputChanged, this, &TMediaPlayerNew::AudioOutputChange);
 
     surface_ = createBlankVideoSurface(this);
     surface_->setFocusPolicy(Qt::StrongFocus);
@@ -344,6 +345,21 @@ void TMediaPlayerNew::SetBalance(int balance)
 bool TMediaPlayerNew::Mute() const
 {
     return backend_->muted();
+}
+
+void TMediaPlayerNew::RefreshPicture()
+{
+    update();
+    if (!surface_ || surface_->size().isEmpty())
+        return;
+    const QSize shown = surface_->size();
+    surface_->resize(shown.width(), shown.height() + 1);
+    surface_->resize(shown);
+}
+
+bool TMediaPlayerNew::HasAudioOutput() const
+{
+    return backend_->hasAudioOutput();
 }
 
 void TMediaPlayerNew::SetMute(bool mute)

@@ -81,6 +81,9 @@ public:
     void SetBalance(int balance);
     bool Mute() const;
     void SetMute(bool mute);
+    // The control reports a sound card: the movie's sound (or, without a movie, sound at
+    // all) can be heard; AudioOutputChange follows it.
+    bool HasAudioOutput() const;
     int StreamCount() const;
     bool EnableContextMenu() const { return enableContextMenu_; }
     void SetEnableContextMenu(bool enable) { enableContextMenu_ = enable; }
@@ -112,6 +115,10 @@ public:
     // The engine's picture (an OpenGL surface with the real player) is made inside it when
     // the first movie opens, so a start without a movie makes none.
     QWidget* videoSurface() const { return surface_; }
+    // Draws the picture anew, its surface with a new framebuffer: after the next file was
+    // opened into a surface of unchanged size the window kept showing the old one (black)
+    // until the surface was resized.
+    void RefreshPicture();
     // The engine's picture inside the surface; null until the first movie opened.
     QWidget* picture() const { return picture_; }
 
@@ -135,6 +142,8 @@ signals:
     void DblClick(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     // The control got the keyboard focus.
     void Enter();
+    // What HasAudioOutput answers may have changed.
+    void AudioOutputChange();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -176,6 +176,19 @@ void EnableMovieCommands(bool enable, bool subtitlesShown, const DelayMeasuremen
     }
 }
 
+void EnableVolumeControls(bool soundOutput, MovieDisplays& displays)
+{
+    static const MovieControl volumeControls[] = {
+        {MovieWindow::Player, "KVTrackBarVolume"},      {MovieWindow::Player, "TBXItemVolume1"},
+        {MovieWindow::Player, "TBXItemVolume2"},        {MovieWindow::SliderPanel, "KVTrackBarVolume"},
+        {MovieWindow::SliderPanel, "KVTrackBarBalance"}, {MovieWindow::SliderPanel, "SpeedButtonBalanceCenter"},
+        {MovieWindow::SliderPanel, "ImageVolume"},      {MovieWindow::SliderPanel, "ImageVolumeMute"},
+        {MovieWindow::SliderPanel, "ImageVolumeMS"},
+    };
+    for (const MovieControl& c : volumeControls)
+        displays.setControlEnabled(c.window, QLatin1String(c.name), soundOutput);
+}
+
 void EnablePlaybackControls(bool enable, const MovieFacts& movie, bool playlistHasSeveralItems,
                             const QStringList& extraExtensions, MovieDisplays& displays)
 {

@@ -91,6 +91,10 @@ struct DelayMeasurementTimes {
 void EnableMovieCommands(bool enable, bool subtitlesShown, const DelayMeasurementTimes& delays,
                          MovieDisplays& displays);
 
+// The volume and balance sliders, the volume pictures and buttons of the player window and
+// the slider panel: usable only while sound can be heard.
+void EnableVolumeControls(bool soundOutput, MovieDisplays& displays);
+
 // The playback controls and sliders, the logo and pictures of the player window.
 void EnablePlaybackControls(bool enable, const MovieFacts& movie, bool playlistHasSeveralItems,
                             const QStringList& extraExtensions, MovieDisplays& displays);

@@ -337,7 +337,7 @@ void fixUpSearchWindow(QWidget* search, const IniFile& reader)
 
 bool translatesSomething(int formCode)
 {
-    return (formCode >= 1 && formCode <= 16) || (formCode >= 101 && formCode <= 121)
+    return (formCode >= 1 && formCode <= 17) || (formCode >= 101 && formCode <= 121)
         || formCode == FormCode::Find || formCode == FormCode::Replace;
 }
 

@@ -2,29 +2,80 @@
 
 #include "language/applylanguage.h"
 
+#include <QFormLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
-TFormMovieProperties::TFormMovieProperties(const QList<std::pair<QString, QString>>& properties, QWidget* parent,
-                                           TAppInfo* appInfo)
-    : TavimorDialog("FormMovieProperties", FormCode::None, parent, appInfo)
+namespace {
+
+// Each kind of fact with its caption's component name and design text, in the order shown.
+struct FactCaption {
+    PlayerFact::Kind kind;
+    const char* name;
+    const char* text;
+};
+using Kind = PlayerFact::Kind;
+const FactCaption Captions[] = {
+    {Kind::Path, "LabelPath", "Plik"},
+    {Kind::FileFormat, "LabelFileFormat", "Format pliku"},
+    {Kind::FileSize, "LabelFileSize", "Rozmiar pliku"},
+    {Kind::Duration, "LabelDuration", "Czas trwania"},
+    {Kind::VideoFormat, "LabelVideoFormat", "Format obrazu"},
+    {Kind::VideoCodec, "LabelVideoCodec", "Kodek obrazu"},
+    {Kind::Width, "LabelWidth", "Szerokość"},
+    {Kind::Height, "LabelHeight", "Wysokość"},
+    {Kind::FrameRate, "LabelFrameRate", "Klatek na sekundę"},
+    {Kind::Aspect, "LabelAspect", "Proporcje obrazu"},
+    {Kind::VideoBitrate, "LabelVideoBitrate", "Przepływność obrazu"},
+    {Kind::Decoder, "LabelDecoder", "Dekodowanie sprzętowe"},
+    {Kind::AudioStream, "LabelAudioStream", "Strumień dźwięku"},
+    {Kind::Chapters, "LabelChapters", "Rozdziały"},
+};
+
+QLabel* ValueLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+TFormMovieProperties::TFormMovieProperties(const QList<PlayerFact>& facts, QWidget* parent, TAppInfo* appInfo)
+    : TavimorDialog("FormMovieProperties", FormCode::MovieProperties, parent, appInfo)
 {
     setWindowTitle(QStringLiteral("Właściwości pliku wideo"));
-    resize(480, 420);
-    ListProperties = new QTableWidget(int(properties.size()), 2, this);
+    resize(520, 420);
+    auto* area = new QScrollArea(this);
+    area->setWidgetResizable(true);
+    auto* page = new QWidget(area);
+    ListProperties = new QFormLayout(page);
     ListProperties->setObjectName(QStringLiteral("ListProperties"));
-    ListProperties->horizontalHeader()->hide();
-    ListProperties->verticalHeader()->hide();
-    ListProperties->horizontalHeader()->setStretchLastSection(true);
-    ListProperties->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (int row = 0; row < properties.size(); ++row) {
-        ListProperties->setItem(row, 0, new QTableWidgetItem(properties[row].first));
-        ListProperties->setItem(row, 1, new QTableWidgetItem(properties[row].second));
+
+    // Every caption exists, so the window translates the same whatever the file holds; the
+    // rows of facts the file lacks are hidden. Further sound streams repeat the caption.
+    for (const FactCaption& c : Captions) {
+        QList<QString> values;
+        for (const PlayerFact& fact : facts)
+            if (fact.kind == c.kind)
+                values.append(fact.value);
+        auto* caption = new QLabel(QString::fromUtf8(c.text), page);
+        caption->setObjectName(QLatin1String(c.name));
+        const int first = ListProperties->rowCount();
+        m_rows.append({c.kind, caption, ValueLabel(values.value(0), page)});
+        ListProperties->addRow(caption, m_rows.back().value);
+        ListProperties->setRowVisible(first, !values.isEmpty());
+        for (int n = 1; n < values.size(); ++n) {
+            m_rows.append({c.kind, new QLabel(caption->text(), page), ValueLabel(values[n], page)});
+            ListProperties->addRow(m_rows.back().caption, m_rows.back().value);
+        }
     }
-    ListProperties->resizeColumnToContents(0);
+    area->setWidget(page);
 
     ButtonClose = new QPushButton(QStringLiteral("Zamknij"), this);
     ButtonClose->setObjectName(QStringLiteral("ButtonClose"));
@@ -35,6 +86,30 @@ TFormMovieProperties::TFormMovieProperties(const QList<std::pair<QString, QStrin
     buttons->addStretch();
     buttons->addWidget(ButtonClose);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(ListProperties);
+    layout->addWidget(area);
     layout->addLayout(buttons);
+}
+
+QLabel* TFormMovieProperties::Caption(PlayerFact::Kind kind) const
+{
+    for (const Row& row : m_rows)
+        if (row.kind == kind)
+            return row.caption;
+    return nullptr;
+}
+
+QLabel* TFormMovieProperties::Value(PlayerFact::Kind kind, int n) const
+{
+    for (const Row& row : m_rows)
+        if (row.kind == kind && !row.value->text().isEmpty() && n-- == 0)
+            return row.value;
+    return nullptr;
+}
+
+void TFormMovieProperties::FormShow()
+{
+    // The repeated captions take their kind's caption as translated.
+    for (const Row& row : m_rows)
+        if (row.caption->objectName().isEmpty())
+            row.caption->setText(Caption(row.kind)->text());
 }

@@ -1,21 +1,37 @@
 #pragma once
-// The properties of the open movie as the player's engine reports them, one row each.
+// The properties of the open movie as the player's engine reports them: the file, its
+// picture and each of its sound streams, one row each.
 
 #include "mainwindow/dialogs/tavimordialog.h"
+#include "platform/playerbackend.h"
 
 #include <QList>
-#include <QString>
-#include <utility>
 
+class QFormLayout;
+class QLabel;
 class QPushButton;
-class QTableWidget;
 
 class TFormMovieProperties : public TavimorDialog {
     Q_OBJECT
 public:
-    TFormMovieProperties(const QList<std::pair<QString, QString>>& properties, QWidget* parent = nullptr,
-                         TAppInfo* appInfo = nullptr);
+    TFormMovieProperties(const QList<PlayerFact>& facts, QWidget* parent = nullptr, TAppInfo* appInfo = nullptr);
 
-    QTableWidget* ListProperties = nullptr; // caption and value, plain text
+    QFormLayout* ListProperties = nullptr;
     QPushButton* ButtonClose = nullptr;
+
+    // The caption of a kind of fact (translated with the window); the value shown beside
+    // it, of the n-th fact of that kind; null when there is none.
+    QLabel* Caption(PlayerFact::Kind kind) const;
+    QLabel* Value(PlayerFact::Kind kind, int n = 0) const;
+
+protected:
+    void FormShow() override;
+
+private:
+    struct Row {
+        PlayerFact::Kind kind;
+        QLabel* caption;
+        QLabel* value;
+    };
+    QList<Row> m_rows;
 };

@@ -4,6 +4,8 @@
 #include "language/langstr.h"
 #include "platform/core/inifile.h"
 #include "platform/frameshotfiles.h"
+#include "platform/services.h"
+#include "platform/windowcontrol.h"
 #include "settings/tappinfo.h"
 
 #include <QApplication>
@@ -14,10 +16,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 namespace {
 
 constexpr int MinimumWidth = 400;
+constexpr int MinimumButtonWidth = 75;
+constexpr int MinimumBevelWidth = 66;
+constexpr int ButtonSpacing = 8;
 const char* const Filters[] = {"JPEG File (*.jpg)", "BMP File (*.bmp)"};
 
 } // namespace
@@ -28,59 +34,59 @@ TFormScreenShot::TFormScreenShot(const QImage& frame, const QString& moviePath, 
       m_moviePath(moviePath), m_languageFile(languageFile)
 {
     setWindowTitle(QStringLiteral("FrameShot"));
-    const int width = std::max(MinimumWidth, frame.width());
-    const int height = frame.height() + ButtonHeight + 20;
-    setFixedSize(width, height);
-
     Image = new QLabel(this);
     Image->setObjectName(QStringLiteral("Image"));
     Image->setGeometry(0, 0, frame.width(), frame.height());
     Image->setPixmap(QPixmap::fromImage(frame));
 
-    const int top = frame.height() + 10;
     ButtonSave = new QPushButton(QStringLiteral("Zapisz do pliku"), this);
     ButtonCopy = new QPushButton(QStringLiteral("Kopiuj do schowka"), this);
     ButtonClose = new QPushButton(QStringLiteral("Zamknij"), this);
-    int left = 8;
     for (auto [button, name] : {std::pair{ButtonSave, "ButtonSave"}, std::pair{ButtonCopy, "ButtonCopy"},
-                                std::pair{ButtonClose, "ButtonClose"}}) {
+                                std::pair{ButtonClose, "ButtonClose"}})
         button->setObjectName(QLatin1String(name));
-        button->setGeometry(left, top, 110, ButtonHeight);
-        left += 116;
-    }
     ButtonSave->setDefault(true);
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Bevel1->setGeometry(width - 90, top, 82, ButtonHeight);
     LabelRes = new QLabel(Bevel1);
     LabelRes->setObjectName(QStringLiteral("LabelRes"));
     LabelRes->setTextFormat(Qt::PlainText);
     LabelRes->setAlignment(Qt::AlignCenter);
-    LabelRes->setGeometry(0, 0, 82, ButtonHeight);
     LabelRes->setText(QStringLiteral("%1x%2").arg(frame.width()).arg(frame.height()));
 
     connect(ButtonSave, &QPushButton::clicked, this, &TFormScreenShot::ButtonSaveClick);
     connect(ButtonCopy, &QPushButton::clicked, this, &TFormScreenShot::ButtonCopyClick);
     connect(ButtonClose, &QPushButton::clicked, this, &QDialog::reject);
+    LayOut();
+}
 
+void TFormScreenShot::LayOut()
+{
+    // The buttons take the width of their captions (translated ones too), the size label
+    // lies to their right; the window grows beyond the picture and its minimum rather
+    // than let the label cover a button.
+    const int top = m_frame.height() + 10;
+    int left = ButtonSpacing;
+    for (QPushButton* button : {ButtonSave, ButtonCopy, ButtonClose}) {
+        const int width = std::max(MinimumButtonWidth, button->sizeHint().width());
+        button->setGeometry(left, top, width, ButtonHeight);
+        left += width + ButtonSpacing;
+    }
+    const int bevelWidth = std::max(MinimumBevelWidth, LabelRes->fontMetrics().horizontalAdvance(LabelRes->text()) + 16);
+    const int width = std::max({MinimumWidth, m_frame.width(), left + 2 + bevelWidth + ButtonSpacing});
+    const int height = m_frame.height() + ButtonHeight + 20;
+    Bevel1->setGeometry(width - bevelWidth - ButtonSpacing, top, bevelWidth, ButtonHeight);
+    LabelRes->setGeometry(0, 0, bevelWidth, ButtonHeight);
+    setFixedSize(width, height);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - QPoint(width / 2, height / 2));
 }
 
 void TFormScreenShot::FormShow()
 {
-    int left = 8;
-    for (QPushButton* button : {ButtonSave, ButtonCopy, ButtonClose}) {
-        const int needed = button->fontMetrics().horizontalAdvance(button->text().remove(u'&')) + 16;
-        button->setGeometry(left, button->y(), std::max(110, needed), button->height());
-        left = button->geometry().right() + 7;
-    }
-    const int needed = left + 1 + Bevel1->width() + 8;
-    if (needed > width()) {
-        setFixedSize(needed, height());
-        Bevel1->move(needed - 90, Bevel1->y());
-    }
+    // The captions are translated by now.
+    LayOut();
 }
 
 void TFormScreenShot::ShowButtons(bool show)
@@ -139,10 +145,15 @@ void TFormScreenShot::ButtonSaveClick()
     const QString proposed = ProposedName();
     dialog.setDirectory(QFileInfo(proposed).absolutePath());
     dialog.selectFile(QFileInfo(proposed).fileName());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    const int type = dialog.selectedNameFilter() == QLatin1String(Filters[1]) ? 1 : 0;
-    SaveAs(dialog.selectedFiles().constFirst(), type);
+    // Above the program and back among the windows, so that the save dialog comes to the
+    // front; afterwards the window stays above the others until it is closed.
+    Platform().windows->setTopmost(this, true);
+    Platform().windows->setTopmost(this, false);
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        const int type = dialog.selectedNameFilter() == QLatin1String(Filters[1]) ? 1 : 0;
+        SaveAs(dialog.selectedFiles().constFirst(), type);
+    }
+    Platform().windows->setTopmost(this, true);
 }
 
 void TFormScreenShot::ButtonCopyClick()

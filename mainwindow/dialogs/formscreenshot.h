@@ -43,11 +43,12 @@ public:
     void ButtonCopyClick();
 
 protected:
-    // The buttons as wide as their captions in the language in use; the window grows
-    // by what they lack beside the frame size.
     void FormShow() override;
 
 private:
+    // Places the buttons, the size label and the window for the captions they have now.
+    void LayOut();
+
     QImage m_frame;
     QString m_moviePath;
     QString m_languageFile;

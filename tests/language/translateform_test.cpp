@@ -228,7 +228,7 @@ TEST_F(ApplyLanguageFiles, AMissingFileRunsTheHandlerAndChangesNothing)
     EXPECT_EQ(MissingLanguageFileText(QStringLiteral("Deutsch.SLG")),
               u'"' + LanguageFolder().toLower() + QStringLiteral("/DEUTSCH.SLG\" doesn't exists!\nApplication will be terminated!"));
     // Codes that translate nothing open the file and change nothing.
-    for (int code : {0, 17, 100, 122})
+    for (int code : {0, 18, 100, 122})
         EXPECT_TRUE(ApplyLanguage(&s.window, code, QStringLiteral("second.slg")));
     EXPECT_EQ(s.window.windowTitle(), "Design");
 }

@@ -29,6 +29,7 @@
 #include "mainwindow/dialogs/formpytanie19samiexport.h"
 #include "mainwindow/dialogs/formpytanie20selectfirstline.h"
 #include "mainwindow/dialogs/formpytanie21plconvert.h"
+#include "mainwindow/dialogs/formmovieproperties.h"
 #include "mainwindow/dialogs/formscreenshot.h"
 #include "mainwindow/dialogs/formshutdown.h"
 #include "mainwindow/dialogs/formskin.h"
@@ -68,6 +69,7 @@ inline std::vector<std::function<TavimorDialog*()>> dialogFactories()
         [] { return new TFormStatistics(*AppInfo); },
         [] { return new TFormShutDown; },
         [] { return new TFormScreenShot(QImage(4, 4, QImage::Format_RGB32), QString(), QString()); },
+        [] { return new TFormMovieProperties({}); },
         [] { return new TFormSubtitlesSearch(*AppInfo, SearchAddresses{}); },
         [] { return new TFormUstawienia(QCoreApplication::applicationFilePath()); },
         [] { return new TFormInformacje; },

@@ -2,9 +2,12 @@
 // question.
 #include "mainwindow/dialogs/formscreenshot.h"
 #include "settings/tappinfo.h"
+#include "support/fakeplatform.h"
 #include "support/modalanswer.h"
 #include "support/tempdir.h"
 
+#include <QFileDialog>
+#include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -23,13 +26,51 @@ QImage Picture(int width, int height)
 TEST(FrameShotWindow, IsSizedToThePictureAndShowsItsSize)
 {
     TAppInfo app;
-    const std::tuple<int, int, int> cases[] = {{720, 576, 720}, {160, 120, 400}};
-    for (const auto& [w, h, width] : cases) {
+    // A narrow picture gets the minimum width, or what the buttons and the size need.
+    const std::tuple<int, int, int, int> cases[] = {{720, 576, 720, 720}, {160, 120, 400, 480}};
+    for (const auto& [w, h, least, most] : cases) {
         TFormScreenShot window(Picture(w, h), QStringLiteral("/m/film.avi"), QString(), nullptr, &app);
-        EXPECT_EQ(window.width(), width);
+        EXPECT_GE(window.width(), least);
+        EXPECT_LE(window.width(), most);
         EXPECT_EQ(window.height(), h + TFormScreenShot::ButtonHeight + 20);
         EXPECT_EQ(window.LabelRes->text(), QStringLiteral("%1x%2").arg(w).arg(h));
     }
+}
+
+TEST(FrameShotWindow, TheSizeLabelCoversNoButtonWhateverTheCaptions)
+{
+    TAppInfo app;
+    // The program's captions, and long ones as a translation may give them.
+    const QString longCaption = QStringLiteral("A rather long translated caption");
+    for (const bool translated : {false, true}) {
+        for (const int pictureWidth : {160, 400, 720}) {
+            TFormScreenShot window(Picture(pictureWidth, 50), QString(), QString(), nullptr, &app);
+            if (translated) {
+                for (QPushButton* button : {window.ButtonSave, window.ButtonCopy, window.ButtonClose})
+                    button->setText(longCaption);
+            }
+            window.show(); // lays the window out for the captions it has
+            const QRect label = window.Bevel1->geometry();
+            for (QPushButton* button : {window.ButtonSave, window.ButtonCopy, window.ButtonClose}) {
+                EXPECT_FALSE(button->geometry().intersects(label)) << button->objectName().toStdString();
+                EXPECT_GE(button->width(), button->sizeHint().width());
+            }
+            EXPECT_LE(label.right(), window.width());
+            EXPECT_GE(window.width(), std::max(400, pictureWidth));
+            window.reject();
+        }
+    }
+}
+
+TEST(FrameShotWindow, SavingLiftsTheWindowAndKeepsItOnTopAfterwards)
+{
+    TAppInfo app;
+    ScopedFakePlatform platform;
+    TFormScreenShot window(Picture(16, 10), QString(), QString(), nullptr, &app);
+    AnswerNextModal<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
+    window.ButtonSaveClick();
+    const QStringList expected{"topmost FormScreenShot on", "topmost FormScreenShot off", "topmost FormScreenShot on"};
+    EXPECT_EQ(platform.windows.calls, expected);
 }
 
 TEST(FrameShotWindow, ProposesTheMovieNameAndFollowsTheChosenType)

@@ -127,7 +127,7 @@ TEST_F(LanguageFiles, EveryComponentTextOfEveryWindowIsInBothFiles)
     QList<int> codes;
     for (const auto& [window, code] : windows)
         codes.append(code);
-    for (int code = 1; code <= 121; code = code == 16 ? 101 : code + 1)
+    for (int code = 1; code <= 121; code = code == 17 ? 101 : code + 1)
         EXPECT_TRUE(codes.contains(code)) << "no window of form code " << code;
 
     for (const char* file : {"english.slg", "polski.slg"}) {

@@ -36,11 +36,7 @@ protected:
     void SetUp() override
     {
         MovieWindowTest::SetUp();
-        SetPlayerBackendFactory([] {
-            MpvPlayerBackend::Config config;
-            config.audioOutput = false;
-            return new MpvPlayerBackend(config);
-        });
+        playWithSilentMpv();
         startProgram();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(FormTavimor));
     }

@@ -30,11 +30,7 @@ protected:
     void SetUp() override
     {
         MovieWindowTest::SetUp();
-        SetPlayerBackendFactory([] {
-            MpvPlayerBackend::Config config;
-            config.audioOutput = false;
-            return new MpvPlayerBackend(config);
-        });
+        playWithSilentMpv();
         // A window large enough for a picture with subtitle rows over it.
         storeSettings("[Settings]\nFirstStart=0\nLanguageFile=english.slg\n[Window]\nWidth=800\nHeight=600\n");
         startProgram();

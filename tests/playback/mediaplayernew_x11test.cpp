@@ -1,11 +1,11 @@
 // The player control drawing the clip's picture through libmpv's render API.
 #include "platform/mpvplayerbackend.h"
 #include "playback/mediaplayernew.h"
+#include "support/framecompare.h"
 #include "support/playerlog.h"
 #include "support/testmovies.h"
 
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -15,31 +15,8 @@ namespace {
 
 constexpr int kWaitMs = 30000;
 
-// The clip's frame at a time as ffmpeg decodes it.
-QImage referenceFrame(const QString& clip, double seconds, const QString& folder)
-{
-    const QString out = folder + QStringLiteral("/frame_%1.png").arg(seconds);
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"), {QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y"),
-                                            QStringLiteral("-ss"), QString::number(seconds), QStringLiteral("-i"), clip,
-                                            QStringLiteral("-frames:v"), QStringLiteral("1"), out});
-    ffmpeg.waitForFinished(60000);
-    return QImage(out).convertToFormat(QImage::Format_RGB32);
-}
-
-// Mean difference of the colour channels of two pictures, 0 to 255.
-double meanDifference(const QImage& shown, const QImage& reference)
-{
-    const QImage a = shown.convertToFormat(QImage::Format_RGB32).scaled(reference.size());
-    double sum = 0.0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = reference.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
-        }
-    return sum / (3.0 * a.width() * a.height());
-}
+using FrameCompare::meanDifference;
+using FrameCompare::referenceFrame;
 
 std::unique_ptr<TMediaPlayerNew> shownPlayer()
 {

@@ -6,6 +6,7 @@
 #include "mainwindow/moviecommands.h"
 #include "playback/mediaplayernew.h"
 #include "playback/movieini.h"
+#include "platform/mpvplayerbackend.h"
 #include "support/mainwindowstart.h"
 #include "support/waituntil.h"
 
@@ -13,6 +14,15 @@
 
 class MovieWindowTest : public MainWindowStart {
 protected:
+    // The program started next plays with libmpv, its sound going to no device.
+    static void playWithSilentMpv()
+    {
+        SetPlayerBackendFactory([] {
+            MpvPlayerBackend::Config config;
+            config.audioOutput = false;
+            return new MpvPlayerBackend(config);
+        });
+    }
     // realEngine: the program plays with libmpv instead of the scripted engine.
     void startProgram(bool realEngine = false)
     {

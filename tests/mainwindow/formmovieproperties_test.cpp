@@ -1,0 +1,97 @@
+// The movie's properties window: the facts of the file, its picture and every sound stream,
+// translated with the window; in full screen the control panel comes with it.
+#include "mainwindow/dialogs/formmovieproperties.h"
+#include "support/modalanswer.h"
+#include "support/movietestwindow.h"
+#include "support/recordingmoviewindows.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Kind = PlayerFact::Kind;
+
+TEST(MovieProperties, ShowsTheFactsTheFileHasAndEverySoundStream)
+{
+    const QList<PlayerFact> facts = {{Kind::Path, u"/m/film.mkv"_s},
+                                     {Kind::Width, u"320"_s},
+                                     {Kind::AudioStream, u"mp3, 2 ch, 44100 Hz, pol"_s},
+                                     {Kind::AudioStream, u"ac3, 6 ch, 48000 Hz, eng"_s}};
+    TFormMovieProperties window(facts);
+    const struct {
+        Kind kind;
+        int n;
+        const char* value; // nullptr: no such row shown
+    } cases[] = {
+        {Kind::Path, 0, "/m/film.mkv"},
+        {Kind::Width, 0, "320"},
+        {Kind::AudioStream, 0, "mp3, 2 ch, 44100 Hz, pol"},
+        {Kind::AudioStream, 1, "ac3, 6 ch, 48000 Hz, eng"},
+        {Kind::AudioStream, 2, nullptr},
+        {Kind::Height, 0, nullptr},
+        {Kind::Chapters, 0, nullptr},
+    };
+    window.show();
+    for (const auto& c : cases) {
+        QLabel* value = window.Value(c.kind, c.n);
+        if (!c.value) {
+            EXPECT_EQ(value, nullptr) << int(c.kind) << " " << c.n;
+            EXPECT_FALSE(window.Caption(c.kind)->isVisible() && c.n == 0) << int(c.kind);
+            continue;
+        }
+        ASSERT_NE(value, nullptr) << int(c.kind) << " " << c.n;
+        EXPECT_EQ(value->text(), QLatin1String(c.value));
+        EXPECT_TRUE(value->isVisible());
+    }
+    window.reject();
+}
+
+class MoviePropertiesInTheProgram : public MovieWindowTest {
+protected:
+    void SetUp() override
+    {
+        MovieWindowTest::SetUp();
+        ForgetModalAnswers();
+        startProgram();
+    }
+    void TearDown() override
+    {
+        ForgetModalAnswers();
+        MovieWindowTest::TearDown();
+    }
+};
+
+TEST_F(MoviePropertiesInTheProgram, IsTranslatedAndBringsTheControlPanelInFullScreen)
+{
+    FakeMovie description;
+    description.streams.append({PlayerStream::Kind::Audio, u"ac3"_s, false});
+    ASSERT_TRUE(FormTavimor->OpenVideoFile(movie(u"film.avi"_s, description), false, false, true, false, 0));
+    RecordingMovieWindows recorder(FormTavimor->Movies());
+    FormTavimor->SetMovieWindowsForTesting(&recorder);
+
+    for (const bool fullScreen : {false, true}) {
+        FormTavimor->FullScreen = fullScreen;
+        recorder.calls.clear();
+        QStringList captions;
+        AnswerNextModal<TFormMovieProperties>([&](TFormMovieProperties* window) {
+            captions << window->windowTitle() << window->Caption(Kind::Width)->text();
+            for (int n = 0; n < 2; ++n)
+                if (QLabel* value = window->Value(Kind::AudioStream, n))
+                    captions << window->ListProperties->labelForField(value)->property("text").toString() + u": "_s
+                                    + value->text();
+            window->reject();
+        });
+        FormTavimor->Wlasciwosciplikuwideo1Click();
+        EXPECT_EQ(captions, QStringList({u"Movie file properties"_s, u"Width"_s, u"Sound stream: mp3"_s,
+                                         u"Sound stream: ac3"_s}));
+        EXPECT_EQ(recorder.calls.contains(u"showControlPanel"_s), fullScreen);
+    }
+    FormTavimor->FullScreen = false;
+    FormTavimor->SetMovieWindowsForTesting(nullptr);
+}
+
+} // namespace

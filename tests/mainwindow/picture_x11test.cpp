@@ -1,0 +1,289 @@
+// The picture as the user shapes it, in the running program with libmpv on an X server:
+// frame shots hold the frame shown, the vertical stretch changes the picture's shape, a
+// second clip of the same size shows its picture, and the speed keys move the slider.
+#include "language/langstr.h"
+#include "mainwindow/dialogs/formscreenshot.h"
+#include "platform/mpvplayerbackend.h"
+#include "playback/formcontrolpanelcontrols.h"
+#include "playback/formmessage.h"
+#include "playback/formmp.h"
+#include "playback/kvtrackbar.h"
+#include "support/framecompare.h"
+#include "support/modalanswer.h"
+#include "support/movietestwindow.h"
+#include "support/testmovies.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using FrameCompare::litBounds;
+using FrameCompare::meanDifference;
+using FrameCompare::referenceFrame;
+
+namespace {
+
+constexpr int WaitMs = 30000;
+
+class PictureX11 : public MovieWindowTest {
+protected:
+    void SetUp() override
+    {
+        MovieWindowTest::SetUp();
+        ForgetModalAnswers();
+        playWithSilentMpv();
+        startProgram();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(FormTavimor));
+        ini().AutoPlayMovie = false;
+    }
+    void TearDown() override
+    {
+        ForgetModalAnswers();
+        MovieWindowTest::TearDown();
+    }
+
+    // A generated 320x240 clip (numbered test picture) under a name of the test's folder.
+    QString clip(const QString& name) const
+    {
+        const QString made = TestMovies::make(u"picture_320x240"_s, 4, 320, 240, 25, false);
+        const QString path = moviePath(name);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile::copy(made, path);
+        return path;
+    }
+    // The player window as the X server shows it (not drawn again for the test) and the
+    // picture's rectangle in it.
+    static QImage shown()
+    {
+        QCoreApplication::processEvents();
+        return QGuiApplication::primaryScreen()->grabWindow(FormMP->winId()).toImage().convertToFormat(
+            QImage::Format_RGB32);
+    }
+    static QRect pictureRect()
+    {
+        return QRect(FormMP->PanelVideo->mapTo(FormMP, QPoint(0, 0)), FormMP->PanelVideo->size())
+            .intersected(QRect(FormMP->PanelVideoMP->mapTo(FormMP, QPoint(0, 0)), FormMP->PanelVideoMP->size()));
+    }
+    // Waits until the picture in its rectangle is the clip's frame at a time.
+    static bool showsFrame(const QImage& expected)
+    {
+        double difference = 255;
+        const bool shows = QTest::qWaitFor(
+            [&] {
+                difference = meanDifference(shown().copy(pictureRect()), expected);
+                return difference < 8.0;
+            },
+            WaitMs);
+        if (!shows)
+            ADD_FAILURE() << "the picture differs from the frame by " << difference;
+        return shows;
+    }
+    void openAndShow(const QString& path, double seconds, const QString& folder)
+    {
+        ASSERT_TRUE(FormTavimor->OpenVideoFile(path, false, false, false, false, 0));
+        ASSERT_TRUE(QTest::qWaitFor([] { return !FormMP->PanelVideo->size().isEmpty(); }, WaitMs));
+        player().SetCurrentPosition(seconds);
+        ASSERT_TRUE(showsFrame(referenceFrame(path, seconds, folder)));
+    }
+    static void key(Qt::Key key, Qt::KeyboardModifiers modifiers)
+    {
+        QTest::keyClick(FormMP, key, modifiers);
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(PictureX11, AFrameShotSavedAndCopiedHoldsTheFrameShown)
+{
+    QTemporaryDir dir;
+    const QString movie = clip(u"film.avi"_s);
+    openAndShow(movie, 2.0, dir.path());
+    const QImage expected = referenceFrame(movie, 2.0, dir.path());
+    const int state = player().PlayState();
+
+    const QString jpeg = dir.filePath(u"shot.jpg"_s);
+    const QString bmp = dir.filePath(u"shot.bmp"_s);
+    QImage inWindow;
+    AnswerNextModal<TFormScreenShot>([&](TFormScreenShot* window) {
+        inWindow = window->frame();
+        window->SaveAs(jpeg, 0);
+        window->SaveAs(bmp, 1);
+        window->ButtonCopyClick();
+        window->reject();
+    });
+    FormTavimor->TBXItemFrameShotClick();
+    ASSERT_EQ(inWindow.size(), QSize(320, 240));
+
+    const struct {
+        const char* what;
+        QImage image;
+        double bound;
+    } saved[] = {
+        {"window", inWindow, 3.0},
+        {"BMP", QImage(bmp), 3.0},
+        {"JPEG", QImage(jpeg), 5.0},
+        {"clipboard", QGuiApplication::clipboard()->image(), 3.0},
+    };
+    const QImage onScreen = shown().copy(pictureRect());
+    for (const auto& s : saved) {
+        ASSERT_EQ(s.image.size(), QSize(320, 240)) << s.what;
+        EXPECT_LT(meanDifference(s.image, expected), s.bound) << s.what;
+        EXPECT_LT(meanDifference(onScreen, s.image.convertToFormat(QImage::Format_RGB32)), 8.0) << s.what;
+    }
+    EXPECT_EQ(player().PlayState(), state);
+}
+
+TEST_F(PictureX11, TheVerticalStretchChangesThePicturesShape)
+{
+    QTemporaryDir dir;
+    openAndShow(clip(u"film.avi"_s), 1.0, dir.path());
+    // Half the fitted size, so that the stretched picture stays inside the video area.
+    FormTavimor->ApplyVideoTransform(-100, false, false, 1.0);
+    const auto ratioShown = [](QRect* lit) {
+        QRect bounds;
+        // The bounds are checked by the caller, so a picture that never fills is reported.
+        (void)QTest::qWaitFor(
+            [&] {
+                bounds = litBounds(shown(), pictureRect());
+                return std::abs(bounds.width() - FormMP->PanelVideo->width()) <= 2
+                       && std::abs(bounds.height() - FormMP->PanelVideo->height()) <= 2;
+            },
+            WaitMs);
+        *lit = bounds;
+        return double(bounds.height()) / bounds.width();
+    };
+    QRect lit;
+    const double unstretched = ratioShown(&lit);
+    ASSERT_NEAR(unstretched, 0.75, 0.02);
+
+    const struct {
+        Qt::Key key;
+        int presses;
+        double factor;
+    } cases[] = {{Qt::Key_Up, 1, 1.03}, {Qt::Key_Up, 10, 1.30}, {Qt::Key_Down, 10, 0.70}};
+    for (const auto& c : cases) {
+        FormControlPanelControls->SpeedButtonMovieHeightRatio1Click(); // back to 100 %
+        FormTavimor->ApplyVideoTransform(-100, false, false, 1.0);
+        for (int n = 0; n < c.presses; ++n)
+            key(c.key, Qt::ControlModifier);
+        EXPECT_NEAR(FormTavimor->Ini.MovieHeightRatio, c.factor, 0.001);
+        // The picture fills the panel the transform computed, at the stretched shape.
+        const double ratio = ratioShown(&lit);
+        EXPECT_NEAR(lit.width(), FormMP->PanelVideo->width(), 2);
+        EXPECT_NEAR(lit.height(), FormMP->PanelVideo->height(), 2);
+        EXPECT_NEAR(ratio / unstretched, c.factor, 0.012) << c.presses << " presses";
+    }
+}
+
+TEST_F(PictureX11, ASecondClipOfTheSameSizeShowsItsPicture)
+{
+    QTemporaryDir dir;
+    const QString first = clip(u"a.avi"_s);
+    const QString second = clip(u"b.avi"_s);
+    openAndShow(first, 1.0, dir.path());
+    openAndShow(second, 3.0, dir.path());
+    // Opened while the other plays, and playing on its own.
+    ini().AutoPlayMovie = true;
+    player().Play();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player().CurrentPosition() > 3.3; }, WaitMs));
+    ASSERT_TRUE(FormTavimor->OpenVideoFile(first, false, false, false, false, 0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player().PlayState() == PlayerPlayState::Playing; }, WaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player().CurrentPosition() > 0.5; }, WaitMs));
+    double difference = 0;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QImage now = shown().copy(pictureRect());
+            QImage black(now.size(), QImage::Format_RGB32);
+            black.fill(Qt::black);
+            difference = meanDifference(now, black);
+            return difference > 40; // far from black
+        },
+        WaitMs))
+        << difference;
+    player().Pause();
+    player().SetCurrentPosition(2.0);
+    EXPECT_TRUE(showsFrame(referenceFrame(first, 2.0, dir.path())));
+    // Closed, the logo shown, and the other opened.
+    ini().AutoPlayMovie = false;
+    FormTavimor->Zamknijplikwideo1Click();
+    ASSERT_TRUE(QTest::qWaitFor([] { return FormMP->PanelTavimorLogo->isVisible(); }, WaitMs));
+    openAndShow(second, 1.0, dir.path());
+}
+
+TEST_F(PictureX11, TheNextClipOfTheFolderShowsItsPicture)
+{
+    QTemporaryDir dir;
+    const QString first = clip(u"a.avi"_s);
+    const QString second = clip(u"b.avi"_s);
+    openAndShow(first, 3.0, dir.path());
+    // Playing on to the end of the first clip opens the next one of its folder.
+    FormMP->TBXItemContFile->trigger();
+    ASSERT_TRUE(FormMP->TBXItemContFile->isChecked());
+    player().Play();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player().FileName() == second; }, WaitMs));
+    player().Pause();
+    player().SetCurrentPosition(2.0);
+    EXPECT_TRUE(showsFrame(referenceFrame(second, 2.0, dir.path())));
+}
+
+TEST_F(PictureX11, ASpeedKeyShowsTheSpeedAndMovesTheSlider)
+{
+    QTemporaryDir dir;
+    openAndShow(clip(u"film.avi"_s), 1.0, dir.path());
+    FormTavimor->SetPlaybackRate(false, 1.0);
+    FormTavimor->ShowEditorLayout(false, true);
+    key(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(FormControlPanelControls->KVTrackBarSpeed->aKVTB_Position(), 1020);
+    EXPECT_EQ(FormMessage->LabelZoom->text(), LangStr[LangId::MsgPlayingSpeed] + u" 102%"_s);
+    EXPECT_DOUBLE_EQ(player().Rate(), 1.02);
+}
+
+TEST_F(PictureX11, WithoutAMovieTheLogoLiesInTheMiddle)
+{
+    const QWidget* logo = FormMP->ImageTavimorLogo;
+    ASSERT_TRUE(logo->isVisible());
+    const QPoint middle = FormMP->PanelTavimorLogo->rect().center();
+    EXPECT_LE((logo->geometry().center() - middle).manhattanLength(), 2)
+        << logo->geometry().center().x() << "," << logo->geometry().center().y() << " against " << middle.x() << ","
+        << middle.y();
+}
+
+TEST_F(PictureX11, TheVolumeControlsFollowTheMoviesSoundAndLeaveTheNavigatorsFree)
+{
+    const QString withSound = TestMovies::make(u"picture_sound_320x240"_s, 2, 320, 240, 25, true);
+    const QString silent = clip(u"silent.avi"_s);
+    const auto volumeUsable = [] {
+        return FormMP->KVTrackBarVolume->isEnabled() && FormMP->TBXItemVolume2->isEnabled()
+               && FormControlPanelControls->KVTrackBarVolume->isEnabled();
+    };
+    ASSERT_TRUE(FormTavimor->OpenVideoFile(withSound, false, false, false, false, 0));
+    EXPECT_TRUE(QTest::qWaitFor(volumeUsable, WaitMs));
+    // The sound streams' drop-down shows on the strip, left of the volume slider.
+    QToolBar* volume = FormMP->TBXToolbarVolume;
+    QWidget* dropDown = volume->widgetForAction(FormMP->TBXItemVolume2);
+    ASSERT_NE(dropDown, nullptr);
+    EXPECT_TRUE(dropDown->isVisible());
+    EXPECT_EQ(volume->x(), FormMP->PanelControl->width() - FormMP->KVTrackBarVolume->width() - volume->width() - 4);
+    EXPECT_LE(volume->geometry().right(), FormMP->KVTrackBarVolume->x());
+
+    // In a window at half the picture's size the toolbars do not overlap.
+    FormTavimor->ShowEditorLayout(false, true);
+    FormTavimor->Pow50Click();
+    QTest::qWait(100);
+    EXPECT_LT(FormMP->TBXToolbarNavigators->geometry().right(), volume->x());
+    EXPECT_TRUE(dropDown->isVisible());
+
+    ASSERT_TRUE(FormTavimor->OpenVideoFile(silent, false, false, false, false, 0));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !volumeUsable(); }, WaitMs));
+    EXPECT_FALSE(FormMP->KVTrackBarVolume->isEnabled());
+    EXPECT_FALSE(FormControlPanelControls->KVTrackBarBalance->isEnabled());
+}
+
+} // namespace
+
