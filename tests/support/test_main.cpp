@@ -30,6 +30,9 @@ int main(int argc, char** argv)
         value += (value.isEmpty() ? "" : ":") + QByteArray("exitcode=") + QByteArray::number(SanitizerExitCode);
         qputenv(options, value);
     }
+    // A movie's sound plays on a silent sound card, also on machines that have none.
+    if (!std::getenv("ALSA_CONFIG_PATH"))
+        setenv("ALSA_CONFIG_PATH", TAVIMOR_SOURCE_DIR "/tests/support/silentsound.conf", 1);
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     ::testing::UnitTest::GetInstance()->listeners().Append(new ForgetAnswersAfterEachTest);
