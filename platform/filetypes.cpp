@@ -8,17 +8,23 @@
 #include <QDir>
 #include <QFile>
 #include <QMimeDatabase>
+#include <QMap>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QThread>
 #include <algorithm>
+#include <functional>
 
 namespace {
 
 constexpr int ToolTimeoutMs = 10000;
 const QString EntrySection = QStringLiteral("Desktop Entry");
 const QString DefaultsSection = QStringLiteral("Default Applications");
-// Key of our desktop entry that keeps the default the type had before.
-const QString PreviousKey = QStringLiteral("X-Tavimor-Previous-Default");
+// Our file that keeps, per type of our entry, the default it had before (key: the type,
+// value: the desktop entry, empty for none).
+const QString PreviousSection = QStringLiteral("Previous Defaults");
+// Key of the one-extension entries of earlier versions that kept the default before.
+const QString OldPreviousKey = QStringLiteral("X-Tavimor-Previous-Default");
 
 QString dataHome()
 {
@@ -35,16 +41,20 @@ QString packagePath(const QString& extension)
     return mimeDir() + QStringLiteral("/packages/tavimor-") + extension.toLower() + QStringLiteral(".xml");
 }
 
+QString applicationsDir()
+{
+    return dataHome() + QStringLiteral("/applications");
+}
+
 QString entryPath(const QString& desktopId)
 {
-    return dataHome() + QStringLiteral("/applications/") + desktopId;
+    return applicationsDir() + u'/' + desktopId;
 }
 
-QString desktopPath(const QString& extension)
+QString previousDefaultsPath()
 {
-    return entryPath(XdgFileTypeRegistry::desktopIdFor(extension));
+    return dataHome() + QStringLiteral("/tavimor/previous-defaults.ini");
 }
-
 
 bool fileHolds(const QString& path, const QString& expected)
 {
@@ -53,13 +63,21 @@ bool fileHolds(const QString& path, const QString& expected)
     return TextFile::read(path, text, format) && text == expected;
 }
 
-bool writeUnixText(const QString& path, const QString& text)
+TextFormat unixText()
 {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
     TextFormat format = TextFormat::newText();
     format.crlf = false;
-    return TextFile::write(path, text, format);
+    return format;
+}
+
+bool writeUnixText(const QString& path, const QString& text)
+{
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && TextFile::write(path, text, unixText());
+}
+
+bool removeFile(const QString& path)
+{
+    return !QFileInfo::exists(path) || QFile::remove(path);
 }
 
 bool runTool(const QString& program, const QStringList& arguments)
@@ -74,17 +92,9 @@ QString defaultsList()
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/mimeapps.list");
 }
 
-QString defaultApplication(const QString& mimeType)
+QString defaultApplication(const IniFile& apps, const QString& mimeType)
 {
-    const IniFile apps(defaultsList());
     return apps.readString(DefaultsSection, mimeType).section(u';', 0, 0).trimmed();
-}
-
-// Whether the desktop entry is one of ours (one per extension; extensions that share a
-// type share its default too).
-bool ourEntry(const QString& desktopId)
-{
-    return desktopId.startsWith(QStringLiteral("tavimor-")) && desktopId.endsWith(QStringLiteral(".desktop"));
 }
 
 bool ownType(const QString& mimeType)
@@ -92,21 +102,87 @@ bool ownType(const QString& mimeType)
     return mimeType.startsWith(QStringLiteral("application/x-tavimor-"));
 }
 
-bool setDefaultApplication(const QString& desktopId, const QString& mimeType)
+// A one-extension entry of an earlier version ("tavimor-avi.desktop").
+bool oldEntry(const QString& desktopId)
 {
-    return runTool(QStringLiteral("xdg-mime"), {QStringLiteral("default"), desktopId, mimeType});
+    return desktopId != XdgFileTypeRegistry::DesktopId && desktopId.startsWith(QStringLiteral("tavimor-")) &&
+           desktopId.endsWith(QStringLiteral(".desktop"));
 }
 
-// Takes our entry out of the user's defaults; the system's default then holds again.
-bool dropDefaultApplication(const QString& mimeType)
+// What the program keeps of its registration: the types of its entry with the default
+// each had before, and the command the entry runs.
+struct Registration {
+    QMap<QString, QString> previous; // type -> desktop entry, empty for none
+    QString exec;
+
+    static Registration read()
+    {
+        Registration r;
+        const IniFile kept(previousDefaultsPath());
+        for (const QString& type : kept.keys(PreviousSection))
+            r.previous.insert(type, kept.readString(PreviousSection, type));
+        r.exec = IniFile(entryPath(XdgFileTypeRegistry::DesktopId)).readString(EntrySection, QStringLiteral("Exec"));
+        return r;
+    }
+
+    // The entry first, so a default never names a missing entry.
+    bool writeEntry() const
+    {
+        if (previous.isEmpty())
+            return true;
+        IniFile desktop;
+        desktop.setFormat(unixText());
+        desktop.setFileName(entryPath(XdgFileTypeRegistry::DesktopId));
+        desktop.writeString(EntrySection, QStringLiteral("Type"), QStringLiteral("Application"));
+        desktop.writeString(EntrySection, QStringLiteral("Name"), QStringLiteral("Tavimor-Player"));
+        desktop.writeString(EntrySection, QStringLiteral("Exec"), exec);
+        desktop.writeString(EntrySection, QStringLiteral("MimeType"), previous.keys().join(u';') + u';');
+        desktop.writeString(EntrySection, QStringLiteral("NoDisplay"), QStringLiteral("true"));
+        IniFile kept;
+        kept.setFormat(unixText());
+        kept.setFileName(previousDefaultsPath());
+        for (auto it = previous.cbegin(); it != previous.cend(); ++it)
+            kept.writeString(PreviousSection, it.key(), it.value());
+        return QDir().mkpath(applicationsDir()) && desktop.save() &&
+               QDir().mkpath(QFileInfo(kept.fileName()).absolutePath()) && kept.save();
+    }
+
+    // With its last type the entry goes, after the defaults were given back.
+    bool removeWhenEmpty() const
+    {
+        if (!previous.isEmpty())
+            return true;
+        const bool entryGone = removeFile(entryPath(XdgFileTypeRegistry::DesktopId));
+        return removeFile(previousDefaultsPath()) && entryGone;
+    }
+};
+
+// Sets the defaults: one xdg-mime call per application; a type without one goes out of
+// the user's list, so the system's default holds again.
+bool setDefaults(const QMap<QString, QString>& defaults)
 {
-    IniFile apps;
-    if (!QFileInfo::exists(defaultsList()))
-        return true;
-    if (!apps.load(defaultsList()))
-        return false;
-    apps.deleteKey(DefaultsSection, mimeType);
-    return apps.save();
+    bool ok = true;
+    QMap<QString, QStringList> typesOf;
+    {
+        const IniFile apps(defaultsList());
+        for (auto it = defaults.cbegin(); it != defaults.cend(); ++it)
+            if (defaultApplication(apps, it.key()) != it.value() || (it.value().isEmpty() &&
+                                                                      apps.valueExists(DefaultsSection, it.key())))
+                typesOf[it.value()] << it.key();
+    }
+    for (auto it = typesOf.cbegin(); it != typesOf.cend(); ++it)
+        if (!it.key().isEmpty())
+            ok = runTool(QStringLiteral("xdg-mime"), QStringList{QStringLiteral("default"), it.key()} + it.value()) &&
+                 ok;
+    if (const QStringList dropped = typesOf.value(QString()); !dropped.isEmpty()) {
+        IniFile apps;
+        if (!apps.load(defaultsList()))
+            return false;
+        for (const QString& type : dropped)
+            apps.deleteKey(DefaultsSection, type);
+        ok = apps.save() && ok;
+    }
+    return ok;
 }
 
 } // namespace
@@ -143,10 +219,7 @@ QString XdgFileTypeRegistry::mimeTypeFor(const QString& extension)
     return QStringLiteral("application/x-tavimor-") + extension.toLower();
 }
 
-QString XdgFileTypeRegistry::desktopIdFor(const QString& extension)
-{
-    return QStringLiteral("tavimor-") + extension.toLower() + QStringLiteral(".desktop");
-}
+const QString XdgFileTypeRegistry::DesktopId = QStringLiteral("tavimor-player.desktop");
 
 QString XdgFileTypeRegistry::mimePackageText(const QString& extension, const QString& description)
 {
@@ -170,14 +243,14 @@ bool XdgFileTypeRegistry::isRegistered(const QString& extension, const QString& 
 {
     if (!IsUsableExtension(extension))
         return false;
-    // The type opens with the program when its default is an entry of ours that runs the
-    // program, whichever extension of the type made it; the package text does not depend
-    // on the program.
+    // The type opens with the program when its default is our entry, the entry runs the
+    // program and lists the type, whichever extension of the type put it there; the
+    // package text does not depend on the program.
     const QString exec = execLine(programPath);
     const QString type = typeOfExtension(extension);
-    const QString entry = defaultApplication(type);
-    if (exec.isEmpty() || !ourEntry(entry) ||
-        IniFile(entryPath(entry)).readString(EntrySection, QStringLiteral("Exec")) != exec)
+    const Registration registration = Registration::read();
+    if (exec.isEmpty() || registration.exec != exec || !registration.previous.contains(type) ||
+        defaultApplication(IniFile(defaultsList()), type) != DesktopId)
         return false;
     if (ownType(type)) {
         QString package;
@@ -189,86 +262,98 @@ bool XdgFileTypeRegistry::isRegistered(const QString& extension, const QString& 
     return true;
 }
 
+namespace {
+
+// The batch behind every change of the registry. `describe` gives the description of a
+// registered extension.
+bool applyChanges(const QList<FileTypeChange>& changes, const std::function<QString(const QString&)>& describe,
+                  const QString& programPath)
+{
+    bool ok = true;
+    Registration registration = Registration::read();
+    const QString exec = programPath.isEmpty() ? QString() : XdgFileTypeRegistry::execLine(programPath);
+    if (!exec.isEmpty())
+        registration.exec = exec;
+    const IniFile apps(defaultsList());
+    QMap<QString, QString> defaults; // type -> the default it gets
+    const auto currentDefault = [&](const QString& type) {
+        return defaults.contains(type) ? defaults.value(type) : defaultApplication(apps, type);
+    };
+
+    // One-extension entries of earlier versions join the one entry.
+    for (const QString& id : QDir(applicationsDir()).entryList({QStringLiteral("tavimor-*.desktop")}, QDir::Files)) {
+        if (!oldEntry(id))
+            continue;
+        const IniFile old(entryPath(id));
+        const QString type = old.readString(EntrySection, QStringLiteral("MimeType")).section(u';', 0, 0).trimmed();
+        if (!type.isEmpty() && currentDefault(type) == id) {
+            if (registration.exec.isEmpty())
+                registration.exec = old.readString(EntrySection, QStringLiteral("Exec"));
+            registration.previous.insert(type, old.readString(EntrySection, OldPreviousKey));
+            defaults.insert(type, XdgFileTypeRegistry::DesktopId);
+        }
+        ok = QFile::remove(entryPath(id)) && ok;
+    }
+
+    QMap<QString, QString> packages; // path -> text, empty to remove
+    for (const FileTypeChange& change : changes) {
+        const QString& extension = change.extension;
+        if (!IsUsableExtension(extension) || (change.registered && exec.isEmpty())) {
+            ok = false;
+            continue;
+        }
+        const QString type = XdgFileTypeRegistry::typeOfExtension(extension);
+        if (ownType(type))
+            packages.insert(packagePath(extension),
+                            change.registered ? XdgFileTypeRegistry::mimePackageText(extension, describe(extension))
+                                              : QString());
+        if (change.registered) {
+            // The default before ours is kept across registrations, so a second one does
+            // not remember ourselves; one the user chose since then replaces it.
+            if (const QString current = currentDefault(type); current != XdgFileTypeRegistry::DesktopId)
+                registration.previous.insert(type, oldEntry(current) ? QString() : current);
+            defaults.insert(type, XdgFileTypeRegistry::DesktopId);
+        } else {
+            // The type goes back to its default before ours, also when another extension
+            // of the type made it ours.
+            if (currentDefault(type) == XdgFileTypeRegistry::DesktopId)
+                defaults.insert(type, registration.previous.value(type));
+            registration.previous.remove(type);
+        }
+    }
+
+    bool packagesChanged = false;
+    for (auto it = packages.cbegin(); it != packages.cend(); ++it) {
+        if (it.value().isEmpty() ? QFileInfo::exists(it.key()) : !fileHolds(it.key(), it.value())) {
+            ok = (it.value().isEmpty() ? QFile::remove(it.key()) : writeUnixText(it.key(), it.value())) && ok;
+            packagesChanged = true;
+        }
+    }
+    if (packagesChanged)
+        ok = runTool(QStringLiteral("update-mime-database"), {mimeDir()}) && ok;
+    ok = registration.writeEntry() && ok;
+    ok = setDefaults(defaults) && ok;
+    return registration.removeWhenEmpty() && ok;
+}
+
+} // namespace
+
 bool XdgFileTypeRegistry::registerType(const QString& extension, const QString& description,
                                        const QString& programPath)
 {
-    bool packageWritten = false;
-    bool ok = writeRegistration(extension, description, programPath, packageWritten);
-    if (packageWritten)
-        ok = runTool(QStringLiteral("update-mime-database"), {mimeDir()}) && ok;
-    return ok;
-}
-
-bool XdgFileTypeRegistry::registerTypes(const QStringList& extensions, const QString& descriptionPrefix,
-                                        const QString& programPath)
-{
-    bool packageWritten = false;
-    bool ok = true;
-    for (const QString& extension : extensions)
-        ok = writeRegistration(extension, descriptionPrefix + extension, programPath, packageWritten) && ok;
-    if (packageWritten)
-        ok = runTool(QStringLiteral("update-mime-database"), {mimeDir()}) && ok;
-    return ok;
-}
-
-bool XdgFileTypeRegistry::writeRegistration(const QString& extension, const QString& description,
-                                            const QString& programPath, bool& packageWritten)
-{
-    const QString exec = execLine(programPath);
-    if (!IsUsableExtension(extension) || exec.isEmpty())
-        return false;
-    bool ok = true;
-    const QString type = typeOfExtension(extension);
-    if (ownType(type)) {
-        const QString package = mimePackageText(extension, description);
-        if (!fileHolds(packagePath(extension), package)) {
-            ok = writeUnixText(packagePath(extension), package);
-            packageWritten = true;
-        }
-    }
-    // The default before ours is kept across registrations, so a second one does not
-    // remember ourselves.
-    QString previous = defaultApplication(type);
-    if (ourEntry(previous))
-        previous = IniFile(entryPath(previous)).readString(EntrySection, PreviousKey);
-    IniFile desktop;
-    TextFormat format = TextFormat::newText();
-    format.crlf = false;
-    desktop.setFormat(format);
-    desktop.setFileName(desktopPath(extension));
-    desktop.writeString(EntrySection, QStringLiteral("Type"), QStringLiteral("Application"));
-    desktop.writeString(EntrySection, QStringLiteral("Name"), QStringLiteral("Tavimor-Player"));
-    desktop.writeString(EntrySection, QStringLiteral("Comment"), description);
-    desktop.writeString(EntrySection, QStringLiteral("Exec"), exec);
-    desktop.writeString(EntrySection, QStringLiteral("MimeType"), type + u';');
-    desktop.writeString(EntrySection, QStringLiteral("NoDisplay"), QStringLiteral("true"));
-    if (!previous.isEmpty())
-        desktop.writeString(EntrySection, PreviousKey, previous);
-    ok = QDir().mkpath(QFileInfo(desktop.fileName()).absolutePath()) && desktop.save() && ok;
-    ok = setDefaultApplication(desktopIdFor(extension), type) && ok;
-    return ok;
+    return applyChanges({{extension, true}}, [&](const QString&) { return description; }, programPath);
 }
 
 bool XdgFileTypeRegistry::unregisterType(const QString& extension)
 {
-    if (!IsUsableExtension(extension))
-        return false;
-    const QString type = typeOfExtension(extension);
-    const QString entry = desktopPath(extension);
-    bool ok = true;
-    // The type goes back to its default before ours, also when another extension of the
-    // type made our entry its default.
-    if (const QString current = defaultApplication(type); ourEntry(current)) {
-        const QString previous = IniFile(entryPath(current)).readString(EntrySection, PreviousKey);
-        ok = previous.isEmpty() ? dropDefaultApplication(type) : setDefaultApplication(previous, type);
-    }
-    if (QFileInfo::exists(entry))
-        ok = QFile::remove(entry) && ok;
-    if (ownType(type) && QFileInfo::exists(packagePath(extension))) {
-        ok = QFile::remove(packagePath(extension)) && ok;
-        ok = runTool(QStringLiteral("update-mime-database"), {mimeDir()}) && ok;
-    }
-    return ok;
+    return applyChanges({{extension, false}}, {}, QString());
+}
+
+bool XdgFileTypeRegistry::changeTypes(const QList<FileTypeChange>& changes, const QString& descriptionPrefix,
+                                      const QString& programPath)
+{
+    return applyChanges(
+        changes, [&](const QString& extension) { return descriptionPrefix + extension; }, programPath);
 }
 
 bool FakeFileTypeRegistry::isRegistered(const QString& extension, const QString& programPath) const
@@ -279,6 +364,7 @@ bool FakeFileTypeRegistry::isRegistered(const QString& extension, const QString&
 bool FakeFileTypeRegistry::registerType(const QString& extension, const QString& description,
                                         const QString& programPath)
 {
+    callThreads << QThread::currentThread();
     calls << QStringLiteral("register %1 %2 %3").arg(extension, description, programPath);
     if (!types.contains(extension + u' ' + programPath))
         types << extension + u' ' + programPath;
@@ -287,6 +373,7 @@ bool FakeFileTypeRegistry::registerType(const QString& extension, const QString&
 
 bool FakeFileTypeRegistry::unregisterType(const QString& extension)
 {
+    callThreads << QThread::currentThread();
     calls << QStringLiteral("unregister %1").arg(extension);
     types.removeIf([&](const QString& t) { return t.section(u' ', 0, 0) == extension; });
     return true;

@@ -1,14 +1,24 @@
 #pragma once
 // Registering the program as the opener of a file type. On Linux a type lives in the
 // XDG databases of the user: a shared-mime-info package that defines the type by its
-// extension (~/.local/share/mime/packages), a desktop entry that opens files with the
-// program (~/.local/share/applications), and the default application of the type set
-// with xdg-mime. An extension the system already knows (avi: video/x-msvideo) keeps its
-// type and only gets our desktop entry and default; an unknown one gets a package of ours.
-// The default the user had before is kept in our desktop entry and comes back on removal.
+// extension (~/.local/share/mime/packages), the program's one desktop entry that lists
+// every type it opens (~/.local/share/applications), and the default application of each
+// type set with xdg-mime. An extension the system already knows (avi: video/x-msvideo)
+// keeps its type and is only listed in our entry and given our default; an unknown one
+// gets a package of ours. The default each type had before is kept in our desktop entry
+// and comes back when the type is given back; the entry goes with the last type.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+class QThread;
+
+// One change of a batch: the type of the extension is made ours or given back.
+struct FileTypeChange {
+    QString extension;
+    bool registered = true;
+};
 
 class FileTypeRegistry {
 public:
@@ -22,15 +32,26 @@ public:
     // Gives the type back to the application that opened it before; true when nothing of
     // ours is left for it.
     virtual bool unregisterType(const QString& extension) = 0;
-    // registerType for many extensions, each described as `descriptionPrefix` and the
-    // extension; the desktop's databases are brought up to date once.
-    virtual bool registerTypes(const QStringList& extensions, const QString& descriptionPrefix,
-                               const QString& programPath)
+    // The changes in their order, a registered type described as `descriptionPrefix` and
+    // the extension; the desktop's databases are brought up to date once, at the end. May
+    // run on any thread, one batch at a time.
+    virtual bool changeTypes(const QList<FileTypeChange>& changes, const QString& descriptionPrefix,
+                             const QString& programPath)
     {
         bool ok = true;
-        for (const QString& extension : extensions)
-            ok = registerType(extension, descriptionPrefix + extension, programPath) && ok;
+        for (const FileTypeChange& change : changes)
+            ok = (change.registered ? registerType(change.extension, descriptionPrefix + change.extension, programPath)
+                                    : unregisterType(change.extension)) &&
+                 ok;
         return ok;
+    }
+    // changeTypes registering every extension.
+    bool registerTypes(const QStringList& extensions, const QString& descriptionPrefix, const QString& programPath)
+    {
+        QList<FileTypeChange> changes;
+        for (const QString& extension : extensions)
+            changes.append({extension, true});
+        return changeTypes(changes, descriptionPrefix, programPath);
     }
 };
 
@@ -49,25 +70,20 @@ public:
     bool isRegistered(const QString& extension, const QString& programPath) const override;
     bool registerType(const QString& extension, const QString& description, const QString& programPath) override;
     bool unregisterType(const QString& extension) override;
-    bool registerTypes(const QStringList& extensions, const QString& descriptionPrefix,
-                       const QString& programPath) override;
+    bool changeTypes(const QList<FileTypeChange>& changes, const QString& descriptionPrefix,
+                     const QString& programPath) override;
 
+    // The program's desktop entry.
+    static const QString DesktopId;
     // Names the program gives a type in the databases.
     static QString mimeTypeFor(const QString& extension);
     // The type files with the extension have: the system's, or ours when it knows none.
     static QString typeOfExtension(const QString& extension);
-    static QString desktopIdFor(const QString& extension);
     // The shared-mime-info package that defines the type.
     static QString mimePackageText(const QString& extension, const QString& description);
     // The Exec line of the desktop entry that opens files with the program; empty for a
     // path that a desktop entry cannot carry.
     static QString execLine(const QString& programPath);
-
-private:
-    // Writes the package (when the type is ours) and the desktop entry and sets the
-    // default; `packageWritten` tells that the MIME database needs an update.
-    static bool writeRegistration(const QString& extension, const QString& description, const QString& programPath,
-                                  bool& packageWritten);
 };
 
 // Remembers registrations in memory.
@@ -79,4 +95,5 @@ public:
 
     QStringList calls; // "register <extension> <description> <program>", "unregister <extension>"
     QStringList types; // "<extension> <program>" of the registered types
+    QList<const QThread*> callThreads; // the thread of each call
 };

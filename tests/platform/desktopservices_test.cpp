@@ -4,6 +4,7 @@
 #include "platform/processpriority.h"
 
 #include <QDir>
+#include <QMap>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -53,6 +54,38 @@ protected:
         qputenv("XDG_CONFIG_HOME", oldConfig);
     }
 
+    // Sets the user's default of each type ("" takes it out of the list).
+    void setDefaults(const QMap<QString, QString>& defaults)
+    {
+        const QString path = home.filePath(QStringLiteral("config/mimeapps.list"));
+        IniFile list(path);
+        for (auto it = defaults.cbegin(); it != defaults.cend(); ++it) {
+            list.writeString(QStringLiteral("Default Applications"), it.key(), it.value());
+            if (it.value().isEmpty())
+                list.deleteKey(QStringLiteral("Default Applications"), it.key());
+        }
+        list.setFileName(path);
+        ASSERT_TRUE(list.save());
+    }
+    QString defaultOf(const QString& type) const
+    {
+        return IniFile(home.filePath(QStringLiteral("config/mimeapps.list")))
+            .readString(QStringLiteral("Default Applications"), type)
+            .section(u';', 0, 0);
+    }
+    QString entryValue(const QString& key) const
+    {
+        return IniFile(home.filePath(QStringLiteral("data/applications/") + XdgFileTypeRegistry::DesktopId))
+            .readString(QStringLiteral("Desktop Entry"), key);
+    }
+    // Desktop entries and files of ours left in the data home (the MIME database aside).
+    QStringList ourFiles() const
+    {
+        QStringList files = QDir(home.filePath(QStringLiteral("data/applications"))).entryList(QDir::Files);
+        files += QDir(home.filePath(QStringLiteral("data/tavimor"))).entryList(QDir::Files);
+        return files;
+    }
+
     QTemporaryDir home;
     QByteArray oldData, oldConfig;
 };
@@ -96,9 +129,7 @@ TEST_F(XdgFileTypeRegistration, RemovingGivesTheTypeBackToTheDefaultBefore)
         EXPECT_EQ(IniFile(defaults).readString(QStringLiteral("Default Applications"), type).section(u';', 0, 0),
                   QString::fromUtf8(c.before))
             << c.extension;
-        EXPECT_FALSE(QFileInfo::exists(home.filePath(QStringLiteral("data/applications/") +
-                                                     XdgFileTypeRegistry::desktopIdFor(ext))))
-            << c.extension;
+        EXPECT_EQ(ourFiles(), QStringList()) << c.extension;
         EXPECT_FALSE(QFileInfo::exists(home.filePath(QStringLiteral("data/mime/packages/tavimor-") + ext.toLower() +
                                                      QStringLiteral(".xml"))))
             << c.extension;
@@ -137,8 +168,91 @@ TEST_F(XdgFileTypeRegistration, ExtensionsOfOneTypeShareItsDefault)
             EXPECT_TRUE(registry.unregisterType(ext)) << ext.toStdString();
         EXPECT_EQ(IniFile(defaults).readString(QStringLiteral("Default Applications"), type).section(u';', 0, 0),
                   QStringLiteral("other-player.desktop"));
-        EXPECT_EQ(QDir(home.filePath(QStringLiteral("data/applications"))).entryList(QDir::Files), QStringList());
+        EXPECT_EQ(ourFiles(), QStringList());
     }
+}
+
+// The program has one desktop entry listing every type it opens; it shrinks with each type
+// given back and goes with the last.
+TEST_F(XdgFileTypeRegistration, OneEntryListsEveryType)
+{
+    XdgFileTypeRegistry registry;
+    const QString program = QStringLiteral("/opt/tavimor");
+    ASSERT_TRUE(registry.registerTypes({QStringLiteral("avi"), QStringLiteral("mpg"), QStringLiteral("lzp")},
+                                       QStringLiteral("Plik "), program));
+    const QStringList types{QStringLiteral("application/x-tavimor-lzp"), QStringLiteral("video/mpeg"),
+                            QStringLiteral("video/x-msvideo")};
+    EXPECT_EQ(QDir(home.filePath(QStringLiteral("data/applications"))).entryList(QDir::Files),
+              QStringList{XdgFileTypeRegistry::DesktopId});
+    EXPECT_EQ(entryValue(QStringLiteral("MimeType")), types.join(u';') + u';');
+    EXPECT_EQ(entryValue(QStringLiteral("Exec")), XdgFileTypeRegistry::execLine(program));
+    for (const QString& type : types)
+        EXPECT_EQ(defaultOf(type), XdgFileTypeRegistry::DesktopId) << type.toStdString();
+
+    EXPECT_TRUE(registry.unregisterType(QStringLiteral("mpg")));
+    EXPECT_EQ(entryValue(QStringLiteral("MimeType")), types[0] + u';' + types[2] + u';');
+    EXPECT_TRUE(registry.isRegistered(QStringLiteral("avi"), program));
+    EXPECT_FALSE(registry.isRegistered(QStringLiteral("mpg"), program));
+    EXPECT_TRUE(registry.unregisterType(QStringLiteral("lzp")));
+    EXPECT_TRUE(registry.unregisterType(QStringLiteral("avi")));
+    EXPECT_EQ(ourFiles(), QStringList());
+}
+
+// "None" on the options page: every type gets back the default it had before, in one
+// batch, also one the user chose after the program had registered it.
+TEST_F(XdgFileTypeRegistration, GivingEveryTypeBackRestoresEachDefault)
+{
+    XdgFileTypeRegistry registry;
+    const QString program = QStringLiteral("/opt/tavimor");
+    const QMap<QString, QString> before{{QStringLiteral("video/x-msvideo"), QStringLiteral("other-player.desktop")},
+                                        {QStringLiteral("video/mpeg"), QString()},
+                                        {QStringLiteral("video/quicktime"), QStringLiteral("viewer.desktop")}};
+    setDefaults(before);
+    const QStringList extensions{QStringLiteral("avi"), QStringLiteral("divx"), QStringLiteral("mpg"),
+                                 QStringLiteral("mov"), QStringLiteral("qt"),   QStringLiteral("lzp")};
+    ASSERT_TRUE(registry.registerTypes(extensions, QStringLiteral("Plik "), program));
+    for (const QString& ext : extensions)
+        EXPECT_TRUE(registry.isRegistered(ext, program)) << ext.toStdString();
+    // The user picks another player for mov; registering again remembers that choice.
+    setDefaults({{QStringLiteral("video/quicktime"), QStringLiteral("chosen.desktop")}});
+    EXPECT_FALSE(registry.isRegistered(QStringLiteral("mov"), program));
+    ASSERT_TRUE(registry.registerType(QStringLiteral("mov"), QStringLiteral("Plik mov"), program));
+
+    QList<FileTypeChange> none;
+    for (const QString& ext : extensions)
+        none.append({ext, false});
+    EXPECT_TRUE(registry.changeTypes(none, QStringLiteral("Plik "), program));
+    for (const QString& ext : extensions)
+        EXPECT_FALSE(registry.isRegistered(ext, program)) << ext.toStdString();
+    EXPECT_EQ(defaultOf(QStringLiteral("video/x-msvideo")), QStringLiteral("other-player.desktop"));
+    EXPECT_EQ(defaultOf(QStringLiteral("video/mpeg")), QString());
+    EXPECT_EQ(defaultOf(QStringLiteral("video/quicktime")), QStringLiteral("chosen.desktop"));
+    EXPECT_EQ(defaultOf(QStringLiteral("application/x-tavimor-lzp")), QString());
+    EXPECT_EQ(ourFiles(), QStringList());
+    EXPECT_FALSE(QFileInfo::exists(home.filePath(QStringLiteral("data/mime/packages/tavimor-lzp.xml"))));
+}
+
+// Earlier versions wrote one entry per extension: the next change takes such entries into
+// the one entry with the defaults they kept.
+TEST_F(XdgFileTypeRegistration, OneExtensionEntriesJoinTheOneEntry)
+{
+    const QString program = QStringLiteral("/opt/tavimor");
+    ASSERT_TRUE(QDir().mkpath(home.filePath(QStringLiteral("data/applications"))));
+    IniFile old;
+    old.setFileName(home.filePath(QStringLiteral("data/applications/tavimor-avi.desktop")));
+    old.writeString(QStringLiteral("Desktop Entry"), QStringLiteral("Exec"), XdgFileTypeRegistry::execLine(program));
+    old.writeString(QStringLiteral("Desktop Entry"), QStringLiteral("MimeType"), QStringLiteral("video/x-msvideo;"));
+    old.writeString(QStringLiteral("Desktop Entry"), QStringLiteral("X-Tavimor-Previous-Default"),
+                    QStringLiteral("other-player.desktop"));
+    ASSERT_TRUE(old.save());
+    setDefaults({{QStringLiteral("video/x-msvideo"), QStringLiteral("tavimor-avi.desktop")}});
+
+    XdgFileTypeRegistry registry;
+    ASSERT_TRUE(registry.registerType(QStringLiteral("mpg"), QStringLiteral("Plik mpg"), program));
+    EXPECT_FALSE(QFileInfo::exists(old.fileName()));
+    EXPECT_TRUE(registry.isRegistered(QStringLiteral("avi"), program));
+    EXPECT_TRUE(registry.unregisterType(QStringLiteral("avi")));
+    EXPECT_EQ(defaultOf(QStringLiteral("video/x-msvideo")), QStringLiteral("other-player.desktop"));
 }
 
 TEST_F(XdgFileTypeRegistration, ManyTypesAtOnceAreEachRegistered)
