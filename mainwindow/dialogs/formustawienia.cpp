@@ -3,6 +3,7 @@
 
 #include "language/applylanguage.h"
 #include "language/langstr.h"
+#include "mainwindow/backgroundwork.h"
 #include "mainwindow/dialogs/dialognumbers.h"
 #include "mainwindow/dialogs/dialogwidgets.h"
 #include "platform/filetypes.h"
@@ -1186,25 +1187,26 @@ void TFormUstawienia::ButtonZadenPlikClick()
 
 void TFormUstawienia::applyAssociations()
 {
+    // The changes since the dialog was shown, in the order of the page.
     FileTypeRegistry* registry = Platform().fileTypes;
-    const auto registerType = [&](const QString& extension) {
-        registry->registerType(extension, QStringLiteral("Plik ") + extension, m_programPath);
-    };
+    QList<FileTypeChange> changes;
     for (size_t i = 0; i < BuiltInTypes.size(); ++i) {
-        const QString extension = QLatin1String(BuiltInTypes[i]);
         const bool checked = TypeBoxes[i]->isChecked();
-        if (checked && !m_registeredAtShow[i])
-            registerType(extension);
-        else if (!checked && m_registeredAtShow[i])
-            registry->unregisterType(extension);
+        if (checked != m_registeredAtShow[i])
+            changes.append({QLatin1String(BuiltInTypes[i]), checked});
     }
     for (int i = 0; i < CheckListBoxAssociation->count(); ++i) {
         const QListWidgetItem* item = CheckListBoxAssociation->item(i);
         if (item->checkState() == Qt::Checked)
-            registerType(item->text());
+            changes.append({item->text(), true});
         else if (registry->isRegistered(item->text(), m_programPath))
-            registry->unregisterType(item->text());
+            changes.append({item->text(), false});
     }
+    if (changes.isEmpty())
+        return;
+    // The desktop's tools take seconds for many types: the window keeps painting.
+    RunWhileWindowsPaint(
+        [&] { registry->changeTypes(changes, QStringLiteral("Plik "), m_programPath); });
 }
 
 // --- OK ------------------------------------------------------------------------------------

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QThread>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -277,6 +278,7 @@ TEST_F(OptionsDialog, OkRegistersWhatChangedSinceShowing)
     d.SetExtraTypes({"mkv", "ogm", "avi"});
     d.show();
     platform.fileTypes.calls.clear();
+    platform.fileTypes.callThreads.clear();
     EXPECT_TRUE(d.TypeBoxes[1]->isChecked()); // avi
     EXPECT_FALSE(d.TypeBoxes[12]->isChecked()); // wmv belongs to another program
 
@@ -288,6 +290,10 @@ TEST_F(OptionsDialog, OkRegistersWhatChangedSinceShowing)
     EXPECT_EQ(platform.fileTypes.calls,
               QStringList({"register asf Plik asf " + Program, "unregister avi", "register avi Plik avi " + Program,
                            "unregister mkv"}));
+    // The desktop's tools may take seconds: they run away from the window's thread.
+    ASSERT_EQ(platform.fileTypes.callThreads.size(), 4);
+    for (const QThread* thread : platform.fileTypes.callThreads)
+        EXPECT_NE(thread, QThread::currentThread());
 }
 
 TEST_F(OptionsDialog, AllChecksEveryTypeAndTheExtraList)

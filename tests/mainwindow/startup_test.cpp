@@ -32,6 +32,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -161,6 +162,7 @@ TEST_F(MainWindowStart, FirstStartOffersTheAssociationsOnce)
         } boxes;
         boxes.answer = c.answer;
         platform.fileTypes.calls.clear();
+        platform.fileTypes.callThreads.clear();
         qApp->installEventFilter(&boxes);
         storeSettings("[Settings]\nLastTavimorVersion=1\n");
         start();
@@ -168,6 +170,9 @@ TEST_F(MainWindowStart, FirstStartOffersTheAssociationsOnce)
         EXPECT_EQ(boxes.texts, QStringList{LangStr[LangId::AssociateAllVideoFiles]});
         EXPECT_EQ(platform.fileTypes.calls.filter(QStringLiteral("register ")).size() -
                       platform.fileTypes.calls.filter(QStringLiteral(" lzp ")).size(),
+                  c.registered);
+        // The video types are registered away from the window's thread.
+        EXPECT_EQ(platform.fileTypes.callThreads.size() - platform.fileTypes.callThreads.count(QThread::currentThread()),
                   c.registered);
         if (c.registered) {
             EXPECT_TRUE(platform.fileTypes.isRegistered(QStringLiteral("mpv2"), QCoreApplication::applicationFilePath()));
