@@ -9,6 +9,7 @@
 #include "mainwindow/dialogs/formpytanie12bladlinii.h"
 #include "mainwindow/globals.h"
 #include "mainwindow/subtitleeditor.h"
+#include "platform/blockeddrops.h"
 #include "platform/core/programpaths.h"
 #include "platform/crashresumeentry.h"
 #include "platform/filetypes.h"
@@ -226,6 +227,13 @@ void TFormTavimor::FormShow()
     Player = FormMP->MediaPlayerNew1;
     connect(Player, &TMediaPlayerNew::AudioOutputChange, this, &TFormTavimor::UpdateVolumeControls);
     FormMP->SetPopupMenu(PluginMode ? nullptr : Menu(QStringLiteral("TBXPopupMenuVideo")));
+    // Files dropped while a dialog is open are taken too.
+    if (!PluginMode) {
+        auto* drops = new BlockedWindowDrops(this);
+        const auto take = [this](const QStringList& paths) { WMDropFiles(paths); };
+        drops->watch(this, take);
+        drops->watch(FormMP, take);
+    }
 
     AppInfo->BuildVersion = GetFileVersionText(QCoreApplication::applicationFilePath(), false, false, false, true);
     setWindowTitle(QLatin1String(DesignCaption) + QStringLiteral("  b.") + AppInfo->BuildVersion);
