@@ -312,6 +312,8 @@ bool applyChanges(const QList<FileTypeChange>& changes, const std::function<QStr
             // not remember ourselves; one the user chose since then replaces it.
             if (const QString current = currentDefault(type); current != XdgFileTypeRegistry::DesktopId)
                 registration.previous.insert(type, oldEntry(current) ? QString() : current);
+            else if (!registration.previous.contains(type))
+                registration.previous.insert(type, QString()); // ours already, with nothing kept
             defaults.insert(type, XdgFileTypeRegistry::DesktopId);
         } else {
             // The type goes back to its default before ours, also when another extension

@@ -196,6 +196,14 @@ TEST_F(XdgFileTypeRegistration, OneEntryListsEveryType)
     EXPECT_TRUE(registry.unregisterType(QStringLiteral("lzp")));
     EXPECT_TRUE(registry.unregisterType(QStringLiteral("avi")));
     EXPECT_EQ(ourFiles(), QStringList());
+
+    // A type whose default names our entry though nothing of ours is left is listed again.
+    setDefaults({{types[1], XdgFileTypeRegistry::DesktopId}});
+    ASSERT_TRUE(registry.registerType(QStringLiteral("mpg"), QStringLiteral("Plik mpg"), program));
+    EXPECT_TRUE(registry.isRegistered(QStringLiteral("mpg"), program));
+    EXPECT_TRUE(registry.unregisterType(QStringLiteral("mpg")));
+    EXPECT_EQ(defaultOf(types[1]), QString());
+    EXPECT_EQ(ourFiles(), QStringList());
 }
 
 // "None" on the options page: every type gets back the default it had before, in one
