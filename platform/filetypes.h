@@ -5,8 +5,9 @@
 // every type it opens (~/.local/share/applications), and the default application of each
 // type set with xdg-mime. An extension the system already knows (avi: video/x-msvideo)
 // keeps its type and is only listed in our entry and given our default; an unknown one
-// gets a package of ours. The default each type had before is kept in our desktop entry
-// and comes back when the type is given back; the entry goes with the last type.
+// gets a package of ours. The default each type had before is kept in a file of ours
+// (~/.local/share/tavimor/previous-defaults.ini) and comes back when the type is given
+// back; the entry and that file go with the last type.
 
 #include <QList>
 #include <QString>

@@ -153,13 +153,15 @@ TEST(DropsX11, FilesDroppedWhileTheOptionsAreOpenAreOpened)
         return window != 0 || program.state() == QProcess::NotRunning;
     }, WaitMs) && window != 0) << "the main window did not appear";
 
-    // The options dialog, opened with its key.
+    // The options dialog, opened with its key (pressed again now and then until the
+    // window has the keyboard).
     quint32 options = 0;
+    int polls = 0;
     ASSERT_TRUE(WaitUntil([&] {
-        QProcess::execute(QStringLiteral("xdotool"),
-                          {QStringLiteral("windowfocus"), QString::number(window), QStringLiteral("key"),
-                           QStringLiteral("ctrl+u")});
         options = X11Windows::findShownWindow(QStringLiteral("Options"));
+        if (options == 0 && polls++ % 40 == 0)
+            QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QString::number(window),
+                                                          QStringLiteral("key"), QStringLiteral("ctrl+u")});
         return options != 0;
     }, WaitMs)) << "the options dialog did not open";
 
