@@ -6,13 +6,22 @@ void RewriteSubtitleLines(EditorInterface& editor, double readFps, double writeF
                           ProgressSink* statusBar, quint32 colour, UnknownLines unknown,
                           const std::function<void(int index, SubtitleValues& subtitle)>& change)
 {
-    EditorUndoBlock undo(editor);
+    // The lines are rewritten into a list and written back at the end, only those that
+    // came out different.
+    const int begin = qBound(0, first, editor.lineCount());
+    const int stop = qBound(begin, last, editor.lineCount());
+    QStringList old, written;
+    old.reserve(stop - begin);
+    written.reserve(stop - begin);
+    bool rewritten = false;
     for (int i = first; i < last; ++i) {
         if (i % 10 == 0)
             ShowProgressPercent(statusBar, i - first, last - first, colour);
-        if (i < 0 || i >= editor.lineCount())
+        if (i < begin || i >= stop)
             continue;
         QString line = editor.line(i);
+        old << line;
+        written << line;
         if (line.isEmpty())
             continue;
         SubtitleValues subtitle;
@@ -26,6 +35,13 @@ void RewriteSubtitleLines(EditorInterface& editor, double readFps, double writeF
             line = subtitle.text;
         else if (putline(subtitle.code, writeFps, subtitle.start, subtitle.end, subtitle.text, line) != 1)
             continue;
-        ReplaceEditorLine(editor, line, i);
+        written.last() = line;
+        rewritten = true;
     }
+    if (!rewritten)
+        return;
+    WriteChangedLines(editor, begin, old, written);
+    // A line written back marks the text modified even when it came out the same.
+    editor.setModified(true);
+    editor.runChangeHandler();
 }

@@ -1,5 +1,7 @@
 #include "engine/memoryeditor.h"
 
+#include <algorithm>
+
 MemoryEditor::MemoryEditor(const QStringList& lines)
 {
     setLines(lines);
@@ -131,6 +133,37 @@ void MemoryEditor::replaceSelection(const QString& text)
         endUndoBlock();
 }
 
+void MemoryEditor::replaceLines(int first, int count, const QStringList& lines)
+{
+    first = qBound(0, first, lineCount());
+    count = qBound(0, count, lineCount() - first);
+    const bool keepOneLine = count == lineCount() && lines.isEmpty();
+    const QStringList& added = keepOneLine ? QStringList{QString()} : lines;
+    if (count == added.size() && std::equal(added.cbegin(), added.cend(), m_lines.cbegin() + first)) {
+        setCaret({1, first + 1});
+        return;
+    }
+    startCommand();
+    record({Edit::Replace, first, QString(), m_lines.mid(first, count), int(added.size())});
+    spliceLines(first, count, added);
+    setCaret({1, first + 1});
+    changed();
+}
+
+void MemoryEditor::spliceLines(int index, int count, const QStringList& lines)
+{
+    // Lines taking the place of as many lines are assigned in place; otherwise the list is
+    // moved once for the removal and once for the insertion.
+    const int common = qMin(count, int(lines.size()));
+    std::copy(lines.cbegin(), lines.cbegin() + common, m_lines.begin() + index);
+    if (count > common)
+        m_lines.remove(index + common, count - common);
+    else if (lines.size() > common) {
+        m_lines.insert(index + common, lines.size() - common, QString());
+        std::copy(lines.cbegin() + common, lines.cend(), m_lines.begin() + index + common);
+    }
+}
+
 void MemoryEditor::beginUndoBlock()
 {
     if (m_undoDepth++ == 0)
@@ -158,6 +191,9 @@ void MemoryEditor::undo()
             break;
         case Edit::Remove:
             m_lines.insert(it->index, it->old);
+            break;
+        case Edit::Replace:
+            spliceLines(it->index, it->added, it->oldLines);
             break;
         }
     }

@@ -41,6 +41,7 @@ public:
     void moveToLineEnd() override;
     void selectToLineStart() override;
     void replaceSelection(const QString& text) override;
+    void replaceLines(int first, int count, const QStringList& lines) override;
 
     void beginUndoBlock() override;
     void endUndoBlock() override;
@@ -53,9 +54,12 @@ public:
 
 private:
     struct Edit {
-        enum Kind { Set, Insert, Remove } kind;
+        enum Kind { Set, Insert, Remove, Replace } kind;
         int index;
         QString old;
+        // Replace: the lines replaced and how many took their place.
+        QStringList oldLines = {};
+        int added = 0;
     };
 
     EditorPos clamped(EditorPos pos) const;
@@ -64,6 +68,7 @@ private:
     void setLineText(int index, const QString& text);
     void insertLineAt(int index, const QString& text);
     void removeLineAt(int index);
+    void spliceLines(int index, int count, const QStringList& lines);
     void changed();
 
     QStringList m_lines;

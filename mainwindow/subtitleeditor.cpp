@@ -415,6 +415,80 @@ void SubtitleEditor::replaceSelection(const QString& text)
     setWorkCursor(c);
 }
 
+void SubtitleEditor::replaceLines(int first, int count, const QStringList& lines)
+{
+    const int total = lineCount();
+    first = qBound(0, first, total);
+    count = qBound(0, count, total - first);
+    const QTextDocument* doc = document();
+    const QTextBlock head = doc->findBlockByNumber(first);
+    if (count == lines.size()) {
+        QTextBlock b = head;
+        int same = 0;
+        while (same < count && b.text() == lines[same]) {
+            b = b.next();
+            ++same;
+        }
+        if (same == count) {
+            setCaret({1, first + 1});
+            return;
+        }
+    }
+    if (count == 0 && lines.isEmpty())
+        return;
+
+    // The characters replaced: whole lines, and for an insertion or a deletion one line
+    // break with them.
+    QString text = lines.join(u'\n');
+    int from, to;
+    if (count == 0) {
+        from = to = first < total ? head.position() : doc->characterCount() - 1;
+        if (first < total)
+            text += u'\n';
+        else
+            text.prepend(u'\n');
+    } else {
+        const QTextBlock tail = doc->findBlockByNumber(first + count - 1);
+        from = head.position();
+        to = tail.position() + tail.length() - 1;
+        if (lines.isEmpty()) {
+            if (tail.next().isValid())
+                to = tail.next().position();
+            else if (first > 0)
+                --from;
+        }
+    }
+
+    // A bookmark inside the replaced lines stays on its line and column as far as the new
+    // lines reach.
+    struct Kept {
+        int number;
+        int line;
+        int column;
+    };
+    std::vector<Kept> kept;
+    for (int n = 0; n < BookmarkCount && count > 0; ++n) {
+        if (m_bookmarks[n].isNull())
+            continue;
+        const int line = m_bookmarks[n].blockNumber();
+        if (line < first || line >= first + count)
+            continue;
+        kept.push_back({n, qMin(line, first + qMax(int(lines.size()), 1) - 1), m_bookmarks[n].positionInBlock() + 1});
+    }
+
+    QTextCursor c = workCursor();
+    c.setPosition(from);
+    c.setPosition(to, QTextCursor::KeepAnchor);
+    if (text.isEmpty())
+        c.removeSelectedText();
+    else
+        c.insertText(text); // the removal and the insertion are one step
+    setWorkCursor(c);
+    for (const Kept& k : kept)
+        m_bookmarks[k.number].setPosition(positionOf({k.column, k.line + 1}));
+    setCaret({1, first + 1});
+}
+
 void SubtitleEditor::beginUndoBlock()
 {
     // Edit blocks belong to the document, whichever cursor opens or closes them.
