@@ -14,7 +14,7 @@ public:
 
     // The whole document; setting it starts a fresh, unmodified document with the caret
     // at its top and no undo history.
-    QStringList lines() const { return m_lines; }
+    QStringList lines() const { return m_lines.toList(); }
     void setLines(const QStringList& lines);
 
     // How many lines fit on screen, for scrolling the caret into view.
@@ -53,6 +53,27 @@ public:
     void setModified(bool modified) override { m_modified = modified; }
 
 private:
+    // The lines with a gap where the last line was inserted or removed: edits that move
+    // along the text, as the range operations make them, cost the distance moved rather
+    // than the whole rest of the list.
+    class LineBuffer {
+    public:
+        void assign(const QStringList& lines);
+        qsizetype size() const { return m_items.size() - m_gapSize; }
+        const QString& operator[](qsizetype i) const { return m_items[i < m_gap ? i : i + m_gapSize]; }
+        QString& operator[](qsizetype i) { return m_items[i < m_gap ? i : i + m_gapSize]; }
+        void insert(qsizetype i, const QString& line);
+        void remove(qsizetype i, qsizetype count = 1);
+        QStringList mid(qsizetype i, qsizetype count) const;
+        QStringList toList() const { return mid(0, size()); }
+
+    private:
+        void moveGap(qsizetype i);
+        QList<QString> m_items;
+        qsizetype m_gap = 0;
+        qsizetype m_gapSize = 0;
+    };
+
     struct Edit {
         enum Kind { Set, Insert, Remove, Replace } kind;
         int index;
@@ -71,7 +92,7 @@ private:
     void spliceLines(int index, int count, const QStringList& lines);
     void changed();
 
-    QStringList m_lines;
+    LineBuffer m_lines;
     EditorPos m_caret;
     EditorPos m_anchor;
     int m_topLine = 1;
