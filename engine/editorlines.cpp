@@ -114,6 +114,7 @@ void EditLinesInMemory(EditorInterface& editor, const std::function<void(EditorI
     for (int i = 0; i < count; ++i)
         lines << editor.line(i);
     MemoryEditor copy(lines);
+    copy.setKeepsHistory(false);
     copy.setSelection(editor.selectionAnchor(), editor.caret());
     operation(copy);
     WriteChangedLines(editor, 0, lines, copy.lines());

@@ -145,7 +145,8 @@ void MemoryEditor::replaceLines(int first, int count, const QStringList& lines)
         return;
     }
     startCommand();
-    record({Edit::Replace, first, QString(), m_lines.mid(first, count), int(added.size())});
+    record({Edit::Replace, first, QString(), m_keepsHistory ? m_lines.mid(first, count) : QStringList(),
+            int(added.size())});
     spliceLines(first, count, added);
     setCaret({1, first + 1});
     changed();
@@ -257,12 +258,14 @@ void MemoryEditor::startCommand()
 
 void MemoryEditor::record(const Edit& edit)
 {
+    m_textChanged = true;
+    if (!m_keepsHistory)
+        return;
     if (!m_blockStepOpen) {
         m_undo.append(QList<Edit>());
         m_blockStepOpen = true;
     }
     m_undo.last().append(edit);
-    m_textChanged = true;
 }
 
 void MemoryEditor::setLineText(int index, const QString& text)

@@ -20,6 +20,10 @@ public:
     // How many lines fit on screen, for scrolling the caret into view.
     void setVisibleLines(int count) { m_visibleLines = qMax(1, count); }
 
+    // Whether edits are kept for undo (by default they are); a working copy whose result
+    // is written elsewhere keeps none.
+    void setKeepsHistory(bool keeps) { m_keepsHistory = keeps; }
+
     // Undo history: one step per undo block, or per command outside a block.
     int undoSteps() const { return int(m_undo.size()); }
     void undo();
@@ -102,5 +106,6 @@ private:
     int m_undoDepth = 0;
     bool m_blockStepOpen = false;
     bool m_textChanged = false;
+    bool m_keepsHistory = true;
     QList<QList<Edit>> m_undo;
 };

@@ -223,6 +223,21 @@ TEST(EditorLines, EditingInMemoryWritesTheResultAsOneStep)
     EXPECT_EQ(same.lines(), lines);
 }
 
+TEST(EditorLines, AnEditorWithoutHistoryStillEditsAndReportsChanges)
+{
+    MemoryEditor editor({"a", "b", "c"});
+    editor.setKeepsHistory(false);
+    int changes = 0;
+    editor.setChangeHandler([&] { ++changes; });
+    DeleteEditorLine(editor, 0);
+    editor.replaceLines(1, 1, {"x", "y"});
+    ReplaceEditorLine(editor, "B", 0);
+    EXPECT_EQ(editor.lines(), (QStringList{"B", "x", "y"}));
+    EXPECT_TRUE(editor.modified());
+    EXPECT_GE(changes, 3);
+    EXPECT_EQ(editor.undoSteps(), 0);
+}
+
 TEST(EditorLines, ProgressPercent)
 {
     RecordingProgress progress;
