@@ -71,13 +71,13 @@ const QStringList& document()
     return lines;
 }
 
-// The status bar's first panel: the text is set and painted at once.
+// The status bar's first panel: a new text is set and painted at once.
 class LabelProgress : public ProgressSink {
 public:
     explicit LabelProgress(QLabel* label) : m_label(label) {}
     void ShowProgress(const QString& text, quint32) override
     {
-        if (!m_label)
+        if (!m_label || m_label->text() == text)
             return;
         m_label->setText(text);
         m_label->repaint();
@@ -185,6 +185,14 @@ void registerAll()
         engineContext.SubtitleFormat = FormatMicroDvd;
         int first = 0, last = e.lineCount();
         ConvertSubtitles(e, Fps, FormatMpl2, first, last, p, true);
+    });
+    registerOperation("ConvertToSsa", document, [](EditorInterface& e, ProgressSink* p) {
+        engineContext.SubtitleFormat = FormatMicroDvd;
+        int first = 0, last = e.lineCount();
+        ConvertSubtitles(e, Fps, FormatSsa, first, last, p, true);
+    });
+    registerOperation("ReplaceAllLines", document, [](EditorInterface& e, ProgressSink*) {
+        e.replaceLines(0, e.lineCount(), shuffled());
     });
     registerOperation("Sort", shuffled, [](EditorInterface& e, ProgressSink* p) {
         SortSubtitles(e, Fps, 0, e.lineCount(), p);

@@ -9,6 +9,7 @@
 // of the tests implement it.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 // A 1-based position in the editor text.
@@ -59,6 +60,12 @@ public:
     // Replaces the selection (which may span lines) with text; the caret moves behind it.
     // Without a selection the text is inserted at the caret.
     virtual void replaceSelection(const QString& text) = 0;
+    // Replaces `count` lines from line `first` (0-based) with `lines` as one edit, the
+    // caret going to the start of line `first`. A count of 0 inserts the lines before line
+    // `first`, or after the last line when `first` is the line count; no lines delete the
+    // range (the document keeps one empty line when nothing else is left). The range is
+    // clamped to the document; lines replaced by the same lines are no change.
+    virtual void replaceLines(int first, int count, const QStringList& lines) = 0;
 
     // Edits between these two calls are one step of the undo history; pairs nest.
     virtual void beginUndoBlock() = 0;

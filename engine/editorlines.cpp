@@ -1,5 +1,7 @@
 #include "engine/editorlines.h"
 
+#include "engine/memoryeditor.h"
+
 namespace {
 
 bool hasLine(const EditorInterface& editor, int n)
@@ -68,6 +70,58 @@ bool ReplaceEditorLine(EditorInterface& editor, const QString& text, int n)
     editor.setModified(true);
     editor.runChangeHandler();
     return true;
+}
+
+void WriteChangedLines(EditorInterface& editor, int first, const QStringList& old, const QStringList& lines)
+{
+    first = qMax(first, 0);
+    const int present = qMax(editor.lineCount() - first, 0);
+    int oldEnd = qMin(int(old.size()), present);
+    int newEnd = int(old.size()) <= present ? int(lines.size()) : qMin(int(lines.size()), present);
+    int head = 0;
+    while (head < oldEnd && head < newEnd && old[head] == lines[head])
+        ++head;
+    while (oldEnd > head && newEnd > head && old[oldEnd - 1] == lines[newEnd - 1]) {
+        --oldEnd;
+        --newEnd;
+    }
+    if (head == oldEnd && head == newEnd)
+        return;
+    EditorUndoBlock undo(editor);
+    if (oldEnd - head != newEnd - head) {
+        editor.replaceLines(first + head, oldEnd - head, lines.mid(head, newEnd - head));
+        return;
+    }
+    // Line for line: the runs from the last up, so that each is addressed as it stands.
+    for (int end = oldEnd; end > head;) {
+        if (old[end - 1] == lines[end - 1]) {
+            --end;
+            continue;
+        }
+        int start = end - 1;
+        while (start > head && old[start - 1] != lines[start - 1])
+            --start;
+        editor.replaceLines(first + start, end - start, lines.mid(start, end - start));
+        end = start;
+    }
+}
+
+void EditLinesInMemory(EditorInterface& editor, const std::function<void(EditorInterface& lines)>& operation)
+{
+    QStringList lines;
+    const int count = editor.lineCount();
+    lines.reserve(count);
+    for (int i = 0; i < count; ++i)
+        lines << editor.line(i);
+    MemoryEditor copy(lines);
+    copy.setKeepsHistory(false);
+    copy.setSelection(editor.selectionAnchor(), editor.caret());
+    operation(copy);
+    WriteChangedLines(editor, 0, lines, copy.lines());
+    if (copy.modified()) {
+        editor.setModified(true);
+        editor.runChangeHandler();
+    }
 }
 
 void ShowProgressPercent(ProgressSink* statusBar, int done, int total, quint32 colour)

@@ -6,6 +6,8 @@
 #include "engine/editorinterface.h"
 
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 // Colours of the progress text (blue-green-red, red in the low byte).
 enum : quint32 {
@@ -50,6 +52,18 @@ bool ClearEditorLine(EditorInterface& editor, int n);
 // when the text is the same) and runs the change handler. False (and nothing changed)
 // when there is no line n.
 bool ReplaceEditorLine(EditorInterface& editor, const QString& text, int n);
+
+// Writes `lines` over the editor lines from line `first` on, which hold `old`, editing
+// only what differs: the lines both lists share at their ends stay; with as many lines as
+// before each run of differing lines is one replacement, otherwise the differing middle
+// is. Lines past the end of the text are not written.
+void WriteChangedLines(EditorInterface& editor, int first, const QStringList& old, const QStringList& lines);
+
+// Runs `operation` on a copy of the editor's lines in memory and writes the result back
+// with WriteChangedLines as one undo step, so an operation that deletes or inserts lines
+// one at a time costs the editor one edit. A change the operation made (even to the same
+// text) marks the editor modified and runs its change handler.
+void EditLinesInMemory(EditorInterface& editor, const std::function<void(EditorInterface& lines)>& operation);
 
 // Shows done × 100 / total (truncated) followed by " %" in the colour; a total below 1
 // counts as 1. Nothing without a sink.

@@ -6,26 +6,51 @@ void RewriteSubtitleLines(EditorInterface& editor, double readFps, double writeF
                           ProgressSink* statusBar, quint32 colour, UnknownLines unknown,
                           const std::function<void(int index, SubtitleValues& subtitle)>& change)
 {
-    EditorUndoBlock undo(editor);
+    // The lines that come out different are kept in runs of neighbouring lines and
+    // written back at the end, each run as one replacement.
+    struct Run {
+        int first;
+        QStringList lines;
+    };
+    QList<Run> runs;
+    const int count = editor.lineCount();
+    bool rewritten = false;
     for (int i = first; i < last; ++i) {
         if (i % 10 == 0)
             ShowProgressPercent(statusBar, i - first, last - first, colour);
-        if (i < 0 || i >= editor.lineCount())
+        if (i < 0 || i >= count)
             continue;
-        QString line = editor.line(i);
-        if (line.isEmpty())
+        const QString read = editor.line(i);
+        if (read.isEmpty())
             continue;
         SubtitleValues subtitle;
-        if (ParseSubtitleLine(line, readFps, subtitle.code, subtitle.start, subtitle.end, subtitle.text) != 1) {
+        if (ParseSubtitleLine(read, readFps, subtitle.code, subtitle.start, subtitle.end, subtitle.text) != 1) {
             if (unknown == UnknownLines::Skip)
                 continue;
-            subtitle = SubtitleValues{FormatNone, 0, 0, line};
+            subtitle = SubtitleValues{FormatNone, 0, 0, read};
         }
         change(i, subtitle);
+        QString line = read;
         if (subtitle.code == FormatNone)
             line = subtitle.text;
         else if (putline(subtitle.code, writeFps, subtitle.start, subtitle.end, subtitle.text, line) != 1)
             continue;
-        ReplaceEditorLine(editor, line, i);
+        rewritten = true;
+        if (line == read)
+            continue;
+        if (runs.isEmpty() || runs.last().first + runs.last().lines.size() != i)
+            runs.append(Run{i, {}});
+        runs.last().lines << line;
     }
+    if (!rewritten)
+        return;
+    {
+        // From the last run up, so that each is addressed as it stands.
+        EditorUndoBlock undo(editor);
+        for (auto run = runs.crbegin(); run != runs.crend(); ++run)
+            editor.replaceLines(run->first, int(run->lines.size()), run->lines);
+    }
+    // A line written back marks the text modified even when it came out the same.
+    editor.setModified(true);
+    editor.runChangeHandler();
 }

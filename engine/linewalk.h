@@ -29,8 +29,10 @@ enum class UnknownLines {
 // (last - first) in `colour` at every line index divisible by 10. Empty lines are left
 // alone, and so are unrecognised lines unless taken as text. Each other line is read with
 // readFps and handed to `change` with its index; then it is written back with putline in
-// the code the values hold and writeFps (a line taken as text as its text stands) and
-// replaces the editor line. Lines of the range past the end of the text are ignored.
+// the code the values hold and writeFps (a line taken as text as its text stands). The
+// editor lines are replaced after the walk (so `change` reads the text as it was), only
+// those that came out different, and a line written back marks the text modified even
+// when it is the same. Lines of the range past the end of the text are ignored.
 void RewriteSubtitleLines(EditorInterface& editor, double readFps, double writeFps, int first, int last,
                           ProgressSink* statusBar, quint32 colour, UnknownLines unknown,
                           const std::function<void(int index, SubtitleValues& subtitle)>& change);

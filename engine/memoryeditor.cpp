@@ -7,7 +7,7 @@ MemoryEditor::MemoryEditor(const QStringList& lines)
 
 void MemoryEditor::setLines(const QStringList& lines)
 {
-    m_lines = lines.isEmpty() ? QStringList{QString()} : lines;
+    m_lines.assign(lines.isEmpty() ? QStringList{QString()} : lines);
     m_caret = m_anchor = EditorPos{};
     m_topLine = 1;
     m_modified = false;
@@ -131,6 +131,85 @@ void MemoryEditor::replaceSelection(const QString& text)
         endUndoBlock();
 }
 
+void MemoryEditor::replaceLines(int first, int count, const QStringList& lines)
+{
+    first = qBound(0, first, lineCount());
+    count = qBound(0, count, lineCount() - first);
+    const bool keepOneLine = count == lineCount() && lines.isEmpty();
+    const QStringList& added = keepOneLine ? QStringList{QString()} : lines;
+    bool same = count == added.size();
+    for (int i = 0; same && i < count; ++i)
+        same = m_lines[first + i] == added[i];
+    if (same) {
+        setCaret({1, first + 1});
+        return;
+    }
+    startCommand();
+    record({Edit::Replace, first, QString(), m_keepsHistory ? m_lines.mid(first, count) : QStringList(),
+            int(added.size())});
+    spliceLines(first, count, added);
+    setCaret({1, first + 1});
+    changed();
+}
+
+void MemoryEditor::spliceLines(int index, int count, const QStringList& lines)
+{
+    const int common = qMin(count, int(lines.size()));
+    for (int i = 0; i < common; ++i)
+        m_lines[index + i] = lines[i];
+    if (count > common)
+        m_lines.remove(index + common, count - common);
+    for (qsizetype i = common; i < lines.size(); ++i)
+        m_lines.insert(index + i, lines[i]);
+}
+
+void MemoryEditor::LineBuffer::assign(const QStringList& lines)
+{
+    m_items = lines;
+    m_gap = m_items.size();
+    m_gapSize = 0;
+}
+
+void MemoryEditor::LineBuffer::moveGap(qsizetype i)
+{
+    if (i < m_gap) {
+        for (qsizetype k = m_gap - 1; k >= i; --k)
+            m_items[k + m_gapSize] = std::move(m_items[k]);
+    } else {
+        for (qsizetype k = m_gap; k < i; ++k)
+            m_items[k] = std::move(m_items[k + m_gapSize]);
+    }
+    m_gap = i;
+}
+
+void MemoryEditor::LineBuffer::insert(qsizetype i, const QString& line)
+{
+    moveGap(i);
+    if (m_gapSize == 0) {
+        m_gapSize = qMax<qsizetype>(16, size() / 4);
+        m_items.insert(m_gap, m_gapSize, QString());
+    }
+    m_items[m_gap++] = line;
+    --m_gapSize;
+}
+
+void MemoryEditor::LineBuffer::remove(qsizetype i, qsizetype count)
+{
+    moveGap(i);
+    for (qsizetype k = 0; k < count; ++k)
+        m_items[m_gap + m_gapSize + k] = QString();
+    m_gapSize += count;
+}
+
+QStringList MemoryEditor::LineBuffer::mid(qsizetype i, qsizetype count) const
+{
+    QStringList result;
+    result.reserve(count);
+    for (qsizetype k = i; k < i + count; ++k)
+        result << (*this)[k];
+    return result;
+}
+
 void MemoryEditor::beginUndoBlock()
 {
     if (m_undoDepth++ == 0)
@@ -154,10 +233,13 @@ void MemoryEditor::undo()
             m_lines[it->index] = it->old;
             break;
         case Edit::Insert:
-            m_lines.removeAt(it->index);
+            m_lines.remove(it->index);
             break;
         case Edit::Remove:
             m_lines.insert(it->index, it->old);
+            break;
+        case Edit::Replace:
+            spliceLines(it->index, it->added, it->oldLines);
             break;
         }
     }
@@ -176,12 +258,14 @@ void MemoryEditor::startCommand()
 
 void MemoryEditor::record(const Edit& edit)
 {
+    m_textChanged = true;
+    if (!m_keepsHistory)
+        return;
     if (!m_blockStepOpen) {
         m_undo.append(QList<Edit>());
         m_blockStepOpen = true;
     }
     m_undo.last().append(edit);
-    m_textChanged = true;
 }
 
 void MemoryEditor::setLineText(int index, const QString& text)
@@ -201,7 +285,7 @@ void MemoryEditor::insertLineAt(int index, const QString& text)
 void MemoryEditor::removeLineAt(int index)
 {
     record({Edit::Remove, index, m_lines[index]});
-    m_lines.removeAt(index);
+    m_lines.remove(index);
 }
 
 void MemoryEditor::changed()

@@ -14,11 +14,15 @@ public:
 
     // The whole document; setting it starts a fresh, unmodified document with the caret
     // at its top and no undo history.
-    QStringList lines() const { return m_lines; }
+    QStringList lines() const { return m_lines.toList(); }
     void setLines(const QStringList& lines);
 
     // How many lines fit on screen, for scrolling the caret into view.
     void setVisibleLines(int count) { m_visibleLines = qMax(1, count); }
+
+    // Whether edits are kept for undo (by default they are); a working copy whose result
+    // is written elsewhere keeps none.
+    void setKeepsHistory(bool keeps) { m_keepsHistory = keeps; }
 
     // Undo history: one step per undo block, or per command outside a block.
     int undoSteps() const { return int(m_undo.size()); }
@@ -41,6 +45,7 @@ public:
     void moveToLineEnd() override;
     void selectToLineStart() override;
     void replaceSelection(const QString& text) override;
+    void replaceLines(int first, int count, const QStringList& lines) override;
 
     void beginUndoBlock() override;
     void endUndoBlock() override;
@@ -52,10 +57,34 @@ public:
     void setModified(bool modified) override { m_modified = modified; }
 
 private:
+    // The lines with a gap where the last line was inserted or removed: edits that move
+    // along the text, as the range operations make them, cost the distance moved rather
+    // than the whole rest of the list.
+    class LineBuffer {
+    public:
+        void assign(const QStringList& lines);
+        qsizetype size() const { return m_items.size() - m_gapSize; }
+        const QString& operator[](qsizetype i) const { return m_items[i < m_gap ? i : i + m_gapSize]; }
+        QString& operator[](qsizetype i) { return m_items[i < m_gap ? i : i + m_gapSize]; }
+        void insert(qsizetype i, const QString& line);
+        void remove(qsizetype i, qsizetype count = 1);
+        QStringList mid(qsizetype i, qsizetype count) const;
+        QStringList toList() const { return mid(0, size()); }
+
+    private:
+        void moveGap(qsizetype i);
+        QList<QString> m_items;
+        qsizetype m_gap = 0;
+        qsizetype m_gapSize = 0;
+    };
+
     struct Edit {
-        enum Kind { Set, Insert, Remove } kind;
+        enum Kind { Set, Insert, Remove, Replace } kind;
         int index;
         QString old;
+        // Replace: the lines replaced and how many took their place.
+        QStringList oldLines = {};
+        int added = 0;
     };
 
     EditorPos clamped(EditorPos pos) const;
@@ -64,9 +93,10 @@ private:
     void setLineText(int index, const QString& text);
     void insertLineAt(int index, const QString& text);
     void removeLineAt(int index);
+    void spliceLines(int index, int count, const QStringList& lines);
     void changed();
 
-    QStringList m_lines;
+    LineBuffer m_lines;
     EditorPos m_caret;
     EditorPos m_anchor;
     int m_topLine = 1;
@@ -76,5 +106,6 @@ private:
     int m_undoDepth = 0;
     bool m_blockStepOpen = false;
     bool m_textChanged = false;
+    bool m_keepsHistory = true;
     QList<QList<Edit>> m_undo;
 };

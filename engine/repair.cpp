@@ -276,10 +276,9 @@ struct PreviousSubtitle {
     double end = 0;
 };
 
-} // namespace
-
-int RepairSubtitles(EditorInterface& editor, double fps, int first, int end, ProgressSink* statusBar,
-                    const RepairOptions& o)
+// RepairSubtitles line by line.
+void repairLines(EditorInterface& editor, double fps, int first, int end, ProgressSink* statusBar,
+                 const RepairOptions& o)
 {
     EditorUndoBlock undoBlock(editor);
     PreviousSubtitle previous;
@@ -334,5 +333,14 @@ int RepairSubtitles(EditorInterface& editor, double fps, int first, int end, Pro
         }
         ++i;
     }
+}
+
+} // namespace
+
+int RepairSubtitles(EditorInterface& editor, double fps, int first, int end, ProgressSink* statusBar,
+                    const RepairOptions& o)
+{
+    // Repairing deletes lines one at a time: done on a copy, the editor gets one edit.
+    EditLinesInMemory(editor, [&](EditorInterface& lines) { repairLines(lines, fps, first, end, statusBar, o); });
     return 0;
 }

@@ -162,25 +162,27 @@ int SortSubtitles(EditorInterface& editor, double fps, int first, int end, Progr
         earliest.update(r);
     }
 
-    EditorUndoBlock undoBlock(editor);
-    bool written = false;
+    QStringList sorted;
+    sorted.reserve(count);
     for (int r = 0; r < count; ++r) {
         const int i = first + r;
         if (i % 10 == 0)
             ShowProgressPercent(statusBar, r, count, ProgressColourBlue);
-        if (lineAt[r] != r && texts[lineAt[r]] != texts[r])
-            written = ReplaceEditorLine(editor, texts[lineAt[r]], i) || written;
+        sorted << texts[lineAt[r]];
     }
-    if (chosen && !written) {
+    WriteChangedLines(editor, first, texts, sorted);
+    if (chosen) {
         editor.setModified(true);
         editor.runChangeHandler();
     }
     return 0;
 }
 
-int JoinFastSubtitles(EditorInterface& editor, double fps, double fastLimit, double showToHide,
-                      double showToShow, int characterLimit, bool addAsRows, int rowLimit, int first,
-                      int& end, ProgressSink* statusBar)
+namespace {
+
+// The joins of JoinFastSubtitles, line by line; the number of joins.
+int joinFast(EditorInterface& editor, double fps, double fastLimit, double showToHide, double showToShow,
+             int characterLimit, bool addAsRows, int rowLimit, int first, int& end, ProgressSink* statusBar)
 {
     EditorUndoBlock undoBlock(editor);
     SetDisplayTimes(editor, fps, engineOptions.Among50Chars, false, true, true, false, first, end, statusBar,
@@ -251,7 +253,21 @@ int JoinFastSubtitles(EditorInterface& editor, double fps, double fastLimit, dou
         if (!withPrevious)
             ++e;
     }
+    return joins;
+}
 
+} // namespace
+
+int JoinFastSubtitles(EditorInterface& editor, double fps, double fastLimit, double showToHide,
+                      double showToShow, int characterLimit, bool addAsRows, int rowLimit, int first,
+                      int& end, ProgressSink* statusBar)
+{
+    // Joining deletes lines one at a time: done on a copy, the editor gets one edit.
+    int joins = 0;
+    EditLinesInMemory(editor, [&](EditorInterface& lines) {
+        joins = joinFast(lines, fps, fastLimit, showToHide, showToShow, characterLimit, addAsRows, rowLimit,
+                         first, end, statusBar);
+    });
     EngineMessageBox(EngineMessage(LangId::SubtitlesMergeCount) + u' ' + QString::number(joins),
                      EngineMessage(LangId::CaptionInformation), MessageBoxIconInformation);
     return 0;

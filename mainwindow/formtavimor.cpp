@@ -162,8 +162,14 @@ void TFormTavimor::ShowProgress(const QString& text, quint32 colour)
 {
     QLabel* panel = StatusPanel(0);
     // Colour numbers hold red in the low byte.
-    panel->setStyleSheet(QStringLiteral("color: rgb(%1, %2, %3)")
-                             .arg(colour & 0xFF).arg((colour >> 8) & 0xFF).arg((colour >> 16) & 0xFF));
+    const QString style = QStringLiteral("color: rgb(%1, %2, %3)")
+                              .arg(colour & 0xFF).arg((colour >> 8) & 0xFF).arg((colour >> 16) & 0xFF);
+    // An operation reports every tenth line: the panel is restyled and painted only when
+    // what it shows changes.
+    if (panel->text() == text && panel->styleSheet() == style)
+        return;
+    if (panel->styleSheet() != style)
+        panel->setStyleSheet(style);
     panel->setText(text);
     panel->repaint();
 }

@@ -3,6 +3,7 @@
 
 #include <QFontDatabase>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -225,7 +226,15 @@ int SubtitleEditor::gutterWidth() const
 
 void SubtitleEditor::resizeEvent(QResizeEvent* event)
 {
-    QPlainTextEdit::resizeEvent(event);
+    // The base lays the whole text out again at every change of width, giving each line
+    // a layout of its own (about half a kilobyte a line). Lines are never wrapped, so
+    // their layout does not depend on the width: the base sees a change of height only.
+    if (lineWrapMode() == NoWrap && event->oldSize().width() != event->size().width()) {
+        QResizeEvent heightOnly(event->size(), QSize(event->size().width(), event->oldSize().height()));
+        QPlainTextEdit::resizeEvent(&heightOnly);
+    } else {
+        QPlainTextEdit::resizeEvent(event);
+    }
     const QRect cr = contentsRect();
     m_gutter->setGeometry(QRect(cr.left(), cr.top(), gutterWidth(), cr.height()));
 }
@@ -413,6 +422,80 @@ void SubtitleEditor::replaceSelection(const QString& text)
     QTextCursor c = workCursor();
     c.insertText(text); // replaces the selection as one step
     setWorkCursor(c);
+}
+
+void SubtitleEditor::replaceLines(int first, int count, const QStringList& lines)
+{
+    const int total = lineCount();
+    first = qBound(0, first, total);
+    count = qBound(0, count, total - first);
+    const QTextDocument* doc = document();
+    const QTextBlock head = doc->findBlockByNumber(first);
+    if (count == lines.size()) {
+        QTextBlock b = head;
+        int same = 0;
+        while (same < count && b.text() == lines[same]) {
+            b = b.next();
+            ++same;
+        }
+        if (same == count) {
+            setCaret({1, first + 1});
+            return;
+        }
+    }
+    if (count == 0 && lines.isEmpty())
+        return;
+
+    // The characters replaced: whole lines, and for an insertion or a deletion one line
+    // break with them.
+    QString text = lines.join(u'\n');
+    int from, to;
+    if (count == 0) {
+        from = to = first < total ? head.position() : doc->characterCount() - 1;
+        if (first < total)
+            text += u'\n';
+        else
+            text.prepend(u'\n');
+    } else {
+        const QTextBlock tail = doc->findBlockByNumber(first + count - 1);
+        from = head.position();
+        to = tail.position() + tail.length() - 1;
+        if (lines.isEmpty()) {
+            if (tail.next().isValid())
+                to = tail.next().position();
+            else if (first > 0)
+                --from;
+        }
+    }
+
+    // A bookmark inside the replaced lines stays on its line and column as far as the new
+    // lines reach.
+    struct Kept {
+        int number;
+        int line;
+        int column;
+    };
+    std::vector<Kept> kept;
+    for (int n = 0; n < BookmarkCount && count > 0; ++n) {
+        if (m_bookmarks[n].isNull())
+            continue;
+        const int line = m_bookmarks[n].blockNumber();
+        if (line < first || line >= first + count)
+            continue;
+        kept.push_back({n, qMin(line, first + qMax(int(lines.size()), 1) - 1), m_bookmarks[n].positionInBlock() + 1});
+    }
+
+    QTextCursor c = workCursor();
+    c.setPosition(from);
+    c.setPosition(to, QTextCursor::KeepAnchor);
+    if (text.isEmpty())
+        c.removeSelectedText();
+    else
+        c.insertText(text); // the removal and the insertion are one step
+    setWorkCursor(c);
+    for (const Kept& k : kept)
+        m_bookmarks[k.number].setPosition(positionOf({k.column, k.line + 1}));
+    setCaret({1, first + 1});
 }
 
 void SubtitleEditor::beginUndoBlock()

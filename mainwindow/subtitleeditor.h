@@ -53,6 +53,7 @@ public:
     void moveToLineEnd() override;
     void selectToLineStart() override;
     void replaceSelection(const QString& text) override;
+    void replaceLines(int first, int count, const QStringList& lines) override;
 
     void beginUndoBlock() override;
     void endUndoBlock() override;

@@ -111,6 +111,133 @@ TEST(EditorLines, MemoryEditorCommands)
     EXPECT_EQ(single.line(5), "");
 }
 
+TEST(EditorLines, ReplaceLinesIsOneEditUndoneExactly)
+{
+    const QStringList abcd{"a", "b", "c", "d"};
+    const struct {
+        const char* name;
+        int first, count;
+        QStringList lines;
+        QStringList expected;
+        int caretLine;
+    } cases[] = {
+        {"middle, as many", 1, 2, {"x", "y"}, {"a", "x", "y", "d"}, 2},
+        {"start, fewer", 0, 3, {"x"}, {"x", "d"}, 1},
+        {"end, more", 3, 1, {"x", "y", "z"}, {"a", "b", "c", "x", "y", "z"}, 4},
+        {"insert before a line", 2, 0, {"x", "y"}, {"a", "b", "x", "y", "c", "d"}, 3},
+        {"insert after the last", 4, 0, {"x"}, {"a", "b", "c", "d", "x"}, 5},
+        {"delete in the middle", 1, 2, {}, {"a", "d"}, 2},
+        {"delete at the end", 2, 5, {}, {"a", "b"}, 2},
+        {"delete everything", 0, 4, {}, {""}, 1},
+        {"range clamped", -3, 2, {"x"}, {"x", "c", "d"}, 1},
+        {"empty lines", 1, 1, {"", ""}, {"a", "", "", "c", "d"}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryEditor editor(abcd);
+        int changes = 0;
+        editor.setChangeHandler([&] { ++changes; });
+        editor.replaceLines(c.first, c.count, c.lines);
+        EXPECT_EQ(editor.lines(), c.expected);
+        EXPECT_EQ(editor.caret(), (EditorPos{1, c.caretLine}));
+        EXPECT_TRUE(editor.modified());
+        EXPECT_EQ(changes, 1);
+        EXPECT_EQ(editor.undoSteps(), 1);
+        editor.undo();
+        EXPECT_EQ(editor.lines(), abcd);
+    }
+
+    // The same lines, or nothing for nothing, change nothing.
+    MemoryEditor editor(abcd);
+    editor.replaceLines(1, 2, {"b", "c"});
+    editor.replaceLines(2, 0, {});
+    EXPECT_FALSE(editor.modified());
+    EXPECT_EQ(editor.undoSteps(), 0);
+
+    // Inside an undo block with other edits: still one step.
+    editor.beginUndoBlock();
+    editor.replaceLines(0, 1, {"x", "y"});
+    ReplaceEditorLine(editor, "z", 3);
+    editor.replaceLines(4, 1, {});
+    editor.endUndoBlock();
+    EXPECT_EQ(editor.lines(), (QStringList{"x", "y", "b", "z"}));
+    EXPECT_EQ(editor.undoSteps(), 1);
+    editor.undo();
+    EXPECT_EQ(editor.lines(), abcd);
+}
+
+TEST(EditorLines, WriteChangedLinesEditsOnlyWhatDiffers)
+{
+    const QStringList old{"a", "b", "c", "d", "e"};
+    const struct {
+        const char* name;
+        QStringList lines;
+        int undoEdits; // replacements made, each a step of its own outside a block
+    } cases[] = {
+        {"nothing differs", old, 0},
+        {"two runs", {"a", "B", "c", "D", "E"}, 2},
+        {"one line fewer", {"a", "c", "d", "e"}, 1},
+        {"lines more", {"a", "b", "x", "y", "c", "d", "e"}, 1},
+        {"all differ", {"1", "2", "3", "4", "5"}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryEditor editor(old);
+        WriteChangedLines(editor, 0, old, c.lines);
+        EXPECT_EQ(editor.lines(), c.lines);
+        EXPECT_EQ(editor.undoSteps(), c.undoEdits > 0 ? 1 : 0);
+        EXPECT_EQ(editor.modified(), c.undoEdits > 0);
+        editor.undo();
+        EXPECT_EQ(editor.lines(), old);
+    }
+
+    // From a line on, with the range reaching past the text: only lines present are written.
+    MemoryEditor editor({"top", "a", "b"});
+    WriteChangedLines(editor, 1, {"a", "b", ""}, {"A", "b", "x"});
+    EXPECT_EQ(editor.lines(), (QStringList{"top", "A", "b"}));
+}
+
+TEST(EditorLines, EditingInMemoryWritesTheResultAsOneStep)
+{
+    const QStringList lines{"1", "2", "3", "4"};
+    MemoryEditor editor(lines);
+    int changes = 0;
+    editor.setChangeHandler([&] { ++changes; });
+    EditLinesInMemory(editor, [](EditorInterface& copy) {
+        DeleteEditorLine(copy, 0);
+        DeleteEditorLine(copy, 1);
+        ReplaceEditorLine(copy, "two", 0);
+        InsertEditorLine(copy, 2, "five");
+    });
+    EXPECT_EQ(editor.lines(), (QStringList{"two", "4", "five"}));
+    EXPECT_TRUE(editor.modified());
+    EXPECT_GE(changes, 1);
+    EXPECT_EQ(editor.undoSteps(), 1);
+    editor.undo();
+    EXPECT_EQ(editor.lines(), lines);
+
+    // A line replaced by the same text marks the editor modified, as on the editor itself.
+    MemoryEditor same(lines);
+    EditLinesInMemory(same, [](EditorInterface& copy) { ReplaceEditorLine(copy, "2", 1); });
+    EXPECT_TRUE(same.modified());
+    EXPECT_EQ(same.lines(), lines);
+}
+
+TEST(EditorLines, AnEditorWithoutHistoryStillEditsAndReportsChanges)
+{
+    MemoryEditor editor({"a", "b", "c"});
+    editor.setKeepsHistory(false);
+    int changes = 0;
+    editor.setChangeHandler([&] { ++changes; });
+    DeleteEditorLine(editor, 0);
+    editor.replaceLines(1, 1, {"x", "y"});
+    ReplaceEditorLine(editor, "B", 0);
+    EXPECT_EQ(editor.lines(), (QStringList{"B", "x", "y"}));
+    EXPECT_TRUE(editor.modified());
+    EXPECT_GE(changes, 3);
+    EXPECT_EQ(editor.undoSteps(), 0);
+}
+
 TEST(EditorLines, ProgressPercent)
 {
     RecordingProgress progress;

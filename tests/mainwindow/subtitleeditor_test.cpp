@@ -59,6 +59,15 @@ const Script scripts[] = {
          e.setCaret({4, 1});
          e.insertLineBreak();
      }},
+    {"replace lines in the middle", {"a", "b", "c", "d"}, [](EditorInterface& e) { e.replaceLines(1, 2, {"x", "y"}); }},
+    {"replace lines at the start with fewer", {"a", "b", "c"}, [](EditorInterface& e) { e.replaceLines(0, 2, {"x"}); }},
+    {"replace the last line with more", {"a", "b"}, [](EditorInterface& e) { e.replaceLines(1, 1, {"x", "y", "z"}); }},
+    {"insert lines before a line", {"a", "b"}, [](EditorInterface& e) { e.replaceLines(1, 0, {"x", ""}); }},
+    {"insert lines after the last", {"a", "b"}, [](EditorInterface& e) { e.replaceLines(2, 0, {"x"}); }},
+    {"delete lines in the middle", {"a", "b", "c", "d"}, [](EditorInterface& e) { e.replaceLines(1, 2, {}); }},
+    {"delete the last lines", {"a", "b", "c"}, [](EditorInterface& e) { e.replaceLines(1, 9, {}); }},
+    {"delete all lines", {"a", "b"}, [](EditorInterface& e) { e.replaceLines(0, 2, {}); }},
+    {"replace lines by the same", {"a", "b"}, [](EditorInterface& e) { e.replaceLines(0, 2, {"a", "b"}); }},
     {"delete to line end", {"abcdef", "x"},
      [](EditorInterface& e) {
          e.setCaret({3, 1});
@@ -111,6 +120,49 @@ TEST(SubtitleEditor, UndoBlockIsOneStep)
     editor.undo();
     EXPECT_EQ(editor.lines(), start);
     EXPECT_FALSE(editor.document()->isUndoAvailable());
+}
+
+TEST(SubtitleEditor, ReplacingLinesIsOneStepUndoneExactly)
+{
+    const QStringList start{"a", "bb", "ccc", "dddd"};
+    const struct {
+        int first, count;
+        QStringList lines;
+    } cases[] = {{1, 2, {"x", "y"}}, {0, 3, {"x"}}, {3, 1, {"x", "y", "z"}}, {2, 0, {"x"}},
+                 {4, 0, {"x"}},      {1, 2, {}},    {2, 2, {}},             {0, 4, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.first << " " << c.count << " " << c.lines.join(u',').toStdString());
+        for (const bool frozen : {false, true}) {
+            SubtitleEditor editor;
+            editor.setLines(start);
+            editor.setRedrawFrozen(frozen);
+            editor.replaceLines(c.first, c.count, c.lines);
+            editor.setRedrawFrozen(false);
+            MemoryEditor memory(start);
+            memory.replaceLines(c.first, c.count, c.lines);
+            EXPECT_EQ(editor.lines(), memory.lines());
+            editor.undo();
+            EXPECT_EQ(editor.lines(), start);
+            EXPECT_FALSE(editor.document()->isUndoAvailable());
+        }
+    }
+}
+
+TEST(SubtitleEditor, BookmarksInReplacedLinesKeepTheirLine)
+{
+    SubtitleEditor editor;
+    editor.setLines({"a", "bbb", "ccc", "d"});
+    editor.setBookmark(1, {3, 2});
+    editor.setBookmark(2, {2, 3});
+    editor.setBookmark(3, {1, 4});
+    editor.replaceLines(1, 2, {"xxxx", "yyyy"});
+    EXPECT_EQ(editor.bookmark(1), (EditorPos{3, 2}));
+    EXPECT_EQ(editor.bookmark(2), (EditorPos{2, 3}));
+    EXPECT_EQ(editor.bookmark(3), (EditorPos{1, 4}));
+    // Fewer lines: a bookmark below them goes to the last of them.
+    editor.replaceLines(1, 2, {"z"});
+    EXPECT_EQ(editor.bookmark(2), (EditorPos{2, 2}));
+    EXPECT_EQ(editor.bookmark(3), (EditorPos{1, 3}));
 }
 
 TEST(SubtitleEditor, RedrawFreezeStopsPainting)

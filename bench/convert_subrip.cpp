@@ -1,0 +1,44 @@
+// A whole conversion as a process of its own over the engine, for its time and peak memory
+// (scripts/measure-start.sh runs it on the benchmarks' 100 000-line file):
+//
+//   build/convert_subrip IN OUT [FPS]
+//
+// reads the subtitle file IN, splits it into lines, exports them as SubRip at FPS (23.976
+// when not given) and writes the text to OUT as a new text (UTF-8, CRLF). Each piece of the
+// document is let go as soon as the next one is made.
+#include "engine/memoryeditor.h"
+#include "engine/subrip.h"
+#include "platform/core/textfile.h"
+
+#include <QString>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: convert_subrip IN OUT [FPS]\n");
+        return 2;
+    }
+    const QString in = QString::fromLocal8Bit(argv[1]);
+    const QString out = QString::fromLocal8Bit(argv[2]);
+    const double fps = argc > 3 ? QString::fromLocal8Bit(argv[3]).toDouble() : 23.976;
+    MemoryEditor editor;
+    {
+        QString text;
+        TextFormat format;
+        QString error;
+        if (!TextFile::read(in, text, format, &error)) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return 1;
+        }
+        editor.setLines(TextFile::splitLines(text));
+    }
+    const QString subRip = ExportSrtText(editor, fps, nullptr);
+    editor.setLines({});
+    QString error;
+    if (!TextFile::write(out, subRip, TextFormat::newText(), &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    return 0;
+}
