@@ -27,9 +27,9 @@ void TLangStr::clear()
         s.clear();
 }
 
-const std::array<MessageTableEntry, 145>& messageTableKeys()
+const std::array<MessageTableEntry, 146>& messageTableKeys()
 {
-    static const std::array<MessageTableEntry, 145> table = {
+    static const std::array<MessageTableEntry, 146> table = {
         MessageTableEntry{0, "FormTavimor", "LabelDefaultFileName_Cpt"},
         MessageTableEntry{2, "FormTavimor", "TBXPrzewinicieuytkownikawprzd1_Cpt"},
         MessageTableEntry{3, "FormTavimor", "TBXPrzewinicieuytkownikawstecz1_Cpt"},
@@ -175,6 +175,7 @@ const std::array<MessageTableEntry, 145>& messageTableKeys()
         MessageTableEntry{145, "Editor", "SrtLinesSkipped"},
         MessageTableEntry{146, "Editor", "SamiNoClass"},
         MessageTableEntry{147, "Editor", "SamiNothingImported"},
+        MessageTableEntry{148, "Messages", "PlayerEngineMissing"},
     };
     return table;
 }

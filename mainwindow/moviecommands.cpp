@@ -267,7 +267,9 @@ void TFormTavimor::reportRefusedMovie(const QString& path)
     MovieWindows& w = Movies();
     setOpenButtonsChecked(false);
     w.setBusyCursor(false);
-    const QString error = Player->ErrorDescription();
+    const QString engineProblem = Player->EngineUnavailableReason();
+    const QString error =
+        engineProblem.isEmpty() ? Player->ErrorDescription() : LangStr[LangId::PlayerEngineMissing].arg(engineProblem);
     if (PluginMode) {
         w.sendToHost(HostCodeEvent, HostEventOpenFailed);
     } else if (QFileInfo(path).isFile() && !Ini.GSpotPath.isEmpty() && QFileInfo(Ini.GSpotPath).isFile()) {

@@ -479,6 +479,10 @@ void TFormTavimor::TimerOpenVideoTimer()
     // One try for now; the speech link will retry every second while it is not connected.
     SpeechConnectTimer->setSingleShot(true);
     SpeechConnectTimer->start();
+    // The window is up: the movie engine's libraries load meanwhile, unless a movie given
+    // on the command line loaded them already.
+    if (Player)
+        Player->PrepareEngine();
     emit startFinished();
 }
 

@@ -1,14 +1,15 @@
 // The player engine on libmpv.
 #include "platform/mpvplayerbackend.h"
 
+#include "platform/mpvlibrary.h"
 #include "platform/mpvvideosurface.h"
 
 #include <QFile>
+#include <QFutureWatcher>
 #include <QMetaObject>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
-#include <mpv/client.h>
 #include <optional>
 #include <vector>
 
@@ -72,28 +73,8 @@ PlayerBackend* createSystemPlayerBackend(QObject* parent)
 MpvPlayerBackend::MpvPlayerBackend(QObject* parent) : MpvPlayerBackend(Config{}, parent) {}
 
 MpvPlayerBackend::MpvPlayerBackend(const Config& config, QObject* parent)
-    : PlayerBackend(parent), config_(config)
+    : PlayerBackend(parent), library_(config.library ? *config.library : MpvLibrary::system()), config_(config)
 {
-    // mpv_create refuses to run unless LC_NUMERIC is "C" (main() sets it).
-    mpv_ = mpv_create();
-    if (!mpv_)
-        return;
-    for (const auto& [name, value] : kOptions)
-        mpv_set_option_string(mpv_, name, value);
-    mpv_set_option_string(mpv_, "vo", config_.videoOutput ? kVideoOutputWithoutSurface : "null");
-    if (!config_.audioOutput)
-        mpv_set_option_string(mpv_, "ao", "null");
-    for (const auto& [name, value] : config_.extraOptions)
-        mpv_set_option_string(mpv_, name.constData(), value.constData());
-    if (mpv_initialize(mpv_) < 0) {
-        mpv_terminate_destroy(mpv_);
-        mpv_ = nullptr;
-        return;
-    }
-    mpv_request_log_messages(mpv_, "error");
-    mpv_observe_property(mpv_, 0, "eof-reached", MPV_FORMAT_FLAG);
-    mpv_observe_property(mpv_, 0, "current-ao", MPV_FORMAT_NONE);
-    mpv_set_wakeup_callback(mpv_, &MpvPlayerBackend::onWakeup, this);
 }
 
 MpvPlayerBackend::~MpvPlayerBackend()
@@ -101,9 +82,70 @@ MpvPlayerBackend::~MpvPlayerBackend()
     if (surface_)
         surface_->releaseRenderContext();
     if (mpv_) {
-        mpv_set_wakeup_callback(mpv_, nullptr, nullptr);
-        mpv_terminate_destroy(mpv_);
+        api_->set_wakeup_callback(mpv_, nullptr, nullptr);
+        api_->terminate_destroy(mpv_);
     }
+}
+
+void MpvPlayerBackend::prepare()
+{
+    // The library loads on the preload thread; mpv itself is made on this one.
+    if (startTried_)
+        return;
+    auto* watcher = new QFutureWatcher<void>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        ensureStarted();
+    });
+    watcher->setFuture(library_.preload());
+}
+
+QString MpvPlayerBackend::unavailableReason() const
+{
+    return unavailable_;
+}
+
+bool MpvPlayerBackend::ensureStarted()
+{
+    if (startTried_)
+        return mpv_ != nullptr;
+    startTried_ = true;
+    const MpvFunctions* api = library_.functions();
+    if (!api) {
+        unavailable_ = library_.errorText();
+        return false;
+    }
+    // mpv_create refuses to run unless LC_NUMERIC is "C" (main() sets it).
+    mpv_handle* mpv = api->create();
+    if (!mpv) {
+        unavailable_ = library_.fileName() + QStringLiteral(": mpv could not be created");
+        return false;
+    }
+    for (const auto& [name, value] : kOptions)
+        api->set_option_string(mpv, name, value);
+    api->set_option_string(mpv, "vo", config_.videoOutput ? kVideoOutputWithoutSurface : "null");
+    if (!config_.audioOutput)
+        api->set_option_string(mpv, "ao", "null");
+    for (const auto& [name, value] : config_.extraOptions)
+        api->set_option_string(mpv, name.constData(), value.constData());
+    if (const int error = api->initialize(mpv); error < 0) {
+        unavailable_ = library_.fileName() + QStringLiteral(": ") + QString::fromUtf8(api->error_string(error));
+        api->terminate_destroy(mpv);
+        return false;
+    }
+    api_ = api;
+    mpv_ = mpv;
+    api_->request_log_messages(mpv_, "error");
+    api_->observe_property(mpv_, 0, "eof-reached", MPV_FORMAT_FLAG);
+    api_->observe_property(mpv_, 0, "current-ao", MPV_FORMAT_NONE);
+    api_->set_wakeup_callback(mpv_, &MpvPlayerBackend::onWakeup, this);
+    // What was set while mpv was not there yet.
+    setSpeed(speed_);
+    setVolume(volume_);
+    setMuted(muted_);
+    if (balance_ != 0)
+        setBalance(balance_);
+    return true;
 }
 
 // Runs on one of mpv's threads: only schedules draining on the user-interface thread.
@@ -130,7 +172,7 @@ void MpvPlayerBackend::drainEvents()
     };
     std::optional<std::pair<int, int>> failure; // (error, reason) of the file being loaded
     while (alive && mpv_) {
-        const mpv_event* ev = mpv_wait_event(mpv_, 0);
+        const mpv_event* ev = api_->wait_event(mpv_, 0);
         if (ev->event_id == MPV_EVENT_NONE)
             break;
         switch (ev->event_id) {
@@ -153,7 +195,7 @@ void MpvPlayerBackend::drainEvents()
             } else if (end->playlist_entry_id == loadedEntry_) {
                 loadedEntry_ = -1;
                 seeking_ = false;
-                const QString text = end->error < 0 ? QString::fromUtf8(mpv_error_string(end->error))
+                const QString text = end->error < 0 ? QString::fromUtf8(api_->error_string(end->error))
                                                     : QStringLiteral("playback ended unexpectedly");
                 drainLater();
                 emit failed(text);
@@ -203,7 +245,7 @@ void MpvPlayerBackend::drainEvents()
     if (alive && failure) {
         QString text = lastError_;
         if (text.isEmpty())
-            text = failure->first < 0 ? QString::fromUtf8(mpv_error_string(failure->first))
+            text = failure->first < 0 ? QString::fromUtf8(api_->error_string(failure->first))
                                       : QStringLiteral("not a movie file");
         emit failed(text);
     }
@@ -216,21 +258,21 @@ void MpvPlayerBackend::load(const QString& path)
     loadingEntry_ = -1;
     seeking_ = false;
     eofReached_ = false;
-    if (!mpv_) {
-        emit failed(QStringLiteral("the player engine (libmpv) could not be started"));
+    if (!ensureStarted()) {
+        emit failed(unavailable_);
         return;
     }
     setPaused(true);
     const QByteArray file = QFile::encodeName(path);
     const char* args[] = {"loadfile", file.constData(), "replace", nullptr};
     mpv_node result{};
-    if (mpv_command_ret(mpv_, args, &result) < 0) {
+    if (api_->command_ret(mpv_, args, &result) < 0) {
         emit failed(QStringLiteral("the file was not accepted"));
         return;
     }
     if (const mpv_node* id = mapValue(result, "playlist_entry_id"); id && id->format == MPV_FORMAT_INT64)
         loadingEntry_ = id->u.int64;
-    mpv_free_node_contents(&result);
+    api_->free_node_contents(&result);
 }
 
 void MpvPlayerBackend::unload()
@@ -247,7 +289,7 @@ void MpvPlayerBackend::setPaused(bool paused)
     if (!mpv_)
         return;
     int flag = paused ? 1 : 0;
-    mpv_set_property(mpv_, "pause", MPV_FORMAT_FLAG, &flag);
+    api_->set_property(mpv_, "pause", MPV_FORMAT_FLAG, &flag);
 }
 
 void MpvPlayerBackend::seek(double seconds)
@@ -286,8 +328,8 @@ QSize MpvPlayerBackend::sourceSize() const
     // the first picture is decoded only the stored size is known. Neither is available
     // without a picture stream playing (cover art of a sound file is none).
     const auto read = [this, &width, &height](const char* w, const char* h) {
-        return mpv_get_property(mpv_, w, MPV_FORMAT_INT64, &width) >= 0
-               && mpv_get_property(mpv_, h, MPV_FORMAT_INT64, &height) >= 0;
+        return api_->get_property(mpv_, w, MPV_FORMAT_INT64, &width) >= 0
+               && api_->get_property(mpv_, h, MPV_FORMAT_INT64, &height) >= 0;
     };
     if (!read("dwidth", "dheight") && !read("width", "height"))
         return QSize(0, 0);
@@ -296,13 +338,14 @@ QSize MpvPlayerBackend::sourceSize() const
 
 double MpvPlayerBackend::speed() const
 {
-    return doubleProperty("speed");
+    return mpv_ ? doubleProperty("speed") : speed_;
 }
 
 void MpvPlayerBackend::setSpeed(double speed)
 {
+    speed_ = speed;
     if (mpv_)
-        mpv_set_property(mpv_, "speed", MPV_FORMAT_DOUBLE, &speed);
+        api_->set_property(mpv_, "speed", MPV_FORMAT_DOUBLE, &speed);
 }
 
 double MpvPlayerBackend::mpvVolumeFor(int attenuation)
@@ -323,14 +366,15 @@ int MpvPlayerBackend::attenuationFor(double mpvVolume)
 
 int MpvPlayerBackend::volume() const
 {
-    return attenuationFor(doubleProperty("volume"));
+    return mpv_ ? attenuationFor(doubleProperty("volume")) : volume_;
 }
 
 void MpvPlayerBackend::setVolume(int attenuation)
 {
+    volume_ = attenuationFor(mpvVolumeFor(attenuation));
     double volume = mpvVolumeFor(attenuation);
     if (mpv_)
-        mpv_set_property(mpv_, "volume", MPV_FORMAT_DOUBLE, &volume);
+        api_->set_property(mpv_, "volume", MPV_FORMAT_DOUBLE, &volume);
 }
 
 QByteArray MpvPlayerBackend::balanceFilter(int balance)
@@ -354,35 +398,36 @@ void MpvPlayerBackend::setBalance(int balance)
 {
     balance_ = std::clamp(balance, -FullBalance, FullBalance);
     if (mpv_)
-        mpv_set_property_string(mpv_, "af", balanceFilter(balance_).constData());
+        api_->set_property_string(mpv_, "af", balanceFilter(balance_).constData());
 }
 
 bool MpvPlayerBackend::muted() const
 {
-    int flag = 0;
+    int flag = muted_ ? 1 : 0;
     if (mpv_)
-        mpv_get_property(mpv_, "mute", MPV_FORMAT_FLAG, &flag);
+        api_->get_property(mpv_, "mute", MPV_FORMAT_FLAG, &flag);
     return flag != 0;
 }
 
 void MpvPlayerBackend::setMuted(bool muted)
 {
+    muted_ = muted;
     int flag = muted ? 1 : 0;
     if (mpv_)
-        mpv_set_property(mpv_, "mute", MPV_FORMAT_FLAG, &flag);
+        api_->set_property(mpv_, "mute", MPV_FORMAT_FLAG, &flag);
 }
 
 bool MpvPlayerBackend::hasAudioOutput() const
 {
     if (!mpv_)
-        return false;
+        return !startTried_; // until mpv is made, as it would answer without a file
     if (loadedEntry_ < 0)
         return true; // a device is opened for a file's sound
     // mpv names the output in use while the file's sound plays on one (the null output
     // of an engine made without sound counts as one).
-    char* output = mpv_get_property_string(mpv_, "current-ao");
+    char* output = api_->get_property_string(mpv_, "current-ao");
     const bool playing = output != nullptr;
-    mpv_free(output);
+    api_->free(output);
     return playing;
 }
 
@@ -390,7 +435,7 @@ QList<MpvPlayerBackend::Track> MpvPlayerBackend::tracks() const
 {
     QList<Track> result;
     mpv_node list{};
-    if (loadedEntry_ < 0 || mpv_get_property(mpv_, "track-list", MPV_FORMAT_NODE, &list) < 0)
+    if (loadedEntry_ < 0 || api_->get_property(mpv_, "track-list", MPV_FORMAT_NODE, &list) < 0)
         return result;
     if (list.format == MPV_FORMAT_NODE_ARRAY) {
         for (int i = 0; i < list.u.list->num; ++i) {
@@ -414,7 +459,7 @@ QList<MpvPlayerBackend::Track> MpvPlayerBackend::tracks() const
             result.append(track);
         }
     }
-    mpv_free_node_contents(&list);
+    api_->free_node_contents(&list);
     return result;
 }
 
@@ -437,12 +482,12 @@ void MpvPlayerBackend::selectStream(int index)
                                                                                  : nullptr;
     qint64 id = all[index].id;
     if (property)
-        mpv_set_property(mpv_, property, MPV_FORMAT_INT64, &id);
+        api_->set_property(mpv_, property, MPV_FORMAT_INT64, &id);
 }
 
 QWidget* MpvPlayerBackend::createVideoSurface(QWidget* parent)
 {
-    if (!config_.videoOutput || !mpv_)
+    if (!config_.videoOutput || !ensureStarted())
         return createBlankVideoSurface(parent);
     surface_ = new MpvVideoSurface(this, parent);
     return surface_;
@@ -451,13 +496,13 @@ QWidget* MpvPlayerBackend::createVideoSurface(QWidget* parent)
 void MpvPlayerBackend::renderContextChanged(bool present)
 {
     if (mpv_ && config_.videoOutput)
-        mpv_set_property_string(mpv_, "vo", present ? "libmpv" : "null");
+        api_->set_property_string(mpv_, "vo", present ? "libmpv" : "null");
 }
 
 double MpvPlayerBackend::doubleProperty(const char* name) const
 {
     double value = 0.0;
-    if (!mpv_ || mpv_get_property(mpv_, name, MPV_FORMAT_DOUBLE, &value) < 0)
+    if (!mpv_ || api_->get_property(mpv_, name, MPV_FORMAT_DOUBLE, &value) < 0)
         return 0.0;
     return value;
 }
@@ -470,7 +515,7 @@ bool MpvPlayerBackend::command(std::initializer_list<QByteArray> args)
     for (const QByteArray& arg : args)
         argv.push_back(arg.constData());
     argv.push_back(nullptr);
-    return mpv_command(mpv_, argv.data()) >= 0;
+    return api_->command(mpv_, argv.data()) >= 0;
 }
 
 QImage MpvPlayerBackend::screenshot()
@@ -480,7 +525,7 @@ QImage MpvPlayerBackend::screenshot()
     // The decoded picture only: subtitles and on-screen texts are drawn by the program.
     const char* args[] = {"screenshot-raw", "video", nullptr};
     mpv_node result{};
-    if (mpv_command_ret(mpv_, args, &result) < 0)
+    if (api_->command_ret(mpv_, args, &result) < 0)
         return {};
     QImage image;
     const mpv_node* w = mapValue(result, "w");
@@ -521,7 +566,7 @@ QImage MpvPlayerBackend::screenshot()
             }
         }
     }
-    mpv_free_node_contents(&result);
+    api_->free_node_contents(&result);
     return image;
 }
 
@@ -548,9 +593,9 @@ QList<PlayerFact> MpvPlayerBackend::properties() const
     };
     const auto shown = [this](const char* name) {
         QString text;
-        if (char* value = mpv_get_property_osd_string(mpv_, name)) {
+        if (char* value = api_->get_property_osd_string(mpv_, name)) {
             text = QString::fromUtf8(value);
-            mpv_free(value);
+            api_->free(value);
         }
         return text;
     };
@@ -560,7 +605,7 @@ QList<PlayerFact> MpvPlayerBackend::properties() const
 
     // Every sound stream, as its container describes it.
     mpv_node list{};
-    if (mpv_get_property(mpv_, "track-list", MPV_FORMAT_NODE, &list) >= 0) {
+    if (api_->get_property(mpv_, "track-list", MPV_FORMAT_NODE, &list) >= 0) {
         if (list.format == MPV_FORMAT_NODE_ARRAY) {
             for (int i = 0; i < list.u.list->num; ++i) {
                 const mpv_node& entry = list.u.list->values[i];
@@ -583,7 +628,7 @@ QList<PlayerFact> MpvPlayerBackend::properties() const
                 facts.append({Kind::AudioStream, parts.join(QStringLiteral(", "))});
             }
         }
-        mpv_free_node_contents(&list);
+        api_->free_node_contents(&list);
     }
     if (const QString chapters = shown("chapters"); !chapters.isEmpty() && chapters != QLatin1String("0"))
         facts.append({Kind::Chapters, chapters});

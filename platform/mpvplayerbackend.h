@@ -2,6 +2,9 @@
 // The player engine on libmpv. mpv reads no configuration, runs no script, shows no
 // on-screen display or subtitle of its own and takes no keys; it keeps the file open at
 // its end. Its events are handed from mpv's thread to the user-interface thread.
+// libmpv is opened at run time (MpvLibrary) and the mpv instance is made on first need:
+// opening a file or making the picture, or when prepare() finds the library loaded.
+// Until then the speed and the sound settings are kept here and given to mpv at its start.
 
 #include "platform/playerbackend.h"
 
@@ -12,6 +15,8 @@
 #include <utility>
 
 struct mpv_handle;
+struct MpvFunctions;
+class MpvLibrary;
 class MpvVideoSurface;
 
 class MpvPlayerBackend : public PlayerBackend {
@@ -22,6 +27,8 @@ public:
         bool audioOutput = true; // false: sound is decoded but not played
         // Further mpv options, set after the program's own (name, value).
         QList<std::pair<QByteArray, QByteArray>> extraOptions;
+        // The libmpv to play with; null for the system's (MpvLibrary::system()).
+        MpvLibrary* library = nullptr;
     };
 
     explicit MpvPlayerBackend(QObject* parent = nullptr);
@@ -50,6 +57,8 @@ public:
     QList<PlayerFact> properties() const override;
     bool hasAudioOutput() const override;
     QWidget* createVideoSurface(QWidget* parent) override;
+    void prepare() override;
+    QString unavailableReason() const override;
 
     // mpv's volume (0..100, cubic) for an attenuation, and back; exact inverses on the
     // attenuation's whole numbers.
@@ -58,8 +67,10 @@ public:
     // The audio filter chain that applies a balance ("" for the centre).
     static QByteArray balanceFilter(int balance);
 
-    // The mpv instance, for the video surface.
+    // The mpv instance and the library's functions, for the video surface; null until
+    // the instance is made.
     mpv_handle* handle() const { return mpv_; }
+    const MpvFunctions* api() const { return api_; }
     // The surface tells when its render context exists or goes away; mpv shows pictures
     // through it while it exists and decodes without showing otherwise.
     void renderContextChanged(bool present);
@@ -70,13 +81,20 @@ private:
         qint64 id = 0;
     };
 
+    // Makes the mpv instance on the first call (waiting for a load of the library still
+    // running on the preload thread); false when libmpv is missing or mpv did not start.
+    bool ensureStarted();
     static void onWakeup(void* backend);
     void drainEvents();
     QList<Track> tracks() const;
     double doubleProperty(const char* name) const;
     bool command(std::initializer_list<QByteArray> args);
 
+    MpvLibrary& library_;
+    const MpvFunctions* api_ = nullptr; // set with mpv_
     mpv_handle* mpv_ = nullptr;
+    bool startTried_ = false;
+    QString unavailable_; // why mpv could not be started
     Config config_;
     std::atomic<bool> wakePending_{false};
     QPointer<MpvVideoSurface> surface_;
@@ -87,6 +105,10 @@ private:
     bool seeking_ = false;
     double seekTarget_ = 0.0;
     bool eofReached_ = false;
+    // What was set before mpv started, given to it at its start.
+    double speed_ = 1.0;
+    int volume_ = 0;
+    bool muted_ = false;
     int balance_ = 0;
     QString lastError_; // first error mpv logged while loading
 };

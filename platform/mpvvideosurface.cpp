@@ -1,11 +1,11 @@
 // libmpv's OpenGL renderer inside a QOpenGLWidget.
 #include "platform/mpvvideosurface.h"
 
+#include "platform/mpvlibrary.h"
 #include "platform/mpvplayerbackend.h"
 
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
-#include <mpv/render_gl.h>
 
 namespace {
 
@@ -45,11 +45,12 @@ void MpvVideoSurface::initializeGL()
         {MPV_RENDER_PARAM_OPENGL_INIT_PARAMS, &gl},
         {MPV_RENDER_PARAM_INVALID, nullptr},
     };
-    if (mpv_render_context_create(&render_, backend_->handle(), params) < 0) {
+    api_ = backend_->api();
+    if (api_->render_context_create(&render_, backend_->handle(), params) < 0) {
         render_ = nullptr;
         return;
     }
-    mpv_render_context_set_update_callback(render_, &onRenderUpdate, this);
+    api_->render_context_set_update_callback(render_, &onRenderUpdate, this);
     // Moving the widget to another window replaces its OpenGL context.
     disconnect(contextGone_);
     contextGone_ = connect(context(), &QOpenGLContext::aboutToBeDestroyed, this,
@@ -82,8 +83,8 @@ void MpvVideoSurface::paintGL()
     };
     // Takes what the update callbacks announced; the frame is drawn either way, since
     // the widget's framebuffer is drawn whole at every paint.
-    mpv_render_context_update(render_);
-    mpv_render_context_render(render_, params);
+    api_->render_context_update(render_);
+    api_->render_context_render(render_, params);
 }
 
 void MpvVideoSurface::releaseRenderContext()
@@ -95,7 +96,7 @@ void MpvVideoSurface::releaseRenderContext()
     if (backend_)
         backend_->renderContextChanged(false);
     makeCurrent();
-    mpv_render_context_free(render_);
+    api_->render_context_free(render_);
     render_ = nullptr;
     doneCurrent();
 }

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 struct mpv_render_context;
+struct MpvFunctions;
 class MpvPlayerBackend;
 
 class MpvVideoSurface : public QOpenGLWidget {
@@ -24,6 +25,7 @@ protected:
 
 private:
     QPointer<MpvPlayerBackend> backend_;
+    const MpvFunctions* api_ = nullptr; // the library render_ came from
     mpv_render_context* render_ = nullptr;
     // Frees the render context when the OpenGL context goes; dropped on destruction so
     // the context's end never reaches a surface that is already half destroyed.

@@ -104,6 +104,13 @@ public:
     // this engine.
     virtual QWidget* createVideoSurface(QWidget* parent) = 0;
 
+    // Gets the engine ready in the background once the program's window is up, so the
+    // first file opens without waiting for it.
+    virtual void prepare() {}
+    // Why the engine cannot play any file (its library is missing or broken); empty while
+    // it can, and until it was first needed.
+    virtual QString unavailableReason() const { return {}; }
+
 signals:
     // The file given to load() is open: duration, size and streams can be read.
     void loaded();

@@ -136,6 +136,16 @@ TMediaPlayerNew::TMediaPlayerNew(PlayerBackend* backend, QWidget* parent) : QWid
     layout->addWidget(surface_);
 }
 
+QString TMediaPlayerNew::EngineUnavailableReason() const
+{
+    return backend_->unavailableReason();
+}
+
+void TMediaPlayerNew::PrepareEngine()
+{
+    backend_->prepare();
+}
+
 void TMediaPlayerNew::ensurePicture()
 {
     if (picture_)

@@ -90,6 +90,11 @@ public:
     int DisplayMode() const { return displayMode_; }
     void SetDisplayMode(int mode);
     QString ErrorDescription() const { return errorDescription_; }
+    // Why no movie can be played at all (the engine's library is missing or broken);
+    // empty while movies can be played, and until the engine was first needed.
+    QString EngineUnavailableReason() const;
+    // Gets the engine ready in the background, so the first movie opens without waiting.
+    void PrepareEngine();
     bool AutoStart() const { return autoStart_; }
     void SetAutoStart(bool autoStart) { autoStart_ = autoStart; }
     bool ShowControls() const { return showControls_; }

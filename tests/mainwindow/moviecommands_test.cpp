@@ -1,6 +1,7 @@
 // Opening and closing movies and the main timer, on the scripted engine with a recorder in
 // place of the other windows.
 #include "support/movietestwindow.h"
+#include "platform/mpvlibrary.h"
 #include "settings/tappinfo.h"
 #include "support/recordingmoviewindows.h"
 
@@ -193,6 +194,27 @@ TEST_F(MovieCommands, ARefusedFileClosesTheLastMovieAndSaysWhy)
         EXPECT_TRUE(recorder->calls.contains(QStringLiteral("checked Main TBXTBOpenVideo 0")));
         FormTavimor->PluginMode = false;
     }
+}
+
+// Without a usable libmpv the program runs as a subtitle editor and says so at a movie.
+TEST_F(MovieWindowTest, AMovieWithoutThePlayerLibraryIsRefusedWithTheReason)
+{
+    SetPlayerBackendFactory([] {
+        static MpvLibrary missing(QStringLiteral("libtavimor-no-such-player.so.0"));
+        MpvPlayerBackend::Config config;
+        config.library = &missing;
+        return new MpvPlayerBackend(config);
+    });
+    startProgram();
+    RecordingMovieWindows recorder(FormTavimor->Movies());
+    FormTavimor->SetMovieWindowsForTesting(&recorder);
+    const QString path = brokenFile(QStringLiteral("film.avi")); // any file: the engine is missing
+    EXPECT_FALSE(FormTavimor->OpenVideoFile(path, true, true, true, false, 0));
+    const QStringList said = recorder.only({"messageBox"});
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said[0].contains(path + QStringLiteral("\nMovies cannot be played: ")));
+    EXPECT_TRUE(said[0].contains(QStringLiteral("(libtavimor-no-such-player.so.0: "))) << said[0].toStdString();
+    EXPECT_TRUE(said[0].contains(QStringLiteral("Subtitles can still be edited.")));
 }
 
 TEST(MovieOpenErrorText, NamesThePathTheErrorAndTheTag)

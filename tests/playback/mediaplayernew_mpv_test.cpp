@@ -1,4 +1,5 @@
 // The player control on the real libmpv engine, with generated clips.
+#include "platform/mpvlibrary.h"
 #include "platform/mpvplayerbackend.h"
 #include "playback/mediaplayernew.h"
 #include "support/playerlog.h"
@@ -261,6 +262,54 @@ std::pair<int, int> stereoPeaks(const QString& path)
         right = std::max(right, std::abs(int(qFromLittleEndian<qint16>(wav.constData() + at + 2))));
     }
     return {left, right};
+}
+
+TEST(MpvPlayer, SettingsMadeBeforeTheEngineStartsReachIt)
+{
+    std::unique_ptr<TMediaPlayerNew> p(silentPlayer());
+    p->SetRate(2.0);
+    p->SetVolume(-5000);
+    p->SetMute(true);
+    ASSERT_TRUE(openAndWaitForFrame(*p, shortClip()));
+    // Read back from the started engine now.
+    EXPECT_EQ(p->Rate(), 2.0);
+    EXPECT_EQ(p->Volume(), -5000);
+    EXPECT_TRUE(p->GetProperty(PlayerDispId::Mute).toBool());
+}
+
+TEST(MpvPlayer, AnEnginePreparedAheadOpensTheFirstMovie)
+{
+    std::unique_ptr<TMediaPlayerNew> p(silentPlayer());
+    p->PrepareEngine();
+    ASSERT_TRUE(openAndWaitForFrame(*p, shortClip()));
+    EXPECT_TRUE(p->EngineUnavailableReason().isEmpty());
+}
+
+TEST(MpvPlayer, WithoutItsLibraryNoMovieOpensAndTheReasonIsGiven)
+{
+    MpvLibrary missing(QStringLiteral("libtavimor-no-such-player.so.0"));
+    MpvPlayerBackend::Config config;
+    config.library = &missing;
+    TMediaPlayerNew player(new MpvPlayerBackend(config));
+    EXPECT_TRUE(player.EngineUnavailableReason().isEmpty()); // not needed yet
+    for (bool prepared : {false, true}) {
+        SCOPED_TRACE(prepared);
+        if (prepared) {
+            player.PrepareEngine();
+            missing.preload().waitForFinished();
+            QCoreApplication::processEvents();
+        }
+        player.SetFileName(shortClip());
+        EXPECT_EQ(player.OpenState(), PlayerOpenState::Closed);
+        EXPECT_TRUE(player.ErrorDescription().contains(QStringLiteral("libtavimor-no-such-player.so.0")))
+            << player.ErrorDescription().toStdString();
+        EXPECT_EQ(player.EngineUnavailableReason(), player.ErrorDescription());
+        // The settings still read back; nothing plays.
+        player.SetVolume(-600);
+        EXPECT_EQ(player.Volume(), -600);
+        player.Play();
+        EXPECT_EQ(player.PlayState(), PlayerPlayState::Stopped);
+    }
 }
 
 TEST(MpvPlayer, VolumeBalanceAndMuteReachTheSound)
