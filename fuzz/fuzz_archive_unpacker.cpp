@@ -10,11 +10,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static QTemporaryDir root;
-    const QString folder = root.filePath(QStringLiteral("dest"));
-    QDir(folder).removeRecursively();
-    QDir().mkpath(folder);
-    const QString canonical = QFileInfo(folder).canonicalFilePath() + u'/';
+    static QTemporaryDir root(FuzzScratchFolder());
+    static const QString folder = root.filePath(QStringLiteral("dest"));
+    static const QString canonical = [] {
+        QDir().mkpath(folder);
+        return QFileInfo(folder).canonicalFilePath() + u'/';
+    }();
 
     const UnpackLimits limits{50, 1 << 20};
     const UnpackResult result = LibArchiveUnpacker::unpackBytes(
@@ -33,5 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         total += info.size();
     }
     check(total <= limits.maxTotalBytes);
+    if (!result.files.isEmpty()) {
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+    }
     return 0;
 }

@@ -23,6 +23,13 @@ namespace {
 // key is taken over many runs.
 std::vector<const SettingKey*> keysOf(const QString& text, uint8_t pick)
 {
+    // The lower-case section of every key, made once.
+    static const std::vector<QString> sectionOf = [] {
+        std::vector<QString> out;
+        for (const SettingKey& key : settingKeys())
+            out.push_back(QString::fromLatin1(key.section).toLower());
+        return out;
+    }();
     IniFile file;
     file.setText(text);
     QSet<QString> named;
@@ -31,9 +38,10 @@ std::vector<const SettingKey*> keysOf(const QString& text, uint8_t pick)
     const int stride = 16 + pick % 16;
     std::vector<const SettingKey*> keys;
     int n = 0;
-    for (const SettingKey& key : settingKeys())
-        if (named.contains(QString::fromLatin1(key.section).toLower()) || n++ % stride == pick % stride)
-            keys.push_back(&key);
+    const auto table = settingKeys();
+    for (size_t i = 0; i < table.size(); ++i)
+        if (named.contains(sectionOf[i]) || n++ % stride == pick % stride)
+            keys.push_back(&table[i]);
     return keys;
 }
 
