@@ -6,10 +6,16 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <clocale>
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    // Entry names are read in a UTF-8 locale, as the program reads them on a desktop (its
+    // application object takes the user's locale); in the C locale every archive would
+    // open and close a character-set converter.
+    static const bool utf8 = std::setlocale(LC_ALL, "C.UTF-8") != nullptr;
+    (void)utf8;
     static QTemporaryDir root(FuzzScratchFolder());
     static const QString folder = root.filePath(QStringLiteral("dest"));
     static const QString canonical = [] {
@@ -20,9 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const UnpackLimits limits{50, 1 << 20};
     const UnpackResult result = LibArchiveUnpacker::unpackBytes(
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)), folder, limits);
-    const QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     if (!result.ok) {
-        check(result.files.isEmpty() && left.isEmpty());
+        check(result.files.isEmpty() && QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
         return 0;
     }
     check(result.files.size() <= limits.maxEntries);

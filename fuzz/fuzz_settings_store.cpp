@@ -1,7 +1,7 @@
 // Any bytes as the user's settings store load into the settings record without harm,
 // and what is saved from the record is a fixed point: loading and saving it again
 // changes no value (ranges are clamped once, on the first reading). Each run takes the
-// keys of the sections its text names and a share of the others.
+// keys its text holds and a share of the others.
 #include "fuzz/fuzzing.h"
 #include "platform/core/inifile.h"
 #include "platform/core/textfile.h"
@@ -10,37 +10,32 @@
 #include "settings/tappinfo.h"
 #include "settings/tini.h"
 
-#include <QSet>
 #include <QVariant>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace {
 
-// The keys a run goes through: those of the sections the text names, and every
-// stride-th other one from the first byte on, so that each run stays short and every
-// key is taken over many runs.
+// The keys a run goes through: those the text holds, and every stride-th other one from
+// the first byte on, so that each run stays short and every key is taken over many runs.
 std::vector<const SettingKey*> keysOf(const QString& text, uint8_t pick)
 {
-    // The lower-case section of every key, made once.
-    static const std::vector<QString> sectionOf = [] {
-        std::vector<QString> out;
+    // The names of every key, made once.
+    static const std::vector<std::pair<QString, QString>> names = [] {
+        std::vector<std::pair<QString, QString>> out;
         for (const SettingKey& key : settingKeys())
-            out.push_back(QString::fromLatin1(key.section).toLower());
+            out.emplace_back(QString::fromLatin1(key.section), QString::fromLatin1(key.key));
         return out;
     }();
     IniFile file;
     file.setText(text);
-    QSet<QString> named;
-    for (const QString& section : file.sections())
-        named.insert(section.toLower());
     const int stride = 16 + pick % 16;
     std::vector<const SettingKey*> keys;
-    int n = 0;
     const auto table = settingKeys();
     for (size_t i = 0; i < table.size(); ++i)
-        if (named.contains(sectionOf[i]) || n++ % stride == pick % stride)
+        if (int(i) % stride == pick % stride || file.valueExists(names[i].first, names[i].second))
             keys.push_back(&table[i]);
     return keys;
 }
