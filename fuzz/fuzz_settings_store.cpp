@@ -10,10 +10,10 @@
 #include "settings/tappinfo.h"
 #include "settings/tini.h"
 
+#include <QHash>
 #include <QVariant>
 #include <cstdint>
 #include <cstdlib>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -22,20 +22,27 @@ namespace {
 // the first byte on, so that each run stays short and every key is taken over many runs.
 std::vector<const SettingKey*> keysOf(const QString& text, uint8_t pick)
 {
-    // The names of every key, made once.
-    static const std::vector<std::pair<QString, QString>> names = [] {
-        std::vector<std::pair<QString, QString>> out;
-        for (const SettingKey& key : settingKeys())
-            out.emplace_back(QString::fromLatin1(key.section), QString::fromLatin1(key.key));
+    // The table's keys by lower-case section name, made once.
+    static const QHash<QString, std::vector<size_t>> bySection = [] {
+        QHash<QString, std::vector<size_t>> out;
+        const auto table = settingKeys();
+        for (size_t i = 0; i < table.size(); ++i)
+            out[QString::fromLatin1(table[i].section).toLower()].push_back(i);
         return out;
     }();
+    const auto table = settingKeys();
+    std::vector<bool> taken(table.size());
+    const int stride = 16 + pick % 16;
+    for (size_t i = 0; i < table.size(); ++i)
+        taken[i] = int(i) % stride == pick % stride;
     IniFile file;
     file.setText(text);
-    const int stride = 16 + pick % 16;
+    for (const QString& section : file.sections())
+        for (size_t i : bySection.value(section.toLower()))
+            taken[i] = taken[i] || file.valueExists(section, QString::fromLatin1(table[i].key));
     std::vector<const SettingKey*> keys;
-    const auto table = settingKeys();
     for (size_t i = 0; i < table.size(); ++i)
-        if (int(i) % stride == pick % stride || file.valueExists(names[i].first, names[i].second))
+        if (taken[i])
             keys.push_back(&table[i]);
     return keys;
 }

@@ -24,8 +24,9 @@ public:
             m_text = name.toString().toLower();
             return;
         }
+        const char16_t* chars = name.utf16();
         for (qsizetype i = 0; i < name.size(); ++i) {
-            const char16_t c = name[i].unicode();
+            const char16_t c = chars[i];
             if (c >= 0x80) {
                 m_text = name.toString().toLower();
                 return;
