@@ -108,7 +108,8 @@ UnpackResult unpackFrom(archive* reader, const QString& folder, const UnpackLimi
         if (!QDir().mkpath(QFileInfo(staged).absolutePath()))
             return refused(QStringLiteral("cannot create the folder of ") + relative);
         QFile out(staged);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        // Written in the reader's pieces as they come, without a buffer of its own.
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
             return refused(QStringLiteral("cannot write ") + relative);
         for (;;) {
             const la_ssize_t got = archive_read_data(reader, buffer, sizeof buffer);
