@@ -7,6 +7,7 @@
 #include <iterator>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -87,25 +88,26 @@ void IniFile::setText(const QString& text)
         QStringList lines = TextFile::splitLines(text);
         if (text.endsWith(u'\n'))
             lines.removeLast();
+        // Views of each line: only the names and values kept are copied.
         for (const QString& rawLine : lines) {
-            const QString t = rawLine.trimmed();
+            const QStringView t = QStringView(rawLine).trimmed();
             if (t.startsWith(u'[')) {
-                qsizetype close = t.indexOf(u']');
+                const qsizetype close = t.indexOf(u']');
                 Section s;
-                s.name = (close < 0 ? t.mid(1) : t.mid(1, close - 1)).trimmed();
-                m_sections.append(s);
+                s.name = (close < 0 ? t.mid(1) : t.mid(1, close - 1)).trimmed().toString();
+                m_sections.append(std::move(s));
                 continue;
             }
             Line line;
             const qsizetype eq = t.indexOf(u'=');
             if (!t.isEmpty() && !t.startsWith(u';') && eq > 0) {
                 line.isEntry = true;
-                line.key = t.left(eq).trimmed();
-                line.value = t.mid(eq + 1).trimmed();
+                line.key = t.left(eq).trimmed().toString();
+                line.value = t.mid(eq + 1).trimmed().toString();
             } else {
                 line.raw = rawLine;
             }
-            m_sections.last().lines.append(line);
+            m_sections.last().lines.append(std::move(line));
         }
     }
     reindex();
