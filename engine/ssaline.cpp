@@ -266,9 +266,17 @@ DialogueText dialogueText(const QString& subtitle)
 // A Dialogue line with the fields of the program's own header.
 QString ownDialogue(double start, double end, bool italic, const QString& text)
 {
-    return QStringLiteral("Dialogue: Marked=0,") + SsaTimeText(start) + u',' + SsaTimeText(end) + u','
-        + (italic ? QStringLiteral("ITALIC") : QStringLiteral("NORMAL")) + QStringLiteral(",00,0000,0000,0000,,")
-        + text;
+    // Built in one buffer: a chain of "+" would copy a long text once per piece.
+    QString line;
+    line.reserve(64 + text.size());
+    line += u"Dialogue: Marked=0,";
+    line += SsaTimeText(start);
+    line += u',';
+    line += SsaTimeText(end);
+    line += italic ? u",ITALIC" : u",NORMAL";
+    line += u",00,0000,0000,0000,,";
+    line += text;
+    return line;
 }
 
 // The text of a Dialogue line with the style and text fields read, as the reader gives it.

@@ -6,22 +6,28 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <clocale>
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static QTemporaryDir root;
-    const QString folder = root.filePath(QStringLiteral("dest"));
-    QDir(folder).removeRecursively();
-    QDir().mkpath(folder);
-    const QString canonical = QFileInfo(folder).canonicalFilePath() + u'/';
+    // Entry names are read in a UTF-8 locale, as the program reads them on a desktop (its
+    // application object takes the user's locale); in the C locale every archive would
+    // open and close a character-set converter.
+    static const bool utf8 = std::setlocale(LC_ALL, "C.UTF-8") != nullptr;
+    (void)utf8;
+    static QTemporaryDir root(FuzzScratchFolder());
+    static const QString folder = root.filePath(QStringLiteral("dest"));
+    static const QString canonical = [] {
+        QDir().mkpath(folder);
+        return QFileInfo(folder).canonicalFilePath() + u'/';
+    }();
 
     const UnpackLimits limits{50, 1 << 20};
     const UnpackResult result = LibArchiveUnpacker::unpackBytes(
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)), folder, limits);
-    const QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     if (!result.ok) {
-        check(result.files.isEmpty() && left.isEmpty());
+        check(result.files.isEmpty() && QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
         return 0;
     }
     check(result.files.size() <= limits.maxEntries);
@@ -33,5 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         total += info.size();
     }
     check(total <= limits.maxTotalBytes);
+    if (!result.files.isEmpty()) {
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+    }
     return 0;
 }

@@ -1,27 +1,28 @@
 // Any bytes as a movie's own settings file read into the settings and the chapter table
 // within their ranges, and what is written from them is a fixed point: reading it and
-// writing it again gives the same file.
+// writing it again gives the same bytes. The file is read and written in memory, through
+// the same code as the file on disk.
 #include "fuzz/fuzzing.h"
+#include "platform/core/inifile.h"
+#include "platform/core/textfile.h"
 #include "playback/chapters.h"
 #include "playback/movieini.h"
 #include "tests/support/fakemovieinihost.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <cmath>
 #include <cstdint>
 
 namespace {
 
-QByteArray contents(const QString& path)
+// Reads the bytes of a file as the program does when the movie opens, then gives the
+// bytes of a new file written from what was read.
+QByteArray readThenWrite(const QByteArray& bytes)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+    TextFormat format;
+    IniFile from;
+    from.setText(TextFile::decode(bytes, format));
+    from.setFormat(format);
 
-// Reads a file as the program does when the movie opens, then writes it to a new file.
-void readThenWrite(const QString& from, const QString& to)
-{
     FakeMovieIniHost host;
     host.settings.UseIndividualMovieIniFile = true;
     host.movie = QStringLiteral("/movies/film.avi");
@@ -33,26 +34,18 @@ void readThenWrite(const QString& from, const QString& to)
     for (double fps : host.frameRates)
         check(std::isfinite(fps) && fps > 0);
     check(std::isfinite(host.settings.MoviePosition));
-    QFile::remove(to);
-    check(WriteMovieIni(to, host));
+
+    IniFile to;
+    to.setText(QString());
+    WriteMovieIni(to, host);
+    return TextFile::encode(to.toText(), to.format());
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static QTemporaryDir folder(FuzzScratchFolder());
-    const QString input = folder.filePath(QStringLiteral("input.ini"));
-    const QString first = folder.filePath(QStringLiteral("first.ini"));
-    const QString second = folder.filePath(QStringLiteral("second.ini"));
-    QFile file(input);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return 0;
-    file.write(reinterpret_cast<const char*>(data), qint64(size));
-    file.close();
-
-    readThenWrite(input, first);
-    readThenWrite(first, second);
-    check(contents(first) == contents(second));
+    const QByteArray first = readThenWrite(QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)));
+    check(readThenWrite(first) == first);
     return 0;
 }

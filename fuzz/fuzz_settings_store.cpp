@@ -1,7 +1,7 @@
 // Any bytes as the user's settings store load into the settings record without harm,
 // and what is saved from the record is a fixed point: loading and saving it again
 // changes no value (ranges are clamped once, on the first reading). Each run takes the
-// keys of the sections its text names and a share of the others.
+// keys its text holds and a share of the others.
 #include "fuzz/fuzzing.h"
 #include "platform/core/inifile.h"
 #include "platform/core/textfile.h"
@@ -10,7 +10,7 @@
 #include "settings/tappinfo.h"
 #include "settings/tini.h"
 
-#include <QSet>
+#include <QHash>
 #include <QVariant>
 #include <cstdint>
 #include <cstdlib>
@@ -18,22 +18,32 @@
 
 namespace {
 
-// The keys a run goes through: those of the sections the text names, and every
-// stride-th other one from the first byte on, so that each run stays short and every
-// key is taken over many runs.
+// The keys a run goes through: those the text holds, and every stride-th other one from
+// the first byte on, so that each run stays short and every key is taken over many runs.
 std::vector<const SettingKey*> keysOf(const QString& text, uint8_t pick)
 {
+    // The table's keys by lower-case section name, made once.
+    static const QHash<QString, std::vector<size_t>> bySection = [] {
+        QHash<QString, std::vector<size_t>> out;
+        const auto table = settingKeys();
+        for (size_t i = 0; i < table.size(); ++i)
+            out[QString::fromLatin1(table[i].section).toLower()].push_back(i);
+        return out;
+    }();
+    const auto table = settingKeys();
+    std::vector<bool> taken(table.size());
+    const int stride = 16 + pick % 16;
+    for (size_t i = 0; i < table.size(); ++i)
+        taken[i] = int(i) % stride == pick % stride;
     IniFile file;
     file.setText(text);
-    QSet<QString> named;
     for (const QString& section : file.sections())
-        named.insert(section.toLower());
-    const int stride = 16 + pick % 16;
+        for (size_t i : bySection.value(section.toLower()))
+            taken[i] = taken[i] || file.valueExists(section, QString::fromLatin1(table[i].key));
     std::vector<const SettingKey*> keys;
-    int n = 0;
-    for (const SettingKey& key : settingKeys())
-        if (named.contains(QString::fromLatin1(key.section).toLower()) || n++ % stride == pick % stride)
-            keys.push_back(&key);
+    for (size_t i = 0; i < table.size(); ++i)
+        if (taken[i])
+            keys.push_back(&table[i]);
     return keys;
 }
 

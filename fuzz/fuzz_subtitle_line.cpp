@@ -37,8 +37,7 @@ void readAndRewrite(const QString& line, double fps)
         if (format == FormatMicroDvd || format == FormatMpl2)
             check(read && again == format && againText == text);
         // A Dialogue line rewritten with its own fields stays a Dialogue line at the same times.
-        const bool keptFields = written != FormatSsaDialogue(start, end, text);
-        if (format == FormatSsa && code == FormatSsa && keptFields) {
+        if (format == FormatSsa && code == FormatSsa && written != FormatSsaDialogue(start, end, text)) {
             check(read && again == FormatSsa);
             if (start >= 0 && start < 1e6)
                 check(std::fabs(againStart - start) <= 0.005 + 1e-9);

@@ -279,7 +279,11 @@ void SubtitleEditor::setText(const QString& text)
     const bool wasFrozen = m_frozen;
     setRedrawFrozen(true);
     m_settingText = true;
-    setPlainText(text);
+    // The widget is reset with no text, then the document takes the text in one insertion:
+    // filling it through the widget would also select the whole text to set its format,
+    // laying a long line out a second time.
+    setPlainText(QString());
+    document()->setPlainText(text);
     m_settingText = false;
     m_bookmarks.fill(QTextCursor());
     m_colouredLines.clear();

@@ -9,6 +9,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -66,13 +67,13 @@ UnpackResult unpackFrom(archive* reader, const QString& folder, const UnpackLimi
     const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
     if (canonicalFolder.isEmpty() || !QFileInfo(canonicalFolder).isDir())
         return refused(QStringLiteral("the destination folder does not exist"));
-    QTemporaryDir staging(canonicalFolder + QStringLiteral("/.tavimor-unpack-XXXXXX"));
-    if (!staging.isValid())
-        return refused(QStringLiteral("the destination folder cannot be written"));
+    // Made at the first file, so that an archive refused at its first header costs no
+    // folder.
+    std::optional<QTemporaryDir> staging;
 
     // Joined by hand: QDir::filePath takes a name that starts with ":" for a path of its
     // own (a resource), which would refuse the whole archive for one odd name.
-    const auto stagedPath = [&staging](const QString& relative) { return staging.path() + u'/' + relative; };
+    const auto stagedPath = [&staging](const QString& relative) { return staging->path() + u'/' + relative; };
     QStringList relativePaths;
     QSet<QString> seen;
     qint64 total = 0;
@@ -98,11 +99,17 @@ UnpackResult unpackFrom(archive* reader, const QString& folder, const UnpackLimi
         if (type != AE_IFREG)
             return refused(QStringLiteral("the archive holds a special file: ") + relative);
 
+        if (!staging) {
+            staging.emplace(canonicalFolder + QStringLiteral("/.tavimor-unpack-XXXXXX"));
+            if (!staging->isValid())
+                return refused(QStringLiteral("the destination folder cannot be written"));
+        }
         const QString staged = stagedPath(relative);
         if (!QDir().mkpath(QFileInfo(staged).absolutePath()))
             return refused(QStringLiteral("cannot create the folder of ") + relative);
         QFile out(staged);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        // Written in the reader's pieces as they come, without a buffer of its own.
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
             return refused(QStringLiteral("cannot write ") + relative);
         for (;;) {
             const la_ssize_t got = archive_read_data(reader, buffer, sizeof buffer);

@@ -165,9 +165,12 @@ QString inSubtitlesFolder(const QString& subtitlesFolder, const QString& fileNam
     return subtitlesFolder.size() < 2 ? QString() : QDir(subtitlesFolder).filePath(fileName);
 }
 
-bool movieLongEnough(MovieIniHost& host)
+// Whether the settings sections are written for the open movie: per-movie files are on
+// and the movie is long enough.
+bool settingsKept(MovieIniHost& host)
 {
-    return host.movieDuration() / 60.0 >= double(host.ini().MinLengthToIndividualMovieIniFile);
+    return host.ini().UseIndividualMovieIniFile
+           && host.movieDuration() / 60.0 >= double(host.ini().MinLengthToIndividualMovieIniFile);
 }
 
 } // namespace
@@ -225,13 +228,17 @@ void LoadMovieChapters(QString& path, MovieIniHost& host)
 
 bool ReadMovieIni(const QString& path, MovieIniHost& host)
 {
-    TIni& ini = host.ini();
-    if (!ini.UseIndividualMovieIniFile || path.isEmpty() || !QFileInfo(path).isFile())
+    if (!host.ini().UseIndividualMovieIniFile || path.isEmpty() || !QFileInfo(path).isFile())
         return false;
     IniFile file;
     if (!file.load(path))
         return false;
+    return ReadMovieIni(file, host);
+}
 
+bool ReadMovieIni(const IniFile& file, MovieIniHost& host)
+{
+    TIni& ini = host.ini();
     QString rate = file.readString(MovieInfo, QStringLiteral("Frame Rate"), QStringLiteral("0"));
     rate.chop(3);
     rate.replace(u',', u'.');
@@ -259,17 +266,22 @@ bool ReadMovieIni(const QString& path, MovieIniHost& host)
 
 bool WriteMovieIni(const QString& path, MovieIniHost& host, QString* error)
 {
-    if (path.isEmpty())
+    if (path.isEmpty() || !(Chapters.Count > 0 || settingsKept(host)))
         return true;
-    if (Chapters.Count > 0 && !WriteChapters(path, Chapters, error))
-        return false;
-    const TIni& ini = host.ini();
-    if (!ini.UseIndividualMovieIniFile || !movieLongEnough(host))
-        return true;
-
     IniFile file;
     if (!openForChange(path, file, error))
         return false;
+    WriteMovieIni(file, host);
+    return file.save(error);
+}
+
+void WriteMovieIni(IniFile& file, MovieIniHost& host)
+{
+    if (Chapters.Count > 0)
+        WriteChapters(file, Chapters);
+    if (!settingsKept(host))
+        return;
+    const TIni& ini = host.ini();
     file.writeString(MovieInfo, QStringLiteral("File Name"), QFileInfo(SDesc.FileName).fileName());
     file.writeString(MovieInfo, QStringLiteral("File Size"), SDesc.FileSize);
     file.writeString(MovieInfo, QStringLiteral("Resolution"), SDesc.Resolution);
@@ -281,7 +293,6 @@ bool WriteMovieIni(const QString& path, MovieIniHost& host, QString* error)
         writeKey(file, k, ini);
     // "CreateHiddenINIFiles" has nothing to do here: Linux hides only names that begin with
     // a dot, and the file's name is fixed by the movie's.
-    return file.save(error);
 }
 
 void ReadChapters(const QString& path, TChapters& chapters)
@@ -289,7 +300,12 @@ void ReadChapters(const QString& path, TChapters& chapters)
     chapters.Count = 0;
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
-    const IniFile file(path);
+    ReadChapters(IniFile(path), chapters);
+}
+
+void ReadChapters(const IniFile& file, TChapters& chapters)
+{
+    chapters.Count = 0;
     for (int i = 0; i < TChapters::Capacity; ++i) {
         const QString n = QString::number(i);
         TChapter& entry = chapters.Items[i];
@@ -314,6 +330,12 @@ bool WriteChapters(const QString& path, const TChapters& chapters, QString* erro
     IniFile file;
     if (!openForChange(path, file, error))
         return false;
+    WriteChapters(file, chapters);
+    return file.save(error);
+}
+
+void WriteChapters(IniFile& file, const TChapters& chapters)
+{
     const int count = std::clamp(chapters.Count, 0, TChapters::Capacity);
     for (int i = 0; i < count; ++i) {
         const QString n = QString::number(i);
@@ -323,7 +345,6 @@ bool WriteChapters(const QString& path, const TChapters& chapters, QString* erro
     const QString n = QString::number(count);
     file.writeString(ChaptersSection, u'n' + n, QString());
     file.writeInteger(ChaptersSection, u'p' + n, 0);
-    return file.save(error);
 }
 
 bool SaveMovieIni(QString& path, MovieIniHost& host)

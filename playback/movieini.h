@@ -13,6 +13,8 @@
 
 #include <QString>
 
+class IniFile;
+
 // What the per-movie file reads and changes in the rest of the program: the ports of its
 // roles (the settings record, whose values the file overrides; the subtitle font size)
 // and the loaded movie. The main window implements it.
@@ -51,18 +53,25 @@ void LoadMovieChapters(QString& path, MovieIniHost& host);
 // file holds a usable position, which becomes the last position; otherwise, and without a
 // file, the last position stays as it was.
 bool ReadMovieIni(const QString& path, MovieIniHost& host);
+// The same for a file already read (no check of the per-movie setting or of the path).
+bool ReadMovieIni(const IniFile& file, MovieIniHost& host);
 // Writes the chapters (when there are any) and, when per-movie files are on and the movie
 // is long enough, the settings sections, keeping every other section of the file.
 // False with a message when the file cannot be written.
 bool WriteMovieIni(const QString& path, MovieIniHost& host, QString* error = nullptr);
+// Makes those changes in a file held in memory, leaving the saving to the caller.
+void WriteMovieIni(IniFile& file, MovieIniHost& host);
 
 // Reads the "Chapters" section into the table, up to the first name that is empty once
 // its control characters are blanks and its blanks trimmed (names are kept so, as they
 // are written back) or the first position that is missing or negative.
 void ReadChapters(const QString& path, TChapters& chapters = Chapters);
+void ReadChapters(const IniFile& file, TChapters& chapters);
 // Writes the table into the "Chapters" section (no file is made for an empty table).
 // False with a message when the file cannot be written.
 bool WriteChapters(const QString& path, const TChapters& chapters = Chapters, QString* error = nullptr);
+// Writes the table into a file held in memory.
+void WriteChapters(IniFile& file, const TChapters& chapters);
 
 // The state save of the per-movie file: WriteMovieIni, then WriteChapters. When that
 // fails beside the movie, path moves to the subtitles folder and both are written there,

@@ -6,10 +6,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <limits>
 #include <set>
 #include <type_traits>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -17,8 +19,39 @@ namespace {
 const QString StartSection = QStringLiteral("START_SETTINGS");
 const QString StoreChoiceKey = QStringLiteral("Keep_Settings_in_system_Registry");
 
-QString section(const SettingKey& key) { return QLatin1String(key.section); }
-QString name(const SettingKey& key) { return QLatin1String(key.key); }
+// The section and key names of the whole table as texts, made once: a load or a save of
+// the settings goes through every key.
+struct KeyNames {
+    QString section;
+    QString key;
+};
+
+const KeyNames* tableNames(const SettingKey& key)
+{
+    static const std::vector<KeyNames> names = [] {
+        std::vector<KeyNames> out;
+        for (const SettingKey& k : settingKeys())
+            out.push_back({QLatin1String(k.section), QLatin1String(k.key)});
+        return out;
+    }();
+    const auto table = settingKeys();
+    const std::less<const SettingKey*> before;
+    if (before(&key, table.data()) || !before(&key, table.data() + table.size()))
+        return nullptr;
+    return &names[size_t(&key - table.data())];
+}
+
+QString section(const SettingKey& key)
+{
+    const KeyNames* names = tableNames(key);
+    return names ? names->section : QString(QLatin1String(key.section));
+}
+
+QString name(const SettingKey& key)
+{
+    const KeyNames* names = tableNames(key);
+    return names ? names->key : QString(QLatin1String(key.key));
+}
 
 const NumberedEntries* numberedEntriesOf(const SettingKey& key)
 {
@@ -123,11 +156,15 @@ bool SettingsStore::StoreReadBool(const QString& section, const QString& key, bo
 
 double SettingsStore::StoreReadFloat(const QString& section, const QString& key, double def) const
 {
+    return readFloat(findSettingKey(section, key), section, key, def);
+}
+
+double SettingsStore::readFloat(const SettingKey* k, const QString& section, const QString& key, double def) const
+{
     // "2,5" is no number here: only "." separates decimals in the store.
     if (m_file.readString(section, key).contains(u','))
         return def;
     const double value = m_file.readFloat(section, key, def);
-    const SettingKey* k = findSettingKey(section, key);
     return !k || k->type != SettingType::Float || InSettingRange(k->range, value) ? value : def;
 }
 
@@ -165,7 +202,7 @@ QVariant SettingsStore::read(const SettingKey& key) const
     case SettingType::Flag:
         return m_file.readInteger(section(key), name(key), def.toBool() ? 1 : 0) != 0;
     case SettingType::Float:
-        return StoreReadFloat(section(key), name(key), def.toDouble());
+        return readFloat(&key, section(key), name(key), def.toDouble());
     }
     return def;
 }

@@ -80,6 +80,8 @@ public:
     bool flush(QString* error = nullptr);
 
 private:
+    // StoreReadFloat for a key whose table entry (or none) is at hand.
+    double readFloat(const SettingKey* k, const QString& section, const QString& key, double def) const;
     QStringList readNumberedList(const SettingKey& countKey, const NumberedEntries& entries) const;
     void writeNumberedList(const SettingKey& countKey, const NumberedEntries& entries, const QStringList& list);
 

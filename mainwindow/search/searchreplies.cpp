@@ -7,8 +7,10 @@
 
 namespace {
 
-// The contents of the elements of a tag for every opening tag found, in order (empty
-// ones included), at most max of them. Element n is what GetTagText gives for n.
+// The contents of the elements of a tag in order (empty ones included), at most max of
+// them. Element n is what GetTagText gives for n. Each element is looked for after the
+// closing tag of the one before, so that no character is copied twice: opening tags
+// inside an element would otherwise make every element a copy of most of the reply.
 QStringList TagElements(const QString& text, const QString& tag, int max)
 {
     const QString open = u'<' + tag + u'>';
@@ -21,7 +23,12 @@ QStringList TagElements(const QString& text, const QString& tag, int max)
             break;
         from = at + open.size();
         const qsizetype end = text.indexOf(close, from);
-        found.append(TrimControls(end < 0 ? text.mid(from) : text.mid(from, end - from)));
+        if (end < 0) {
+            found.append(TrimControls(text.mid(from)));
+            break;
+        }
+        found.append(TrimControls(text.mid(from, end - from)));
+        from = end + close.size();
     }
     return found;
 }

@@ -25,7 +25,9 @@ struct ReplyRow {
 
 // The content of the n-th (from 0) element "<tag>...</tag>" of a text, trimmed of blanks
 // and control characters; without a closing tag the rest of the text; empty when there
-// are not n + 1 opening tags. Tags match exactly; nothing is decoded or balanced.
+// are not n + 1 elements. Each element begins at the first opening tag after the closing
+// tag of the element before, and one without a closing tag is the last. Tags match
+// exactly; nothing is decoded or balanced.
 QString GetTagText(const QString& text, const QString& tag, int n);
 // The contents of the elements of a tag in order, as GetTagText gives them for n = 0, 1,
 // ... up to the first empty one, at most max of them.

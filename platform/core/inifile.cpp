@@ -2,12 +2,49 @@
 #include "platform/core/inifile.h"
 
 #include <QLocale>
+#include <QStringView>
+#include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
 QString lower(const QString& s) { return s.trimmed().toLower(); }
+
+// The trimmed, lower-case form of a name, as an index key to look up. Short plain-ASCII
+// names (all of the program's own) are folded into a buffer of the object, without an
+// allocation: every read of a setting or message looks up two names.
+class LookupName {
+public:
+    explicit LookupName(QStringView name)
+    {
+        name = name.trimmed();
+        if (name.size() > qsizetype(std::size(m_buffer))) {
+            m_text = name.toString().toLower();
+            return;
+        }
+        const char16_t* chars = name.utf16();
+        for (qsizetype i = 0; i < name.size(); ++i) {
+            const char16_t c = chars[i];
+            if (c >= 0x80) {
+                m_text = name.toString().toLower();
+                return;
+            }
+            m_buffer[i] = c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+        }
+        m_text = QString::fromRawData(reinterpret_cast<const QChar*>(m_buffer), name.size());
+    }
+    LookupName(const LookupName&) = delete; // the text may point into the buffer
+    LookupName& operator=(const LookupName&) = delete;
+
+    const QString& text() const { return m_text; }
+
+private:
+    char16_t m_buffer[64];
+    QString m_text;
+};
 
 QString unquote(const QString& v)
 {
@@ -51,25 +88,26 @@ void IniFile::setText(const QString& text)
         QStringList lines = TextFile::splitLines(text);
         if (text.endsWith(u'\n'))
             lines.removeLast();
+        // Views of each line: only the names and values kept are copied.
         for (const QString& rawLine : lines) {
-            const QString t = rawLine.trimmed();
+            const QStringView t = QStringView(rawLine).trimmed();
             if (t.startsWith(u'[')) {
-                qsizetype close = t.indexOf(u']');
+                const qsizetype close = t.indexOf(u']');
                 Section s;
-                s.name = (close < 0 ? t.mid(1) : t.mid(1, close - 1)).trimmed();
-                m_sections.append(s);
+                s.name = (close < 0 ? t.mid(1) : t.mid(1, close - 1)).trimmed().toString();
+                m_sections.append(std::move(s));
                 continue;
             }
             Line line;
             const qsizetype eq = t.indexOf(u'=');
             if (!t.isEmpty() && !t.startsWith(u';') && eq > 0) {
                 line.isEntry = true;
-                line.key = t.left(eq).trimmed();
-                line.value = t.mid(eq + 1).trimmed();
+                line.key = t.left(eq).trimmed().toString();
+                line.value = t.mid(eq + 1).trimmed().toString();
             } else {
                 line.raw = rawLine;
             }
-            m_sections.last().lines.append(line);
+            m_sections.last().lines.append(std::move(line));
         }
     }
     reindex();
@@ -118,9 +156,9 @@ void IniFile::reindex(Section& s)
     for (int i = 0; i < s.lines.size(); ++i) {
         if (!s.lines[i].isEntry)
             continue;
-        const QString k = lower(s.lines[i].key);
-        if (!s.index.contains(k))
-            s.index.insert(k, i);
+        const LookupName k(s.lines[i].key);
+        if (!s.index.contains(k.text()))
+            s.index.insert(lower(s.lines[i].key), i);
     }
 }
 
@@ -131,21 +169,21 @@ void IniFile::reindex()
     m_sectionIndex.clear();
     for (int i = 1; i < m_sections.size(); ++i) {
         reindex(m_sections[i]);
-        const QString k = lower(m_sections[i].name);
-        if (!m_sectionIndex.contains(k))
-            m_sectionIndex.insert(k, i);
+        const LookupName k(m_sections[i].name);
+        if (!m_sectionIndex.contains(k.text()))
+            m_sectionIndex.insert(lower(m_sections[i].name), i);
     }
 }
 
 const IniFile::Section* IniFile::findSection(const QString& section) const
 {
-    auto it = m_sectionIndex.constFind(lower(section));
+    auto it = m_sectionIndex.constFind(LookupName(section).text());
     return it == m_sectionIndex.constEnd() ? nullptr : &m_sections[it.value()];
 }
 
 IniFile::Section* IniFile::findSection(const QString& section)
 {
-    auto it = m_sectionIndex.constFind(lower(section));
+    auto it = m_sectionIndex.constFind(LookupName(section).text());
     return it == m_sectionIndex.constEnd() ? nullptr : &m_sections[it.value()];
 }
 
@@ -154,7 +192,7 @@ const IniFile::Line* IniFile::findLine(const QString& section, const QString& ke
     const Section* s = findSection(section);
     if (!s)
         return nullptr;
-    auto it = s->index.constFind(lower(key));
+    auto it = s->index.constFind(LookupName(key).text());
     return it == s->index.constEnd() ? nullptr : &s->lines[it.value()];
 }
 
@@ -169,7 +207,7 @@ QStringList IniFile::sections() const
 {
     QStringList out;
     for (int i = 1; i < m_sections.size(); ++i)
-        if (m_sectionIndex.value(lower(m_sections[i].name)) == i)
+        if (m_sectionIndex.value(LookupName(m_sections[i].name).text()) == i)
             out.append(m_sections[i].name);
     return out;
 }
@@ -179,7 +217,7 @@ QStringList IniFile::keys(const QString& section) const
     QStringList out;
     if (const Section* s = findSection(section))
         for (int i = 0; i < s->lines.size(); ++i)
-            if (s->lines[i].isEntry && s->index.value(lower(s->lines[i].key)) == i)
+            if (s->lines[i].isEntry && s->index.value(LookupName(s->lines[i].key).text()) == i)
                 out.append(s->lines[i].key);
     return out;
 }
@@ -242,9 +280,13 @@ double IniFile::readFloat(const QString& section, const QString& key, double def
 
 QString IniFile::cleanValue(const QString& value)
 {
+    const auto control = [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; };
     QString out = value;
+    // Most values hold none: they are shared, not copied.
+    if (std::none_of(value.cbegin(), value.cend(), control))
+        return out;
     for (QChar& c : out)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+        if (control(c))
             c = u' ';
     return out;
 }
@@ -261,7 +303,7 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
         m_sectionIndex.insert(lower(ns.name), int(m_sections.size() - 1));
         s = &m_sections.last();
     }
-    auto it = s->index.constFind(lower(cleanKey));
+    auto it = s->index.constFind(LookupName(cleanKey).text());
     if (it != s->index.constEnd()) {
         s->lines[it.value()].value = clean;
         return;
@@ -315,7 +357,7 @@ void IniFile::deleteKey(const QString& section, const QString& key)
     Section* s = findSection(section);
     if (!s)
         return;
-    auto it = s->index.constFind(lower(key));
+    auto it = s->index.constFind(LookupName(key).text());
     if (it == s->index.constEnd())
         return;
     s->lines.removeAt(it.value());

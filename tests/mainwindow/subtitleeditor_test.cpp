@@ -194,6 +194,24 @@ TEST(SubtitleEditor, TopLineScrollsByLines)
     EXPECT_FALSE(editor.modified());
 }
 
+// A new text is shown from its first line, with the caret there, wherever the old one was.
+TEST(SubtitleEditor, ANewTextIsShownFromTheTop)
+{
+    SubtitleEditor editor;
+    QStringList lines;
+    for (int i = 1; i <= 200; ++i)
+        lines << QString::number(i);
+    editor.setLines(lines);
+    editor.resize(300, 200);
+    editor.show();
+    editor.setTopLine(120);
+    SetEditorCaret(editor, 150, 1);
+    editor.setText(lines.join(u'\n') + QStringLiteral("\nmore"));
+    EXPECT_EQ(editor.topLine(), 1);
+    EXPECT_EQ(editor.caret(), (EditorPos{1, 1}));
+    EXPECT_EQ(editor.lineCount(), 201);
+}
+
 TEST(SubtitleEditor, SettingTheWholeTextIsOneQuietStep)
 {
     for (const bool frozen : {false, true}) {

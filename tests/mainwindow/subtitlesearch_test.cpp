@@ -49,6 +49,8 @@ TEST(GetTagText, ReadsTheNthElement)
         {"<id> 12 ", "id", 0, "12"},            // no closing tag: the rest, trimmed
         {"<ID>1</ID>", "id", 0, ""},            // case-sensitive
         {"<a><a>in</a></a>", "a", 0, "<a>in"},  // not balanced: up to the first close
+        {"<a><a>in</a></a><a>2</a>", "a", 1, "2"}, // the next element after that close
+        {"<a>1<a>2", "a", 1, ""},               // an unclosed element is the last
         {"<a>x &amp; y</a>", "a", 0, "x &amp; y"}, // nothing decoded
         {"<results.count>3</results.count><results>r</results>", "results", 0, "r"},
     };
@@ -145,6 +147,20 @@ TEST(ReplyParsers, RowsAsTheServicesSendThem)
     EXPECT_EQ(ParseSubtitlesBrekko(brekkoSubs),
               QList<ReplyRow>({{{"9", "pl", "640x480", "23.976", "srt", "2", "07-12-27", "a", "42", "12kB,  DVDRip,  usr: kim"},
                                 {"http://b/get/9.zip"}}}));
+}
+
+// Opening tags without their closing ones, as a broken or hostile server may send them,
+// make no more text than the reply holds: each character lands in at most one element.
+TEST(ReplyParsers, OpeningTagsWithoutClosingOnesCopyTheReplyOnce)
+{
+    const QString opens = QStringLiteral("<item>").repeated(100000);
+    for (const QString& reply : {opens, opens + QStringLiteral("</item>")}) {
+        const QStringList items = TagTexts(reply, QStringLiteral("item"));
+        ASSERT_EQ(items.size(), 1);
+        EXPECT_EQ(items.at(0).size(), reply.size() - 6 - (reply.endsWith(QStringLiteral("</item>")) ? 7 : 0));
+        EXPECT_EQ(ParseTitlesBrekko(reply).size(), 1);
+        EXPECT_LE(ParseSubtitlesBrekko(reply).size(), 1);
+    }
 }
 
 TEST(ReplyParsers, NeverMoreThanAThousandRows)

@@ -40,6 +40,31 @@ TEST(IniFile, ReadsLikeProfileFiles)
     EXPECT_EQ(ini.sections(), (QStringList{"Settings", "Other"}));
 }
 
+// Names match ignoring case and surrounding blanks whatever their length and letters:
+// short ASCII names are looked up by a quicker way than the others.
+TEST(IniFile, NamesMatchIgnoringCaseOfAnyLengthAndLetters)
+{
+    const QString longName = QString(70, u'K') + u'x';
+    const struct {
+        QString written;
+        QString asked;
+    } cases[] = {
+        {"Name", " nAME\t"},
+        {longName, longName.toLower()},
+        {QString::fromUtf8("Łódź"), QString::fromUtf8("łÓDŹ")},
+        {QString(64, u'a'), QString(64, u'A')},
+    };
+    for (const auto& c : cases) {
+        IniFile ini;
+        ini.writeString(c.written, c.written, QStringLiteral("v"));
+        EXPECT_EQ(ini.readString(c.asked, c.asked, "d"), "v") << c.written.toStdString();
+        ini.writeString(c.asked, c.asked, QStringLiteral("w"));
+        EXPECT_EQ(ini.sections(), QStringList{c.written});
+        EXPECT_EQ(ini.keys(c.asked), QStringList{c.written});
+        EXPECT_EQ(ini.readString(c.written, c.written), "w");
+    }
+}
+
 TEST(IniFile, TypedReadsFallBackToDefaults)
 {
     const IniFile ini = parsed("[S]\nI=42\nNeg=-7\nHex=0x1F\nBad=abc\nHuge=99999999999\n"

@@ -2,6 +2,7 @@
 // the movie's folder cannot be written.
 #include "playback/movieini.h"
 #include "engine/moviedesc.h"
+#include "platform/core/inifile.h"
 #include "support/fakemovieinihost.h"
 #include "support/tempdir.h"
 
@@ -358,6 +359,33 @@ TEST_F(MovieIni, ChaptersSurviveReadingAndWritingAgain)
     }
     EXPECT_EQ(Chapters.Items[0].Name, "Intro part");
     EXPECT_EQ(Chapters.Items[1].Name, "Two");
+}
+
+// The file on disk holds what writing into a file in memory gives, chapters and
+// settings together, and reading either gives the same values.
+TEST_F(MovieIni, TheFileHoldsWhatWritingInMemoryGives)
+{
+    host.settings.UseIndividualMovieIniFile = true;
+    host.settings.Zoom = 12;
+    addChapter("Intro", 5);
+    write("films/film.avi.ini", "[Other]\nKept=1\n");
+    IniFile memory;
+    ASSERT_TRUE(memory.load(path("films/film.avi.ini")));
+    WriteMovieIni(memory, host);
+    ASSERT_TRUE(WriteMovieIni(path("films/film.avi.ini"), host));
+    EXPECT_EQ(text("films/film.avi.ini").replace("\r\n", "\n"), memory.toText() + u'\n');
+
+    FakeMovieIniHost fromFile;
+    fromFile.settings.UseIndividualMovieIniFile = true;
+    ASSERT_TRUE(ReadMovieIni(path("films/film.avi.ini"), fromFile));
+    FakeMovieIniHost fromMemory;
+    ASSERT_TRUE(ReadMovieIni(memory, fromMemory));
+    EXPECT_EQ(fromFile.settings.Zoom, 12);
+    EXPECT_EQ(fromMemory.settings.Zoom, 12);
+    TChapters chapters;
+    ReadChapters(memory, chapters);
+    ASSERT_EQ(chapters.Count, 1);
+    EXPECT_EQ(chapters.Items[0].Name, "Intro");
 }
 
 } // namespace
