@@ -4,8 +4,8 @@
 //   build/convert_subrip IN OUT [FPS]
 //
 // reads the subtitle file IN, splits it into lines, exports them as SubRip at FPS (23.976
-// when not given) and writes the text to OUT as a new text (UTF-8, CRLF). Each piece of the
-// document is let go as soon as the next one is made.
+// when not given) and writes the text to OUT as a new text (UTF-8, CRLF), each subtitle
+// encoded into the file as it is made. The file's text is let go once it is in lines.
 #include "engine/memoryeditor.h"
 #include "engine/subrip.h"
 #include "platform/core/textfile.h"
@@ -33,10 +33,9 @@ int main(int argc, char** argv)
         }
         editor.setLines(TextFile::splitLines(text));
     }
-    const QString subRip = ExportSrtText(editor, fps, nullptr);
-    editor.setLines({});
     QString error;
-    if (!TextFile::write(out, subRip, TextFormat::newText(), &error)) {
+    const auto subRip = [&](const TextFile::PieceSink& put) { ExportSrtPieces(editor, fps, nullptr, put); };
+    if (!TextFile::writePieces(out, TextFormat::newText(), subRip, &error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }

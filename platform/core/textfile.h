@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <functional>
 
 struct TextFormat {
     enum class Encoding { Utf8, Utf16LE, Utf16BE, Legacy };
@@ -68,6 +70,22 @@ bool syncFolderOf(const QString& path);
 // (UTF-8 when the legacy code page could not hold the text).
 bool write(const QString& path, const QString& text, const TextFormat& format,
            QString* error = nullptr, TextFormat* used = nullptr);
+
+// A text handed over in pieces: the function calls put with each piece in order, its
+// lines separated by "\n" as in write's text. A piece holds whole characters (never half
+// a surrogate pair).
+using PieceSink = std::function<void(QStringView piece)>;
+using TextPieces = std::function<void(const PieceSink& put)>;
+
+// Writes a text given in pieces as write does, each piece encoded straight into the file:
+// the whole text is never held. When the legacy code page cannot hold a piece, the file is
+// written again as UTF-8: pieces is then called a second time and gives the same pieces.
+bool writePieces(const QString& path, const TextFormat& format, const TextPieces& pieces,
+                 QString* error = nullptr, TextFormat* used = nullptr);
+
+// Writes lines (joined by "\n" as joinLines joins them) as write writes their text.
+bool writeLines(const QString& path, const QStringList& lines, const TextFormat& format,
+                QString* error = nullptr, TextFormat* used = nullptr);
 
 // Writes bytes atomically (temporary file, then rename).
 bool writeBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
