@@ -494,6 +494,41 @@ QString decode(const QByteArray& bytes, TextFormat& format, const QByteArray& le
     return text;
 }
 
+QStringList decodeLines(const QByteArray& bytes, TextFormat& format)
+{
+    // UTF-8, marked or not, goes straight into lines: the whole text is never held. Any
+    // other file, or UTF-8 the one-pass decoder gives up on, is decoded whole and split.
+    const bool bom = bytes.startsWith("\xEF\xBB\xBF");
+    if (!bom && (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")))
+        return splitLines(decode(bytes, format));
+    const uchar* const begin = reinterpret_cast<const uchar*>(bytes.constData()) + (bom ? 3 : 0);
+    const uchar* const end = reinterpret_cast<const uchar*>(bytes.constData()) + bytes.size();
+    QStringList lines;
+    QString line;
+    const uchar* p = begin;
+    while (p < end) {
+        const uchar* lineEnd = p;
+        while (lineEnd < end && *lineEnd != '\n' && *lineEnd != '\r')
+            ++lineEnd;
+        if (!decodeUtf8Text(p, lineEnd, line))
+            return splitLines(decode(bytes, format));
+        lines.append(line);
+        p = lineEnd;
+        if (p < end)
+            p += (*p == '\r' && p + 1 < end && p[1] == '\n') ? 2 : 1;
+    }
+    const bool finalBreak = begin < end && (end[-1] == '\n' || end[-1] == '\r');
+    if (begin == end)
+        lines.append(QString()); // an empty text is one empty line
+    format = TextFormat{};
+    format.legacyCodec = g_legacyCodec;
+    format.encoding = TextFormat::Encoding::Utf8;
+    format.bom = bom;
+    format.crlf = firstBreakIsCrlf(begin, end);
+    format.finalLineBreak = finalBreak;
+    return lines;
+}
+
 QByteArray encode(const QString& text, const TextFormat& format, bool* lossless, TextFormat* used)
 {
     TextFormat actual = format;
@@ -617,6 +652,23 @@ bool read(const QString& path, QString& text, TextFormat& format, QString* error
         return false;
     }
     text = decode(bytes, format);
+    return true;
+}
+
+bool readLines(const QString& path, QStringList& lines, TextFormat& format, QString* error, qint64 maxBytes,
+               ReadProblem* problem)
+{
+    QByteArray bytes;
+    ReadProblem found = ReadProblem::None;
+    const bool ok = readBytes(path, bytes, maxBytes, &found);
+    if (problem)
+        *problem = found;
+    if (!ok) {
+        if (error)
+            *error = problemText(found);
+        return false;
+    }
+    lines = decodeLines(bytes, format);
     return true;
 }
 

@@ -36,6 +36,10 @@ void setDefaultLegacyCodec(const QByteArray& codec);
 QString decode(const QByteArray& bytes, TextFormat& format);
 QString decode(const QByteArray& bytes, TextFormat& format, const QByteArray& legacyCodec);
 
+// The lines of file contents, as splitLines(decode(bytes, format)) gives them, decoded
+// straight into lines where it can (UTF-8) without the whole text between.
+QStringList decodeLines(const QByteArray& bytes, TextFormat& format);
+
 // Encodes a text (lines separated by "\n") as format says. When the format's code page
 // cannot hold every character, *lossless is cleared and the bytes are UTF-8 instead.
 QByteArray encode(const QString& text, const TextFormat& format, bool* lossless = nullptr,
@@ -61,6 +65,10 @@ bool readBytes(const QString& path, QByteArray& bytes, qint64 maxBytes = MaxText
 // it cannot be read.
 bool read(const QString& path, QString& text, TextFormat& format, QString* error = nullptr,
           qint64 maxBytes = MaxTextFileBytes, ReadProblem* problem = nullptr);
+
+// Reads a whole file into lines, as read and splitLines would, through decodeLines.
+bool readLines(const QString& path, QStringList& lines, TextFormat& format, QString* error = nullptr,
+               qint64 maxBytes = MaxTextFileBytes, ReadProblem* problem = nullptr);
 
 // Syncs the folder holding path, so a rename into it survives a power loss.
 bool syncFolderOf(const QString& path);

@@ -41,6 +41,9 @@ TEST_P(TextFileDetect, DecodesAndWritesBackByteForByte)
     EXPECT_EQ(fmt.crlf, c.crlf);
     EXPECT_EQ(fmt.finalLineBreak, c.finalBreak);
     EXPECT_EQ(TextFile::encode(text, fmt), c.bytes);
+    TextFormat linesFmt;
+    EXPECT_EQ(TextFile::decodeLines(c.bytes, linesFmt), TextFile::splitLines(text));
+    EXPECT_EQ(linesFmt, fmt);
 }
 
 const QString kPolish = QString::fromUtf8("Zażółć gęślą jaźń");
@@ -64,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         DetectCase{"Cp1250Polish", Cp1250::encode(kPolish) + "\r\n1\r\n", kPolish + "\n1", Enc::Legacy, false,
                    true, true},
         DetectCase{"EmptyLines", QByteArray("\n\n"), "\n", Enc::Utf8, false, false, true},
-        DetectCase{"Empty", QByteArray(), "", Enc::Utf8, false, true, false}),
+        DetectCase{"Empty", QByteArray(), "", Enc::Utf8, false, true, false},
+        DetectCase{"Utf8BomOnly", QByteArray("\xEF\xBB\xBF"), "", Enc::Utf8, true, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextFile, Cp1250UndefinedBytesSurviveARoundTrip)
@@ -281,8 +285,11 @@ TEST(TextFile, EveryShortByteSequenceDecodesAsTheGeneralConvertersDecideIt)
         const QString expected = generalDecode(bytes, expectedEncoding);
         TextFormat fmt;
         const QString text = TextFile::decode(bytes, fmt);
+        TextFormat linesFmt;
+        const QStringList lines = TextFile::decodeLines(bytes, linesFmt);
         ++checked;
-        if (text != expected || fmt.encoding != expectedEncoding || !fmt.crlf || !fmt.finalLineBreak) {
+        if (text != expected || fmt.encoding != expectedEncoding || !fmt.crlf || !fmt.finalLineBreak ||
+            lines != TextFile::splitLines(expected) || !(linesFmt == fmt)) {
             ADD_FAILURE() << "bytes " << sequence.toHex(' ').constData();
             return false;
         }
