@@ -554,7 +554,7 @@ namespace {
 // Opens a file for reading without ever waiting: a pipe with no writer or a device
 // would otherwise block the open or the read. Only a regular file of at most maxBytes
 // is accepted; fd is -1 unless the result is None.
-ReadProblem openBounded(const QString& path, qint64 maxBytes, int& fd)
+ReadProblem openBounded(const QString& path, qint64 maxBytes, int& fd, qint64* size = nullptr)
 {
     fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
@@ -575,6 +575,8 @@ ReadProblem openBounded(const QString& path, qint64 maxBytes, int& fd)
     if (problem != ReadProblem::None) {
         ::close(fd);
         fd = -1;
+    } else if (size) {
+        *size = st.st_size;
     }
     return problem;
 }
@@ -606,10 +608,13 @@ ReadProblem check(const QString& path, qint64 maxBytes)
 bool readBytes(const QString& path, QByteArray& bytes, qint64 maxBytes, ReadProblem* problem)
 {
     int fd = -1;
-    ReadProblem found = openBounded(path, maxBytes, fd);
+    qint64 size = 0;
+    ReadProblem found = openBounded(path, maxBytes, fd, &size);
     if (found == ReadProblem::None) {
         // The file may grow while it is read: at most one byte past the limit is taken.
+        // Room for the size it has now, so that the bytes are not copied while they come.
         QByteArray data;
+        data.reserve(size + 1);
         qint64 total = 0;
         char chunk[65536];
         for (;;) {
