@@ -4,8 +4,8 @@
 //   build/convert_subrip IN OUT [FPS]
 //
 // reads the subtitle file IN, splits it into lines, exports them as SubRip at FPS (23.976
-// when not given) and writes the text to OUT as a new text (UTF-8, CRLF). Each piece of the
-// document is let go as soon as the next one is made.
+// when not given) and writes the text to OUT as a new text (UTF-8, CRLF), each subtitle
+// encoded into the file as it is made. The file is decoded straight into lines.
 #include "engine/memoryeditor.h"
 #include "engine/subrip.h"
 #include "platform/core/textfile.h"
@@ -24,19 +24,18 @@ int main(int argc, char** argv)
     const double fps = argc > 3 ? QString::fromLocal8Bit(argv[3]).toDouble() : 23.976;
     MemoryEditor editor;
     {
-        QString text;
+        QStringList lines;
         TextFormat format;
         QString error;
-        if (!TextFile::read(in, text, format, &error)) {
+        if (!TextFile::readLines(in, lines, format, &error, TextFile::MaxSubtitleFileBytes)) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
             return 1;
         }
-        editor.setLines(TextFile::splitLines(text));
+        editor.setLines(lines);
     }
-    const QString subRip = ExportSrtText(editor, fps, nullptr);
-    editor.setLines({});
     QString error;
-    if (!TextFile::write(out, subRip, TextFormat::newText(), &error)) {
+    const auto subRip = [&](const TextFile::PieceSink& put) { ExportSrtPieces(editor, fps, nullptr, put); };
+    if (!TextFile::writePieces(out, TextFormat::newText(), subRip, &error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }

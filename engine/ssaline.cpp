@@ -214,6 +214,27 @@ void appendTwoDigits(QString& out, qint64 value)
     AppendNumber(out, value);
 }
 
+// Appends an SSA time «h:mm:ss.cc», rounded to hundredths.
+void appendSsaTime(QString& text, double seconds)
+{
+    if (std::isnan(seconds))
+        seconds = 0;
+    qint64 rest = std::llround(qMin(std::abs(seconds), 1e13) * 100);
+    const qint64 hundredths = rest % 100;
+    rest /= 100;
+    const qint64 secs = rest % 60;
+    rest /= 60;
+    if (seconds < 0 && hundredths + secs + rest > 0)
+        text += u'-';
+    AppendNumber(text, rest / 60);
+    text += u':';
+    appendTwoDigits(text, rest % 60);
+    text += u':';
+    appendTwoDigits(text, secs);
+    text += u'.';
+    appendTwoDigits(text, hundredths);
+}
+
 struct DialogueText {
     QString text;
     bool italic = false;
@@ -223,16 +244,24 @@ struct DialogueText {
 // taken off the start and end of each row first.
 QString rowsText(const QString& text, bool readerMarks)
 {
-    QStringList rows = text.split(u'|');
-    if (readerMarks) {
-        for (QString& row : rows) {
+    QString out;
+    out.reserve(text.size() + 8);
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype bar = text.indexOf(u'|', from);
+        QStringView row = QStringView(text).mid(from, (bar < 0 ? text.size() : bar) - from);
+        if (readerMarks) {
             if (row.startsWith(u'/'))
-                row.remove(0, 1);
+                row = row.sliced(1);
             if (row.endsWith(u'/'))
                 row.chop(1);
         }
+        out += row;
+        if (bar < 0)
+            return out;
+        out += QLatin1StringView("\\N");
+        from = bar + 1;
     }
-    return rows.join(QStringLiteral("\\N"));
 }
 
 // The text as a Dialogue line holds it, and whether it asks for the italic style.
@@ -254,29 +283,30 @@ DialogueText dialogueText(const QString& subtitle)
                 text.chop(1);
         }
     }
-    bool rowCode, wholeCode;
-    text = ReplaceAllReport(text, QStringLiteral("{Y:i}"), QString(), wholeCode);
-    text = ReplaceAllReport(text, QStringLiteral("{y:i}"), QString(), rowCode);
-    result.italic = result.italic || rowCode || wholeCode;
+    // Every code begins with "{": a text without one has nothing to take off.
+    if (text.contains(u'{')) {
+        bool rowCode, wholeCode;
+        text = ReplaceAllReport(text, QStringLiteral("{Y:i}"), QString(), wholeCode);
+        text = ReplaceAllReport(text, QStringLiteral("{y:i}"), QString(), rowCode);
+        result.italic = result.italic || rowCode || wholeCode;
+    }
     // A "/" that begins or ends a row marks it italic; any other "/" is text.
     text = rowsText(text, engineOptions.LetItalic);
     return result;
 }
 
-// A Dialogue line with the fields of the program's own header.
-QString ownDialogue(double start, double end, bool italic, const QString& text)
+// A Dialogue line with the fields of the program's own header, built in one buffer.
+QString ownDialogue(double start, double end, bool italic, QStringView text)
 {
-    // Built in one buffer: a chain of "+" would copy a long text once per piece.
-    QString line;
-    line.reserve(64 + text.size());
-    line += u"Dialogue: Marked=0,";
-    line += SsaTimeText(start);
-    line += u',';
-    line += SsaTimeText(end);
-    line += italic ? u",ITALIC" : u",NORMAL";
-    line += u",00,0000,0000,0000,,";
-    line += text;
-    return line;
+    QString out;
+    out.reserve(80 + text.size());
+    out += QLatin1StringView("Dialogue: Marked=0,");
+    appendSsaTime(out, start);
+    out += u',';
+    appendSsaTime(out, end);
+    out += italic ? QLatin1StringView(",ITALIC,00,0000,0000,0000,,") : QLatin1StringView(",NORMAL,00,0000,0000,0000,,");
+    out += text;
+    return out;
 }
 
 // The text of a Dialogue line with the style and text fields read, as the reader gives it.
@@ -344,24 +374,9 @@ bool ParseSsaTime(const QString& text, double& seconds)
 
 QString SsaTimeText(double seconds)
 {
-    if (std::isnan(seconds))
-        seconds = 0;
-    qint64 rest = std::llround(qMin(std::abs(seconds), 1e13) * 100);
-    const qint64 hundredths = rest % 100;
-    rest /= 100;
-    const qint64 secs = rest % 60;
-    rest /= 60;
     QString text;
     text.reserve(24); // room for the longest time: one allocation
-    if (seconds < 0 && hundredths + secs + rest > 0)
-        text += u'-';
-    AppendNumber(text, rest / 60);
-    text += u':';
-    appendTwoDigits(text, rest % 60);
-    text += u':';
-    appendTwoDigits(text, secs);
-    text += u'.';
-    appendTwoDigits(text, hundredths);
+    appendSsaTime(text, seconds);
     return text;
 }
 
@@ -412,7 +427,7 @@ QString SsaDialogueWithOwnFields(const QString& line, double start, double end)
     QStringView style, text;
     if (!readDialogue(line, lineStart, lineEnd, style, text))
         return QString();
-    return ownDialogue(start, end, SsaStyleIsItalic(style.toString()), text.toString());
+    return ownDialogue(start, end, SsaStyleIsItalic(style.toString()), text);
 }
 
 QString FormatSsaDialogue(double start, double end, const QString& text, const QString& original)

@@ -308,28 +308,26 @@ QString WrapRowInItalic(const QString& row, QChar marker)
     return removed ? QStringLiteral("<i>") + result + QStringLiteral("</i>") : result;
 }
 
-QString ExportSrtText(const EditorInterface& editor, double fps, ProgressSink* statusBar)
+void ExportSrtPieces(const EditorInterface& editor, double fps, ProgressSink* statusBar,
+                     const std::function<void(QStringView piece)>& put)
 {
     const struct {
         bool on;
         QChar marker;
     } markers[] = {{engineOptions.LetItalic, u'/'}, {engineOptions.LetItalicAster, u'*'},
                    {engineOptions.LetItalicHash, u'#'}};
-    // Room for every line's text and its number, times and breaks, so that the buffer is
-    // not copied while it grows (a tag or two more only rarely needs a second block).
-    qsizetype room = 0;
-    for (int i = 0, count = editor.lineCount(); i < count; ++i)
-        room += editor.line(i).size() + 48;
-    QString out;
-    out.reserve(room);
+    QString block; // one buffer for every block: its room stays from one to the next
     int number = 0;
     ForEachSubtitleToExport(editor, fps, statusBar, [&](double start, double end, const QString& text) {
-        AppendNumber(out, ++number);
-        out += u'\n';
-        appendSrtTime(out, start);
-        out += QLatin1StringView(" --> ");
-        appendSrtTime(out, end);
-        out += u'\n';
+        block.truncate(0);
+        if (number > 0)
+            block += u'\n'; // the empty line that ends the block before
+        AppendNumber(block, ++number);
+        block += u'\n';
+        appendSrtTime(block, start);
+        block += QLatin1StringView(" --> ");
+        appendSrtTime(block, end);
+        block += u'\n';
         std::array<QString, 4> rows = fourRows(text);
         // The rows are trimmed already: only one with the marker at an end changes.
         for (const auto& m : markers)
@@ -340,13 +338,24 @@ QString ExportSrtText(const EditorInterface& editor, double fps, ProgressSink* s
         codesToTags(rows);
         for (const QString& row : rows) {
             if (!row.isEmpty()) {
-                out += row;
-                out += u'\n';
+                block += row;
+                block += u'\n';
             }
         }
-        out += u'\n'; // the empty line that ends the block
+        put(block);
     });
-    out.chop(1); // lines are separated, the last one not ended
+}
+
+QString ExportSrtText(const EditorInterface& editor, double fps, ProgressSink* statusBar)
+{
+    // Room for every line's text and its number, times and breaks, so that the buffer is
+    // not copied while it grows (a tag or two more only rarely needs a second block).
+    qsizetype room = 0;
+    for (int i = 0, count = editor.lineCount(); i < count; ++i)
+        room += editor.line(i).size() + 48;
+    QString out;
+    out.reserve(room);
+    ExportSrtPieces(editor, fps, statusBar, [&](QStringView piece) { out += piece; });
     return out;
 }
 

@@ -8,6 +8,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <functional>
 
 // Reads a SubRip time: two-digit hours, ":", minutes, ":", seconds, one of ",", ":" or "."
 // and a fraction of decimal digits read by their count (",5" is half a second). A "-"
@@ -42,6 +44,11 @@ QString WrapRowInItalic(const QString& row, QChar marker);
 // The SubRip text of every subtitle of the editor, built in one buffer: its lines separated
 // by "\n", the last one not ended (as TextFile::joinLines joins them).
 QString ExportSrtText(const EditorInterface& editor, double fps, ProgressSink* statusBar);
+
+// The same text handed to put one subtitle block at a time (a block's piece begins with
+// the empty line that ends the block before), to be written as it is made.
+void ExportSrtPieces(const EditorInterface& editor, double fps, ProgressSink* statusBar,
+                     const std::function<void(QStringView piece)>& put);
 
 // Appends the lines of that text to the list.
 void ExportSrt(const EditorInterface& editor, QStringList& list, double fps, ProgressSink* statusBar);

@@ -88,6 +88,11 @@ void SetDisplayTimes(EditorInterface& editor, double fps, double duration, bool 
                      bool lockBeforeNext, bool clear, int first, int last, ProgressSink* statusBar,
                      quint32 colour)
 {
+    // The walk writes the lines back only at its end, so the next subtitle found for one
+    // line is that of every line from there up to it: each is read once, not twice.
+    int searchedFrom = -1;
+    int nextIndex = -1;
+    double nextStart = 0;
     RewriteSubtitleLines(editor, fps, fps, first, last, statusBar, colour, UnknownLines::Skip,
                          [&](int index, SubtitleValues& s) {
         if (clear) {
@@ -98,11 +103,18 @@ void SetDisplayTimes(EditorInterface& editor, double fps, double duration, bool 
             s.end = s.start + (byLength ? DurationFromTextLength(s.text, duration) : duration);
         if (!lockBeforeNext || s.end == 0)
             return;
-        int next = index + 1;
-        double nextStart, nextEnd;
-        QString nextText;
-        if (FindNextSubtitle(editor, fps, next, nextStart, nextEnd, nextText, 9999999) != 1)
-            return;
+        const int from = index + 1;
+        if (searchedFrom < 0 || from < searchedFrom || from > nextIndex) {
+            int next = from;
+            double nextEnd;
+            QString nextText;
+            if (FindNextSubtitle(editor, fps, next, nextStart, nextEnd, nextText, 9999999) != 1) {
+                searchedFrom = -1;
+                return;
+            }
+            searchedFrom = from;
+            nextIndex = next - 1; // the search leaves the index behind the subtitle found
+        }
         s.end = LockEndBeforeNext(s.code, fps, s.start, s.end, nextStart);
     });
 }

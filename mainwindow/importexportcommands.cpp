@@ -190,7 +190,7 @@ bool TFormTavimor::ExportSubtitleFile(int format)
     // The check may delete unrecognised lines; those deletions stay in the editor.
     if (!ValidateOperationRange(0, end, false))
         return false;
-    QString text;
+    bool written = false;
     {
         BulkOperationScope scope(BulkFrame());
         if (format == FormatSami) {
@@ -206,13 +206,16 @@ bool TFormTavimor::ExportSubtitleFile(int format)
             QStringList list;
             ExportSami(*SynEdit, list, Movie.Fps, this, sami.title, sami.section, sami.language, sami.languageCountry,
                        sami.hideTimeAsEmptyLine, notes);
-            text = TextFile::joinLines(list);
+            written = Document.WriteCopy(path, list);
         } else {
-            text = ExportSrtText(*SynEdit, Movie.Fps, this);
+            // Each subtitle goes to the file as it is made: the whole text is never held.
+            written = Document.WriteCopy(path, [&](const TextFile::PieceSink& put) {
+                ExportSrtPieces(*SynEdit, Movie.Fps, this, put);
+            });
         }
         scope.Cancel(); // the editor did not change
     }
-    if (!Document.WriteCopy(path, text)) {
+    if (!written) {
         AppInfo->MessageBox(LangStr[LangId::FileSubstituteError], LangStr[LangId::CaptionError], MsgBox::IconError);
         return false;
     }

@@ -90,7 +90,7 @@ bool SubtitleDocument::WriteAs(const QString& path, const QStringList& lines)
 bool SubtitleDocument::writeInStoredFormat(const QString& path, const QStringList& lines)
 {
     TextFormat used;
-    if (!TextFile::write(path, TextFile::joinLines(lines), FileTextFormat, nullptr, &used))
+    if (!TextFile::writeLines(path, lines, FileTextFormat, nullptr, &used))
         return false;
     FileTextFormat = used;
     return true;
@@ -98,10 +98,15 @@ bool SubtitleDocument::writeInStoredFormat(const QString& path, const QStringLis
 
 bool SubtitleDocument::WriteCopy(const QString& path, const QStringList& lines) const
 {
-    return WriteCopy(path, TextFile::joinLines(lines));
+    return TextFile::writeLines(path, lines, FileTextFormat);
 }
 
 bool SubtitleDocument::WriteCopy(const QString& path, const QString& text) const
 {
     return TextFile::write(path, text, FileTextFormat);
+}
+
+bool SubtitleDocument::WriteCopy(const QString& path, const TextFile::TextPieces& pieces) const
+{
+    return TextFile::writePieces(path, FileTextFormat, pieces);
 }

@@ -85,6 +85,8 @@ public:
     bool WriteCopy(const QString& path, const QStringList& lines) const;
     // The same for a whole text, its lines separated by "\n".
     bool WriteCopy(const QString& path, const QString& text) const;
+    // The same for a text handed over in pieces, each written as it comes.
+    bool WriteCopy(const QString& path, const TextFile::TextPieces& pieces) const;
 
 private:
     // Writes the lines to `path` in the stored format; on success the document keeps the

@@ -13,8 +13,10 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -211,17 +213,19 @@ void takeFinalBreak(QString& text, TextFormat& format)
         text.chop(1);
 }
 
-// Bytes of a text written with the format's line breaks: the caller's encoder gets each
-// character and the break; returns false to fall back to the general converters.
+// Appends the bytes of a piece of text written with the format's line breaks (the final
+// one excepted) to out: the caller's encoder gets each character that is not ASCII;
+// returns false to fall back to the general converters, out then as it was.
 template <class PutChar>
-bool encodeLines(const QString& text, const TextFormat& format, QByteArray& out, qsizetype prefix,
-                 qsizetype bytesPerUnit, PutChar putChar)
+bool encodeLines(QStringView text, const TextFormat& format, QByteArray& out, qsizetype bytesPerUnit,
+                 PutChar putChar)
 {
     const qsizetype n = text.size();
-    out = QByteArray(prefix + bytesPerUnit * n + 2, Qt::Uninitialized);
+    const qsizetype before = out.size();
+    out.resize(before + bytesPerUnit * n + 2); // the final break finds room too
     uchar* const begin = reinterpret_cast<uchar*>(out.data());
-    uchar* d = begin + prefix;
-    const char16_t* p = reinterpret_cast<const char16_t*>(text.constData());
+    uchar* d = begin + before;
+    const char16_t* p = text.utf16();
     const char16_t* const end = p + n;
     while (p < end) {
 #if defined(__SSE2__)
@@ -253,14 +257,11 @@ bool encodeLines(const QString& text, const TextFormat& format, QByteArray& out,
             char16_t low = 0;
             if (QChar::isHighSurrogate(u) && p < end && QChar::isLowSurrogate(*p))
                 low = *p++;
-            if (!putChar(u, low, d))
+            if (!putChar(u, low, d)) {
+                out.truncate(before);
                 return false;
+            }
         }
-    }
-    if (format.finalLineBreak) {
-        if (format.crlf)
-            *d++ = '\r';
-        *d++ = '\n';
     }
     out.truncate(d - begin);
     return true;
@@ -297,43 +298,131 @@ bool putCp1250(char16_t u, char16_t low, uchar*& d)
     return true;
 }
 
-// The general encoder: every encoding and code page, and the fall-backs of the one-pass
-// encoders above.
-QByteArray encodeGeneral(const QString& text, const TextFormat& format, bool& ok, TextFormat& actual)
-{
-    QString body = text;
-    if (format.finalLineBreak)
-        body.append(u'\n');
-    if (format.crlf)
-        body.replace(u'\n', QStringLiteral("\r\n"));
+// The bytes of a text handed over in pieces, each appended as it comes: the usual formats
+// in one pass, every other encoding and code page (and the pieces the one-pass encoders
+// give up on) through the general converters. A piece holds whole characters; the text's
+// final line break is added at the end. Handing a text over whole or in pieces gives the
+// same bytes.
+class PieceEncoder {
+public:
+    explicit PieceEncoder(const TextFormat& format) : m_format(format)
+    {
+        if (format.encoding == TextFormat::Encoding::Utf16LE || format.encoding == TextFormat::Encoding::Utf16BE)
+            m_utf16.emplace(format.encoding == TextFormat::Encoding::Utf16LE ? QStringConverter::Utf16LE
+                                                                             : QStringConverter::Utf16BE,
+                            format.bom ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+        m_cp1250 = format.encoding == TextFormat::Encoding::Legacy && isCp1250(format.legacyCodec);
+    }
 
-    QByteArray out;
-    switch (format.encoding) {
-    case TextFormat::Encoding::Utf8:
-        if (format.bom)
-            out = "\xEF\xBB\xBF";
-        out += body.toUtf8();
-        break;
-    case TextFormat::Encoding::Utf16LE:
-    case TextFormat::Encoding::Utf16BE: {
-        QStringEncoder enc(format.encoding == TextFormat::Encoding::Utf16LE ? QStringConverter::Utf16LE
-                                                                            : QStringConverter::Utf16BE,
-                           format.bom ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
-        out = enc.encode(body);
-        break;
-    }
-    case TextFormat::Encoding::Legacy:
-        out = encodeLegacy(body, format.legacyCodec, ok);
-        if (!ok) {
-            // The code page cannot hold the text: keep every character rather than the page.
-            actual.encoding = TextFormat::Encoding::Utf8;
-            actual.bom = false;
-            out = body.toUtf8();
+    // Appends the bytes of a piece to out. False (out as it was) when the legacy code page
+    // cannot hold it.
+    bool put(QStringView piece, QByteArray& out)
+    {
+        if (!m_started) {
+            m_started = true;
+            if (m_format.encoding == TextFormat::Encoding::Utf8 && m_format.bom)
+                out += "\xEF\xBB\xBF";
         }
-        break;
+        if (m_format.encoding == TextFormat::Encoding::Utf8) {
+            if (!encodeLines(piece, m_format, out, 3, putUtf8))
+                out += withBreaks(piece).toUtf8();
+            return true;
+        }
+        if (m_cp1250 && encodeLines(piece, m_format, out, 2, putCp1250))
+            return true;
+        if (m_utf16) {
+            out += m_utf16->encode(withBreaks(piece));
+            return true;
+        }
+        bool lossless = true;
+        const QByteArray bytes = encodeLegacy(withBreaks(piece), m_format.legacyCodec, lossless);
+        if (!lossless)
+            return false;
+        out += bytes;
+        return true;
     }
-    return out;
+
+    // Appends the final line break, when the format has one; false as put.
+    bool finish(QByteArray& out)
+    {
+        return put(m_format.finalLineBreak ? QStringView(u"\n") : QStringView(), out);
+    }
+
+private:
+    QString withBreaks(QStringView piece) const
+    {
+        QString body = piece.toString();
+        if (m_format.crlf)
+            body.replace(u'\n', QStringLiteral("\r\n"));
+        return body;
+    }
+
+    TextFormat m_format;
+    bool m_cp1250 = false;
+    bool m_started = false;
+    std::optional<QStringEncoder> m_utf16;
+};
+
+// The format a text goes to when the legacy code page cannot hold it: every character kept.
+TextFormat utf8Instead(TextFormat format)
+{
+    format.encoding = TextFormat::Encoding::Utf8;
+    format.bom = false;
+    return format;
 }
+
+// A file written through a temporary file and a rename: a failed write leaves the old file
+// as it was. The first failure is kept and later writes are skipped.
+class AtomicFile {
+public:
+    explicit AtomicFile(const QString& path) : m_file(path)
+    {
+        if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            m_error = m_file.errorString();
+    }
+
+    bool failed() const { return !m_error.isEmpty(); }
+
+    void write(QByteArrayView bytes)
+    {
+        if (failed() || bytes.isEmpty())
+            return;
+        errno = 0;
+        const qint64 written = m_file.write(bytes.data(), bytes.size());
+        // A write cut short (a full disk) sets no error of the file: the system's cause tells.
+        const int cause = errno;
+        if (written != bytes.size())
+            m_error = m_file.error() == QFileDevice::NoError && cause != 0 ? qt_error_string(cause)
+                                                                           : m_file.errorString();
+    }
+
+    void cancel() { m_file.cancelWriting(); }
+
+    // Renames the new file over the old one; false with the message when anything failed.
+    bool commit(QString* error)
+    {
+        if (!failed() && !m_file.commit())
+            m_error = m_file.errorString();
+        if (failed()) {
+            m_file.cancelWriting();
+            if (error)
+                *error = m_error;
+            return false;
+        }
+        // The rename is only durable once the folder holding it is on disk. The new
+        // content is already in place, so a folder that cannot be synced (some file
+        // systems refuse it) does not fail the save.
+        TextFile::syncFolderOf(m_file.fileName());
+        return true;
+    }
+
+private:
+    QSaveFile m_file;
+    QString m_error;
+};
+
+// How much of the encoded text is gathered before it goes to the file.
+constexpr qsizetype WriteChunkBytes = 256 * 1024;
 
 } // namespace
 
@@ -405,22 +494,54 @@ QString decode(const QByteArray& bytes, TextFormat& format, const QByteArray& le
     return text;
 }
 
+QStringList decodeLines(const QByteArray& bytes, TextFormat& format)
+{
+    // UTF-8, marked or not, goes straight into lines: the whole text is never held. Any
+    // other file, or UTF-8 the one-pass decoder gives up on, is decoded whole and split.
+    const bool bom = bytes.startsWith("\xEF\xBB\xBF");
+    if (!bom && (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")))
+        return splitLines(decode(bytes, format));
+    const uchar* const begin = reinterpret_cast<const uchar*>(bytes.constData()) + (bom ? 3 : 0);
+    const uchar* const end = reinterpret_cast<const uchar*>(bytes.constData()) + bytes.size();
+    QStringList lines;
+    QString line;
+    const uchar* p = begin;
+    while (p < end) {
+        const uchar* lineEnd = p;
+        while (lineEnd < end && *lineEnd != '\n' && *lineEnd != '\r')
+            ++lineEnd;
+        if (!decodeUtf8Text(p, lineEnd, line))
+            return splitLines(decode(bytes, format));
+        lines.append(line);
+        p = lineEnd;
+        if (p < end)
+            p += (*p == '\r' && p + 1 < end && p[1] == '\n') ? 2 : 1;
+    }
+    const bool finalBreak = begin < end && (end[-1] == '\n' || end[-1] == '\r');
+    if (begin == end)
+        lines.append(QString()); // an empty text is one empty line
+    format = TextFormat{};
+    format.legacyCodec = g_legacyCodec;
+    format.encoding = TextFormat::Encoding::Utf8;
+    format.bom = bom;
+    format.crlf = firstBreakIsCrlf(begin, end);
+    format.finalLineBreak = finalBreak;
+    return lines;
+}
+
 QByteArray encode(const QString& text, const TextFormat& format, bool* lossless, TextFormat* used)
 {
     TextFormat actual = format;
-    bool ok = true;
     QByteArray out;
-    bool done = false;
-    if (format.encoding == TextFormat::Encoding::Utf8) {
-        const qsizetype prefix = format.bom ? 3 : 0;
-        done = encodeLines(text, format, out, prefix, 3, putUtf8);
-        if (done && format.bom)
-            std::memcpy(out.data(), "\xEF\xBB\xBF", 3);
-    } else if (format.encoding == TextFormat::Encoding::Legacy && isCp1250(format.legacyCodec)) {
-        done = encodeLines(text, format, out, 0, 2, putCp1250);
+    PieceEncoder encoder(format);
+    const bool ok = encoder.put(text, out) && encoder.finish(out);
+    if (!ok) {
+        actual = utf8Instead(format);
+        out.clear();
+        PieceEncoder utf8(actual);
+        utf8.put(text, out);
+        utf8.finish(out);
     }
-    if (!done)
-        out = encodeGeneral(text, format, ok, actual);
     if (lossless)
         *lossless = ok;
     if (used)
@@ -433,7 +554,7 @@ namespace {
 // Opens a file for reading without ever waiting: a pipe with no writer or a device
 // would otherwise block the open or the read. Only a regular file of at most maxBytes
 // is accepted; fd is -1 unless the result is None.
-ReadProblem openBounded(const QString& path, qint64 maxBytes, int& fd)
+ReadProblem openBounded(const QString& path, qint64 maxBytes, int& fd, qint64* size = nullptr)
 {
     fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
@@ -454,6 +575,8 @@ ReadProblem openBounded(const QString& path, qint64 maxBytes, int& fd)
     if (problem != ReadProblem::None) {
         ::close(fd);
         fd = -1;
+    } else if (size) {
+        *size = st.st_size;
     }
     return problem;
 }
@@ -485,10 +608,13 @@ ReadProblem check(const QString& path, qint64 maxBytes)
 bool readBytes(const QString& path, QByteArray& bytes, qint64 maxBytes, ReadProblem* problem)
 {
     int fd = -1;
-    ReadProblem found = openBounded(path, maxBytes, fd);
+    qint64 size = 0;
+    ReadProblem found = openBounded(path, maxBytes, fd, &size);
     if (found == ReadProblem::None) {
         // The file may grow while it is read: at most one byte past the limit is taken.
+        // Room for the size it has now, so that the bytes are not copied while they come.
         QByteArray data;
+        data.reserve(size + 1);
         qint64 total = 0;
         char chunk[65536];
         for (;;) {
@@ -534,6 +660,23 @@ bool read(const QString& path, QString& text, TextFormat& format, QString* error
     return true;
 }
 
+bool readLines(const QString& path, QStringList& lines, TextFormat& format, QString* error, qint64 maxBytes,
+               ReadProblem* problem)
+{
+    QByteArray bytes;
+    ReadProblem found = ReadProblem::None;
+    const bool ok = readBytes(path, bytes, maxBytes, &found);
+    if (problem)
+        *problem = found;
+    if (!ok) {
+        if (error)
+            *error = problemText(found);
+        return false;
+    }
+    lines = decodeLines(bytes, format);
+    return true;
+}
+
 bool syncFolderOf(const QString& path)
 {
     const QString folder = QFileInfo(path).absolutePath();
@@ -547,44 +690,83 @@ bool syncFolderOf(const QString& path)
 
 bool writeBytes(const QString& path, const QByteArray& bytes, QString* error)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = f.errorString();
-        return false;
+    AtomicFile file(path);
+    file.write(bytes);
+    return file.commit(error);
+}
+
+bool writePieces(const QString& path, const TextFormat& format, const TextPieces& pieces, QString* error,
+                 TextFormat* used)
+{
+    TextFormat actual = format;
+    for (;;) {
+        AtomicFile file(path);
+        PieceEncoder encoder(actual);
+        QByteArray chunk;
+        bool lossy = false;
+        pieces([&](QStringView piece) {
+            if (lossy || file.failed())
+                return;
+            if (!encoder.put(piece, chunk)) {
+                lossy = true;
+                return;
+            }
+            if (chunk.size() >= WriteChunkBytes) {
+                file.write(chunk);
+                chunk.resize(0); // the room stays for the next pieces
+            }
+        });
+        if (!lossy && !file.failed())
+            lossy = !encoder.finish(chunk);
+        if (lossy && !file.failed()) {
+            // The code page cannot hold the text: the file is written again, as UTF-8.
+            file.cancel();
+            actual = utf8Instead(actual);
+            continue;
+        }
+        file.write(chunk);
+        if (!file.commit(error))
+            return false;
+        if (used)
+            *used = actual;
+        return true;
     }
-    errno = 0;
-    const qint64 written = f.write(bytes);
-    // A write cut short (a full disk) sets no error of the file: the system's cause tells.
-    const int cause = errno;
-    if (written != bytes.size()) {
-        if (error)
-            *error = f.error() == QFileDevice::NoError && cause != 0 ? qt_error_string(cause) : f.errorString();
-        f.cancelWriting();
-        return false;
-    }
-    if (!f.commit()) {
-        if (error)
-            *error = f.errorString();
-        return false;
-    }
-    // The rename is only durable once the folder holding it is on disk. The new
-    // content is already in place, so a folder that cannot be synced (some file
-    // systems refuse it) does not fail the save.
-    syncFolderOf(path);
-    return true;
 }
 
 bool write(const QString& path, const QString& text, const TextFormat& format, QString* error,
            TextFormat* used)
 {
-    TextFormat actual;
-    const QByteArray bytes = encode(text, format, nullptr, &actual);
-    if (!writeBytes(path, bytes, error))
-        return false;
-    if (used)
-        *used = actual;
-    return true;
+    return writePieces(
+        path, format,
+        [&](const PieceSink& put) {
+            // In slices, so that the encoded text is never held whole; a slice never ends
+            // between the halves of a surrogate pair.
+            const QStringView all(text);
+            qsizetype from = 0;
+            while (from < all.size()) {
+                qsizetype to = std::min(all.size(), from + WriteChunkBytes / 2);
+                if (to < all.size() && all[to - 1].isHighSurrogate())
+                    ++to;
+                put(all.sliced(from, to - from));
+                from = to;
+            }
+        },
+        error, used);
+}
+
+bool writeLines(const QString& path, const QStringList& lines, const TextFormat& format, QString* error,
+                TextFormat* used)
+{
+    return writePieces(
+        path, format,
+        [&](const PieceSink& put) {
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                if (i > 0)
+                    put(u"\n");
+                put(lines[i]);
+            }
+        },
+        error, used);
 }
 
 QStringList splitLines(const QString& text)

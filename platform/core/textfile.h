@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <functional>
 
 struct TextFormat {
     enum class Encoding { Utf8, Utf16LE, Utf16BE, Legacy };
@@ -34,6 +36,10 @@ void setDefaultLegacyCodec(const QByteArray& codec);
 QString decode(const QByteArray& bytes, TextFormat& format);
 QString decode(const QByteArray& bytes, TextFormat& format, const QByteArray& legacyCodec);
 
+// The lines of file contents, as splitLines(decode(bytes, format)) gives them, decoded
+// straight into lines where it can (UTF-8) without the whole text between.
+QStringList decodeLines(const QByteArray& bytes, TextFormat& format);
+
 // Encodes a text (lines separated by "\n") as format says. When the format's code page
 // cannot hold every character, *lossless is cleared and the bytes are UTF-8 instead.
 QByteArray encode(const QString& text, const TextFormat& format, bool* lossless = nullptr,
@@ -60,6 +66,10 @@ bool readBytes(const QString& path, QByteArray& bytes, qint64 maxBytes = MaxText
 bool read(const QString& path, QString& text, TextFormat& format, QString* error = nullptr,
           qint64 maxBytes = MaxTextFileBytes, ReadProblem* problem = nullptr);
 
+// Reads a whole file into lines, as read and splitLines would, through decodeLines.
+bool readLines(const QString& path, QStringList& lines, TextFormat& format, QString* error = nullptr,
+               qint64 maxBytes = MaxTextFileBytes, ReadProblem* problem = nullptr);
+
 // Syncs the folder holding path, so a rename into it survives a power loss.
 bool syncFolderOf(const QString& path);
 
@@ -68,6 +78,22 @@ bool syncFolderOf(const QString& path);
 // (UTF-8 when the legacy code page could not hold the text).
 bool write(const QString& path, const QString& text, const TextFormat& format,
            QString* error = nullptr, TextFormat* used = nullptr);
+
+// A text handed over in pieces: the function calls put with each piece in order, its
+// lines separated by "\n" as in write's text. A piece holds whole characters (never half
+// a surrogate pair).
+using PieceSink = std::function<void(QStringView piece)>;
+using TextPieces = std::function<void(const PieceSink& put)>;
+
+// Writes a text given in pieces as write does, each piece encoded straight into the file:
+// the whole text is never held. When the legacy code page cannot hold a piece, the file is
+// written again as UTF-8: pieces is then called a second time and gives the same pieces.
+bool writePieces(const QString& path, const TextFormat& format, const TextPieces& pieces,
+                 QString* error = nullptr, TextFormat* used = nullptr);
+
+// Writes lines (joined by "\n" as joinLines joins them) as write writes their text.
+bool writeLines(const QString& path, const QStringList& lines, const TextFormat& format,
+                QString* error = nullptr, TextFormat* used = nullptr);
 
 // Writes bytes atomically (temporary file, then rename).
 bool writeBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);

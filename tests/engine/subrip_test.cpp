@@ -2,7 +2,9 @@
 // rows and the order warnings.
 #include "engine/memoryeditor.h"
 #include "engine/subrip.h"
+#include "platform/core/textfile.h"
 #include "support/enginefakes.h"
+#include "support/tempdir.h"
 
 #include <gtest/gtest.h>
 
@@ -192,6 +194,43 @@ TEST(SubRip, ExportWritesBlocksWithTags)
     // The text form ends its last line without a break, as the lines are joined for a file.
     EXPECT_EQ(ExportSrtText(MemoryEditor({"{25}{50}A"}), 25, nullptr), "1\n00:00:01,000 --> 00:00:02,000\nA\n");
     EXPECT_EQ(ExportSrtText(MemoryEditor({"none"}), 25, nullptr), "");
+}
+
+// The export written block by block into the file gives the bytes of its whole text
+// written at once, in each of the document's stored formats.
+TEST(SubRip, ExportWrittenBlockByBlockAsItsWholeText)
+{
+    const QStringList documents[] = {
+        {QString::fromUtf8("{25}{50}/Żółw|{y:b}gęś"), "", "{75}{}B|*c*", "not a subtitle", QString::fromUtf8("{100}{125}#ą#")},
+        {"{25}{50}A"},
+        {"none"},
+        {},
+    };
+    TextFormat cp1250Crlf;
+    cp1250Crlf.encoding = TextFormat::Encoding::Legacy;
+    TextFormat utf8BomLfNotEnded;
+    utf8BomLfNotEnded.bom = true;
+    utf8BomLfNotEnded.crlf = false;
+    utf8BomLfNotEnded.finalLineBreak = false;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("out.srt");
+    for (const QStringList& lines : documents) {
+        const MemoryEditor editor(lines);
+        const QString text = ExportSrtText(editor, 25, nullptr);
+        QString pieces;
+        ExportSrtPieces(editor, 25, nullptr, [&](QStringView piece) { pieces += piece; });
+        EXPECT_EQ(pieces, text) << lines.join(u'|').toStdString();
+        for (const TextFormat& format : {TextFormat::newText(), cp1250Crlf, utf8BomLfNotEnded}) {
+            ASSERT_TRUE(TextFile::writePieces(
+                path, format, [&](const TextFile::PieceSink& put) { ExportSrtPieces(editor, 25, nullptr, put); }));
+            EXPECT_EQ(TestFiles::readBytes(path), TextFile::encode(text, format)) << lines.join(u'|').toStdString();
+        }
+    }
+    ASSERT_TRUE(TextFile::writePieces(path, cp1250Crlf, [&](const TextFile::PieceSink& put) {
+        ExportSrtPieces(MemoryEditor({"{25}{50}A", "{75}{100}B"}), 25, nullptr, put);
+    }));
+    EXPECT_EQ(TestFiles::readBytes(path), "1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\n\r\n"
+                                          "2\r\n00:00:03,000 --> 00:00:04,000\r\nB\r\n\r\n");
 }
 
 TEST(SubRip, ExportHonoursTheItalicMarkerSettings)

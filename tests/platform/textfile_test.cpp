@@ -6,6 +6,8 @@
 #include <QStringDecoder>
 #include <QDir>
 #include <cerrno>
+#include <functional>
+#include <vector>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -39,6 +41,9 @@ TEST_P(TextFileDetect, DecodesAndWritesBackByteForByte)
     EXPECT_EQ(fmt.crlf, c.crlf);
     EXPECT_EQ(fmt.finalLineBreak, c.finalBreak);
     EXPECT_EQ(TextFile::encode(text, fmt), c.bytes);
+    TextFormat linesFmt;
+    EXPECT_EQ(TextFile::decodeLines(c.bytes, linesFmt), TextFile::splitLines(text));
+    EXPECT_EQ(linesFmt, fmt);
 }
 
 const QString kPolish = QString::fromUtf8("Zażółć gęślą jaźń");
@@ -62,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         DetectCase{"Cp1250Polish", Cp1250::encode(kPolish) + "\r\n1\r\n", kPolish + "\n1", Enc::Legacy, false,
                    true, true},
         DetectCase{"EmptyLines", QByteArray("\n\n"), "\n", Enc::Utf8, false, false, true},
-        DetectCase{"Empty", QByteArray(), "", Enc::Utf8, false, true, false}),
+        DetectCase{"Empty", QByteArray(), "", Enc::Utf8, false, true, false},
+        DetectCase{"Utf8BomOnly", QByteArray("\xEF\xBB\xBF"), "", Enc::Utf8, true, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextFile, Cp1250UndefinedBytesSurviveARoundTrip)
@@ -111,6 +117,91 @@ TEST(TextFile, WriteKeepsFormatAndFailedWriteKeepsOldFile)
     EXPECT_FALSE(TextFile::write(dir.filePath("missing/sub.txt"), text, fmt, &error));
     EXPECT_FALSE(error.isEmpty());
 }
+
+// A text written in pieces, as an export writes each subtitle as it is made, gives the
+// same bytes as the whole text written at once, however it is cut: every encoding, break
+// and final break, and the code page that cannot hold the text (then UTF-8, pieces again).
+struct PiecesCase {
+    const char* name;
+    QString text;
+    TextFormat format;
+    QByteArray bytes; // the whole text's bytes, as the general converters give them
+    Enc written;
+    friend void PrintTo(const PiecesCase& c, std::ostream* os) { *os << c.name; }
+};
+
+TextFormat formatOf(Enc encoding, bool bom, bool crlf, bool finalBreak)
+{
+    TextFormat f;
+    f.encoding = encoding;
+    f.bom = bom;
+    f.crlf = crlf;
+    f.finalLineBreak = finalBreak;
+    return f;
+}
+
+const QString kSubtitles = QString::fromUtf8("1\n00:00:01,000 --> 00:00:02,000\nŻółw\n\n\n2\nę\n");
+
+class TextFilePieces : public ::testing::TestWithParam<PiecesCase> {};
+
+TEST_P(TextFilePieces, WrittenInPiecesAsWrittenWhole)
+{
+    const PiecesCase& c = GetParam();
+    EXPECT_EQ(TextFile::encode(c.text, c.format), c.bytes);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("out.srt");
+    // Cut at every line, after every character and not at all.
+    const QStringList lines = TextFile::splitLines(c.text);
+    const std::vector<std::function<void(const TextFile::PieceSink&)>> cuts = {
+        [&](const TextFile::PieceSink& put) {
+            for (qsizetype i = 0; i < lines.size(); ++i)
+                put(i == 0 ? lines[i] : u'\n' + lines[i]);
+        },
+        [&](const TextFile::PieceSink& put) {
+            for (qsizetype i = 0; i < c.text.size(); ++i)
+                put(QStringView(c.text).sliced(i, 1));
+        },
+        [&](const TextFile::PieceSink& put) { put(c.text); },
+    };
+    for (size_t cut = 0; cut < cuts.size(); ++cut) {
+        TextFormat used;
+        ASSERT_TRUE(TextFile::writePieces(path, c.format, cuts[cut], nullptr, &used)) << cut;
+        EXPECT_EQ(TestFiles::readBytes(path), c.bytes) << cut;
+        EXPECT_EQ(used.encoding, c.written) << cut;
+    }
+    TextFormat used;
+    ASSERT_TRUE(TextFile::writeLines(path, lines, c.format, nullptr, &used));
+    EXPECT_EQ(TestFiles::readBytes(path), c.bytes);
+    ASSERT_TRUE(TextFile::write(path, c.text, c.format, nullptr, &used));
+    EXPECT_EQ(TestFiles::readBytes(path), c.bytes);
+    EXPECT_EQ(used.encoding, c.written);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"out.srt"}); // no temporary left
+}
+
+QByteArray crlf(QByteArray bytes) { return bytes.replace("\n", "\r\n"); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextFilePieces,
+    ::testing::Values(
+        PiecesCase{"Cp1250Crlf", kSubtitles, formatOf(Enc::Legacy, false, true, true),
+                   crlf(Cp1250::encode(kSubtitles) + "\n"), Enc::Legacy},
+        PiecesCase{"Cp1250LastLineNotEnded", kSubtitles + "x", formatOf(Enc::Legacy, false, false, false),
+                   Cp1250::encode(kSubtitles + "x"), Enc::Legacy},
+        PiecesCase{"Utf8BomCrlf", kSubtitles, formatOf(Enc::Utf8, true, true, true),
+                   "\xEF\xBB\xBF" + crlf(kSubtitles.toUtf8() + "\n"), Enc::Utf8},
+        PiecesCase{"Utf8LfLastLineNotEnded", kSubtitles + "x", formatOf(Enc::Utf8, false, false, false),
+                   (kSubtitles + "x").toUtf8(), Enc::Utf8},
+        PiecesCase{"Utf8EmptyLinesOnly", "\n\n", formatOf(Enc::Utf8, false, true, true), "\r\n\r\n\r\n", Enc::Utf8},
+        PiecesCase{"Utf8BomEmpty", "", formatOf(Enc::Utf8, true, true, false), "\xEF\xBB\xBF", Enc::Utf8},
+        PiecesCase{"Utf8LoneSurrogate", QStringLiteral(u"a\xD800\nb"), formatOf(Enc::Utf8, false, true, false),
+                   crlf(QStringLiteral(u"a\xD800\nb").toUtf8()), Enc::Utf8},
+        PiecesCase{"Utf16LeBomCrlf", QString::fromUtf8("ż\nb"), formatOf(Enc::Utf16LE, true, true, true),
+                   QByteArray("\xFF\xFE\x7C\x01\r\0\n\0b\0\r\0\n\0", 14), Enc::Utf16LE},
+        // Longer than a chunk of the file: written in several.
+        PiecesCase{"Cp1250LongerThanAChunk", kSubtitles.repeated(20000), formatOf(Enc::Legacy, false, true, true),
+                   crlf(Cp1250::encode(kSubtitles.repeated(20000)) + "\n"), Enc::Legacy},
+        PiecesCase{"Cp1250CannotHoldItGoesToUtf8", QString::fromUtf8("ą\n日本"), formatOf(Enc::Legacy, false, true, true),
+                   crlf(QString::fromUtf8("ą\n日本\n").toUtf8()), Enc::Utf8}));
 
 // A write the system cuts short (a full disk; here a file-size limit) keeps the old file
 // and names the system's cause, not an unknown error.
@@ -194,8 +285,11 @@ TEST(TextFile, EveryShortByteSequenceDecodesAsTheGeneralConvertersDecideIt)
         const QString expected = generalDecode(bytes, expectedEncoding);
         TextFormat fmt;
         const QString text = TextFile::decode(bytes, fmt);
+        TextFormat linesFmt;
+        const QStringList lines = TextFile::decodeLines(bytes, linesFmt);
         ++checked;
-        if (text != expected || fmt.encoding != expectedEncoding || !fmt.crlf || !fmt.finalLineBreak) {
+        if (text != expected || fmt.encoding != expectedEncoding || !fmt.crlf || !fmt.finalLineBreak ||
+            lines != TextFile::splitLines(expected) || !(linesFmt == fmt)) {
             ADD_FAILURE() << "bytes " << sequence.toHex(' ').constData();
             return false;
         }
