@@ -643,19 +643,29 @@ bool readBytes(const QString& path, QByteArray& bytes, qint64 maxBytes, ReadProb
     return found == ReadProblem::None;
 }
 
-bool read(const QString& path, QString& text, TextFormat& format, QString* error, qint64 maxBytes,
-          ReadProblem* problem)
+namespace {
+
+// readBytes that also tells why it failed, as a problem and as a text.
+bool readBytesSaying(const QString& path, QByteArray& bytes, qint64 maxBytes, QString* error,
+                     ReadProblem* problem)
 {
-    QByteArray bytes;
     ReadProblem found = ReadProblem::None;
     const bool ok = readBytes(path, bytes, maxBytes, &found);
     if (problem)
         *problem = found;
-    if (!ok) {
-        if (error)
-            *error = problemText(found);
+    if (!ok && error)
+        *error = problemText(found);
+    return ok;
+}
+
+} // namespace
+
+bool read(const QString& path, QString& text, TextFormat& format, QString* error, qint64 maxBytes,
+          ReadProblem* problem)
+{
+    QByteArray bytes;
+    if (!readBytesSaying(path, bytes, maxBytes, error, problem))
         return false;
-    }
     text = decode(bytes, format);
     return true;
 }
@@ -664,15 +674,8 @@ bool readLines(const QString& path, QStringList& lines, TextFormat& format, QStr
                ReadProblem* problem)
 {
     QByteArray bytes;
-    ReadProblem found = ReadProblem::None;
-    const bool ok = readBytes(path, bytes, maxBytes, &found);
-    if (problem)
-        *problem = found;
-    if (!ok) {
-        if (error)
-            *error = problemText(found);
+    if (!readBytesSaying(path, bytes, maxBytes, error, problem))
         return false;
-    }
     lines = decodeLines(bytes, format);
     return true;
 }

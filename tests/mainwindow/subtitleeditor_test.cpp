@@ -176,15 +176,26 @@ TEST(SubtitleEditor, RedrawFreezeStopsPainting)
     EXPECT_TRUE(editor.viewport()->updatesEnabled());
 }
 
-TEST(SubtitleEditor, TopLineScrollsByLines)
+namespace {
+
+// Lines "1" to "200", more than the shown editor of 300 by 200 pixels holds.
+QStringList NumberedLinesShown(SubtitleEditor& editor)
 {
-    SubtitleEditor editor;
     QStringList lines;
     for (int i = 1; i <= 200; ++i)
         lines << QString::number(i);
     editor.setLines(lines);
     editor.resize(300, 200);
     editor.show();
+    return lines;
+}
+
+} // namespace
+
+TEST(SubtitleEditor, TopLineScrollsByLines)
+{
+    SubtitleEditor editor;
+    NumberedLinesShown(editor);
     EXPECT_EQ(editor.topLine(), 1);
     editor.setTopLine(120);
     EXPECT_EQ(editor.topLine(), 120);
@@ -198,12 +209,7 @@ TEST(SubtitleEditor, TopLineScrollsByLines)
 TEST(SubtitleEditor, ANewTextIsShownFromTheTop)
 {
     SubtitleEditor editor;
-    QStringList lines;
-    for (int i = 1; i <= 200; ++i)
-        lines << QString::number(i);
-    editor.setLines(lines);
-    editor.resize(300, 200);
-    editor.show();
+    const QStringList lines = NumberedLinesShown(editor);
     editor.setTopLine(120);
     SetEditorCaret(editor, 150, 1);
     editor.setText(lines.join(u'\n') + QStringLiteral("\nmore"));
