@@ -138,10 +138,7 @@ TEST(DropsX11, FilesDroppedWhileTheOptionsAreOpenAreOpened)
     ASSERT_TRUE(home.isValid());
     const QString subtitles = home.filePath("dropped film.txt");
     ASSERT_TRUE(TestFiles::writeBytes(subtitles, "{1}{50}dropped\r\n"));
-    ASSERT_TRUE(TestFiles::writeBytes(home.filePath(".config/tavimor/registry.ini"),
-                                      "[Settings]\nFirstStart=0\nLanguageFile=english.slg\nLastTavimorVersion=" +
-                                          QByteArray::number(TAVIMOR_BUILD_NUMBER) +
-                                          "\nLastTavimorVersionDontShow=1\n"));
+    ASSERT_TRUE(WriteSettledSettings(home));
     QProcess program;
     program.setProcessEnvironment(OwnUserEnvironment(home));
     program.setProcessChannelMode(QProcess::ForwardedChannels);

@@ -21,11 +21,7 @@ TEST(HandOverX11, TheSecondStartHandsOverAndTheFirstOpensTheFiles)
     ASSERT_TRUE(home.isValid());
     const QString subtitles = home.filePath("film.txt");
     ASSERT_TRUE(TestFiles::writeBytes(subtitles, "{1}{50}handed over\r\n"));
-    // Not the first start, English, and the support window already put away for this build.
-    ASSERT_TRUE(TestFiles::writeBytes(home.filePath(".config/tavimor/registry.ini"),
-                                      "[Settings]\nFirstStart=0\nLanguageFile=english.slg\nLastTavimorVersion=" +
-                                          QByteArray::number(TAVIMOR_BUILD_NUMBER) +
-                                          "\nLastTavimorVersionDontShow=1\n"));
+    ASSERT_TRUE(WriteSettledSettings(home));
     const QProcessEnvironment env = OwnUserEnvironment(home);
     const QString program = QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor");
 

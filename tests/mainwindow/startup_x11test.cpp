@@ -19,9 +19,7 @@ namespace {
 // away for this build.
 QProcessEnvironment ownUser(const QTemporaryDir& home)
 {
-    TestFiles::writeBytes(home.filePath(".config/tavimor/registry.ini"),
-                          "[Settings]\nFirstStart=0\nLanguageFile=english.slg\nLastTavimorVersion=" +
-                              QByteArray::number(TAVIMOR_BUILD_NUMBER) + "\nLastTavimorVersionDontShow=1\n");
+    WriteSettledSettings(home);
     return OwnUserEnvironment(home);
 }
 

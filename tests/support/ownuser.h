@@ -4,6 +4,9 @@
 // socket) there, so the copy never meets another copy running on the machine; it runs
 // on the X server, without the session bus.
 
+#include "support/tempdir.h"
+
+#include <QByteArray>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
@@ -17,4 +20,13 @@ inline QProcessEnvironment OwnUserEnvironment(const QTemporaryDir& home)
     env.remove("QT_QPA_PLATFORM");
     env.remove("DBUS_SESSION_BUS_ADDRESS");
     return env;
+}
+
+// Settings for that user: not the first start, English, and the support window already
+// put away for this build, so the program shows its main window and waits for input.
+inline bool WriteSettledSettings(const QTemporaryDir& home)
+{
+    return TestFiles::writeBytes(home.filePath(".config/tavimor/registry.ini"),
+                                 "[Settings]\nFirstStart=0\nLanguageFile=english.slg\nLastTavimorVersion=" +
+                                     QByteArray::number(TAVIMOR_BUILD_NUMBER) + "\nLastTavimorVersionDontShow=1\n");
 }
