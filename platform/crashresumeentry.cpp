@@ -61,6 +61,7 @@ bool XdgCrashResumeEntry::set()
     format.crlf = false; // desktop entries end their lines with LF alone
     entry.setFormat(format);
     entry.setFileName(filePath());
+    entry.setPlainValues(true); // the quotes around the program path are the command's own
     entry.writeString(EntrySection, QStringLiteral("Type"), QStringLiteral("Application"));
     entry.writeString(EntrySection, QStringLiteral("Name"), QStringLiteral("Tavimor-Player"));
     entry.writeString(EntrySection, QStringLiteral("Comment"),

@@ -283,7 +283,9 @@ bool SettingsStore::save(const SettingKey& key, const TIni& ini, const TAppInfo&
 
 QStringList SettingsStore::readNumberedList(const SettingKey& countKey, const NumberedEntries& entries) const
 {
-    // Entry n for every n below the count, kept when it holds more than blanks. Only the
+    // Entry n for every n below the count, kept when it holds more than blanks (control
+    // characters count as blanks: they are written as blanks, so a kept entry of nothing
+    // else would be lost, and the count change, on the next reading). Only the
     // entries with a default and those stored can hold anything, so only they are read:
     // a huge count costs nothing.
     const int count = read(countKey).toInt();
@@ -302,7 +304,7 @@ QStringList SettingsStore::readNumberedList(const SettingKey& countKey, const Nu
         if (n >= count)
             break;
         const QString entry = StoreReadString(section(countKey), numberedKey(entries, n), numberedDefault(entries, n));
-        if (!entry.trimmed().isEmpty())
+        if (!IniFile::cleanValue(entry).trimmed().isEmpty())
             list.append(entry);
     }
     return list;

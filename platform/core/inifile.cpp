@@ -229,7 +229,8 @@ QString IniFile::readString(const QString& section, const QString& key, const QS
         return def;
     // Trimmed as the file's own reading trims it, so a value just written with blanks
     // around it reads the same before and after the file is saved and read again.
-    return unquote(l->value.trimmed()).left(MaxValueLength);
+    const QString value = l->value.trimmed();
+    return (m_plainValues ? value : unquote(value)).left(MaxValueLength);
 }
 
 int IniFile::readInteger(const QString& section, const QString& key, int def) const
@@ -293,7 +294,13 @@ QString IniFile::cleanValue(const QString& value)
 
 void IniFile::writeString(const QString& section, const QString& key, const QString& value)
 {
-    const QString clean = cleanValue(value);
+    QString clean = cleanValue(value);
+    // Reading drops one pair of quotes around the trimmed value: a value that is itself
+    // enclosed in quotes (or that is once its control characters are blanks) gets one more
+    // pair, so that it reads back as written. Every other value is written as it stands.
+    const QString trimmed = clean.trimmed();
+    if (!m_plainValues && unquote(trimmed).size() != trimmed.size())
+        clean = u'"' + trimmed + u'"';
     const QString cleanKey = cleanValue(key).trimmed();
     Section* s = findSection(section);
     if (!s) {

@@ -4,7 +4,8 @@
 // first "=" with blanks trimmed and one pair of surrounding quotes removed, no escapes.
 // Writing keeps the order of sections, keys and comments, appends new keys at the end of
 // their section and new sections at the end of the file, never puts a line break or other
-// control character into a value, and saves atomically through the text-file layer in the
+// control character into a value (a value enclosed in quotes is written in one more pair,
+// so that it reads back as written), and saves atomically through the text-file layer in the
 // encoding the file was read in.
 
 #include "platform/core/textfile.h"
@@ -33,6 +34,9 @@ public:
     void setFileName(const QString& path) { m_path = path; }
     const TextFormat& format() const { return m_format; }
     void setFormat(const TextFormat& format) { m_format = format; }
+    // Values taken and written as they stand, with no pair of quotes removed on reading
+    // nor added on writing: the form of desktop entries, whose readers keep every quote.
+    void setPlainValues(bool plain) { m_plainValues = plain; }
 
     // Writes the file atomically to its file name.
     bool save(QString* error = nullptr) const;
@@ -87,4 +91,5 @@ private:
     TextFormat m_format;
     QList<Section> m_sections{Section{}}; // a nameless first section holds lines before any header
     QHash<QString, int> m_sectionIndex;
+    bool m_plainValues = false;
 };

@@ -146,6 +146,44 @@ TEST(IniFile, ValuesNeverCarryControlCharacters)
     EXPECT_EQ(again.readString("S", "K"), ini.readString("S", "K"));
 }
 
+// Reading drops one pair of quotes around a value: a value in quotes, or one that is in
+// quotes once its control characters are blanks and the blanks trimmed, is written in one
+// more pair and reads back as written. Other values are written as they stand.
+TEST(IniFile, ValuesInQuotesReadBackAsWritten)
+{
+    const struct {
+        QString value;
+        QString line;
+        QString read;
+    } cases[] = {
+        {"\"x\"", "K=\"\"x\"\"", "\"x\""},
+        {"\x01'y'\x02", "K=\"'y'\"", "'y'"},
+        {" \"\" ", "K=\"\"\"\"", "\"\""},
+        {"\"a\" and \"b\"", "K=\"\"a\" and \"b\"\"", "\"a\" and \"b\""},
+        {"\"half", "K=\"half", "\"half"},
+        {"'mixed\"", "K='mixed\"", "'mixed\""},
+        {" plain ", "K= plain ", "plain"},
+        {"\"", "K=\"", "\""},
+    };
+    for (const auto& c : cases) {
+        IniFile ini;
+        ini.writeString("S", "K", c.value);
+        EXPECT_EQ(ini.toText(), "[S]\n" + c.line + "\n") << c.line.toStdString();
+        EXPECT_EQ(ini.readString("S", "K"), c.read) << c.line.toStdString();
+        IniFile again;
+        again.setText(ini.toText());
+        EXPECT_EQ(again.readString("S", "K"), c.read) << c.line.toStdString();
+        again.writeString("S", "K", again.readString("S", "K"));
+        EXPECT_EQ(again.readString("S", "K"), c.read) << c.line.toStdString();
+    }
+    // Desktop entries keep every quote as it stands.
+    IniFile plain;
+    plain.setPlainValues(true);
+    plain.writeString("S", "Exec", "\"/opt/my apps/tavimor\"");
+    EXPECT_EQ(plain.toText(), "[S]\nExec=\"/opt/my apps/tavimor\"\n");
+    EXPECT_EQ(plain.readString("S", "Exec"), "\"/opt/my apps/tavimor\"");
+}
+
 TEST(IniFile, SaveIsAtomicAndKeepsEncoding)
 {
     QTemporaryDir dir;

@@ -331,7 +331,8 @@ TEST_F(MovieIni, ReadOnlyFileIsReplaced)
 }
 
 // Names are held as they are written back, so reading a file, writing it, and doing both
-// again gives the same file; a name of control characters only ends the table at once.
+// again gives the same file; a name of control characters only ends the table at once, and
+// a name in quotes keeps them.
 TEST_F(MovieIni, ChaptersSurviveReadingAndWritingAgain)
 {
     host.settings.UseIndividualMovieIniFile = true;
@@ -341,24 +342,43 @@ TEST_F(MovieIni, ChaptersSurviveReadingAndWritingAgain)
         ReadChapters(path(from));
         ASSERT_TRUE(WriteMovieIni(path(to), fresh));
     };
-    const QByteArray inputs[] = {
-        QByteArray::fromBase64("W01vdmluCgBJZUQgJApbRm9vbj0xZTMwMA0KW0NoYXB0ZXJzXQ0KbjA9EAAAAAAAAAAAAAAKAAAAAAB0"
-                               "YXJlbnT4////cz0wDQAAAAAAAAAAAAAAU3RhcnQNCnAwPTANCm4xPVR3bw0KcDE9KTQNCtsbhgCQYQAA"),
-        QByteArray("[Chapters]\nn0=\x01Intro\tpart\x02\np0=5\nn1= Two \np1=9\n"),
+    const struct {
+        QByteArray input;
+        int count;
+        QStringList names; // none: not checked
+    } cases[] = {
+        {QByteArray::fromBase64("W01vdmluCgBJZUQgJApbRm9vbj0xZTMwMA0KW0NoYXB0ZXJzXQ0KbjA9EAAAAAAAAAAAAAAKAAAAAAB0"
+                                "YXJlbnT4////cz0wDQAAAAAAAAAAAAAAU3RhcnQNCnAwPTANCm4xPVR3bw0KcDE9KTQNCtsbhgCQYQAA"),
+         0, {}},
+        {QByteArray("[Chapters]\nn0=\x01Intro\tpart\x02\np0=5\nn1= Two \np1=9\n"), 2, {"Intro part", "Two"}},
+        // Quotes at the ends of a name once its control characters are blanks.
+        {QByteArray::fromBase64("W01gdmluCgBJZUQgBApbRm9adA0KaGFwdGVyc10Nb249MWUzMDANCltDaGFwdGVyc10NCm4wPSIiIiIi"
+                                "IiIiIiIiIiIiIiIiIiIiIhAAT09PT09PT09PT09PT09PT09PT09PT09PT7GoTwBhkAAaTBMiIiIiIiIi"
+                                "IiIiIiIiIiIiIiIiIiIiIiIiIiIiIiIiIiIiEABPT09PT09PT09PT09PT09PT09PT09PTyIiIiIiIiIi"
+                                "IiIiIiIiIiIiIiIQCnAwPTANCm4xdw1Ubz0KcDE9NA0K2xuGAJBhAAA="),
+         1, {}},
+        {QByteArray("[Chapters]\nn0=\x01\"Quoted\"\x02\np0=5\nn1=\x01'x'\np1=6\nn2=\x02\"\"\x02\np2=7\n"),
+         3, {"\"Quoted\"", "'x'", "\"\""}},
     };
-    const int counts[] = {0, 2};
-    for (int i = 0; i < 2; ++i) {
-        TestFiles::writeBytes(path("films/input.ini"), inputs[i]);
+    for (const auto& c : cases) {
+        TestFiles::writeBytes(path("films/input.ini"), c.input);
         QFile::remove(path("films/first.ini"));
         QFile::remove(path("films/second.ini"));
         readThenWrite("films/input.ini", "films/first.ini");
-        EXPECT_EQ(Chapters.Count, counts[i]);
+        QStringList names;
+        for (int i = 0; i < Chapters.Count; ++i)
+            names.append(Chapters.Items[i].Name);
+        EXPECT_EQ(names.size(), c.count);
         readThenWrite("films/first.ini", "films/second.ini");
-        EXPECT_EQ(Chapters.Count, counts[i]);
+        if (!c.names.isEmpty()) {
+            EXPECT_EQ(names, c.names);
+        }
+        QStringList again;
+        for (int i = 0; i < Chapters.Count; ++i)
+            again.append(Chapters.Items[i].Name);
+        EXPECT_EQ(again, names);
         EXPECT_EQ(TestFiles::readBytes(path("films/first.ini")), TestFiles::readBytes(path("films/second.ini")));
     }
-    EXPECT_EQ(Chapters.Items[0].Name, "Intro part");
-    EXPECT_EQ(Chapters.Items[1].Name, "Two");
 }
 
 // The file on disk holds what writing into a file in memory gives, chapters and

@@ -267,6 +267,7 @@ TEST(SettingsStore, AssociationListReadsAsStoredWithDefaultsForTheFirstEntries)
         {"[Association]\nCount=5\n3=mkv\n", {"ogm", "asx", "rmvb", "mkv"}},
         {"[Association]\nCount=2000000000\n1=mkv\n1999999999=webm\n2000000000=no\n", {"ogm", "mkv", "rmvb", "webm"}},
         {"[Association]\nCount=-3\n", {}},
+        {"[Association]\nCount=3\n0=\x0f\x01 \x02\n1=\x01\"\"\n", {"\x01\"\"", "rmvb"}},
     };
     TempSettingsFolders folders;
     for (const auto& c : cases) {
@@ -276,6 +277,33 @@ TEST(SettingsStore, AssociationListReadsAsStoredWithDefaultsForTheFirstEntries)
         ini.Association = {"stale"};
         SettingsStore(true).load(*findSettingKey(u"Association", u"Count"), ini, app);
         EXPECT_EQ(ini.Association, c.expected) << c.stored;
+    }
+}
+
+// An entry that would be written as blanks is no entry: a list read, saved and read again
+// is the same list with the same count.
+TEST(SettingsStore, AssociationListIsTheSameAfterASave)
+{
+    const QByteArray stored[] = {
+        QByteArray::fromBase64("W1NldA1bQXNzdA1bQXNzb2NpYXRpb24Nc3NTDTA9DwAA"),
+        "[Association]\nCount=4\n0=\x01\"mkv\"\x01\n1=\x02\n2=\x03webm\n",
+    };
+    const SettingKey& count = *findSettingKey(u"Association", u"Count");
+    for (const QByteArray& text : stored) {
+        SettingsStore store(true, QString::fromUtf8(text));
+        TIni ini;
+        TAppInfo app;
+        store.load(count, ini, app);
+        store.save(count, ini, app);
+        const QVariant firstCount = store.read(count);
+        TIni again;
+        store.load(count, again, app);
+        store.save(count, again, app);
+        EXPECT_EQ(store.read(count), firstCount) << text.toStdString();
+        EXPECT_EQ(again.Association.size(), ini.Association.size()) << text.toStdString();
+        TIni third;
+        store.load(count, third, app);
+        EXPECT_EQ(third.Association, again.Association) << text.toStdString();
     }
 }
 
