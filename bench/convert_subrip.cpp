@@ -3,10 +3,10 @@
 //
 //   build/convert_subrip IN OUT [FPS]
 //
-// reads the subtitle file IN, splits it into lines, exports them as SubRip at FPS (23.976
-// when not given) and writes the text to OUT as a new text (UTF-8, CRLF), each subtitle
-// encoded into the file as it is made. The file is decoded straight into lines.
-#include "engine/memoryeditor.h"
+// reads the subtitle file IN a block of lines at a time, exports each block's subtitles as
+// SubRip at FPS (23.976 when not given) and writes the text to OUT as a new text (UTF-8,
+// CRLF), each subtitle encoded into the file as it is made: only a block of the file is
+// held at a time, never the whole of it or of its lines.
 #include "engine/subrip.h"
 #include "platform/core/textfile.h"
 
@@ -22,20 +22,23 @@ int main(int argc, char** argv)
     const QString in = QString::fromLocal8Bit(argv[1]);
     const QString out = QString::fromLocal8Bit(argv[2]);
     const double fps = argc > 3 ? QString::fromLocal8Bit(argv[3]).toDouble() : 23.976;
-    MemoryEditor editor;
-    {
-        QStringList lines;
-        TextFormat format;
-        QString error;
-        if (!TextFile::readLines(in, lines, format, &error, TextFile::MaxSubtitleFileBytes)) {
-            std::fprintf(stderr, "%s\n", qPrintable(error));
-            return 1;
-        }
-        editor.setLines(lines);
-    }
     QString error;
-    const auto subRip = [&](const TextFile::PieceSink& put) { ExportSrtPieces(editor, fps, nullptr, put); };
-    if (!TextFile::writePieces(out, TextFormat::newText(), subRip, &error)) {
+    const auto subRip = [&](const TextFile::PieceSink& put, QString* readError) {
+        TextFile::LineReader reader;
+        if (!reader.open(in, readError, TextFile::MaxSubtitleFileBytes))
+            return false;
+        SrtExportStream stream(fps, put);
+        QStringList lines;
+        while (reader.next(lines))
+            stream.add(lines);
+        if (!reader.error().isEmpty()) {
+            *readError = reader.error();
+            return false;
+        }
+        stream.finish();
+        return true;
+    };
+    if (!TextFile::writeCheckedPieces(out, TextFormat::newText(), subRip, &error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }

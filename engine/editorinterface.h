@@ -66,6 +66,12 @@ public:
     // range (the document keeps one empty line when nothing else is left). The range is
     // clamped to the document; lines replaced by the same lines are no change.
     virtual void replaceLines(int first, int count, const QStringList& lines) = 0;
+    // replaceLines with the new lines given as one text, separated by "\n": lineCount lines
+    // (0 for none, the text then empty). A long range is written without a string per line.
+    virtual void replaceLinesText(int first, int count, const QString& text, int lineCount)
+    {
+        replaceLines(first, count, lineCount == 0 ? QStringList() : text.split(u'\n'));
+    }
 
     // Edits between these two calls are one step of the undo history; pairs nest.
     virtual void beginUndoBlock() = 0;

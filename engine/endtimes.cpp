@@ -10,9 +10,8 @@ bool isNeighbour(const QString& line, double fps, double& start, double& end, QS
     int code;
     double lineStart = 0, lineEnd = 0;
     QString lineText;
-    if (!ParseFilledSubtitleLine(line, fps, code, lineStart, lineEnd, lineText))
-        return false;
-    if (lineStart == 0 && lineText.isEmpty())
+    if (!ParseFilledSubtitleLine(line, fps, code, lineStart, lineEnd, lineText)
+        || !IsNeighbourSubtitle(1, lineStart, lineText))
         return false;
     start = lineStart;
     end = lineEnd;
@@ -38,6 +37,11 @@ bool walkToNeighbour(const EditorInterface& editor, double fps, int& index, int 
 }
 
 } // namespace
+
+bool IsNeighbourSubtitle(int parsed, double start, const QString& text)
+{
+    return parsed == 1 && !(start == 0 && text.isEmpty());
+}
 
 double DurationFromTextLength(const QString& text, double factor)
 {

@@ -21,6 +21,10 @@ inline constexpr double NoPreviousSubtitleTime = -99999999;
 inline constexpr const char* NoNextSubtitleText = "END OF SUBTITLES!!!";
 inline constexpr const char* NoPreviousSubtitleText = "BEGIN OF SUBTITLES!!!";
 
+// Whether a line ParseSubtitleLine returned `parsed` for, with this start and text, is a
+// neighbour.
+bool IsNeighbourSubtitle(int parsed, double start, const QString& text);
+
 // Display time of a text: its characters × 0.02 × factor + the additional seconds
 // (AdditionalPlus). Callers pass Among50Chars as the factor.
 double DurationFromTextLength(const QString& text, double factor);

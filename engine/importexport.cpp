@@ -47,11 +47,12 @@ void FillEndsAfterImport(EditorInterface& editor, double fps, ProgressSink* stat
 }
 
 void ForEachSubtitleToExport(const EditorInterface& editor, double fps, ProgressSink* statusBar,
-                             const std::function<void(double start, double end, const QString& text)>& write)
+                             const std::function<void(double start, double end, const QString& text)>& write,
+                             int first, int last)
 {
-    const int count = editor.lineCount();
+    const int count = last < 0 ? editor.lineCount() : qMin(last, editor.lineCount());
     const double readFps = fps == 0 ? 25.0 : fps;
-    for (int i = 0; i < count; ++i) {
+    for (int i = qMax(first, 0); i < count; ++i) {
         if (i % 10 == 0)
             ShowProgressPercent(statusBar, i, count, ProgressColourBlue);
         // Each line read once: the same as ReadSubtitleAt on a line that is a subtitle.
@@ -62,7 +63,7 @@ void ForEachSubtitleToExport(const EditorInterface& editor, double fps, Progress
         if (!ParseFilledSubtitleLine(editor.line(i), readFps, code, start, end, text))
             continue;
         int at = i;
-        CompleteSubtitleEnd(editor, readFps, at, start, end, text, 10);
+        CompleteSubtitleEnd(editor, readFps, at, start, end, text, ExportLinesAhead - 2);
         write(start, end, text);
     }
 }

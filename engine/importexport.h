@@ -19,8 +19,13 @@ void PutImportedLines(EditorInterface& editor, const QStringList& lines, int tar
 // before the next subtitle, over the whole text (progress in blue).
 void FillEndsAfterImport(EditorInterface& editor, double fps, ProgressSink* statusBar);
 
+// How many lines after a subtitle line an export reads, at most, to complete its end.
+inline constexpr int ExportLinesAhead = 12;
+
 // Calls `write` with the start, the end (completed from the text length and kept before
 // the next subtitle) and the text of every subtitle line of the editor, in order, with
-// progress in blue.
+// progress in blue. With a range, only the subtitle lines first to last - 1 are written
+// (the lines after them are still read to complete the ends).
 void ForEachSubtitleToExport(const EditorInterface& editor, double fps, ProgressSink* statusBar,
-                             const std::function<void(double start, double end, const QString& text)>& write);
+                             const std::function<void(double start, double end, const QString& text)>& write,
+                             int first = 0, int last = -1);

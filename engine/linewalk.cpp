@@ -2,15 +2,25 @@
 
 #include "engine/subtitleline.h"
 
+void LineReadAhead::readLine(const EditorInterface& editor, int lineIndex, double fps)
+{
+    index = lineIndex;
+    read = editor.line(lineIndex);
+    values = SubtitleValues{};
+    parsed = read.isEmpty() ? 0 : ParseSubtitleLine(read, fps, values.code, values.start, values.end, values.text);
+}
+
 void RewriteSubtitleLines(EditorInterface& editor, double readFps, double writeFps, int first, int last,
                           ProgressSink* statusBar, quint32 colour, UnknownLines unknown,
-                          const std::function<void(int index, SubtitleValues& subtitle)>& change)
+                          const std::function<void(int index, SubtitleValues& subtitle)>& change,
+                          LineReadAhead* ahead)
 {
-    // The lines that come out different are kept in runs of neighbouring lines and
-    // written back at the end, each run as one replacement.
+    // The lines that come out different are kept in runs of neighbouring lines, each in
+    // one text, and written back at the end, each run as one replacement.
     struct Run {
         int first;
-        QStringList lines;
+        int count;
+        QString text;
     };
     QList<Run> runs;
     const int count = editor.lineCount();
@@ -20,11 +30,21 @@ void RewriteSubtitleLines(EditorInterface& editor, double readFps, double writeF
             ShowProgressPercent(statusBar, i - first, last - first, colour);
         if (i < 0 || i >= count)
             continue;
-        const QString read = editor.line(i);
+        const bool readAhead = ahead && ahead->index == i;
+        const QString read = readAhead ? std::move(ahead->read) : editor.line(i);
+        if (readAhead)
+            ahead->index = -1;
         if (read.isEmpty())
             continue;
         SubtitleValues subtitle;
-        if (ParseSubtitleLine(read, readFps, subtitle.code, subtitle.start, subtitle.end, subtitle.text) != 1) {
+        int parsed;
+        if (readAhead) {
+            subtitle = std::move(ahead->values);
+            parsed = ahead->parsed;
+        } else {
+            parsed = ParseSubtitleLine(read, readFps, subtitle.code, subtitle.start, subtitle.end, subtitle.text);
+        }
+        if (parsed != 1) {
             if (unknown == UnknownLines::Skip)
                 continue;
             subtitle = SubtitleValues{FormatNone, 0, 0, read};
@@ -38,9 +58,12 @@ void RewriteSubtitleLines(EditorInterface& editor, double readFps, double writeF
         rewritten = true;
         if (line == read)
             continue;
-        if (runs.isEmpty() || runs.last().first + runs.last().lines.size() != i)
-            runs.append(Run{i, {}});
-        runs.last().lines << line;
+        if (runs.isEmpty() || runs.last().first + runs.last().count != i)
+            runs.append(Run{i, 0, {}});
+        Run& run = runs.last();
+        if (run.count++ > 0)
+            run.text += u'\n';
+        run.text += line;
     }
     if (!rewritten)
         return;
@@ -48,7 +71,7 @@ void RewriteSubtitleLines(EditorInterface& editor, double readFps, double writeF
         // From the last run up, so that each is addressed as it stands.
         EditorUndoBlock undo(editor);
         for (auto run = runs.crbegin(); run != runs.crend(); ++run)
-            editor.replaceLines(run->first, int(run->lines.size()), run->lines);
+            editor.replaceLinesText(run->first, run->count, run->text, run->count);
     }
     // A line written back marks the text modified even when it came out the same.
     editor.setModified(true);

@@ -25,6 +25,18 @@ enum class UnknownLines {
     AsText, // change them as plain text
 };
 
+// A line the walk's `change` read ahead, with what ParseSubtitleLine returned and gave
+// for it: the walk takes it from here instead of reading and parsing it again.
+struct LineReadAhead {
+    int index = -1;
+    QString read;
+    int parsed = 0;
+    SubtitleValues values;
+
+    // Reads and parses line `index` of the editor with fps, as the walk reads it.
+    void readLine(const EditorInterface& editor, int index, double fps);
+};
+
 // Walks lines first to last - 1 as one undo step, with the progress (i - first) of
 // (last - first) in `colour` at every line index divisible by 10. Empty lines are left
 // alone, and so are unrecognised lines unless taken as text. Each other line is read with
@@ -35,4 +47,5 @@ enum class UnknownLines {
 // when it is the same. Lines of the range past the end of the text are ignored.
 void RewriteSubtitleLines(EditorInterface& editor, double readFps, double writeFps, int first, int last,
                           ProgressSink* statusBar, quint32 colour, UnknownLines unknown,
-                          const std::function<void(int index, SubtitleValues& subtitle)>& change);
+                          const std::function<void(int index, SubtitleValues& subtitle)>& change,
+                          LineReadAhead* ahead = nullptr);

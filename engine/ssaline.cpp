@@ -8,6 +8,7 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 TssaDesc ssaDesc;
 
@@ -122,7 +123,11 @@ bool parseSsaTime(QStringView text, double& seconds)
             break;
         --digits;
     }
-    const double magnitude = parts[2] + parts[0] * 3600.0 + parts[1] * 60.0 + parts[3] / std::pow(10.0, double(digits));
+    // The usual counts of digits from a table: the same exact powers the function gives.
+    static constexpr double powersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    const double scale = digits >= 0 && digits < qsizetype(std::size(powersOfTen)) ? powersOfTen[digits]
+                                                                                    : std::pow(10.0, double(digits));
+    const double magnitude = parts[2] + parts[0] * 3600.0 + parts[1] * 60.0 + parts[3] / scale;
     seconds = negative ? -magnitude : magnitude;
     return true;
 }
@@ -476,6 +481,14 @@ QString FormatSsaDialogue(double start, double end, const QString& text, const Q
         } else {
             newText = rowsText(text, italicStyle && engineOptions.LetItalic);
         }
+    }
+    // Nothing to change but the times: the line stands when they read as they are written.
+    if (text == readText) {
+        const auto timeStands = [&](int k) {
+            return QStringView(k == ssaDesc.EndField ? endText : startText) == fields.segment(k);
+        };
+        if (timeStands(ssaDesc.StartField) && timeStands(ssaDesc.EndField))
+            return original;
     }
     QString out;
     out.reserve(original.size() + 16);

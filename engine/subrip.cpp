@@ -4,6 +4,7 @@
 #include "engine/bracketline.h"
 #include "engine/enginehost.h"
 #include "engine/importexport.h"
+#include "engine/memoryeditor.h"
 #include "engine/startorder.h"
 #include "engine/subtitleline.h"
 #include "engine/texthelpers.h"
@@ -308,8 +309,11 @@ QString WrapRowInItalic(const QString& row, QChar marker)
     return removed ? QStringLiteral("<i>") + result + QStringLiteral("</i>") : result;
 }
 
-void ExportSrtPieces(const EditorInterface& editor, double fps, ProgressSink* statusBar,
-                     const std::function<void(QStringView piece)>& put)
+namespace {
+
+// Hands put the blocks of the subtitle lines first to last - 1, numbered on from number.
+void exportSrtBlocks(const EditorInterface& editor, double fps, ProgressSink* statusBar, int first, int last,
+                     int& number, const std::function<void(QStringView piece)>& put)
 {
     const struct {
         bool on;
@@ -317,7 +321,6 @@ void ExportSrtPieces(const EditorInterface& editor, double fps, ProgressSink* st
     } markers[] = {{engineOptions.LetItalic, u'/'}, {engineOptions.LetItalicAster, u'*'},
                    {engineOptions.LetItalicHash, u'#'}};
     QString block; // one buffer for every block: its room stays from one to the next
-    int number = 0;
     ForEachSubtitleToExport(editor, fps, statusBar, [&](double start, double end, const QString& text) {
         block.truncate(0);
         if (number > 0)
@@ -343,7 +346,42 @@ void ExportSrtPieces(const EditorInterface& editor, double fps, ProgressSink* st
             }
         }
         put(block);
-    });
+    }, first, last);
+}
+
+} // namespace
+
+void ExportSrtPieces(const EditorInterface& editor, double fps, ProgressSink* statusBar,
+                     const std::function<void(QStringView piece)>& put)
+{
+    int number = 0;
+    exportSrtBlocks(editor, fps, statusBar, 0, editor.lineCount(), number, put);
+}
+
+SrtExportStream::SrtExportStream(double fps, std::function<void(QStringView piece)> put)
+    : m_fps(fps), m_put(std::move(put))
+{
+}
+
+void SrtExportStream::add(const QStringList& lines)
+{
+    m_lines += lines;
+    if (m_lines.size() > ExportLinesAhead)
+        exportLines(int(m_lines.size()) - ExportLinesAhead);
+}
+
+void SrtExportStream::finish()
+{
+    exportLines(int(m_lines.size()));
+}
+
+void SrtExportStream::exportLines(int count)
+{
+    {
+        const MemoryEditor window(m_lines);
+        exportSrtBlocks(window, m_fps, nullptr, 0, count, m_number, m_put);
+    }
+    m_lines.remove(0, count);
 }
 
 QString ExportSrtText(const EditorInterface& editor, double fps, ProgressSink* statusBar)

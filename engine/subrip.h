@@ -50,5 +50,27 @@ QString ExportSrtText(const EditorInterface& editor, double fps, ProgressSink* s
 void ExportSrtPieces(const EditorInterface& editor, double fps, ProgressSink* statusBar,
                      const std::function<void(QStringView piece)>& put);
 
+// The SubRip text of lines that come a block at a time (a file read piece by piece), handed
+// to put just as ExportSrtPieces hands over that of all the lines at once: each block is
+// added in order, then the export is finished. Only the lines not yet exported and the few
+// read to complete their ends are kept.
+class SrtExportStream {
+public:
+    SrtExportStream(double fps, std::function<void(QStringView piece)> put);
+
+    // Exports the subtitles of the lines so far whose ends can be completed.
+    void add(const QStringList& lines);
+    // Exports the rest.
+    void finish();
+
+private:
+    void exportLines(int count);
+
+    double m_fps;
+    std::function<void(QStringView piece)> m_put;
+    QStringList m_lines;
+    int m_number = 0;
+};
+
 // Appends the lines of that text to the list.
 void ExportSrt(const EditorInterface& editor, QStringList& list, double fps, ProgressSink* statusBar);

@@ -93,6 +93,9 @@ void SetDisplayTimes(EditorInterface& editor, double fps, double duration, bool 
     int searchedFrom = -1;
     int nextIndex = -1;
     double nextStart = 0;
+    // The line after each one is read for the search and handed on to the walk.
+    LineReadAhead ahead;
+    const int count = editor.lineCount();
     RewriteSubtitleLines(editor, fps, fps, first, last, statusBar, colour, UnknownLines::Skip,
                          [&](int index, SubtitleValues& s) {
         if (clear) {
@@ -105,18 +108,25 @@ void SetDisplayTimes(EditorInterface& editor, double fps, double duration, bool 
             return;
         const int from = index + 1;
         if (searchedFrom < 0 || from < searchedFrom || from > nextIndex) {
-            int next = from;
-            double nextEnd;
-            QString nextText;
-            if (FindNextSubtitle(editor, fps, next, nextStart, nextEnd, nextText, 9999999) != 1) {
-                searchedFrom = -1;
-                return;
+            if (from < count && from < last)
+                ahead.readLine(editor, from, fps);
+            if (ahead.index == from && IsNeighbourSubtitle(ahead.parsed, ahead.values.start, ahead.values.text)) {
+                nextStart = ahead.values.start;
+                nextIndex = from;
+            } else {
+                int next = from;
+                double nextEnd;
+                QString nextText;
+                if (FindNextSubtitle(editor, fps, next, nextStart, nextEnd, nextText, WholeTextLookAhead) != 1) {
+                    searchedFrom = -1;
+                    return;
+                }
+                nextIndex = next - 1; // the search leaves the index behind the subtitle found
             }
             searchedFrom = from;
-            nextIndex = next - 1; // the search leaves the index behind the subtitle found
         }
         s.end = LockEndBeforeNext(s.code, fps, s.start, s.end, nextStart);
-    });
+    }, &ahead);
 }
 
 bool ChangeSubtitlesFps(EditorInterface& editor, double sourceFps, double targetFps, int first, int last,

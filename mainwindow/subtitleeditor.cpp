@@ -430,15 +430,27 @@ void SubtitleEditor::replaceSelection(const QString& text)
 
 void SubtitleEditor::replaceLines(int first, int count, const QStringList& lines)
 {
+    replaceLinesText(first, count, lines.join(u'\n'), int(lines.size()));
+}
+
+void SubtitleEditor::replaceLinesText(int first, int count, const QString& newText, int newLines)
+{
     const int total = lineCount();
     first = qBound(0, first, total);
     count = qBound(0, count, total - first);
     const QTextDocument* doc = document();
     const QTextBlock head = doc->findBlockByNumber(first);
-    if (count == lines.size()) {
+    if (count == newLines) {
         QTextBlock b = head;
         int same = 0;
-        while (same < count && b.text() == lines[same]) {
+        qsizetype from = 0;
+        while (same < count) {
+            qsizetype end = newText.indexOf(u'\n', from);
+            if (end < 0)
+                end = newText.size();
+            if (b.text() != QStringView(newText).sliced(from, end - from))
+                break;
+            from = end + 1;
             b = b.next();
             ++same;
         }
@@ -447,12 +459,12 @@ void SubtitleEditor::replaceLines(int first, int count, const QStringList& lines
             return;
         }
     }
-    if (count == 0 && lines.isEmpty())
+    if (count == 0 && newLines == 0)
         return;
 
     // The characters replaced: whole lines, and for an insertion or a deletion one line
     // break with them.
-    QString text = lines.join(u'\n');
+    QString text = newText;
     int from, to;
     if (count == 0) {
         from = to = first < total ? head.position() : doc->characterCount() - 1;
@@ -464,7 +476,7 @@ void SubtitleEditor::replaceLines(int first, int count, const QStringList& lines
         const QTextBlock tail = doc->findBlockByNumber(first + count - 1);
         from = head.position();
         to = tail.position() + tail.length() - 1;
-        if (lines.isEmpty()) {
+        if (newLines == 0) {
             if (tail.next().isValid())
                 to = tail.next().position();
             else if (first > 0)
@@ -486,7 +498,7 @@ void SubtitleEditor::replaceLines(int first, int count, const QStringList& lines
         const int line = m_bookmarks[n].blockNumber();
         if (line < first || line >= first + count)
             continue;
-        kept.push_back({n, qMin(line, first + qMax(int(lines.size()), 1) - 1), m_bookmarks[n].positionInBlock() + 1});
+        kept.push_back({n, qMin(line, first + qMax(newLines, 1) - 1), m_bookmarks[n].positionInBlock() + 1});
     }
 
     QTextCursor c = workCursor();

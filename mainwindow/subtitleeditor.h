@@ -54,6 +54,7 @@ public:
     void selectToLineStart() override;
     void replaceSelection(const QString& text) override;
     void replaceLines(int first, int count, const QStringList& lines) override;
+    void replaceLinesText(int first, int count, const QString& text, int lineCount) override;
 
     void beginUndoBlock() override;
     void endUndoBlock() override;

@@ -186,6 +186,26 @@ bool decodeUtf8Text(const uchar* p, const uchar* const end, QString& out)
     return true;
 }
 
+// Appends the lines of UTF-8 bytes without their breaks (CRLF, LF or CR), each decoded as
+// decodeUtf8Text decodes it; bytes ending in a break give no empty line after it. False
+// when decodeUtf8Text gives up on a line.
+bool appendUtf8Lines(const uchar* p, const uchar* const end, QStringList& lines)
+{
+    QString line;
+    while (p < end) {
+        const uchar* lineEnd = p;
+        while (lineEnd < end && *lineEnd != '\n' && *lineEnd != '\r')
+            ++lineEnd;
+        if (!decodeUtf8Text(p, lineEnd, line))
+            return false;
+        lines.append(line);
+        p = lineEnd;
+        if (p < end)
+            p += (*p == '\r' && p + 1 < end && p[1] == '\n') ? 2 : 1;
+    }
+    return true;
+}
+
 // windows-1250 bytes decoded with line breaks turned into LF in one pass.
 QString decodeCp1250Text(const uchar* p, const uchar* const end)
 {
@@ -504,19 +524,8 @@ QStringList decodeLines(const QByteArray& bytes, TextFormat& format)
     const uchar* const begin = reinterpret_cast<const uchar*>(bytes.constData()) + (bom ? 3 : 0);
     const uchar* const end = reinterpret_cast<const uchar*>(bytes.constData()) + bytes.size();
     QStringList lines;
-    QString line;
-    const uchar* p = begin;
-    while (p < end) {
-        const uchar* lineEnd = p;
-        while (lineEnd < end && *lineEnd != '\n' && *lineEnd != '\r')
-            ++lineEnd;
-        if (!decodeUtf8Text(p, lineEnd, line))
-            return splitLines(decode(bytes, format));
-        lines.append(line);
-        p = lineEnd;
-        if (p < end)
-            p += (*p == '\r' && p + 1 < end && p[1] == '\n') ? 2 : 1;
-    }
+    if (!appendUtf8Lines(begin, end, lines))
+        return splitLines(decode(bytes, format));
     const bool finalBreak = begin < end && (end[-1] == '\n' || end[-1] == '\r');
     if (begin == end)
         lines.append(QString()); // an empty text is one empty line
@@ -680,6 +689,222 @@ bool readLines(const QString& path, QStringList& lines, TextFormat& format, QStr
     return true;
 }
 
+LineReader::~LineReader()
+{
+    close();
+}
+
+void LineReader::close()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    m_buffer = QByteArray();
+}
+
+bool LineReader::fail(ReadProblem problem)
+{
+    close();
+    m_state = State::Closed;
+    m_whole.clear();
+    m_problem = problem;
+    m_error = problemText(problem);
+    return false;
+}
+
+bool LineReader::open(const QString& path, QString* error, qint64 maxBytes, ReadProblem* problem,
+                      qsizetype blockBytes)
+{
+    close();
+    m_state = State::Closed;
+    m_whole.clear();
+    m_problem = ReadProblem::None;
+    m_error.clear();
+    m_maxBytes = maxBytes;
+    m_blockBytes = qMax<qsizetype>(1, blockBytes);
+    ReadProblem found = openBounded(path, maxBytes, m_fd);
+    bool wholeFile = false;
+    if (found == ReadProblem::None) {
+        // The first pass only decides the format: a file of strictly valid UTF-8 lines comes
+        // in blocks; anything else is read whole, as readLines reads it.
+        m_format = TextFormat{};
+        m_format.legacyCodec = g_legacyCodec;
+        bool first = true;
+        bool breakSeen = false;
+        bool text = false;
+        uchar last = 0;
+        QString scratch;
+        const uchar* begin;
+        const uchar* end;
+        if (startPass()) {
+            while (nextBlock(begin, end)) {
+                if (first) {
+                    first = false;
+                    const QByteArrayView head(begin, end - begin);
+                    if (head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF")) {
+                        wholeFile = true;
+                        break;
+                    }
+                    m_format.bom = m_skipBom;
+                }
+                if (end == begin)
+                    continue;
+                if (!decodeUtf8Text(begin, end, scratch)) {
+                    wholeFile = true;
+                    break;
+                }
+                if (!breakSeen) {
+                    const uchar* at = std::find_if(begin, end, [](uchar c) { return c == '\n' || c == '\r'; });
+                    if (at != end) {
+                        breakSeen = true;
+                        m_format.crlf = *at == '\r';
+                    }
+                }
+                text = true;
+                last = end[-1];
+            }
+        }
+        if (m_problem != ReadProblem::None) {
+            found = m_problem;
+        } else if (wholeFile) {
+            close();
+            QByteArray bytes;
+            if (readBytes(path, bytes, maxBytes, &found)) {
+                m_whole = decodeLines(bytes, m_format);
+                m_state = State::Whole;
+            }
+        } else {
+            m_format.finalLineBreak = text && (last == '\n' || last == '\r');
+            if (startPass())
+                m_state = State::Blocks;
+            else
+                found = m_problem;
+        }
+    }
+    if (found != ReadProblem::None) {
+        fail(found);
+        if (error)
+            *error = m_error;
+    }
+    if (problem)
+        *problem = found;
+    return found == ReadProblem::None;
+}
+
+bool LineReader::startPass()
+{
+    if (::lseek(m_fd, 0, SEEK_SET) != 0)
+        return fail(ReadProblem::Unreadable);
+    m_buffer.resize(0);
+    m_taken = 0;
+    m_total = 0;
+    m_end = false;
+    m_skipBom = false;
+    m_blockGiven = false;
+    m_lineGiven = false;
+    return true;
+}
+
+bool LineReader::readMore()
+{
+    const qsizetype before = m_buffer.size();
+    m_buffer.resize(before + m_blockBytes);
+    ssize_t n;
+    do
+        n = ::read(m_fd, m_buffer.data() + before, size_t(m_blockBytes));
+    while (n < 0 && errno == EINTR);
+    if (n < 0)
+        return fail(ReadProblem::Unreadable);
+    m_buffer.resize(before + n);
+    m_end = n == 0;
+    m_total += n;
+    // The file may grow while it is read: at most one byte past the limit is taken.
+    if (m_total > m_maxBytes)
+        return fail(ReadProblem::TooLarge);
+    return true;
+}
+
+// The next bytes of the file up to the last line break whose end is known (a CR is only
+// known once the byte behind it is), or to the file's end; the first block without the
+// UTF-8 mark. False at the end or on a failure.
+bool LineReader::nextBlock(const uchar*& begin, const uchar*& end)
+{
+    if (m_taken > 0) {
+        m_buffer.remove(0, m_taken);
+        m_taken = 0;
+    }
+    for (;;) {
+        if (!m_end && m_buffer.size() < m_blockBytes) {
+            if (!readMore())
+                return false;
+            continue;
+        }
+        const uchar* const data = reinterpret_cast<const uchar*>(m_buffer.constData());
+        const qsizetype size = m_buffer.size();
+        qsizetype cut = size;
+        if (!m_end) {
+            const auto afterBreak = [&](qsizetype from) {
+                while (from > 0 && data[from - 1] != '\n' && data[from - 1] != '\r')
+                    --from;
+                return from;
+            };
+            cut = afterBreak(size);
+            if (cut == size && data[cut - 1] == '\r')
+                cut = afterBreak(cut - 1);
+            if (cut == 0) {
+                if (!readMore())
+                    return false;
+                continue;
+            }
+        }
+        if (cut == 0)
+            return false;
+        begin = data;
+        end = data + cut;
+        m_taken = cut;
+        if (!m_blockGiven && QByteArrayView(begin, end - begin).startsWith("\xEF\xBB\xBF")) {
+            m_skipBom = true;
+            begin += 3;
+        }
+        m_blockGiven = true;
+        return true;
+    }
+}
+
+bool LineReader::next(QStringList& lines)
+{
+    lines.clear();
+    if (m_state == State::Whole) {
+        lines = std::move(m_whole);
+        m_whole = QStringList();
+        m_state = State::Closed;
+        return true;
+    }
+    if (m_state != State::Blocks)
+        return false;
+    const uchar* begin;
+    const uchar* end;
+    while (nextBlock(begin, end)) {
+        if (!appendUtf8Lines(begin, end, lines)) {
+            // The file changed since it was opened.
+            lines.clear();
+            return fail(ReadProblem::Unreadable);
+        }
+        if (!lines.isEmpty()) {
+            m_lineGiven = true;
+            return true;
+        }
+    }
+    if (m_problem != ReadProblem::None)
+        return false;
+    close();
+    m_state = State::Closed;
+    if (m_lineGiven)
+        return false;
+    lines.append(QString()); // an empty text is one empty line
+    return true;
+}
+
 bool syncFolderOf(const QString& path)
 {
     const QString folder = QFileInfo(path).absolutePath();
@@ -701,13 +926,26 @@ bool writeBytes(const QString& path, const QByteArray& bytes, QString* error)
 bool writePieces(const QString& path, const TextFormat& format, const TextPieces& pieces, QString* error,
                  TextFormat* used)
 {
+    return writeCheckedPieces(
+        path, format,
+        [&](const PieceSink& put, QString*) {
+            pieces(put);
+            return true;
+        },
+        error, used);
+}
+
+bool writeCheckedPieces(const QString& path, const TextFormat& format, const CheckedPieces& pieces,
+                        QString* error, TextFormat* used)
+{
     TextFormat actual = format;
     for (;;) {
         AtomicFile file(path);
         PieceEncoder encoder(actual);
         QByteArray chunk;
         bool lossy = false;
-        pieces([&](QStringView piece) {
+        QString piecesError;
+        const bool given = pieces([&](QStringView piece) {
             if (lossy || file.failed())
                 return;
             if (!encoder.put(piece, chunk)) {
@@ -718,7 +956,13 @@ bool writePieces(const QString& path, const TextFormat& format, const TextPieces
                 file.write(chunk);
                 chunk.resize(0); // the room stays for the next pieces
             }
-        });
+        }, &piecesError);
+        if (!given) {
+            file.cancel();
+            if (error)
+                *error = piecesError;
+            return false;
+        }
         if (!lossy && !file.failed())
             lossy = !encoder.finish(chunk);
         if (lossy && !file.failed()) {

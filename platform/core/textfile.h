@@ -70,6 +70,59 @@ bool read(const QString& path, QString& text, TextFormat& format, QString* error
 bool readLines(const QString& path, QStringList& lines, TextFormat& format, QString* error = nullptr,
                qint64 maxBytes = MaxTextFileBytes, ReadProblem* problem = nullptr);
 
+// A file's lines read a block at a time, the same lines and format as readLines gives, so
+// that a reader holds one block of the file and its lines, never the whole. UTF-8 files,
+// marked or not, come in blocks; any other file is read whole and comes as one block.
+class LineReader {
+public:
+    // How much of the file a block holds, at least (a longer line makes a longer block).
+    static constexpr qsizetype DefaultBlockBytes = 256 * 1024;
+
+    LineReader() = default;
+    ~LineReader();
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
+
+    // Opens a file as readBytes would and learns how it is stored, reading it through once
+    // for that. False with a message (and the problem) when it cannot be read.
+    bool open(const QString& path, QString* error = nullptr, qint64 maxBytes = MaxTextFileBytes,
+              ReadProblem* problem = nullptr, qsizetype blockBytes = DefaultBlockBytes);
+
+    // How the open file is stored.
+    const TextFormat& format() const { return m_format; }
+
+    // Replaces lines by the next block's lines; false once every line was given, or when
+    // the file could not be read on (then error() tells why and is not empty).
+    bool next(QStringList& lines);
+
+    QString error() const { return m_error; }
+
+private:
+    enum class State { Closed, Whole, Blocks };
+
+    bool startPass();
+    bool readMore();
+    bool nextBlock(const uchar*& begin, const uchar*& end);
+    bool fail(ReadProblem problem);
+    void close();
+
+    State m_state = State::Closed;
+    int m_fd = -1;
+    qint64 m_maxBytes = 0;
+    qsizetype m_blockBytes = DefaultBlockBytes;
+    TextFormat m_format;
+    QByteArray m_buffer;       // bytes read and not yet given, from m_taken on
+    qsizetype m_taken = 0;
+    qint64 m_total = 0;        // bytes read from the file in this pass
+    bool m_end = false;        // the file's end was read in this pass
+    bool m_skipBom = false;    // this pass's first block begins with the UTF-8 mark
+    bool m_blockGiven = false; // this pass gave a block
+    bool m_lineGiven = false;  // this pass gave a line
+    QStringList m_whole;       // a file read whole: its lines, given at once
+    ReadProblem m_problem = ReadProblem::None;
+    QString m_error;
+};
+
 // Syncs the folder holding path, so a rename into it survives a power loss.
 bool syncFolderOf(const QString& path);
 
@@ -85,11 +138,20 @@ bool write(const QString& path, const QString& text, const TextFormat& format,
 using PieceSink = std::function<void(QStringView piece)>;
 using TextPieces = std::function<void(const PieceSink& put)>;
 
+// A text handed over in pieces by a function that can fail (one that reads them from
+// another file as it goes): false, with its message in *error, leaves the file as it was.
+using CheckedPieces = std::function<bool(const PieceSink& put, QString* error)>;
+
 // Writes a text given in pieces as write does, each piece encoded straight into the file:
 // the whole text is never held. When the legacy code page cannot hold a piece, the file is
 // written again as UTF-8: pieces is then called a second time and gives the same pieces.
 bool writePieces(const QString& path, const TextFormat& format, const TextPieces& pieces,
                  QString* error = nullptr, TextFormat* used = nullptr);
+
+// writePieces for pieces that can fail: when they do, nothing is written and *error gets
+// their message.
+bool writeCheckedPieces(const QString& path, const TextFormat& format, const CheckedPieces& pieces,
+                        QString* error = nullptr, TextFormat* used = nullptr);
 
 // Writes lines (joined by "\n" as joinLines joins them) as write writes their text.
 bool writeLines(const QString& path, const QStringList& lines, const TextFormat& format,

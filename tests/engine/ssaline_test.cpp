@@ -187,6 +187,8 @@ TEST(SsaLine, RewritingKeepsTheLinesOwnFields)
         {slanted, "/A/|/C/", "Dialogue: 0,0:00:05.00,0:00:06.00,Slanted,,0,0,0,,A\\NC"}, // still italic
         {"Dialogue:  1, 0:00:01.00 ,0:00:02.00, Default ,x,0,0,0,,Hi", nullptr,
          "Dialogue:  1,0:00:01.00,0:00:02.00, Default ,x,0,0,0,,Hi"}, // blanks of other fields stay
+        {"Dialogue: 1,0:00:01.5,0:00:02.0,Default,,0,0,0,,Hi", nullptr,
+         "Dialogue: 1,0:00:01.50,0:00:02.00,Default,,0,0,0,,Hi"}, // times come to their writing
         {"{25}{50}Hi", nullptr, "Dialogue: Marked=0,0:00:01.00,0:00:02.00,NORMAL,00,0000,0000,0000,,Hi"},
         {"Dialogue: 0,0:00:01.00,0:00:02.00", nullptr,
          "Dialogue: Marked=0,0:00:01.00,0:00:02.00,NORMAL,00,0000,0000,0000,,"}, // too few fields

@@ -233,6 +233,34 @@ TEST(SubRip, ExportWrittenBlockByBlockAsItsWholeText)
                                           "2\r\n00:00:03,000 --> 00:00:04,000\r\nB\r\n\r\n");
 }
 
+// Lines given a block at a time give the text of all of them at once, however they are cut:
+// ends completed from subtitles in the next block, blocks of blank or other lines only.
+TEST(SubRip, ExportOfLinesInBlocksAsOfAllAtOnce)
+{
+    QStringList lines;
+    for (int i = 0; i < 60; ++i) {
+        const QString start = QString::number(i * 10);
+        if (i % 7 == 3) // the next subtitle as far ahead as an end is completed from
+            lines << QStringList(10, QString()) << "not a subtitle";
+        lines << (i % 3 == 0 ? "{" + start + "}{}" : "{" + start + "}{" + QString::number(i * 10 + 40) + "}")
+                     + QString::fromUtf8("/Żółw %1|*b*").arg(i);
+        if (i % 11 == 5)
+            lines << QString(20, u' ');
+    }
+    for (const QStringList& document : {lines, QStringList{}, QStringList{"{25}{}A"}, QStringList{"none"}}) {
+        const QString whole = ExportSrtText(MemoryEditor(document), 25, nullptr);
+        for (int blockLines : {1, 2, 13, 100}) {
+            QString text;
+            SrtExportStream stream(25, [&](QStringView piece) { text += piece; });
+            for (qsizetype from = 0; from < document.size(); from += blockLines)
+                stream.add(document.mid(from, blockLines));
+            stream.add({});
+            stream.finish();
+            EXPECT_EQ(text, whole) << "in blocks of " << blockLines;
+        }
+    }
+}
+
 TEST(SubRip, ExportHonoursTheItalicMarkerSettings)
 {
     EngineDefaults defaults;

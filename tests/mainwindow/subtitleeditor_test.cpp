@@ -68,6 +68,11 @@ const Script scripts[] = {
     {"delete the last lines", {"a", "b", "c"}, [](EditorInterface& e) { e.replaceLines(1, 9, {}); }},
     {"delete all lines", {"a", "b"}, [](EditorInterface& e) { e.replaceLines(0, 2, {}); }},
     {"replace lines by the same", {"a", "b"}, [](EditorInterface& e) { e.replaceLines(0, 2, {"a", "b"}); }},
+    {"replace lines by one text", {"a", "b", "c", "d"}, [](EditorInterface& e) { e.replaceLinesText(1, 2, "x\n\ny", 3); }},
+    {"replace lines by the same text", {"a", "b", ""}, [](EditorInterface& e) { e.replaceLinesText(1, 2, "b\n", 2); }},
+    {"replace a line by an empty text", {"a", "b"}, [](EditorInterface& e) { e.replaceLinesText(0, 1, "", 1); }},
+    {"insert a text", {"a", "b"}, [](EditorInterface& e) { e.replaceLinesText(2, 0, "x\ny", 2); }},
+    {"delete by no text", {"a", "b", "c"}, [](EditorInterface& e) { e.replaceLinesText(0, 2, "", 0); }},
     {"delete to line end", {"abcdef", "x"},
      [](EditorInterface& e) {
          e.setCaret({3, 1});

@@ -46,6 +46,47 @@ TEST_P(TextFileDetect, DecodesAndWritesBackByteForByte)
     EXPECT_EQ(linesFmt, fmt);
 }
 
+// Read from a file a block at a time, in blocks of every small size (cutting between the
+// halves of a CRLF and inside characters) and of the usual one, the lines and the format
+// are those the whole bytes give.
+void expectReadInBlocksAsDecodedWhole(const QByteArray& bytes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("in.txt");
+    ASSERT_TRUE(TestFiles::writeBytes(path, bytes));
+    TextFormat wholeFormat;
+    const QStringList whole = TextFile::decodeLines(bytes, wholeFormat);
+    for (qsizetype blockBytes : {qsizetype(1), qsizetype(2), qsizetype(3), qsizetype(5),
+                                 TextFile::LineReader::DefaultBlockBytes}) {
+        TextFile::LineReader reader;
+        QString error;
+        ASSERT_TRUE(reader.open(path, &error, TextFile::MaxTextFileBytes, nullptr, blockBytes))
+            << error.toStdString();
+        EXPECT_EQ(reader.format(), wholeFormat) << blockBytes;
+        QStringList lines, block;
+        while (reader.next(block))
+            lines += block;
+        EXPECT_TRUE(reader.error().isEmpty());
+        EXPECT_EQ(lines, whole) << bytes.toHex(' ').constData() << " in blocks of " << blockBytes;
+    }
+}
+
+TEST_P(TextFileDetect, ReadInBlocksAsDecodedWhole)
+{
+    expectReadInBlocksAsDecodedWhole(GetParam().bytes + GetParam().bytes);
+}
+
+TEST(TextFile, ReadInBlocksAcrossMixedBreaksAndLongCharacters)
+{
+    for (const QByteArray& bytes : {
+             QByteArray("\xC5\xBC\r\n\r\r\n\xE2\x82\xAC\n\r\xF0\x9F\x98\x80"),
+             QByteArray("a\r\r\rb\r"),
+             QByteArray("\n\r\n\xEF\xBB\xBF\n"), // a mark inside is text
+             QByteArray("ok\nbroken \xC5\n"),      // not UTF-8: read whole as the code page
+         })
+        expectReadInBlocksAsDecodedWhole(bytes);
+}
+
 const QString kPolish = QString::fromUtf8("Zażółć gęślą jaźń");
 
 INSTANTIATE_TEST_SUITE_P(
@@ -397,11 +438,61 @@ TEST(TextFileRead, ReadsOnlyRegularFilesWithinTheLimit)
         EXPECT_EQ(ok, c.problem == P::None) << c.name;
         EXPECT_EQ(error.isEmpty(), ok) << c.name;
         EXPECT_EQ(text, ok ? QStringLiteral("{1}{2}hello") : QStringLiteral("kept")) << c.name;
+        TextFile::LineReader reader;
+        QString readerError;
+        problem = P::Unreadable;
+        EXPECT_EQ(reader.open(path, &readerError, 100, &problem), ok) << c.name;
+        EXPECT_EQ(problem, c.problem) << c.name;
+        EXPECT_EQ(readerError, error) << c.name;
+        QStringList lines;
+        EXPECT_EQ(reader.next(lines), ok) << c.name;
     }
     // At the limit exactly the file is still read.
     QByteArray bytes;
     EXPECT_TRUE(TextFile::readBytes(d + QStringLiteral("big.txt"), bytes, 101));
     EXPECT_EQ(bytes.size(), 101);
+}
+
+// A file that stops being what it was while it is read in blocks is reported, not read
+// on as something else.
+TEST(TextFileRead, AFileChangedWhileReadInBlocksIsReported)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("in.txt");
+    ASSERT_TRUE(TestFiles::writeBytes(path, "first\nsecond\n"));
+    TextFile::LineReader reader;
+    ASSERT_TRUE(reader.open(path, nullptr, 100, nullptr, 6));
+    QStringList lines;
+    ASSERT_TRUE(reader.next(lines));
+    EXPECT_EQ(lines, QStringList{"first"});
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite)); // the same file, not a new one in its place
+    ASSERT_TRUE(file.seek(6));
+    ASSERT_EQ(file.write("s\xFF"), 2);
+    file.close();
+    EXPECT_FALSE(reader.next(lines));
+    EXPECT_TRUE(lines.isEmpty());
+    EXPECT_FALSE(reader.error().isEmpty());
+    EXPECT_FALSE(reader.next(lines));
+}
+
+// Pieces that fail cancel the write: the old file stays and their message is given.
+TEST(TextFileWrite, FailedPiecesKeepTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("out.txt");
+    ASSERT_TRUE(TestFiles::writeBytes(path, "old"));
+    QString error;
+    EXPECT_FALSE(TextFile::writeCheckedPieces(path, TextFormat::newText(),
+                                              [](const TextFile::PieceSink& put, QString* pieceError) {
+                                                  put(QString(300000, u'x'));
+                                                  *pieceError = QStringLiteral("The file cannot be read.");
+                                                  return false;
+                                              },
+                                              &error));
+    EXPECT_EQ(error, QStringLiteral("The file cannot be read."));
+    EXPECT_EQ(TestFiles::readBytes(path), "old");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"out.txt"});
 }
 
 TEST(TextFileWrite, SyncsTheFolderOfTheSavedFile)
