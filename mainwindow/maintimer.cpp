@@ -120,11 +120,11 @@ void TFormTavimor::TimerTimer()
         && CrashCheckpointDue(CrashCheckpointElapsed, Timer->interval(), BackgroundWritesAllowed())) {
         Ini.MoviePosition = float(Player->CurrentPosition());
         Ini.SystemCrashed = true;
-        Ini.wasFullScreen = FullScreen;
+        Ini.wasFullScreen = Screen.FullScreen;
         w.saveSessionSettings();
     }
 
-    if (FullScreen) {
+    if (Screen.FullScreen) {
         const bool windowsOpen = AppInfo->ModalCount != 0 || AppInfo->VisiblePanelCount != 0;
         if (windowsOpen && !CursorShownInFullScreen) {
             CursorShownInFullScreen = true;
@@ -151,20 +151,20 @@ void TFormTavimor::TimerTimer()
     }
 
     if (open && Player &&
-        (!FullScreen || Ini.TimePosOnFullScreenMode != 0 || Ini.TimePosOnWindowedMode != 0 ||
+        (!Screen.FullScreen || Ini.TimePosOnFullScreenMode != 0 || Ini.TimePosOnWindowedMode != 0 ||
          w.timeDisplayVisible() || w.controlPanelRect())) {
         const double position = Player->CurrentPosition();
-        if (!FullScreen) {
+        if (!Screen.FullScreen) {
             w.setStatusPanelText(0, FrameStatusText(position, Movie.Fps, Movie.FrameCount));
             w.setStatusPanelText(1, TenthsStatusText(position, Movie.Duration));
         }
         ShowPlaybackPosition(position);
         w.setSeekSliderPosition(TruncToInt(position * 10));
-        if (PluginMode)
+        if (Host.PluginMode)
             w.sendToHost(HostCodePosition, PositionPerMille(Player->CurrentPosition(), Player->Duration()));
     }
 
-    if (FullScreen) {
+    if (Screen.FullScreen) {
         FullScreenPanelInput in;
         in.cursor = w.cursorPosition();
         in.last = LastCursorPos;

@@ -50,7 +50,6 @@ struct TAppInfo {
     double Fps = 0.0;          // copy of the frame rate in use, for the dialogs
     bool StayOnTop = false;    // the main window is topmost
     int Priority = 32;         // process priority class: 32 normal, 64 idle, 128 high, 256 real time
-    bool SpeechConnected = false;
     bool PluginMode = false; // embedded mode
     int PlayerPanelHeight = 0;
     bool SimpleTransform = true;
