@@ -104,7 +104,7 @@ void TFormTavimor::HideMouseCursor()
 void TFormTavimor::SelectFullScreenMonitor(int monitor)
 {
     const MonitorChoice choice = ChooseFullScreenMonitor(monitor, Platform().displays->monitors());
-    AppInfo->FullScreenMonitor = monitor;
+    Screen.Monitor = monitor;
     for (int item = 1; item <= MonitorItems; ++item) {
         QAction* action = Action(MonitorItemName(item));
         if (!action)
@@ -271,7 +271,7 @@ void TFormTavimor::enterFullScreen()
     ShowSubtitleText(QString());
     Screen.FullScreen = true;
 
-    LastCursorPos.setX(-1);
+    Screen.LastCursorPos.setX(-1);
     Timer->setInterval(500);
     HideMouseCursor();
     // The window takes the input at once, so the first click on the picture is not spent

@@ -9,6 +9,7 @@
 #include "mainwindow/displaymodes.h"
 
 #include <QList>
+#include <QPoint>
 #include <QPointer>
 #include <QRect>
 #include <QSize>
@@ -32,6 +33,15 @@ public:
     } Windowed;
     // The editor setting before full screen switched the editor off.
     bool SavedEditorEnabled = false;
+    // The monitor full screen uses (the one chosen may be absent).
+    int Monitor = 0;
+
+    // What the main timer's ticks in full screen saw of the mouse: the cursor at the
+    // previous tick (an x of -1 for none yet), the ticks it rested outside the panels,
+    // and whether the timer showed the cursor because a window was open over the picture.
+    QPoint LastCursorPos{-1, -1};
+    int PanelIdleTicks = 0;
+    bool CursorShownForWindows = false;
 
     // Whether a switch to `on` goes ahead: entering is refused in embedded mode, while a
     // modal window is open (unless forced) and when full screen is on already (a second

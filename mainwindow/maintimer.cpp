@@ -12,11 +12,6 @@
 #include <cmath>
 #include <cstdlib>
 
-int CrashCheckpointElapsed = 0;
-bool CursorShownInFullScreen = false;
-bool PausedByModal = false;
-QPoint LastCursorPos{-1, -1};
-int PanelIdleTicks = 0;
 
 namespace {
 
@@ -117,7 +112,7 @@ void TFormTavimor::TimerTimer()
     const bool open = isMovieLoaded();
 
     if (open && Ini.ResumeWhenCrashed
-        && CrashCheckpointDue(CrashCheckpointElapsed, Timer->interval(), BackgroundWritesAllowed())) {
+        && CrashCheckpointDue(Movie.CrashCheckpointElapsed, Timer->interval(), BackgroundWritesAllowed())) {
         Ini.MoviePosition = float(Player->CurrentPosition());
         Ini.SystemCrashed = true;
         Ini.wasFullScreen = Screen.FullScreen;
@@ -126,11 +121,11 @@ void TFormTavimor::TimerTimer()
 
     if (Screen.FullScreen) {
         const bool windowsOpen = AppInfo->ModalCount != 0 || AppInfo->VisiblePanelCount != 0;
-        if (windowsOpen && !CursorShownInFullScreen) {
-            CursorShownInFullScreen = true;
+        if (windowsOpen && !Screen.CursorShownForWindows) {
+            Screen.CursorShownForWindows = true;
             w.showMouseCursor();
-        } else if (!windowsOpen && CursorShownInFullScreen) {
-            CursorShownInFullScreen = false;
+        } else if (!windowsOpen && Screen.CursorShownForWindows) {
+            Screen.CursorShownForWindows = false;
             w.hideMouseCursor();
         }
     }
@@ -140,13 +135,13 @@ void TFormTavimor::TimerTimer()
             w.silenceMessages(true);
             Player->Pause();
             w.silenceMessages(false);
-            PausedByModal = true;
+            Movie.PausedByModal = true;
         }
-        if (AppInfo->ModalCount == 0 && PausedByModal && Player) {
+        if (AppInfo->ModalCount == 0 && Movie.PausedByModal && Player) {
             w.silenceMessages(true);
             Player->Play();
             w.silenceMessages(false);
-            PausedByModal = false;
+            Movie.PausedByModal = false;
         }
     }
 
@@ -167,7 +162,7 @@ void TFormTavimor::TimerTimer()
     if (Screen.FullScreen) {
         FullScreenPanelInput in;
         in.cursor = w.cursorPosition();
-        in.last = LastCursorPos;
+        in.last = Screen.LastCursorPos;
         in.monitor = QRect(AppInfo->MonitorLeft, AppInfo->MonitorTop, AppInfo->MonitorWidth, AppInfo->MonitorHeight);
         in.panel = w.controlPanelRect();
         in.slider = w.sliderPanelRect();
@@ -178,14 +173,14 @@ void TFormTavimor::TimerTimer()
         in.keyboardWalkRunning = w.keyboardWalkRunning();
         in.applicationActive = w.applicationActive();
         in.modalCount = AppInfo->ModalCount;
-        in.idleTicks = PanelIdleTicks;
+        in.idleTicks = Screen.PanelIdleTicks;
         const FullScreenPanelStep step = FullScreenPanelTick(in);
-        PanelIdleTicks = step.idleTicks;
+        Screen.PanelIdleTicks = step.idleTicks;
         if (step.action == PanelAction::Show)
             w.showControlPanel();
         else if (step.action == PanelAction::Close)
             w.closeControlPanel();
-        LastCursorPos = in.cursor;
+        Screen.LastCursorPos = in.cursor;
     }
 }
 

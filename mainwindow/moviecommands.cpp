@@ -300,7 +300,7 @@ void TFormTavimor::CloseVideoFile(bool refreshMovieInfo)
         Ini.MoviePosition = float(Player->CurrentPosition());
     for (MovieWindow window : {MovieWindow::ControlPanel, MovieWindow::Player})
         w.setControlChecked(window, QStringLiteral("TBXItemPlay"), false);
-    PausedByModal = false;
+    Movie.PausedByModal = false;
 
     w.setBusyCursor(true);
     w.shrinkPlayerPanel();

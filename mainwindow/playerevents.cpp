@@ -144,7 +144,7 @@ void TFormTavimor::PlayerMouseDown(QObject*, Qt::MouseButton button, Qt::Keyboar
             FormControlPanel->close();
             FormPlayLista->hide();
         }
-        PanelIdleTicks = 0;
+        Screen.PanelIdleTicks = 0;
     }
     if (!Host.PluginMode && !Screen.FullScreen && button == Qt::RightButton && Ini.CompactMode != 0)
         SetCompactMode(0);

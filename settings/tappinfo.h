@@ -55,7 +55,6 @@ struct TAppInfo {
     bool SimpleTransform = true;
     bool SimpleTransformFSOnly = true;
     int DefaultMonitor = 0;    // monitor chosen for full screen
-    int FullScreenMonitor = 0; // monitor actually used
     int MonitorLeft = 0;       // rectangle of the full-screen monitor
     int MonitorTop = 0;
     int MonitorWidth = 0;

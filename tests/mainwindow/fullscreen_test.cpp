@@ -139,7 +139,7 @@ TEST_F(FullScreen, AStoredMonitorThatIsGoneStaysInSightAndFullScreenUsesMonitorZ
         EXPECT_EQ(action->isEnabled(), item <= 2) << item;
         EXPECT_EQ(action->isChecked(), item == 4) << item;
     }
-    EXPECT_EQ(AppInfo->FullScreenMonitor, 3);
+    EXPECT_EQ(FormTavimor->Screen.Monitor, 3);
     EXPECT_EQ(QRect(AppInfo->MonitorLeft, AppInfo->MonitorTop, AppInfo->MonitorWidth, AppInfo->MonitorHeight),
               QRect(0, 0, 1024, 768));
 }

@@ -461,16 +461,16 @@ TEST_F(MovieCommands, ModalWindowsPauseOnlyWhatPlays)
         AppInfo->ModalCount = 0;
         tick();
         EXPECT_EQ(player().PlayState(), c.stateAfter) << c.option << c.playing;
-        EXPECT_FALSE(PausedByModal);
+        EXPECT_FALSE(FormTavimor->Movie.PausedByModal);
     }
     // Closing forgets the pause, so the next movie does not start by it.
     ini().isPauseOnModalWindow = true;
     player().Play();
     AppInfo->ModalCount = 1;
     tick();
-    EXPECT_TRUE(PausedByModal);
+    EXPECT_TRUE(FormTavimor->Movie.PausedByModal);
     FormTavimor->CloseVideoFile(false);
-    EXPECT_FALSE(PausedByModal);
+    EXPECT_FALSE(FormTavimor->Movie.PausedByModal);
     AppInfo->ModalCount = 0;
 }
 
