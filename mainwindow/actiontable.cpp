@@ -795,10 +795,10 @@ ActionState TFormTavimor::CurrentActionState() const
     ActionState state;
     state.movieLoaded = isMovieLoaded();
     state.subtitlesOpen = !Document.FileName.isEmpty();
-    state.fullScreen = FullScreen;
+    state.fullScreen = Screen.FullScreen;
     state.editorVisible = PanelTxtVideoOver && !PanelTxtVideoOver->isHidden();
     state.modified = SynEdit && SynEdit->modified();
-    state.speechConnected = AppInfo && AppInfo->SpeechConnected;
+    state.speechConnected = Speech.Connected();
     state.canUndo = SynEdit && SynEdit->document()->isUndoAvailable();
     state.canRedo = SynEdit && SynEdit->document()->isRedoAvailable();
     return state;

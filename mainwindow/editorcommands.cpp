@@ -68,7 +68,7 @@ void TFormTavimor::ThawEditorRedraw()
 
 void TFormTavimor::Cofnij1Click()
 {
-    if (FullScreen)
+    if (Screen.FullScreen)
         return;
     FreezeEditorRedraw();
     SynEdit->undo();
@@ -77,7 +77,7 @@ void TFormTavimor::Cofnij1Click()
 
 void TFormTavimor::Przywroc1Click()
 {
-    if (FullScreen)
+    if (Screen.FullScreen)
         return;
     // The view stays where it was instead of jumping to the redone change.
     const int top = SynEdit->topLine();
@@ -93,7 +93,7 @@ void TFormTavimor::Przywroc1Click()
 
 bool TFormTavimor::clipboardAllowed() const
 {
-    return AppInfo->ModalCount == 0 && !FullScreen;
+    return AppInfo->ModalCount == 0 && !Screen.FullScreen;
 }
 
 void TFormTavimor::Kopiuj1Click()
@@ -118,7 +118,7 @@ void TFormTavimor::Wytnij1Click()
 
 void TFormTavimor::Kursywa1Click()
 {
-    if (FullScreen)
+    if (Screen.FullScreen)
         return;
     const EditorPos caret = SynEdit->caret();
     const QString line = SynEdit->line(caret.line - 1);
@@ -166,7 +166,7 @@ void TFormTavimor::finderDone(bool caretToLineStart)
 
 void TFormTavimor::Znajdszybkinapis1Click()
 {
-    if (FullScreen || !EnsureFrameRate())
+    if (Screen.FullScreen || !EnsureFrameRate())
         return;
     TFormPytanie10ZnajdzSzybkiNapis dialog(this);
     dialog.ApplyFormLanguage(Ini.LanguageFile);
@@ -181,7 +181,7 @@ void TFormTavimor::Znajdszybkinapis1Click()
 
 void TFormTavimor::ZnajdzDlugiWiersz1Click()
 {
-    if (FullScreen)
+    if (Screen.FullScreen)
         return;
     TFormPytanie15ZnajdzDlugaSublinie dialog(this);
     dialog.ApplyFormLanguage(Ini.LanguageFile);
@@ -194,7 +194,7 @@ void TFormTavimor::ZnajdzDlugiWiersz1Click()
 
 void TFormTavimor::Znajdd1Click()
 {
-    if (FullScreen || !EnsureFrameRate())
+    if (Screen.FullScreen || !EnsureFrameRate())
         return;
     TFormPytanie07ZnajdzPrzerwe dialog(this);
     dialog.ApplyFormLanguage(Ini.LanguageFile);
@@ -245,7 +245,7 @@ void TFormTavimor::ContinueLongRowSearch()
 
 void TFormTavimor::ZnajdNieposort1Click()
 {
-    if (FullScreen || !EnsureFrameRate())
+    if (Screen.FullScreen || !EnsureFrameRate())
         return;
     {
         const WaitCursor wait;

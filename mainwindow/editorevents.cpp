@@ -126,7 +126,7 @@ std::optional<LineColours> TFormTavimor::SynEditSpecialLineColors(int line)
 void TFormTavimor::ToggleBookmark(QObject* sender)
 {
     const auto* item = qobject_cast<const QAction*>(sender);
-    if (FullScreen || !item || !item->isEnabled())
+    if (Screen.FullScreen || !item || !item->isEnabled())
         return;
     const int number = bookmarkNumber(item);
     const EditorPos caret = SynEdit->caret();
@@ -143,7 +143,7 @@ void TFormTavimor::ToggleBookmark(QObject* sender)
 void TFormTavimor::GoToBookmark(QObject* sender)
 {
     const auto* item = qobject_cast<const QAction*>(sender);
-    if (FullScreen || !item || !item->isEnabled())
+    if (Screen.FullScreen || !item || !item->isEnabled())
         return;
     if (const std::optional<EditorPos> mark = SynEdit->bookmark(bookmarkNumber(item))) {
         SynEdit->setCaret(*mark);

@@ -103,7 +103,7 @@ void TFormTavimor::ShowEditorLayout(bool show, bool stopTracking)
 
 void TFormTavimor::Pokazujedytor1Click()
 {
-    if (FullScreen || Ini.CompactMode != 0)
+    if (Screen.FullScreen || Ini.CompactMode != 0)
         return;
     ShowEditorLayout(!Action(QStringLiteral("TBXPokazujedytor1"))->isChecked(), true);
     UpdateZoomCommands();
@@ -111,7 +111,7 @@ void TFormTavimor::Pokazujedytor1Click()
 
 void TFormTavimor::SetCompactMode(int mode)
 {
-    if (FullScreen)
+    if (Screen.FullScreen)
         return;
     Ini.CompactMode = mode;
     Action(QStringLiteral("TBXKompaktowy1"))->setChecked(mode == 1);

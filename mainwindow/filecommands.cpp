@@ -55,7 +55,7 @@ bool TFormTavimor::isMovieLoaded() const
 
 bool TFormTavimor::ShowSubtitlesOnLoad() const
 {
-    const bool readAloudOnly = Ini.DontShowSubsWhenSubsReader && Ini.isSpeakActive && AppInfo->SpeechConnected;
+    const bool readAloudOnly = Ini.DontShowSubsWhenSubsReader && Ini.isSpeakActive && Speech.Connected();
     return Ini.AutoShowSubtitles && !readAloudOnly;
 }
 
@@ -403,7 +403,7 @@ void TFormTavimor::Zamknijplikznapisami1Click()
 
 void TFormTavimor::Exit1Click()
 {
-    if (FullScreen) {
+    if (Screen.FullScreen) {
         RestoreSavedDisplayMode(); // the mode full screen changed, whatever the monitor now
         if (DockingEngine)
             DockingEngine->MoveOrigin(0, 0);

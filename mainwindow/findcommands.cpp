@@ -39,7 +39,7 @@ void TFormTavimor::ensureFindDialogs()
 
 void TFormTavimor::openFindDialog(TFindReplaceDialog* (TFormTavimor::*which))
 {
-    if (FullScreen || AppInfo->ModalCount != 0)
+    if (Screen.FullScreen || AppInfo->ModalCount != 0)
         return;
     ensureFindDialogs();
     // Ctrl+C, Ctrl+V and Ctrl+X reach the dialog's edit boxes meanwhile.
@@ -153,7 +153,7 @@ void TFormTavimor::ReplaceAll()
 void TFormTavimor::Znajdznastepny1Click()
 {
     const auto* item = findChild<QAction*>(QStringLiteral("TBXZnajdznastepny1"));
-    if ((item && !item->isEnabled()) || FullScreen)
+    if ((item && !item->isEnabled()) || Screen.FullScreen)
         return;
     switch (LastFindKind) {
     case 0:

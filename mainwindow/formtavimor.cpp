@@ -53,7 +53,6 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     // The store choice is read before anything else touches the settings; a missing
     // INI file keeps the settings in the per-user store.
     Ini.Keep_Settings_in_system_Registry = SettingsStore::readStoreChoice();
-    SpeechSecondTry = false;
     BulkOperationRunning = false;
     TransformQuiet = false;
 

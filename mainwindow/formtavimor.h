@@ -3,14 +3,17 @@
 // window is a dispatcher: its handlers, named after their component and event, call the
 // commands, which live in files by subject (start-up and shut-down, file, playback,
 // view and system commands), and the subject objects it owns (the subtitle document,
-// the open movie) hold the state and work of their subject.
+// the open movie, the host link, the speech link, full screen) hold the state and work
+// of their subject.
 
 #include "engine/editorlines.h"
 #include "mainwindow/actiontable.h"
 #include "mainwindow/toolbars.h"
 #include "mainwindow/bulkoperation.h"
-#include "mainwindow/displaymodes.h"
+#include "mainwindow/fullscreencontroller.h"
+#include "mainwindow/hostlink.h"
 #include "mainwindow/moviesession.h"
+#include "mainwindow/speechlink.h"
 #include "mainwindow/subtitledocument.h"
 #include "platform/core/textfile.h"
 #include "playback/audiostreams.h"
@@ -83,6 +86,14 @@ public:
     // The open movie: its frame rate in use, length and frame count, the rate detected
     // when it was opened, the delay measurements taken on it.
     MovieSession Movie;
+    // The link with a host program that embeds the player: embedded mode, the host's
+    // window and its rectangle for the video.
+    HostLink Host;
+    // The connection to the speech server that reads subtitles aloud.
+    SpeechLink Speech;
+    // Full screen: whether it is on, what leaving puts back, the display mode changed for
+    // it, the display's modes and the hidden cursor.
+    FullScreenController Screen;
 
     // --- State shared with the rest of the program ---------------------------------
     QIcon AppIconCopy;              // the application icon, shown by the tray icon
@@ -98,20 +109,11 @@ public:
     TIni Ini;                       // the settings record
     QTimer* AutoPlayTimer = nullptr;
     QTimer* StayOnTopTimer = nullptr;
-    bool SpeechSecondTry = false;
-    bool FullScreen = false;
     QPointer<TMediaPlayerNew> Player; // the player window's control, from the first showing
     // A movie is open in the player (its open state is not 0).
     bool isMovieLoaded() const;
     QPixmap DockBackground;
     bool MinimizedByHotKey = false;
-    bool PluginMode = false;        // embedded in a host program
-    qint64 HostWindow = 0;          // the host's window
-    int HostLeft = 100;             // the host's rectangle for the video
-    int HostTop = 50;
-    int HostWidth = 600;
-    int HostHeight = 400;
-    bool HostVisible = true;
 
     // --- Components -------------------------------------------------------------------
     QWidget* PanelMP = nullptr;           // the player panel (at least 100 pixels high)
@@ -336,7 +338,7 @@ public:
     MovieWindows& Movies();
     void SetMovieWindowsForTesting(MovieWindows* windows);
     // Commands that other parts of the program build (seams in the files of their
-    // subjects: playbackcommands.cpp, viewcommands.cpp, fullscreen.cpp, hostlink.cpp;
+    // subjects: playbackcommands.cpp, viewcommands.cpp, fullscreen.cpp, hostcommands.cpp;
     // the editor-dependent items in editorcommands.cpp).
     void SetPlaybackRate(bool announce, double rate);
     void Pow100Click();
@@ -506,7 +508,7 @@ public:
     bool StartDone = false;              // the start timer's work is done
     QList<std::pair<qint64, QByteArray>> QueuedHandOvers; // data tag and payload
 
-    // --- The host link (hostlink.cpp) and system commands (systemcommands.cpp) --------
+    // --- The host link (hostcommands.cpp) and system commands (systemcommands.cpp) --------
     void InstallPluginAppMessage();
     void RemovePluginAppMessage();
     void GreetHost();
@@ -521,8 +523,6 @@ public:
     void RetargetHost(qint64 window);
     // The player window as a window of its own on the host's rectangle.
     void PlaceVideoInHost();
-    // Takes the host's rectangle, kept to the screens' size.
-    void SetHostRectangle(qint64 left, qint64 top, qint64 width, qint64 height);
     // An open failure of a file the host asked for.
     void ReportOpenFailureToHost();
     // Ends an embedded copy whose host window is gone.
@@ -747,7 +747,6 @@ public:
 
     // --- Window sizing, picture commands (videolayout.cpp), full screen, display modes,
     // monitors and stay on top (fullscreen.cpp) -----------------------------------------
-    DisplayModeList DisplayModes;        // built when full screen first needs it
     // The main window's client area shows the picture at this size (in picture pixels).
     void SetVideoWindowSize(int width, int height);
     void Pow50Click();
@@ -769,10 +768,9 @@ public:
     // it again 600 ms after the last resize.
     void PauseForZoom();
     void TimerZoomTimer();
-    // Display modes: the one in effect (also shown on the control panel), a change, and
-    // the one chosen for the movie on entering full screen.
+    // Display modes: the one in effect (also shown on the control panel), and the one
+    // chosen for the movie on entering full screen.
     DisplayMode ShowCurrentDisplayMode();
-    bool SetDisplayMode(const DisplayMode& mode);
     void ChangeFullScreenMode(const DisplayMode& saved);
     // Stay on top, full screen and the monitor items (item k is monitor k - 1).
     void TBXStayOnTopClick();
@@ -972,18 +970,6 @@ private:
     void createVideoLayout();
     void enterFullScreen();
     void leaveFullScreen(bool wasFullScreen);
-    struct WindowedState {
-        QRect geometry;
-        Qt::WindowStates states;
-        bool menuBar = true;
-        bool statusBar = true;
-        bool editor = true;
-        QList<QPointer<QToolBar>> toolBars; // the toolbars that were shown
-    } m_windowed;
-    DisplayMode m_savedDisplayMode;   // in effect when full screen started
-    bool m_displayModeChanged = false; // full screen changed it: leaving restores it
-    bool m_savedEditorEnabled = false;
-    bool m_cursorHidden = false;
     int m_zoomPauseState = -1;        // the play state the resize pause remembered
 
     // Import and export (importexportcommands.cpp): the dialogs and the SAMI import window.
@@ -1011,35 +997,6 @@ extern TFormTavimor* FormTavimor;
 // allows, and a visible, enabled main window brings the player window to the front and
 // takes the focus.
 void FocusMainWindow();
-
-// What the command line says of a host program: "--plugin <host window> <left> <top>
-// <width> <height> <visible>". The host values are read whenever there are at least two
-// arguments; missing or non-numeric ones take their defaults.
-struct HostArguments {
-    bool pluginMode = false;
-    qint64 window = 0;
-    int left = 100;
-    int top = 50;
-    int width = 600;
-    int height = 400;
-    bool visible = true;
-};
-// args: the whole command line, the program first. Nothing when it has no argument
-// besides the program ("--plugin" alone is embedded mode with host 0).
-std::optional<HostArguments> ReadHostArguments(const QStringList& args);
-
-// The host's rectangle for the video, kept to the size of the screens (`screens`, their
-// bounding rectangle): width and height from 0 to the screens' width and height, left and
-// top at most one such width or height beyond the screens' edges. A host cannot make the
-// program draw a picture larger than the screens, and no value overflows.
-struct HostRectangle {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    bool operator==(const HostRectangle&) const = default;
-};
-HostRectangle BoundHostRectangle(qint64 left, qint64 top, qint64 width, qint64 height, const QRect& screens);
 
 // The rectangle a normal window is moved to so that at least 50 pixels of it stay on the
 // desktop (all screens together).

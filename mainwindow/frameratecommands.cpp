@@ -57,7 +57,7 @@ void TFormTavimor::OkreleniewspczynnikaFPSfilmu1Click()
 
 void TFormTavimor::FRM_MPL1Click()
 {
-    if (!FullScreen)
+    if (!Screen.FullScreen)
         SpeedButtonFRM_MPLClick();
 }
 
@@ -72,7 +72,7 @@ void TFormTavimor::SpeedButtonFRM_MPLClick()
 
 void TFormTavimor::Znajdramk1Click()
 {
-    if (FullScreen || !EnsureFrameRate())
+    if (Screen.FullScreen || !EnsureFrameRate())
         return;
     TFormPytanie08PrzejdzDoNapisu dialog(this);
     dialog.ApplyFormLanguage(Ini.LanguageFile);

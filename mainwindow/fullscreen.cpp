@@ -1,5 +1,5 @@
-// Full screen: the picture over a whole monitor, the cursor, the display modes, the
-// monitor choice and stay on top.
+// Full screen, the window's part (its state is FullScreenController): the picture over a
+// whole monitor, the cursor, the display modes, the monitor choice and stay on top.
 //
 // In full screen the main window itself covers the chosen monitor with only the player
 // window shown (menus, toolbars, status bar, editor and the control strip hidden), so it
@@ -62,28 +62,11 @@ DisplayMode TFormTavimor::ShowCurrentDisplayMode()
     return mode;
 }
 
-bool TFormTavimor::SetDisplayMode(const DisplayMode& mode)
-{
-    return Platform().displays->setMode(mode);
-}
-
 void TFormTavimor::ChangeFullScreenMode(const DisplayMode& saved)
 {
-    if (!DisplayModes.built)
-        DisplayModes = BuildDisplayModeList(Platform().displays->modes());
-    FullScreenModeRequest request;
-    request.kindOfResChange = Ini.KindOfResChange;
-    request.fixed = {Ini.ChangeXRes, Ini.ChangeYRes};
-    request.capped = Ini.NoMoreThen;
-    request.cap = {Ini.NoMoreXRes, Ini.NoMoreYRes};
-    request.kindOfColChange = Ini.KindOfColChange;
     const QSize picture = isMovieLoaded() ? QSize(Player->SourceWidth(), Player->SourceHeight()) : QSize();
-    const DisplayMode current = Platform().displays->currentMode();
-    const DisplayMode wanted = ChooseFullScreenMode(request, DisplayModes, picture, current, saved.refreshRate);
-    if (!(wanted == current) && SetDisplayMode(wanted))
-        m_displayModeChanged = true;
+    const DisplayMode now = Screen.ChangeMode(Ini, picture, saved.refreshRate);
     // The label shows the mode in effect, whether the display took the new one or not.
-    const DisplayMode now = Platform().displays->currentMode();
     if (FormControlPanel && FormControlPanel->LabelVRes)
         FormControlPanel->LabelVRes->setText(DisplayModeText(now));
 }
@@ -91,36 +74,29 @@ void TFormTavimor::ChangeFullScreenMode(const DisplayMode& saved)
 void TFormTavimor::RestoreSavedDisplayMode()
 {
     // Whatever monitor full screen uses now: the mode changed on entering comes back.
-    if (!m_displayModeChanged)
-        return;
-    m_displayModeChanged = false;
-    SetDisplayMode(m_savedDisplayMode);
-    ShowCurrentDisplayMode();
+    if (Screen.RestoreMode())
+        ShowCurrentDisplayMode();
 }
 
 void TFormTavimor::FreeDisplayModeList()
 {
-    DisplayModes = DisplayModeList{};
+    Screen.FreeModes();
 }
 
 // --- The mouse cursor -------------------------------------------------------------------------
 
 void TFormTavimor::ShowMouseCursor()
 {
-    if (!m_cursorHidden)
-        return;
-    m_cursorHidden = false;
-    unsetCursor();
+    if (Screen.ShowCursor())
+        unsetCursor();
 }
 
 void TFormTavimor::HideMouseCursor()
 {
-    if (m_cursorHidden)
-        return;
-    m_cursorHidden = true;
     // Over the main window and what lies on it (the picture and its overlays); the
     // panels, which are windows of their own, keep their cursor.
-    setCursor(Qt::BlankCursor);
+    if (Screen.HideCursor())
+        setCursor(Qt::BlankCursor);
 }
 
 // --- Monitors ---------------------------------------------------------------------------------
@@ -128,7 +104,7 @@ void TFormTavimor::HideMouseCursor()
 void TFormTavimor::SelectFullScreenMonitor(int monitor)
 {
     const MonitorChoice choice = ChooseFullScreenMonitor(monitor, Platform().displays->monitors());
-    AppInfo->FullScreenMonitor = monitor;
+    Screen.Monitor = monitor;
     for (int item = 1; item <= MonitorItems; ++item) {
         QAction* action = Action(MonitorItemName(item));
         if (!action)
@@ -147,7 +123,7 @@ void TFormTavimor::MonitorClick(int item)
 {
     AppInfo->DefaultMonitor = item - 1;
     SelectFullScreenMonitor(item - 1);
-    SetFullScreen(!FullScreen, false);
+    SetFullScreen(!Screen.FullScreen, false);
 }
 
 // --- Commands ---------------------------------------------------------------------------------
@@ -170,17 +146,17 @@ void TFormTavimor::TBXStayOnTopClick()
 
 void TFormTavimor::Trybpe1Click()
 {
-    SetFullScreen(!FullScreen, false);
+    SetFullScreen(!Screen.FullScreen, false);
 }
 
 void TFormTavimor::TBXTBFullScreenClick()
 {
-    SetFullScreen(!FullScreen, false);
+    SetFullScreen(!Screen.FullScreen, false);
 }
 
 void TFormTavimor::Trybpe2Click()
 {
-    if (FullScreen)
+    if (Screen.FullScreen)
         return;
     QMenu* monitors = Menu(QStringLiteral("TBXTBFullScreenMonitors"));
     if (!monitors)
@@ -199,14 +175,11 @@ void TFormTavimor::Trybpe2Click()
 
 void TFormTavimor::SetFullScreen(bool on, bool force)
 {
-    if (on && (PluginMode || (!force && AppInfo->ModalCount != 0)))
+    if (!Screen.MaySwitch(on, Host.PluginMode, force, AppInfo->ModalCount))
         return;
-    // A second switch on would overwrite the windowed state and the saved display mode.
-    if (on && FullScreen)
-        return;
-    const bool wasFullScreen = FullScreen;
+    const bool wasFullScreen = Screen.FullScreen;
     PauseForZoom();
-    FullScreen = on;
+    Screen.FullScreen = on;
     for (const char* name : {"TBXTrybpe1", "TBXTBFullScreen"})
         if (QAction* item = Action(QLatin1String(name)))
             item->setChecked(on);
@@ -251,30 +224,30 @@ void TFormTavimor::SetFullScreen(bool on, bool force)
 void TFormTavimor::enterFullScreen()
 {
     // What leaving puts back.
-    m_windowed.geometry = isMaximized() || isFullScreen() ? normalGeometry() : geometry();
-    m_windowed.states = windowState();
-    m_windowed.menuBar = !menuBar()->isHidden();
-    m_windowed.statusBar = !statusBar()->isHidden();
-    m_windowed.editor = !PanelTxtVideoOver->isHidden();
-    m_windowed.toolBars.clear();
+    Screen.Windowed.geometry = isMaximized() || isFullScreen() ? normalGeometry() : geometry();
+    Screen.Windowed.states = windowState();
+    Screen.Windowed.menuBar = !menuBar()->isHidden();
+    Screen.Windowed.statusBar = !statusBar()->isHidden();
+    Screen.Windowed.editor = !PanelTxtVideoOver->isHidden();
+    Screen.Windowed.toolBars.clear();
     for (QToolBar* bar : findChildren<QToolBar*>(Qt::FindDirectChildrenOnly))
         if (!bar->isHidden())
-            m_windowed.toolBars.append(bar);
+            Screen.Windowed.toolBars.append(bar);
 
     if (FormPlayLista)
         FormPlayLista->hide();
     if (DockingEngine)
         DockingEngine->MoveOrigin(AppInfo->MonitorLeft, AppInfo->MonitorTop);
-    m_savedEditorEnabled = Ini.EditorEnabled;
+    Screen.SavedEditorEnabled = Ini.EditorEnabled;
     if (FormMP)
         FormMP->PanelControl->hide();
     ShowEditorLayout(false, false);
     Ini.EditorEnabled = false;
 
     SelectFullScreenMonitor(AppInfo->DefaultMonitor);
-    m_savedDisplayMode = ShowCurrentDisplayMode();
+    Screen.RememberMode(ShowCurrentDisplayMode());
     if (AppInfo->MonitorLeft == 0 && AppInfo->MonitorTop == 0 && ModeChangeWanted(Ini)) {
-        ChangeFullScreenMode(m_savedDisplayMode);
+        ChangeFullScreenMode(Screen.SavedMode());
         // The monitor's rectangle follows the new mode.
         SelectFullScreenMonitor(AppInfo->DefaultMonitor);
     }
@@ -283,7 +256,7 @@ void TFormTavimor::enterFullScreen()
     PanelTxtVideoOver->hide();
     menuBar()->hide();
     statusBar()->hide();
-    for (const QPointer<QToolBar>& bar : m_windowed.toolBars)
+    for (const QPointer<QToolBar>& bar : Screen.Windowed.toolBars)
         if (bar)
             bar->hide();
     const QRect monitor(AppInfo->MonitorLeft, AppInfo->MonitorTop, AppInfo->MonitorWidth, AppInfo->MonitorHeight);
@@ -292,13 +265,13 @@ void TFormTavimor::enterFullScreen()
     setGeometry(monitor);
 
     TimerNowyTekstTimer();
-    FullScreen = false;
+    Screen.FullScreen = false;
     if (FormControlPanel)
         FormControlPanel->TimerWlaczNapisy->stop();
     ShowSubtitleText(QString());
-    FullScreen = true;
+    Screen.FullScreen = true;
 
-    LastCursorPos.setX(-1);
+    Screen.LastCursorPos.setX(-1);
     Timer->setInterval(500);
     HideMouseCursor();
     // The window takes the input at once, so the first click on the picture is not spent
@@ -327,15 +300,15 @@ void TFormTavimor::leaveFullScreen(bool wasFullScreen)
     RestoreSavedDisplayMode();
 
     if (wasFullScreen) {
-        setWindowState(m_windowed.states & ~Qt::WindowFullScreen);
-        if (!(m_windowed.states & Qt::WindowMaximized))
-            setGeometry(m_windowed.geometry);
-        menuBar()->setVisible(m_windowed.menuBar);
-        statusBar()->setVisible(m_windowed.statusBar);
-        for (const QPointer<QToolBar>& bar : m_windowed.toolBars)
+        setWindowState(Screen.Windowed.states & ~Qt::WindowFullScreen);
+        if (!(Screen.Windowed.states & Qt::WindowMaximized))
+            setGeometry(Screen.Windowed.geometry);
+        menuBar()->setVisible(Screen.Windowed.menuBar);
+        statusBar()->setVisible(Screen.Windowed.statusBar);
+        for (const QPointer<QToolBar>& bar : Screen.Windowed.toolBars)
             if (bar)
                 bar->show();
-        if (m_savedEditorEnabled && Ini.OnFSExitCursorOnCurrentSubtitle)
+        if (Screen.SavedEditorEnabled && Ini.OnFSExitCursorOnCurrentSubtitle)
             Skokdoliniizaktualnklatkfilmu1Click();
     }
     LayoutVideoWindow(true);
@@ -343,8 +316,8 @@ void TFormTavimor::leaveFullScreen(bool wasFullScreen)
         FormMP->raise();
     if (wasFullScreen) {
         // The editor comes back as it was shown before, and only then.
-        ShowEditorLayout(m_savedEditorEnabled && m_windowed.editor, true);
-        Ini.EditorEnabled = m_savedEditorEnabled;
+        ShowEditorLayout(Screen.SavedEditorEnabled && Screen.Windowed.editor, true);
+        Ini.EditorEnabled = Screen.SavedEditorEnabled;
     }
     if (FormFSProgress)
         FormFSProgress->SetLayout(Ini.TimePosOnWindowedMode);
@@ -355,5 +328,5 @@ void TFormTavimor::leaveFullScreen(bool wasFullScreen)
 QRect TFormTavimor::BoundsBeforeFullScreen() const
 {
     // The bounds kept when full screen was entered; the window's own until it ever was.
-    return m_windowed.geometry.isValid() ? m_windowed.geometry : QRect(pos(), size());
+    return Screen.BoundsBefore(QRect(pos(), size()));
 }

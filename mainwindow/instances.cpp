@@ -63,7 +63,7 @@ void TFormTavimor::ProcessArguments(const QStringList& args)
         if (QFileInfo(full).isDir() || readable(full, std::numeric_limits<qint64>::max()))
             playlist << full;
     }
-    if (!unopened.isEmpty() && PluginMode)
+    if (!unopened.isEmpty() && Host.PluginMode)
         ReportOpenFailureToHost(); // an embedded copy shows no box: the host hears of it
     else if (!unopened.isEmpty())
         AppInfo->MessageBox(UnopenedFilesMessage(unopened, Ini.LanguageFile), LangStr[LangId::CaptionError],
@@ -170,11 +170,11 @@ void TFormTavimor::TakeCopyData(qint64 tag, const QByteArray& payload)
         Platform().windows->activate(this);
     if (list.size() > 1 && list[0] == QLatin1String("--plugin")) {
         // A new host for an embedded copy; a copy of its own never takes these as paths.
-        if (PluginMode)
+        if (Host.PluginMode)
             RetargetHost(list[1].toLongLong());
         return;
     }
-    if (PluginMode)
+    if (Host.PluginMode)
         return;
     ProcessArguments(list);
     Movie.OpenedFromCommandLine = true;

@@ -91,7 +91,7 @@ KeyConditions TFormTavimor::CurrentKeyConditions() const
     s.dialogOpen = AppInfo && AppInfo->ModalCount > 0;
     s.editorShown = Ini.EditorEnabled; // the show-editor item follows this setting
     s.editorEnabled = Ini.EditorEnabled;
-    s.fullScreen = FullScreen;
+    s.fullScreen = Screen.FullScreen;
     s.movieLoaded = isMovieLoaded();
     s.positionAboveZero = s.movieLoaded && Player->CurrentPosition() > 0;
     s.compactMode = Ini.CompactMode;
@@ -190,7 +190,7 @@ void TFormTavimor::RunKeyCommand(KeyCommand command)
         break;
     case KeyCommand::ToggleMute: FormControlPanel->ApplyMute(true); break;
     case KeyCommand::NextTimeDisplayLayout: {
-        int& layout = FullScreen ? Ini.TimePosOnFullScreenMode : Ini.TimePosOnWindowedMode;
+        int& layout = Screen.FullScreen ? Ini.TimePosOnFullScreenMode : Ini.TimePosOnWindowedMode;
         layout = layout >= 4 ? 0 : layout + 1;
         if (FormFSProgress)
             FormFSProgress->SetLayout(layout);
@@ -414,7 +414,7 @@ void TFormTavimor::FormKeyUp(QKeyEvent* event)
 {
     RestartKeepAwakeTimer();
     const bool plain = !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
-    if (event->key() == Qt::Key_Tab && plain && !FullScreen && FormPlayLista && FormPlayLista->isVisible() &&
+    if (event->key() == Qt::Key_Tab && plain && !Screen.FullScreen && FormPlayLista && FormPlayLista->isVisible() &&
         FormPlayLista->isEnabled())
         Platform().windows->activate(FormPlayLista);
 }

@@ -12,11 +12,6 @@
 #include <cmath>
 #include <cstdlib>
 
-int CrashCheckpointElapsed = 0;
-bool CursorShownInFullScreen = false;
-bool PausedByModal = false;
-QPoint LastCursorPos{-1, -1};
-int PanelIdleTicks = 0;
 
 namespace {
 
@@ -117,20 +112,20 @@ void TFormTavimor::TimerTimer()
     const bool open = isMovieLoaded();
 
     if (open && Ini.ResumeWhenCrashed
-        && CrashCheckpointDue(CrashCheckpointElapsed, Timer->interval(), BackgroundWritesAllowed())) {
+        && CrashCheckpointDue(Movie.CrashCheckpointElapsed, Timer->interval(), BackgroundWritesAllowed())) {
         Ini.MoviePosition = float(Player->CurrentPosition());
         Ini.SystemCrashed = true;
-        Ini.wasFullScreen = FullScreen;
+        Ini.wasFullScreen = Screen.FullScreen;
         w.saveSessionSettings();
     }
 
-    if (FullScreen) {
+    if (Screen.FullScreen) {
         const bool windowsOpen = AppInfo->ModalCount != 0 || AppInfo->VisiblePanelCount != 0;
-        if (windowsOpen && !CursorShownInFullScreen) {
-            CursorShownInFullScreen = true;
+        if (windowsOpen && !Screen.CursorShownForWindows) {
+            Screen.CursorShownForWindows = true;
             w.showMouseCursor();
-        } else if (!windowsOpen && CursorShownInFullScreen) {
-            CursorShownInFullScreen = false;
+        } else if (!windowsOpen && Screen.CursorShownForWindows) {
+            Screen.CursorShownForWindows = false;
             w.hideMouseCursor();
         }
     }
@@ -140,34 +135,34 @@ void TFormTavimor::TimerTimer()
             w.silenceMessages(true);
             Player->Pause();
             w.silenceMessages(false);
-            PausedByModal = true;
+            Movie.PausedByModal = true;
         }
-        if (AppInfo->ModalCount == 0 && PausedByModal && Player) {
+        if (AppInfo->ModalCount == 0 && Movie.PausedByModal && Player) {
             w.silenceMessages(true);
             Player->Play();
             w.silenceMessages(false);
-            PausedByModal = false;
+            Movie.PausedByModal = false;
         }
     }
 
     if (open && Player &&
-        (!FullScreen || Ini.TimePosOnFullScreenMode != 0 || Ini.TimePosOnWindowedMode != 0 ||
+        (!Screen.FullScreen || Ini.TimePosOnFullScreenMode != 0 || Ini.TimePosOnWindowedMode != 0 ||
          w.timeDisplayVisible() || w.controlPanelRect())) {
         const double position = Player->CurrentPosition();
-        if (!FullScreen) {
+        if (!Screen.FullScreen) {
             w.setStatusPanelText(0, FrameStatusText(position, Movie.Fps, Movie.FrameCount));
             w.setStatusPanelText(1, TenthsStatusText(position, Movie.Duration));
         }
         ShowPlaybackPosition(position);
         w.setSeekSliderPosition(TruncToInt(position * 10));
-        if (PluginMode)
+        if (Host.PluginMode)
             w.sendToHost(HostCodePosition, PositionPerMille(Player->CurrentPosition(), Player->Duration()));
     }
 
-    if (FullScreen) {
+    if (Screen.FullScreen) {
         FullScreenPanelInput in;
         in.cursor = w.cursorPosition();
-        in.last = LastCursorPos;
+        in.last = Screen.LastCursorPos;
         in.monitor = QRect(AppInfo->MonitorLeft, AppInfo->MonitorTop, AppInfo->MonitorWidth, AppInfo->MonitorHeight);
         in.panel = w.controlPanelRect();
         in.slider = w.sliderPanelRect();
@@ -178,14 +173,14 @@ void TFormTavimor::TimerTimer()
         in.keyboardWalkRunning = w.keyboardWalkRunning();
         in.applicationActive = w.applicationActive();
         in.modalCount = AppInfo->ModalCount;
-        in.idleTicks = PanelIdleTicks;
+        in.idleTicks = Screen.PanelIdleTicks;
         const FullScreenPanelStep step = FullScreenPanelTick(in);
-        PanelIdleTicks = step.idleTicks;
+        Screen.PanelIdleTicks = step.idleTicks;
         if (step.action == PanelAction::Show)
             w.showControlPanel();
         else if (step.action == PanelAction::Close)
             w.closeControlPanel();
-        LastCursorPos = in.cursor;
+        Screen.LastCursorPos = in.cursor;
     }
 }
 

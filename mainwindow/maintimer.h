@@ -1,23 +1,13 @@
 #pragma once
 // The main timer: the crash-resume checkpoint, the pause while a modal window is open,
 // the position displays and the full-screen control panel that shows and hides by the
-// mouse. Its state, and the rules of each step that need no window.
+// mouse. The rules of each step that need no window; its state lives in the subjects it
+// serves (the movie session, full screen).
 
 #include <QPoint>
 #include <QRect>
 #include <QString>
 #include <optional>
-
-// Timer intervals summed since the last crash-resume checkpoint, in milliseconds.
-extern int CrashCheckpointElapsed;
-// The timer made the cursor visible in full screen.
-extern bool CursorShownInFullScreen;
-// The timer paused playback because a modal window was open; closing the movie forgets it.
-extern bool PausedByModal;
-// The cursor at the previous full-screen tick; an x of -1 means none yet.
-extern QPoint LastCursorPos;
-// Full-screen ticks the mouse rested outside the panels.
-extern int PanelIdleTicks;
 
 // Checkpoints are written after this many milliseconds of ticks.
 inline constexpr int CrashCheckpointInterval = 10000;
@@ -40,7 +30,7 @@ int PositionPerMille(double position, double duration);
 // What one full-screen tick sees of the mouse and the panels.
 struct FullScreenPanelInput {
     QPoint cursor;
-    QPoint last{-1, -1};         // LastCursorPos
+    QPoint last{-1, -1};         // FullScreenController::LastCursorPos
     QRect monitor;               // the full-screen monitor
     std::optional<QRect> panel;  // the control panel, when shown
     std::optional<QRect> slider; // the slider panel, when shown
@@ -51,7 +41,7 @@ struct FullScreenPanelInput {
     bool keyboardWalkRunning = false;
     bool applicationActive = true;
     int modalCount = 0;
-    int idleTicks = 0;           // PanelIdleTicks
+    int idleTicks = 0;           // FullScreenController::PanelIdleTicks
 };
 
 enum class PanelAction { None, Show, Close };

@@ -114,7 +114,7 @@ void MainWindowPorts::resyncSubtitles()
 
 bool MainWindowPorts::fullScreen() const
 {
-    return main_.FullScreen;
+    return main_.Screen.FullScreen;
 }
 
 void MainWindowPorts::setFullScreen(bool on)
@@ -180,7 +180,7 @@ QWidget* MainWindowPorts::mainWindow()
 
 bool MainWindowPorts::pluginMode() const
 {
-    return main_.PluginMode;
+    return main_.Host.PluginMode;
 }
 
 void MainWindowPorts::focusMainWindow()

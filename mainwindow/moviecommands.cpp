@@ -247,7 +247,7 @@ bool TFormTavimor::OpenVideoFile(const QString& givenPath, bool checkOtherSubtit
     w.applyVideoTransform(Ini.Zoom, Ini.MovieHeightRatio);
     w.setPlaybackRate(Ini.VideoPlayingSpeed);
 
-    if (Ini.AutoPlayMovie || PluginMode)
+    if (Ini.AutoPlayMovie || Host.PluginMode)
         w.startAutoPlayTimer();
 
     Movie.Opening = false;
@@ -270,7 +270,7 @@ void TFormTavimor::reportRefusedMovie(const QString& path)
     const QString engineProblem = Player->EngineUnavailableReason();
     const QString error =
         engineProblem.isEmpty() ? Player->ErrorDescription() : LangStr[LangId::PlayerEngineMissing].arg(engineProblem);
-    if (PluginMode) {
+    if (Host.PluginMode) {
         w.sendToHost(HostCodeEvent, HostEventOpenFailed);
     } else if (QFileInfo(path).isFile() && !Ini.GSpotPath.isEmpty() && QFileInfo(Ini.GSpotPath).isFile()) {
         const QString text = MovieOpenErrorText(path, error, Movie.CodecTag, LangStr[LangId::RunGSpotInfo]);
@@ -300,7 +300,7 @@ void TFormTavimor::CloseVideoFile(bool refreshMovieInfo)
         Ini.MoviePosition = float(Player->CurrentPosition());
     for (MovieWindow window : {MovieWindow::ControlPanel, MovieWindow::Player})
         w.setControlChecked(window, QStringLiteral("TBXItemPlay"), false);
-    PausedByModal = false;
+    Movie.PausedByModal = false;
 
     w.setBusyCursor(true);
     w.shrinkPlayerPanel();
@@ -425,7 +425,7 @@ void TFormTavimor::ShowPlaybackPosition(double seconds)
     state.duration = Movie.Duration;
     state.playerPosition = state.movieOpen ? Player->CurrentPosition() : 0.0;
     state.playerDuration = state.movieOpen ? Player->Duration() : 0.0;
-    state.fullScreen = FullScreen;
+    state.fullScreen = Screen.FullScreen;
     ::ShowPlaybackPosition(seconds, state, Movies());
 }
 

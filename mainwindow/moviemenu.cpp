@@ -41,7 +41,7 @@ void TFormTavimor::Wstawjakokocowklatkfilmudoliniijako1Click()
 
 void TFormTavimor::insertMovieTime(bool asEnd)
 {
-    if (FullScreen || !Player || !EnsureFrameRate())
+    if (Screen.FullScreen || !Player || !EnsureFrameRate())
         return;
     const MovieTimeOptions options{Ini.ReactionSpeed, Ini.ReactionForEndFrameToo, Ini.LeaveFramesDifference,
                                    Ini.AfterInsertCursorDown, Document.DefaultFormat};
@@ -69,7 +69,7 @@ double TFormTavimor::DefaultDisplayTime(const QString& text, double secondsPer50
 
 void TFormTavimor::SledzenieNapisow1Click()
 {
-    if (FullScreen)
+    if (Screen.FullScreen)
         return;
     SetSubtitleTracking(!Action(QStringLiteral("TBXSledzenieNapisow1"))->isChecked());
 }
@@ -107,7 +107,7 @@ void TFormTavimor::FollowCurrentSubtitle()
 
 void TFormTavimor::Skokdoklatkizaktualnejlinii1Click()
 {
-    if (FullScreen || !Player || !EnsureFrameRate())
+    if (Screen.FullScreen || !Player || !EnsureFrameRate())
         return;
     int code = 0;
     double start = 0;
@@ -131,7 +131,7 @@ void TFormTavimor::ZatrzymajOdtwarzaj1Click(QObject* sender)
     if (!isMovieLoaded())
         return;
     int state = Player->PlayState();
-    if (PluginMode) // a menu item plays; the host's command (no sender) pauses
+    if (Host.PluginMode) // a menu item plays; the host's command (no sender) pauses
         state = sender ? PlayerPlayState::Paused : PlayerPlayState::Playing;
     switch (state) {
     case PlayerPlayState::Stopped:

@@ -28,6 +28,12 @@ public:
     bool OpenedFromCommandLine = false;
     // The delay measurements taken on the movie.
     MeasuredDelays Delays;
+    // The main timer paused playback because a modal window was open; closing the movie
+    // forgets it.
+    bool PausedByModal = false;
+    // Timer intervals summed since the last crash-resume checkpoint of the movie's
+    // position, in milliseconds.
+    int CrashCheckpointElapsed = 0;
 
     // Makes a rate the frame rate in use, here and in the program's record the dialogs
     // read (TAppInfo::Fps); 0 for none.

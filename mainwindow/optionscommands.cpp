@@ -73,10 +73,9 @@ int checkedIndex(const std::array<QRadioButton*, N>& buttons)
 
 void TFormTavimor::Ustawieniaprogramu1Click(QObject* sender)
 {
-    if (FullScreen)
+    if (Screen.FullScreen)
         return;
-    if (!DisplayModes.built)
-        DisplayModes = BuildDisplayModeList(Platform().displays->modes());
+    Screen.Modes(); // the sizes the dialog offers
 
     TFormUstawienia dialog(QCoreApplication::applicationFilePath(), nullptr);
     FormUstawienia = &dialog;
@@ -100,7 +99,7 @@ void TFormTavimor::Opcjenapisw1Click()
 void TFormTavimor::FillOptionsDialog(TFormUstawienia& d)
 {
     QStringList sizes;
-    for (const QSize& size : DisplayModes.sizes)
+    for (const QSize& size : Screen.KnownModes().sizes)
         sizes << QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
     d.ComboBoxRes->clear();
     d.ComboBoxRes->addItems(sizes);

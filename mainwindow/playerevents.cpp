@@ -133,20 +133,20 @@ void TFormTavimor::PlayerKeyDown(QObject*, int key, Qt::KeyboardModifiers shift)
         setFocus();
     QKeyEvent event(QEvent::KeyPress, key, shift);
     FormNapis1->FormKeyDown(&event);
-    if (!FullScreen)
+    if (!Screen.FullScreen)
         FocusSubtitleEditor();
 }
 
 void TFormTavimor::PlayerMouseDown(QObject*, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
 {
-    if (FullScreen) {
+    if (Screen.FullScreen) {
         if (FormControlPanel->isVisible()) {
             FormControlPanel->close();
             FormPlayLista->hide();
         }
-        PanelIdleTicks = 0;
+        Screen.PanelIdleTicks = 0;
     }
-    if (!PluginMode && !FullScreen && button == Qt::RightButton && Ini.CompactMode != 0)
+    if (!Host.PluginMode && !Screen.FullScreen && button == Qt::RightButton && Ini.CompactMode != 0)
         SetCompactMode(0);
     FormMP->MediaPlayerNew1MouseDown(button, shift, x, y);
     FocusMainWindow();

@@ -50,7 +50,7 @@ public:
     }
     void tabToMainWindow() override
     {
-        if (main_.isVisible() && !main_.FullScreen && main_.isEnabled()) {
+        if (main_.isVisible() && !main_.Screen.FullScreen && main_.isEnabled()) {
             main_.activateWindow();
             main_.setFocus();
         }

@@ -93,7 +93,7 @@ void TFormTavimor::Skoknakoniecfilmu1Click()
 
 void TFormTavimor::Opnieniefilmuwzgl1Click(QObject* sender)
 {
-    if (FullScreen || !isMovieLoaded() || !EnsureFrameRate())
+    if (Screen.FullScreen || !isMovieLoaded() || !EnsureFrameRate())
         return;
     const double position = Player->CurrentPosition();
     const std::optional<double> subtitleTime = MeasuredSubtitleTime(
@@ -117,7 +117,7 @@ void TFormTavimor::Zbadajkocoweopnienietekstu1Click()
 
 void TFormTavimor::takeDelayMeasurement(bool isEnd)
 {
-    if (FullScreen || !isMovieLoaded() || !EnsureFrameRate())
+    if (Screen.FullScreen || !isMovieLoaded() || !EnsureFrameRate())
         return;
     const int line = SynEdit->caret().line;
     const MeasurementResult result =
@@ -137,7 +137,7 @@ void TFormTavimor::takeDelayMeasurement(bool isEnd)
 
 void TFormTavimor::GeometryczneOpClick()
 {
-    if (FullScreen || !Action(QStringLiteral("TBXGeometryczneOp"))->isEnabled() || !Movie.Delays.InOrder())
+    if (Screen.FullScreen || !Action(QStringLiteral("TBXGeometryczneOp"))->isEnabled() || !Movie.Delays.InOrder())
         return;
     DelayMeasurement& start = Movie.Delays.Start;
     DelayMeasurement& end = Movie.Delays.End;

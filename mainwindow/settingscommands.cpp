@@ -149,7 +149,7 @@ void TFormTavimor::applyLoadedWindowPlacement()
         QRect place(QPoint(Ini.WindowLeft, Ini.WindowTop), size);
         // A place on a monitor that is gone (or typed by hand) comes back onto one, also
         // for a window that opens maximized or minimized and is restored later.
-        if (PluginMode)
+        if (Host.PluginMode)
             place.moveTo(-5000, -5000);
         else
             place = WindowPlaceOnMonitors(place, Platform().displays->monitors());
@@ -161,7 +161,7 @@ void TFormTavimor::applyLoadedWindowPlacement()
 
 void TFormTavimor::applyLoadedPlaylist()
 {
-    if (PluginMode)
+    if (Host.PluginMode)
         Ini.PlayListaShow = false;
     FormPlayLista->TBXItemRandom->setChecked(Ini.PlayListaRandomSelect);
     FormPlayLista->TBXItemOpenSubs->setChecked(Ini.PlayListaOpenWithSubs);
@@ -186,7 +186,7 @@ void TFormTavimor::applyLoadedPreferences()
     FormNapis1->SetElevation(Ini.SubtitlesElevation, Ini.TransparentFonts);
     SetDefaultFormat(Ini.DefaultSubtitlesFormat);
     TimerNowyTekst->setInterval(Ini.DelaySubtitleOn);
-    if (PluginMode)
+    if (Host.PluginMode)
         Ini.CompactMode = 2;
     FormMessage->Position = Ini.MessageBoxPos;
     FormControlPanel->SetBlockAutoClose(Ini.BlockControlPanel);
@@ -218,12 +218,12 @@ TIni TFormTavimor::CurrentSettings() const
 
     // The bounds of the normal state; in full screen those the window had before it.
     ini.WindowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
-    const QRect bounds = FullScreen ? BoundsBeforeFullScreen() : QRect(pos(), size());
+    const QRect bounds = Screen.FullScreen ? BoundsBeforeFullScreen() : QRect(pos(), size());
     ini.WindowLeft = bounds.left();
     ini.WindowTop = bounds.top();
     ini.WindowWidth = bounds.width();
     ini.WindowHeight = bounds.height();
-    ini.FullScreen = FullScreen;
+    ini.FullScreen = Screen.FullScreen;
 
     if (FormPlayLista) {
         ini.PlayListaRandomSelect = FormPlayLista->TBXItemRandom->isChecked();
@@ -285,7 +285,7 @@ void TFormTavimor::SaveSessionSettings()
 {
     // Nothing reaches the store in embedded mode; the movie's own file is still written.
     QString error;
-    if (!PluginMode && !SaveSettings(false, false, false, &error))
+    if (!Host.PluginMode && !SaveSettings(false, false, false, &error))
         qWarning("Settings not saved: %s", qPrintable(error));
     if (!MovieIniPath.isEmpty())
         SaveMovieIni(MovieIniPath, Movies().movieIniHost());

@@ -44,7 +44,7 @@ void TFormTavimor::FormDestroy()
     delete DockingEngine;
     DockingEngine = nullptr;
     FreeDisplayModeList();
-    if (!PluginMode)
+    if (!Host.PluginMode)
         Platform().hotKey->unregisterKey(HotKeyId);
     InstanceAtom = 0;
 }

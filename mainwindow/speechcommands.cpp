@@ -1,18 +1,14 @@
-// Reading subtitles aloud: the link to the speech server, made once shortly after start,
-// the speech toggle with its three mirrors, and the commands sent as subtitles are shown
-// and as the movie pauses, plays, stops and seeks.
+// Reading subtitles aloud, the window's part (the connection itself is SpeechLink): the
+// attempts to connect shortly after start, the speech toggle with its three mirrors, and
+// the commands sent as subtitles are shown and as the movie pauses, plays, stops and seeks.
 #include "mainwindow/formtavimor.h"
 
 #include "language/langstr.h"
 #include "mainwindow/globals.h"
-#include "mainwindow/speechcommands.h"
-#include "platform/services.h"
-#include "platform/speechlink.h"
 #include "playback/formcontrolpanel.h"
 #include "playback/formmessage.h"
 #include "playback/formmp.h"
 #include "playback/subtitlescheduler.h"
-#include "settings/tappinfo.h"
 
 #include <QAction>
 #include <QTimer>
@@ -22,26 +18,7 @@ namespace {
 
 constexpr int AnnounceColour = 0xFFFF00;
 
-bool poke(const char* command, const QString& text = QString())
-{
-    return Platform().speech->poke(QLatin1String(SpeechWire::Item), QLatin1String(command) + text);
-}
-
 } // namespace
-
-bool IsMovieInfoText(const QString& text)
-{
-    qsizetype first = 0;
-    while (first < text.size() && text.at(first) <= u' ')
-        ++first;
-    return QStringView(text).mid(first, 10) == QLatin1String("movie info");
-}
-
-QString SpeechText(const QString& caption)
-{
-    QString text = caption;
-    return text.replace(QStringLiteral("&&"), QStringLiteral("&"));
-}
 
 void TFormTavimor::createSpeech()
 {
@@ -53,20 +30,17 @@ void TFormTavimor::ConnectSpeechServer()
 {
     SpeechConnectTimer->stop();
     CloseSpeechLink();
-    const char* service = SpeechSecondTry ? SpeechWire::SecondService : SpeechWire::FirstService;
-    AppInfo->SpeechConnected =
-        Platform().speech->open(QLatin1String(service), QLatin1String(SpeechWire::Topic));
-    if (AppInfo->SpeechConnected)
+    const SpeechLink::Attempt attempt = Speech.Connect();
+    if (attempt == SpeechLink::Attempt::Connected)
         DdeClientConvOpen();
-    if (!AppInfo->SpeechConnected && !SpeechSecondTry) {
-        SpeechSecondTry = true;
+    if (attempt == SpeechLink::Attempt::TryAgain) {
         SpeechConnectTimer->start(); // the second service, a second later
         return;
     }
     // The attempts are over; the timer stays stopped.
     SetSpeechActive(Ini.isSpeakActive);
     FormMessage->EnableCount--;
-    if (Ini.isSpeakActive && AppInfo->SpeechConnected && Ini.DontShowSubsWhenSubsReader && SubtitleDisplayOn())
+    if (Ini.isSpeakActive && Speech.Connected() && Ini.DontShowSubsWhenSubsReader && SubtitleDisplayOn())
         Wywietlajnapisy1Click();
     FormMessage->EnableCount++;
 }
@@ -76,7 +50,7 @@ void TFormTavimor::SetSpeechActive(bool on)
     Ini.isSpeakActive = on;
     if (!on)
         SpeechStop();
-    if (SubtitleDisplayOn() || AppInfo->SpeechConnected)
+    if (SubtitleDisplayOn() || Speech.Connected())
         TimerNapisy->start();
     else
         TimerNapisy->stop();
@@ -86,7 +60,7 @@ void TFormTavimor::SetSpeechActive(bool on)
                           FormControlPanel ? FormControlPanel->TBXItemSpeak : nullptr}) {
         if (!item)
             continue;
-        item->setEnabled(AppInfo->SpeechConnected);
+        item->setEnabled(Speech.Connected());
         item->setChecked(on);
     }
 }
@@ -99,28 +73,22 @@ void TFormTavimor::TBXItemSpeakClick()
 
 void TFormTavimor::SpeakText(const QString& text)
 {
-    if (!AppInfo->SpeechConnected || !Ini.isSpeakActive || IsMovieInfoText(text))
-        return;
-    poke(SpeechWire::SayIt, SpeechText(text));
-    SpeechResume();
+    Speech.Say(text, Ini.isSpeakActive);
 }
 
 void TFormTavimor::SpeechPause()
 {
-    if (AppInfo->SpeechConnected)
-        poke(SpeechWire::Pause);
+    Speech.Pause();
 }
 
 void TFormTavimor::SpeechResume()
 {
-    if (AppInfo->SpeechConnected)
-        poke(SpeechWire::Resume);
+    Speech.Resume();
 }
 
 void TFormTavimor::SpeechStop()
 {
-    if (AppInfo->SpeechConnected)
-        poke(SpeechWire::Stop);
+    Speech.Stop();
     // The next subtitle after a seek is spoken even when it starts before the last one.
     if (FormMP)
         Scheduler().LastSpokenStart = -1;
@@ -128,10 +96,8 @@ void TFormTavimor::SpeechStop()
 
 void TFormTavimor::CloseSpeechLink()
 {
-    if (!Platform().speech->isOpen())
-        return;
-    Platform().speech->close();
-    DdeClientConvClose();
+    if (Speech.Close())
+        DdeClientConvClose();
 }
 
 void TFormTavimor::DdeClientConvOpen()

@@ -60,10 +60,10 @@ class MainWindowLineErrorHost final : public LineErrorDialog::Host {
 public:
     QPointer<TFormTavimor> window;
 
-    bool CaretHidden() const override { return window && (window->FullScreen || window->Ini.CompactMode != 0); }
+    bool CaretHidden() const override { return window && (window->Screen.FullScreen || window->Ini.CompactMode != 0); }
     bool RevealEditor() override
     {
-        if (!window || window->Ini.EditorEnabled || window->Ini.CompactMode != 0 || window->FullScreen)
+        if (!window || window->Ini.EditorEnabled || window->Ini.CompactMode != 0 || window->Screen.FullScreen)
             return false;
         window->UpdateZoomCommands();
         window->ShowEditorLayout(true, true);
@@ -128,7 +128,7 @@ void SetToolWindowStyle(QWidget* window)
 
 void TFormTavimor::FormCreate()
 {
-    AppInfo->SpeechConnected = false;
+    Speech.Reset();
 
     // The desktop starts the crash-resume entry only once: the copy it started removes it.
     CrashResumeEntry::current().remove();
@@ -145,22 +145,20 @@ void TFormTavimor::FormCreate()
     InstanceAtom = 1;
 
     // Embedded mode: "--plugin <host window> <left> <top> <width> <height> <visible>".
-    PluginMode = false;
+    Host.PluginMode = false;
     AppInfo->PluginMode = false;
     if (const std::optional<HostArguments> host = ReadHostArguments(CommandLine())) {
-        HostWindow = host->window;
-        PluginMode = host->pluginMode;
-        AppInfo->PluginMode = PluginMode;
-        SetHostRectangle(host->left, host->top, host->width, host->height);
-        HostVisible = host->visible;
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        Host.TakeArguments(*host, screen ? screen->virtualGeometry() : QRect());
+        AppInfo->PluginMode = Host.PluginMode;
     }
-    if (PluginMode) {
+    if (Host.PluginMode) {
         InstallPluginAppMessage();
         move(-5000, -5000);
     }
 
     AppInfo->StartRun();
-    FullScreen = false;
+    Screen.FullScreen = false;
     Closing = false;
     Terminating = false;
     Movie.SetFps(0);
@@ -169,7 +167,7 @@ void TFormTavimor::FormCreate()
     SkinBackgrounds.fill(QPixmap());
     DockBackground = QPixmap();
 
-    if (!PluginMode)
+    if (!Host.PluginMode)
         setAcceptDrops(true);
 
     ResyncSubtitles = true;
@@ -187,7 +185,7 @@ void TFormTavimor::FormCreate()
             AppDeactivate();
     });
 
-    if (!PluginMode) {
+    if (!Host.PluginMode) {
         GlobalHotKey* hotKey = Platform().hotKey;
         connect(hotKey, &GlobalHotKey::activated, this, &TFormTavimor::WMHotKey);
         hotKey->registerKey(HotKeyId, Qt::Key_Backslash, Qt::ControlModifier);
@@ -226,9 +224,9 @@ void TFormTavimor::FormShow()
 
     Player = FormMP->MediaPlayerNew1;
     connect(Player, &TMediaPlayerNew::AudioOutputChange, this, &TFormTavimor::UpdateVolumeControls);
-    FormMP->SetPopupMenu(PluginMode ? nullptr : Menu(QStringLiteral("TBXPopupMenuVideo")));
+    FormMP->SetPopupMenu(Host.PluginMode ? nullptr : Menu(QStringLiteral("TBXPopupMenuVideo")));
     // Files dropped while a dialog is open are taken too.
-    if (!PluginMode) {
+    if (!Host.PluginMode) {
         auto* drops = new BlockedWindowDrops(this);
         const auto take = [this](const QStringList& paths) { WMDropFiles(paths); };
         drops->watch(this, take);
@@ -266,7 +264,7 @@ void TFormTavimor::FormShow()
 
     if (Ini.LastTavimorVersion != AppInfo->BuildVersion)
         Ini.LastTavimorVersionDontShow = false;
-    if (!PluginMode && !Ini.LastTavimorVersionDontShow)
+    if (!Host.PluginMode && !Ini.LastTavimorVersionDontShow)
         ShowSupportWindow();
 
     createSubtitlesFolder();
@@ -281,7 +279,7 @@ void TFormTavimor::FormShow()
     SetFileSortOrder(Ini.FileSortingType);
     ApplyAutoSaveTimer();
 
-    if (!PluginMode && windowState() == Qt::WindowNoState) {
+    if (!Host.PluginMode && windowState() == Qt::WindowNoState) {
         const QRect desktop = screen() ? screen()->virtualGeometry() : QRect();
         const QRect frame = frameGeometry();
         const QRect reachable = desktop.isValid() ? KeepWindowReachable(frame, desktop) : frame;
@@ -318,7 +316,7 @@ void TFormTavimor::FormShow()
     ShowEditorLayout(Ini.EditorEnabled, false);
 
     FormMP->show();
-    if (PluginMode)
+    if (Host.PluginMode)
         PlaceVideoInHost();
     Timer->start();
     if (Ini.PlayListaShow)
@@ -332,7 +330,7 @@ void TFormTavimor::FormShow()
 
     showStartFileInStatusBar();
 
-    if (PluginMode)
+    if (Host.PluginMode)
         move(x(), -5000);
     setUpdatesEnabled(true);
 
@@ -377,7 +375,7 @@ void TFormTavimor::applyLanguageAtStart()
     // chooser is shown, the program goes on in English. When even that file is missing,
     // applying it ends the program.
     if (LanguageFilePath(Ini.LanguageFile).isEmpty()) {
-        if (PluginMode)
+        if (Host.PluginMode)
             Ini.LanguageFile = QStringLiteral("english.slg");
         else
             ShowLanguageDialog(true);
@@ -394,7 +392,7 @@ void TFormTavimor::applyLanguageAtStart()
 
 void TFormTavimor::createSubtitlesFolder()
 {
-    if (PluginMode || !Ini.SubtitlesFolder.isEmpty())
+    if (Host.PluginMode || !Ini.SubtitlesFolder.isEmpty())
         return;
     Ini.SubtitlesFolder = QDir(ProgramPaths::writableProgramDir()).filePath(QStringLiteral("subs"));
     QDir().mkpath(Ini.SubtitlesFolder);
@@ -429,7 +427,7 @@ void TFormTavimor::showStartFileInStatusBar()
 
 void TFormTavimor::TimerOpenVideoTimer()
 {
-    if (PluginMode)
+    if (Host.PluginMode)
         hide();
     OpenVideoTimer->stop();
 
@@ -438,7 +436,7 @@ void TFormTavimor::TimerOpenVideoTimer()
 
     const QString movie = Ini.LastMovieFilename;
     const QString subtitles = Ini.LastMovieSubtitleFilename;
-    if (!PluginMode && Ini.SystemCrashed && Ini.ResumeWhenCrashed && QFileInfo(movie).isFile() &&
+    if (!Host.PluginMode && Ini.SystemCrashed && Ini.ResumeWhenCrashed && QFileInfo(movie).isFile() &&
         (subtitles.isEmpty() || QFileInfo(subtitles).isFile())) {
         // The last run ended abnormally while this movie played: resume it where it was,
         // whatever position the movie's own file holds.
@@ -454,7 +452,7 @@ void TFormTavimor::TimerOpenVideoTimer()
         ShowAutoTurnOffState(Ini.AutoTurnOffComputer);
         if (Ini.wasFullScreen && isMovieLoaded())
             AutoFullScreenTimer->start();
-    } else if (!PluginMode) {
+    } else if (!Host.PluginMode) {
         ProcessArguments(CommandLine().mid(1));
         Movie.OpenedFromCommandLine = true;
         if (Ini.AutoFullScreen && isMovieLoaded())
@@ -468,7 +466,7 @@ void TFormTavimor::TimerOpenVideoTimer()
         AutoFullScreenTimer = nullptr;
     }
 
-    if (PluginMode)
+    if (Host.PluginMode)
         GreetHost();
 
     // Copies started meanwhile handed over their arguments: they come after ours.

@@ -30,7 +30,7 @@ void TFormTavimor::Wywietlajnapisy1Click()
     item->setChecked(on);
     for (const char* name : {"TBXUstawpoprzedninapis1", "TBXUstawnastpnynapis1"})
         Action(QLatin1String(name))->setEnabled(on && isMovieLoaded());
-    if (on || AppInfo->SpeechConnected) // speech reads hidden subtitles too
+    if (on || Speech.Connected()) // speech reads hidden subtitles too
         TimerNapisy->start();
     else
         TimerNapisy->stop();

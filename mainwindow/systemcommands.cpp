@@ -198,14 +198,14 @@ void TFormTavimor::AppRestore()
     if (FormControlPanelControls)
         FormControlPanelControls->setVisible(SavedSliderPanelVisible);
     if (FormPlayLista) {
-        const bool playlist = Ini.PlayListaShow && (!FullScreen || SavedControlPanelVisible);
+        const bool playlist = Ini.PlayListaShow && (!Screen.FullScreen || SavedControlPanelVisible);
         FormPlayLista->setVisible(playlist);
     }
     for (QWidget* w : satelliteWindows())
         if (w != FormControlPanel && w != FormControlPanelControls && w != FormPlayLista)
             w->show();
 
-    if (!PluginMode) {
+    if (!Host.PluginMode) {
         setAcceptDrops(true);
         for (QWidget* w : std::initializer_list<QWidget*>{FormMP, FormPlayLista})
             if (w)
@@ -224,7 +224,7 @@ void TFormTavimor::AppRestore()
 
 void TFormTavimor::AppActivate()
 {
-    if (PluginMode) {
+    if (Host.PluginMode) {
         SendToHost(199912, 1);
         return;
     }
@@ -240,7 +240,7 @@ void TFormTavimor::AppActivate()
 
 void TFormTavimor::AppDeactivate()
 {
-    if (PluginMode || !Ini.PauseOnDeactivate || Ini.isStayOnTop || !isMovieLoaded())
+    if (Host.PluginMode || !Ini.PauseOnDeactivate || Ini.isStayOnTop || !isMovieLoaded())
         return;
     PausedByDeactivate = Player->PlayState() == PlayerPlayState::Playing;
     QuietMessages quiet;
@@ -250,7 +250,7 @@ void TFormTavimor::AppDeactivate()
 
 void TFormTavimor::Zapiszaktualneustawieniajakodomylne1Click()
 {
-    if (FullScreen)
+    if (Screen.FullScreen)
         return;
     // The power-off-after-the-movie toggle is kept for a start that resumes the movie.
     Ini.AutoTurnOffComputer = Action(QStringLiteral("TBXTBShDown"))->isChecked();
@@ -263,7 +263,7 @@ void TFormTavimor::Zapiszaktualneustawieniajakodomylne1Click()
 void TFormTavimor::Zapiszustawieniawideojakodomylne1Click()
 {
     // Embedded, the program keeps only the per-movie file: the user's defaults stay.
-    if (PluginMode)
+    if (Host.PluginMode)
         return;
     QString error;
     if (!SaveSettings(false, true, false, &error))

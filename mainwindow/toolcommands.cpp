@@ -49,7 +49,7 @@ void TFormTavimor::Wlasciwosciplikuwideo1Click()
     if (!Player || !Player->backend() || !isMovieLoaded())
         return;
     // In full screen the control panel comes up with the window, the way back to the movie.
-    if (FullScreen && AppInfo->ModalCount == 0)
+    if (Screen.FullScreen && AppInfo->ModalCount == 0)
         Movies().showControlPanel();
     TFormMovieProperties window(Player->backend()->properties(), this, AppInfo);
     window.ApplyFormLanguage(Ini.LanguageFile);

@@ -62,7 +62,7 @@ void TFormTavimor::LayoutVideoWindow(bool reapplyTransform)
     if (Closing || !FormMP)
         return;
     // Embedded: the player window lies on the host's rectangle.
-    if (PluginMode)
+    if (Host.PluginMode)
         PlaceVideoInHost();
     // The player window lies in the video panel's layout, which the windowed views and
     // full screen (the window over the whole monitor, the rest hidden) size; what follows
@@ -201,7 +201,7 @@ namespace {
 // The three size commands: half, whole and double the picture size.
 void SizeToPicture(TFormTavimor& main, int numerator, int denominator)
 {
-    if (main.FullScreen || main.isMinimized() || main.isMaximized() || !main.isMovieLoaded())
+    if (main.Screen.FullScreen || main.isMinimized() || main.isMaximized() || !main.isMovieLoaded())
         return;
     main.SetVideoWindowSize(main.Player->SourceWidth() * numerator / denominator,
                             main.Player->SourceHeight() * numerator / denominator);
@@ -233,7 +233,7 @@ void TFormTavimor::UpdateZoomCommands()
 
 void TFormTavimor::FormResize()
 {
-    if (FullScreen || Closing || !SplitterVideo)
+    if (Screen.FullScreen || Closing || !SplitterVideo)
         return;
     if (isMovieLoaded() && PanelTxtVideoOver->isVisible()) {
         const int area = SplitterVideo->height();
@@ -248,7 +248,7 @@ void TFormTavimor::WMMove()
 {
     // The player window lies in the main window and follows it; the windows over the
     // picture are placed again.
-    if (!FullScreen)
+    if (!Screen.FullScreen)
         LayoutVideoWindow(false);
 }
 
@@ -263,7 +263,7 @@ void TFormTavimor::SplitterMoved()
             VideoEditorRatio = double(video) / area;
     }
     ApplyVideoTransform(Ini.Zoom, false, true, Ini.MovieHeightRatio);
-    if (!FullScreen)
+    if (!Screen.FullScreen)
         LayoutVideoWindow(false);
 }
 

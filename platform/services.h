@@ -18,7 +18,7 @@ class InstanceChannel;
 class PowerControl;
 class ProcessPriority;
 class ScreenSaverInhibitor;
-class SpeechLink;
+class SpeechChannel;
 class TrayIcon;
 class WindowControl;
 // Keep-awake key and the desktop's address opener.
@@ -33,7 +33,7 @@ struct PlatformServices {
     WindowControl* windows = nullptr;
     CrashResumeEntry* crashResume = nullptr;
     InstanceChannel* instances = nullptr;
-    SpeechLink* speech = nullptr;
+    SpeechChannel* speech = nullptr;
     PowerControl* power = nullptr;
     // The notification-area icon and the taskbar entry.
     TrayIcon* trayIcon = nullptr;

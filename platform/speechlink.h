@@ -14,9 +14,9 @@
 
 class QTextToSpeech;
 
-class SpeechLink {
+class SpeechChannel {
 public:
-    virtual ~SpeechLink() = default;
+    virtual ~SpeechChannel() = default;
     // Opens the conversation with a service on a topic; true when a server answered.
     // An open conversation is closed first.
     virtual bool open(const QString& service, const QString& topic) = 0;
@@ -42,7 +42,7 @@ inline constexpr const char* Stop = "Stop|";
 
 // The desktop's speech engine serving the conversation: any service on the topic
 // "synteza" is answered when an engine is installed and ready.
-class TextToSpeechLink final : public SpeechLink {
+class TextToSpeechLink final : public SpeechChannel {
 public:
     TextToSpeechLink();
     ~TextToSpeechLink() override;
@@ -58,7 +58,7 @@ private:
 // Records the conversation instead of speaking: "open <service> <topic>", "close" and
 // "<item>:<data>" for every poke to an open link. Only the services listed in
 // `answering` open.
-class FakeSpeechLink final : public SpeechLink {
+class FakeSpeechLink final : public SpeechChannel {
 public:
     bool open(const QString& service, const QString& topic) override
     {

@@ -50,13 +50,11 @@ struct TAppInfo {
     double Fps = 0.0;          // copy of the frame rate in use, for the dialogs
     bool StayOnTop = false;    // the main window is topmost
     int Priority = 32;         // process priority class: 32 normal, 64 idle, 128 high, 256 real time
-    bool SpeechConnected = false;
     bool PluginMode = false; // embedded mode
     int PlayerPanelHeight = 0;
     bool SimpleTransform = true;
     bool SimpleTransformFSOnly = true;
     int DefaultMonitor = 0;    // monitor chosen for full screen
-    int FullScreenMonitor = 0; // monitor actually used
     int MonitorLeft = 0;       // rectangle of the full-screen monitor
     int MonitorTop = 0;
     int MonitorWidth = 0;

@@ -191,7 +191,7 @@ TEST_F(HandOver, HostListsAreNeverPathsOfACopyOfItsOwn)
 {
     handOver({u"--plugin"_s, u"4242"_s, first});
     EXPECT_EQ(shown(), "Napisy.txt");
-    EXPECT_EQ(form->HostWindow, 0);
+    EXPECT_EQ(form->Host.Window, 0);
 }
 
 TEST_F(HandOver, OpenDialogDropsTheArgumentsAndTheHostsList)

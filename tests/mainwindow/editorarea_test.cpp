@@ -86,10 +86,10 @@ TEST_F(EditorArea, BookmarksAreSetJumpedToAndFollowEditsAboveThem)
     EXPECT_EQ(caret(), (EditorPos{1, 4}));
 
     // Full screen and a hidden editor refuse the commands.
-    form->FullScreen = true;
+    form->Screen.FullScreen = true;
     trigger("TBXZakl7");
     EXPECT_FALSE(editor.bookmark(7));
-    form->FullScreen = false;
+    form->Screen.FullScreen = false;
     form->PanelTxtVideoOver->hide();
     form->UpdateActionStates();
     trigger("TBXZakl7");

@@ -74,7 +74,7 @@ TEST_F(MoviePropertiesInTheProgram, IsTranslatedAndBringsTheControlPanelInFullSc
     FormTavimor->SetMovieWindowsForTesting(&recorder);
 
     for (const bool fullScreen : {false, true}) {
-        FormTavimor->FullScreen = fullScreen;
+        FormTavimor->Screen.FullScreen = fullScreen;
         recorder.calls.clear();
         QStringList captions;
         AnswerNextModal<TFormMovieProperties>([&](TFormMovieProperties* window) {
@@ -90,7 +90,7 @@ TEST_F(MoviePropertiesInTheProgram, IsTranslatedAndBringsTheControlPanelInFullSc
                                          u"Sound stream: ac3"_s}));
         EXPECT_EQ(recorder.calls.contains(u"showControlPanel"_s), fullScreen);
     }
-    FormTavimor->FullScreen = false;
+    FormTavimor->Screen.FullScreen = false;
     FormTavimor->SetMovieWindowsForTesting(nullptr);
 }
 

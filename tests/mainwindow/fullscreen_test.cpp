@@ -31,14 +31,14 @@ TEST_F(FullScreen, EnteringChangesTheModeOnceAndLeavingRestoresIt)
 {
     ini().KindOfResChange = 2; // the smallest size that holds 720x576
     FormTavimor->SetFullScreen(true, false);
-    EXPECT_TRUE(FormTavimor->FullScreen);
+    EXPECT_TRUE(FormTavimor->Screen.FullScreen);
     EXPECT_EQ(displays().calls, QStringList{"setMode 800x600x32@60"});
     // A second switch on changes nothing (the saved mode stays the first one).
     FormTavimor->SetFullScreen(true, false);
     EXPECT_EQ(displays().calls.size(), 1);
 
     FormTavimor->SetFullScreen(false, false);
-    EXPECT_FALSE(FormTavimor->FullScreen);
+    EXPECT_FALSE(FormTavimor->Screen.FullScreen);
     EXPECT_EQ(displays().calls.last(), "setMode 1024x768x32@60");
 }
 
@@ -52,13 +52,13 @@ TEST_F(FullScreen, TheChangedModeComesBackWhateverTheMonitorAndOnClose)
     EXPECT_EQ(displays().current.width, 800);
     // The user picks the second monitor while in full screen: leaving restores the mode.
     FormTavimor->Action(QStringLiteral("TBXMonitor2"))->trigger();
-    EXPECT_FALSE(FormTavimor->FullScreen);
+    EXPECT_FALSE(FormTavimor->Screen.FullScreen);
     EXPECT_EQ(displays().calls.last(), "setMode 1024x768x32@60");
     EXPECT_EQ(displays().current.width, 1024);
 
     // Closing the program in full screen on the first monitor restores it too.
     FormTavimor->Action(QStringLiteral("TBXMonitor1"))->trigger();
-    ASSERT_TRUE(FormTavimor->FullScreen);
+    ASSERT_TRUE(FormTavimor->Screen.FullScreen);
     ASSERT_EQ(displays().current.width, 800);
     FormTavimor->close();
     EXPECT_EQ(displays().current.width, 1024);
@@ -82,7 +82,7 @@ TEST_F(FullScreen, ASecondaryMonitorNeverChangesTheMode)
     displays().screens = {QRect(0, 0, 1024, 768), QRect(1024, 0, 1280, 1024)};
     AppInfo->DefaultMonitor = 1;
     FormTavimor->SetFullScreen(true, false);
-    EXPECT_TRUE(FormTavimor->FullScreen);
+    EXPECT_TRUE(FormTavimor->Screen.FullScreen);
     EXPECT_TRUE(displays().calls.isEmpty());
     EXPECT_EQ(QRect(AppInfo->MonitorLeft, AppInfo->MonitorTop, AppInfo->MonitorWidth, AppInfo->MonitorHeight),
               QRect(1024, 0, 1280, 1024));
@@ -92,25 +92,25 @@ TEST_F(FullScreen, EnteringIsRefusedInEmbeddedModeAndWhileAModalWindowIsOpenUnle
 {
     AppInfo->ModalCount = 1;
     FormTavimor->SetFullScreen(true, false);
-    EXPECT_FALSE(FormTavimor->FullScreen);
+    EXPECT_FALSE(FormTavimor->Screen.FullScreen);
     FormTavimor->SetFullScreen(true, true);
-    EXPECT_TRUE(FormTavimor->FullScreen);
+    EXPECT_TRUE(FormTavimor->Screen.FullScreen);
     // Leaving is never refused.
     FormTavimor->SetFullScreen(false, false);
-    EXPECT_FALSE(FormTavimor->FullScreen);
+    EXPECT_FALSE(FormTavimor->Screen.FullScreen);
     AppInfo->ModalCount = 0;
 
-    FormTavimor->PluginMode = true;
+    FormTavimor->Host.PluginMode = true;
     FormTavimor->SetFullScreen(true, true);
-    EXPECT_FALSE(FormTavimor->FullScreen);
-    FormTavimor->PluginMode = false;
+    EXPECT_FALSE(FormTavimor->Screen.FullScreen);
+    FormTavimor->Host.PluginMode = false;
 }
 
 TEST_F(FullScreen, TheCommandsTickTheirItemsAndTheEditorComesBack)
 {
     const bool editorShown = !FormTavimor->PanelTxtVideoOver->isHidden();
     FormTavimor->Action(QStringLiteral("TBXTrybpe1"))->trigger();
-    EXPECT_TRUE(FormTavimor->FullScreen);
+    EXPECT_TRUE(FormTavimor->Screen.FullScreen);
     EXPECT_TRUE(FormTavimor->Action(QStringLiteral("TBXTrybpe1"))->isChecked());
     EXPECT_TRUE(FormTavimor->Action(QStringLiteral("TBXTBFullScreen"))->isChecked());
     EXPECT_TRUE(FormControlPanel->TBXTBFullScreen->isChecked());
@@ -119,10 +119,10 @@ TEST_F(FullScreen, TheCommandsTickTheirItemsAndTheEditorComesBack)
     EXPECT_EQ(FormTavimor->cursor().shape(), Qt::BlankCursor);
     // F12 does nothing in full screen.
     FormTavimor->Action(QStringLiteral("TBXTrybpe2"))->trigger();
-    EXPECT_TRUE(FormTavimor->FullScreen);
+    EXPECT_TRUE(FormTavimor->Screen.FullScreen);
 
     FormTavimor->Action(QStringLiteral("TBXTBFullScreen"))->trigger();
-    EXPECT_FALSE(FormTavimor->FullScreen);
+    EXPECT_FALSE(FormTavimor->Screen.FullScreen);
     EXPECT_FALSE(FormTavimor->Action(QStringLiteral("TBXTrybpe1"))->isChecked());
     EXPECT_EQ(!FormTavimor->PanelTxtVideoOver->isHidden(), editorShown);
     EXPECT_EQ(FormTavimor->Timer->interval(), 100);
@@ -139,7 +139,7 @@ TEST_F(FullScreen, AStoredMonitorThatIsGoneStaysInSightAndFullScreenUsesMonitorZ
         EXPECT_EQ(action->isEnabled(), item <= 2) << item;
         EXPECT_EQ(action->isChecked(), item == 4) << item;
     }
-    EXPECT_EQ(AppInfo->FullScreenMonitor, 3);
+    EXPECT_EQ(FormTavimor->Screen.Monitor, 3);
     EXPECT_EQ(QRect(AppInfo->MonitorLeft, AppInfo->MonitorTop, AppInfo->MonitorWidth, AppInfo->MonitorHeight),
               QRect(0, 0, 1024, 768));
 }

@@ -57,7 +57,7 @@ TEST_F(FullScreenX11, ThePictureAndItsSubtitlesCoverTheMonitorAndComeBackToTheWi
     ASSERT_NE(playerWindow, monitor);
 
     FormTavimor->SetFullScreen(true, false);
-    ASSERT_TRUE(FormTavimor->FullScreen);
+    ASSERT_TRUE(FormTavimor->Screen.FullScreen);
     // The player window covers the monitor; the 320x240 picture is fitted into it.
     EXPECT_TRUE(QTest::qWaitFor([&] { return GlobalRect(FormMP) == monitor; }, WaitMs))
         << testing::PrintToString(GlobalRect(FormMP));
@@ -88,7 +88,7 @@ TEST_F(FullScreenX11, ThePictureAndItsSubtitlesCoverTheMonitorAndComeBackToTheWi
     }
 
     FormTavimor->SetFullScreen(false, false);
-    EXPECT_FALSE(FormTavimor->FullScreen);
+    EXPECT_FALSE(FormTavimor->Screen.FullScreen);
     EXPECT_TRUE(QTest::qWaitFor([&] { return FormTavimor->geometry() == window; }, WaitMs))
         << testing::PrintToString(FormTavimor->geometry());
     // The player window comes back to its place and width; its height may differ by the

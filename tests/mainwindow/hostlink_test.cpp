@@ -1,211 +1,101 @@
-// Embedded mode with a recording host link: the host's commands, the reports to it, the
-// video window on the host's rectangle, the relay and the keys the program ignores.
-#include "platform/hostchannel.h"
-#include "playback/formcontrolpanel.h"
-#include "playback/formmp.h"
-#include "support/movietestwindow.h"
+// The link with an embedding host without a window: the host's rectangle and visibility,
+// the reports that reach only a host of this display, and what embedded mode takes.
+#include "mainwindow/hostlink.h"
+#include "platform/instancechannel.h"
+#include "support/fakeplatform.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QScreen>
 #include <QKeyEvent>
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr quint32 RemoteControl = 55210;
-constexpr qint64 Host = 0x2a00007;
+const QRect Screens(0, 0, 1920, 1080);
+constexpr qint64 HostWindow = 0x2a00007;
 
-class HostLink : public MovieWindowTest {
-protected:
-    void SetUp() override
-    {
-        MovieWindowTest::SetUp();
-        platform.host.windows = {Host, Host + 1};
-        startProgram();
-        FormTavimor->PluginMode = true;
-        FormTavimor->HostWindow = Host;
-        FormTavimor->InstallPluginAppMessage();
-        platform.host.sent.clear();
-    }
-    void TearDown() override
-    {
-        if (FormTavimor)
-            FormTavimor->PluginMode = false;
-        MovieWindowTest::TearDown();
-    }
-
-    void command(qint64 code, qint64 value) { platform.host.deliver({RemoteControl, code, value, QByteArray()}); }
-    QList<std::pair<qint64, qint64>> reports() const
-    {
-        QList<std::pair<qint64, qint64>> list;
-        for (const InstanceFrame& f : platform.host.sent)
-            if (f.message == RemoteControl)
-                list << std::make_pair(f.wParam, f.lParam);
-        return list;
-    }
-    void openMovie(double duration)
-    {
-        const QString path = movie(QStringLiteral("film.avi"), FakeMovie{duration});
-        platform.host.deliver({74, 0, 199950, path.toUtf8()}); // the host's list without a final "*"
-        ASSERT_EQ(player().FileName(), path);
-    }
-};
-
-TEST_F(HostLink, TheProgramLinksToAWindowOfTheDisplayOnly)
+TEST(HostLink, TheArgumentsAndTheVideoCommandsKeepTheRectangleToTheScreens)
 {
-    EXPECT_EQ(platform.host.connectedTo, QList<qint64>{Host});
-    FormTavimor->HostWindow = 4242; // no window of this display
-    FormTavimor->InstallPluginAppMessage();
-    EXPECT_EQ(FormTavimor->HostWindow, 0);
-    EXPECT_EQ(platform.host.connectedTo, QList<qint64>{Host});
-    FormTavimor->SendToHost(199912, 1);
-    EXPECT_TRUE(platform.host.sent.isEmpty()); // no host, no report
-}
+    HostLink link;
+    link.TakeArguments({true, HostWindow, -10000, 20, qint64(INT_MAX), 300, false}, Screens);
+    EXPECT_TRUE(link.PluginMode);
+    EXPECT_EQ(link.Window, HostWindow);
+    EXPECT_EQ(link.Rectangle, (HostRectangle{-1920, 20, 1920, 300}));
+    EXPECT_FALSE(link.Visible);
 
-TEST_F(HostLink, HelloAndVolumeQueryAreAnsweredAtOnce)
-{
-    command(199902, 2);
-    command(199902, 3);
-    const QList<std::pair<qint64, qint64>> expected{{199901, qint64(FormTavimor->winId())},
-                                                    {199914, FormTavimor->Ini.Volume}};
-    EXPECT_EQ(reports(), expected);
-}
-
-TEST_F(HostLink, MovieCommandsWaitForAMovie)
-{
-    engine().clearCalls();
-    command(199954, 500);
-    command(199955, -40);
-    command(199950, 12);
-    EXPECT_TRUE(engine().calls().isEmpty());
-
-    openMovie(7200);
-    command(199954, 500);
-    EXPECT_DOUBLE_EQ(player().CurrentPosition(), 3600);
-    struct Case {
-        qint64 perMille;
-        double seconds;
-    };
-    for (const Case c : {Case{1500, 7200}, Case{-5, 0}, Case{1, 7.2}}) { // clamped to 0 .. 1000
-        command(199954, c.perMille);
-        EXPECT_DOUBLE_EQ(player().CurrentPosition(), c.seconds) << c.perMille;
-    }
-
-    for (const auto& [value, slider] : {std::pair{-40, -40}, {25, 0}, {-500, -100}}) {
-        command(199955, value);
-        command(199902, 3);
-        EXPECT_EQ(reports().last(), std::make_pair(qint64(199914), qint64(slider))) << value;
-        EXPECT_EQ(FormControlPanel->GetVolumePosition(), slider) << value;
-    }
-
-    command(199954, 500);
-    command(199950, 12); // stop
-    EXPECT_EQ(player().PlayState(), PlayerPlayState::Stopped);
-    EXPECT_DOUBLE_EQ(player().CurrentPosition(), 0);
-
-    command(199950, 2); // close
-    EXPECT_FALSE(FormTavimor->isMovieLoaded());
-}
-
-TEST_F(HostLink, RepeatAndFolderPlaybackFollowTheHost)
-{
-    for (const bool on : {true, false}) {
-        command(199951, on ? 5 : 0);
-        EXPECT_EQ(FormControlPanel->TBXItemRepeat->isChecked(), on);
-        EXPECT_EQ(FormMP->TBXItemRepeat->isChecked(), on);
-        command(199952, on ? 1 : 0);
-        EXPECT_EQ(FormMP->TBXItemContFile->isChecked(), on);
-    }
-}
-
-TEST_F(HostLink, TheVideoWindowTakesTheHostsRectangleOwnedByTheHost)
-{
-    command(199920, 10);
-    EXPECT_TRUE(FormMP->isWindow());
-    EXPECT_EQ(FormMP->geometry().topLeft(), QPoint(10, 50));
-    command(199922, 320);
-    EXPECT_EQ(FormMP->geometry(), QRect(10, 50, 320, 400));
-    command(199921, 20);
-    command(199923, 200);
-    EXPECT_EQ(FormMP->geometry(), QRect(10, 20, 320, 200));
-    EXPECT_TRUE(FormMP->isVisible());
-    command(199903, 0);
-    EXPECT_FALSE(FormMP->isVisible());
-    command(199903, 1);
-    EXPECT_TRUE(FormMP->isVisible());
-    ASSERT_FALSE(platform.host.owners.isEmpty());
-    EXPECT_EQ(platform.host.owners.last().first, FormMP);
-    EXPECT_EQ(platform.host.owners.last().second, Host);
-}
-
-TEST_F(HostLink, TheRectangleIsKeptToTheScreens)
-{
-    const QRect screens = QGuiApplication::primaryScreen()->virtualGeometry();
     const struct {
         qint64 code, value;
         QRect geometry;
+        bool visible;
     } cases[] = {
-        {199922, INT_MAX, QRect(100, 50, screens.width(), 400)},
-        {199923, qint64(INT_MAX) + 1, QRect(100, 50, screens.width(), screens.height())},
-        {199920, INT_MIN, QRect(screens.x() - screens.width(), 50, screens.width(), screens.height())},
-        {199921, INT_MAX, QRect(screens.x() - screens.width(), screens.y() + screens.height(), screens.width(),
-                                screens.height())},
-        {199922, -5, QRect(screens.x() - screens.width(), screens.y() + screens.height(), 1, screens.height())},
+        {HostCommand::Left, 10, QRect(10, 20, 1920, 300), false},
+        {HostCommand::Width, 0, QRect(10, 20, 1, 300), false}, // the window keeps a pixel
+        {HostCommand::Top, -5000, QRect(10, -1080, 1, 300), false},
+        {HostCommand::Height, 200, QRect(10, -1080, 1, 200), false},
+        {HostCommand::Visible, 3, QRect(10, -1080, 1, 200), true},
     };
     for (const auto& c : cases) {
-        command(c.code, c.value);
-        EXPECT_EQ(FormMP->geometry(), c.geometry) << c.code << " " << c.value;
+        EXPECT_TRUE(link.TakeVideoCommand(c.code, c.value, Screens)) << c.code;
+        EXPECT_EQ(link.VideoGeometry(), c.geometry) << c.code;
+        EXPECT_EQ(link.Visible, c.visible) << c.code;
     }
+    for (const qint64 other : {HostCommand::Program, HostCommand::Seek, qint64(0)})
+        EXPECT_FALSE(link.TakeVideoCommand(other, 7, Screens)) << other;
+    EXPECT_EQ(link.VideoGeometry(), QRect(10, -1080, 1, 200));
 }
 
-TEST_F(HostLink, AMissingFileOfTheHostsListIsReportedToIt)
+TEST(HostLink, ReportsReachOnlyAHostWindowOfTheDisplay)
 {
-    platform.host.deliver({74, 0, 199950, QByteArray("/no/such/film.avi*")});
-    EXPECT_EQ(reports(), (QList<std::pair<qint64, qint64>>{{199912, 50}}));
+    ScopedFakePlatform platform;
+    platform.host.windows = {HostWindow, HostWindow + 1};
+    HostLink link;
+    link.Window = HostWindow;
+    link.Greet(5); // not embedded
+    EXPECT_TRUE(platform.host.sent.isEmpty());
+
+    link.PluginMode = true;
+    link.Window = 4242; // no window of this display
+    link.Connect();
+    EXPECT_EQ(link.Window, 0);
+    link.ReportOpenFailure();
+    EXPECT_TRUE(platform.host.sent.isEmpty());
+    EXPECT_TRUE(platform.host.connectedTo.isEmpty());
+
+    EXPECT_FALSE(link.Retarget(4242));
+    EXPECT_TRUE(link.Retarget(HostWindow));
+    EXPECT_EQ(platform.host.connectedTo, QList<qint64>{HostWindow});
+    link.Greet(5);
+    link.ReportVolume(-40);
+    link.ReportOpenFailure();
+    const QList<InstanceFrame> expected{{55210, 199901, 5, {}}, {55210, 199914, -40, {}}, {55210, 199912, 50, {}}};
+    EXPECT_EQ(platform.host.sent, expected);
+
+    EXPECT_FALSE(link.HostGone());
+    platform.host.windows.remove(HostWindow);
+    EXPECT_TRUE(link.HostGone());
+    link.PluginMode = false;
+    EXPECT_FALSE(link.HostGone());
 }
 
-TEST_F(HostLink, TheProgramEndsWhenItsHostWindowIsGone)
+TEST(HostLink, EmbeddedModeTakesKeysAndShortcutsAndRelaysTheHostsRange)
 {
-    FormTavimor->CheckHostAlive();
-    EXPECT_FALSE(FormTavimor->Closing);
-    platform.host.windows.remove(Host);
-    FormTavimor->CheckHostAlive();
-    EXPECT_TRUE(FormTavimor->Closing);
-}
-
-TEST_F(HostLink, MessagesOfTheHostsRangeGoBackToIt)
-{
-    const InstanceFrame relayed{199930, 7, 8, QByteArray()};
-    platform.host.deliver(relayed);
-    platform.host.deliver({199900, 1, 2, QByteArray()}); // outside the range
-    EXPECT_EQ(platform.host.sent, QList<InstanceFrame>{relayed});
-}
-
-TEST_F(HostLink, KeysAreIgnored)
-{
+    HostLink link;
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     QKeyEvent shortcut(QEvent::ShortcutOverride, Qt::Key_L, Qt::ControlModifier);
-    QEvent other(QEvent::Paint);
-    EXPECT_TRUE(FormTavimor->PluginAppMessage(&press));
-    EXPECT_TRUE(FormTavimor->PluginAppMessage(&release));
-    EXPECT_TRUE(FormTavimor->PluginAppMessage(&shortcut));
-    EXPECT_FALSE(FormTavimor->PluginAppMessage(&other));
-    FormTavimor->PluginMode = false;
-    EXPECT_FALSE(FormTavimor->PluginAppMessage(&press));
-}
+    QEvent paint(QEvent::Paint);
+    EXPECT_FALSE(link.TakesEvent(&press));
+    link.PluginMode = true;
+    EXPECT_TRUE(link.TakesEvent(&press));
+    shortcut.ignore();
+    EXPECT_TRUE(link.TakesEvent(&shortcut));
+    EXPECT_TRUE(shortcut.isAccepted()); // no shortcut fires
+    EXPECT_FALSE(link.TakesEvent(&paint));
 
-TEST_F(HostLink, ASecondStartRetargetsOnlyToAWindowOfTheDisplay)
-{
-    FormTavimor->RetargetHost(4242);
-    EXPECT_EQ(FormTavimor->HostWindow, Host);
-    EXPECT_TRUE(reports().isEmpty());
-    FormTavimor->WMCopyData(123458, 123456, EncodeArgumentList({QStringLiteral("--plugin"),
-                                                                   QString::number(Host + 1)}));
-    EXPECT_EQ(FormTavimor->HostWindow, Host + 1);
-    EXPECT_EQ(platform.host.connectedTo.last(), Host + 1);
-    EXPECT_EQ(reports(), (QList<std::pair<qint64, qint64>>{{199901, qint64(FormTavimor->winId())}}));
+    for (const auto& [message, relayed] :
+         {std::pair{199900u, false}, {199901u, true}, {199999u, true}, {200000u, false}, {55210u, false}})
+        EXPECT_EQ(HostLink::Relayed({message, 0, 0, {}}), relayed) << message;
+    EXPECT_TRUE(HostLink::IsRemoteControl({55210, 1, 2, {}}));
+    EXPECT_TRUE(HostLink::IsHostFiles({InstanceMessage::CopyData, 0, InstanceMessage::HostFilesTag, {}}));
+    EXPECT_FALSE(HostLink::IsHostFiles({InstanceMessage::CopyData, 0, InstanceMessage::HostFilesTag + 1, {}}));
 }
 
 } // namespace

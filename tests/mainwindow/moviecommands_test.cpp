@@ -171,7 +171,7 @@ TEST_F(MovieCommands, ARefusedFileClosesTheLastMovieAndSaysWhy)
         const QString good = movie(QStringLiteral("good.avi"), movieOf(100));
         ASSERT_TRUE(open(good));
         player().SetCurrentPosition(42);
-        FormTavimor->PluginMode = c.plugin;
+        FormTavimor->Host.PluginMode = c.plugin;
         ini().GSpotPath = c.withTool ? analysisTool : QString();
         recorder->boxAnswer = c.answer;
         recorder->calls.clear();
@@ -192,7 +192,7 @@ TEST_F(MovieCommands, ARefusedFileClosesTheLastMovieAndSaysWhy)
         EXPECT_EQ(count(QStringLiteral("silence")), 2); // the close's pair only
         EXPECT_EQ(count(QStringLiteral("busy")), 4); // the close's pair and the open's
         EXPECT_TRUE(recorder->calls.contains(QStringLiteral("checked Main TBXTBOpenVideo 0")));
-        FormTavimor->PluginMode = false;
+        FormTavimor->Host.PluginMode = false;
     }
 }
 
@@ -415,14 +415,14 @@ TEST_F(MovieCommands, CheckpointEveryTenSecondsOfTicksInEitherMode)
     EXPECT_FALSE(ini().wasFullScreen);
 
     tick(50); // five seconds, then full screen with its slower ticks
-    FormTavimor->FullScreen = true;
+    FormTavimor->Screen.FullScreen = true;
     FormTavimor->Timer->setInterval(MainTimerFullScreenMs);
     tick(9);
     EXPECT_EQ(count(saved), 1);
     tick();
     EXPECT_EQ(count(saved), 2);
     EXPECT_TRUE(ini().wasFullScreen);
-    FormTavimor->FullScreen = false;
+    FormTavimor->Screen.FullScreen = false;
 
     FormTavimor->BulkOperationRunning = true;
     recorder->calls.clear();
@@ -461,16 +461,16 @@ TEST_F(MovieCommands, ModalWindowsPauseOnlyWhatPlays)
         AppInfo->ModalCount = 0;
         tick();
         EXPECT_EQ(player().PlayState(), c.stateAfter) << c.option << c.playing;
-        EXPECT_FALSE(PausedByModal);
+        EXPECT_FALSE(FormTavimor->Movie.PausedByModal);
     }
     // Closing forgets the pause, so the next movie does not start by it.
     ini().isPauseOnModalWindow = true;
     player().Play();
     AppInfo->ModalCount = 1;
     tick();
-    EXPECT_TRUE(PausedByModal);
+    EXPECT_TRUE(FormTavimor->Movie.PausedByModal);
     FormTavimor->CloseVideoFile(false);
-    EXPECT_FALSE(PausedByModal);
+    EXPECT_FALSE(FormTavimor->Movie.PausedByModal);
     AppInfo->ModalCount = 0;
 }
 
@@ -478,20 +478,20 @@ TEST_F(MovieCommands, TickShowsFramesTenthsAndPerMille)
 {
     ASSERT_TRUE(open(movie(QStringLiteral("film.avi"), movieOf(100))));
     player().SetCurrentPosition(12.34);
-    FormTavimor->PluginMode = true;
+    FormTavimor->Host.PluginMode = true;
     recorder->calls.clear();
     tick();
-    FormTavimor->PluginMode = false;
+    FormTavimor->Host.PluginMode = false;
     for (const char* line : {"status 0 {308}{2500}", "status 1 [123][1000]", "seekPosition 123", "sendToHost 199913 123"})
         EXPECT_TRUE(recorder->calls.contains(QLatin1String(line))) << line;
 
     // In full screen the status bar is left alone.
-    FormTavimor->FullScreen = true;
+    FormTavimor->Screen.FullScreen = true;
     recorder->calls.clear();
     tick();
     EXPECT_TRUE(recorder->only({"status"}).isEmpty());
     EXPECT_EQ(count(QStringLiteral("seekPosition")), 1);
-    FormTavimor->FullScreen = false;
+    FormTavimor->Screen.FullScreen = false;
 }
 
 TEST(PositionPerMille, GuardsADurationOfZero)

@@ -223,14 +223,14 @@ TEST_F(OptionsCommand, TranslatedListsComeFromTheLanguageFile)
 TEST_F(OptionsCommand, DoesNothingInFullScreen)
 {
     start();
-    FormTavimor->FullScreen = true;
+    FormTavimor->Screen.FullScreen = true;
     bool shown = false;
     AnswerNextModal<TFormUstawienia>([&](TFormUstawienia* d) {
         shown = true;
         d->reject();
     });
     FormTavimor->Ustawieniaprogramu1Click();
-    FormTavimor->FullScreen = false;
+    FormTavimor->Screen.FullScreen = false;
     EXPECT_FALSE(shown);
 }
 

@@ -171,7 +171,7 @@ TEST_F(SettingsOnWindows, EmbeddedModeLeavesTheStoreAsItWas)
     FormTavimor->SaveSessionSettings();
     const QByteArray before = TestFiles::readBytes(storePath());
     ASSERT_FALSE(before.isEmpty());
-    FormTavimor->PluginMode = true;
+    FormTavimor->Host.PluginMode = true;
     AppInfo->PluginMode = true;
     FormTavimor->Ini.OSDDelay = 321;
     FormTavimor->move(10, -5000);

@@ -55,10 +55,10 @@ TEST_F(MainWindowStart, SaveButtonWritesTheMovieSettingsExceptWhenEmbedded)
 {
     start();
     FormControlPanelControls->KVTrackBarMovieElevation->setPos(77);
-    FormTavimor->PluginMode = true;
+    FormTavimor->Host.PluginMode = true;
     FormControlPanelControls->SpeedButtonSaveClick();
     EXPECT_EQ(stored("Settings", "MovieElevation"), QStringLiteral("?"));
-    FormTavimor->PluginMode = false;
+    FormTavimor->Host.PluginMode = false;
     FormControlPanelControls->SpeedButtonSaveClick();
     EXPECT_EQ(stored("Settings", "MovieElevation"), QStringLiteral("77"));
 }

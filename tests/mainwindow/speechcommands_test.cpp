@@ -1,10 +1,9 @@
 // Reading subtitles aloud over the speech link, against a recording speech server.
 #include "language/langstr.h"
-#include "mainwindow/speechcommands.h"
+#include "mainwindow/speechlink.h"
 #include "playback/formcontrolpanel.h"
 #include "playback/formmessage.h"
 #include "playback/subtitlescheduler.h"
-#include "settings/tappinfo.h"
 #include "support/movietestwindow.h"
 
 #include <QAction>
@@ -28,8 +27,7 @@ protected:
     void connect(const QSet<QString>& answering)
     {
         FormTavimor->CloseSpeechLink();
-        AppInfo->SpeechConnected = false;
-        FormTavimor->SpeechSecondTry = false;
+        FormTavimor->Speech.Reset();
         platform.speech.answering = answering;
         platform.speech.calls.clear();
         FormTavimor->ConnectSpeechServer();
@@ -68,7 +66,7 @@ TEST_F(SubtitleSpeech, ConnectsToTheFirstServiceThatAnswersAtMostTwice)
         connect(c.answering);
         QStringList opens = platform.speech.calls.filter(u"open"_s);
         EXPECT_EQ(opens, c.opens);
-        EXPECT_EQ(AppInfo->SpeechConnected, c.connected);
+        EXPECT_EQ(FormTavimor->Speech.Connected(), c.connected);
         for (QAction* item : mirrors()) {
             EXPECT_EQ(item->isEnabled(), c.connected) << item->objectName().toStdString();
             EXPECT_EQ(item->isChecked(), FormTavimor->Ini.isSpeakActive);

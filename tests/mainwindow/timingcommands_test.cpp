@@ -394,9 +394,9 @@ TEST_F(SubtitleCommands, GoToInFullScreenAsksNothing)
         asked = true;
         d->Button2Click();
     });
-    w->FullScreen = true;
+    w->Screen.FullScreen = true;
     w->Znajdramk1Click();
-    w->FullScreen = false;
+    w->Screen.FullScreen = false;
     QApplication::processEvents();
     EXPECT_FALSE(asked);
     EXPECT_EQ(w->SynEdit->caret(), (EditorPos{1, 1}));

@@ -124,9 +124,9 @@ TEST_F(TrayAndKeys, DeactivationPausesAndActivationResumesOnce)
     FormTavimor->AppDeactivate();
     EXPECT_EQ(player().PlayState(), PlayerPlayState::Playing);
     ini().isStayOnTop = false;
-    FormTavimor->PluginMode = true;
+    FormTavimor->Host.PluginMode = true;
     FormTavimor->AppDeactivate();
-    FormTavimor->PluginMode = false;
+    FormTavimor->Host.PluginMode = false;
     EXPECT_EQ(player().PlayState(), PlayerPlayState::Playing);
 }
 

@@ -114,7 +114,7 @@ TEST_F(WindowPlacesX11, ThePlaylistSnapsToTheControlPanelAndItsPlacesComeBackAft
     const QRect windowed = FormPlayLista->geometry();
 
     FormTavimor->SetFullScreen(true, false);
-    ASSERT_TRUE(FormTavimor->FullScreen);
+    ASSERT_TRUE(FormTavimor->Screen.FullScreen);
     showAt(FormControlPanel, QRect(100, 100, 401, FormControlPanel->height()));
     const QRect panel = FormControlPanel->geometry();
     showAt(FormPlayLista, QRect(panel.right() + 60, panel.top() + 20, 214, 239));

@@ -29,8 +29,6 @@ protected:
         if (realEngine)
             SetPlayerBackendFactory({});
         MovieIniPath.clear();
-        CrashCheckpointElapsed = 0;
-        PausedByModal = false;
         start();
         // The start timer has run (it arms the speech link last).
         ASSERT_TRUE(WaitUntil([] { return FormTavimor->SpeechConnectTimer != nullptr; }));
