@@ -72,6 +72,7 @@ constexpr auto reopenMovie = [](W& w, int entry) { w.ReopenMovie(entry); };
 constexpr auto reopenSubtitles = [](W& w, int entry) { w.ReopenSubtitles(entry); };
 constexpr auto panScan = [](W& w, int percent) { w.ApplyPanScan(percent); };
 constexpr auto chooseMonitor = [](W& w, int item) { w.MonitorClick(item); };
+constexpr auto chooseAudioStream = [](W& w, int item) { w.AudioClick(item); };
 
 // One row per command, grouped by the menu or toolbar it goes in, each group in menu
 // order.
@@ -258,6 +259,23 @@ const ActionRow actionRows[] = {
     {.name = "", .place = "TBXFilm1", .position = 250, .kind = RowKind::Separator},
     {.name = "TBXJezykAudio1", .place = "TBXFilm1", .position = 260, .kind = RowKind::Submenu},
     {.name = "TBXFilmyWKatalogu1", .place = "TBXFilm1", .position = 280, .kind = RowKind::Submenu},
+    // The sound tracks: item k stands for stream k - 1; the open movie gives the captions.
+    {.name = "TBXAudio1", .place = "TBXJezykAudio1", .position = 10, .caption = "Audio 1", .shortcut = "Shift+F1",
+     .checkable = true, .handler = chooseAudioStream, .param = 1, .group = "audiostreams"},
+    {.name = "TBXAudio2", .place = "TBXJezykAudio1", .position = 20, .caption = "Audio 2", .shortcut = "Shift+F2",
+     .checkable = true, .handler = chooseAudioStream, .param = 2, .group = "audiostreams"},
+    {.name = "TBXAudio3", .place = "TBXJezykAudio1", .position = 30, .caption = "Audio 3", .shortcut = "Shift+F3",
+     .checkable = true, .handler = chooseAudioStream, .param = 3, .group = "audiostreams"},
+    {.name = "TBXAudio4", .place = "TBXJezykAudio1", .position = 40, .caption = "Audio 4", .shortcut = "Shift+F4",
+     .checkable = true, .handler = chooseAudioStream, .param = 4, .group = "audiostreams"},
+    {.name = "TBXAudio5", .place = "TBXJezykAudio1", .position = 50, .caption = "Audio 5", .shortcut = "Shift+F5",
+     .checkable = true, .handler = chooseAudioStream, .param = 5, .group = "audiostreams"},
+    {.name = "TBXAudio6", .place = "TBXJezykAudio1", .position = 60, .caption = "Audio 6", .shortcut = "Shift+F6",
+     .checkable = true, .handler = chooseAudioStream, .param = 6, .group = "audiostreams"},
+    {.name = "TBXAudio7", .place = "TBXJezykAudio1", .position = 70, .caption = "Audio 7", .shortcut = "Shift+F7",
+     .checkable = true, .handler = chooseAudioStream, .param = 7, .group = "audiostreams"},
+    {.name = "TBXAudio8", .place = "TBXJezykAudio1", .position = 80, .caption = "Audio 8", .shortcut = "Shift+F8",
+     .checkable = true, .handler = chooseAudioStream, .param = 8, .group = "audiostreams"},
     {.name = "", .place = "TBXFilm1", .position = 290, .kind = RowKind::Separator},
     {.name = "", .place = "TBXFilm1", .position = 320, .kind = RowKind::Separator},
     {.name = "TBXSortowanie1", .place = "TBXFilmyWKatalogu1", .position = 50, .kind = RowKind::Submenu},

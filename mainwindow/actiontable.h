@@ -102,7 +102,7 @@ struct ActionRow {
     const char* shortcut = ""; // portable key text ("Ctrl+Shift+O")
     bool checkable = false;
     ActionHandler handler = {};
-    int param = 0; // what the handler's number is for this row
+    int param = 0; // the number a handler written with an int gets
     unsigned enabledWhen = EnabledWhen::Always;
     const char* group = nullptr; // checkable rows of one group name: one checked at a time
     const char* alsoPlace = nullptr; // a second menu that shows the same item, at alsoPosition

@@ -310,7 +310,7 @@ public:
     void FillAudioStreamMenu(const QString& moviePath);
     void SelectAudioStream(int index);
     void UpdateVolumeButton(bool on);
-    // The audio items' handlers: item k (1 to 8) stands for stream k - 1.
+    // The audio items' handler: item k (1 to 8) stands for stream k - 1.
     void AudioClick(int item);
     // What opening, closing and the main timer change in the other windows; tests put a
     // recorder in its place (nullptr restores the windows' own).

@@ -62,6 +62,8 @@ TEST_F(ActionTableTest, RowsOfOneGroupAreCheckedOneAtATime)
     QHash<QString, QActionGroup*> groups;
     for (const ActionRow& row : ActionRows()) {
         SCOPED_TRACE(row.name);
+        if (row.kind == RowKind::Key)
+            continue; // no action
         QAction* action = form->Action(QLatin1String(row.name));
         if (!row.group) {
             if (action && row.kind == RowKind::Item) {
@@ -87,8 +89,6 @@ TEST_F(ActionTableTest, EveryPlaceShowsItsRowsInPositionOrder)
 {
     for (const ContainerRow& container : ContainerRows()) {
         SCOPED_TRACE(container.name);
-        if (QLatin1String(container.name) == QLatin1String("TBXJezykAudio1"))
-            continue; // its items are the movie's sound tracks
         // The rows placed here, first or second place, by position.
         std::vector<std::pair<int, const ActionRow*>> placed;
         const QLatin1String here(container.name);
@@ -127,6 +127,20 @@ TEST_F(ActionTableTest, EveryPlaceShowsItsRowsInPositionOrder)
     }
     // The menu bar's menus come in the container table's order.
     EXPECT_EQ(form->menuBar()->actions().value(0)->menu(), form->Menu(QStringLiteral("TBXPlik1")));
+}
+
+// The sound tracks' items are rows: the window's stream menu holds them.
+TEST_F(ActionTableTest, TheSoundTrackItemsAreTheDesignedRows)
+{
+    const AudioStreamMenu& menu = form->AudioStreams;
+    EXPECT_EQ(menu.submenu->objectName(), QStringLiteral("TBXJezykAudio1"));
+    EXPECT_EQ(menu.submenu->title(), QStringLiteral("Język"));
+    EXPECT_EQ(menu.items[7]->objectName(), QStringLiteral("TBXAudio8"));
+    EXPECT_EQ(menu.items[7]->text(), QStringLiteral("Audio 8"));
+    EXPECT_EQ(menu.items[1]->shortcut(), QKeySequence(QStringLiteral("Shift+F2")));
+    EXPECT_EQ(menu.submenu->actions(), QList<QAction*>(menu.items.begin(), menu.items.end()));
+    ASSERT_NE(menu.items[0]->actionGroup(), nullptr);
+    EXPECT_TRUE(menu.items[0]->actionGroup()->isExclusive());
 }
 
 TEST_F(ActionTableTest, ARowTriggersItsHandler)

@@ -378,7 +378,7 @@ TEST_F(MovieCommands, AudioItemsAnnounceAndSelectOnlyShownStreams)
 
     FormTavimor->AudioClick(4); // hidden: three streams
     EXPECT_TRUE(engine().calls().isEmpty());
-    FormTavimor->AudioClick(3);
+    FormTavimor->Action(QStringLiteral("TBXAudio3"))->trigger();
     EXPECT_EQ(recorder->calls, QStringList{"showInfo ffff00 English"});
     EXPECT_EQ(engine().calls(), QStringList{"select 2"});
     EXPECT_EQ(AudioStreamNumber, 2);
