@@ -65,15 +65,14 @@ void unclick(QObject* sender)
         item->setChecked(!item->isChecked());
 }
 
-void toggleBookmark(W& w, QObject* sender)
-{
-    w.ToggleBookmark(sender);
-}
-
-void goToBookmark(W& w, QObject* sender)
-{
-    w.GoToBookmark(sender);
-}
+// Handlers rows share; rows that differ by a number give it as their param.
+constexpr auto toggleBookmark = [](W& w, QObject* sender) { w.ToggleBookmark(sender); };
+constexpr auto goToBookmark = [](W& w, QObject* sender) { w.GoToBookmark(sender); };
+constexpr auto reopenMovie = [](W& w, int entry) { w.ReopenMovie(entry); };
+constexpr auto reopenSubtitles = [](W& w, int entry) { w.ReopenSubtitles(entry); };
+constexpr auto panScan = [](W& w, int percent) { w.ApplyPanScan(percent); };
+constexpr auto chooseMonitor = [](W& w, int item) { w.MonitorClick(item); };
+constexpr auto chooseAudioStream = [](W& w, int item) { w.AudioClick(item); };
 
 // One row per command, grouped by the menu or toolbar it goes in, each group in menu
 // order.
@@ -125,26 +124,26 @@ const ActionRow actionRows[] = {
     // 5), each group closed by a separator, then the clearing item. The captions are the
     // files' names, set when the history changes.
     {.name = "TBXreopen1", .place = "TBXHistoriaotwieranychplikw1", .position = 10, .shortcut = "Alt+1",
-     .handler = [](W& w, QObject*) { w.reopen1Click(); }},
+     .handler = reopenMovie, .param = 0},
     {.name = "TBXreopen2", .place = "TBXHistoriaotwieranychplikw1", .position = 20, .shortcut = "Alt+2",
-     .handler = [](W& w, QObject*) { w.reopen2Click(); }},
+     .handler = reopenMovie, .param = 1},
     {.name = "TBXreopen3", .place = "TBXHistoriaotwieranychplikw1", .position = 30, .shortcut = "Alt+3",
-     .handler = [](W& w, QObject*) { w.reopen3Click(); }},
+     .handler = reopenMovie, .param = 2},
     {.name = "TBXreopen4", .place = "TBXHistoriaotwieranychplikw1", .position = 40, .shortcut = "Alt+4",
-     .handler = [](W& w, QObject*) { w.reopen4Click(); }},
+     .handler = reopenMovie, .param = 3},
     {.name = "TBXreopen5", .place = "TBXHistoriaotwieranychplikw1", .position = 50, .shortcut = "Alt+5",
-     .handler = [](W& w, QObject*) { w.reopen5Click(); }},
+     .handler = reopenMovie, .param = 4},
     {.name = "TBXN4", .place = "TBXHistoriaotwieranychplikw1", .position = 60, .kind = RowKind::Separator},
     {.name = "TBXreopentxt1", .place = "TBXHistoriaotwieranychplikw1", .position = 70, .shortcut = "Ctrl+Alt+1",
-     .handler = [](W& w, QObject*) { w.reopentxt1Click(); }},
+     .handler = reopenSubtitles, .param = 0},
     {.name = "TBXreopentxt2", .place = "TBXHistoriaotwieranychplikw1", .position = 80, .shortcut = "Ctrl+Alt+2",
-     .handler = [](W& w, QObject*) { w.reopentxt2Click(); }},
+     .handler = reopenSubtitles, .param = 1},
     {.name = "TBXreopentxt3", .place = "TBXHistoriaotwieranychplikw1", .position = 90, .shortcut = "Ctrl+Alt+3",
-     .handler = [](W& w, QObject*) { w.reopentxt3Click(); }},
+     .handler = reopenSubtitles, .param = 2},
     {.name = "TBXreopentxt4", .place = "TBXHistoriaotwieranychplikw1", .position = 100, .shortcut = "Ctrl+Alt+4",
-     .handler = [](W& w, QObject*) { w.reopentxt4Click(); }},
+     .handler = reopenSubtitles, .param = 3},
     {.name = "TBXreopentxt5", .place = "TBXHistoriaotwieranychplikw1", .position = 110, .shortcut = "Ctrl+Alt+5",
-     .handler = [](W& w, QObject*) { w.reopentxt5Click(); }},
+     .handler = reopenSubtitles, .param = 4},
     {.name = "TBXN21", .place = "TBXHistoriaotwieranychplikw1", .position = 120, .kind = RowKind::Separator},
     {.name = "TBXWyczyhistorie1", .place = "TBXHistoriaotwieranychplikw1", .position = 130,
      .caption = "Wyczyść historię", .handler = [](W& w, QObject*) { w.Wyczyhistorie1Click(); }},
@@ -260,6 +259,23 @@ const ActionRow actionRows[] = {
     {.name = "", .place = "TBXFilm1", .position = 250, .kind = RowKind::Separator},
     {.name = "TBXJezykAudio1", .place = "TBXFilm1", .position = 260, .kind = RowKind::Submenu},
     {.name = "TBXFilmyWKatalogu1", .place = "TBXFilm1", .position = 280, .kind = RowKind::Submenu},
+    // The sound tracks: item k stands for stream k - 1; the open movie gives the captions.
+    {.name = "TBXAudio1", .place = "TBXJezykAudio1", .position = 10, .caption = "Audio 1", .shortcut = "Shift+F1",
+     .checkable = true, .handler = chooseAudioStream, .param = 1, .group = "audiostreams"},
+    {.name = "TBXAudio2", .place = "TBXJezykAudio1", .position = 20, .caption = "Audio 2", .shortcut = "Shift+F2",
+     .checkable = true, .handler = chooseAudioStream, .param = 2, .group = "audiostreams"},
+    {.name = "TBXAudio3", .place = "TBXJezykAudio1", .position = 30, .caption = "Audio 3", .shortcut = "Shift+F3",
+     .checkable = true, .handler = chooseAudioStream, .param = 3, .group = "audiostreams"},
+    {.name = "TBXAudio4", .place = "TBXJezykAudio1", .position = 40, .caption = "Audio 4", .shortcut = "Shift+F4",
+     .checkable = true, .handler = chooseAudioStream, .param = 4, .group = "audiostreams"},
+    {.name = "TBXAudio5", .place = "TBXJezykAudio1", .position = 50, .caption = "Audio 5", .shortcut = "Shift+F5",
+     .checkable = true, .handler = chooseAudioStream, .param = 5, .group = "audiostreams"},
+    {.name = "TBXAudio6", .place = "TBXJezykAudio1", .position = 60, .caption = "Audio 6", .shortcut = "Shift+F6",
+     .checkable = true, .handler = chooseAudioStream, .param = 6, .group = "audiostreams"},
+    {.name = "TBXAudio7", .place = "TBXJezykAudio1", .position = 70, .caption = "Audio 7", .shortcut = "Shift+F7",
+     .checkable = true, .handler = chooseAudioStream, .param = 7, .group = "audiostreams"},
+    {.name = "TBXAudio8", .place = "TBXJezykAudio1", .position = 80, .caption = "Audio 8", .shortcut = "Shift+F8",
+     .checkable = true, .handler = chooseAudioStream, .param = 8, .group = "audiostreams"},
     {.name = "", .place = "TBXFilm1", .position = 290, .kind = RowKind::Separator},
     {.name = "", .place = "TBXFilm1", .position = 320, .kind = RowKind::Separator},
     {.name = "TBXSortowanie1", .place = "TBXFilmyWKatalogu1", .position = 50, .kind = RowKind::Submenu},
@@ -580,11 +596,11 @@ const ActionRow actionRows[] = {
     {.name = "TBXTrsDostosuj1", .place = "TBXTransformacje1", .position = 40, .caption = "Dostosuj do 4:3",
      .handler = [](W& w, QObject*) { w.TrsDostosuj1Click(); }},
     {.name = "TBXPanScan", .place = "TBXTransformacje1", .position = 60, .caption = "PanScan (100%)",
-     .handler = [](W& w, QObject*) { w.PanScanClick(); }},
+     .handler = panScan, .param = 100},
     {.name = "TBXPanScan2", .place = "TBXTransformacje1", .position = 70, .caption = "PanScan (85%)",
-     .handler = [](W& w, QObject*) { w.PanScan2Click(); }},
+     .handler = panScan, .param = 85},
     {.name = "TBXPanScan3", .place = "TBXTransformacje1", .position = 80, .caption = "PanScan (70%)",
-     .handler = [](W& w, QObject*) { w.PanScan3Click(); }},
+     .handler = panScan, .param = 70},
     {.name = "TBXStayOnTop", .place = "TBXWidok1", .position = 110, .caption = "Zawsze na wierzchu", .shortcut = "F6",
      .checkable = true, .handler = [](W& w, QObject*) { w.TBXStayOnTopClick(); }},
     {.name = "TBXTrybpe1", .place = "TBXWidok1", .position = 120, .caption = "&Tryb pełnoekranowy", .shortcut = "Alt+Return",
@@ -596,25 +612,25 @@ const ActionRow actionRows[] = {
     {.name = "TBXTrybpe2", .place = "TBXWidok1", .position = 140, .caption = "Tryb penoekranowy (monitor 2)",
      .shortcut = "F12", .handler = [](W& w, QObject*) { w.Trybpe2Click(); }},
     {.name = "TBXMonitor1", .place = "TBXTBFullScreenMonitors", .position = 10, .caption = "Monitor 1",
-     .checkable = true, .handler = [](W& w, QObject*) { w.Monitor1Click(); }, .group = "monitors"},
+     .checkable = true, .handler = chooseMonitor, .param = 1, .group = "monitors"},
     {.name = "TBXMonitor2", .place = "TBXTBFullScreenMonitors", .position = 20, .caption = "Monitor 2",
-     .checkable = true, .handler = [](W& w, QObject*) { w.Monitor2Click(); }, .group = "monitors"},
+     .checkable = true, .handler = chooseMonitor, .param = 2, .group = "monitors"},
     {.name = "TBXMonitor3", .place = "TBXTBFullScreenMonitors", .position = 30, .caption = "Monitor 3",
-     .checkable = true, .handler = [](W& w, QObject*) { w.Monitor3Click(); }, .group = "monitors"},
+     .checkable = true, .handler = chooseMonitor, .param = 3, .group = "monitors"},
     {.name = "TBXMonitor4", .place = "TBXTBFullScreenMonitors", .position = 40, .caption = "Monitor 4",
-     .checkable = true, .handler = [](W& w, QObject*) { w.Monitor4Click(); }, .group = "monitors"},
+     .checkable = true, .handler = chooseMonitor, .param = 4, .group = "monitors"},
     {.name = "TBXMonitor5", .place = "TBXTBFullScreenMonitors", .position = 50, .caption = "Monitor 5",
-     .checkable = true, .handler = [](W& w, QObject*) { w.Monitor5Click(); }, .group = "monitors"},
+     .checkable = true, .handler = chooseMonitor, .param = 5, .group = "monitors"},
     {.name = "TBXMonitor6", .place = "TBXTBFullScreenMonitors", .position = 60, .caption = "Monitor 6",
-     .checkable = true, .handler = [](W& w, QObject*) { w.Monitor6Click(); }, .group = "monitors"},
+     .checkable = true, .handler = chooseMonitor, .param = 6, .group = "monitors"},
     {.name = "TBXMonitor7", .place = "TBXTBFullScreenMonitors", .position = 70, .caption = "Monitor 7",
-     .checkable = true, .handler = [](W& w, QObject*) { w.Monitor7Click(); }, .group = "monitors"},
+     .checkable = true, .handler = chooseMonitor, .param = 7, .group = "monitors"},
     {.name = "TBXMonitor8", .place = "TBXTBFullScreenMonitors", .position = 80, .caption = "Monitor 8",
-     .checkable = true, .handler = [](W& w, QObject*) { w.Monitor8Click(); }, .group = "monitors"},
+     .checkable = true, .handler = chooseMonitor, .param = 8, .group = "monitors"},
     {.name = "TBXMonitor9", .place = "TBXTBFullScreenMonitors", .position = 90, .caption = "Monitor 9",
-     .checkable = true, .handler = [](W& w, QObject*) { w.Monitor9Click(); }, .group = "monitors"},
+     .checkable = true, .handler = chooseMonitor, .param = 9, .group = "monitors"},
     {.name = "TBXMonitor10", .place = "TBXTBFullScreenMonitors", .position = 100, .caption = "Monitor 10",
-     .checkable = true, .handler = [](W& w, QObject*) { w.Monitor10Click(); }, .group = "monitors"},
+     .checkable = true, .handler = chooseMonitor, .param = 10, .group = "monitors"},
 
     // The usage statistics close the subtitles menu.
     {.name = "", .place = "TBXTekst1", .position = 900, .kind = RowKind::Separator},
@@ -671,7 +687,22 @@ bool ConditionsHold(unsigned enabledWhen, const ActionState& state)
 
 std::span<const ActionRow> ActionRows()
 {
-    return actionRows;
+    static const std::vector<ActionRow> rows = [] {
+        std::vector<ActionRow> all(std::begin(actionRows), std::end(actionRows));
+        const std::span<const ActionRow> keyRows = TFormTavimor::KeyCommandRows();
+        all.insert(all.end(), keyRows.begin(), keyRows.end());
+        return all;
+    }();
+    return rows;
+}
+
+const ActionRow* FindActionRow(std::string_view name)
+{
+    if (name.empty())
+        return nullptr;
+    const std::span<const ActionRow> rows = ActionRows();
+    const auto found = std::find_if(rows.begin(), rows.end(), [&](const ActionRow& row) { return row.name == name; });
+    return found == rows.end() ? nullptr : &*found;
 }
 
 std::span<const ContainerRow> ContainerRows()
@@ -705,7 +736,9 @@ void ActionTable::build(TFormTavimor& window)
     std::vector<Placing> placed;
     QHash<const ActionRow*, QAction*> made;
     QHash<QString, QActionGroup*> groups;
-    for (const ActionRow& row : actionRows) {
+    for (const ActionRow& row : ActionRows()) {
+        if (row.kind == RowKind::Key)
+            continue; // run by the key tables only
         if (row.place)
             placed.push_back({&row, row.place, row.position});
         if (row.alsoPlace)
@@ -730,7 +763,9 @@ void ActionTable::build(TFormTavimor& window)
         }
         if (row.handler) {
             const ActionHandler handler = row.handler;
-            QObject::connect(action, &QAction::triggered, &window, [&window, action, handler] { handler(window, action); });
+            const int param = row.param;
+            QObject::connect(action, &QAction::triggered, &window,
+                             [&window, action, handler, param] { handler(window, action, param); });
         }
         if (row.kind == RowKind::Item)
             window.addAction(action); // its keys work while its menu is closed, or when keys are given later
@@ -767,7 +802,7 @@ QToolBar* ActionTable::toolBar(const QString& name) const
 
 void ActionTable::updateStates(const ActionState& state) const
 {
-    for (const ActionRow& row : actionRows)
+    for (const ActionRow& row : ActionRows())
         if (row.enabledWhen != EnabledWhen::Always)
             if (QAction* a = m_actions.value(QLatin1String(row.name)))
                 a->setEnabled(ConditionsHold(row.enabledWhen, state));
@@ -788,6 +823,16 @@ QMenu* TFormTavimor::Menu(const QString& name) const
 QToolBar* TFormTavimor::ToolBar(const QString& name) const
 {
     return m_actionTable.toolBar(name);
+}
+
+void TFormTavimor::RunCommand(std::string_view name)
+{
+    const ActionRow* row = FindActionRow(name);
+    if (!row || !row->handler) {
+        qWarning("The main window has no command named \"%.*s\"", int(name.size()), name.data());
+        return;
+    }
+    row->handler(*this, this, row->param);
 }
 
 ActionState TFormTavimor::CurrentActionState() const

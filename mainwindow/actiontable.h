@@ -1,20 +1,25 @@
 #pragma once
-// The main window's commands as one table. Each row is a menu item, toolbar button or
-// key-only command: its component name (the QAction's objectName, which the language
+// The main window's commands as one registry. Each row is a menu item, toolbar button or
+// key-only command: its name (for an item, the QAction's objectName, which the language
 // files and the enabling tables find it by), caption, shortcut, whether it is a check
 // item, the menu or toolbar it goes in and its position there, the handler it triggers
-// and the conditions under which it is enabled.
+// (with the row's number, for rows that differ by one) and the conditions under which it
+// is enabled. The key tables (keydispatch.cpp) choose rows by name.
 //
 // To add a command: add a row to the table in actiontable.cpp (in the position the menu
 // shows it; positions leave gaps of 10 so later rows fit between) and give it a handler
 // of TFormTavimor. Nothing else: the builder makes the action and places it, and
-// UpdateActionStates() applies its conditions. A new menu or toolbar is a row of the
-// container table beside it. The window reaches a built action by name with
-// TFormTavimor::Action().
+// UpdateActionStates() applies its conditions. A command only keys reach is a row of kind
+// Key in keycommands.cpp (TFormTavimor::KeyCommandRows), beside the code it runs, named by
+// the key tables' rows. A new menu or toolbar is a row of the container table beside it.
+// The window reaches a built action by name with TFormTavimor::Action() and runs any row
+// as a key does with TFormTavimor::RunCommand().
 
 #include <QHash>
 #include <QString>
 #include <span>
+#include <string_view>
+#include <type_traits>
 
 class QAction;
 class QMenu;
@@ -53,25 +58,51 @@ struct ActionState {
 };
 bool ConditionsHold(unsigned enabledWhen, const ActionState& state);
 
-// The handler a row triggers: sender is the triggered action (some commands behave
-// differently by the item they were started from).
-using ActionHandler = void (*)(TFormTavimor& window, QObject* sender);
+// The handler a row triggers, a function without captures written as either
+//   [](TFormTavimor& w, QObject* sender) { ... }  sender: the triggered action, or the
+//                                                  window for a key (some commands behave
+//                                                  differently by the item they were
+//                                                  started from)
+//   [](TFormTavimor& w, int param) { ... }         param: the row's number, for rows that
+//                                                  share one handler
+class ActionHandler {
+public:
+    constexpr ActionHandler() = default;
+    template <class F>
+        requires std::is_empty_v<F> && std::is_invocable_v<F, TFormTavimor&, QObject*>
+    constexpr ActionHandler(F) : m_call([](TFormTavimor& w, QObject* sender, int) { F{}(w, sender); })
+    {
+    }
+    template <class F>
+        requires std::is_empty_v<F> && std::is_invocable_v<F, TFormTavimor&, int>
+    constexpr ActionHandler(F) : m_call([](TFormTavimor& w, QObject*, int param) { F{}(w, param); })
+    {
+    }
+    explicit operator bool() const { return m_call != nullptr; }
+    void operator()(TFormTavimor& window, QObject* sender, int param) const { m_call(window, sender, param); }
+
+private:
+    void (*m_call)(TFormTavimor&, QObject*, int) = nullptr;
+};
 
 enum class RowKind {
     Item,      // a QAction
     Separator, // a separator line, named so that it can be shown and hidden
     Submenu,   // the container of the same name placed as an item
+    Key,       // a command only keys reach: no action, no place, no language text; the
+               // key tables give its keys
 };
 
 struct ActionRow {
-    const char* name;     // component name
-    const char* place;    // the menu or toolbar it goes in; nullptr: the window only
-    int position;         // order within its place
+    const char* name;               // component name; for a key-only row, the name the key tables use
+    const char* place = nullptr;    // the menu or toolbar it goes in; nullptr: the window only
+    int position = 0;               // order within its place
     RowKind kind = RowKind::Item;
     const char* caption = "";
     const char* shortcut = ""; // portable key text ("Ctrl+Shift+O")
     bool checkable = false;
-    ActionHandler handler = nullptr;
+    ActionHandler handler = {};
+    int param = 0; // the number a handler written with an int gets
     unsigned enabledWhen = EnabledWhen::Always;
     const char* group = nullptr; // checkable rows of one group name: one checked at a time
     const char* alsoPlace = nullptr; // a second menu that shows the same item, at alsoPosition
@@ -91,8 +122,11 @@ struct ContainerRow {
     const char* caption;
 };
 
+// Every row: the table's, then the key-only commands.
 std::span<const ActionRow> ActionRows();
 std::span<const ContainerRow> ContainerRows();
+// The row of a name; nullptr for a name no row has (unnamed separators included).
+const ActionRow* FindActionRow(std::string_view name);
 
 // The built actions and containers of one window.
 class ActionTable {

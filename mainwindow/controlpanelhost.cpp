@@ -57,7 +57,7 @@ public:
         case PanelCommand::TransparentSubtitles: main.Przezroczystenapisy1Click(); break;
         case PanelCommand::GoToPosition: main.Przewidowybranejklatki1Click(); break;
         case PanelCommand::PlayerProperties: main.Wlasciwosciplikuwideo1Click(); break;
-        case PanelCommand::PanScan: main.PanScanClick(); break;
+        case PanelCommand::PanScan: main.ApplyPanScan(100); break;
         case PanelCommand::About:
             main.Informacjeoprogramie1Click();
             break;

@@ -61,7 +61,6 @@ struct IconSet;
 struct InstanceFrame;
 class IconThemes;
 
-enum class KeyCommand;
 struct KeyConditions;
 
 class TFormTavimor : public QMainWindow, public ProgressSink {
@@ -233,16 +232,6 @@ public:
     void AddRecentSubtitleFile(const QString& path);
     void ReopenMovie(int entry);     // entry 0..4
     void ReopenSubtitles(int entry); // entry 0..4
-    void reopen1Click() { ReopenMovie(0); }
-    void reopen2Click() { ReopenMovie(1); }
-    void reopen3Click() { ReopenMovie(2); }
-    void reopen4Click() { ReopenMovie(3); }
-    void reopen5Click() { ReopenMovie(4); }
-    void reopentxt1Click() { ReopenSubtitles(0); }
-    void reopentxt2Click() { ReopenSubtitles(1); }
-    void reopentxt3Click() { ReopenSubtitles(2); }
-    void reopentxt4Click() { ReopenSubtitles(3); }
-    void reopentxt5Click() { ReopenSubtitles(4); }
     void Wyczyhistorie1Click();
     // The save dialog's type change.
     void SaveTypeChange();
@@ -323,16 +312,8 @@ public:
     void FillAudioStreamMenu(const QString& moviePath);
     void SelectAudioStream(int index);
     void UpdateVolumeButton(bool on);
-    // The audio items' handlers: item k (1 to 8) stands for stream k - 1.
+    // The audio items' handler: item k (1 to 8) stands for stream k - 1.
     void AudioClick(int item);
-    void Audio1Click() { AudioClick(1); }
-    void Audio2Click() { AudioClick(2); }
-    void Audio3Click() { AudioClick(3); }
-    void Audio4Click() { AudioClick(4); }
-    void Audio5Click() { AudioClick(5); }
-    void Audio6Click() { AudioClick(6); }
-    void Audio7Click() { AudioClick(7); }
-    void Audio8Click() { AudioClick(8); }
     // What opening, closing and the main timer change in the other windows; tests put a
     // recorder in its place (nullptr restores the windows' own).
     MovieWindows& Movies();
@@ -542,9 +523,13 @@ public:
     // (platform/virtualkeys.h), 0 on return when a command consumed it, or the key the
     // keypad layer put in its place; sender is the window the key was pressed in.
     void HandleHotKey(QObject* sender, int& key, Qt::KeyboardModifiers shift);
-    // What the key tables read of the program, and the commands they choose.
+    // What the key tables read of the program.
     KeyConditions CurrentKeyConditions() const;
-    void RunKeyCommand(KeyCommand command);
+    // Runs a row of the command registry as a key does: its handler with the window as
+    // sender, whatever the state of its item (the key tables hold their own conditions).
+    void RunCommand(std::string_view name); // actiontable.cpp
+    // The registry's rows of the commands only keys reach.
+    static std::span<const ActionRow> KeyCommandRows();
     // The last key press was consumed by the keypad layer: its character is dropped.
     bool KeySwallowed = false;
     // Key presses and releases of the main window's controls, before the controls see
@@ -755,9 +740,6 @@ public:
     void TrsUsun1Click();
     void TrsWidok16_91Click();
     void TrsDostosuj1Click();
-    void PanScanClick() { ApplyPanScan(100); }
-    void PanScan2Click() { ApplyPanScan(85); }
-    void PanScan3Click() { ApplyPanScan(70); }
     void ApplyPanScan(double percent);
     void SplitterMoved();
     // The subtitle font again for a new picture size, and the subtitles' place (with an
@@ -778,16 +760,6 @@ public:
     void Trybpe2Click();
     void TBXTBFullScreenClick();
     void MonitorClick(int item);
-    void Monitor1Click() { MonitorClick(1); }
-    void Monitor2Click() { MonitorClick(2); }
-    void Monitor3Click() { MonitorClick(3); }
-    void Monitor4Click() { MonitorClick(4); }
-    void Monitor5Click() { MonitorClick(5); }
-    void Monitor6Click() { MonitorClick(6); }
-    void Monitor7Click() { MonitorClick(7); }
-    void Monitor8Click() { MonitorClick(8); }
-    void Monitor9Click() { MonitorClick(9); }
-    void Monitor10Click() { MonitorClick(10); }
 
     // --- The bulk-operation frame and the frame-rate guard (bulkoperationhost.cpp) -----
     // True when a frame rate is known or the user gave one (the frame-rate dialog with

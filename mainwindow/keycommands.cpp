@@ -1,6 +1,6 @@
 // The main window's side of the keyboard: the state the key tables read, the commands
-// they choose, the key preview of the window's controls, the editor's own keys and the
-// mouse wheel.
+// only keys reach (rows of the command registry), the key preview of the window's
+// controls, the editor's own keys and the mouse wheel.
 #include "mainwindow/formtavimor.h"
 
 #include "engine/editorlines.h"
@@ -38,11 +38,11 @@ namespace {
 
 constexpr int ClockColour = 0xFFFFFF;
 
-// The window's own runner of the key commands.
+// The window's own runner of the key commands: the rows of the command registry.
 class WindowKeyCommands final : public KeyCommands {
 public:
     explicit WindowKeyCommands(TFormTavimor& window) : window_(window) {}
-    void run(KeyCommand command) override { window_.RunKeyCommand(command); }
+    void run(std::string_view command) override { window_.RunCommand(command); }
 
 private:
     TFormTavimor& window_;
@@ -81,6 +81,12 @@ void triggerItem(QAction* item)
 {
     if (item)
         item->trigger();
+}
+
+void announce(int id, int colour, double seek)
+{
+    if (FormMessage)
+        FormMessage->ShowInfo(LangStr[id], colour, seek);
 }
 
 } // namespace
@@ -128,149 +134,178 @@ void TFormTavimor::HandleMouseWheel(int delta)
         HandleHotKey(this, key, Qt::NoModifier);
 }
 
-void TFormTavimor::RunKeyCommand(KeyCommand command)
+std::span<const ActionRow> TFormTavimor::KeyCommandRows()
 {
-    // Kept within the movie: past its end the player would take the end of the file.
-    const auto seek = [this](double position) { seekWithinMovie(position); };
-    const auto announce = [](int id, int colour, double seek) {
-        if (FormMessage)
-            FormMessage->ShowInfo(LangStr[id], colour, seek);
+    using W = TFormTavimor;
+    // The sliders of the slider panel the keys move, by the row's step.
+    constexpr auto zoom = [](W&, int step) {
+        moveSliderPanelSlider(&TFormControlPanelControls::KVTrackBarZoom, step);
     };
-    switch (command) {
-    case KeyCommand::MeasureDelay: Opnieniefilmuwzgl1Click(this); break;
-    case KeyCommand::PausePlay: ZatrzymajOdtwarzaj1Click(this); break;
-    case KeyCommand::ReopenLastMovie: ReopenLastMovie(); break;
-    case KeyCommand::NextFolderFile: Wczytajnastpnyplikzkatalogu1Click(); break;
-    case KeyCommand::PreviousFolderFile: Wczytajnastpnyplikzkatalogu2Click(); break;
-    case KeyCommand::ToggleRepeat: triggerItem(FormControlPanel->TBXItemRepeat); break;
-    case KeyCommand::NormalView: SetCompactMode(0); break;
-    case KeyCommand::CaretToSubtitleText: {
-        // The selection collapses to its end; a second Home goes to column 1.
-        const EditorPos caret = SynEdit->caret();
-        const EditorPos anchor = SynEdit->selectionAnchor();
-        const bool caretLast = caret.line > anchor.line || (caret.line == anchor.line && caret.column >= anchor.column);
-        const EditorPos end = caretLast ? caret : anchor;
-        SynEdit->setCaret(end);
-        MoveCaretToSubtitleText(*SynEdit);
-        if (SynEdit->caret() == end)
-            SynEdit->setCaret({.column = 1, .line = end.line});
-        break;
-    }
-    case KeyCommand::TrackingOff: SetSubtitleTracking(false); break;
-    case KeyCommand::PlayerContextMenu: MenuMediaPlayera1Click(); break;
-    case KeyCommand::UserForward:
-        SpeechStop();
-        announce(LangId::UserForwardCaption, SeekColour, Ini.CustomerForward);
-        seek(Player->CurrentPosition() + Ini.CustomerForward);
-        break;
-    case KeyCommand::UserBackward:
-        SpeechStop();
-        announce(LangId::UserBackwardCaption, SeekColour, -Ini.CustomerBackward);
-        seek(Player->CurrentPosition() - Ini.CustomerBackward);
-        break;
-    case KeyCommand::RateDown: SetPlaybackRate(true, Ini.VideoPlayingSpeed - 0.02); break;
-    case KeyCommand::RateUp: SetPlaybackRate(true, Ini.VideoPlayingSpeed + 0.02); break;
-    case KeyCommand::RateNormal: SetPlaybackRate(true, 1.0); break;
-    case KeyCommand::Clock:
-        if (FormMessage)
-            FormMessage->ShowInfo(QLocale::system().toString(QTime::currentTime(), QLocale::ShortFormat).left(5),
-                                  ClockColour, 0);
-        break;
-    case KeyCommand::Exit:
-        if (!QuerySaveSubtitles())
-            break;
-        Terminating = true;
-        Exit1Click();
-        break;
-    case KeyCommand::VolumeUp:
-    case KeyCommand::VolumeDown:
-        // The player window's slider is the one that does not follow.
-        FormControlPanel->SetVolume(FormControlPanel->GetVolumePosition() + (command == KeyCommand::VolumeUp ? 5 : -5),
-                                    1);
-        break;
-    case KeyCommand::ToggleMute: FormControlPanel->ApplyMute(true); break;
-    case KeyCommand::NextTimeDisplayLayout: {
-        int& layout = Screen.FullScreen ? Ini.TimePosOnFullScreenMode : Ini.TimePosOnWindowedMode;
-        layout = layout >= 4 ? 0 : layout + 1;
-        if (FormFSProgress)
-            FormFSProgress->SetLayout(layout);
-        announce(layout == 4 ? LangId::MsgProgressOff : layout == 0 ? LangId::MsgProgressOn : LangId::MsgPregressChange,
-                 MovieMessageColour, 0);
-        break;
-    }
-    case KeyCommand::CloseControlPanel: Movies().closeControlPanel(); break;
-    case KeyCommand::LeaveFullScreen: SetFullScreen(false, false); break;
-    case KeyCommand::ToggleSliderPanel: triggerItem(FormControlPanel->TBXItemSliders); break;
-    case KeyCommand::ShowControlPanel: Movies().showControlPanel(); break;
-    case KeyCommand::VideoFileProperties: Wlasciwosciplikuwideo1Click(); break;
-    case KeyCommand::ToggleSubtitles: Wywietlajnapisy1Click(); break;
-    case KeyCommand::ToggleTransparentSubtitles: Przezroczystenapisy1Click(); break;
-    case KeyCommand::ToggleFolderPlayback: {
-        const bool on = !(FormMP->TBXItemContFile && FormMP->TBXItemContFile->isChecked());
-        FormControlPanel->SetContinueFile(on);
-        announce(on ? LangId::MsgPlayDirectoryOn : LangId::MsgPlayDirectoryOff, MovieMessageColour, 0);
-        break;
-    }
-    case KeyCommand::DeletePlayingFile: Usuaktualnieodtwarzanyfilm1Click(); break;
-    case KeyCommand::JumpToDialog: Przewidowybranejklatki1Click(); break;
-    case KeyCommand::Chapters: Rozdzialy1Click(this); break;
-    case KeyCommand::AddChapter: AddChapterAtPosition(this); break;
-    case KeyCommand::SecondForward:
-        SpeechStop();
-        announce(LangId::MsgSecFwd, SeekColour, 1);
-        seek(Player->CurrentPosition() + 1);
-        break;
-    case KeyCommand::FiveSecondsForward: DoPrzodu1Click(); break;
-    case KeyCommand::FiveSecondsBack: Wsteczo501Click(); break;
-    case KeyCommand::FrameForward: StepFrameForward(); break;
-    case KeyCommand::FrameBack: StepFrameBack(); break;
-    case KeyCommand::MinuteForward:
-        SpeechStop();
-        announce(LangId::MsgMinutFwd, SeekColour, 60);
-        seek(Player->CurrentPosition() + 60);
-        break;
-    case KeyCommand::MinuteBack: {
-        const double position = Player->CurrentPosition() - 60;
-        SpeechStop();
-        if (position != 0)
-            announce(LangId::MsgMinutRew, SeekColour, -60);
-        seek(position);
-        break;
-    }
-    case KeyCommand::MovieStart: Skokdopocztkufilmu1Click(); break;
-    case KeyCommand::MovieEnd: Skoknakoniecfilmu1Click(); break;
-    case KeyCommand::ZoomIn: moveSliderPanelSlider(&TFormControlPanelControls::KVTrackBarZoom, 3); break;
-    case KeyCommand::ZoomOut: moveSliderPanelSlider(&TFormControlPanelControls::KVTrackBarZoom, -3); break;
-    case KeyCommand::FontBigger: moveSliderPanelSlider(&TFormControlPanelControls::KVTrackBarFont, 1); break;
-    case KeyCommand::FontSmaller: moveSliderPanelSlider(&TFormControlPanelControls::KVTrackBarFont, -1); break;
-    case KeyCommand::SubtitlesWider:
-        moveSliderPanelSlider(&TFormControlPanelControls::KVTrackBarSubtitlesWidth, 1);
-        break;
-    case KeyCommand::SubtitlesNarrower:
-        moveSliderPanelSlider(&TFormControlPanelControls::KVTrackBarSubtitlesWidth, -1);
-        break;
-    case KeyCommand::SubtitlesUp: moveSliderPanelSlider(&TFormControlPanelControls::KVTrackBarFontElevation, 5); break;
-    case KeyCommand::SubtitlesDown:
-        moveSliderPanelSlider(&TFormControlPanelControls::KVTrackBarFontElevation, -5);
-        break;
-    case KeyCommand::MovieUp: moveSliderPanelSlider(&TFormControlPanelControls::KVTrackBarMovieElevation, 5); break;
-    case KeyCommand::MovieDown: moveSliderPanelSlider(&TFormControlPanelControls::KVTrackBarMovieElevation, -5); break;
-    case KeyCommand::MovieLeft: moveSliderPanelSlider(&TFormControlPanelControls::KVTrackBarMovieHorizonPos, -5); break;
-    case KeyCommand::MovieRight: moveSliderPanelSlider(&TFormControlPanelControls::KVTrackBarMovieHorizonPos, 5); break;
-    case KeyCommand::TallerPicture:
-        moveSliderPanelSlider(&TFormControlPanelControls::KVTrackBarMovieHeightRatio, 3);
-        break;
-    case KeyCommand::FlatterPicture:
-        moveSliderPanelSlider(&TFormControlPanelControls::KVTrackBarMovieHeightRatio, -3);
-        break;
-    case KeyCommand::TogglePowerOffAfterMovie: triggerItem(FormControlPanel->TBXTBShDown); break;
-    case KeyCommand::ShutdownTimer: FormControlPanel->SpeedButtonTimeShDownClick(); break;
-    case KeyCommand::InsertStartTime: Wstawklatkfilmudolinii1Click(); break;
-    case KeyCommand::InsertEndTime: Wstawjakokocowklatkfilmudoliniijako1Click(); break;
-    case KeyCommand::PlayFromCaretLine: Skokdoklatkizaktualnejlinii1Click(); break;
-    case KeyCommand::CaretToMovieTime: Skokdoliniizaktualnklatkfilmu1Click(); break;
-    case KeyCommand::ToggleTracking: SledzenieNapisow1Click(); break;
-    }
+    constexpr auto font = [](W&, int step) {
+        moveSliderPanelSlider(&TFormControlPanelControls::KVTrackBarFont, step);
+    };
+    constexpr auto subtitlesWidth = [](W&, int step) {
+        moveSliderPanelSlider(&TFormControlPanelControls::KVTrackBarSubtitlesWidth, step);
+    };
+    constexpr auto subtitlesElevation = [](W&, int step) {
+        moveSliderPanelSlider(&TFormControlPanelControls::KVTrackBarFontElevation, step);
+    };
+    constexpr auto movieElevation = [](W&, int step) {
+        moveSliderPanelSlider(&TFormControlPanelControls::KVTrackBarMovieElevation, step);
+    };
+    constexpr auto movieHorizontal = [](W&, int step) {
+        moveSliderPanelSlider(&TFormControlPanelControls::KVTrackBarMovieHorizonPos, step);
+    };
+    constexpr auto heightRatio = [](W&, int step) {
+        moveSliderPanelSlider(&TFormControlPanelControls::KVTrackBarMovieHeightRatio, step);
+    };
+    // The volume slider by the row's step (the player window's slider is the one that
+    // does not follow); the playback rate by the row's step in hundredths.
+    constexpr auto volume = [](W&, int step) {
+        FormControlPanel->SetVolume(FormControlPanel->GetVolumePosition() + step, 1);
+    };
+    constexpr auto rate = [](W& w, int hundredths) {
+        w.SetPlaybackRate(true, w.Ini.VideoPlayingSpeed + hundredths / 100.0);
+    };
+
+    // The seeks are kept within the movie: past its end the player would take the end of
+    // the file.
+    static const ActionRow rows[] = {
+        // Keys of every mode.
+        {.name = "KeyReopenLastMovie", .kind = RowKind::Key, .handler = [](W& w, QObject*) { w.ReopenLastMovie(); }},
+        {.name = "KeyToggleRepeat", .kind = RowKind::Key,
+         .handler = [](W&, QObject*) { triggerItem(FormControlPanel->TBXItemRepeat); }},
+        {.name = "KeyNormalView", .kind = RowKind::Key, .handler = [](W& w, QObject*) { w.SetCompactMode(0); }},
+        // Home in the editor: the selection collapses to its end; a second Home goes to
+        // column 1.
+        {.name = "KeyCaretToSubtitleText", .kind = RowKind::Key,
+         .handler =
+             [](W& w, QObject*) {
+                 SubtitleEditor& editor = *w.SynEdit;
+                 const EditorPos caret = editor.caret();
+                 const EditorPos anchor = editor.selectionAnchor();
+                 const bool caretLast =
+                     caret.line > anchor.line || (caret.line == anchor.line && caret.column >= anchor.column);
+                 const EditorPos end = caretLast ? caret : anchor;
+                 editor.setCaret(end);
+                 MoveCaretToSubtitleText(editor);
+                 if (editor.caret() == end)
+                     editor.setCaret({.column = 1, .line = end.line});
+             }},
+        {.name = "KeyTrackingOff", .kind = RowKind::Key,
+         .handler = [](W& w, QObject*) { w.SetSubtitleTracking(false); }},
+        {.name = "KeyUserForward", .kind = RowKind::Key,
+         .handler =
+             [](W& w, QObject*) {
+                 w.SpeechStop();
+                 announce(LangId::UserForwardCaption, SeekColour, w.Ini.CustomerForward);
+                 w.seekWithinMovie(w.Player->CurrentPosition() + w.Ini.CustomerForward);
+             }},
+        {.name = "KeyUserBackward", .kind = RowKind::Key,
+         .handler =
+             [](W& w, QObject*) {
+                 w.SpeechStop();
+                 announce(LangId::UserBackwardCaption, SeekColour, -w.Ini.CustomerBackward);
+                 w.seekWithinMovie(w.Player->CurrentPosition() - w.Ini.CustomerBackward);
+             }},
+        {.name = "KeyRateDown", .kind = RowKind::Key, .handler = rate, .param = -2},
+        {.name = "KeyRateUp", .kind = RowKind::Key, .handler = rate, .param = 2},
+        {.name = "KeyRateNormal", .kind = RowKind::Key,
+         .handler = [](W& w, QObject*) { w.SetPlaybackRate(true, 1.0); }},
+        {.name = "KeyClock", .kind = RowKind::Key,
+         .handler =
+             [](W&, QObject*) {
+                 const QString time = QLocale::system().toString(QTime::currentTime(), QLocale::ShortFormat);
+                 if (FormMessage)
+                     FormMessage->ShowInfo(time.left(5), ClockColour, 0);
+             }},
+        // Keys with the editor disabled or in full screen.
+        {.name = "KeyExit", .kind = RowKind::Key,
+         .handler =
+             [](W& w, QObject*) {
+                 if (!w.QuerySaveSubtitles())
+                     return;
+                 w.Terminating = true;
+                 w.Exit1Click();
+             }},
+        {.name = "KeyVolumeUp", .kind = RowKind::Key, .handler = volume, .param = 5},
+        {.name = "KeyVolumeDown", .kind = RowKind::Key, .handler = volume, .param = -5},
+        {.name = "KeyToggleMute", .kind = RowKind::Key,
+         .handler = [](W&, QObject*) { FormControlPanel->ApplyMute(true); }},
+        {.name = "KeyNextTimeDisplayLayout", .kind = RowKind::Key,
+         .handler =
+             [](W& w, QObject*) {
+                 int& layout = w.Screen.FullScreen ? w.Ini.TimePosOnFullScreenMode : w.Ini.TimePosOnWindowedMode;
+                 layout = layout >= 4 ? 0 : layout + 1;
+                 if (FormFSProgress)
+                     FormFSProgress->SetLayout(layout);
+                 announce(layout == 4   ? LangId::MsgProgressOff
+                          : layout == 0 ? LangId::MsgProgressOn
+                                        : LangId::MsgPregressChange,
+                          MovieMessageColour, 0);
+             }},
+        // Full-screen keys.
+        {.name = "KeyCloseControlPanel", .kind = RowKind::Key,
+         .handler = [](W& w, QObject*) { w.Movies().closeControlPanel(); }},
+        {.name = "KeyLeaveFullScreen", .kind = RowKind::Key,
+         .handler = [](W& w, QObject*) { w.SetFullScreen(false, false); }},
+        {.name = "KeyToggleSliderPanel", .kind = RowKind::Key,
+         .handler = [](W&, QObject*) { triggerItem(FormControlPanel->TBXItemSliders); }},
+        {.name = "KeyShowControlPanel", .kind = RowKind::Key,
+         .handler = [](W& w, QObject*) { w.Movies().showControlPanel(); }},
+        // Movie keys.
+        {.name = "KeyToggleFolderPlayback", .kind = RowKind::Key,
+         .handler =
+             [](W&, QObject*) {
+                 const bool on = !(FormMP->TBXItemContFile && FormMP->TBXItemContFile->isChecked());
+                 FormControlPanel->SetContinueFile(on);
+                 announce(on ? LangId::MsgPlayDirectoryOn : LangId::MsgPlayDirectoryOff, MovieMessageColour, 0);
+             }},
+        {.name = "KeySecondForward", .kind = RowKind::Key,
+         .handler =
+             [](W& w, QObject*) {
+                 w.SpeechStop();
+                 announce(LangId::MsgSecFwd, SeekColour, 1);
+                 w.seekWithinMovie(w.Player->CurrentPosition() + 1);
+             }},
+        {.name = "KeyFrameForward", .kind = RowKind::Key, .handler = [](W& w, QObject*) { w.StepFrameForward(); }},
+        {.name = "KeyFrameBack", .kind = RowKind::Key, .handler = [](W& w, QObject*) { w.StepFrameBack(); }},
+        {.name = "KeyMinuteForward", .kind = RowKind::Key,
+         .handler =
+             [](W& w, QObject*) {
+                 w.SpeechStop();
+                 announce(LangId::MsgMinutFwd, SeekColour, 60);
+                 w.seekWithinMovie(w.Player->CurrentPosition() + 60);
+             }},
+        {.name = "KeyMinuteBack", .kind = RowKind::Key,
+         .handler =
+             [](W& w, QObject*) {
+                 const double position = w.Player->CurrentPosition() - 60;
+                 w.SpeechStop();
+                 if (position != 0)
+                     announce(LangId::MsgMinutRew, SeekColour, -60);
+                 w.seekWithinMovie(position);
+             }},
+        {.name = "KeyZoomIn", .kind = RowKind::Key, .handler = zoom, .param = 3},
+        {.name = "KeyZoomOut", .kind = RowKind::Key, .handler = zoom, .param = -3},
+        {.name = "KeyFontBigger", .kind = RowKind::Key, .handler = font, .param = 1},
+        {.name = "KeyFontSmaller", .kind = RowKind::Key, .handler = font, .param = -1},
+        {.name = "KeySubtitlesWider", .kind = RowKind::Key, .handler = subtitlesWidth, .param = 1},
+        {.name = "KeySubtitlesNarrower", .kind = RowKind::Key, .handler = subtitlesWidth, .param = -1},
+        {.name = "KeySubtitlesUp", .kind = RowKind::Key, .handler = subtitlesElevation, .param = 5},
+        {.name = "KeySubtitlesDown", .kind = RowKind::Key, .handler = subtitlesElevation, .param = -5},
+        {.name = "KeyMovieUp", .kind = RowKind::Key, .handler = movieElevation, .param = 5},
+        {.name = "KeyMovieDown", .kind = RowKind::Key, .handler = movieElevation, .param = -5},
+        {.name = "KeyMovieLeft", .kind = RowKind::Key, .handler = movieHorizontal, .param = -5},
+        {.name = "KeyMovieRight", .kind = RowKind::Key, .handler = movieHorizontal, .param = 5},
+        {.name = "KeyTallerPicture", .kind = RowKind::Key, .handler = heightRatio, .param = 3},
+        {.name = "KeyFlatterPicture", .kind = RowKind::Key, .handler = heightRatio, .param = -3},
+        {.name = "KeyTogglePowerOffAfterMovie", .kind = RowKind::Key,
+         .handler = [](W&, QObject*) { triggerItem(FormControlPanel->TBXTBShDown); }},
+        {.name = "KeyShutdownTimer", .kind = RowKind::Key,
+         .handler = [](W&, QObject*) { FormControlPanel->SpeedButtonTimeShDownClick(); }},
+    };
+    return rows;
 }
 
 void TFormTavimor::StepFrameForward()

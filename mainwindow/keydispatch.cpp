@@ -36,7 +36,7 @@ struct KeyRow {
     Chord chord;
     ChordOf chordOf = nullptr;
     Condition condition = nullptr;
-    KeyCommand command;
+    const char* command; // the registry row it runs
     bool ends = true;
 };
 
@@ -62,49 +62,49 @@ const KeyRow everyModeRows[] = {
     // The measurement takes its key: a dialog it opens must not see the key again once
     // it closes.
     {.chord = {Vk::Oem2, C}, .condition = [](const KeyConditions& s) { return s.measureDelayEnabled; },
-     .command = KeyCommand::MeasureDelay, .ends = true},
+     .command = "TBXZmierzopnienielinii1", .ends = true},
     {.chord = {Vk::Letter('L'), C}, .condition = [](const KeyConditions& s) { return s.pausePlayEnabled; },
-     .command = KeyCommand::PausePlay, .ends = false},
+     .command = "TBXPauzaOdtwarzaj1", .ends = false},
     {.chord = {Vk::Space, None},
      .condition = [](const KeyConditions& s) {
          return s.playerPlayEnabled && !s.playerPauseEnabled && (!s.editorEnabled || s.movieLoaded);
      },
-     .command = KeyCommand::ReopenLastMovie, .ends = true},
-    {.chord = {Vk::Letter('F'), None}, .condition = notEditorOrFullScreen, .command = KeyCommand::NextFolderFile,
+     .command = "KeyReopenLastMovie", .ends = true},
+    {.chord = {Vk::Letter('F'), None}, .condition = notEditorOrFullScreen, .command = "TBXWczytajnastpnyplikzkatalogu1",
      .ends = false},
-    {.chord = {Vk::Letter('F'), S}, .condition = notEditorOrFullScreen, .command = KeyCommand::PreviousFolderFile,
+    {.chord = {Vk::Letter('F'), S}, .condition = notEditorOrFullScreen, .command = "TBXWczytajnastpnyplikzkatalogu2",
      .ends = false},
-    {.chord = {Vk::Letter('R'), None}, .condition = notEditorOrFullScreen, .command = KeyCommand::ToggleRepeat,
+    {.chord = {Vk::Letter('R'), None}, .condition = notEditorOrFullScreen, .command = "KeyToggleRepeat",
      .ends = false},
     {.chord = {Vk::Escape, None}, .condition = [](const KeyConditions& s) { return s.compactMode != 0 && !s.fullScreen; },
-     .command = KeyCommand::NormalView, .ends = false},
+     .command = "KeyNormalView", .ends = false},
     {.chord = {Vk::Home, None}, .condition = [](const KeyConditions& s) { return s.editorShown; },
-     .command = KeyCommand::CaretToSubtitleText, .ends = false},
+     .command = "KeyCaretToSubtitleText", .ends = false},
     {.chord = {Vk::Escape, None}, .condition = [](const KeyConditions& s) { return s.tracking && !s.fullScreen; },
-     .command = KeyCommand::TrackingOff, .ends = false},
-    {.chord = {Vk::F(8), None}, .command = KeyCommand::PlayerContextMenu, .ends = false},
-    {.chord = {Vk::Right, A}, .condition = loaded, .command = KeyCommand::UserForward, .ends = false},
+     .command = "KeyTrackingOff", .ends = false},
+    {.chord = {Vk::F(8), None}, .command = "TBXMenuMediaPlayera1", .ends = false},
+    {.chord = {Vk::Right, A}, .condition = loaded, .command = "KeyUserForward", .ends = false},
     {.chord = {Vk::Left, A}, .condition = [](const KeyConditions& s) { return s.movieLoaded && s.positionAboveZero; },
-     .command = KeyCommand::UserBackward, .ends = false},
+     .command = "KeyUserBackward", .ends = false},
     // The speed keys sit beside the editor's keys while it is on.
     {.chord = {}, .chordOf = [](const KeyConditions& s) { return s.editorEnabled ? Chord{Vk::Oem1, C} : Chord{Vk::Left, S}; },
-     .condition = loaded, .command = KeyCommand::RateDown, .ends = false},
+     .condition = loaded, .command = "KeyRateDown", .ends = false},
     {.chord = {}, .chordOf = [](const KeyConditions& s) { return s.editorEnabled ? Chord{Vk::Oem7, C} : Chord{Vk::Right, S}; },
-     .condition = loaded, .command = KeyCommand::RateUp, .ends = false},
+     .condition = loaded, .command = "KeyRateUp", .ends = false},
     {.chord = {}, .chordOf = [](const KeyConditions& s) { return s.editorEnabled ? Chord{Vk::Oem1, C | S} : Chord{Vk::Down, S}; },
-     .condition = loaded, .command = KeyCommand::RateNormal, .ends = false},
+     .condition = loaded, .command = "KeyRateNormal", .ends = false},
     {.chord = {Vk::Letter('G'), None}, .condition = [](const KeyConditions& s) { return !s.editorEnabled; },
-     .command = KeyCommand::Clock, .ends = false},
+     .command = "KeyClock", .ends = false},
 };
 
 // Keys with the editor disabled or in full screen.
 const KeyRow playerRows[] = {
-    {.chord = {Vk::Oem3, None}, .command = KeyCommand::Exit},
-    {.chord = {Vk::F(4), A}, .command = KeyCommand::Exit},
-    {.chord = {Vk::Prior, None}, .command = KeyCommand::VolumeUp},
-    {.chord = {Vk::Next, None}, .command = KeyCommand::VolumeDown},
-    {.chord = {Vk::Back, None}, .command = KeyCommand::ToggleMute},
-    {.chord = {Vk::Letter('T'), None}, .command = KeyCommand::NextTimeDisplayLayout},
+    {.chord = {Vk::Oem3, None}, .command = "KeyExit"},
+    {.chord = {Vk::F(4), A}, .command = "KeyExit"},
+    {.chord = {Vk::Prior, None}, .command = "KeyVolumeUp"},
+    {.chord = {Vk::Next, None}, .command = "KeyVolumeDown"},
+    {.chord = {Vk::Back, None}, .command = "KeyToggleMute"},
+    {.chord = {Vk::Letter('T'), None}, .command = "KeyNextTimeDisplayLayout"},
 };
 
 bool panelVisible(const KeyConditions& s)
@@ -120,61 +120,61 @@ bool panelHidden(const KeyConditions& s)
 // Full-screen keys. (PageUp and PageDown change the volume here too, which the rows above
 // already did.)
 const KeyRow fullScreenRows[] = {
-    {.chord = {Vk::Escape, None}, .condition = panelVisible, .command = KeyCommand::CloseControlPanel},
-    {.chord = {Vk::Escape, None}, .condition = panelHidden, .command = KeyCommand::LeaveFullScreen},
-    {.chord = {Vk::Letter('A'), None}, .condition = panelVisible, .command = KeyCommand::ToggleSliderPanel},
-    {.chord = {Vk::Letter('C'), AnyModifiers}, .condition = panelVisible, .command = KeyCommand::CloseControlPanel},
-    {.chord = {Vk::Letter('C'), AnyModifiers}, .condition = panelHidden, .command = KeyCommand::ShowControlPanel},
+    {.chord = {Vk::Escape, None}, .condition = panelVisible, .command = "KeyCloseControlPanel"},
+    {.chord = {Vk::Escape, None}, .condition = panelHidden, .command = "KeyLeaveFullScreen"},
+    {.chord = {Vk::Letter('A'), None}, .condition = panelVisible, .command = "KeyToggleSliderPanel"},
+    {.chord = {Vk::Letter('C'), AnyModifiers}, .condition = panelVisible, .command = "KeyCloseControlPanel"},
+    {.chord = {Vk::Letter('C'), AnyModifiers}, .condition = panelHidden, .command = "KeyShowControlPanel"},
 };
 
 // Movie keys: the first row that matches acts. A row whose item is disabled still takes
 // its key.
 const KeyRow movieRows[] = {
     {.chord = {Vk::F(9), None}, .condition = [](const KeyConditions& s) { return s.videoPropertiesEnabled; },
-     .command = KeyCommand::VideoFileProperties},
-    {.chord = {Vk::Space, None}, .command = KeyCommand::PausePlay},
-    {.chord = {Vk::Letter('N'), None}, .command = KeyCommand::ToggleSubtitles},
-    {.chord = {Vk::Letter('M'), None}, .command = KeyCommand::ToggleTransparentSubtitles},
-    {.chord = {Vk::Letter('D'), None}, .command = KeyCommand::ToggleFolderPlayback},
-    {.chord = {Vk::Delete, C}, .command = KeyCommand::DeletePlayingFile},
+     .command = "TBXWlasciwosciplikuwideo1"},
+    {.chord = {Vk::Space, None}, .command = "TBXPauzaOdtwarzaj1"},
+    {.chord = {Vk::Letter('N'), None}, .command = "TBXWywietlajnapisy1"},
+    {.chord = {Vk::Letter('M'), None}, .command = "TBXPrzezroczystenapisy1"},
+    {.chord = {Vk::Letter('D'), None}, .command = "KeyToggleFolderPlayback"},
+    {.chord = {Vk::Delete, C}, .command = "TBXUsuaktualnieodtwarzanyfilm1"},
     {.chord = {Vk::Letter('K'), None}, .condition = [](const KeyConditions& s) { return s.jumpToEnabled; },
-     .command = KeyCommand::JumpToDialog},
+     .command = "TBXSkokdowybranejklatkifilmu1"},
     {.chord = {Vk::Letter('Z'), None}, .condition = [](const KeyConditions& s) { return s.chaptersEnabled; },
-     .command = KeyCommand::Chapters},
-    {.chord = {Vk::Letter('Z'), S}, .command = KeyCommand::AddChapter},
-    {.chord = {Vk::Return, None}, .command = KeyCommand::SecondForward},
-    {.chord = {Vk::Oem6, C}, .command = KeyCommand::FiveSecondsForward},
-    {.chord = {Vk::Right, None}, .command = KeyCommand::FiveSecondsForward},
-    {.chord = {Vk::Oem4, C}, .command = KeyCommand::FiveSecondsBack},
-    {.chord = {Vk::Left, None}, .command = KeyCommand::FiveSecondsBack},
-    {.chord = {Vk::Right, C}, .command = KeyCommand::FrameForward},
-    {.chord = {Vk::OemPeriod, None}, .command = KeyCommand::FrameForward},
-    {.chord = {Vk::Left, C}, .command = KeyCommand::FrameBack},
-    {.chord = {Vk::OemComma, None}, .command = KeyCommand::FrameBack},
-    {.chord = {Vk::Up, None}, .command = KeyCommand::MinuteForward},
-    {.chord = {Vk::Down, None}, .command = KeyCommand::MinuteBack},
-    {.chord = {Vk::Oem4, C | S}, .command = KeyCommand::MovieStart},
-    {.chord = {Vk::Home, None}, .command = KeyCommand::MovieStart},
-    {.chord = {Vk::Oem6, C | S}, .command = KeyCommand::MovieEnd},
-    {.chord = {Vk::End, None}, .command = KeyCommand::MovieEnd},
-    {.chord = {Vk::OemPlus, None}, .command = KeyCommand::ZoomIn},
-    {.chord = {Vk::Add, None}, .command = KeyCommand::ZoomIn},
-    {.chord = {Vk::OemMinus, None}, .command = KeyCommand::ZoomOut},
-    {.chord = {Vk::Subtract, None}, .command = KeyCommand::ZoomOut},
-    {.chord = {Vk::Prior, C}, .command = KeyCommand::FontBigger},
-    {.chord = {Vk::Next, C}, .command = KeyCommand::FontSmaller},
-    {.chord = {Vk::Prior, C | A}, .command = KeyCommand::SubtitlesWider},
-    {.chord = {Vk::Next, C | A}, .command = KeyCommand::SubtitlesNarrower},
-    {.chord = {Vk::Prior, A}, .command = KeyCommand::SubtitlesUp},
-    {.chord = {Vk::Next, A}, .command = KeyCommand::SubtitlesDown},
-    {.chord = {Vk::Up, A}, .command = KeyCommand::MovieUp},
-    {.chord = {Vk::Down, A}, .command = KeyCommand::MovieDown},
-    {.chord = {Vk::Left, C | A}, .command = KeyCommand::MovieLeft},
-    {.chord = {Vk::Right, C | A}, .command = KeyCommand::MovieRight},
-    {.chord = {Vk::Up, C}, .command = KeyCommand::TallerPicture},
-    {.chord = {Vk::Down, C}, .command = KeyCommand::FlatterPicture},
-    {.chord = {Vk::Letter('S'), None}, .command = KeyCommand::TogglePowerOffAfterMovie},
-    {.chord = {Vk::Letter('W'), None}, .command = KeyCommand::ShutdownTimer},
+     .command = "TBXRozdzialy1"},
+    {.chord = {Vk::Letter('Z'), S}, .command = "TBXDodajRozdzial1"},
+    {.chord = {Vk::Return, None}, .command = "KeySecondForward"},
+    {.chord = {Vk::Oem6, C}, .command = "TBXSkokdoprzoduo50klatek1"},
+    {.chord = {Vk::Right, None}, .command = "TBXSkokdoprzoduo50klatek1"},
+    {.chord = {Vk::Oem4, C}, .command = "TBXSkokwsteczo50klatek1"},
+    {.chord = {Vk::Left, None}, .command = "TBXSkokwsteczo50klatek1"},
+    {.chord = {Vk::Right, C}, .command = "KeyFrameForward"},
+    {.chord = {Vk::OemPeriod, None}, .command = "KeyFrameForward"},
+    {.chord = {Vk::Left, C}, .command = "KeyFrameBack"},
+    {.chord = {Vk::OemComma, None}, .command = "KeyFrameBack"},
+    {.chord = {Vk::Up, None}, .command = "KeyMinuteForward"},
+    {.chord = {Vk::Down, None}, .command = "KeyMinuteBack"},
+    {.chord = {Vk::Oem4, C | S}, .command = "TBXSkokdopocztkufilmu1"},
+    {.chord = {Vk::Home, None}, .command = "TBXSkokdopocztkufilmu1"},
+    {.chord = {Vk::Oem6, C | S}, .command = "TBXSkoknakoniecfilmu1"},
+    {.chord = {Vk::End, None}, .command = "TBXSkoknakoniecfilmu1"},
+    {.chord = {Vk::OemPlus, None}, .command = "KeyZoomIn"},
+    {.chord = {Vk::Add, None}, .command = "KeyZoomIn"},
+    {.chord = {Vk::OemMinus, None}, .command = "KeyZoomOut"},
+    {.chord = {Vk::Subtract, None}, .command = "KeyZoomOut"},
+    {.chord = {Vk::Prior, C}, .command = "KeyFontBigger"},
+    {.chord = {Vk::Next, C}, .command = "KeyFontSmaller"},
+    {.chord = {Vk::Prior, C | A}, .command = "KeySubtitlesWider"},
+    {.chord = {Vk::Next, C | A}, .command = "KeySubtitlesNarrower"},
+    {.chord = {Vk::Prior, A}, .command = "KeySubtitlesUp"},
+    {.chord = {Vk::Next, A}, .command = "KeySubtitlesDown"},
+    {.chord = {Vk::Up, A}, .command = "KeyMovieUp"},
+    {.chord = {Vk::Down, A}, .command = "KeyMovieDown"},
+    {.chord = {Vk::Left, C | A}, .command = "KeyMovieLeft"},
+    {.chord = {Vk::Right, C | A}, .command = "KeyMovieRight"},
+    {.chord = {Vk::Up, C}, .command = "KeyTallerPicture"},
+    {.chord = {Vk::Down, C}, .command = "KeyFlatterPicture"},
+    {.chord = {Vk::Letter('S'), None}, .command = "KeyTogglePowerOffAfterMovie"},
+    {.chord = {Vk::Letter('W'), None}, .command = "KeyShutdownTimer"},
 };
 
 // Runs the rows of one step. Returns true when the dispatch ends: a row that ends it
@@ -218,7 +218,7 @@ void runMovieStep(int& key, unsigned modifiers, const KeyConditions& state, KeyC
 
 struct KeypadRow {
     int key;
-    KeyCommand command;
+    const char* command;
 };
 
 void runKeypadRows(std::span<const KeypadRow> rows, int& key, KeyCommands& commands)
@@ -236,17 +236,17 @@ void runKeypadRows(std::span<const KeypadRow> rows, int& key, KeyCommands& comma
 void HandleKeypadKey(int& key, const KeyConditions& state, KeyCommands& commands, bool& keySwallowed)
 {
     keySwallowed = false;
-    static constexpr KeypadRow everyMode[] = {{Vk::Numpad(2), KeyCommand::PausePlay}};
+    static constexpr KeypadRow everyMode[] = {{Vk::Numpad(2), "TBXPauzaOdtwarzaj1"}};
     static constexpr KeypadRow withMovie[] = {
-        {Vk::Numpad(3), KeyCommand::FiveSecondsForward},
-        {Vk::Numpad(1), KeyCommand::FiveSecondsBack},
-        {Vk::Numpad(6), KeyCommand::FrameForward},
-        {Vk::Numpad(4), KeyCommand::FrameBack},
+        {Vk::Numpad(3), "TBXSkokdoprzoduo50klatek1"},
+        {Vk::Numpad(1), "TBXSkokwsteczo50klatek1"},
+        {Vk::Numpad(6), "KeyFrameForward"},
+        {Vk::Numpad(4), "KeyFrameBack"},
     };
     static constexpr KeypadRow editorKeys[] = {
-        {Vk::Numpad(0), KeyCommand::InsertStartTime},  {Vk::Decimal, KeyCommand::InsertEndTime},
-        {Vk::Add, KeyCommand::PlayFromCaretLine},      {Vk::Subtract, KeyCommand::CaretToMovieTime},
-        {Vk::Divide, KeyCommand::ToggleTracking},      {Vk::Multiply, KeyCommand::JumpToDialog},
+        {Vk::Numpad(0), "TBXWstawklatkfilmudoliniijakoklatkpoczrkow1"},  {Vk::Decimal, "TBXWstawklatkfilmudoliniijakoklatkkocow1"},
+        {Vk::Add, "TBXOdtwarzajfilmodklatki1"},      {Vk::Subtract, "TBXSkokdoliniizaktualnklatkfilmu1"},
+        {Vk::Divide, "TBXSledzenieNapisow1"},      {Vk::Multiply, "TBXSkokdowybranejklatkifilmu1"},
     };
     static constexpr struct {
         int from;

@@ -1,84 +1,14 @@
 #pragma once
 // The player's keyboard shortcuts as decision tables: a key (a virtual key, see
 // platform/virtualkeys.h) with its Shift, Ctrl and Alt state and the state of the program
-// choose the commands to run. The main window reads its state into KeyConditions, runs
-// the dispatch and carries out the chosen commands (KeyCommands); tests give it a
-// recorder. The keypad layer in front gives the numeric keypad its own meaning without
-// modifiers; the mouse wheel turns into PageUp and PageDown.
+// choose the commands to run, each named by its row of the command registry
+// (actiontable.h). The main window reads its state into KeyConditions, runs the dispatch
+// and carries out the chosen commands (KeyCommands); tests give it a recorder. The
+// keypad layer in front gives the numeric keypad its own meaning without modifiers; the
+// mouse wheel turns into PageUp and PageDown.
 
 #include <Qt>
-
-// The commands the keys reach. The main window runs each through its handler.
-enum class KeyCommand {
-    // Keys of every mode.
-    MeasureDelay,          // measure the subtitle delay
-    PausePlay,             // pause / play
-    ReopenLastMovie,
-    NextFolderFile,
-    PreviousFolderFile,
-    ToggleRepeat,          // the control panel's repeat item
-    NormalView,            // back from the compact views
-    CaretToSubtitleText,   // Home in the editor
-    TrackingOff,           // the editor stops following the subtitles
-    PlayerContextMenu,
-    UserForward,           // the user's own skip forward
-    UserBackward,          // the user's own skip back
-    RateDown,              // playback rate - 0.02
-    RateUp,                // playback rate + 0.02
-    RateNormal,            // playback rate 1.0
-    Clock,                 // the time of day on screen
-    // Keys with the editor disabled or in full screen.
-    Exit,                  // ask to save the subtitles, then quit
-    VolumeUp,              // volume slider + 5
-    VolumeDown,            // volume slider - 5
-    ToggleMute,
-    NextTimeDisplayLayout,
-    // Full-screen keys.
-    CloseControlPanel,
-    LeaveFullScreen,
-    ToggleSliderPanel,
-    ShowControlPanel,
-    // Movie keys.
-    VideoFileProperties,
-    ToggleSubtitles,
-    ToggleTransparentSubtitles,
-    ToggleFolderPlayback,
-    DeletePlayingFile,
-    JumpToDialog,
-    Chapters,
-    AddChapter,
-    SecondForward,
-    FiveSecondsForward,
-    FiveSecondsBack,
-    FrameForward,
-    FrameBack,
-    MinuteForward,
-    MinuteBack,
-    MovieStart,
-    MovieEnd,
-    ZoomIn,                // zoom slider + 3
-    ZoomOut,               // zoom slider - 3
-    FontBigger,            // font-size slider + 1
-    FontSmaller,           // font-size slider - 1
-    SubtitlesWider,        // subtitle-width slider + 1
-    SubtitlesNarrower,     // subtitle-width slider - 1
-    SubtitlesUp,           // subtitle-elevation slider + 5
-    SubtitlesDown,         // subtitle-elevation slider - 5
-    MovieUp,               // movie-elevation slider + 5
-    MovieDown,             // movie-elevation slider - 5
-    MovieLeft,             // horizontal-position slider - 5
-    MovieRight,            // horizontal-position slider + 5
-    TallerPicture,         // height-ratio slider + 3
-    FlatterPicture,        // height-ratio slider - 3
-    TogglePowerOffAfterMovie,
-    ShutdownTimer,
-    // Keypad keys of the editor.
-    InsertStartTime,
-    InsertEndTime,
-    PlayFromCaretLine,
-    CaretToMovieTime,
-    ToggleTracking,
-};
+#include <string_view>
 
 // What the tables read of the program.
 struct KeyConditions {
@@ -101,11 +31,11 @@ struct KeyConditions {
     bool chaptersEnabled = false;     // TBXRozdzialy1
 };
 
-// The commands the keys run.
+// The commands the keys run, by the name of their registry row.
 class KeyCommands {
 public:
     virtual ~KeyCommands() = default;
-    virtual void run(KeyCommand command) = 0;
+    virtual void run(std::string_view command) = 0;
 };
 
 // The keypad layer, for a key without Shift, Ctrl and Alt: the keypad's keys run their

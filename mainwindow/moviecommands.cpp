@@ -106,12 +106,10 @@ void TFormTavimor::createMovieCommands()
                         "*.mpa *.qt *.wmv *.vob)"),
          QStringLiteral("Pliki audio (*.mid *.mp3 *.ra *.ac3 *.wav *.wma)"), QStringLiteral("Wszystkie pliki (*)")});
 
-    AudioStreams = CreateAudioStreamMenu(this, Menu(QStringLiteral("TBXJezykAudio1")));
-    for (int k = 1; k <= AudioStreamMenu::ItemCount; ++k) {
-        QAction* item = AudioStreams.items[k - 1];
-        addAction(item);
-        connect(item, &QAction::triggered, this, [this, k] { AudioClick(k); });
-    }
+    // The sound tracks' submenu and its items are rows of the action table.
+    AudioStreams.submenu = Menu(QStringLiteral("TBXJezykAudio1"));
+    for (int k = 1; k <= AudioStreamMenu::ItemCount; ++k)
+        AudioStreams.items[k - 1] = Action(QStringLiteral("TBXAudio%1").arg(k));
     AudioStreams.submenu->setEnabled(false);
 }
 

@@ -7,7 +7,6 @@
 #include "playback/movieini.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QFileInfo>
 #include <QMenu>
 
@@ -16,25 +15,6 @@ namespace {
 bool movieOpen(const TMediaPlayerNew& player) { return player.OpenState() != 0; }
 
 } // namespace
-
-AudioStreamMenu CreateAudioStreamMenu(QWidget* parent, QMenu* submenu)
-{
-    AudioStreamMenu menu;
-    menu.submenu = submenu ? submenu : new QMenu(QStringLiteral("Język"), parent);
-    menu.submenu->setObjectName(QStringLiteral("TBXJezykAudio1"));
-    auto* group = new QActionGroup(menu.submenu);
-    group->setExclusive(true);
-    for (int k = 1; k <= AudioStreamMenu::ItemCount; ++k) {
-        auto* item = new QAction(QStringLiteral("Audio %1").arg(k), parent);
-        item->setObjectName(QStringLiteral("TBXAudio%1").arg(k));
-        item->setCheckable(true);
-        item->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key(Qt::Key_F1 + k - 1)));
-        group->addAction(item);
-        menu.submenu->addAction(item);
-        menu.items[k - 1] = item;
-    }
-    return menu;
-}
 
 QString StreamNamesFile(const QString& moviePath)
 {

@@ -9,20 +9,15 @@
 
 class QAction;
 class QMenu;
-class QWidget;
 class TMediaPlayerNew;
 
-// The submenu `TBXJezykAudio1` ("Język") and its items `TBXAudio1` to `TBXAudio8`.
+// The submenu `TBXJezykAudio1` ("Język") and its items `TBXAudio1` to `TBXAudio8`, radio
+// items of one group (the main window builds them as rows of its action table).
 struct AudioStreamMenu {
     static constexpr int ItemCount = 8;
     QMenu* submenu = nullptr;
     std::array<QAction*, ItemCount> items{}; // item k + 1 stands for stream k
 };
-
-// Builds the submenu with its design captions "Audio 1" to "Audio 8", one radio group and
-// the shortcuts Shift+F1 to Shift+F8, owned by parent. The items go into submenu when one
-// is given (a menu the window already placed), else into a new one.
-AudioStreamMenu CreateAudioStreamMenu(QWidget* parent, QMenu* submenu = nullptr);
 
 // The stream names file of a movie: its path with the extension replaced by ".mss".
 QString StreamNamesFile(const QString& moviePath);

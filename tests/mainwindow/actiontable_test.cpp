@@ -1,13 +1,16 @@
 // The action table: every row becomes an action with its name, keys and place, in the
-// table's order, and the enable conditions switch the right actions.
+// table's order, and the enable conditions switch the right actions; key-only rows are
+// commands without a component.
 #include "mainwindow/actiontable.h"
 #include "mainwindow/formtavimor.h"
 #include "mainwindow/subtitleeditor.h"
+#include "platform/core/inifile.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QToolBar>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -36,7 +39,7 @@ TEST_F(ActionTableTest, EveryRowIsAnActionWithItsNameKeysAndCheckState)
 {
     for (const ActionRow& row : ActionRows()) {
         SCOPED_TRACE(row.name);
-        if (!*row.name || row.kind == RowKind::Submenu)
+        if (!*row.name || row.kind == RowKind::Submenu || row.kind == RowKind::Key)
             continue;
         QAction* action = form->Action(QLatin1String(row.name));
         ASSERT_NE(action, nullptr);
@@ -59,6 +62,8 @@ TEST_F(ActionTableTest, RowsOfOneGroupAreCheckedOneAtATime)
     QHash<QString, QActionGroup*> groups;
     for (const ActionRow& row : ActionRows()) {
         SCOPED_TRACE(row.name);
+        if (row.kind == RowKind::Key)
+            continue; // no action
         QAction* action = form->Action(QLatin1String(row.name));
         if (!row.group) {
             if (action && row.kind == RowKind::Item) {
@@ -84,8 +89,6 @@ TEST_F(ActionTableTest, EveryPlaceShowsItsRowsInPositionOrder)
 {
     for (const ContainerRow& container : ContainerRows()) {
         SCOPED_TRACE(container.name);
-        if (QLatin1String(container.name) == QLatin1String("TBXJezykAudio1"))
-            continue; // its items are the movie's sound tracks
         // The rows placed here, first or second place, by position.
         std::vector<std::pair<int, const ActionRow*>> placed;
         const QLatin1String here(container.name);
@@ -116,11 +119,28 @@ TEST_F(ActionTableTest, EveryPlaceShowsItsRowsInPositionOrder)
             case RowKind::Item:
                 EXPECT_EQ(action->objectName(), QLatin1String(rows[i]->name));
                 break;
+            case RowKind::Key:
+                ADD_FAILURE() << rows[i]->name << ": a key-only row has no place";
+                break;
             }
         }
     }
     // The menu bar's menus come in the container table's order.
     EXPECT_EQ(form->menuBar()->actions().value(0)->menu(), form->Menu(QStringLiteral("TBXPlik1")));
+}
+
+// The sound tracks' items are rows: the window's stream menu holds them.
+TEST_F(ActionTableTest, TheSoundTrackItemsAreTheDesignedRows)
+{
+    const AudioStreamMenu& menu = form->AudioStreams;
+    EXPECT_EQ(menu.submenu->objectName(), QStringLiteral("TBXJezykAudio1"));
+    EXPECT_EQ(menu.submenu->title(), QStringLiteral("Język"));
+    EXPECT_EQ(menu.items[7]->objectName(), QStringLiteral("TBXAudio8"));
+    EXPECT_EQ(menu.items[7]->text(), QStringLiteral("Audio 8"));
+    EXPECT_EQ(menu.items[1]->shortcut(), QKeySequence(QStringLiteral("Shift+F2")));
+    EXPECT_EQ(menu.submenu->actions(), QList<QAction*>(menu.items.begin(), menu.items.end()));
+    ASSERT_NE(menu.items[0]->actionGroup(), nullptr);
+    EXPECT_TRUE(menu.items[0]->actionGroup()->isExclusive());
 }
 
 TEST_F(ActionTableTest, ARowTriggersItsHandler)
@@ -130,6 +150,50 @@ TEST_F(ActionTableTest, ARowTriggersItsHandler)
     form->Action(QStringLiteral("TBXNowy1"))->trigger();
     EXPECT_EQ(form->SynEdit->lineCount(), 1);
     EXPECT_EQ(form->SynEdit->line(0), QString());
+}
+
+// A key-only command is a named row with a handler and nothing that shows: no action, no
+// place, no keys of its own (the key tables give them) and no text in the language files.
+TEST_F(ActionTableTest, KeyOnlyRowsAreCommandsWithoutAComponent)
+{
+    const IniFile languages[] = {IniFile(QStringLiteral(TAVIMOR_SOURCE_DIR "/resources/language/english.slg")),
+                                 IniFile(QStringLiteral(TAVIMOR_SOURCE_DIR "/resources/language/polski.slg"))};
+    for (const IniFile& language : languages)
+        ASSERT_TRUE(language.valueExists(QStringLiteral("FormTavimor"), QStringLiteral("TBXNowy1_Cpt")));
+    int keyRows = 0;
+    for (const ActionRow& row : ActionRows()) {
+        if (row.kind != RowKind::Key)
+            continue;
+        SCOPED_TRACE(row.name);
+        ++keyRows;
+        const QString name = QLatin1String(row.name);
+        EXPECT_FALSE(name.isEmpty());
+        EXPECT_TRUE(row.handler);
+        EXPECT_EQ(row.place, nullptr);
+        EXPECT_EQ(row.alsoPlace, nullptr);
+        EXPECT_STREQ(row.shortcut, "");
+        EXPECT_FALSE(row.checkable);
+        EXPECT_EQ(form->findChild<QObject*>(name), nullptr);
+        for (const IniFile& language : languages)
+            for (const QString& section : language.sections())
+                for (const char* suffix : {"_Cpt", "_Hnt"})
+                    EXPECT_FALSE(language.valueExists(section, name + QLatin1String(suffix))) << section.toStdString();
+    }
+    EXPECT_GT(keyRows, 0);
+}
+
+TEST(ActionRegistry, EveryNamedRowIsFoundByItsNameOnce)
+{
+    QSet<QString> seen;
+    for (const ActionRow& row : ActionRows()) {
+        if (!*row.name)
+            continue;
+        EXPECT_FALSE(seen.contains(QLatin1String(row.name))) << row.name << " names two rows";
+        seen.insert(QLatin1String(row.name));
+        EXPECT_EQ(FindActionRow(row.name), &row) << row.name;
+    }
+    EXPECT_EQ(FindActionRow("TBXNoSuchItem"), nullptr);
+    EXPECT_EQ(FindActionRow(""), nullptr);
 }
 
 TEST(ActionConditions, EveryConditionMustHold)

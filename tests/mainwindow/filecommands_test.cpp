@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -423,6 +424,19 @@ TEST_F(FileCommands, HistoryMenuFollowsTheLists)
     EXPECT_FALSE(form->Menu("TBXHistoriaotwieranychplikw1")->isEnabled());
 }
 
+// The history items share one handler; each opens its own entry.
+TEST_F(FileCommands, EachHistoryItemOpensItsOwnEntry)
+{
+    const QString older = put("older.txt", "{1}{2}a\n");
+    const QString newer = put("newer.txt", "{1}{2}b\n");
+    form->AddRecentSubtitleFile(older);
+    form->AddRecentSubtitleFile(newer);
+    for (const auto& [item, opened] : {std::pair{"TBXreopentxt2", older}, std::pair{"TBXreopentxt2", newer}}) {
+        form->Action(QLatin1String(item))->trigger();
+        EXPECT_EQ(form->LabelFileName->text(), opened);
+    }
+}
+
 TEST_F(FileCommands, RecentItemOfADeletedFileOpensTheOnlyCandidate)
 {
     const QString other = put("film.pl.txt", "{1}{2}a\n");
@@ -431,7 +445,7 @@ TEST_F(FileCommands, RecentItemOfADeletedFileOpensTheOnlyCandidate)
     EXPECT_TRUE(form->HasMatchingSubtitles(tmp.path() + "/film.avi"));
     EXPECT_FALSE(form->HasMatchingSubtitles(tmp.path() + "/other.avi"));
     form->Ini.AutoOpenSubtitleAnyFile = true;
-    form->reopentxt1Click();
+    form->ReopenSubtitles(0);
     EXPECT_EQ(form->LabelFileName->text(), other);
     EXPECT_EQ(form->Ini.ReopenSubtitles[0], other);
 }

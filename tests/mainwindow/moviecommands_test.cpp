@@ -376,9 +376,9 @@ TEST_F(MovieCommands, AudioItemsAnnounceAndSelectOnlyShownStreams)
     FormTavimor->SetMovieWindowsForTesting(recorder.get());
     engine().clearCalls();
 
-    FormTavimor->Audio4Click(); // hidden: three streams
+    FormTavimor->AudioClick(4); // hidden: three streams
     EXPECT_TRUE(engine().calls().isEmpty());
-    FormTavimor->Audio3Click();
+    FormTavimor->Action(QStringLiteral("TBXAudio3"))->trigger();
     EXPECT_EQ(recorder->calls, QStringList{"showInfo ffff00 English"});
     EXPECT_EQ(engine().calls(), QStringList{"select 2"});
     EXPECT_EQ(AudioStreamNumber, 2);

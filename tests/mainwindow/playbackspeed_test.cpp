@@ -1,7 +1,6 @@
 // The playing speed in the running program: the keys, the slider panel's speed slider and
 // the announcement follow one another, within the player's range.
 #include "language/langstr.h"
-#include "mainwindow/keydispatch.h"
 #include "playback/formcontrolpanelcontrols.h"
 #include "playback/formmessage.h"
 #include "playback/kvtrackbar.h"
@@ -58,12 +57,11 @@ TEST_F(PlayingSpeed, KeysMoveTheSliderAndTheSliderSetsTheRate)
     open();
     FormTavimor->SetPlaybackRate(false, 1.0);
     const struct {
-        KeyCommand key;
+        const char* key;
         int slider;
-    } keys[] = {{KeyCommand::RateUp, 1020}, {KeyCommand::RateUp, 1040}, {KeyCommand::RateDown, 1020},
-                {KeyCommand::RateNormal, 1000}};
+    } keys[] = {{"KeyRateUp", 1020}, {"KeyRateUp", 1040}, {"KeyRateDown", 1020}, {"KeyRateNormal", 1000}};
     for (const auto& k : keys) {
-        FormTavimor->RunKeyCommand(k.key);
+        FormTavimor->RunCommand(k.key);
         EXPECT_EQ(slider(), k.slider);
         EXPECT_TRUE(message().startsWith(LangStr[LangId::MsgPlayingSpeed]));
     }

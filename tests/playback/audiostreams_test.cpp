@@ -6,6 +6,7 @@
 #include "support/tempdir.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -46,8 +47,23 @@ protected:
     QTemporaryDir dir;
     FakePlayerBackend* engine = new FakePlayerBackend;
     TMediaPlayerNew player{engine};
-    std::unique_ptr<QWidget> owner = std::make_unique<QWidget>();
-    AudioStreamMenu menu = CreateAudioStreamMenu(owner.get());
+    // The submenu as the main window builds it: eight radio items of one group.
+    static AudioStreamMenu makeMenu(QObject& owner)
+    {
+        AudioStreamMenu made;
+        made.submenu = new QMenu;
+        auto* group = new QActionGroup(&owner);
+        for (int k = 1; k <= AudioStreamMenu::ItemCount; ++k) {
+            QAction* item = made.submenu->addAction(QStringLiteral("Audio %1").arg(k));
+            item->setCheckable(true);
+            group->addAction(item);
+            made.items[k - 1] = item;
+        }
+        return made;
+    }
+    QObject owner;
+    AudioStreamMenu menu = makeMenu(owner);
+    std::unique_ptr<QMenu> ownedSubmenu{menu.submenu};
 };
 
 const QList<PlayerStream> kThreeStreams = {
@@ -55,15 +71,6 @@ const QList<PlayerStream> kThreeStreams = {
     {Kind::Audio, QStringLiteral("Polish"), true},
     {Kind::Audio, QStringLiteral("English"), false},
 };
-
-TEST_F(AudioStreams, DesignedItems)
-{
-    EXPECT_EQ(menu.submenu->objectName(), QStringLiteral("TBXJezykAudio1"));
-    EXPECT_EQ(menu.submenu->title(), QStringLiteral("Język"));
-    EXPECT_EQ(menu.items[7]->objectName(), QStringLiteral("TBXAudio8"));
-    EXPECT_EQ(menu.items[7]->text(), QStringLiteral("Audio 8"));
-    EXPECT_EQ(menu.items[1]->shortcut(), QKeySequence(QStringLiteral("Shift+F2")));
-}
 
 TEST_F(AudioStreams, ItemsNameTheStreamsWithTheirGroups)
 {
