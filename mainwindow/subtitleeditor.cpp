@@ -276,14 +276,29 @@ void SubtitleEditor::setLines(const QStringList& lines)
 
 void SubtitleEditor::setText(const QString& text)
 {
+    setText(QStringList{text});
+}
+
+void SubtitleEditor::setText(QStringList pieces)
+{
     const bool wasFrozen = m_frozen;
     setRedrawFrozen(true);
     m_settingText = true;
-    // The widget is reset with no text, then the document takes the text in one insertion:
-    // filling it through the widget would also select the whole text to set its format,
-    // laying a long line out a second time.
+    // The widget is reset with no text, then the document takes the pieces in one edit
+    // without undo, which the layout hears of once: filling it through the widget would
+    // also select the whole text to set its format, laying a long line out a second time.
     setPlainText(QString());
-    document()->setPlainText(text);
+    QTextDocument* doc = document();
+    const bool undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
+    QTextCursor c(doc);
+    c.beginEditBlock();
+    for (QString& piece : pieces) {
+        c.insertText(piece);
+        piece = QString();
+    }
+    c.endEditBlock();
+    doc->setUndoRedoEnabled(undo);
     m_settingText = false;
     m_bookmarks.fill(QTextCursor());
     m_colouredLines.clear();

@@ -33,6 +33,9 @@ public:
     // widget neither repaints nor runs the change handler on the way, and the handler runs
     // once when the text is in.
     void setText(const QString& text);
+    // The same for a text in pieces (joined, they are the text), each let go as soon as it
+    // is in, so that the text is never held twice over.
+    void setText(QStringList pieces);
 
     int lineCount() const override;
     QString line(int index) const override;

@@ -220,8 +220,11 @@ TEST(SubtitleEditor, ANewTextIsShownFromTheTop)
 
 TEST(SubtitleEditor, SettingTheWholeTextIsOneQuietStep)
 {
-    for (const bool frozen : {false, true}) {
+    for (const int run : {0, 1, 2, 3}) {
+        const bool frozen = run & 1;
+        const bool inPieces = run & 2;
         SCOPED_TRACE(frozen ? "frozen" : "not frozen");
+        SCOPED_TRACE(inPieces ? "in pieces" : "whole");
         SubtitleEditor editor;
         editor.setLines({"old", "text"});
         SetEditorCaret(editor, 1, 2);
@@ -233,7 +236,10 @@ TEST(SubtitleEditor, SettingTheWholeTextIsOneQuietStep)
             ++handlerRuns;
             paintingDuringSet = editor.viewport()->updatesEnabled();
         });
-        editor.setText(QString::fromUtf8("{1}{2}a\n\n{3}{4}ż"));
+        if (inPieces)
+            editor.setText(QStringList{"{1}{2}a\n", "\n", QString::fromUtf8("{3}{4}ż")});
+        else
+            editor.setText(QString::fromUtf8("{1}{2}a\n\n{3}{4}ż"));
         EXPECT_EQ(editor.lines(), QStringList({"{1}{2}a", "", QString::fromUtf8("{3}{4}ż")}));
         EXPECT_EQ(handlerRuns, 1);
         EXPECT_EQ(paintingDuringSet, !frozen); // the handler runs once the text is in
@@ -241,6 +247,10 @@ TEST(SubtitleEditor, SettingTheWholeTextIsOneQuietStep)
         EXPECT_EQ(editor.caret(), (EditorPos{1, 1}));
         EXPECT_FALSE(editor.modified());
         EXPECT_FALSE(editor.document()->isUndoAvailable());
+        // Edits after it are undone as ever.
+        editor.insertText("y");
+        editor.document()->undo();
+        EXPECT_EQ(editor.line(0), "{1}{2}a");
     }
 }
 
