@@ -402,13 +402,13 @@ void SubtitleEditor::setText(QStringList pieces)
     }
     c.endEditBlock();
     doc->setUndoRedoEnabled(undo);
-    m_settingText = false;
     m_bookmarks.fill(QTextCursor());
     m_colouredLines.clear();
     document()->clearUndoRedoStacks();
     document()->setModified(false);
     m_cursor = QTextCursor(document());
     setRedrawFrozen(wasFrozen);
+    m_settingText = false;
     runChangeHandler();
 }
 

@@ -37,6 +37,9 @@ public:
     // The same for a text in pieces (joined, they are the text), each let go as soon as it
     // is in, so that the text is never held twice over.
     void setText(QStringList pieces);
+    // True while setText takes a new text in: the caret moves on the way, and the change
+    // handler runs once the text is in.
+    bool settingText() const { return m_settingText; }
 
     int lineCount() const override;
     QString line(int index) const override;

@@ -236,10 +236,18 @@ TEST(SubtitleEditor, SettingTheWholeTextIsOneQuietStep)
             ++handlerRuns;
             paintingDuringSet = editor.viewport()->updatesEnabled();
         });
+        // The caret moves on the way only while the editor says it is setting the text.
+        bool caretMovedOutside = false;
+        const QMetaObject::Connection caretMoves =
+            QObject::connect(&editor, &QPlainTextEdit::cursorPositionChanged,
+                             [&] { caretMovedOutside = caretMovedOutside || !editor.settingText(); });
         if (inPieces)
             editor.setText(QStringList{"{1}{2}a\n", "\n", QString::fromUtf8("{3}{4}ż")});
         else
             editor.setText(QString::fromUtf8("{1}{2}a\n\n{3}{4}ż"));
+        QObject::disconnect(caretMoves);
+        EXPECT_FALSE(caretMovedOutside);
+        EXPECT_FALSE(editor.settingText());
         EXPECT_EQ(editor.lines(), QStringList({"{1}{2}a", "", QString::fromUtf8("{3}{4}ż")}));
         EXPECT_EQ(handlerRuns, 1);
         EXPECT_EQ(paintingDuringSet, !frozen); // the handler runs once the text is in
