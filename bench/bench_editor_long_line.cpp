@@ -1,7 +1,8 @@
 // The subtitle editor holding one 10 MB line among ordinary ones (a file that was never
 // a subtitle file, read as text): the repaint a caret blink asks for, a full repaint with
-// the line on screen, and one character typed on an ordinary line beside it. Each must
-// cost about what it costs on an ordinary text, not time proportional to the long line.
+// the line on screen and one character typed on an ordinary line beside it, each of which
+// must cost about what it costs on an ordinary text, not time proportional to the long
+// line; and taking the whole text in and showing it, as opening such a file does.
 #include "mainwindow/subtitleeditor.h"
 
 #include <QApplication>
@@ -15,18 +16,24 @@ namespace {
 constexpr int LongLineLength = 10 * 1024 * 1024;
 
 struct LongLine {
+    // The text: the long line between two ordinary ones.
+    static QStringList lines()
+    {
+        QString longLine;
+        longLine.reserve(LongLineLength);
+        while (longLine.size() < LongLineLength)
+            longLine += QStringLiteral("{1}{25}Ala ma kota|a kot ma Ale ");
+        longLine.truncate(LongLineLength);
+        return {QStringLiteral("{0}{10}First"), longLine, QStringLiteral("{30}{40}Last")};
+    }
+
     LongLine()
     {
         editor.resize(900, 700);
         editor.show();
         if (!QTest::qWaitForWindowExposed(&editor))
             qFatal("The editor did not come on screen");
-        QString longLine;
-        longLine.reserve(LongLineLength);
-        while (longLine.size() < LongLineLength)
-            longLine += QStringLiteral("{1}{25}Ala ma kota|a kot ma Ale ");
-        longLine.truncate(LongLineLength);
-        editor.setLines({QStringLiteral("{0}{10}First"), longLine, QStringLiteral("{30}{40}Last")});
+        editor.setLines(lines());
         editor.setCaret({5, 2});
         editor.setFocus();
         editor.viewport()->repaint();
@@ -73,6 +80,18 @@ void BM_LongLineTypeBeside(benchmark::State& state)
         state.SkipWithError("the long line changed");
 }
 BENCHMARK(BM_LongLineTypeBeside)->Unit(benchmark::kMicrosecond);
+
+// Taking the text in and showing it, as opening such a file does in the editor.
+void BM_LongLineSetText(benchmark::State& state)
+{
+    LongLine l;
+    const QStringList lines = LongLine::lines();
+    for (auto _ : state) {
+        l.editor.setLines(lines);
+        l.editor.viewport()->repaint();
+    }
+}
+BENCHMARK(BM_LongLineSetText)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -23,7 +23,10 @@ void walkPass(const EditorInterface& editor, bool quiet, int quietLastIndex, QLa
     bool inSection = false;
     for (int i = 0, end = passEnd(editor, quiet, quietLastIndex); i < end; ++i) {
         const QString line = editor.line(i);
-        if (UpperSameLength(QStringView(line).trimmed()) == header) {
+        // Only a line of the header's length can be the header: a long line is not
+        // upper-cased whole to find out.
+        const QStringView trimmed = QStringView(line).trimmed();
+        if (trimmed.size() == header.size() && UpperSameLength(trimmed) == header) {
             inSection = true;
             continue;
         }

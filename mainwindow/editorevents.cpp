@@ -74,7 +74,11 @@ void TFormTavimor::buildEditorPanels(QBoxLayout* editorLayout)
     editorLayout->addWidget(PanelText_Info);
 
     SynEdit->setChangeHandler([this] { SynEditChange(); });
-    connect(SynEdit, &QPlainTextEdit::cursorPositionChanged, this, [this] { SynEditStatusChange(); });
+    // A new text is read for the labels once, by the change handler when it is in.
+    connect(SynEdit, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+        if (!SynEdit->settingText())
+            SynEditStatusChange();
+    });
     SynEdit->setLineColourProvider([this](int index) { return SynEditSpecialLineColors(index + 1); });
 }
 

@@ -128,10 +128,11 @@ void TFormTavimor::OpenSubtitleFile(const QString& path, bool checkOtherVersions
         return;
 
     std::optional<WaitCursor> wait(std::in_place);
-    QString text;
+    // The text comes in pieces, each let go as the editor takes it in.
+    QStringList text;
     TextFormat format;
     TextFile::ReadProblem problem = TextFile::ReadProblem::None;
-    if (!TextFile::read(file, text, format, nullptr, TextFile::MaxSubtitleFileBytes, &problem)) {
+    if (!TextFile::readPieces(file, text, format, nullptr, TextFile::MaxSubtitleFileBytes, &problem)) {
         // The document stays as it was, and so does what shows it.
         wait.reset();
         if (reportLoadError || picked)
@@ -144,7 +145,7 @@ void TFormTavimor::OpenSubtitleFile(const QString& path, bool checkOtherVersions
     if (SubtitleDisplayOn())
         Wywietlajnapisy1Click();
     ResyncSubtitles = true;
-    SynEdit->setText(text);
+    SynEdit->setText(std::move(text));
 
     if (!isMovieLoaded() && PanelTxtVideoOver->isHidden()) {
         ShowEditorLayout(true, true);

@@ -1,12 +1,15 @@
 // The subtitle editor widget.
 #include "mainwindow/subtitleeditor.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <memory>
 
 namespace {
 
@@ -34,11 +37,11 @@ private:
     SubtitleEditor* editor_;
 };
 
-// The editor's layout, which shows a line longer than DisplayedLineLength cut after that
-// many characters. The text keeps the whole line; only its picture is cut, so a file of
-// one endless line costs its first characters when painted, not the whole line at every
-// caret blink. The base lays a line out whole, shaping every character: a long line is
-// laid out here instead, when it is first measured and when it changes.
+// The editor's layout, which never lays out a line longer than DisplayedLineLength: Qt
+// works out the attributes and room for the glyphs of a whole line before it places even
+// its first character (some 45 bytes a character, 450 MiB for a line of 10 MB, written
+// through), so such a line keeps a layout without lines, one line high, and the editor
+// paints its first characters itself (paintCutLines). Its text stays whole.
 class CutLongLinesLayout : public QPlainTextDocumentLayout {
 public:
     explicit CutLongLinesLayout(QTextDocument* document)
@@ -46,11 +49,25 @@ public:
     {
     }
 
+    static bool isLong(const QTextBlock& block)
+    {
+        return block.isValid() && block.length() - 1 > SubtitleEditor::DisplayedLineLength;
+    }
+
     QRectF blockBoundingRect(const QTextBlock& block) const override
     {
-        if (isLong(block) && !isCut(block))
-            const_cast<CutLongLinesLayout*>(this)->layOutCut(block);
-        return QPlainTextDocumentLayout::blockBoundingRect(block);
+        if (!isLong(block))
+            return QPlainTextDocumentLayout::blockBoundingRect(block);
+        if (!block.isVisible())
+            return QRectF();
+        // Lines the base laid out before the line grew long are dropped.
+        if (block.layout()->lineCount() > 0)
+            block.layout()->clearLayout();
+        const qreal margin = document()->documentMargin();
+        QRectF rect(0, 0, qMax(m_cutWidth, 2 * margin), lineHeight());
+        if (!block.next().isValid())
+            rect.adjust(0, 0, 0, margin);
+        return rect;
     }
 
     QSizeF documentSize() const override
@@ -58,6 +75,50 @@ public:
         QSizeF size = QPlainTextDocumentLayout::documentSize();
         size.setWidth(qMax(size.width(), m_cutWidth));
         return size;
+    }
+
+    // The height of one line of the document's font, as the base lays an ordinary line out.
+    qreal lineHeight() const
+    {
+        QTextLayout one(QStringLiteral("x"), document()->defaultFont());
+        one.setTextOption(document()->defaultTextOption());
+        one.beginLayout();
+        QTextLine line = one.createLine();
+        line.setLeadingIncluded(true);
+        line.setLineWidth(1000);
+        one.endLayout();
+        return line.height();
+    }
+
+    // The first characters of a long line laid out as the editor shows them, at the place
+    // of the line within its block's rectangle. The last one is kept for the next paint (a
+    // caret blink on the line).
+    const QTextLayout& cutLayout(const QTextBlock& block)
+    {
+        QTextDocument* doc = document();
+        const int shown = qMin(block.length() - 1, SubtitleEditor::DisplayedLineLength);
+        QString text(shown, Qt::Uninitialized);
+        for (int i = 0; i < shown; ++i)
+            text[i] = doc->characterAt(block.position() + i);
+        if (m_cut && m_cut->text() == text && m_cut->font() == doc->defaultFont())
+            return *m_cut;
+        m_cut = std::make_unique<QTextLayout>(text, doc->defaultFont());
+        QTextOption option = doc->defaultTextOption();
+        option.setWrapMode(QTextOption::WrapAnywhere);
+        m_cut->setTextOption(option);
+        m_cut->setCacheEnabled(true);
+        m_cut->beginLayout();
+        QTextLine line = m_cut->createLine();
+        line.setLeadingIncluded(true);
+        line.setNumColumns(shown);
+        line.setPosition(QPointF(doc->documentMargin(), 0));
+        m_cut->endLayout();
+        const qreal width = line.naturalTextWidth() + 2 * doc->documentMargin();
+        if (width > m_cutWidth) {
+            m_cutWidth = width;
+            emit documentSizeChanged(documentSize());
+        }
+        return *m_cut;
     }
 
 protected:
@@ -69,7 +130,8 @@ protected:
         const QTextBlock first = doc->findBlock(from);
         const QTextBlock last = doc->findBlock(qMax(0, from + charsRemoved + charsAdded - 1));
         if (first == last && isLong(first) && doc->blockCount() == m_blockCount) {
-            layOutCut(first);
+            if (first.layout()->lineCount() > 0)
+                first.layout()->clearLayout();
             emit updateBlock(first);
             return;
         }
@@ -78,43 +140,9 @@ protected:
     }
 
 private:
-    static bool isLong(const QTextBlock& block)
-    {
-        return block.isValid() && block.length() - 1 > SubtitleEditor::DisplayedLineLength;
-    }
-    static bool isCut(const QTextBlock& block)
-    {
-        const QTextLayout* layout = block.layout();
-        return layout->lineCount() == 1 && layout->lineAt(0).textLength() <= SubtitleEditor::DisplayedLineLength;
-    }
-    // One line of the first characters; the rest of the text is in no line and is not
-    // drawn. Breaking anywhere lets the line end at the character count. The layout keeps
-    // what it worked out (a few bytes a character) instead of working out the character
-    // attributes of the whole line again whenever the caret is drawn on it.
-    void layOutCut(const QTextBlock& block)
-    {
-        const qreal margin = document()->documentMargin();
-        QTextLayout* layout = block.layout();
-        layout->setCacheEnabled(true);
-        QTextOption option = document()->defaultTextOption();
-        option.setWrapMode(QTextOption::WrapAnywhere);
-        layout->setTextOption(option);
-        layout->beginLayout();
-        QTextLine line = layout->createLine();
-        line.setLeadingIncluded(true);
-        line.setNumColumns(SubtitleEditor::DisplayedLineLength);
-        line.setPosition(QPointF(margin, 0));
-        layout->endLayout();
-        const_cast<QTextBlock&>(block).setLineCount(block.isVisible() ? 1 : 0);
-        const qreal width = line.naturalTextWidth() + 2 * margin;
-        if (width > m_cutWidth) {
-            m_cutWidth = width;
-            emit documentSizeChanged(documentSize());
-        }
-    }
-
     qreal m_cutWidth = 0;
     int m_blockCount = -1;
+    std::unique_ptr<QTextLayout> m_cut;
 };
 
 } // namespace
@@ -153,6 +181,81 @@ void SubtitleEditor::paintEvent(QPaintEvent* event)
 {
     refreshLineColours();
     QPlainTextEdit::paintEvent(event);
+    paintCutLines(event->rect());
+}
+
+void SubtitleEditor::paintCutLines(const QRect& area)
+{
+    auto* layout = static_cast<CutLongLinesLayout*>(document()->documentLayout());
+    const QAbstractTextDocumentLayout::PaintContext context = getPaintContext();
+    QPainter painter(viewport());
+    QTextBlock block = firstVisibleBlock();
+    QPointF offset = contentOffset();
+    for (; block.isValid() && offset.y() <= area.bottom(); block = block.next()) {
+        const QRectF rect = blockBoundingRect(block).translated(offset);
+        offset.ry() += rect.height();
+        if (!CutLongLinesLayout::isLong(block) || rect.bottom() < area.top() || !block.isVisible())
+            continue;
+        const QTextLayout& cut = layout->cutLayout(block);
+        const int start = block.position();
+        const int shown = int(cut.text().size());
+        // The selections (the caret's among them) over the characters shown.
+        QList<QTextLayout::FormatRange> ranges;
+        for (const QAbstractTextDocumentLayout::Selection& selection : context.selections) {
+            const int from = qMax(selection.cursor.selectionStart() - start, 0);
+            const int to = qMin(selection.cursor.selectionEnd() - start, shown);
+            if (from < to)
+                ranges.append({from, to - from, selection.format});
+        }
+        painter.setPen(context.palette.text().color());
+        cut.draw(&painter, rect.topLeft(), ranges, area);
+        // The caret past the characters shown stands at their end.
+        if (context.cursorPosition >= start && context.cursorPosition < start + block.length())
+            cut.drawCursor(&painter, rect.topLeft(), qMin(context.cursorPosition - start, shown), cursorWidth());
+    }
+}
+
+void SubtitleEditor::keyPressEvent(QKeyEvent* event)
+{
+    if (!moveInLongLine(event))
+        QPlainTextEdit::keyPressEvent(event);
+}
+
+bool SubtitleEditor::moveInLongLine(QKeyEvent* event)
+{
+    // Qt finds the character boundaries of a line from its whole layout; in a long line
+    // the caret moves and deletes by characters here instead.
+    QTextCursor c = textCursor();
+    if (!CutLongLinesLayout::isLong(c.block()) || (event->modifiers() & (Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    const int key = event->key();
+    const bool deleting = key == Qt::Key_Backspace || key == Qt::Key_Delete;
+    if ((key != Qt::Key_Left && key != Qt::Key_Right && !deleting) || (deleting && isReadOnly()))
+        return false;
+    const bool forward = key == Qt::Key_Right || key == Qt::Key_Delete;
+    const QTextDocument* doc = document();
+    const int position = c.position();
+    int target = position;
+    if (forward && position < doc->characterCount() - 1)
+        target += QChar::isHighSurrogate(doc->characterAt(position).unicode()) &&
+                          QChar::isLowSurrogate(doc->characterAt(position + 1).unicode()) ? 2 : 1;
+    else if (!forward && position > 0)
+        target -= QChar::isLowSurrogate(doc->characterAt(position - 1).unicode()) && position > 1 &&
+                          QChar::isHighSurrogate(doc->characterAt(position - 2).unicode()) ? 2 : 1;
+    if (deleting) {
+        if (!c.hasSelection())
+            c.setPosition(target, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+    } else if (event->modifiers() & Qt::ShiftModifier) {
+        c.setPosition(target, QTextCursor::KeepAnchor);
+    } else if (c.hasSelection()) {
+        c.setPosition(forward ? c.selectionEnd() : c.selectionStart());
+    } else {
+        c.setPosition(target);
+    }
+    setTextCursor(c);
+    event->accept();
+    return true;
 }
 
 void SubtitleEditor::refreshLineColours()
@@ -276,21 +379,36 @@ void SubtitleEditor::setLines(const QStringList& lines)
 
 void SubtitleEditor::setText(const QString& text)
 {
+    setText(QStringList{text});
+}
+
+void SubtitleEditor::setText(QStringList pieces)
+{
     const bool wasFrozen = m_frozen;
     setRedrawFrozen(true);
     m_settingText = true;
-    // The widget is reset with no text, then the document takes the text in one insertion:
-    // filling it through the widget would also select the whole text to set its format,
-    // laying a long line out a second time.
+    // The widget is reset with no text, then the document takes the pieces in one edit
+    // without undo, which the layout hears of once: filling it through the widget would
+    // also select the whole text to set its format, laying a long line out a second time.
     setPlainText(QString());
-    document()->setPlainText(text);
-    m_settingText = false;
+    QTextDocument* doc = document();
+    const bool undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
+    QTextCursor c(doc);
+    c.beginEditBlock();
+    for (QString& piece : pieces) {
+        c.insertText(piece);
+        piece = QString();
+    }
+    c.endEditBlock();
+    doc->setUndoRedoEnabled(undo);
     m_bookmarks.fill(QTextCursor());
     m_colouredLines.clear();
     document()->clearUndoRedoStacks();
     document()->setModified(false);
     m_cursor = QTextCursor(document());
     setRedrawFrozen(wasFrozen);
+    m_settingText = false;
     runChangeHandler();
 }
 

@@ -22,7 +22,8 @@ class SubtitleEditor : public QPlainTextEdit, public EditorInterface {
 public:
     explicit SubtitleEditor(QWidget* parent = nullptr);
 
-    // A longer line is shown cut after this many characters; its text stays whole.
+    // A longer line is shown cut after this many characters; its text stays whole. The
+    // caret moves and deletes by characters in it.
     static constexpr int DisplayedLineLength = 10000;
 
     // The whole text as lines; setting it starts a fresh, unmodified document with the
@@ -33,6 +34,12 @@ public:
     // widget neither repaints nor runs the change handler on the way, and the handler runs
     // once when the text is in.
     void setText(const QString& text);
+    // The same for a text in pieces (joined, they are the text), each let go as soon as it
+    // is in, so that the text is never held twice over.
+    void setText(QStringList pieces);
+    // True while setText takes a new text in: the caret moves on the way, and the change
+    // handler runs once the text is in.
+    bool settingText() const { return m_settingText; }
 
     int lineCount() const override;
     QString line(int index) const override;
@@ -83,9 +90,16 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Paints the first characters of the long lines in the area, with the selections over
+    // them and the caret, which the base leaves out.
+    void paintCutLines(const QRect& area);
+    // Left, Right, Backspace and Delete with the caret in a long line; false for any other key.
+    bool moveInLongLine(QKeyEvent* event);
+
     struct ColouredLine {
         int position;
         int length;

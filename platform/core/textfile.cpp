@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -206,10 +207,11 @@ bool appendUtf8Lines(const uchar* p, const uchar* const end, QStringList& lines)
     return true;
 }
 
-// windows-1250 bytes decoded with line breaks turned into LF in one pass.
-QString decodeCp1250Text(const uchar* p, const uchar* const end)
+// windows-1250 bytes decoded with line breaks turned into LF in one pass; every byte is a
+// character, so it never gives up.
+bool decodeCp1250Text(const uchar* p, const uchar* const end, QString& out)
 {
-    QString out(end - p, Qt::Uninitialized);
+    out = QString(end - p, Qt::Uninitialized);
     char16_t* const begin = reinterpret_cast<char16_t*>(out.data());
     char16_t* d = begin;
     for (; p < end; ++p) {
@@ -222,7 +224,35 @@ QString decodeCp1250Text(const uchar* p, const uchar* const end)
         }
     }
     out.truncate(d - begin);
-    return out;
+    return true;
+}
+
+// Decodes the bytes from p to end with decodeOne (one of the one-pass decoders above) in
+// pieces of about pieceBytes bytes, each cut just after a LF byte, so never inside a
+// character or a CR LF; the last piece takes the rest, and there is always one. False, with
+// no pieces, when decodeOne gives up on a piece.
+template <class DecodeOne>
+bool decodeInPieces(const uchar* p, const uchar* const end, qsizetype pieceBytes, QStringList& pieces,
+                    DecodeOne decodeOne)
+{
+    pieces.clear();
+    pieceBytes = std::max<qsizetype>(pieceBytes, 1);
+    do {
+        const uchar* cut = end;
+        if (end - p > pieceBytes) {
+            const uchar* const from = p + pieceBytes - 1;
+            if (const void* lf = std::memchr(from, '\n', size_t(end - from)))
+                cut = static_cast<const uchar*>(lf) + 1;
+        }
+        QString piece;
+        if (!decodeOne(p, cut, piece)) {
+            pieces.clear();
+            return false;
+        }
+        pieces.append(std::move(piece));
+        p = cut;
+    } while (p < end);
+    return true;
 }
 
 // Moves the final LF of a decoded text into the format.
@@ -462,21 +492,39 @@ QString decode(const QByteArray& bytes, TextFormat& format)
 
 QString decode(const QByteArray& bytes, TextFormat& format, const QByteArray& legacyCodec)
 {
+    QStringList pieces = decodePieces(bytes, format, legacyCodec, std::numeric_limits<qsizetype>::max());
+    return std::move(pieces.first());
+}
+
+QStringList decodePieces(const QByteArray& bytes, TextFormat& format, qsizetype pieceBytes)
+{
+    return decodePieces(bytes, format, g_legacyCodec, pieceBytes);
+}
+
+QStringList decodePieces(const QByteArray& bytes, TextFormat& format, const QByteArray& legacyCodec,
+                         qsizetype pieceBytes)
+{
     format = TextFormat{};
     format.legacyCodec = legacyCodec;
     const uchar* const begin = reinterpret_cast<const uchar*>(bytes.constData());
     const uchar* const end = begin + bytes.size();
-    QString text;
+    QStringList pieces;
+    // A text the general converters decoded is one piece.
+    const auto whole = [&](QString text) {
+        pieces = {std::move(text)};
+        normaliseBreaks(pieces.first(), format);
+    };
+    // The one-pass decoders leave the final break in the last piece.
+    bool finalBreakInPieces = true;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         format.encoding = TextFormat::Encoding::Utf8;
         format.bom = true;
-        if (decodeUtf8Text(begin + 3, end, text)) {
+        if (decodeInPieces(begin + 3, end, pieceBytes, pieces, decodeUtf8Text)) {
             format.crlf = firstBreakIsCrlf(begin + 3, end);
-            takeFinalBreak(text, format);
         } else {
             // Broken sequences after a UTF-8 mark become replacement characters.
-            text = QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
-            normaliseBreaks(text, format);
+            whole(QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3));
+            finalBreakInPieces = false;
         }
     } else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         format.encoding = bytes.startsWith("\xFF\xFE") ? TextFormat::Encoding::Utf16LE : TextFormat::Encoding::Utf16BE;
@@ -485,33 +533,35 @@ QString decode(const QByteArray& bytes, TextFormat& format, const QByteArray& le
         QStringDecoder dec(format.encoding == TextFormat::Encoding::Utf16LE ? QStringConverter::Utf16LE
                                                                             : QStringConverter::Utf16BE,
                            QStringConverter::Flag::ConvertInitialBom);
-        text = dec.decode(QByteArrayView(bytes).sliced(2));
-        normaliseBreaks(text, format);
-    } else if (decodeUtf8Text(begin, end, text)) {
+        whole(dec.decode(QByteArrayView(bytes).sliced(2)));
+        finalBreakInPieces = false;
+    } else if (decodeInPieces(begin, end, pieceBytes, pieces, decodeUtf8Text)) {
         format.encoding = TextFormat::Encoding::Utf8;
         format.crlf = firstBreakIsCrlf(begin, end);
-        takeFinalBreak(text, format);
     } else {
         QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        text = utf8.decode(bytes);
+        QString text = utf8.decode(bytes);
         if (!utf8.hasError()) {
             format.encoding = TextFormat::Encoding::Utf8;
-            normaliseBreaks(text, format);
+            whole(std::move(text));
+            finalBreakInPieces = false;
         } else {
             format.encoding = TextFormat::Encoding::Legacy;
             if (isCp1250(legacyCodec)) {
-                text = decodeCp1250Text(begin, end);
+                text = QString();
+                decodeInPieces(begin, end, pieceBytes, pieces, decodeCp1250Text);
                 format.crlf = firstBreakIsCrlf(begin, end);
-                takeFinalBreak(text, format);
             } else {
-                text = decodeLegacy(bytes, legacyCodec);
-                normaliseBreaks(text, format);
+                whole(decodeLegacy(bytes, legacyCodec));
+                finalBreakInPieces = false;
             }
         }
     }
+    if (finalBreakInPieces)
+        takeFinalBreak(pieces.last(), format);
     if (bytes.isEmpty())
         format.finalLineBreak = false;
-    return text;
+    return pieces;
 }
 
 QStringList decodeLines(const QByteArray& bytes, TextFormat& format)
@@ -676,6 +726,16 @@ bool read(const QString& path, QString& text, TextFormat& format, QString* error
     if (!readBytesSaying(path, bytes, maxBytes, error, problem))
         return false;
     text = decode(bytes, format);
+    return true;
+}
+
+bool readPieces(const QString& path, QStringList& pieces, TextFormat& format, QString* error, qint64 maxBytes,
+                ReadProblem* problem)
+{
+    QByteArray bytes;
+    if (!readBytesSaying(path, bytes, maxBytes, error, problem))
+        return false;
+    pieces = decodePieces(bytes, format);
     return true;
 }
 

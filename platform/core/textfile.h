@@ -36,6 +36,15 @@ void setDefaultLegacyCodec(const QByteArray& codec);
 QString decode(const QByteArray& bytes, TextFormat& format);
 QString decode(const QByteArray& bytes, TextFormat& format, const QByteArray& legacyCodec);
 
+// The text of file contents as decode gives it, in pieces of about pieceBytes bytes of the
+// file each: the pieces end just after a "\n" (the last excepted) and, joined, are decode's
+// text. The usual files (UTF-8, windows-1250) are decoded piece by piece, any other whole in
+// one piece; there is always at least one.
+inline constexpr qsizetype DefaultPieceBytes = 256 * 1024;
+QStringList decodePieces(const QByteArray& bytes, TextFormat& format, qsizetype pieceBytes = DefaultPieceBytes);
+QStringList decodePieces(const QByteArray& bytes, TextFormat& format, const QByteArray& legacyCodec,
+                         qsizetype pieceBytes);
+
 // The lines of file contents, as splitLines(decode(bytes, format)) gives them, decoded
 // straight into lines where it can (UTF-8) without the whole text between.
 QStringList decodeLines(const QByteArray& bytes, TextFormat& format);
@@ -65,6 +74,11 @@ bool readBytes(const QString& path, QByteArray& bytes, qint64 maxBytes = MaxText
 // it cannot be read.
 bool read(const QString& path, QString& text, TextFormat& format, QString* error = nullptr,
           qint64 maxBytes = MaxTextFileBytes, ReadProblem* problem = nullptr);
+
+// Reads a whole file into pieces, as decodePieces gives them: a reader that takes the text
+// piece by piece never holds it whole.
+bool readPieces(const QString& path, QStringList& pieces, TextFormat& format, QString* error = nullptr,
+                qint64 maxBytes = MaxTextFileBytes, ReadProblem* problem = nullptr);
 
 // Reads a whole file into lines, as read and splitLines would, through decodeLines.
 bool readLines(const QString& path, QStringList& lines, TextFormat& format, QString* error = nullptr,

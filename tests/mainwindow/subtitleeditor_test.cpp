@@ -225,8 +225,11 @@ TEST(SubtitleEditor, ANewTextIsShownFromTheTop)
 
 TEST(SubtitleEditor, SettingTheWholeTextIsOneQuietStep)
 {
-    for (const bool frozen : {false, true}) {
+    for (const int run : {0, 1, 2, 3}) {
+        const bool frozen = run & 1;
+        const bool inPieces = run & 2;
         SCOPED_TRACE(frozen ? "frozen" : "not frozen");
+        SCOPED_TRACE(inPieces ? "in pieces" : "whole");
         SubtitleEditor editor;
         editor.setLines({"old", "text"});
         SetEditorCaret(editor, 1, 2);
@@ -238,7 +241,18 @@ TEST(SubtitleEditor, SettingTheWholeTextIsOneQuietStep)
             ++handlerRuns;
             paintingDuringSet = editor.viewport()->updatesEnabled();
         });
-        editor.setText(QString::fromUtf8("{1}{2}a\n\n{3}{4}ż"));
+        // The caret moves on the way only while the editor says it is setting the text.
+        bool caretMovedOutside = false;
+        const QMetaObject::Connection caretMoves =
+            QObject::connect(&editor, &QPlainTextEdit::cursorPositionChanged,
+                             [&] { caretMovedOutside = caretMovedOutside || !editor.settingText(); });
+        if (inPieces)
+            editor.setText(QStringList{"{1}{2}a\n", "\n", QString::fromUtf8("{3}{4}ż")});
+        else
+            editor.setText(QString::fromUtf8("{1}{2}a\n\n{3}{4}ż"));
+        QObject::disconnect(caretMoves);
+        EXPECT_FALSE(caretMovedOutside);
+        EXPECT_FALSE(editor.settingText());
         EXPECT_EQ(editor.lines(), QStringList({"{1}{2}a", "", QString::fromUtf8("{3}{4}ż")}));
         EXPECT_EQ(handlerRuns, 1);
         EXPECT_EQ(paintingDuringSet, !frozen); // the handler runs once the text is in
@@ -246,6 +260,10 @@ TEST(SubtitleEditor, SettingTheWholeTextIsOneQuietStep)
         EXPECT_EQ(editor.caret(), (EditorPos{1, 1}));
         EXPECT_FALSE(editor.modified());
         EXPECT_FALSE(editor.document()->isUndoAvailable());
+        // Edits after it are undone as ever.
+        editor.insertText("y");
+        editor.document()->undo();
+        EXPECT_EQ(editor.line(0), "{1}{2}a");
     }
 }
 
@@ -345,7 +363,7 @@ TEST(SubtitleEditor, ALineLongerThanShownIsNotAskedForColours)
 
 // --- Long lines: shown cut, kept whole ---
 
-// How many characters of line `index` are laid out for the screen.
+// How many characters of line `index` the editor's layout lays out for the screen.
 int shownLength(const SubtitleEditor& editor, int index)
 {
     const QTextBlock block = editor.document()->findBlockByNumber(index);
@@ -355,6 +373,25 @@ int shownLength(const SubtitleEditor& editor, int index)
     for (int i = 0; i < layout->lineCount(); ++i)
         shown += layout->lineAt(i).textLength();
     return shown;
+}
+
+// A long line is never laid out by the document's layout (shownLength 0), yet its row on
+// screen (the text scrolled to its top) shows text.
+bool shownCut(SubtitleEditor& editor, int index)
+{
+    const QAbstractTextDocumentLayout* layout = editor.document()->documentLayout();
+    qreal top = 0;
+    QTextBlock block = editor.document()->firstBlock();
+    for (int i = 0; i < index; ++i, block = block.next())
+        top += layout->blockBoundingRect(block).height();
+    const qreal height = layout->blockBoundingRect(block).height();
+    const QImage shot = editor.viewport()->grab().toImage();
+    const QRgb background = editor.palette().color(QPalette::Base).rgb();
+    int inked = 0;
+    for (int y = int(top) + 1; y < int(top + height) - 1 && y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            inked += shot.pixel(x, y) != background;
+    return shownLength(editor, index) == 0 && height > 0 && inked > 0;
 }
 
 TEST(SubtitleEditor, ShowsAVeryLongLineCutAndKeepsItsWholeText)
@@ -371,8 +408,7 @@ TEST(SubtitleEditor, ShowsAVeryLongLineCutAndKeepsItsWholeText)
     editor.setLines(start);
     EXPECT_EQ(editor.lines(), start);
     EXPECT_EQ(shownLength(editor, 0), 12);
-    EXPECT_LE(shownLength(editor, 1), limit);
-    EXPECT_GT(shownLength(editor, 1), 0);
+    EXPECT_TRUE(shownCut(editor, 1));
     EXPECT_EQ(shownLength(editor, 2), limit); // a line of the limit itself is shown whole
     editor.viewport()->repaint();
 
@@ -381,31 +417,81 @@ TEST(SubtitleEditor, ShowsAVeryLongLineCutAndKeepsItsWholeText)
     editor.insertText(QStringLiteral("xyz"));
     editor.viewport()->repaint();
     EXPECT_EQ(editor.line(1), QString(longLine).insert(2 * limit - 1, QStringLiteral("xyz")));
-    EXPECT_LE(shownLength(editor, 1), limit);
+    EXPECT_TRUE(shownCut(editor, 1));
     EXPECT_EQ(editor.caret(), EditorPos({2 * limit + 3, 2}));
 
     // Cut short, the line is shown whole again; grown long, the short one is cut.
     editor.setSelection({11, 2}, {1, 3});
     editor.replaceSelection(QString());
     EXPECT_EQ(editor.line(1), longLine.left(10) + atLimit);
-    EXPECT_LE(shownLength(editor, 1), limit);
+    EXPECT_TRUE(shownCut(editor, 1));
     ClearEditorLine(editor, 1);
     ReplaceEditorLine(editor, QStringLiteral("{5}{6}back"), 1);
     EXPECT_EQ(shownLength(editor, 1), 10);
     ReplaceEditorLine(editor, longLine, 0);
     EXPECT_EQ(editor.line(0), longLine);
-    EXPECT_LE(shownLength(editor, 0), limit);
+    EXPECT_TRUE(shownCut(editor, 0));
     EXPECT_EQ(editor.lineCount(), 3);
 
     // A document of that one line alone.
     editor.setLines({longLine});
     EXPECT_EQ(editor.lines(), QStringList{longLine});
-    EXPECT_LE(shownLength(editor, 0), limit);
+    EXPECT_TRUE(shownCut(editor, 0));
     editor.setCaret({limit + 5, 1});
     editor.insertText(QStringLiteral("!"));
     EXPECT_EQ(editor.line(0).size(), longLine.size() + 1);
-    EXPECT_LE(shownLength(editor, 0), limit);
+    EXPECT_TRUE(shownCut(editor, 0));
     editor.viewport()->repaint();
+}
+
+// In a long line the caret moves and deletes by characters (a surrogate pair is one), the
+// line never laid out whole on the way.
+TEST(SubtitleEditor, KeysMoveAndDeleteByCharactersInALongLine)
+{
+    const int limit = SubtitleEditor::DisplayedLineLength;
+    const QString pair = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString a(limit, u'a');
+    SubtitleEditor editor;
+    editor.resize(400, 300);
+    editor.show();
+    editor.setLines({"short", a + pair + "bc", "end"});
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(&editor, key, modifiers);
+    };
+    editor.setCaret({limit + 1, 2}); // before the pair
+    press(Qt::Key_Right);
+    EXPECT_EQ(editor.caret(), (EditorPos{limit + 3, 2}));
+    press(Qt::Key_Left);
+    EXPECT_EQ(editor.caret(), (EditorPos{limit + 1, 2}));
+    press(Qt::Key_Right, Qt::ShiftModifier);
+    press(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(editor.selectionAnchor(), (EditorPos{limit + 1, 2}));
+    EXPECT_EQ(editor.caret(), (EditorPos{limit + 4, 2}));
+    press(Qt::Key_Left); // a selection collapses to its start
+    EXPECT_EQ(editor.caret(), (EditorPos{limit + 1, 2}));
+    EXPECT_EQ(editor.selectionAnchor(), editor.caret());
+    press(Qt::Key_Delete);
+    EXPECT_EQ(editor.line(1), a + "bc");
+    press(Qt::Key_Backspace);
+    EXPECT_EQ(editor.line(1), a.left(limit - 1) + "bc");
+    EXPECT_EQ(shownLength(editor, 1), 0);
+
+    // At the line's start Left goes to the end of the line before and Backspace joins them.
+    editor.setCaret({1, 2});
+    press(Qt::Key_Left);
+    EXPECT_EQ(editor.caret(), (EditorPos{6, 1}));
+    press(Qt::Key_Down);
+    EXPECT_EQ(editor.caret().line, 2);
+    press(Qt::Key_Down);
+    EXPECT_EQ(editor.caret().line, 3);
+    editor.setCaret({1, 2});
+    press(Qt::Key_Backspace);
+    EXPECT_EQ(editor.lines(), QStringList({"short" + a.left(limit - 1) + "bc", "end"}));
+    EXPECT_TRUE(shownCut(editor, 0));
+    // Undone, every character is back.
+    while (editor.document()->isUndoAvailable())
+        editor.document()->undo();
+    EXPECT_EQ(editor.lines(), QStringList({"short", a + pair + "bc", "end"}));
 }
 
 } // namespace

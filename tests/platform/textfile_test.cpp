@@ -44,6 +44,11 @@ TEST_P(TextFileDetect, DecodesAndWritesBackByteForByte)
     TextFormat linesFmt;
     EXPECT_EQ(TextFile::decodeLines(c.bytes, linesFmt), TextFile::splitLines(text));
     EXPECT_EQ(linesFmt, fmt);
+    for (const qsizetype pieceBytes : {1, 2, 5}) {
+        TextFormat piecesFmt;
+        EXPECT_EQ(TextFile::decodePieces(c.bytes, piecesFmt, pieceBytes).join(QString()), text) << pieceBytes;
+        EXPECT_EQ(piecesFmt, fmt) << pieceBytes;
+    }
 }
 
 // Read from a file a block at a time, in blocks of every small size (cutting between the
@@ -111,6 +116,36 @@ INSTANTIATE_TEST_SUITE_P(
         DetectCase{"Empty", QByteArray(), "", Enc::Utf8, false, true, false},
         DetectCase{"Utf8BomOnly", QByteArray("\xEF\xBB\xBF"), "", Enc::Utf8, true, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TextFile, PiecesEndAfterALineBreakAndJoinIntoTheText)
+{
+    const QByteArray lines = "ab\r\n" + kPolish.toUtf8() + "\r\n\r\nlong line of text\r\nz";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } files[] = {{"Utf8", lines},
+                 {"Utf8Bom", "\xEF\xBB\xBF" + lines},
+                 {"Cp1250", Cp1250::encode(QString::fromUtf8(lines))},
+                 {"Utf8FinalBreak", lines + "\r\n"},
+                 {"LoneCr", QByteArray(lines).replace("\r\n", "\r")}};
+    for (const auto& f : files) {
+        TextFormat wholeFmt;
+        const QString whole = TextFile::decode(f.bytes, wholeFmt);
+        for (qsizetype pieceBytes = 1; pieceBytes <= f.bytes.size() + 1; ++pieceBytes) {
+            SCOPED_TRACE(testing::Message() << f.name << " in pieces of " << pieceBytes);
+            TextFormat fmt;
+            const QStringList pieces = TextFile::decodePieces(f.bytes, fmt, pieceBytes);
+            EXPECT_EQ(pieces.join(QString()), whole);
+            EXPECT_EQ(fmt, wholeFmt);
+            for (qsizetype i = 0; i + 1 < pieces.size(); ++i)
+                EXPECT_TRUE(pieces[i].endsWith(u'\n')) << i;
+            // Small pieces cut the file at its LF bytes; a file with none is one piece.
+            if (pieceBytes <= 4) {
+                EXPECT_EQ(pieces.size() > 1, f.bytes.contains('\n'));
+            }
+        }
+    }
+}
 
 TEST(TextFile, Cp1250UndefinedBytesSurviveARoundTrip)
 {
@@ -328,9 +363,13 @@ TEST(TextFile, EveryShortByteSequenceDecodesAsTheGeneralConvertersDecideIt)
         const QString text = TextFile::decode(bytes, fmt);
         TextFormat linesFmt;
         const QStringList lines = TextFile::decodeLines(bytes, linesFmt);
+        // In pieces cut at the first line break: a fault after it decides for the whole.
+        TextFormat piecesFmt;
+        const QStringList pieces = TextFile::decodePieces(bytes, piecesFmt, 2);
         ++checked;
         if (text != expected || fmt.encoding != expectedEncoding || !fmt.crlf || !fmt.finalLineBreak ||
-            lines != TextFile::splitLines(expected) || !(linesFmt == fmt)) {
+            lines != TextFile::splitLines(expected) || !(linesFmt == fmt) || pieces.join(QString()) != expected ||
+            !(piecesFmt == fmt)) {
             ADD_FAILURE() << "bytes " << sequence.toHex(' ').constData();
             return false;
         }
