@@ -6,7 +6,7 @@
 #include "engine/ssaheader.h"
 #include "engine/ssaline.h"
 #include "engine/startorder.h"
-#include "engine/subrip.h"
+#include "engine/subtitleformats.h"
 #include "engine/subtitleline.h"
 #include "engine/timing.h"
 
@@ -14,7 +14,9 @@ namespace {
 
 SamiImportWindow* installedSamiWindow = nullptr;
 
-bool importSami(EditorInterface& editor, double fps, int target, ProgressSink* statusBar, bool autoSingleClass)
+} // namespace
+
+bool ImportSamiFile(EditorInterface& editor, double fps, int target, ProgressSink* statusBar, bool autoSingleClass)
 {
     QStringList classNames, classTitles;
     QString title;
@@ -36,6 +38,8 @@ bool importSami(EditorInterface& editor, double fps, int target, ProgressSink* s
                choice.hideTimeAsEmptyLine, &written);
     return written;
 }
+
+namespace {
 
 // Deletes the header of an SSA text, the lines before its first Dialogue line, and moves
 // the range up with the lines.
@@ -74,12 +78,8 @@ SamiImportWindow* InstalledSamiImportWindow()
 bool ConvertSubtitles(EditorInterface& editor, double fps, int target, int& first, int& last,
                       ProgressSink* statusBar, bool autoSingleClass)
 {
-    if (engineContext.SubtitleFormat == FormatSubRip) {
-        ImportSrt(editor, fps, target, statusBar);
-        return true;
-    }
-    if (engineContext.SubtitleFormat == FormatSami)
-        return importSami(editor, fps, target, statusBar, autoSingleClass);
+    if (const FileFormat* file = ImportFormatOf(engineContext.SubtitleFormat))
+        return file->import(editor, fps, target, statusBar, autoSingleClass);
 
     EditorUndoBlock undo(editor);
     if (engineContext.SubtitleFormat == FormatSsa)

@@ -2,6 +2,7 @@
 
 #include "engine/bracketline.h"
 #include "engine/enginehost.h"
+#include "engine/subtitleline.h"
 #include "engine/texthelpers.h"
 
 #include <QStringList>
@@ -486,4 +487,23 @@ QString FormatSsaDialogue(double start, double end, const QString& text, const Q
     }
     out += text == readText ? fields.from(textField) : QStringView(newText);
     return out;
+}
+
+bool ReadSsaLine(const QString& line, double, int& code, double& start, double& end, QString& text)
+{
+    double ssaStart, ssaEnd;
+    QString style, ssaText;
+    if (!ReadSsaDialogue(line, ssaStart, ssaEnd, style, ssaText))
+        return false;
+    code = FormatSsa;
+    start = ssaStart;
+    end = ssaEnd;
+    // Rows of an italic style read with the "/" italic marker, when that is on.
+    text = SsaTextAsRead(style, ssaText);
+    return true;
+}
+
+void WriteSsaLine(int, double, double start, double end, const QString& text, QString& line)
+{
+    line = FormatSsaDialogue(start, end, text, line);
 }

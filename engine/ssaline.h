@@ -62,6 +62,12 @@ bool IsSsaDialogueLine(const QString& line);
 bool ReadSsaDialogue(const QString& line, double& start, double& end, QString& style,
                      QString& text);
 
+// The line format's reader and writer (see LineFormat): a Dialogue line read with
+// ReadSsaDialogue and SsaTextAsRead, written with FormatSsaDialogue over the line it was
+// read from.
+bool ReadSsaLine(const QString& line, double fps, int& code, double& start, double& end, QString& text);
+void WriteSsaLine(int code, double fps, double start, double end, const QString& text, QString& line);
+
 // The text of a Dialogue line as a subtitle: with "/" italic markers on each row when the
 // line's style is italic and the "/" marker is on.
 QString SsaTextAsRead(const QString& style, const QString& text);

@@ -1,6 +1,7 @@
 #pragma once
 // One editor line is one subtitle: a start, an optional end and the text, written in one
-// of the line formats. The universal reader and writer dispatch to the formats; every
+// of the line formats. The universal reader and writer dispatch to the formats of the
+// registry (subtitleformats.h); every
 // operation reads the lines it touches with ParseSubtitleLine and writes them back with
 // putline. Times are seconds; an end of 0 means the line gives no end.
 

@@ -8,6 +8,7 @@
 #include "engine/memoryeditor.h"
 #include "engine/ssaheader.h"
 #include "engine/ssaline.h"
+#include "engine/subtitleformats.h"
 #include "engine/subtitleline.h"
 #include "engine/timing.h"
 #include "language/langstr.h"
@@ -112,7 +113,7 @@ void TFormTavimor::SplitSubtitlesAtTime(double duration, const QString& moviePat
             Save->setDirectory(QFileInfo(Document.FileName).absolutePath());
         // The first part is not the file it came from: unsaved, it is a new text, so that
         // neither a later Save nor auto-save puts it over the whole file.
-        if (!SaveSubtitlesAs(RemoveFileExtension(moviePath) + QStringLiteral(".txt"))) {
+        if (!SaveSubtitlesAs(RemoveFileExtension(moviePath) + u'.' + DefaultSubtitleExtension())) {
             Document.FileName.clear();
             LabelFileName->setText(Document.DisplayName(untitledName()));
         }

@@ -7,6 +7,7 @@
 #include "engine/moviedesc.h"
 #include "engine/ssaheader.h"
 #include "engine/ssaline.h"
+#include "engine/subtitleformats.h"
 #include "engine/subtitleline.h"
 #include "language/applylanguage.h"
 #include "language/fileproblem.h"
@@ -260,7 +261,7 @@ void TFormTavimor::SpeedButtonOpenMouseUp(Qt::MouseButton button)
         return;
     const QString movie = Player ? Player->FileName() : QString();
     if (!movie.isEmpty())
-        OpenSubtitleFile(RemoveFileExtension(movie) + QStringLiteral(".txt"), true, false, true, true);
+        OpenSubtitleFile(RemoveFileExtension(movie) + u'.' + DefaultSubtitleExtension(), true, false, true, true);
 }
 
 bool TFormTavimor::Zapisz1Click()
@@ -284,14 +285,15 @@ bool TFormTavimor::ZapiszJako1Click()
     Save->setDirectory(folder);
     const QString base = isMovieLoaded() ? QFileInfo(Player->FileName()).fileName()
                                        : Document.DisplayName(untitledName());
-    return SaveSubtitlesAs(RemoveFileExtension(base) + QStringLiteral(".txt"));
+    return SaveSubtitlesAs(RemoveFileExtension(base) + u'.' + DefaultSubtitleExtension());
 }
 
 bool TFormTavimor::SaveSubtitlesAs(const QString& proposedName)
 {
-    const bool ssa = Document.Format == FormatSsa;
-    Save->selectNameFilter(Save->nameFilters().value(ssa ? 2 : 0));
-    Save->setDefaultSuffix(ssa ? QStringLiteral("ssa") : QStringLiteral("txt"));
+    // The type of the text's own format where Save offers it, else the first.
+    const FileFormat* own = SaveFormatOf(Document.Format);
+    Save->selectNameFilter(Save->nameFilters().value(own ? own->savePlace : 0));
+    Save->setDefaultSuffix(own ? own->extensions.constFirst() : DefaultSubtitleExtension());
     Save->selectFile(RemoveFileExtension(proposedName));
 
     ModalScope modal;

@@ -7,6 +7,7 @@
 #include "engine/moviedesc.h"
 #include "engine/sami.h"
 #include "engine/subrip.h"
+#include "engine/subtitleformats.h"
 #include "engine/subtitleline.h"
 #include "language/langstr.h"
 #include "mainwindow/dialogs/formpytanie18samiconvert.h"
@@ -27,21 +28,6 @@
 #include <QMenu>
 
 namespace {
-
-// What the SubRip and the SAMI commands differ in.
-struct ExchangeFormat {
-    const char* extension;
-    const char* importItem;
-    const char* exportItem;
-    const char* caption; // the items' built-in caption
-};
-
-ExchangeFormat exchangeFormat(int format)
-{
-    if (format == FormatSami)
-        return {"smi", "TBXSMISAMIImport", "TBXSMISAMIExport", "SAMI (SMI)"};
-    return {"srt", "TBXSRTSubRippImport", "TBXSRTSubRippExport", "SubRipp (SRT)"};
-}
 
 // Title, filter and default extension of an import or export file dialog.
 void prepareFileDialog(QFileDialog* dialog, const QString& menu, const QString& item, const QString& extension)
@@ -109,13 +95,15 @@ void TFormTavimor::SMISAMIExportClick()
 
 bool TFormTavimor::ImportSubtitleFile(int format)
 {
+    const FileFormat* kind = ImportFormatOf(format);
+    if (!kind)
+        return false;
     ModalScope modal;
     if (!QuerySaveSubtitles())
         return false;
-    const ExchangeFormat kind = exchangeFormat(format);
-    const QString extension = QLatin1String(kind.extension);
-    prepareFileDialog(OpenDialogImport, ItemCaption("TBXImport1", "Import"), ItemCaption(kind.importItem, kind.caption),
-                      extension);
+    const QString extension = kind->extensions.constFirst();
+    prepareFileDialog(OpenDialogImport, ItemCaption("TBXImport1", "Import"),
+                      ItemCaption(kind->importItem, kind->itemCaption), extension);
     OpenDialogImport->selectFile(QString());
     const QString path = chosenFile(OpenDialogImport);
     if (path.isEmpty())
@@ -154,12 +142,14 @@ bool TFormTavimor::ImportSubtitleFile(int format)
 bool TFormTavimor::ExportSubtitleFile(int format)
 {
     ModalScope modal;
-    const ExchangeFormat kind = exchangeFormat(format);
-    const QString extension = QLatin1String(kind.extension);
+    const FileFormat* kind = ImportFormatOf(format);
+    if (!kind)
+        return false;
+    const QString extension = kind->extensions.constFirst();
     const QString labelPath = LabelFileName->text();
     const QFileInfo labelFile(labelPath);
     SaveDialogExport->setDirectory(labelFile.absolutePath());
-    prepareFileDialog(SaveDialogExport, ItemCaption("TBXExport1", "Eksport"), ItemCaption(kind.exportItem, kind.caption),
+    prepareFileDialog(SaveDialogExport, ItemCaption("TBXExport1", "Eksport"), ItemCaption(kind->exportItem, kind->itemCaption),
                       extension);
     // The name alone: the dialog reads it in the folder set above.
     SaveDialogExport->selectFile(RemoveFileExtension(labelFile.fileName()) + u'.' + extension);
