@@ -34,7 +34,8 @@ int main(int argc, char** argv)
         editor.setLines(lines);
     }
     QString error;
-    const auto subRip = [&](const TextFile::PieceSink& put) { ExportSrtPieces(editor, fps, nullptr, put); };
+    const EngineContext engine;
+    const auto subRip = [&](const TextFile::PieceSink& put) { ExportSrtPieces(engine, editor, fps, nullptr, put); };
     if (!TextFile::writePieces(out, TextFormat::newText(), subRip, &error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;

@@ -4,6 +4,7 @@
 
 #include "engine/editorinterface.h"
 #include "engine/editorlines.h"
+#include "engine/enginehost.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,7 +36,8 @@ SamiImportWindow* InstalledSamiImportWindow();
 // SAMI import window, which is skipped with the saved import options when autoSingleClass
 // is set and the file has at most one class; the chosen class is imported whole. False
 // when the window was cancelled or the import wrote no subtitle (the loaded text stays).
-bool ImportSamiFile(EditorInterface& editor, double fps, int target, ProgressSink* statusBar, bool autoSingleClass);
+bool ImportSamiFile(EngineContext& engine, EditorInterface& editor, double fps, int target, ProgressSink* statusBar,
+                    bool autoSingleClass);
 
 // Converts to the target format (1 to 5), fps giving the frames of MicroDVD lines on
 // both sides.
@@ -47,5 +49,5 @@ bool ImportSamiFile(EditorInterface& editor, double fps, int target, ProgressSin
 //   Converted time lines and the Dialogue lines of target 5 get their missing ends from
 //   the text length, kept before the next subtitle. Starts that go back or repeat are
 //   reported in one warning afterwards.
-bool ConvertSubtitles(EditorInterface& editor, double fps, int target, int& first, int& last,
+bool ConvertSubtitles(EngineContext& engine, EditorInterface& editor, double fps, int target, int& first, int& last,
                       ProgressSink* statusBar, bool autoSingleClass);

@@ -2,8 +2,8 @@
 
 #include "engine/subtitleline.h"
 
-void RewriteSubtitleLines(EditorInterface& editor, double readFps, double writeFps, int first, int last,
-                          ProgressSink* statusBar, quint32 colour, UnknownLines unknown,
+void RewriteSubtitleLines(const EngineContext& engine, EditorInterface& editor, double readFps, double writeFps,
+                          int first, int last, ProgressSink* statusBar, quint32 colour, UnknownLines unknown,
                           const std::function<void(int index, SubtitleValues& subtitle)>& change)
 {
     // The lines that come out different are kept in runs of neighbouring lines and
@@ -24,7 +24,7 @@ void RewriteSubtitleLines(EditorInterface& editor, double readFps, double writeF
         if (read.isEmpty())
             continue;
         SubtitleValues subtitle;
-        if (ParseSubtitleLine(read, readFps, subtitle.code, subtitle.start, subtitle.end, subtitle.text) != 1) {
+        if (ParseSubtitleLine(engine, read, readFps, subtitle.code, subtitle.start, subtitle.end, subtitle.text) != 1) {
             if (unknown == UnknownLines::Skip)
                 continue;
             subtitle = SubtitleValues{FormatNone, 0, 0, read};
@@ -33,7 +33,7 @@ void RewriteSubtitleLines(EditorInterface& editor, double readFps, double writeF
         QString line = read;
         if (subtitle.code == FormatNone)
             line = subtitle.text;
-        else if (putline(subtitle.code, writeFps, subtitle.start, subtitle.end, subtitle.text, line) != 1)
+        else if (putline(engine, subtitle.code, writeFps, subtitle.start, subtitle.end, subtitle.text, line) != 1)
             continue;
         rewritten = true;
         if (line == read)

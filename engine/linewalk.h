@@ -5,6 +5,7 @@
 
 #include "engine/editorinterface.h"
 #include "engine/editorlines.h"
+#include "engine/enginehost.h"
 
 #include <QString>
 #include <functional>
@@ -33,6 +34,6 @@ enum class UnknownLines {
 // editor lines are replaced after the walk (so `change` reads the text as it was), only
 // those that came out different, and a line written back marks the text modified even
 // when it is the same. Lines of the range past the end of the text are ignored.
-void RewriteSubtitleLines(EditorInterface& editor, double readFps, double writeFps, int first, int last,
-                          ProgressSink* statusBar, quint32 colour, UnknownLines unknown,
+void RewriteSubtitleLines(const EngineContext& engine, EditorInterface& editor, double readFps, double writeFps,
+                          int first, int last, ProgressSink* statusBar, quint32 colour, UnknownLines unknown,
                           const std::function<void(int index, SubtitleValues& subtitle)>& change);

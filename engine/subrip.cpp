@@ -256,7 +256,7 @@ QString SrtTagsToCodes(const QString& text)
     return ReplaceAllNoCase(result, QStringLiteral("</B>"), QString());
 }
 
-bool ImportSrt(EditorInterface& editor, double fps, int target, ProgressSink* statusBar)
+bool ImportSrt(EngineContext& engine, EditorInterface& editor, double fps, int target, ProgressSink* statusBar)
 {
     if (target < FormatTimeHH || target > FormatSsa)
         return false;
@@ -279,11 +279,11 @@ bool ImportSrt(EditorInterface& editor, double fps, int target, ProgressSink* st
             break;
         order.add(start);
         QString line;
-        putline(target, fps, start, end, SrtTagsToCodes(text), line);
+        putline(engine, target, fps, start, end, SrtTagsToCodes(text), line);
         output << line;
         ++blocks;
     }
-    PutImportedLines(editor, output, target);
+    PutImportedLines(engine, editor, output, target);
 
     if (blocks == 0)
         warn(EngineMessage(LangId::SrtNoTimeLine));
@@ -308,17 +308,17 @@ QString WrapRowInItalic(const QString& row, QChar marker)
     return removed ? QStringLiteral("<i>") + result + QStringLiteral("</i>") : result;
 }
 
-void ExportSrtPieces(const EditorInterface& editor, double fps, ProgressSink* statusBar,
+void ExportSrtPieces(const EngineContext& engine, const EditorInterface& editor, double fps, ProgressSink* statusBar,
                      const std::function<void(QStringView piece)>& put)
 {
     const struct {
         bool on;
         QChar marker;
-    } markers[] = {{engineOptions.LetItalic, u'/'}, {engineOptions.LetItalicAster, u'*'},
-                   {engineOptions.LetItalicHash, u'#'}};
+    } markers[] = {{engine.Options.LetItalic, u'/'}, {engine.Options.LetItalicAster, u'*'},
+                   {engine.Options.LetItalicHash, u'#'}};
     QString block; // one buffer for every block: its room stays from one to the next
     int number = 0;
-    ForEachSubtitleToExport(editor, fps, statusBar, [&](double start, double end, const QString& text) {
+    ForEachSubtitleToExport(engine, editor, fps, statusBar, [&](double start, double end, const QString& text) {
         block.truncate(0);
         if (number > 0)
             block += u'\n'; // the empty line that ends the block before
@@ -346,7 +346,7 @@ void ExportSrtPieces(const EditorInterface& editor, double fps, ProgressSink* st
     });
 }
 
-QString ExportSrtText(const EditorInterface& editor, double fps, ProgressSink* statusBar)
+QString ExportSrtText(const EngineContext& engine, const EditorInterface& editor, double fps, ProgressSink* statusBar)
 {
     // Room for every line's text and its number, times and breaks, so that the buffer is
     // not copied while it grows (a tag or two more only rarely needs a second block).
@@ -355,13 +355,14 @@ QString ExportSrtText(const EditorInterface& editor, double fps, ProgressSink* s
         room += editor.line(i).size() + 48;
     QString out;
     out.reserve(room);
-    ExportSrtPieces(editor, fps, statusBar, [&](QStringView piece) { out += piece; });
+    ExportSrtPieces(engine, editor, fps, statusBar, [&](QStringView piece) { out += piece; });
     return out;
 }
 
-void ExportSrt(const EditorInterface& editor, QStringList& list, double fps, ProgressSink* statusBar)
+void ExportSrt(const EngineContext& engine, const EditorInterface& editor, QStringList& list, double fps,
+               ProgressSink* statusBar)
 {
-    const QString text = ExportSrtText(editor, fps, statusBar);
+    const QString text = ExportSrtText(engine, editor, fps, statusBar);
     if (!text.isEmpty())
         list += text.split(u'\n');
 }

@@ -21,20 +21,42 @@ constexpr unsigned codeBit(int code)
 constexpr unsigned timeAndFrameLines =
     codeBit(FormatTimeHH) | codeBit(FormatTimeH) | codeBit(FormatMicroDvd) | codeBit(FormatMpl2);
 
+// The recogniser, reader and writer of a format whose lines read the same in any context.
+template <bool (*test)(const QString&)>
+bool recogniser(const EngineContext&, const QString& line)
+{
+    return test(line);
+}
+
+template <bool (*read)(const QString&, double, int&, double&, double&, QString&)>
+bool reader(const EngineContext&, const QString& line, double fps, int& code, double& start, double& end,
+            QString& text)
+{
+    return read(line, fps, code, start, end, text);
+}
+
+template <void (*write)(int, double, double, double, const QString&, QString&)>
+void writer(const EngineContext&, int code, double fps, double start, double end, const QString& text, QString& line)
+{
+    write(code, fps, start, end, text, line);
+}
+
 // Tried in this order: MicroDVD takes the empty line, and the time-line reader tells its
 // two codes apart itself.
 const std::array<LineFormat, 5> lineFormats{{
-    {FormatMicroDvd, LangId::FormatNamemDVD, IsMicroDvdLine, ReadMicroDvdLine, WriteMicroDvdLine},
-    {FormatMpl2, LangId::FormatNameMPL2, IsMpl2Line, ReadMpl2Line, WriteMpl2Line},
-    {FormatTimeHH, LangId::FormatNameTime1, IsTimeLine, ReadTimeLine, WriteTimeLine},
-    {FormatTimeH, LangId::FormatNameTime2, nullptr, nullptr, WriteTimeLine},
+    {FormatMicroDvd, LangId::FormatNamemDVD, recogniser<IsMicroDvdLine>, reader<ReadMicroDvdLine>,
+     writer<WriteMicroDvdLine>},
+    {FormatMpl2, LangId::FormatNameMPL2, recogniser<IsMpl2Line>, reader<ReadMpl2Line>, writer<WriteMpl2Line>},
+    {FormatTimeHH, LangId::FormatNameTime1, recogniser<IsTimeLine>, reader<ReadTimeLine>, writer<WriteTimeLine>},
+    {FormatTimeH, LangId::FormatNameTime2, nullptr, nullptr, writer<WriteTimeLine>},
     {FormatSsa, LangId::FormatNameSSA, IsSsaDialogueLine, ReadSsaLine, WriteSsaLine},
 }};
 
-bool importSubRip(EditorInterface& editor, double fps, int target, ProgressSink* statusBar, bool)
+bool importSubRip(EngineContext& engine, EditorInterface& editor, double fps, int target, ProgressSink* statusBar,
+                  bool)
 {
     // A SubRip file is taken whole, whatever it held.
-    ImportSrt(editor, fps, target, statusBar);
+    ImportSrt(engine, editor, fps, target, statusBar);
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/editorinterface.h"
 #include "engine/editorlines.h"
+#include "engine/enginehost.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,12 +21,14 @@ struct LineFormat {
     int nameEntry; // message-table entry of its name
     // True for a line in this format and for an empty line; null for a format whose lines
     // the reader of another entry recognises.
-    bool (*recognises)(const QString& line);
+    bool (*recognises)(const EngineContext& engine, const QString& line);
     // Reads a line in this format (fps above 0); false when the line is in another. Null as
     // for `recognises`.
-    bool (*read)(const QString& line, double fps, int& code, double& start, double& end, QString& text);
+    bool (*read)(const EngineContext& engine, const QString& line, double fps, int& code, double& start, double& end,
+                 QString& text);
     // Writes a subtitle into `line`, rewriting it in place (see putline).
-    void (*write)(int code, double fps, double start, double end, const QString& text, QString& line);
+    void (*write)(const EngineContext& engine, int code, double fps, double start, double end, const QString& text,
+                  QString& line);
 };
 
 // The line formats in the order a line is tried: the first whose reader takes it decides.
@@ -47,7 +50,8 @@ struct FileFormat {
     // the whole text); nullptr for a file whose lines are already subtitle lines. It may
     // ask which part to import (unless autoSingleClass and there is at most one); false
     // when cancelled or nothing was imported.
-    bool (*import)(EditorInterface& editor, double fps, int target, ProgressSink* statusBar, bool autoSingleClass);
+    bool (*import)(EngineContext& engine, EditorInterface& editor, double fps, int target, ProgressSink* statusBar,
+                   bool autoSingleClass);
     // The component names of its import and export items and their built-in caption; null
     // for a file without them.
     const char* importItem;

@@ -167,15 +167,16 @@ void TFormTavimor::OpenSubtitleFile(const QString& path, bool checkOtherVersions
 
     // The scan comes before the format detection, so that the Dialogue lines of a
     // SubStation Alpha text count as its first subtitle.
-    ScanSsaStyles(*SynEdit, FormatCodeOfExtension(Document.FileName) != FormatSsa);
+    ScanSsaStyles(Engine, *SynEdit, FormatCodeOfExtension(Document.FileName) != FormatSsa);
     // The default line format follows the first subtitle of the text.
     int index = 0;
     int code = 0;
     double start = 0, end = 0;
     QString subtitle;
     int lineFormat = Document.DefaultFormat;
-    if (FindNextSubtitle(*SynEdit, Movie.Fps, index, start, end, subtitle, 30) == 1 &&
-        ParseSubtitleLine(SynEdit->line(index - 1), Movie.Fps, code, start, end, subtitle) == 1 && code != FormatNone)
+    if (FindNextSubtitle(Engine, *SynEdit, Movie.Fps, index, start, end, subtitle, 30) == 1 &&
+        ParseSubtitleLine(Engine, SynEdit->line(index - 1), Movie.Fps, code, start, end, subtitle) == 1 &&
+        code != FormatNone)
         lineFormat = code;
     SetDefaultFormat(lineFormat);
 
@@ -226,7 +227,7 @@ bool TFormTavimor::QuerySaveSubtitles()
         return false;
     }
     dropFrameRateWithoutMovie();
-    ScanSsaStyles(*SynEdit, true);
+    ScanSsaStyles(Engine, *SynEdit, true);
     SynEditStatusChange();
     Document.ForgetRetiming();
     setOpenSubsTicked(false);
@@ -272,7 +273,7 @@ bool TFormTavimor::Zapisz1Click()
     bool savedElsewhere = false;
     if (!WriteSubtitleFile(false, &savedElsewhere))
         return savedElsewhere;
-    ScanSsaStyles(*SynEdit, true);
+    ScanSsaStyles(Engine, *SynEdit, true);
     MarkSubtitlesSaved();
     return true;
 }
@@ -298,7 +299,7 @@ bool TFormTavimor::SaveSubtitlesAs(const QString& proposedName)
 
     ModalScope modal;
     if (Save->exec() != QDialog::Accepted || Save->selectedFiles().isEmpty()) {
-        ScanSsaStyles(*SynEdit, true);
+        ScanSsaStyles(Engine, *SynEdit, true);
         return false;
     }
     const QString chosen = Save->selectedFiles().constFirst();
@@ -312,7 +313,7 @@ bool TFormTavimor::SaveSubtitlesAs(const QString& proposedName)
         return false;
     }
     MarkSubtitlesSaved();
-    ScanSsaStyles(*SynEdit, true);
+    ScanSsaStyles(Engine, *SynEdit, true);
     return true;
 }
 
@@ -346,8 +347,8 @@ void TFormTavimor::BuildMovieInfo()
     const QString signature = MovieInfoSignature(
         GetFileVersionText(QCoreApplication::applicationFilePath(), false, false, false, true));
     if (isMovieLoaded()) {
-        SDesc = DescribeMovie(Player->FileName(), Player->SourceWidth(), Player->SourceHeight(), Movie.Fps);
-        Document.MovieInfoLine = MovieInfoText(&SDesc, Movie.Fps, signature);
+        Movie.Desc = DescribeMovie(Player->FileName(), Player->SourceWidth(), Player->SourceHeight(), Movie.Fps);
+        Document.MovieInfoLine = MovieInfoText(&Movie.Desc, Movie.Fps, signature);
     } else {
         Document.MovieInfoLine = MovieInfoText(nullptr, Movie.Fps, signature);
     }
@@ -360,12 +361,12 @@ void TFormTavimor::InsertMovieInfoLine()
     int target = 0;
     if (Document.Format == FormatSsa) {
         // Above the first Dialogue line as the text stands now; none, no information line.
-        ScanSsaStyles(*SynEdit, true);
-        target = ssaDesc.FirstDialogueLine;
+        ScanSsaStyles(Engine, *SynEdit, true);
+        target = Engine.Ssa.FirstDialogueLine;
         if (target < 0)
             return;
     }
-    ::InsertMovieInfoLine(*SynEdit, target, Movie.Fps, Document.MovieInfoLine);
+    ::InsertMovieInfoLine(Engine, *SynEdit, target, Movie.Fps, Document.MovieInfoLine);
 }
 
 bool TFormTavimor::BackgroundWritesAllowed() const

@@ -6,6 +6,7 @@
 // the open movie) hold the state and work of their subject.
 
 #include "engine/editorlines.h"
+#include "engine/enginehost.h"
 #include "mainwindow/actiontable.h"
 #include "mainwindow/toolbars.h"
 #include "mainwindow/bulkoperation.h"
@@ -83,6 +84,9 @@ public:
     // The open movie: its frame rate in use, length and frame count, the rate detected
     // when it was opened, the delay measurements taken on it.
     MovieSession Movie;
+    // The subtitle engine's options (from the settings) and the values it reads and keeps
+    // (the text's format, the SubStation Alpha header and scan); every engine call gets it.
+    EngineContext Engine;
 
     // --- State shared with the rest of the program ---------------------------------
     QIcon AppIconCopy;              // the application icon, shown by the tray icon

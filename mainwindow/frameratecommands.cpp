@@ -80,9 +80,9 @@ void TFormTavimor::Znajdramk1Click()
         return;
     const double time = dialog.Seconds();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    GoToSubtitleAtTime(*SynEdit, Movie.Fps, time, 0, SynEdit->lineCount());
+    GoToSubtitleAtTime(Engine, *SynEdit, Movie.Fps, time, 0, SynEdit->lineCount());
     QApplication::restoreOverrideCursor();
     if (!SynEdit->hasSelection())
-        MoveCaretToSubtitleText(*SynEdit);
+        MoveCaretToSubtitleText(Engine, *SynEdit);
     FocusSubtitleEditor();
 }

@@ -57,7 +57,7 @@ void TFormTavimor::buildImportExportDialogs()
     SaveDialogExport->setAcceptMode(QFileDialog::AcceptSave);
     SaveDialogExport->setFileMode(QFileDialog::AnyFile);
     SaveDialogExport->setOption(QFileDialog::DontConfirmOverwrite); // the command asks itself
-    m_samiImportWindow = std::make_unique<SamiImportDialog>(this, [this] { return Ini.LanguageFile; });
+    m_samiImportWindow = std::make_unique<SamiImportDialog>(this, [this] { return Ini.LanguageFile; }, Engine.Options);
 }
 
 QString TFormTavimor::ItemCaption(const char* name, const char* builtIn) const
@@ -188,19 +188,19 @@ bool TFormTavimor::ExportSubtitleFile(int format)
             notes.caption = windowTitle();
             notes.created = QDateTime::currentDateTime();
             if (isMovieLoaded()) {
-                notes.movieFileName = SDesc.FileName;
-                notes.movieFileSize = SDesc.FileSize;
-                notes.movieAviTag = SDesc.AviTag;
-                notes.movieResolution = SDesc.Resolution;
+                notes.movieFileName = Movie.Desc.FileName;
+                notes.movieFileSize = Movie.Desc.FileSize;
+                notes.movieAviTag = Movie.Desc.AviTag;
+                notes.movieResolution = Movie.Desc.Resolution;
             }
             QStringList list;
-            ExportSami(*SynEdit, list, Movie.Fps, this, sami.title, sami.section, sami.language, sami.languageCountry,
-                       sami.hideTimeAsEmptyLine, notes);
+            ExportSami(Engine, *SynEdit, list, Movie.Fps, this, sami.title, sami.section, sami.language,
+                       sami.languageCountry, sami.hideTimeAsEmptyLine, notes);
             written = Document.WriteCopy(path, list);
         } else {
             // Each subtitle goes to the file as it is made: the whole text is never held.
             written = Document.WriteCopy(path, [&](const TextFile::PieceSink& put) {
-                ExportSrtPieces(*SynEdit, Movie.Fps, this, put);
+                ExportSrtPieces(Engine, *SynEdit, Movie.Fps, this, put);
             });
         }
         scope.Cancel(); // the editor did not change

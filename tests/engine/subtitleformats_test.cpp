@@ -53,7 +53,7 @@ TEST(SubtitleFormats, SaveAndImportEntriesByCode)
 
 TEST(SubtitleFormats, EveryLineFormatReadsBackWhatItWrites)
 {
-    EngineDefaults defaults;
+    EngineContext engine;
     RecordingMessages messages;
     int codes = 0;
     for (const LineFormat& format : LineFormats()) {
@@ -61,15 +61,15 @@ TEST(SubtitleFormats, EveryLineFormatReadsBackWhatItWrites)
             continue; // its lines need the fields of a scanned header (ssaline_test)
         ++codes;
         QString line;
-        ASSERT_EQ(putline(format.code, 25, 3723, format.code <= FormatTimeH ? 0 : 3725, "a|b", line), 1);
+        ASSERT_EQ(putline(engine, format.code, 25, 3723, format.code <= FormatTimeH ? 0 : 3725, "a|b", line), 1);
         int code = -1;
         double start = 0, end = 0;
         QString text;
-        ASSERT_EQ(ParseSubtitleLine(line, 25, code, start, end, text), 1) << line.toStdString();
+        ASSERT_EQ(ParseSubtitleLine(engine, line, 25, code, start, end, text), 1) << line.toStdString();
         EXPECT_EQ(code, format.code) << line.toStdString();
         EXPECT_DOUBLE_EQ(start, 3723) << line.toStdString();
         EXPECT_EQ(text, "a|b") << line.toStdString();
-        EXPECT_TRUE(IsSubtitleLine(line)) << line.toStdString();
+        EXPECT_TRUE(IsSubtitleLine(engine, line)) << line.toStdString();
     }
     EXPECT_EQ(codes, 4);
     EXPECT_EQ(LineFormatOf(FormatSami), nullptr);
