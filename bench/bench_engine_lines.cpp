@@ -16,14 +16,14 @@ std::atomic<long> allocations{0};
 constexpr int DocumentLines = 100000;
 constexpr double Fps = 23.976;
 
-QStringList document(int code)
+QStringList document(EngineContext& engine, int code)
 {
     if (code == FormatSsa) {
         // Dialogue lines read at the positions of the program's own header.
         MemoryEditor header;
         int first = 0, last = 0;
-        WriteSsaHeader(header, first, last);
-        ScanSsaStyles(header, true);
+        WriteSsaHeader(engine, header, first, last);
+        ScanSsaStyles(engine, header, true);
     }
     QStringList lines;
     lines.reserve(DocumentLines);
@@ -31,7 +31,7 @@ QStringList document(int code)
         const double start = i * 3.7;
         const QString text = QStringLiteral("Subtitle number %1|with a second row").arg(i);
         QString line;
-        putline(code, Fps, start, code == FormatTimeH ? 0 : start + 2.5, text, line);
+        putline(engine, code, Fps, start, code == FormatTimeH ? 0 : start + 2.5, text, line);
         lines << line;
     }
     return lines;
@@ -39,7 +39,8 @@ QStringList document(int code)
 
 void BM_ReadAndRewriteLines(benchmark::State& state)
 {
-    const QStringList lines = document(int(state.range(0)));
+    EngineContext engine;
+    const QStringList lines = document(engine, int(state.range(0)));
     long readAllocations = 0;
     for (auto _ : state) {
         int code;
@@ -47,10 +48,10 @@ void BM_ReadAndRewriteLines(benchmark::State& state)
         QString text;
         for (const QString& line : lines) {
             const long before = allocations.load(std::memory_order_relaxed);
-            ParseSubtitleLine(line, Fps, code, start, end, text);
+            ParseSubtitleLine(engine, line, Fps, code, start, end, text);
             readAllocations += allocations.load(std::memory_order_relaxed) - before;
             QString written = line; // rewritten in place, as the operations do
-            putline(code, Fps, start, end, text, written);
+            putline(engine, code, Fps, start, end, text, written);
             benchmark::DoNotOptimize(written);
         }
     }

@@ -28,6 +28,7 @@ constexpr double Fps = 23.976;
 // fiftieth repeating the one before it.
 QStringList generatedDocument()
 {
+    const EngineContext engine;
     QStringList lines;
     lines.reserve(DocumentLines);
     QString text;
@@ -50,7 +51,7 @@ QStringList generatedDocument()
             }
         }
         QString line;
-        putline(FormatMicroDvd, Fps, start, end, text, line);
+        putline(engine, FormatMicroDvd, Fps, start, end, text, line);
         lines << line;
     }
     return lines;
@@ -170,52 +171,65 @@ const QStringList& shuffled()
 void registerAll()
 {
     registerOperation("Shift", document, [](EditorInterface& e, ProgressSink* p) {
-        ShiftSubtitles(e, Fps, 1.5, true, true, 0, e.lineCount(), p, true);
+        EngineContext engine;
+        ShiftSubtitles(engine, e, Fps, 1.5, true, true, 0, e.lineCount(), p, true);
     });
     registerOperation("Retime", document, [](EditorInterface& e, ProgressSink* p) {
-        RetimeLinear(e, Fps, 0, e.lineCount(), 10, 290000, 12, 300000, p);
+        EngineContext engine;
+        RetimeLinear(engine, e, Fps, 0, e.lineCount(), 10, 290000, 12, 300000, p);
     });
     registerOperation("DisplayTimes", document, [](EditorInterface& e, ProgressSink* p) {
-        SetDisplayTimes(e, Fps, 3.0, true, true, true, false, 0, e.lineCount(), p, ProgressColourBlue);
+        EngineContext engine;
+        SetDisplayTimes(engine, e, Fps, 3.0, true, true, true, false, 0, e.lineCount(), p, ProgressColourBlue);
     });
     registerOperation("FrameRate", document, [](EditorInterface& e, ProgressSink* p) {
-        ChangeSubtitlesFps(e, Fps, 25.0, 0, e.lineCount(), p);
+        EngineContext engine;
+        ChangeSubtitlesFps(engine, e, Fps, 25.0, 0, e.lineCount(), p);
     });
     registerOperation("ConvertToMpl2", document, [](EditorInterface& e, ProgressSink* p) {
-        engineContext.SubtitleFormat = FormatMicroDvd;
+        EngineContext engine;
+        engine.SubtitleFormat = FormatMicroDvd;
         int first = 0, last = e.lineCount();
-        ConvertSubtitles(e, Fps, FormatMpl2, first, last, p, true);
+        ConvertSubtitles(engine, e, Fps, FormatMpl2, first, last, p, true);
     });
     registerOperation("ConvertToSsa", document, [](EditorInterface& e, ProgressSink* p) {
-        engineContext.SubtitleFormat = FormatMicroDvd;
+        EngineContext engine;
+        engine.SubtitleFormat = FormatMicroDvd;
         int first = 0, last = e.lineCount();
-        ConvertSubtitles(e, Fps, FormatSsa, first, last, p, true);
+        ConvertSubtitles(engine, e, Fps, FormatSsa, first, last, p, true);
     });
     registerOperation("ReplaceAllLines", document, [](EditorInterface& e, ProgressSink*) {
         e.replaceLines(0, e.lineCount(), shuffled());
     });
     registerOperation("Sort", shuffled, [](EditorInterface& e, ProgressSink* p) {
-        SortSubtitles(e, Fps, 0, e.lineCount(), p);
+        EngineContext engine;
+        SortSubtitles(engine, e, Fps, 0, e.lineCount(), p);
     });
     registerOperation("Join", document, [](EditorInterface& e, ProgressSink* p) {
+        EngineContext engine;
         int end = e.lineCount();
-        JoinFastSubtitles(e, Fps, 2.0, 4.0, 2.0, 110, false, 3, 0, end, p);
+        JoinFastSubtitles(engine, e, Fps, 2.0, 4.0, 2.0, 110, false, 3, 0, end, p);
     });
     registerOperation("LimitRows", document, [](EditorInterface& e, ProgressSink* p) {
-        LimitRows(e, Fps, 1, 0, e.lineCount(), p);
+        EngineContext engine;
+        LimitRows(engine, e, Fps, 1, 0, e.lineCount(), p);
     });
     registerOperation("SplitRows", document, [](EditorInterface& e, ProgressSink* p) {
-        SplitLongRows(e, Fps, true, false, false, 40, 3, 0, e.lineCount(), p);
+        EngineContext engine;
+        SplitLongRows(engine, e, Fps, true, false, false, 40, 3, 0, e.lineCount(), p);
     });
     registerOperation("Repair", document, [](EditorInterface& e, ProgressSink* p) {
-        RepairSubtitles(e, Fps, 0, e.lineCount(), p, RepairOptions{});
+        EngineContext engine;
+        RepairSubtitles(engine, e, Fps, 0, e.lineCount(), p, RepairOptions{});
     });
     registerOperation("PolishLetters", document, [](EditorInterface& e, ProgressSink* p) {
+        EngineContext engine;
         int first = 0, end = e.lineCount();
-        ConvertPolishLetters(e, Fps, 0, 1, first, end, p);
+        ConvertPolishLetters(engine, e, Fps, 0, 1, first, end, p);
     });
     registerOperation("SubRipExport", document, [](EditorInterface& e, ProgressSink* p) {
-        QString text = ExportSrtText(e, Fps, p);
+        EngineContext engine;
+        QString text = ExportSrtText(engine, e, Fps, p);
         benchmark::DoNotOptimize(text);
     });
 }

@@ -37,12 +37,13 @@ QByteArray generatedFile()
 {
     QByteArray bytes;
     bytes.reserve(DocumentLines * 80);
+    const EngineContext engine;
     QString line;
     for (int i = 0; i < DocumentLines; ++i) {
         const double start = i * 3.0;
         const QString text =
             QStringLiteral("Zażółć gęślą jaźń, napis %1|Źdźbło łąki, ćma i żółw nr %2").arg(i).arg(i % 977);
-        putline(FormatMicroDvd, Fps, start, start + 2.5, text, line);
+        putline(engine, FormatMicroDvd, Fps, start, start + 2.5, text, line);
         bytes += line.toUtf8();
         bytes += "\r\n";
     }
@@ -104,9 +105,10 @@ BENCHMARK(BM_SplitLines)->Unit(benchmark::kMillisecond);
 
 void BM_ExportSubRip(benchmark::State& state)
 {
+    EngineContext engine;
     const MemoryEditor editor(documentLines());
     for (auto _ : state) {
-        QString text = ExportSrtText(editor, Fps, nullptr);
+        QString text = ExportSrtText(engine, editor, Fps, nullptr);
         benchmark::DoNotOptimize(text);
     }
 }
@@ -114,12 +116,13 @@ BENCHMARK(BM_ExportSubRip)->Unit(benchmark::kMillisecond);
 
 void BM_ExportSami(benchmark::State& state)
 {
+    EngineContext engine;
     const MemoryEditor editor(documentLines());
     SamiExportNotes notes;
     notes.caption = QStringLiteral("Tavimor");
     for (auto _ : state) {
         QStringList list;
-        ExportSami(editor, list, Fps, nullptr, QStringLiteral("Napisy"), QStringLiteral("PLPL"),
+        ExportSami(engine, editor, list, Fps, nullptr, QStringLiteral("Napisy"), QStringLiteral("PLPL"),
                    QStringLiteral("Polish"), QStringLiteral("pl-PL"), true, notes);
         benchmark::DoNotOptimize(list);
     }
@@ -129,15 +132,16 @@ BENCHMARK(BM_ExportSami)->Unit(benchmark::kMillisecond);
 // Conversion of the whole document to one of the line formats, on the in-memory editor.
 void BM_ConvertLines(benchmark::State& state)
 {
+    EngineContext engine;
     MemoryEditor editor;
     const int target = int(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         editor.setLines(documentLines());
-        engineContext.SubtitleFormat = FormatMicroDvd;
+        engine.SubtitleFormat = FormatMicroDvd;
         state.ResumeTiming();
         int first = 0, last = editor.lineCount();
-        ConvertSubtitles(editor, Fps, target, first, last, nullptr, true);
+        ConvertSubtitles(engine, editor, Fps, target, first, last, nullptr, true);
     }
 }
 BENCHMARK(BM_ConvertLines)
@@ -151,7 +155,8 @@ BENCHMARK(BM_ConvertLines)
 // Writing the SubRip text of the document (about 5 MB) as a new text: UTF-8, CRLF.
 void BM_WriteSubRip(benchmark::State& state)
 {
-    const QString text = ExportSrtText(MemoryEditor(documentLines()), Fps, nullptr);
+    EngineContext engine;
+    const QString text = ExportSrtText(engine, MemoryEditor(documentLines()), Fps, nullptr);
     const QString path = folder().filePath(QStringLiteral("large.srt"));
     for (auto _ : state) {
         if (!TextFile::write(path, text, TextFormat::newText()))

@@ -22,12 +22,13 @@ int main(int argc, char** argv)
     const QString in = QString::fromLocal8Bit(argv[1]);
     const QString out = QString::fromLocal8Bit(argv[2]);
     const double fps = argc > 3 ? QString::fromLocal8Bit(argv[3]).toDouble() : 23.976;
+    const EngineContext engine;
     QString error;
     const auto subRip = [&](const TextFile::PieceSink& put, QString* readError) {
         TextFile::LineReader reader;
         if (!reader.open(in, readError, TextFile::MaxSubtitleFileBytes))
             return false;
-        SrtExportStream stream(fps, put);
+        SrtExportStream stream(engine, fps, put);
         QStringList lines;
         while (reader.next(lines))
             stream.add(lines);

@@ -6,7 +6,7 @@
 #include "engine/ssaheader.h"
 #include "engine/ssaline.h"
 #include "engine/startorder.h"
-#include "engine/subrip.h"
+#include "engine/subtitleformats.h"
 #include "engine/subtitleline.h"
 #include "engine/timing.h"
 
@@ -14,7 +14,10 @@ namespace {
 
 SamiImportWindow* installedSamiWindow = nullptr;
 
-bool importSami(EditorInterface& editor, double fps, int target, ProgressSink* statusBar, bool autoSingleClass)
+} // namespace
+
+bool ImportSamiFile(EngineContext& engine, EditorInterface& editor, double fps, int target, ProgressSink* statusBar,
+                    bool autoSingleClass)
 {
     QStringList classNames, classTitles;
     QString title;
@@ -25,37 +28,40 @@ bool importSami(EditorInterface& editor, double fps, int target, ProgressSink* s
 
     SamiImportChoice choice;
     if (autoSingleClass && entries.size() <= 1) {
-        choice.ignoreEmptyLines = engineOptions.SAMIIgnoreEmptyLines;
-        choice.deleteCodes = engineOptions.SAMIDeleteSAMICodes;
-        choice.hideTimeAsEmptyLine = engineOptions.SAMIhideTimeAsEmptyLine;
+        choice.ignoreEmptyLines = engine.Options.SAMIIgnoreEmptyLines;
+        choice.deleteCodes = engine.Options.SAMIDeleteSAMICodes;
+        choice.hideTimeAsEmptyLine = engine.Options.SAMIhideTimeAsEmptyLine;
     } else if (!installedSamiWindow || !installedSamiWindow->Choose(title, entries, choice)) {
         return false;
     }
     bool written = false;
-    ImportSami(editor, fps, target, statusBar, choice.classIndex, choice.ignoreEmptyLines, choice.deleteCodes,
+    ImportSami(engine, editor, fps, target, statusBar, choice.classIndex, choice.ignoreEmptyLines, choice.deleteCodes,
                choice.hideTimeAsEmptyLine, &written);
     return written;
 }
 
+namespace {
+
 // Deletes the header of an SSA text, the lines before its first Dialogue line, and moves
 // the range up with the lines.
-void deleteSsaHeader(EditorInterface& editor, int& first, int& last)
+void deleteSsaHeader(EngineContext& engine, EditorInterface& editor, int& first, int& last)
 {
-    const int header = ssaDesc.FirstDialogueLine;
+    const int header = engine.Ssa.FirstDialogueLine;
     if (header < 0)
         return;
     for (int n = header - 1; n >= 0; --n)
         DeleteEditorLine(editor, n);
     first = qMax(0, first - header);
     last = qMax(0, last - header);
-    ssaDesc.FirstDialogueLine = -1;
+    engine.Ssa.FirstDialogueLine = -1;
 }
 
 // Gives the lines of the range without an end an end from the text length, kept before
 // the next subtitle.
-void fillMissingEnds(EditorInterface& editor, double fps, int first, int last, ProgressSink* statusBar)
+void fillMissingEnds(const EngineContext& engine, EditorInterface& editor, double fps, int first, int last,
+                     ProgressSink* statusBar)
 {
-    SetDisplayTimes(editor, fps, engineOptions.Among50Chars, false, true, true, false, first, last, statusBar,
+    SetDisplayTimes(engine, editor, fps, engine.Options.Among50Chars, false, true, true, false, first, last, statusBar,
                     ProgressColourRed);
 }
 
@@ -71,34 +77,30 @@ SamiImportWindow* InstalledSamiImportWindow()
     return installedSamiWindow;
 }
 
-bool ConvertSubtitles(EditorInterface& editor, double fps, int target, int& first, int& last,
+bool ConvertSubtitles(EngineContext& engine, EditorInterface& editor, double fps, int target, int& first, int& last,
                       ProgressSink* statusBar, bool autoSingleClass)
 {
-    if (engineContext.SubtitleFormat == FormatSubRip) {
-        ImportSrt(editor, fps, target, statusBar);
-        return true;
-    }
-    if (engineContext.SubtitleFormat == FormatSami)
-        return importSami(editor, fps, target, statusBar, autoSingleClass);
+    if (const FileFormat* file = ImportFormatOf(engine.SubtitleFormat))
+        return file->import(engine, editor, fps, target, statusBar, autoSingleClass);
 
     EditorUndoBlock undo(editor);
-    if (engineContext.SubtitleFormat == FormatSsa)
-        deleteSsaHeader(editor, first, last);
+    if (engine.SubtitleFormat == FormatSsa)
+        deleteSsaHeader(engine, editor, first, last);
     if (target == FormatSsa)
-        WriteSsaHeader(editor, first, last);
+        WriteSsaHeader(engine, editor, first, last);
 
     StartOrderCheck order;
     int lastCode = FormatNone;
-    // Lines are read through the old header (still in ssaDesc until the scan below); under
+    // Lines are read through the old header (still in engine.Ssa until the scan below); under
     // the new header each Dialogue line gets that header's fields, its style NORMAL or
     // ITALIC by the italic flag of its old style.
-    RewriteSubtitleLines(editor, fps, fps, first, last, statusBar, ProgressColourBlue, UnknownLines::Skip,
+    RewriteSubtitleLines(engine, editor, fps, fps, first, last, statusBar, ProgressColourBlue, UnknownLines::Skip,
                          [&](int index, SubtitleValues& s) {
         order.add(s.start);
         lastCode = s.code;
         if (s.code == FormatSsa && target == FormatSsa) {
             // Written as it stands (the text is not rewritten), with the new fields.
-            s.text = SsaDialogueWithOwnFields(editor.line(index), s.start, s.end);
+            s.text = SsaDialogueWithOwnFields(engine, editor.line(index), s.start, s.end);
             s.code = FormatNone;
             return;
         }
@@ -106,10 +108,10 @@ bool ConvertSubtitles(EditorInterface& editor, double fps, int target, int& firs
     });
     const bool fromTimeLines = lastCode == FormatTimeHH || lastCode == FormatTimeH;
     if (fromTimeLines && (target == FormatMicroDvd || target == FormatMpl2 || target == FormatSsa))
-        fillMissingEnds(editor, fps, first, last, statusBar);
+        fillMissingEnds(engine, editor, fps, first, last, statusBar);
     if (target == FormatSsa) {
-        ScanSsaStyles(editor, true);
-        fillMissingEnds(editor, fps, first, last, statusBar);
+        ScanSsaStyles(engine, editor, true);
+        fillMissingEnds(engine, editor, fps, first, last, statusBar);
     }
     order.warn();
     return true;

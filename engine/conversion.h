@@ -4,6 +4,7 @@
 
 #include "engine/editorinterface.h"
 #include "engine/editorlines.h"
+#include "engine/enginehost.h"
 
 #include <QString>
 #include <QStringList>
@@ -31,19 +32,22 @@ void SetSamiImportWindow(SamiImportWindow* window);
 // The installed SAMI import window; nullptr without one.
 SamiImportWindow* InstalledSamiImportWindow();
 
+// The import of a loaded SAMI file into the target format: its classes are offered in the
+// SAMI import window, which is skipped with the saved import options when autoSingleClass
+// is set and the file has at most one class; the chosen class is imported whole. False
+// when the window was cancelled or the import wrote no subtitle (the loaded text stays).
+bool ImportSamiFile(EngineContext& engine, EditorInterface& editor, double fps, int target, ProgressSink* statusBar,
+                    bool autoSingleClass);
+
 // Converts to the target format (1 to 5), fps giving the frames of MicroDVD lines on
 // both sides.
-// - A loaded SubRip file (the editor text's format 99) is imported whole; the range is
-//   not used.
-// - A loaded SAMI file (98): its classes are offered in the SAMI import window, which
-//   is skipped with the saved import options when autoSingleClass is set and the file has
-//   at most one class; the chosen class is imported whole. False when the window was
-//   cancelled or the import wrote no subtitle (the loaded text stays).
+// - A loaded file of a format with an import (SubRip 99, SAMI 98: the editor text's
+//   format) is imported by its format's import; the range is not used.
 // - Otherwise lines first to last - 1 are rewritten in the target format (one undo step).
 //   The header of an SSA text (format 5) is deleted first and a new one written for
 //   target 5; first and last move with the lines deleted or inserted in front of them.
 //   Converted time lines and the Dialogue lines of target 5 get their missing ends from
 //   the text length, kept before the next subtitle. Starts that go back or repeat are
 //   reported in one warning afterwards.
-bool ConvertSubtitles(EditorInterface& editor, double fps, int target, int& first, int& last,
+bool ConvertSubtitles(EngineContext& engine, EditorInterface& editor, double fps, int target, int& first, int& last,
                       ProgressSink* statusBar, bool autoSingleClass);

@@ -23,7 +23,7 @@ int ReadingSpeedShade(double seconds, int characters)
     return shade >= 200 ? 200 : int(shade);
 }
 
-EditorStatusTexts ReadEditorStatus(const EditorInterface& editor, double fps)
+EditorStatusTexts ReadEditorStatus(const EngineContext& engine, const EditorInterface& editor, double fps)
 {
     EditorStatusTexts s;
     const EditorPos caret = editor.caret();
@@ -32,13 +32,13 @@ EditorStatusTexts ReadEditorStatus(const EditorInterface& editor, double fps)
     s.caretColumn = QStringLiteral("x ") + QString::number(caret.column);
 
     const QString line = editor.line(caret.line - 1);
-    const bool subtitle = !line.isEmpty() && IsSubtitleLine(line);
+    const bool subtitle = !line.isEmpty() && IsSubtitleLine(engine, line);
     double start = 0, end = 0;
     QString text = line;
     if (subtitle) {
         int code = 0;
         int index = caret.line - 1;
-        ReadSubtitleAt(editor, fps, code, index, start, end, text, 4);
+        ReadSubtitleAt(engine, editor, fps, code, index, start, end, text, 4);
     }
     const int n = int(text.size());
     const int l = int(line.size());
@@ -69,13 +69,14 @@ EditorStatusTexts ReadEditorStatus(const EditorInterface& editor, double fps)
     return s;
 }
 
-LineColours SpecialLineColours(const EditorInterface& editor, int index, double fps, const HighlightOptions& options)
+LineColours SpecialLineColours(const EngineContext& engine, const EditorInterface& editor, int index, double fps,
+                               const HighlightOptions& options)
 {
     LineColours colours;
     if (!options.any())
         return colours;
     const QString line = editor.line(index);
-    if (line.isEmpty() || !IsSubtitleLine(line)) {
+    if (line.isEmpty() || !IsSubtitleLine(engine, line)) {
         if (options.unrecognized) {
             colours.use = colours.hasText = true;
             colours.text = ColourRed;
@@ -88,7 +89,7 @@ LineColours SpecialLineColours(const EditorInterface& editor, int index, double 
     int at = index;
     double start = 0, end = 0;
     QString text;
-    ReadSubtitleAt(editor, fps, code, at, start, end, text, 10);
+    ReadSubtitleAt(engine, editor, fps, code, at, start, end, text, 10);
     const int characters = text.isEmpty() ? 1 : int(text.size());
 
     if (options.lightUpBriefly || options.greenBriefly) {
@@ -108,7 +109,7 @@ LineColours SpecialLineColours(const EditorInterface& editor, int index, double 
         double previousStart = 0, previousEnd = 0;
         QString previousText;
         if (previous >= 0
-            && FindPreviousSubtitle(editor, fps, previous, previousStart, previousEnd, previousText, 10)
+            && FindPreviousSubtitle(engine, editor, fps, previous, previousStart, previousEnd, previousText, 10)
             && previousStart >= start - TimeTolerance) {
             colours.use = colours.hasBackground = true;
             colours.background = ColourRed;

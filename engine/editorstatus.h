@@ -5,6 +5,7 @@
 // subtitles out of time order and subtitles shown too briefly for their length.
 
 #include "engine/editorinterface.h"
+#include "engine/enginehost.h"
 
 #include <QString>
 #include <QStringView>
@@ -30,7 +31,7 @@ struct EditorStatusTexts {
     QString showTime;       // LabelTextInfoST  "t 1.5s" or "t N/A"
     QString showTimePer50;  // LabelTextInfoST50 "t' 3.0s", "t' inf." or "t' N/A"
 };
-EditorStatusTexts ReadEditorStatus(const EditorInterface& editor, double fps);
+EditorStatusTexts ReadEditorStatus(const EngineContext& engine, const EditorInterface& editor, double fps);
 
 // The highlighting options (section [Highlighting] of the settings).
 struct HighlightOptions {
@@ -55,4 +56,5 @@ struct LineColours {
 };
 
 // The colours of line `index` (0-based) at the frame rate in use (0 counts as 25).
-LineColours SpecialLineColours(const EditorInterface& editor, int index, double fps, const HighlightOptions& options);
+LineColours SpecialLineColours(const EngineContext& engine, const EditorInterface& editor, int index, double fps,
+                               const HighlightOptions& options);

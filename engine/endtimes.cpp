@@ -5,12 +5,13 @@
 
 namespace {
 
-bool isNeighbour(const QString& line, double fps, double& start, double& end, QString& text)
+bool isNeighbour(const EngineContext& engine, const QString& line, double fps, double& start, double& end,
+                 QString& text)
 {
     int code;
     double lineStart = 0, lineEnd = 0;
     QString lineText;
-    if (!ParseFilledSubtitleLine(line, fps, code, lineStart, lineEnd, lineText)
+    if (!ParseFilledSubtitleLine(engine, line, fps, code, lineStart, lineEnd, lineText)
         || !IsNeighbourSubtitle(1, lineStart, lineText))
         return false;
     start = lineStart;
@@ -21,13 +22,13 @@ bool isNeighbour(const QString& line, double fps, double& start, double& end, QS
 
 // Walks from `index` by `step` until a neighbour is found, the look-ahead is used up or the
 // lines end; true when found, with `index` at the neighbour.
-bool walkToNeighbour(const EditorInterface& editor, double fps, int& index, int step,
+bool walkToNeighbour(const EngineContext& engine, const EditorInterface& editor, double fps, int& index, int step,
                      double& start, double& end, QString& text, int lookAhead)
 {
     const int first = index;
     const int count = editor.lineCount();
     while (step > 0 ? index < count : index >= 0) {
-        if (isNeighbour(editor.line(index), fps, start, end, text))
+        if (isNeighbour(engine, editor.line(index), fps, start, end, text))
             return true;
         if ((qint64(index) - first) * step > lookAhead)
             return false;
@@ -43,15 +44,15 @@ bool IsNeighbourSubtitle(int parsed, double start, const QString& text)
     return parsed == 1 && !(start == 0 && text.isEmpty());
 }
 
-double DurationFromTextLength(const QString& text, double factor)
+double DurationFromTextLength(const EngineContext& engine, const QString& text, double factor)
 {
-    return text.size() * 0.02 * factor + engineOptions.AdditionalPlus;
+    return text.size() * 0.02 * factor + engine.Options.AdditionalPlus;
 }
 
-int FindNextSubtitle(const EditorInterface& editor, double fps, int& index, double& start,
+int FindNextSubtitle(const EngineContext& engine, const EditorInterface& editor, double fps, int& index, double& start,
                      double& end, QString& text, int lookAhead)
 {
-    if (walkToNeighbour(editor, fps, index, 1, start, end, text, lookAhead)) {
+    if (walkToNeighbour(engine, editor, fps, index, 1, start, end, text, lookAhead)) {
         ++index;
         return 1;
     }
@@ -60,10 +61,10 @@ int FindNextSubtitle(const EditorInterface& editor, double fps, int& index, doub
     return 0;
 }
 
-int FindPreviousSubtitle(const EditorInterface& editor, double fps, int& index, double& start,
-                         double& end, QString& text, int lookAhead)
+int FindPreviousSubtitle(const EngineContext& engine, const EditorInterface& editor, double fps, int& index,
+                         double& start, double& end, QString& text, int lookAhead)
 {
-    if (walkToNeighbour(editor, fps, index, -1, start, end, text, lookAhead)) {
+    if (walkToNeighbour(engine, editor, fps, index, -1, start, end, text, lookAhead)) {
         --index;
         return 1;
     }
@@ -72,45 +73,45 @@ int FindPreviousSubtitle(const EditorInterface& editor, double fps, int& index, 
     return 0;
 }
 
-int ReadSubtitleAt(const EditorInterface& editor, double fps, int& code, int& index, double& start,
-                   double& end, QString& text, int lookAhead)
+int ReadSubtitleAt(const EngineContext& engine, const EditorInterface& editor, double fps, int& code, int& index,
+                   double& start, double& end, QString& text, int lookAhead)
 {
     if (fps == 0)
         fps = 25.0;
     code = FormatNone;
     start = end = 0;
     text.clear();
-    ParseSubtitleLine(editor.line(index), fps, code, start, end, text);
-    CompleteSubtitleEnd(editor, fps, index, start, end, text, lookAhead);
+    ParseSubtitleLine(engine, editor.line(index), fps, code, start, end, text);
+    CompleteSubtitleEnd(engine, editor, fps, index, start, end, text, lookAhead);
     return 1;
 }
 
-void CompleteSubtitleEnd(const EditorInterface& editor, double fps, int& index, double start, double& end,
-                         const QString& text, int lookAhead)
+void CompleteSubtitleEnd(const EngineContext& engine, const EditorInterface& editor, double fps, int& index,
+                         double start, double& end, const QString& text, int lookAhead)
 {
     if (end == 0)
-        end = start + DurationFromTextLength(text, engineOptions.Among50Chars);
+        end = start + DurationFromTextLength(engine, text, engine.Options.Among50Chars);
     ++index;
     double nextStart, nextEnd;
     QString nextText;
-    FindNextSubtitle(editor, fps, index, nextStart, nextEnd, nextText, lookAhead);
+    FindNextSubtitle(engine, editor, fps, index, nextStart, nextEnd, nextText, lookAhead);
     if (end > nextStart + TimeTolerance)
         end = nextStart;
     if (end < start - TimeTolerance)
         end = start;
 }
 
-double LimitEndBeforeNext(int code, double fps, double end, double nextStart)
+double LimitEndBeforeNext(const EngineContext& engine, int code, double fps, double end, double nextStart)
 {
     if (fps == 0)
         fps = 1.0;
-    const int frames = engineOptions.HideTimeDifferent;
+    const int frames = engine.Options.HideTimeDifferent;
     const double gap = code == FormatMpl2 ? (frames * 10.0 / fps) * 0.1 : frames / fps;
     const double limit = nextStart - gap;
     return limit < end - TimeTolerance ? limit : end;
 }
 
-double LockEndBeforeNext(int code, double fps, double start, double end, double nextStart)
+double LockEndBeforeNext(const EngineContext& engine, int code, double fps, double start, double end, double nextStart)
 {
-    return qMax(LimitEndBeforeNext(code, fps, end, nextStart), qMin(end, start));
+    return qMax(LimitEndBeforeNext(engine, code, fps, end, nextStart), qMin(end, start));
 }

@@ -5,6 +5,7 @@
 // carries no subtitle). Line indexes are 0-based; the look-ahead is a number of lines.
 
 #include "engine/editorinterface.h"
+#include "engine/enginehost.h"
 
 #include <QString>
 
@@ -27,36 +28,36 @@ bool IsNeighbourSubtitle(int parsed, double start, const QString& text);
 
 // Display time of a text: its characters × 0.02 × factor + the additional seconds
 // (AdditionalPlus). Callers pass Among50Chars as the factor.
-double DurationFromTextLength(const QString& text, double factor);
+double DurationFromTextLength(const EngineContext& engine, const QString& text, double factor);
 
 // Completes the end of a subtitle read from line `index` as ReadSubtitleAt does, the
 // index moved as it moves it; fps must not be 0.
-void CompleteSubtitleEnd(const EditorInterface& editor, double fps, int& index, double start, double& end,
-                         const QString& text, int lookAhead);
+void CompleteSubtitleEnd(const EngineContext& engine, const EditorInterface& editor, double fps, int& index,
+                         double start, double& end, const QString& text, int lookAhead);
 
 // Reads the subtitle at line `index` (a fps of 0 counts as 25) and completes its end: a
 // missing end comes from the text length, an end after the next neighbour's start becomes
 // that start, and an end before the start becomes the start. The index is left where the
 // search for the next neighbour left it. Always 1.
-int ReadSubtitleAt(const EditorInterface& editor, double fps, int& code, int& index, double& start,
-                   double& end, QString& text, int lookAhead);
+int ReadSubtitleAt(const EngineContext& engine, const EditorInterface& editor, double fps, int& code, int& index,
+                   double& start, double& end, QString& text, int lookAhead);
 
 // Searches from line `index` onward for a neighbour, giving up once more than lookAhead
 // lines past the first have been looked at. 1 with the neighbour's values and the index
 // one past it; 0 with the "END OF SUBTITLES!!!" values, the index at the line where the
 // search gave up or at the line count.
-int FindNextSubtitle(const EditorInterface& editor, double fps, int& index, double& start,
+int FindNextSubtitle(const EngineContext& engine, const EditorInterface& editor, double fps, int& index, double& start,
                      double& end, QString& text, int lookAhead);
 
 // The same downward from line `index`: 1 with the index one below the neighbour; 0 with
 // the "BEGIN OF SUBTITLES!!!" values.
-int FindPreviousSubtitle(const EditorInterface& editor, double fps, int& index, double& start,
-                         double& end, QString& text, int lookAhead);
+int FindPreviousSubtitle(const EngineContext& engine, const EditorInterface& editor, double fps, int& index,
+                         double& start, double& end, QString& text, int lookAhead);
 
 // The end, or when that is later, the next start less the frames to keep free
 // (HideTimeDifferent / fps seconds; a fps of 0 counts as 1.0).
-double LimitEndBeforeNext(int code, double fps, double end, double nextStart);
+double LimitEndBeforeNext(const EngineContext& engine, int code, double fps, double end, double nextStart);
 
 // LimitEndBeforeNext that never makes an end earlier than its own start (an end already
 // before the start is not moved further back).
-double LockEndBeforeNext(int code, double fps, double start, double end, double nextStart);
+double LockEndBeforeNext(const EngineContext& engine, int code, double fps, double start, double end, double nextStart);

@@ -1,7 +1,5 @@
 #include "engine/enginehost.h"
 
-EngineOptions engineOptions;
-EngineContext engineContext;
 
 namespace {
 EngineMessages* installedMessages = nullptr;

@@ -1,9 +1,12 @@
 #pragma once
 // What the engine reads from the rest of the program: the settings it honours, values of
 // the running program that other parts own, and the way it shows a message box. The
-// main window fills and installs them; tests set them directly.
+// settings and values reach the engine's functions as an argument (`EngineContext`),
+// held by the main window (a test holds its own); the message boxes are installed.
 
 #include <QString>
+
+#include <array>
 
 // Settings the engine honours, filled from the settings store when they are loaded.
 struct EngineOptions {
@@ -24,10 +27,26 @@ struct EngineOptions {
     bool SAMIhideTimeAsEmptyLine = true;
 };
 
-extern EngineOptions engineOptions;
+// What the last scan of a SubStation Alpha text found (ssaheader.h): its styles and where
+// Start, End, Style and Text stand in its Dialogue lines.
+struct TssaDesc {
+    static constexpr int MaxStyles = 10;
 
-// Values of the running program that the main window owns and keeps here for the engine.
+    int LastStyle = -1; // index of the last stored style; -1 when none
+    std::array<QString, MaxStyles> StyleName;
+    std::array<bool, MaxStyles> StyleItalic{}; // the style's Italic field is exactly "1"
+    // 0-based positions in the events "Format:" list; -1 while unknown.
+    int StartField = -1;
+    int EndField = -1;
+    int StyleField = -1;
+    int TextField = -1;
+    int FirstDialogueLine = -1; // editor line of the first "Dialogue:" line; -1 none
+};
+
+// The settings the engine honours and the values of the running program it reads and
+// keeps, passed to every engine function that reads them. The main window holds one.
 struct EngineContext {
+    EngineOptions Options;
     // The format code of the editor text (the main window's subtitle format).
     int SubtitleFormat = 0;
     // SubStation Alpha header values of the running conversion, as texts.
@@ -37,9 +56,12 @@ struct EngineContext {
     QString SsaShadow;
     QString SsaMarginV;
     QString SsaPlayResY;
+    // What the last scan of the text found; the reading of Dialogue lines depends on it.
+    TssaDesc Ssa;
+    // Set by a check of lines when the user chose to treat unrecognised lines as subtitle
+    // text; only the row-limit, row-split, Polish-letter and repair operations honour it.
+    bool TreatUnknownAsText = false;
 };
-
-extern EngineContext engineContext;
 
 // Message-box flags the engine uses (the platform's style flags).
 enum : int {

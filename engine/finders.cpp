@@ -16,16 +16,17 @@ void searchingComplete()
 
 } // namespace
 
-int FindSubtitleGap(EditorInterface& editor, double fps, double minimumGap, int from, int end)
+int FindSubtitleGap(const EngineContext& engine, EditorInterface& editor, double fps, double minimumGap, int from,
+                    int end)
 {
     int code;
     double start, stop, nextStart, nextEnd;
     QString text, nextText;
     for (int i = from; i < end; ++i) {
-        if (!ParseFilledSubtitleLine(editor.line(i), fps, code, start, stop, text))
+        if (!ParseFilledSubtitleLine(engine, editor.line(i), fps, code, start, stop, text))
             continue;
         int next = i + 1;
-        if (FindNextSubtitle(editor, fps, next, nextStart, nextEnd, nextText, WholeTextLookAhead)
+        if (FindNextSubtitle(engine, editor, fps, next, nextStart, nextEnd, nextText, WholeTextLookAhead)
             && nextStart - start >= minimumGap - TimeTolerance) {
             SetEditorCaret(editor, i + 1, 0);
             return 0;
@@ -35,13 +36,14 @@ int FindSubtitleGap(EditorInterface& editor, double fps, double minimumGap, int 
     return 0;
 }
 
-bool GoToSubtitleAtTime(EditorInterface& editor, double fps, double time, int from, int end)
+bool GoToSubtitleAtTime(const EngineContext& engine, EditorInterface& editor, double fps, double time, int from,
+                        int end)
 {
     int code;
     double start, stop;
     QString text;
     for (int n = from; n < end; ++n) {
-        if (ParseFilledSubtitleLine(editor.line(n), fps, code, start, stop, text)
+        if (ParseFilledSubtitleLine(engine, editor.line(n), fps, code, start, stop, text)
             && time < start - TimeTolerance) {
             SetEditorCaret(editor, qMax(n - 1, 0), 0);
             return true;
@@ -52,7 +54,7 @@ bool GoToSubtitleAtTime(EditorInterface& editor, double fps, double time, int fr
     return false;
 }
 
-bool FindFastSubtitle(EditorInterface& editor, double fps, double limit, int from, int end,
+bool FindFastSubtitle(const EngineContext& engine, EditorInterface& editor, double fps, double limit, int from, int end,
                       bool per30Characters)
 {
     int code;
@@ -60,10 +62,10 @@ bool FindFastSubtitle(EditorInterface& editor, double fps, double limit, int fro
     QString text;
     for (int b = from + 1; b < end; ++b) {
         const QString line = editor.line(b);
-        if (line.isEmpty() || !IsSubtitleLine(line))
+        if (line.isEmpty() || !IsSubtitleLine(engine, line))
             continue;
         int index = b;
-        ReadSubtitleAt(editor, fps, code, index, start, stop, text, 20);
+        ReadSubtitleAt(engine, editor, fps, code, index, start, stop, text, 20);
         double duration = stop - start;
         if (per30Characters)
             duration = 30.0 / qMax<qsizetype>(text.size(), 1) * duration;
@@ -98,14 +100,14 @@ int FindLongRowInText(const QString& text, int start, int maximum)
     return -1;
 }
 
-bool FindLongRow(EditorInterface& editor, int maximum, int caretColumn, int from, int end)
+bool FindLongRow(const EngineContext& engine, EditorInterface& editor, int maximum, int caretColumn, int from, int end)
 {
     int code;
     double start, stop;
     QString text;
     for (int i = from; i < end; ++i) {
         const QString line = editor.line(i);
-        if (!ParseFilledSubtitleLine(line, 25.0, code, start, stop, text))
+        if (!ParseFilledSubtitleLine(engine, line, 25.0, code, start, stop, text))
             continue;
         // The text is the end of the line.
         const int prefix = int(line.size() - text.size());

@@ -6,23 +6,26 @@
 // the line count as the end line. A search that finds nothing says so in a message box.
 
 #include "engine/editorinterface.h"
+#include "engine/enginehost.h"
 
 #include <QString>
 
 // Puts the caret on the line after the first subtitle of [from, end) whose next subtitle
 // starts at least minimumGap seconds after it (start to start). Always 0.
-int FindSubtitleGap(EditorInterface& editor, double fps, double minimumGap, int from, int end);
+int FindSubtitleGap(const EngineContext& engine, EditorInterface& editor, double fps, double minimumGap, int from,
+                    int end);
 
 // Puts the caret on the line above the first subtitle of [from, end) that starts after the
 // time (line 0 when that is the first line): the subtitle in effect at that time. When every
 // subtitle starts at or before it, the caret goes to the last line of the range with a beep
 // and the result is false.
-bool GoToSubtitleAtTime(EditorInterface& editor, double fps, double time, int from, int end);
+bool GoToSubtitleAtTime(const EngineContext& engine, EditorInterface& editor, double fps, double time, int from,
+                        int end);
 
 // Puts the caret on the first subtitle after the from line, up to the end line, whose display
 // time (its end completed and cut to the next start) is at most `limit` seconds; with
 // per30Characters the display time is first scaled to a text of 30 characters.
-bool FindFastSubtitle(EditorInterface& editor, double fps, double limit, int from, int end,
+bool FindFastSubtitle(const EngineContext& engine, EditorInterface& editor, double fps, double limit, int from, int end,
                       bool per30Characters);
 
 // Start position of the first row of `text` longer than maximum characters, -1 when none.
@@ -32,4 +35,4 @@ int FindLongRowInText(const QString& text, int start, int maximum);
 
 // Puts the caret on the first character of the next row longer than maximum characters,
 // searching from the caret column (0-based) of the from line onward, up to the end line.
-bool FindLongRow(EditorInterface& editor, int maximum, int caretColumn, int from, int end);
+bool FindLongRow(const EngineContext& engine, EditorInterface& editor, int maximum, int caretColumn, int from, int end);

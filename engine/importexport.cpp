@@ -27,26 +27,26 @@ void replaceEditorText(EditorInterface& editor, const QStringList& lines)
 
 } // namespace
 
-void PutImportedLines(EditorInterface& editor, const QStringList& lines, int target)
+void PutImportedLines(EngineContext& engine, EditorInterface& editor, const QStringList& lines, int target)
 {
     editor.beginUndoBlock();
     replaceEditorText(editor, lines);
     if (target == FormatSsa) {
         int first = 0;
         int last = editor.lineCount();
-        WriteSsaHeader(editor, first, last);
-        ScanSsaStyles(editor, true);
+        WriteSsaHeader(engine, editor, first, last);
+        ScanSsaStyles(engine, editor, true);
     }
     editor.endUndoBlock();
 }
 
-void FillEndsAfterImport(EditorInterface& editor, double fps, ProgressSink* statusBar)
+void FillEndsAfterImport(const EngineContext& engine, EditorInterface& editor, double fps, ProgressSink* statusBar)
 {
-    SetDisplayTimes(editor, fps, engineOptions.Among50Chars, false, true, true, false, 0, editor.lineCount(),
+    SetDisplayTimes(engine, editor, fps, engine.Options.Among50Chars, false, true, true, false, 0, editor.lineCount(),
                     statusBar, ProgressColourBlue);
 }
 
-void ForEachSubtitleToExport(const EditorInterface& editor, double fps, ProgressSink* statusBar,
+void ForEachSubtitleToExport(const EngineContext& engine, const EditorInterface& editor, double fps, ProgressSink* statusBar,
                              const std::function<void(double start, double end, const QString& text)>& write,
                              int first, int last)
 {
@@ -60,10 +60,10 @@ void ForEachSubtitleToExport(const EditorInterface& editor, double fps, Progress
         double start = 0;
         double end = 0;
         QString text;
-        if (!ParseFilledSubtitleLine(editor.line(i), readFps, code, start, end, text))
+        if (!ParseFilledSubtitleLine(engine, editor.line(i), readFps, code, start, end, text))
             continue;
         int at = i;
-        CompleteSubtitleEnd(editor, readFps, at, start, end, text, ExportLinesAhead - 2);
+        CompleteSubtitleEnd(engine, editor, readFps, at, start, end, text, ExportLinesAhead - 2);
         write(start, end, text);
     }
 }

@@ -4,6 +4,7 @@
 
 #include "engine/editorinterface.h"
 #include "engine/editorlines.h"
+#include "engine/enginehost.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,11 +14,11 @@
 // line when there are none) as one undoable edit, marks the document modified and runs the
 // change handler; SubStation Alpha lines get the header in front, and its styles are read
 // (quietly).
-void PutImportedLines(EditorInterface& editor, const QStringList& lines, int target);
+void PutImportedLines(EngineContext& engine, EditorInterface& editor, const QStringList& lines, int target);
 
 // Gives every subtitle line without an end an end from the length of its text, kept
 // before the next subtitle, over the whole text (progress in blue).
-void FillEndsAfterImport(EditorInterface& editor, double fps, ProgressSink* statusBar);
+void FillEndsAfterImport(const EngineContext& engine, EditorInterface& editor, double fps, ProgressSink* statusBar);
 
 // How many lines after a subtitle line an export reads, at most, to complete its end.
 inline constexpr int ExportLinesAhead = 12;
@@ -26,6 +27,6 @@ inline constexpr int ExportLinesAhead = 12;
 // the next subtitle) and the text of every subtitle line of the editor, in order, with
 // progress in blue. With a range, only the subtitle lines first to last - 1 are written
 // (the lines after them are still read to complete the ends).
-void ForEachSubtitleToExport(const EditorInterface& editor, double fps, ProgressSink* statusBar,
+void ForEachSubtitleToExport(const EngineContext& engine, const EditorInterface& editor, double fps, ProgressSink* statusBar,
                              const std::function<void(double start, double end, const QString& text)>& write,
                              int first = 0, int last = -1);

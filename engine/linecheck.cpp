@@ -4,8 +4,6 @@
 #include "engine/ssaline.h"
 #include "engine/subtitleline.h"
 
-bool TreatUnknownAsText = false;
-
 namespace {
 
 LineErrorQuestion* installedQuestion = nullptr;
@@ -40,9 +38,9 @@ void askAboutLine(EditorInterface& editor, int line, bool allowTreatAsText, Line
 
 } // namespace
 
-void ResetTreatAsTextFlag()
+void ResetTreatAsTextFlag(EngineContext& engine)
 {
-    TreatUnknownAsText = false;
+    engine.TreatUnknownAsText = false;
 }
 
 void SetLineErrorQuestion(LineErrorQuestion* question)
@@ -50,18 +48,18 @@ void SetLineErrorQuestion(LineErrorQuestion* question)
     installedQuestion = question;
 }
 
-bool CheckSubtitleLines(EditorInterface& editor, int first, int& last, ProgressSink* statusBar,
+bool CheckSubtitleLines(EngineContext& engine, EditorInterface& editor, int first, int& last, ProgressSink* statusBar,
                         bool allowTreatAsText)
 {
-    TreatUnknownAsText = false;
+    engine.TreatUnknownAsText = false;
     LineErrorAnswer answer = LineErrorAnswer::Break;
     int i = first;
-    if (engineContext.SubtitleFormat == FormatSsa)
-        i = qMax(i, ssaDesc.FirstDialogueLine);
+    if (engine.SubtitleFormat == FormatSsa)
+        i = qMax(i, engine.Ssa.FirstDialogueLine);
     while (i < last) {
         if (i % 10 == 0)
             ShowProgressPercent(statusBar, i - first, last - first, ProgressColourRed);
-        if (IsSubtitleLine(editor.line(i))) {
+        if (IsSubtitleLine(engine, editor.line(i))) {
             ++i;
             continue;
         }
@@ -70,7 +68,7 @@ bool CheckSubtitleLines(EditorInterface& editor, int first, int& last, ProgressS
             if (answer == LineErrorAnswer::Break)
                 return false;
             if (answer == LineErrorAnswer::ChangeToo) {
-                TreatUnknownAsText = true;
+                engine.TreatUnknownAsText = true;
                 return true;
             }
         }

@@ -5,13 +5,11 @@
 
 #include "engine/editorinterface.h"
 #include "engine/editorlines.h"
+#include "engine/enginehost.h"
 
-// Set by a check when the user chose to treat unrecognised lines as subtitle text; only the
-// row-limit, row-split, Polish-letter and repair operations honour it.
-extern bool TreatUnknownAsText;
-
-// Clears TreatUnknownAsText; the operations that honour it call this when they are done.
-void ResetTreatAsTextFlag();
+// Clears the context's TreatUnknownAsText; the operations that honour it call this when
+// they are done.
+void ResetTreatAsTextFlag(EngineContext& engine);
 
 // The answers of the question about an unrecognised line.
 enum class LineErrorAnswer {
@@ -45,5 +43,5 @@ void SetLineErrorQuestion(LineErrorQuestion* question);
 // true otherwise. Each deleted line lowers last by one. In a SubStation Alpha text the lines
 // before the first Dialogue line (the header) are not checked. allowTreatAsText offers the
 // answer ChangeToo.
-bool CheckSubtitleLines(EditorInterface& editor, int first, int& last, ProgressSink* statusBar,
+bool CheckSubtitleLines(EngineContext& engine, EditorInterface& editor, int first, int& last, ProgressSink* statusBar,
                         bool allowTreatAsText);

@@ -2,15 +2,15 @@
 
 #include "engine/subtitleline.h"
 
-void LineReadAhead::readLine(const EditorInterface& editor, int lineIndex, double fps)
+void LineReadAhead::readLine(const EngineContext& engine, const EditorInterface& editor, int lineIndex, double fps)
 {
     index = lineIndex;
     read = editor.line(lineIndex);
     values = SubtitleValues{};
-    parsed = read.isEmpty() ? 0 : ParseSubtitleLine(read, fps, values.code, values.start, values.end, values.text);
+    parsed = read.isEmpty() ? 0 : ParseSubtitleLine(engine, read, fps, values.code, values.start, values.end, values.text);
 }
 
-void RewriteSubtitleLines(EditorInterface& editor, double readFps, double writeFps, int first, int last,
+void RewriteSubtitleLines(const EngineContext& engine, EditorInterface& editor, double readFps, double writeFps, int first, int last,
                           ProgressSink* statusBar, quint32 colour, UnknownLines unknown,
                           const std::function<void(int index, SubtitleValues& subtitle)>& change,
                           LineReadAhead* ahead)
@@ -42,7 +42,7 @@ void RewriteSubtitleLines(EditorInterface& editor, double readFps, double writeF
             subtitle = std::move(ahead->values);
             parsed = ahead->parsed;
         } else {
-            parsed = ParseSubtitleLine(read, readFps, subtitle.code, subtitle.start, subtitle.end, subtitle.text);
+            parsed = ParseSubtitleLine(engine, read, readFps, subtitle.code, subtitle.start, subtitle.end, subtitle.text);
         }
         if (parsed != 1) {
             if (unknown == UnknownLines::Skip)
@@ -53,7 +53,7 @@ void RewriteSubtitleLines(EditorInterface& editor, double readFps, double writeF
         QString line = read;
         if (subtitle.code == FormatNone)
             line = subtitle.text;
-        else if (putline(subtitle.code, writeFps, subtitle.start, subtitle.end, subtitle.text, line) != 1)
+        else if (putline(engine, subtitle.code, writeFps, subtitle.start, subtitle.end, subtitle.text, line) != 1)
             continue;
         rewritten = true;
         if (line == read)

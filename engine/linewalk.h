@@ -5,6 +5,7 @@
 
 #include "engine/editorinterface.h"
 #include "engine/editorlines.h"
+#include "engine/enginehost.h"
 
 #include <QString>
 #include <functional>
@@ -34,7 +35,7 @@ struct LineReadAhead {
     SubtitleValues values;
 
     // Reads and parses line `index` of the editor with fps, as the walk reads it.
-    void readLine(const EditorInterface& editor, int index, double fps);
+    void readLine(const EngineContext& engine, const EditorInterface& editor, int index, double fps);
 };
 
 // Walks lines first to last - 1 as one undo step, with the progress (i - first) of
@@ -45,7 +46,7 @@ struct LineReadAhead {
 // editor lines are replaced after the walk (so `change` reads the text as it was), only
 // those that came out different, and a line written back marks the text modified even
 // when it is the same. Lines of the range past the end of the text are ignored.
-void RewriteSubtitleLines(EditorInterface& editor, double readFps, double writeFps, int first, int last,
+void RewriteSubtitleLines(const EngineContext& engine, EditorInterface& editor, double readFps, double writeFps, int first, int last,
                           ProgressSink* statusBar, quint32 colour, UnknownLines unknown,
                           const std::function<void(int index, SubtitleValues& subtitle)>& change,
                           LineReadAhead* ahead = nullptr);

@@ -1,6 +1,8 @@
 #include "engine/microdvd.h"
 
 #include "engine/bracketline.h"
+#include "engine/subtitleline.h"
+#include "engine/texthelpers.h"
 
 bool IsMicroDvdLine(const QString& line)
 {
@@ -15,4 +17,21 @@ QString MicroDvdText(const QString& line) { return BracketLinePart(line, u'{', u
 QString FormatMicroDvdLine(int startFrame, int endFrame, const QString& text)
 {
     return FormatBracketLine(u'{', u'}', startFrame, endFrame, text);
+}
+
+bool ReadMicroDvdLine(const QString& line, double fps, int& code, double& start, double& end, QString& text)
+{
+    QStringView first, second, rest;
+    if (!line.isEmpty() && !SplitBracketLine(line, u'{', u'}', first, second, rest))
+        return false;
+    code = FormatMicroDvd;
+    start = CStrToInt(first) / fps;
+    end = CStrToInt(second) / fps;
+    text = rest.toString();
+    return true;
+}
+
+void WriteMicroDvdLine(int, double fps, double start, double end, const QString& text, QString& line)
+{
+    line = FormatMicroDvdLine(RoundToInt(start * fps), RoundToInt(end * fps), text);
 }

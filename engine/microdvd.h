@@ -13,3 +13,8 @@ QString MicroDvdText(const QString& line);
 
 // "{" + start + "}{" + end + "}" + text; an end frame of 0 is written as "{}".
 QString FormatMicroDvdLine(int startFrame, int endFrame, const QString& text);
+
+// The line format's reader and writer (see LineFormat): frames divided by and multiplied
+// by fps, rounded to the nearest frame.
+bool ReadMicroDvdLine(const QString& line, double fps, int& code, double& start, double& end, QString& text);
+void WriteMicroDvdLine(int code, double fps, double start, double end, const QString& text, QString& line);

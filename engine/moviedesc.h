@@ -12,5 +12,3 @@ struct TSDesc {
     QString FileSize;   // byte-size text with a blank before the unit
 };
 
-// The description of the open movie; all texts empty at start.
-extern TSDesc SDesc;

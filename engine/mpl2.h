@@ -13,3 +13,8 @@ QString Mpl2Text(const QString& line);
 
 // "[" + start + "][" + end + "]" + text; an end of 0 is written as "[]".
 QString FormatMpl2Line(int startTenths, int endTenths, const QString& text);
+
+// The line format's reader and writer (see LineFormat): tenths of a second, rounded to the
+// nearest.
+bool ReadMpl2Line(const QString& line, double fps, int& code, double& start, double& end, QString& text);
+void WriteMpl2Line(int code, double fps, double start, double end, const QString& text, QString& line);

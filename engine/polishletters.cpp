@@ -78,8 +78,8 @@ void RecodePolishLetters(QString& text, int source, int target)
     }
 }
 
-int ConvertPolishLetters(EditorInterface& editor, double fps, int source, int target, int& first, int& end,
-                         ProgressSink* statusBar)
+int ConvertPolishLetters(const EngineContext& engine, EditorInterface& editor, double fps, int source, int target,
+                         int& first, int& end, ProgressSink* statusBar)
 {
     EditorUndoBlock undo(editor); // one undo step, like every range operation
     for (int i = first; i < end; ++i) {
@@ -89,17 +89,17 @@ int ConvertPolishLetters(EditorInterface& editor, double fps, int source, int ta
         if (line.isEmpty())
             continue;
         QString written = line;
-        if (IsSubtitleLine(line)) {
+        if (IsSubtitleLine(engine, line)) {
             int code = 0;
             double start = 0;
             double stop = 0;
             QString text;
-            ParseSubtitleLine(line, fps, code, start, stop, text);
+            ParseSubtitleLine(engine, line, fps, code, start, stop, text);
             RecodePolishLetters(text, source, target);
             // A Dialogue line keeps its own fields; only its times and text are written.
-            if (putline(code, fps, start, stop, text, written) != 1)
+            if (putline(engine, code, fps, start, stop, text, written) != 1)
                 continue;
-        } else if (TreatUnknownAsText) {
+        } else if (engine.TreatUnknownAsText) {
             RecodePolishLetters(written, source, target);
         } else {
             continue;

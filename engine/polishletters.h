@@ -4,6 +4,7 @@
 
 #include "engine/editorinterface.h"
 #include "engine/editorlines.h"
+#include "engine/enginehost.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,6 @@ void RecodePolishLetters(QString& text, int source, int target);
 
 // Recodes the Polish letters of lines first to end - 1 (progress in blue): only the text of
 // a subtitle line, which is then written in its own format; an unrecognised line as a
-// whole while TreatUnknownAsText is set, and not at all otherwise. Times stay. Always 0.
-int ConvertPolishLetters(EditorInterface& editor, double fps, int source, int target, int& first, int& end,
-                         ProgressSink* statusBar);
+// whole while the context's TreatUnknownAsText is set, and not at all otherwise. Times stay. Always 0.
+int ConvertPolishLetters(const EngineContext& engine, EditorInterface& editor, double fps, int source, int target,
+                         int& first, int& end, ProgressSink* statusBar);

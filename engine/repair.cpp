@@ -253,17 +253,17 @@ QString repairText(QString text, const RepairOptions& o)
 
 // Repairs a subtitle's text, keeps its end before the next subtitle when asked and writes
 // it into line n in the format code. `line` is the line the subtitle was read from.
-void writeRepaired(EditorInterface& editor, double fps, int n, int code, double start, double end,
-                   const QString& text, QString line, const RepairOptions& o)
+void writeRepaired(const EngineContext& engine, EditorInterface& editor, double fps, int n, int code, double start,
+                   double end, const QString& text, QString line, const RepairOptions& o)
 {
     if (o.lockDisplayTime) {
         int next = n + 1;
         double nextStart, nextEnd;
         QString nextText;
-        if (FindNextSubtitle(editor, fps, next, nextStart, nextEnd, nextText, WholeTextLookAhead))
-            end = LockEndBeforeNext(code, fps, start, end, nextStart);
+        if (FindNextSubtitle(engine, editor, fps, next, nextStart, nextEnd, nextText, WholeTextLookAhead))
+            end = LockEndBeforeNext(engine, code, fps, start, end, nextStart);
     }
-    putline(code, fps, start, end, repairText(text, o), line);
+    putline(engine, code, fps, start, end, repairText(text, o), line);
     ReplaceEditorLine(editor, line, n);
 }
 
@@ -277,8 +277,8 @@ struct PreviousSubtitle {
 };
 
 // RepairSubtitles line by line.
-void repairLines(EditorInterface& editor, double fps, int first, int end, ProgressSink* statusBar,
-                 const RepairOptions& o)
+void repairLines(const EngineContext& engine, EditorInterface& editor, double fps, int first, int end,
+                 ProgressSink* statusBar, const RepairOptions& o)
 {
     EditorUndoBlock undoBlock(editor);
     PreviousSubtitle previous;
@@ -286,15 +286,15 @@ void repairLines(EditorInterface& editor, double fps, int first, int end, Progre
         if (i % 10 == 0)
             ShowProgressPercent(statusBar, i - first, end - first, ProgressColourBlue);
         const QString line = editor.line(i);
-        const bool recognised = !line.isEmpty() && IsSubtitleLine(line);
+        const bool recognised = !line.isEmpty() && IsSubtitleLine(engine, line);
         int code = FormatNone;
         double start = 0, stop = 0;
         QString text;
         if (recognised) {
             int index = i;
-            ReadSubtitleAt(editor, fps, code, index, start, stop, text, ReadLookAhead);
+            ReadSubtitleAt(engine, editor, fps, code, index, start, stop, text, ReadLookAhead);
         } else if (!line.isEmpty()) {
-            if (!TreatUnknownAsText) {
+            if (!engine.TreatUnknownAsText) {
                 ++i;
                 continue;
             }
@@ -319,7 +319,7 @@ void repairLines(EditorInterface& editor, double fps, int first, int end, Progre
             if (previous.read && text == previous.text && start - previous.end < RepeatGap - TimeTolerance) {
                 DeleteEditorLine(editor, i);
                 --end;
-                writeRepaired(editor, fps, previous.line, code, previous.start, stop, text,
+                writeRepaired(engine, editor, fps, previous.line, code, previous.start, stop, text,
                               editor.line(previous.line), o);
                 continue;
             }
@@ -327,7 +327,7 @@ void repairLines(EditorInterface& editor, double fps, int first, int end, Progre
         }
 
         if (recognised) {
-            writeRepaired(editor, fps, i, code, start, stop, text, line, o);
+            writeRepaired(engine, editor, fps, i, code, start, stop, text, line, o);
         } else {
             ReplaceEditorLine(editor, repairText(text, o), i);
         }
@@ -337,10 +337,11 @@ void repairLines(EditorInterface& editor, double fps, int first, int end, Progre
 
 } // namespace
 
-int RepairSubtitles(EditorInterface& editor, double fps, int first, int end, ProgressSink* statusBar,
-                    const RepairOptions& o)
+int RepairSubtitles(const EngineContext& engine, EditorInterface& editor, double fps, int first, int end,
+                    ProgressSink* statusBar, const RepairOptions& o)
 {
     // Repairing deletes lines one at a time: done on a copy, the editor gets one edit.
-    EditLinesInMemory(editor, [&](EditorInterface& lines) { repairLines(lines, fps, first, end, statusBar, o); });
+    EditLinesInMemory(editor,
+                      [&](EditorInterface& lines) { repairLines(engine, lines, fps, first, end, statusBar, o); });
     return 0;
 }

@@ -3,10 +3,11 @@
 // repeated subtitles go, blanks are put right around punctuation and dialogue dashes,
 // surplus blanks, leading dots and brace codes are removed, and each end can be kept
 // before the next subtitle. Unrecognised lines are repaired as plain text when the line
-// check chose so (TreatUnknownAsText) and left alone otherwise.
+// check chose so (the context's TreatUnknownAsText) and left alone otherwise.
 
 #include "engine/editorinterface.h"
 #include "engine/editorlines.h"
+#include "engine/enginehost.h"
 
 // What the repair does, in the order of the repair dialog; the settings keys of section
 // [SubtsCorrOptions] are named after each member.
@@ -27,5 +28,5 @@ struct RepairOptions {
 
 // Repairs the lines of [first, end) as one undo step; every recognised line is rewritten in its format, also
 // with all options off (its end completed and cut to the next start). Always 0.
-int RepairSubtitles(EditorInterface& editor, double fps, int first, int end, ProgressSink* statusBar,
-                    const RepairOptions& options);
+int RepairSubtitles(const EngineContext& engine, EditorInterface& editor, double fps, int first, int end,
+                    ProgressSink* statusBar, const RepairOptions& options);

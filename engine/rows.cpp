@@ -123,9 +123,9 @@ void splitLongestRow(QString& text, int maxRowLength, int maxRowCount)
     }
 }
 
-UnknownLines unknownLines()
+UnknownLines unknownLines(const EngineContext& engine)
 {
-    return TreatUnknownAsText ? UnknownLines::AsText : UnknownLines::Skip;
+    return engine.TreatUnknownAsText ? UnknownLines::AsText : UnknownLines::Skip;
 }
 
 } // namespace
@@ -179,9 +179,10 @@ void SpreadRowBreaks(QString& text, int n)
     }
 }
 
-void LimitRows(EditorInterface& editor, double fps, int rowLimit, int first, int last, ProgressSink* statusBar)
+void LimitRows(const EngineContext& engine, EditorInterface& editor, double fps, int rowLimit, int first, int last,
+               ProgressSink* statusBar)
 {
-    RewriteSubtitleLines(editor, fps, fps, first, last, statusBar, ProgressColourBlue, unknownLines(),
+    RewriteSubtitleLines(engine, editor, fps, fps, first, last, statusBar, ProgressColourBlue, unknownLines(engine),
                          [rowLimit](int, SubtitleValues& s) { SpreadRowBreaks(s.text, rowLimit - 1); });
 }
 
@@ -268,11 +269,11 @@ QString RemoveRowBreaks(QString& text, bool keepBeforeDialogue)
     return text;
 }
 
-void SplitLongRows(EditorInterface& editor, double fps, bool splitMode, bool removeOldBreaks,
-                   bool keepBeforeDialogue, int maxRowLength, int maxRowCount, int first, int last,
-                   ProgressSink* statusBar)
+void SplitLongRows(const EngineContext& engine, EditorInterface& editor, double fps, bool splitMode,
+                   bool removeOldBreaks, bool keepBeforeDialogue, int maxRowLength, int maxRowCount, int first,
+                   int last, ProgressSink* statusBar)
 {
-    RewriteSubtitleLines(editor, fps, fps, first, last, statusBar, ProgressColourBlue, unknownLines(),
+    RewriteSubtitleLines(engine, editor, fps, fps, first, last, statusBar, ProgressColourBlue, unknownLines(engine),
                          [&](int, SubtitleValues& s) {
         if (!splitMode) {
             RemoveRowBreaks(s.text, false);

@@ -9,6 +9,7 @@
 
 #include "engine/editorinterface.h"
 #include "engine/editorlines.h"
+#include "engine/enginehost.h"
 
 #include <QList>
 #include <QString>
@@ -37,9 +38,10 @@ void SpreadRowBreaks(QString& text, int n);
 
 // Reduces every subtitle of lines first to last - 1 to at most rowLimit rows by spreading
 // rowLimit - 1 breaks evenly over its text and turning the others into blanks. Unrecognised
-// lines are taken as text while TreatUnknownAsText is set and left alone otherwise. One
+// lines are taken as text while the context's TreatUnknownAsText is set and left alone otherwise. One
 // undo step; progress in blue.
-void LimitRows(EditorInterface& editor, double fps, int rowLimit, int first, int last, ProgressSink* statusBar);
+void LimitRows(const EngineContext& engine, EditorInterface& editor, double fps, int rowLimit, int first, int last,
+               ProgressSink* statusBar);
 
 // Tidies a text in which a "|" has just been put at index q: the text is trimmed, blanks
 // on both sides of the break go, and the new row gets the style codes of the row that
@@ -65,11 +67,11 @@ QString RemoveRowBreaks(QString& text, bool keepBeforeDialogue);
 // never beyond maxRowCount rows (0: no limit); otherwise every row break is removed. Each
 // break is sought in what is left of the row after the earlier ones, never inside a style
 // code, so the text grows only by the style codes each new row carries over.
-// Unrecognised lines are taken as text while TreatUnknownAsText is set and left alone
+// Unrecognised lines are taken as text while the context's TreatUnknownAsText is set and left alone
 // otherwise. One undo step; progress in blue.
-void SplitLongRows(EditorInterface& editor, double fps, bool splitMode, bool removeOldBreaks,
-                   bool keepBeforeDialogue, int maxRowLength, int maxRowCount, int first, int last,
-                   ProgressSink* statusBar);
+void SplitLongRows(const EngineContext& engine, EditorInterface& editor, double fps, bool splitMode,
+                   bool removeOldBreaks, bool keepBeforeDialogue, int maxRowLength, int maxRowCount, int first,
+                   int last, ProgressSink* statusBar);
 
 // Toggles the italic marks of the row that holds the caret offset (the stretch between
 // the last "|" before it and the first "|" at or after it): a row that begins with "/"

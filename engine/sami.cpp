@@ -333,8 +333,8 @@ bool ScanSamiClasses(const EditorInterface& editor, QStringList& classNames, QSt
     return true;
 }
 
-bool ImportSami(EditorInterface& editor, double fps, int target, ProgressSink* statusBar, int classIndex,
-                bool dropEmpty, bool removeCodes, bool hideTimeAsEmptyLine, bool* written)
+bool ImportSami(EngineContext& engine, EditorInterface& editor, double fps, int target, ProgressSink* statusBar,
+                int classIndex, bool dropEmpty, bool removeCodes, bool hideTimeAsEmptyLine, bool* written)
 {
     if (written)
         *written = false;
@@ -360,7 +360,7 @@ bool ImportSami(EditorInterface& editor, double fps, int target, ProgressSink* s
         if (!(dropEmpty && text.isEmpty())) {
             const int end = pendingEnd > pendingStart ? pendingEnd : 0;
             QString line;
-            if (putline(target, fps, pendingStart * 0.001, end * 0.001, text, line) == 1)
+            if (putline(engine, target, fps, pendingStart * 0.001, end * 0.001, text, line) == 1)
                 output << line;
         }
         pendingText.clear();
@@ -405,7 +405,7 @@ bool ImportSami(EditorInterface& editor, double fps, int target, ProgressSink* s
 
     // An import that wrote no subtitle leaves the loaded text as it was.
     if (!output.isEmpty())
-        PutImportedLines(editor, output, target);
+        PutImportedLines(engine, editor, output, target);
     if (written)
         *written = !output.isEmpty();
     if (failedLine >= 0) {
@@ -422,12 +422,12 @@ bool ImportSami(EditorInterface& editor, double fps, int target, ProgressSink* s
         return false;
     }
     if (!hideTimeAsEmptyLine)
-        FillEndsAfterImport(editor, fps, statusBar);
+        FillEndsAfterImport(engine, editor, fps, statusBar);
     return true;
 }
 
-void ExportSami(const EditorInterface& editor, QStringList& list, double fps, ProgressSink* statusBar,
-                const QString& title, const QString& className, const QString& languageName,
+void ExportSami(const EngineContext& engine, const EditorInterface& editor, QStringList& list, double fps,
+                ProgressSink* statusBar, const QString& title, const QString& className, const QString& languageName,
                 const QString& languageCode, bool hideTimeAsEmptyLine, const SamiExportNotes& notes)
 {
     const QString cls = safeClassName(className);
@@ -453,7 +453,7 @@ void ExportSami(const EditorInterface& editor, QStringList& list, double fps, Pr
          << QStringLiteral("    -->") << QStringLiteral("  </HEAD>") << QStringLiteral("  <BODY>");
 
     const QString paragraph = QStringLiteral("        <P Class=") + cls + u'>';
-    ForEachSubtitleToExport(editor, fps, statusBar, [&](double start, double end, const QString& text) {
+    ForEachSubtitleToExport(engine, editor, fps, statusBar, [&](double start, double end, const QString& text) {
         QStringList rows = escaped(StripBraceCodes(text)).split(u'|');
         for (QString& row : rows)
             row = italicRow(row);

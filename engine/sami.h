@@ -5,6 +5,7 @@
 
 #include "engine/editorinterface.h"
 #include "engine/editorlines.h"
+#include "engine/enginehost.h"
 
 #include <QDateTime>
 #include <QString>
@@ -33,8 +34,8 @@ bool ScanSamiClasses(const EditorInterface& editor, QStringList& classNames, QSt
 // reported). False when it stopped so, when nothing was written and (with the editor
 // unchanged) for a target outside 1 to 5; *written, when given, tells whether the text
 // was replaced.
-bool ImportSami(EditorInterface& editor, double fps, int target, ProgressSink* statusBar, int classIndex,
-                bool dropEmpty, bool removeCodes, bool hideTimeAsEmptyLine, bool* written = nullptr);
+bool ImportSami(EngineContext& engine, EditorInterface& editor, double fps, int target, ProgressSink* statusBar,
+                int classIndex, bool dropEmpty, bool removeCodes, bool hideTimeAsEmptyLine, bool* written = nullptr);
 
 // What the comment in the head of an exported file says about where it came from: the
 // main window's caption, the time of the export and the open movie as the main window
@@ -50,6 +51,6 @@ struct SamiExportNotes {
 };
 
 // Appends a SAMI text of every subtitle of the editor, in one class, to the list.
-void ExportSami(const EditorInterface& editor, QStringList& list, double fps, ProgressSink* statusBar,
-                const QString& title, const QString& className, const QString& languageName,
+void ExportSami(const EngineContext& engine, const EditorInterface& editor, QStringList& list, double fps,
+                ProgressSink* statusBar, const QString& title, const QString& className, const QString& languageName,
                 const QString& languageCode, bool hideTimeAsEmptyLine, const SamiExportNotes& notes);

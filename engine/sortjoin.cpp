@@ -19,12 +19,12 @@ constexpr double UnsortedLineKey = NoPreviousSubtitleTime;
 constexpr double NeverChosenKey = NoNextSubtitleTime;
 constexpr double Done = std::numeric_limits<double>::infinity();
 
-double sortKey(const QString& line, double fps)
+double sortKey(const EngineContext& engine, const QString& line, double fps)
 {
     int code;
     double start, end;
     QString text;
-    if (!ParseFilledSubtitleLine(line, fps, code, start, end, text))
+    if (!ParseFilledSubtitleLine(engine, line, fps, code, start, end, text))
         return UnsortedLineKey;
     return start < NeverChosenKey ? start : Done;
 }
@@ -87,11 +87,11 @@ double joinEnd(const JoinSubtitle& s)
 }
 
 // The next subtitle from line `from`; line -1 with the "END OF SUBTITLES!!!" values when none.
-JoinSubtitle nextSubtitle(const EditorInterface& editor, double fps, int from)
+JoinSubtitle nextSubtitle(const EngineContext& engine, const EditorInterface& editor, double fps, int from)
 {
     JoinSubtitle next;
     int index = from;
-    const int found = FindNextSubtitle(editor, fps, index, next.start, next.end, next.text, WholeTextLookAhead);
+    const int found = FindNextSubtitle(engine, editor, fps, index, next.start, next.end, next.text, WholeTextLookAhead);
     next.line = found == 1 ? index - 1 : -1;
     return next;
 }
@@ -131,7 +131,8 @@ QString joinRows(QString first, QString second, int rowLimit)
 
 } // namespace
 
-int SortSubtitles(EditorInterface& editor, double fps, int first, int end, ProgressSink* statusBar)
+int SortSubtitles(const EngineContext& engine, EditorInterface& editor, double fps, int first, int end,
+                  ProgressSink* statusBar)
 {
     const int count = qMax(end - first, 0);
     QStringList texts;
@@ -140,7 +141,7 @@ int SortSubtitles(EditorInterface& editor, double fps, int first, int end, Progr
     keys.reserve(count);
     for (int i = first; i < end; ++i) {
         texts << editor.line(i);
-        keys << sortKey(texts.last(), fps);
+        keys << sortKey(engine, texts.last(), fps);
     }
 
     // The selection: at each position the earliest line of the rest changes places with the
@@ -181,11 +182,12 @@ int SortSubtitles(EditorInterface& editor, double fps, int first, int end, Progr
 namespace {
 
 // The joins of JoinFastSubtitles, line by line; the number of joins.
-int joinFast(EditorInterface& editor, double fps, double fastLimit, double showToHide, double showToShow,
-             int characterLimit, bool addAsRows, int rowLimit, int first, int& end, ProgressSink* statusBar)
+int joinFast(const EngineContext& engine, EditorInterface& editor, double fps, double fastLimit, double showToHide,
+             double showToShow, int characterLimit, bool addAsRows, int rowLimit, int first, int& end,
+             ProgressSink* statusBar)
 {
     EditorUndoBlock undoBlock(editor);
-    SetDisplayTimes(editor, fps, engineOptions.Among50Chars, false, true, true, false, first, end, statusBar,
+    SetDisplayTimes(engine, editor, fps, engine.Options.Among50Chars, false, true, true, false, first, end, statusBar,
                     ProgressColourRed);
 
     JoinSubtitle previous;
@@ -197,17 +199,17 @@ int joinFast(EditorInterface& editor, double fps, double fastLimit, double showT
         int code;
         JoinSubtitle current;
         current.line = e;
-        if (!ParseFilledSubtitleLine(line, fps, code, current.start, current.end, current.text)) {
+        if (!ParseFilledSubtitleLine(engine, line, fps, code, current.start, current.end, current.text)) {
             ++e;
             continue;
         }
-        JoinSubtitle next = nextSubtitle(editor, fps, e + 1);
+        JoinSubtitle next = nextSubtitle(engine, editor, fps, e + 1);
         current.end = joinEnd(current);
         next.end = joinEnd(next);
         if (current.end > next.start + TimeTolerance)
             current.end = next.start;
         if (next.line >= 0) {
-            const double afterNext = nextSubtitle(editor, fps, next.line + 1).start;
+            const double afterNext = nextSubtitle(engine, editor, fps, next.line + 1).start;
             if (next.end > afterNext + TimeTolerance)
                 next.end = afterNext;
         }
@@ -244,7 +246,7 @@ int joinFast(EditorInterface& editor, double fps, double fastLimit, double showT
         DeleteEditorLine(editor, gone.line);
         --end;
         QString written = editor.line(joined.line);
-        putline(code, fps, joined.start, joined.end, joined.text, written);
+        putline(engine, code, fps, joined.start, joined.end, joined.text, written);
         ReplaceEditorLine(editor, written, joined.line);
         ++joins;
         previous = joined;
@@ -258,14 +260,14 @@ int joinFast(EditorInterface& editor, double fps, double fastLimit, double showT
 
 } // namespace
 
-int JoinFastSubtitles(EditorInterface& editor, double fps, double fastLimit, double showToHide,
-                      double showToShow, int characterLimit, bool addAsRows, int rowLimit, int first,
+int JoinFastSubtitles(const EngineContext& engine, EditorInterface& editor, double fps, double fastLimit,
+                      double showToHide, double showToShow, int characterLimit, bool addAsRows, int rowLimit, int first,
                       int& end, ProgressSink* statusBar)
 {
     // Joining deletes lines one at a time: done on a copy, the editor gets one edit.
     int joins = 0;
     EditLinesInMemory(editor, [&](EditorInterface& lines) {
-        joins = joinFast(lines, fps, fastLimit, showToHide, showToShow, characterLimit, addAsRows, rowLimit,
+        joins = joinFast(engine, lines, fps, fastLimit, showToHide, showToShow, characterLimit, addAsRows, rowLimit,
                          first, end, statusBar);
     });
     EngineMessageBox(EngineMessage(LangId::SubtitlesMergeCount) + u' ' + QString::number(joins),

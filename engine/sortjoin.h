@@ -5,6 +5,7 @@
 
 #include "engine/editorinterface.h"
 #include "engine/editorlines.h"
+#include "engine/enginehost.h"
 
 // Each operation is one undo step.
 
@@ -13,7 +14,8 @@
 // first of equal starts is chosen, so lines with equal starts may change places); each line
 // is read once. The document is marked modified whenever a line was chosen, even when no
 // line moved. Always 0.
-int SortSubtitles(EditorInterface& editor, double fps, int first, int end, ProgressSink* statusBar);
+int SortSubtitles(const EngineContext& engine, EditorInterface& editor, double fps, int first, int end,
+                  ProgressSink* statusBar);
 
 // Joins subtitles shown too briefly (display time per 50 characters below fastLimit) with
 // the previous or the next subtitle into one subtitle of several rows, when the two show
@@ -23,6 +25,6 @@ int SortSubtitles(EditorInterface& editor, double fps, int first, int end, Progr
 // other breaks kept are shared between the two parts. First the ends of the range are
 // completed and kept before the next subtitles. `end` drops by one for every line deleted.
 // A message box reports the number of joins. Always 0.
-int JoinFastSubtitles(EditorInterface& editor, double fps, double fastLimit, double showToHide,
-                      double showToShow, int characterLimit, bool addAsRows, int rowLimit, int first,
+int JoinFastSubtitles(const EngineContext& engine, EditorInterface& editor, double fps, double fastLimit,
+                      double showToHide, double showToShow, int characterLimit, bool addAsRows, int rowLimit, int first,
                       int& end, ProgressSink* statusBar);

@@ -35,7 +35,7 @@ void walkPass(const EditorInterface& editor, bool quiet, int quietLastIndex, QLa
     }
 }
 
-void scanStyles(const EditorInterface& editor, bool quiet)
+void scanStyles(EngineContext& engine, const EditorInterface& editor, bool quiet)
 {
     const QString format = QStringLiteral("Format:");
     const QString style = QStringLiteral("Style:");
@@ -53,14 +53,14 @@ void scanStyles(const EditorInterface& editor, bool quiet)
                                  EngineMessage(LangId::CaptionWarning), MessageBoxIconWarning);
             return false;
         }
-        const int n = ++ssaDesc.LastStyle;
-        ssaDesc.StyleName[n] = SsaFieldValue(line, style, namePosition);
-        ssaDesc.StyleItalic[n] = SsaFieldValue(line, style, italicPosition) == u"1";
+        const int n = ++engine.Ssa.LastStyle;
+        engine.Ssa.StyleName[n] = SsaFieldValue(line, style, namePosition);
+        engine.Ssa.StyleItalic[n] = SsaFieldValue(line, style, italicPosition) == u"1";
         return n + 1 < TssaDesc::MaxStyles;
     });
 }
 
-void scanEventFields(const EditorInterface& editor, bool quiet)
+void scanEventFields(EngineContext& engine, const EditorInterface& editor, bool quiet)
 {
     const QString format = QStringLiteral("Format:");
     const struct {
@@ -74,8 +74,8 @@ void scanEventFields(const EditorInterface& editor, bool quiet)
         bool allKnown = true;
         for (const auto& f : fields) {
             if (const int at = SsaFieldIndex(line, format, QString::fromLatin1(f.name)); at != -1)
-                ssaDesc.*f.field = at;
-            allKnown = allKnown && ssaDesc.*f.field != -1;
+                engine.Ssa.*f.field = at;
+            allKnown = allKnown && engine.Ssa.*f.field != -1;
         }
         return !allKnown;
     });
@@ -83,28 +83,28 @@ void scanEventFields(const EditorInterface& editor, bool quiet)
 
 } // namespace
 
-bool ScanSsaStyles(const EditorInterface& editor, bool quiet)
+bool ScanSsaStyles(EngineContext& engine, const EditorInterface& editor, bool quiet)
 {
-    ssaDesc = TssaDesc{};
-    scanStyles(editor, quiet);
-    scanEventFields(editor, quiet);
+    engine.Ssa = TssaDesc{};
+    scanStyles(engine, editor, quiet);
+    scanEventFields(engine, editor, quiet);
     const QString dialogue = QStringLiteral("Dialogue:");
     for (int i = 0, end = passEnd(editor, quiet, 100); i < end; ++i) {
         if (StartsWithNoCase(editor.line(i), dialogue)) {
-            ssaDesc.FirstDialogueLine = i;
+            engine.Ssa.FirstDialogueLine = i;
             break;
         }
     }
-    if (!quiet && (ssaDesc.StartField == -1 || ssaDesc.EndField == -1 || ssaDesc.TextField == -1)) {
+    if (!quiet && (engine.Ssa.StartField == -1 || engine.Ssa.EndField == -1 || engine.Ssa.TextField == -1)) {
         const QString message = EngineMessage(LangId::EdSSALegendError);
         EngineMessageBox(message, message, MessageBoxIconError);
     }
     return true;
 }
 
-bool WriteSsaHeader(EditorInterface& editor, int& first, int& last)
+bool WriteSsaHeader(const EngineContext& engine, EditorInterface& editor, int& first, int& last)
 {
-    const EngineContext& c = engineContext;
+    const EngineContext& c = engine;
     const QString styleFields = u',' + c.SsaFont + u',' + c.SsaFontSize + QStringLiteral(",16777215,65535,65535,0,1,");
     const QString styleTail = QStringLiteral(",1,") + c.SsaOutline + u',' + c.SsaShadow
         + QStringLiteral(",2,30,30,") + c.SsaMarginV + QStringLiteral(",0,238");

@@ -4,15 +4,16 @@
 // top of the text.
 
 #include "engine/editorinterface.h"
+#include "engine/enginehost.h"
 
-// Fills ssaDesc from the editor lines: the styles of the "[V4 Styles]" section (at most
+// Fills the context's Ssa from the editor lines: the styles of the "[V4 Styles]" section (at most
 // ten) with their italic flag, the positions of Start, End, Style and Text from the events
 // "Format:" line, and the first "Dialogue:" line. Quiet mode looks at the first lines only
 // (styles up to line 50, events and Dialogue lines up to line 100) and shows nothing; the
 // other mode reads every line and warns about a missing or incomplete "Format:" line.
-bool ScanSsaStyles(const EditorInterface& editor, bool quiet);
+bool ScanSsaStyles(EngineContext& engine, const EditorInterface& editor, bool quiet);
 
 // Inserts the ten header lines (styles NORMAL and ITALIC with the header values of the
 // running conversion) at the top of the text and moves the caller's range with the text:
 // first by 10 when it was above 0, last by 10 but not past the line count.
-bool WriteSsaHeader(EditorInterface& editor, int& first, int& last);
+bool WriteSsaHeader(const EngineContext& engine, EditorInterface& editor, int& first, int& last);

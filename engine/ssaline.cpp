@@ -2,6 +2,7 @@
 
 #include "engine/bracketline.h"
 #include "engine/enginehost.h"
+#include "engine/subtitleline.h"
 #include "engine/texthelpers.h"
 
 #include <QStringList>
@@ -10,7 +11,6 @@
 #include <cmath>
 #include <iterator>
 
-TssaDesc ssaDesc;
 
 namespace {
 
@@ -173,9 +173,10 @@ private:
 };
 
 // Start, end, style and the raw text field of a Dialogue line at the scanned positions.
-bool readDialogue(QStringView line, double& start, double& end, QStringView& style, QStringView& text)
+bool readDialogue(const EngineContext& engine, QStringView line, double& start, double& end, QStringView& style,
+                  QStringView& text)
 {
-    const TssaDesc& d = ssaDesc;
+    const TssaDesc& d = engine.Ssa;
     if (d.StartField < 0 || d.EndField < 0 || d.TextField < 0)
         return false;
     const qsizetype at = prefixEnd(line, DialoguePrefix);
@@ -270,16 +271,16 @@ QString rowsText(const QString& text, bool readerMarks)
 }
 
 // The text as a Dialogue line holds it, and whether it asks for the italic style.
-DialogueText dialogueText(const QString& subtitle)
+DialogueText dialogueText(const EngineContext& engine, const QString& subtitle)
 {
     DialogueText result{subtitle};
     QString& text = result.text;
     const struct {
         char16_t marker;
         bool on;
-    } markers[] = {{u'/', engineOptions.LetItalic},
-                   {u'*', engineOptions.LetItalicAster},
-                   {u'#', engineOptions.LetItalicHash}};
+    } markers[] = {{u'/', engine.Options.LetItalic},
+                   {u'*', engine.Options.LetItalicAster},
+                   {u'#', engine.Options.LetItalicHash}};
     for (const auto& m : markers) {
         if (m.on && text.startsWith(m.marker)) {
             result.italic = true;
@@ -296,7 +297,7 @@ DialogueText dialogueText(const QString& subtitle)
         result.italic = result.italic || rowCode || wholeCode;
     }
     // A "/" that begins or ends a row marks it italic; any other "/" is text.
-    text = rowsText(text, engineOptions.LetItalic);
+    text = rowsText(text, engine.Options.LetItalic);
     return result;
 }
 
@@ -315,11 +316,11 @@ QString ownDialogue(double start, double end, bool italic, QStringView text)
 }
 
 // The text of a Dialogue line with the style and text fields read, as the reader gives it.
-QString readerText(QStringView style, QStringView field)
+QString readerText(const EngineContext& engine, QStringView style, QStringView field)
 {
     QString text = field.toString();
     rowBreaksToBars(text);
-    return SsaTextAsRead(style.toString(), text);
+    return SsaTextAsRead(engine, style.toString(), text);
 }
 
 } // namespace
@@ -385,17 +386,18 @@ QString SsaTimeText(double seconds)
     return text;
 }
 
-bool IsSsaDialogueLine(const QString& line)
+bool IsSsaDialogueLine(const EngineContext& engine, const QString& line)
 {
     double start, end;
     QStringView style, text;
-    return readDialogue(line, start, end, style, text);
+    return readDialogue(engine, line, start, end, style, text);
 }
 
-bool ReadSsaDialogue(const QString& line, double& start, double& end, QString& style, QString& text)
+bool ReadSsaDialogue(const EngineContext& engine, const QString& line, double& start, double& end, QString& style,
+                     QString& text)
 {
     QStringView styleField, textField;
-    if (!readDialogue(line, start, end, styleField, textField))
+    if (!readDialogue(engine, line, start, end, styleField, textField))
         return false;
     style = styleField.toString();
     text = textField.toString();
@@ -403,68 +405,69 @@ bool ReadSsaDialogue(const QString& line, double& start, double& end, QString& s
     return true;
 }
 
-QString SsaTextAsRead(const QString& style, const QString& text)
+QString SsaTextAsRead(const EngineContext& engine, const QString& style, const QString& text)
 {
-    if (!engineOptions.LetItalic || !SsaStyleIsItalic(style))
+    if (!engine.Options.LetItalic || !SsaStyleIsItalic(engine, style))
         return text;
     QString rows = text;
     return u'/' + rows.replace(u'|', QStringLiteral("/|/")) + u'/';
 }
 
-bool SsaStyleIsItalic(const QString& style)
+bool SsaStyleIsItalic(const EngineContext& engine, const QString& style)
 {
-    for (int i = 0; i <= ssaDesc.LastStyle && i < TssaDesc::MaxStyles; ++i) {
-        if (ssaDesc.StyleItalic[i] && ssaDesc.StyleName[i] == style)
+    for (int i = 0; i <= engine.Ssa.LastStyle && i < TssaDesc::MaxStyles; ++i) {
+        if (engine.Ssa.StyleItalic[i] && engine.Ssa.StyleName[i] == style)
             return true;
     }
     return false;
 }
 
-QString FormatSsaDialogue(double start, double end, const QString& text)
+QString FormatSsaDialogue(const EngineContext& engine, double start, double end, const QString& text)
 {
-    const DialogueText dialogue = dialogueText(text);
+    const DialogueText dialogue = dialogueText(engine, text);
     return ownDialogue(start, end, dialogue.italic, dialogue.text);
 }
 
-QString SsaDialogueWithOwnFields(const QString& line, double start, double end)
+QString SsaDialogueWithOwnFields(const EngineContext& engine, const QString& line, double start, double end)
 {
     double lineStart, lineEnd;
     QStringView style, text;
-    if (!readDialogue(line, lineStart, lineEnd, style, text))
+    if (!readDialogue(engine, line, lineStart, lineEnd, style, text))
         return QString();
-    return ownDialogue(start, end, SsaStyleIsItalic(style.toString()), text);
+    return ownDialogue(start, end, SsaStyleIsItalic(engine, style.toString()), text);
 }
 
-QString FormatSsaDialogue(double start, double end, const QString& text, const QString& original)
+QString FormatSsaDialogue(const EngineContext& engine, double start, double end, const QString& text,
+                          const QString& original)
 {
-    const int textField = ssaDesc.TextField;
+    const int textField = engine.Ssa.TextField;
     double originalStart, originalEnd;
     QStringView originalStyle, originalText;
-    if (!readDialogue(original, originalStart, originalEnd, originalStyle, originalText)
-        || ssaDesc.StartField >= textField
-        || ssaDesc.EndField >= textField)
-        return FormatSsaDialogue(start, end, text);
+    if (!readDialogue(engine, original, originalStart, originalEnd, originalStyle, originalText)
+        || engine.Ssa.StartField >= textField
+        || engine.Ssa.EndField >= textField)
+        return FormatSsaDialogue(engine, start, end, text);
     // The fields behind the prefix as they stand, blanks included.
     const qsizetype listStart = prefixEnd(original, DialoguePrefix);
     const QStringView list = QStringView(original).mid(listStart);
     const ListFields fields(list, textField);
     if (!fields.has(textField))
-        return FormatSsaDialogue(start, end, text);
+        return FormatSsaDialogue(engine, start, end, text);
     const QString startText = SsaTimeText(start);
     const QString endText = SsaTimeText(end);
     // Field k before Text, with the new times.
     const auto field = [&](int k) -> QStringView {
-        if (k == ssaDesc.EndField)
+        if (k == engine.Ssa.EndField)
             return endText;
-        if (k == ssaDesc.StartField)
+        if (k == engine.Ssa.StartField)
             return startText;
         return fields.segment(k);
     };
 
-    const int styleField = ssaDesc.StyleField;
+    const int styleField = engine.Ssa.StyleField;
     const bool hasStyle = styleField >= 0 && styleField < textField;
-    const bool italicStyle = hasStyle && SsaStyleIsItalic(field(styleField).trimmed().toString());
-    const QString readText = readerText(originalStyle, originalText);
+    const bool italicStyle = hasStyle && SsaStyleIsItalic(engine, field(styleField).trimmed().toString());
+    const QString readText = readerText(engine, originalStyle, originalText);
     // The fields from Text on are the text, commas and all; they stay as they are when the
     // text written is the text read.
     QString newStyle;
@@ -474,20 +477,20 @@ QString FormatSsaDialogue(double start, double end, const QString& text, const Q
         // against that of the text written: only a real change switches the style and
         // takes the markers off; otherwise the markers the reader put in come off and the
         // rest is text.
-        const DialogueText written = dialogueText(text);
-        if (hasStyle && written.italic != dialogueText(readText).italic) {
+        const DialogueText written = dialogueText(engine, text);
+        if (hasStyle && written.italic != dialogueText(engine, readText).italic) {
             newStyle = written.italic ? QStringLiteral("ITALIC") : QStringLiteral("NORMAL");
             newText = written.text;
         } else {
-            newText = rowsText(text, italicStyle && engineOptions.LetItalic);
+            newText = rowsText(text, italicStyle && engine.Options.LetItalic);
         }
     }
     // Nothing to change but the times: the line stands when they read as they are written.
     if (text == readText) {
         const auto timeStands = [&](int k) {
-            return QStringView(k == ssaDesc.EndField ? endText : startText) == fields.segment(k);
+            return QStringView(k == engine.Ssa.EndField ? endText : startText) == fields.segment(k);
         };
-        if (timeStands(ssaDesc.StartField) && timeStands(ssaDesc.EndField))
+        if (timeStands(engine.Ssa.StartField) && timeStands(engine.Ssa.EndField))
             return original;
     }
     QString out;
@@ -499,4 +502,25 @@ QString FormatSsaDialogue(double start, double end, const QString& text, const Q
     }
     out += text == readText ? fields.from(textField) : QStringView(newText);
     return out;
+}
+
+bool ReadSsaLine(const EngineContext& engine, const QString& line, double, int& code, double& start, double& end,
+                 QString& text)
+{
+    double ssaStart, ssaEnd;
+    QString style, ssaText;
+    if (!ReadSsaDialogue(engine, line, ssaStart, ssaEnd, style, ssaText))
+        return false;
+    code = FormatSsa;
+    start = ssaStart;
+    end = ssaEnd;
+    // Rows of an italic style read with the "/" italic marker, when that is on.
+    text = SsaTextAsRead(engine, style, ssaText);
+    return true;
+}
+
+void WriteSsaLine(const EngineContext& engine, int, double, double start, double end, const QString& text,
+                  QString& line)
+{
+    line = FormatSsaDialogue(engine, start, end, text, line);
 }

@@ -1,29 +1,13 @@
 #pragma once
 // SubStation Alpha lines: the "Dialogue:" lines of a file kept in the editor as it is.
 // Where Start, End, Style and Text stand in a Dialogue line comes from the events
-// "Format:" line, found by the last scan of the text (ssaheader.h) and kept in ssaDesc
-// with the styles and their italic flag.
+// "Format:" line, found by the last scan of the text (ssaheader.h) and kept in the
+// engine context (`EngineContext::Ssa`) with the styles and their italic flag.
+
+#include "engine/enginehost.h"
 
 #include <QString>
 #include <QStringView>
-#include <array>
-
-// What the last scan of the editor text found.
-struct TssaDesc {
-    static constexpr int MaxStyles = 10;
-
-    int LastStyle = -1; // index of the last stored style; -1 when none
-    std::array<QString, MaxStyles> StyleName;
-    std::array<bool, MaxStyles> StyleItalic{}; // the style's Italic field is exactly "1"
-    // 0-based positions in the events "Format:" list; -1 while unknown.
-    int StartField = -1;
-    int EndField = -1;
-    int StyleField = -1;
-    int TextField = -1;
-    int FirstDialogueLine = -1; // editor line of the first "Dialogue:" line; -1 none
-};
-
-extern TssaDesc ssaDesc;
 
 // Field helpers over comma lists.
 // The trimmed text begins with the trimmed prefix, ignoring case.
@@ -55,34 +39,43 @@ QString SsaTimeText(double seconds);
 
 // True while Start, End and Text positions are known and the line's Start and End fields
 // are times.
-bool IsSsaDialogueLine(const QString& line);
+bool IsSsaDialogueLine(const EngineContext& engine, const QString& line);
 
 // Start, end, style (empty while its position is unknown) and text (each "\N" or "\n"
 // turned into "|") of a Dialogue line; false when the times do not read.
-bool ReadSsaDialogue(const QString& line, double& start, double& end, QString& style,
+bool ReadSsaDialogue(const EngineContext& engine, const QString& line, double& start, double& end, QString& style,
                      QString& text);
+
+// The line format's reader and writer (see LineFormat): a Dialogue line read with
+// ReadSsaDialogue and SsaTextAsRead, written with FormatSsaDialogue over the line it was
+// read from.
+bool ReadSsaLine(const EngineContext& engine, const QString& line, double fps, int& code, double& start, double& end,
+                 QString& text);
+void WriteSsaLine(const EngineContext& engine, int code, double fps, double start, double end, const QString& text,
+                  QString& line);
 
 // The text of a Dialogue line as a subtitle: with "/" italic markers on each row when the
 // line's style is italic and the "/" marker is on.
-QString SsaTextAsRead(const QString& style, const QString& text);
+QString SsaTextAsRead(const EngineContext& engine, const QString& style, const QString& text);
 
 // Whether a style of the last scan with exactly this name is italic.
-bool SsaStyleIsItalic(const QString& style);
+bool SsaStyleIsItalic(const EngineContext& engine, const QString& style);
 
 // A Dialogue line with the fields of the program's own header: style ITALIC when the text
 // begins with an italic marker that is switched on or holds "{Y:i}" or "{y:i}" (both
 // removed), else NORMAL; italic markers at the start and end of each row are removed and
 // rows are joined by "\N".
-QString FormatSsaDialogue(double start, double end, const QString& text);
+QString FormatSsaDialogue(const EngineContext& engine, double start, double end, const QString& text);
 
 // A Dialogue line of the last scan rewritten with the fields of the program's own header:
 // the given times, the style ITALIC or NORMAL by the italic flag of its own style, and its
 // Text field as it stands. Empty when the line is no Dialogue line.
-QString SsaDialogueWithOwnFields(const QString& line, double start, double end);
+QString SsaDialogueWithOwnFields(const EngineContext& engine, const QString& line, double start, double end);
 
 // The same for a line read from `original`: when that is a Dialogue line, its own fields are
 // kept and only Start, End and Text are replaced. A text equal to the one read keeps its
 // Text field and style byte for byte; otherwise the style becomes NORMAL or ITALIC (and
 // the markers are translated) only when the italic state of the text changed, else only
 // the "/" markers of an italic style come off and rows are joined by "\N".
-QString FormatSsaDialogue(double start, double end, const QString& text, const QString& original);
+QString FormatSsaDialogue(const EngineContext& engine, double start, double end, const QString& text,
+                          const QString& original);

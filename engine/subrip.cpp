@@ -257,7 +257,7 @@ QString SrtTagsToCodes(const QString& text)
     return ReplaceAllNoCase(result, QStringLiteral("</B>"), QString());
 }
 
-bool ImportSrt(EditorInterface& editor, double fps, int target, ProgressSink* statusBar)
+bool ImportSrt(EngineContext& engine, EditorInterface& editor, double fps, int target, ProgressSink* statusBar)
 {
     if (target < FormatTimeHH || target > FormatSsa)
         return false;
@@ -280,11 +280,11 @@ bool ImportSrt(EditorInterface& editor, double fps, int target, ProgressSink* st
             break;
         order.add(start);
         QString line;
-        putline(target, fps, start, end, SrtTagsToCodes(text), line);
+        putline(engine, target, fps, start, end, SrtTagsToCodes(text), line);
         output << line;
         ++blocks;
     }
-    PutImportedLines(editor, output, target);
+    PutImportedLines(engine, editor, output, target);
 
     if (blocks == 0)
         warn(EngineMessage(LangId::SrtNoTimeLine));
@@ -312,16 +312,16 @@ QString WrapRowInItalic(const QString& row, QChar marker)
 namespace {
 
 // Hands put the blocks of the subtitle lines first to last - 1, numbered on from number.
-void exportSrtBlocks(const EditorInterface& editor, double fps, ProgressSink* statusBar, int first, int last,
-                     int& number, const std::function<void(QStringView piece)>& put)
+void exportSrtBlocks(const EngineContext& engine, const EditorInterface& editor, double fps, ProgressSink* statusBar,
+                     int first, int last, int& number, const std::function<void(QStringView piece)>& put)
 {
     const struct {
         bool on;
         QChar marker;
-    } markers[] = {{engineOptions.LetItalic, u'/'}, {engineOptions.LetItalicAster, u'*'},
-                   {engineOptions.LetItalicHash, u'#'}};
+    } markers[] = {{engine.Options.LetItalic, u'/'}, {engine.Options.LetItalicAster, u'*'},
+                   {engine.Options.LetItalicHash, u'#'}};
     QString block; // one buffer for every block: its room stays from one to the next
-    ForEachSubtitleToExport(editor, fps, statusBar, [&](double start, double end, const QString& text) {
+    ForEachSubtitleToExport(engine, editor, fps, statusBar, [&](double start, double end, const QString& text) {
         block.truncate(0);
         if (number > 0)
             block += u'\n'; // the empty line that ends the block before
@@ -351,15 +351,15 @@ void exportSrtBlocks(const EditorInterface& editor, double fps, ProgressSink* st
 
 } // namespace
 
-void ExportSrtPieces(const EditorInterface& editor, double fps, ProgressSink* statusBar,
+void ExportSrtPieces(const EngineContext& engine, const EditorInterface& editor, double fps, ProgressSink* statusBar,
                      const std::function<void(QStringView piece)>& put)
 {
     int number = 0;
-    exportSrtBlocks(editor, fps, statusBar, 0, editor.lineCount(), number, put);
+    exportSrtBlocks(engine, editor, fps, statusBar, 0, editor.lineCount(), number, put);
 }
 
-SrtExportStream::SrtExportStream(double fps, std::function<void(QStringView piece)> put)
-    : m_fps(fps), m_put(std::move(put))
+SrtExportStream::SrtExportStream(const EngineContext& engine, double fps, std::function<void(QStringView piece)> put)
+    : m_engine(engine), m_fps(fps), m_put(std::move(put))
 {
 }
 
@@ -379,12 +379,12 @@ void SrtExportStream::exportLines(int count)
 {
     {
         const MemoryEditor window(m_lines);
-        exportSrtBlocks(window, m_fps, nullptr, 0, count, m_number, m_put);
+        exportSrtBlocks(m_engine, window, m_fps, nullptr, 0, count, m_number, m_put);
     }
     m_lines.remove(0, count);
 }
 
-QString ExportSrtText(const EditorInterface& editor, double fps, ProgressSink* statusBar)
+QString ExportSrtText(const EngineContext& engine, const EditorInterface& editor, double fps, ProgressSink* statusBar)
 {
     // Room for every line's text and its number, times and breaks, so that the buffer is
     // not copied while it grows (a tag or two more only rarely needs a second block).
@@ -393,13 +393,14 @@ QString ExportSrtText(const EditorInterface& editor, double fps, ProgressSink* s
         room += editor.line(i).size() + 48;
     QString out;
     out.reserve(room);
-    ExportSrtPieces(editor, fps, statusBar, [&](QStringView piece) { out += piece; });
+    ExportSrtPieces(engine, editor, fps, statusBar, [&](QStringView piece) { out += piece; });
     return out;
 }
 
-void ExportSrt(const EditorInterface& editor, QStringList& list, double fps, ProgressSink* statusBar)
+void ExportSrt(const EngineContext& engine, const EditorInterface& editor, QStringList& list, double fps,
+               ProgressSink* statusBar)
 {
-    const QString text = ExportSrtText(editor, fps, statusBar);
+    const QString text = ExportSrtText(engine, editor, fps, statusBar);
     if (!text.isEmpty())
         list += text.split(u'\n');
 }

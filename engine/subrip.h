@@ -5,6 +5,7 @@
 
 #include "engine/editorinterface.h"
 #include "engine/editorlines.h"
+#include "engine/enginehost.h"
 
 #include <QString>
 #include <QStringList>
@@ -36,18 +37,18 @@ QString SrtTagsToCodes(const QString& text);
 // Replaces the editor text, a loaded SubRip file, by one line per block in the target
 // format; warns when starts are unsorted or repeat and when lines had to be skipped.
 // False (and the editor unchanged) for a target outside 1 to 5.
-bool ImportSrt(EditorInterface& editor, double fps, int target, ProgressSink* statusBar);
+bool ImportSrt(EngineContext& engine, EditorInterface& editor, double fps, int target, ProgressSink* statusBar);
 
 // The trimmed row, and when it begins or ends with the marker, without it and inside <i></i>.
 QString WrapRowInItalic(const QString& row, QChar marker);
 
 // The SubRip text of every subtitle of the editor, built in one buffer: its lines separated
 // by "\n", the last one not ended (as TextFile::joinLines joins them).
-QString ExportSrtText(const EditorInterface& editor, double fps, ProgressSink* statusBar);
+QString ExportSrtText(const EngineContext& engine, const EditorInterface& editor, double fps, ProgressSink* statusBar);
 
 // The same text handed to put one subtitle block at a time (a block's piece begins with
 // the empty line that ends the block before), to be written as it is made.
-void ExportSrtPieces(const EditorInterface& editor, double fps, ProgressSink* statusBar,
+void ExportSrtPieces(const EngineContext& engine, const EditorInterface& editor, double fps, ProgressSink* statusBar,
                      const std::function<void(QStringView piece)>& put);
 
 // The SubRip text of lines that come a block at a time (a file read piece by piece), handed
@@ -56,7 +57,8 @@ void ExportSrtPieces(const EditorInterface& editor, double fps, ProgressSink* st
 // read to complete their ends are kept.
 class SrtExportStream {
 public:
-    SrtExportStream(double fps, std::function<void(QStringView piece)> put);
+    // The context is kept by reference: it outlives the stream.
+    SrtExportStream(const EngineContext& engine, double fps, std::function<void(QStringView piece)> put);
 
     // Exports the subtitles of the lines so far whose ends can be completed.
     void add(const QStringList& lines);
@@ -66,6 +68,7 @@ public:
 private:
     void exportLines(int count);
 
+    const EngineContext& m_engine;
     double m_fps;
     std::function<void(QStringView piece)> m_put;
     QStringList m_lines;
@@ -73,4 +76,5 @@ private:
 };
 
 // Appends the lines of that text to the list.
-void ExportSrt(const EditorInterface& editor, QStringList& list, double fps, ProgressSink* statusBar);
+void ExportSrt(const EngineContext& engine, const EditorInterface& editor, QStringList& list, double fps,
+               ProgressSink* statusBar);

@@ -110,3 +110,28 @@ void SplitSeconds(double seconds, int& h, int& m, int& s, int& cc)
     s = TruncToInt(rest);
     cc = TruncToInt((rest - s) * 100);
 }
+
+bool ReadTimeLine(const QString& line, double, int& code, double& start, double& end, QString& text)
+{
+    int timeCode, hours, minutes, seconds;
+    QStringView rest;
+    if (!ParseTimeLine(line, timeCode, hours, minutes, seconds, rest))
+        return false;
+    code = timeCode;
+    start = TimeLineSeconds(line, hours, minutes, seconds);
+    end = 0;
+    text = rest.toString();
+    return true;
+}
+
+void WriteTimeLine(int code, double, double start, double, const QString& text, QString& line)
+{
+    // A negative time is written with a "-" before the hours, which negates the whole
+    // time when it is read back.
+    const int whole = RoundToInt(start);
+    int h, m, s, cc;
+    SplitSeconds(whole < 0 ? -double(whole) : double(whole), h, m, s, cc);
+    FormatTimeLine(code, h, m, s, text, line);
+    if (whole < 0)
+        line.prepend(u'-');
+}

@@ -33,6 +33,10 @@ bool IsTimeLine(const QString& line);
 bool FormatTimeLine(int code, int hours, int minutes, int seconds, const QString& text,
                     QString& line);
 
+// The line format's reader and writer of both codes (see LineFormat): whole seconds, the
+// start only; a negative time is written with a "-" before the hours.
+bool ReadTimeLine(const QString& line, double fps, int& code, double& start, double& end, QString& text);
+void WriteTimeLine(int code, double fps, double start, double end, const QString& text, QString& line);
 // Splits seconds into hours, minutes, seconds and hundredths, each truncated toward zero
 // (and saturated to 32 bits).
 void SplitSeconds(double seconds, int& h, int& m, int& s, int& cc);

@@ -22,16 +22,17 @@ void warn(int entry)
 }
 
 // Walks the range with the same rate on both sides.
-void rewrite(EditorInterface& editor, double fps, int first, int last, ProgressSink* statusBar,
-             const std::function<void(int index, SubtitleValues& subtitle)>& change)
+void rewrite(const EngineContext& engine, EditorInterface& editor, double fps, int first, int last,
+             ProgressSink* statusBar, const std::function<void(int index, SubtitleValues& subtitle)>& change)
 {
-    RewriteSubtitleLines(editor, fps, fps, first, last, statusBar, ProgressColourBlue, UnknownLines::Skip, change);
+    RewriteSubtitleLines(engine, editor, fps, fps, first, last, statusBar, ProgressColourBlue, UnknownLines::Skip,
+                         change);
 }
 
 } // namespace
 
-void ShiftSubtitles(EditorInterface& editor, double fps, double offset, bool shiftStarts, bool shiftEnds,
-                    int first, int last, ProgressSink* statusBar, bool quiet)
+void ShiftSubtitles(const EngineContext& engine, EditorInterface& editor, double fps, double offset, bool shiftStarts,
+                    bool shiftEnds, int first, int last, ProgressSink* statusBar, bool quiet)
 {
     // Lines counted in steps (MicroDVD frames, MPL2 tenths) move by one whole number of
     // steps, the offset rounded once for the whole range: rounding each shifted time on its
@@ -45,7 +46,7 @@ void ShiftSubtitles(EditorInterface& editor, double fps, double offset, bool shi
         return (std::round(seconds * steps) + std::round(offset * steps)) / steps;
     };
     bool negative = false;
-    rewrite(editor, fps, first, last, statusBar, [&](int, SubtitleValues& s) {
+    rewrite(engine, editor, fps, first, last, statusBar, [&](int, SubtitleValues& s) {
         if (shiftStarts)
             s.start = shifted(s.code, s.start);
         if (shiftEnds && s.end != 0)
@@ -65,15 +66,15 @@ double LinearDelayAt(double M1, double M2, double T1, double T2, double t)
     return d1 + (d2 - d1) / (T2 - T1) * (t - T1);
 }
 
-bool RetimeLinear(EditorInterface& editor, double fps, int first, int last, double M1, double M2,
-                  double T1, double T2, ProgressSink* statusBar)
+bool RetimeLinear(const EngineContext& engine, EditorInterface& editor, double fps, int first, int last, double M1,
+                  double M2, double T1, double T2, ProgressSink* statusBar)
 {
     if (std::abs(T2 - T1) <= TimeTolerance) {
         warn(LangId::IncorrectVal);
         return false;
     }
     bool negative = false;
-    rewrite(editor, fps, first, last, statusBar, [&](int, SubtitleValues& s) {
+    rewrite(engine, editor, fps, first, last, statusBar, [&](int, SubtitleValues& s) {
         s.start -= LinearDelayAt(M1, M2, T1, T2, s.start);
         if (s.end != 0)
             s.end -= LinearDelayAt(M1, M2, T1, T2, s.end);
@@ -84,8 +85,8 @@ bool RetimeLinear(EditorInterface& editor, double fps, int first, int last, doub
     return true;
 }
 
-void SetDisplayTimes(EditorInterface& editor, double fps, double duration, bool allEnds, bool byLength,
-                     bool lockBeforeNext, bool clear, int first, int last, ProgressSink* statusBar,
+void SetDisplayTimes(const EngineContext& engine, EditorInterface& editor, double fps, double duration, bool allEnds,
+                     bool byLength, bool lockBeforeNext, bool clear, int first, int last, ProgressSink* statusBar,
                      quint32 colour)
 {
     // The walk writes the lines back only at its end, so the next subtitle found for one
@@ -96,20 +97,20 @@ void SetDisplayTimes(EditorInterface& editor, double fps, double duration, bool 
     // The line after each one is read for the search and handed on to the walk.
     LineReadAhead ahead;
     const int count = editor.lineCount();
-    RewriteSubtitleLines(editor, fps, fps, first, last, statusBar, colour, UnknownLines::Skip,
+    RewriteSubtitleLines(engine, editor, fps, fps, first, last, statusBar, colour, UnknownLines::Skip,
                          [&](int index, SubtitleValues& s) {
         if (clear) {
             s.end = 0;
             return;
         }
         if (allEnds || (s.end == 0 && !isNegative(s.start)))
-            s.end = s.start + (byLength ? DurationFromTextLength(s.text, duration) : duration);
+            s.end = s.start + (byLength ? DurationFromTextLength(engine, s.text, duration) : duration);
         if (!lockBeforeNext || s.end == 0)
             return;
         const int from = index + 1;
         if (searchedFrom < 0 || from < searchedFrom || from > nextIndex) {
             if (from < count && from < last)
-                ahead.readLine(editor, from, fps);
+                ahead.readLine(engine, editor, from, fps);
             if (ahead.index == from && IsNeighbourSubtitle(ahead.parsed, ahead.values.start, ahead.values.text)) {
                 nextStart = ahead.values.start;
                 nextIndex = from;
@@ -117,7 +118,7 @@ void SetDisplayTimes(EditorInterface& editor, double fps, double duration, bool 
                 int next = from;
                 double nextEnd;
                 QString nextText;
-                if (FindNextSubtitle(editor, fps, next, nextStart, nextEnd, nextText, WholeTextLookAhead) != 1) {
+                if (FindNextSubtitle(engine, editor, fps, next, nextStart, nextEnd, nextText, WholeTextLookAhead) != 1) {
                     searchedFrom = -1;
                     return;
                 }
@@ -125,18 +126,18 @@ void SetDisplayTimes(EditorInterface& editor, double fps, double duration, bool 
             }
             searchedFrom = from;
         }
-        s.end = LockEndBeforeNext(s.code, fps, s.start, s.end, nextStart);
+        s.end = LockEndBeforeNext(engine, s.code, fps, s.start, s.end, nextStart);
     }, &ahead);
 }
 
-bool ChangeSubtitlesFps(EditorInterface& editor, double sourceFps, double targetFps, int first, int last,
-                        ProgressSink* statusBar)
+bool ChangeSubtitlesFps(const EngineContext& engine, EditorInterface& editor, double sourceFps, double targetFps,
+                        int first, int last, ProgressSink* statusBar)
 {
     if (sourceFps == 0 || targetFps == 0) {
         warn(LangId::IncorrectVal);
         return false;
     }
-    RewriteSubtitleLines(editor, sourceFps, targetFps, first, last, statusBar, ProgressColourBlue,
+    RewriteSubtitleLines(engine, editor, sourceFps, targetFps, first, last, statusBar, ProgressColourBlue,
                          UnknownLines::Skip, [](int, SubtitleValues&) {});
     return true;
 }

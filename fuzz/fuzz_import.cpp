@@ -37,6 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QStringList lines =
         QString::fromUtf8(reinterpret_cast<const char*>(data + 2), qsizetype(size - 2)).split(u'\n');
 
+    EngineContext engine;
     MemoryEditor editor(lines);
     bool written = true; // an import that writes nothing leaves the loaded text
     if (sami) {
@@ -44,19 +45,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         QString title;
         check(ScanSamiClasses(editor, names, titles, title));
         check(names.size() == titles.size());
-        ImportSami(editor, fps, target, nullptr, (options & 3) - 1, options & 4, options & 8, options & 16, &written);
+        ImportSami(engine, editor, fps, target, nullptr, (options & 3) - 1, options & 4, options & 8, options & 16,
+                   &written);
     } else {
         checkSrtTimes(lines);
-        check(ImportSrt(editor, fps, target, nullptr));
+        check(ImportSrt(engine, editor, fps, target, nullptr));
     }
     if (written && (target == FormatMicroDvd || target == FormatMpl2))
         for (const QString& line : editor.lines())
-            check(IsSubtitleLine(line));
+            check(IsSubtitleLine(engine, line));
 
     QStringList srt;
-    ExportSrt(editor, srt, fps, nullptr);
+    ExportSrt(engine, editor, srt, fps, nullptr);
     QStringList smi;
-    ExportSami(editor, smi, fps, nullptr, lines.value(0), lines.value(1), lines.value(2), lines.value(3),
+    ExportSami(engine, editor, smi, fps, nullptr, lines.value(0), lines.value(1), lines.value(2), lines.value(3),
                options & 32, SamiExportNotes{});
 
     QString text = lines.join(u'\n');

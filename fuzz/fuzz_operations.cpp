@@ -12,31 +12,31 @@
 
 namespace {
 
-void runOperation(MemoryEditor& editor, uint8_t op, double fps, int number, int first, int last)
+void runOperation(EngineContext& engine, MemoryEditor& editor, uint8_t op, double fps, int number, int first, int last)
 {
     switch (op % 9) {
     case 0:
-        ShiftSubtitles(editor, fps, number * 0.37, op & 16, op & 32, first, last, nullptr, false);
+        ShiftSubtitles(engine, editor, fps, number * 0.37, op & 16, op & 32, first, last, nullptr, false);
         break;
     case 1:
-        RetimeLinear(editor, fps, first, last, 10, number, 12, number % 7, nullptr);
+        RetimeLinear(engine, editor, fps, first, last, 10, number, 12, number % 7, nullptr);
         break;
     case 2:
-        SetDisplayTimes(editor, fps, number * 0.1, op & 16, op & 32, op & 64, op & 128, first, last, nullptr,
+        SetDisplayTimes(engine, editor, fps, number * 0.1, op & 16, op & 32, op & 64, op & 128, first, last, nullptr,
                         ProgressColourBlue);
         break;
     case 3:
-        ChangeSubtitlesFps(editor, fps, number, first, last, nullptr);
+        ChangeSubtitlesFps(engine, editor, fps, number, first, last, nullptr);
         break;
     case 4:
-        LimitRows(editor, fps, number, first, last, nullptr);
+        LimitRows(engine, editor, fps, number, first, last, nullptr);
         break;
     case 5:
-        SplitLongRows(editor, fps, op & 16, op & 32, op & 64, number, number % 5, first, last, nullptr);
+        SplitLongRows(engine, editor, fps, op & 16, op & 32, op & 64, number, number % 5, first, last, nullptr);
         break;
     default:
-        engineContext.SubtitleFormat = op & 16 ? FormatSsa : FormatMicroDvd;
-        ConvertSubtitles(editor, fps, 1 + std::abs(number) % 5, first, last, nullptr, true);
+        engine.SubtitleFormat = op & 16 ? FormatSsa : FormatMicroDvd;
+        ConvertSubtitles(engine, editor, fps, 1 + std::abs(number) % 5, first, last, nullptr, true);
         break;
     }
 }
@@ -55,14 +55,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QStringList lines = input.split(u'\n');
     const int first = int(data[3] % (lines.size() + 2)) - 1;
     const int last = int(data[4] % (lines.size() + 2));
-    EngineOptions saved = engineOptions;
-    engineOptions.LetItalic = data[5] & 1;
-    engineOptions.HideTimeDifferent = int8_t(data[5]) >> 1;
-    TreatUnknownAsText = data[5] & 128;
+    EngineContext engine;
+    engine.Options.LetItalic = data[5] & 1;
+    engine.Options.HideTimeDifferent = int8_t(data[5]) >> 1;
+    engine.TreatUnknownAsText = data[5] & 128;
 
     MemoryEditor editor(lines);
-    ScanSsaStyles(editor, true);
-    runOperation(editor, op, fps, number, first, last);
+    ScanSsaStyles(engine, editor, true);
+    runOperation(engine, editor, op, fps, number, first, last);
     if (op % 9 < 6)
         check(editor.lineCount() == lines.size());
     check(editor.undoSteps() <= 1);
@@ -78,8 +78,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     NearestFreeBreak(input, number, {number});
     FindRowBounds(number, input);
 
-    engineOptions = saved;
-    TreatUnknownAsText = false;
-    ssaDesc = TssaDesc{};
     return 0;
 }

@@ -20,31 +20,31 @@ QString decode(const uint8_t* data, size_t size, bool utf16)
     return QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
 }
 
-void readAndRewrite(const QString& line, double fps)
+void readAndRewrite(EngineContext& engine, const QString& line, double fps)
 {
     int code = 0;
     double start = 0, end = 0;
     QString text;
-    const bool recognised = ParseSubtitleLine(line, fps, code, start, end, text) == 1;
-    check(recognised == IsSubtitleLine(line));
+    const bool recognised = ParseSubtitleLine(engine, line, fps, code, start, end, text) == 1;
+    check(recognised == IsSubtitleLine(engine, line));
     for (int format = FormatTimeHH; format <= FormatSsa; ++format) {
         QString written = line;
-        check(putline(format, fps, start, end, text, written) == 1);
+        check(putline(engine, format, fps, start, end, text, written) == 1);
         int again = 0;
         double againStart = 0, againEnd = 0;
         QString againText;
-        const bool read = ParseSubtitleLine(written, fps, again, againStart, againEnd, againText) == 1;
+        const bool read = ParseSubtitleLine(engine, written, fps, again, againStart, againEnd, againText) == 1;
         if (format == FormatMicroDvd || format == FormatMpl2)
             check(read && again == format && againText == text);
         // A Dialogue line rewritten with its own fields stays a Dialogue line at the same times.
-        if (format == FormatSsa && code == FormatSsa && written != FormatSsaDialogue(start, end, text)) {
+        if (format == FormatSsa && code == FormatSsa && written != FormatSsaDialogue(engine, start, end, text)) {
             check(read && again == FormatSsa);
             if (start >= 0 && start < 1e6)
                 check(std::fabs(againStart - start) <= 0.005 + 1e-9);
         }
     }
     MemoryEditor editor({line});
-    MoveCaretToSubtitleText(editor);
+    MoveCaretToSubtitleText(engine, editor);
     check(editor.caret().column >= 1 && editor.caret().column <= line.size() + 1);
 }
 
@@ -64,25 +64,24 @@ private:
     LineErrorAnswer m_answer;
 };
 
-void scanAndCheck(const QString& input, double fps, uint8_t flags)
+void scanAndCheck(EngineContext& engine, const QString& input, double fps, uint8_t flags)
 {
     MemoryEditor editor(input.split(u'\n'));
-    ScanSsaStyles(editor, flags & 2);
+    ScanSsaStyles(engine, editor, flags & 2);
     for (int i = 0; i < editor.lineCount(); ++i)
-        readAndRewrite(editor.line(i), fps);
+        readAndRewrite(engine, editor.line(i), fps);
     int first = 0, last = editor.lineCount();
     if (flags & 4) {
-        WriteSsaHeader(editor, first, last);
-        ScanSsaStyles(editor, true);
+        WriteSsaHeader(engine, editor, first, last);
+        ScanSsaStyles(engine, editor, true);
         check(last <= editor.lineCount());
     }
     FixedAnswer answer(LineErrorAnswer((flags >> 3) % 4));
     SetLineErrorQuestion(&answer);
-    engineContext.SubtitleFormat = flags & 32 ? FormatSsa : FormatMicroDvd;
-    CheckSubtitleLines(editor, first, last, nullptr, true);
+    engine.SubtitleFormat = flags & 32 ? FormatSsa : FormatMicroDvd;
+    CheckSubtitleLines(engine, editor, first, last, nullptr, true);
     check(last <= editor.lineCount());
     SetLineErrorQuestion(nullptr);
-    ssaDesc = TssaDesc{};
 }
 
 } // namespace
@@ -94,8 +93,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const double fps = FuzzFrameRate(data[0]);
     const QString input = decode(data + 2, size - 2, data[1] & 1);
 
-    readAndRewrite(input, fps);
-    scanAndCheck(input, fps, data[1]);
+    EngineContext engine;
+    readAndRewrite(engine, input, fps);
+    scanAndCheck(engine, input, fps, data[1]);
     StripBraceCodes(input);
     ReplaceAllNoCase(input, QStringLiteral("\\N"), QStringLiteral("|"));
     StrToIntDef(input, -1);

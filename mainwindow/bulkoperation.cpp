@@ -206,7 +206,7 @@ bool BulkOperationFrame::ValidateOperationRange(int first, int& end, bool allowA
     end = qBound(0, end, editor.lineCount());
     first = qBound(0, first, end);
     BulkOperationScope scope(*this);
-    if (!CheckSubtitleLines(editor, first, end, m_host.progress(), allowAsText)) {
+    if (!CheckSubtitleLines(m_host.engine(), editor, first, end, m_host.progress(), allowAsText)) {
         scope.Cancel();
         return false;
     }

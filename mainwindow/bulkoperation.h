@@ -20,6 +20,7 @@
 // every path: a command that returns early or an engine step that throws cancels it.
 
 #include "engine/editorinterface.h"
+#include "engine/enginehost.h"
 
 #include <QString>
 #include <Qt>
@@ -82,6 +83,8 @@ public:
     virtual ~BulkOperationHost() = default;
 
     virtual EditorInterface& editor() = 0;
+    // The engine's options and context the lines are checked with.
+    virtual EngineContext& engine() = 0;
     // Where the progress shows (the first status panel).
     virtual ProgressSink* progress() = 0;
     virtual StatusPanelLook statusPanel() const = 0;

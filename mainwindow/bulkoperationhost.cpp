@@ -26,6 +26,7 @@ public:
     explicit MainWindowBulkHost(TFormTavimor& main) : main_(main) {}
 
     EditorInterface& editor() override { return *main_.SynEdit; }
+    EngineContext& engine() override { return main_.Engine; }
     ProgressSink* progress() override { return &main_; }
     StatusPanelLook statusPanel() const override
     {
@@ -107,7 +108,7 @@ LineRange TFormTavimor::GetOperationRange(int zone)
 bool TFormTavimor::ValidateOperationRange(int first, int& end, bool allowAsText)
 {
     // The check skips the header of a SubStation Alpha text.
-    engineContext.SubtitleFormat = Document.Format;
+    Engine.SubtitleFormat = Document.Format;
     return BulkFrame().ValidateOperationRange(first, end, allowAsText);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/memoryeditor.h"
 #include "engine/ssaheader.h"
 #include "engine/ssaline.h"
+#include "engine/subtitleformats.h"
 #include "engine/subtitleline.h"
 #include "engine/timing.h"
 #include "language/langstr.h"
@@ -86,8 +87,8 @@ void TFormTavimor::SplitSubtitlesAtTime(double duration, const QString& moviePat
         return;
     // Dialogue lines are read by the fields the scan finds.
     if (Document.Format == FormatSsa)
-        ScanSsaStyles(*SynEdit, true);
-    const int splitLine = SplitLineAtDuration(*SynEdit, Movie.Fps, duration);
+        ScanSsaStyles(Engine, *SynEdit, true);
+    const int splitLine = SplitLineAtDuration(Engine, *SynEdit, Movie.Fps, duration);
     if (splitLine >= SynEdit->lineCount() - 3)
         return;
 
@@ -98,7 +99,7 @@ void TFormTavimor::SplitSubtitlesAtTime(double duration, const QString& moviePat
     // in both parts.
     int headerEnd = 0;
     if (format == FormatSsa)
-        headerEnd = qBound(0, ssaDesc.FirstDialogueLine, splitLine);
+        headerEnd = qBound(0, Engine.Ssa.FirstDialogueLine, splitLine);
 
     {
         BulkOperationScope scope(BulkFrame());
@@ -112,7 +113,7 @@ void TFormTavimor::SplitSubtitlesAtTime(double duration, const QString& moviePat
             Save->setDirectory(QFileInfo(Document.FileName).absolutePath());
         // The first part is not the file it came from: unsaved, it is a new text, so that
         // neither a later Save nor auto-save puts it over the whole file.
-        if (!SaveSubtitlesAs(RemoveFileExtension(moviePath) + QStringLiteral(".txt"))) {
+        if (!SaveSubtitlesAs(RemoveFileExtension(moviePath) + u'.' + DefaultSubtitleExtension())) {
             Document.FileName.clear();
             LabelFileName->setText(Document.DisplayName(untitledName()));
         }
@@ -130,8 +131,8 @@ void TFormTavimor::SplitSubtitlesAtTime(double duration, const QString& moviePat
         scope.Cancel();
     }
     if (format == FormatSsa)
-        ScanSsaStyles(*SynEdit, true);
-    engineContext.SubtitleFormat = Document.Format;
+        ScanSsaStyles(Engine, *SynEdit, true);
+    Engine.SubtitleFormat = Document.Format;
     ShiftSubtitleTimes(nullptr, -duration, true);
     if (fromNextPart)
         MarkSubtitlesSaved();
@@ -149,9 +150,9 @@ void TFormTavimor::MergeTextFileClick()
     int index = SynEdit->lineCount();
     double lastStart = 0, end = 0;
     QString text;
-    FindPreviousSubtitle(*SynEdit, rate, index, lastStart, end, text, 10);
+    FindPreviousSubtitle(Engine, *SynEdit, rate, index, lastStart, end, text, 10);
     if (lastStart == 0)
-        FindPreviousSubtitle(*SynEdit, rate, index, lastStart, end, text, 10);
+        FindPreviousSubtitle(Engine, *SynEdit, rate, index, lastStart, end, text, 10);
 
     // The second part begins at the movie's position: paused after the last subtitle, or
     // anywhere once the subtitles were re-timed.
@@ -185,21 +186,21 @@ void TFormTavimor::MergeTextFileClick()
     if (Document.Retimed && !dialog.IgnoreRetiming()) {
         const RetimeAnchors& anchors = Document.LastRetimeAnchors;
         if (Document.RetimedByTwoPoints)
-            RetimeLinear(added, Movie.Fps, 0, added.lineCount(), anchors.startMovie, anchors.endMovie,
+            RetimeLinear(Engine, added, Movie.Fps, 0, added.lineCount(), anchors.startMovie, anchors.endMovie,
                          anchors.startSubtitle, anchors.endSubtitle, this);
         else
-            ChangeSubtitlesFps(added, Document.LastFpsChange.source, Document.LastFpsChange.target, 0,
+            ChangeSubtitlesFps(Engine, added, Document.LastFpsChange.source, Document.LastFpsChange.target, 0,
                                added.lineCount(), this);
     }
     int from = chosen;
     double start = 0;
-    if (FindNextSubtitle(added, rate, from, start, end, text, 10) == 1)
-        ShiftSubtitles(added, Movie.Fps, position - start, true, true, 0, added.lineCount(), this, true);
+    if (FindNextSubtitle(Engine, added, rate, from, start, end, text, 10) == 1)
+        ShiftSubtitles(Engine, added, Movie.Fps, position - start, true, true, 0, added.lineCount(), this, true);
 
     int target = 0;
     if (Document.Format == FormatSsa) {
-        ScanSsaStyles(added, true);
-        target = qMax(0, ssaDesc.FirstDialogueLine);
+        ScanSsaStyles(Engine, added, true);
+        target = qMax(0, Engine.Ssa.FirstDialogueLine);
     }
     if (IsMovieInfoLine(added.line(target)))
         DeleteEditorLine(added, target);
@@ -215,7 +216,7 @@ void TFormTavimor::MergeTextFileClick()
         scope.Cancel();
     }
     if (Document.Format == FormatSsa)
-        ScanSsaStyles(*SynEdit, true);
+        ScanSsaStyles(Engine, *SynEdit, true);
     SetEditorCaret(*SynEdit, emptyLine, 0);
     SynEdit->setTopLine(emptyLine + 1 - 3);
     SynEdit->ensureCaretVisible();

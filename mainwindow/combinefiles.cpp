@@ -15,25 +15,26 @@ bool AppendLines(EditorInterface& editor, const QStringList& lines)
     return true;
 }
 
-int SplitLineAtDuration(const EditorInterface& editor, double fps, double duration)
+int SplitLineAtDuration(const EngineContext& engine, const EditorInterface& editor, double fps, double duration)
 {
     const double rate = fps > 0 ? fps : 25;
     int index = 0;
     double start = 0, end = 0;
     QString text;
-    if (FindNextSubtitle(editor, fps, index, start, end, text, WholeTextLookAhead) != 1)
+    if (FindNextSubtitle(engine, editor, fps, index, start, end, text, WholeTextLookAhead) != 1)
         return editor.lineCount();
     int line = index - 1;
     for (;;) {
         int next = index;
         double nextStart = 0, nextEnd = 0;
         QString nextText;
-        const bool more = FindNextSubtitle(editor, fps, next, nextStart, nextEnd, nextText, WholeTextLookAhead) == 1;
+        const bool more =
+            FindNextSubtitle(engine, editor, fps, next, nextStart, nextEnd, nextText, WholeTextLookAhead) == 1;
         if (!more)
             nextStart = NoNextSubtitleTime;
         if (end == 0 || end <= start)
-            end = start + DurationFromTextLength(text, engineOptions.Among50Chars);
-        end = LimitEndBeforeNext(FormatMicroDvd, fps, end, nextStart);
+            end = start + DurationFromTextLength(engine, text, engine.Options.Among50Chars);
+        end = LimitEndBeforeNext(engine, FormatMicroDvd, fps, end, nextStart);
         if (start >= duration || end + 1.0 / rate > duration)
             return line;
         if (!more)

@@ -3,6 +3,7 @@
 // lines, finding where a text splits at a movie's end, and removing a run of lines.
 
 #include "engine/editorinterface.h"
+#include "engine/enginehost.h"
 
 #include <QStringList>
 
@@ -13,7 +14,7 @@ bool AppendLines(EditorInterface& editor, const QStringList& lines);
 // the first subtitle that starts at or after the duration or whose end (completed from
 // its text length and kept before the next subtitle) comes later than one frame before
 // it. The line count when every subtitle fits.
-int SplitLineAtDuration(const EditorInterface& editor, double fps, double duration);
+int SplitLineAtDuration(const EngineContext& engine, const EditorInterface& editor, double fps, double duration);
 
 // Deletes the lines first to end - 1 as one edit; nothing for an empty run.
 void DeleteLineRun(EditorInterface& editor, int first, int end);

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "engine/subtitleformats.h"
 #include "mainwindow/subtitlefiles.h"
 #include "settings/tappinfo.h"
 
@@ -57,8 +58,8 @@ QStringList AbsoluteArguments(const QStringList& args, const QString& folder)
 
 bool IsSubtitleArgument(const QString& path)
 {
-    for (const char* ext : {"txt", "ssa", "srt", "sub", "smi"})
-        if (HasExtension(path, QLatin1String(ext)))
+    for (const QString& extension : SubtitleFileExtensions())
+        if (HasExtension(path, extension))
             return true;
     return false;
 }

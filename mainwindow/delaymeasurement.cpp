@@ -12,25 +12,26 @@ void MeasuredDelays::Clear()
     End = {};
 }
 
-std::optional<double> MeasuredSubtitleTime(const QString& line, double fps, double reactionSpeed, bool reactionToo)
+std::optional<double> MeasuredSubtitleTime(const EngineContext& engine, const QString& line, double fps,
+                                           double reactionSpeed, bool reactionToo)
 {
-    if (line.isEmpty() || !IsSubtitleLine(line))
+    if (line.isEmpty() || !IsSubtitleLine(engine, line))
         return std::nullopt;
     int code = 0;
     double start = 0;
     double end = 0;
     QString text;
-    if (!ParseFilledSubtitleLine(line, fps, code, start, end, text))
+    if (!ParseFilledSubtitleLine(engine, line, fps, code, start, end, text))
         return std::nullopt;
     return reactionToo ? start - reactionSpeed : start;
 }
 
-MeasurementResult MeasuredDelays::Take(bool isEnd, int lineNumber, const QString& line, double fps,
-                                       double reactionSpeed, bool reactionToo, double position)
+MeasurementResult MeasuredDelays::Take(const EngineContext& engine, bool isEnd, int lineNumber, const QString& line,
+                                       double fps, double reactionSpeed, bool reactionToo, double position)
 {
     DelayMeasurement& measurement = isEnd ? End : Start;
     const DelayMeasurement& other = isEnd ? Start : End;
-    const std::optional<double> subtitleTime = MeasuredSubtitleTime(line, fps, reactionSpeed, reactionToo);
+    const std::optional<double> subtitleTime = MeasuredSubtitleTime(engine, line, fps, reactionSpeed, reactionToo);
     if (!subtitleTime) {
         measurement.lineNumber = lineNumber;
         return MeasurementResult::NoSubtitle;

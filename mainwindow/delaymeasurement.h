@@ -6,6 +6,7 @@
 // measuring commands (seekcommands.cpp), forgotten when the movie is closed, and read by
 // the re-timing and the command states.
 
+#include "engine/enginehost.h"
 #include "playback/moviedisplays.h"
 
 #include <QString>
@@ -25,7 +26,8 @@ extern bool RetimeToMeasuredLine;
 
 // The subtitle time a line is measured by: its start, less the reaction time when
 // `reactionToo`. Nothing for an empty line or one in no line format.
-std::optional<double> MeasuredSubtitleTime(const QString& line, double fps, double reactionSpeed, bool reactionToo);
+std::optional<double> MeasuredSubtitleTime(const EngineContext& engine, const QString& line, double fps,
+                                           double reactionSpeed, bool reactionToo);
 
 enum class MeasurementResult {
     NoSubtitle, // only the line number was stored
@@ -46,8 +48,8 @@ public:
     // `position`. A line that is no subtitle keeps only its number. A measurement whose
     // movie time would not lie strictly after the start measurement's (before the end
     // measurement's) is refused and changes nothing: the anchors would collapse or reverse.
-    MeasurementResult Take(bool isEnd, int lineNumber, const QString& line, double fps, double reactionSpeed,
-                           bool reactionToo, double position);
+    MeasurementResult Take(const EngineContext& engine, bool isEnd, int lineNumber, const QString& line, double fps,
+                           double reactionSpeed, bool reactionToo, double position);
 
     // Both measurements are taken and the end one lies strictly later in subtitle time and
     // in movie time: the two-point re-timing may run.

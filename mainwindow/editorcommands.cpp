@@ -122,7 +122,7 @@ void TFormTavimor::Kursywa1Click()
         return;
     const EditorPos caret = SynEdit->caret();
     const QString line = SynEdit->line(caret.line - 1);
-    if (caret.column > line.size() + 1 || !IsSubtitleLine(line)) {
+    if (caret.column > line.size() + 1 || !IsSubtitleLine(Engine, line)) {
         EngineBeep();
         return;
     }
@@ -130,7 +130,7 @@ void TFormTavimor::Kursywa1Click()
     int code;
     double start, end;
     QString text;
-    ParseSubtitleLine(line, fps, code, start, end, text);
+    ParseSubtitleLine(Engine, line, fps, code, start, end, text);
     if (text.isEmpty()) {
         EngineBeep();
         return;
@@ -147,7 +147,7 @@ void TFormTavimor::Kursywa1Click()
     else if (offset > 0)
         --column;
     QString written;
-    putline(code, fps, start, end, toggled, written);
+    putline(Engine, code, fps, start, end, toggled, written);
     {
         EditorUndoBlock undo(*SynEdit);
         ReplaceEditorLine(*SynEdit, written, caret.line - 1);
@@ -211,8 +211,8 @@ void TFormTavimor::ContinueFastSubtitleSearch()
         return;
     {
         const WaitCursor wait;
-        FindFastSubtitle(*SynEdit, Movie.Fps, ReadDecimal(AppInfo->QuickSubtitleTime), SynEdit->caret().line - 1,
-                         SynEdit->lineCount(), AppInfo->QuickSubtitleFor30);
+        FindFastSubtitle(Engine, *SynEdit, Movie.Fps, ReadDecimal(AppInfo->QuickSubtitleTime),
+                         SynEdit->caret().line - 1, SynEdit->lineCount(), AppInfo->QuickSubtitleFor30);
     }
     finderDone(true);
     LastFindKind = 2;
@@ -224,7 +224,7 @@ void TFormTavimor::ContinueGapSearch()
         return;
     {
         const WaitCursor wait;
-        FindSubtitleGap(*SynEdit, Movie.Fps, ReadDecimal(AppInfo->BreakFindValue), SynEdit->caret().line - 1,
+        FindSubtitleGap(Engine, *SynEdit, Movie.Fps, ReadDecimal(AppInfo->BreakFindValue), SynEdit->caret().line - 1,
                         SynEdit->lineCount());
     }
     finderDone(true);
@@ -236,8 +236,8 @@ void TFormTavimor::ContinueLongRowSearch()
     {
         const WaitCursor wait;
         const EditorPos caret = SynEdit->caret();
-        FindLongRow(*SynEdit, ReadLeadingWhole(AppInfo->FindLongSublineLengtg), caret.column - 1, caret.line - 1,
-                    SynEdit->lineCount());
+        FindLongRow(Engine, *SynEdit, ReadLeadingWhole(AppInfo->FindLongSublineLengtg), caret.column - 1,
+                    caret.line - 1, SynEdit->lineCount());
     }
     finderDone(false);
     LastFindKind = 5;
@@ -250,7 +250,7 @@ void TFormTavimor::ZnajdNieposort1Click()
     {
         const WaitCursor wait;
         // A display time cut to 0 at the next start: that subtitle starts no later.
-        if (FindFastSubtitle(*SynEdit, Movie.Fps, 0, SynEdit->caret().line - 1, SynEdit->lineCount(), false))
+        if (FindFastSubtitle(Engine, *SynEdit, Movie.Fps, 0, SynEdit->caret().line - 1, SynEdit->lineCount(), false))
             SynEdit->setCaret({1, SynEdit->caret().line + 1});
     }
     finderDone(false);

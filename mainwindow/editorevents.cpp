@@ -86,7 +86,7 @@ void TFormTavimor::SynEditStatusChange()
 {
     if (BulkOperationRunning || !LabelTextInfoY)
         return;
-    const EditorStatusTexts s = ReadEditorStatus(*SynEdit, Movie.Fps);
+    const EditorStatusTexts s = ReadEditorStatus(Engine, *SynEdit, Movie.Fps);
     LabelTextInfoYC->setText(s.lineCount);
     LabelTextInfoY->setText(s.caretLine);
     LabelTextInfoX->setText(s.caretColumn);
@@ -124,7 +124,7 @@ std::optional<LineColours> TFormTavimor::SynEditSpecialLineColors(int line)
     options.unsorted = Ini.Unsorted;
     options.lightUpBriefly = Ini.LightUpBrieflySubtitles;
     options.greenBriefly = Ini.GreenBrieflySubtitles;
-    return SpecialLineColours(*SynEdit, line - 1, Movie.Fps, options);
+    return SpecialLineColours(Engine, *SynEdit, line - 1, Movie.Fps, options);
 }
 
 void TFormTavimor::ToggleBookmark(QObject* sender)

@@ -7,6 +7,7 @@
 #include "engine/moviedesc.h"
 #include "engine/ssaheader.h"
 #include "engine/ssaline.h"
+#include "engine/subtitleformats.h"
 #include "engine/subtitleline.h"
 #include "language/applylanguage.h"
 #include "language/fileproblem.h"
@@ -167,15 +168,16 @@ void TFormTavimor::OpenSubtitleFile(const QString& path, bool checkOtherVersions
 
     // The scan comes before the format detection, so that the Dialogue lines of a
     // SubStation Alpha text count as its first subtitle.
-    ScanSsaStyles(*SynEdit, FormatCodeOfExtension(Document.FileName) != FormatSsa);
+    ScanSsaStyles(Engine, *SynEdit, FormatCodeOfExtension(Document.FileName) != FormatSsa);
     // The default line format follows the first subtitle of the text.
     int index = 0;
     int code = 0;
     double start = 0, end = 0;
     QString subtitle;
     int lineFormat = Document.DefaultFormat;
-    if (FindNextSubtitle(*SynEdit, Movie.Fps, index, start, end, subtitle, 30) == 1 &&
-        ParseSubtitleLine(SynEdit->line(index - 1), Movie.Fps, code, start, end, subtitle) == 1 && code != FormatNone)
+    if (FindNextSubtitle(Engine, *SynEdit, Movie.Fps, index, start, end, subtitle, 30) == 1 &&
+        ParseSubtitleLine(Engine, SynEdit->line(index - 1), Movie.Fps, code, start, end, subtitle) == 1 &&
+        code != FormatNone)
         lineFormat = code;
     SetDefaultFormat(lineFormat);
 
@@ -226,7 +228,7 @@ bool TFormTavimor::QuerySaveSubtitles()
         return false;
     }
     dropFrameRateWithoutMovie();
-    ScanSsaStyles(*SynEdit, true);
+    ScanSsaStyles(Engine, *SynEdit, true);
     SynEditStatusChange();
     Document.ForgetRetiming();
     setOpenSubsTicked(false);
@@ -261,7 +263,7 @@ void TFormTavimor::SpeedButtonOpenMouseUp(Qt::MouseButton button)
         return;
     const QString movie = Player ? Player->FileName() : QString();
     if (!movie.isEmpty())
-        OpenSubtitleFile(RemoveFileExtension(movie) + QStringLiteral(".txt"), true, false, true, true);
+        OpenSubtitleFile(RemoveFileExtension(movie) + u'.' + DefaultSubtitleExtension(), true, false, true, true);
 }
 
 bool TFormTavimor::Zapisz1Click()
@@ -272,7 +274,7 @@ bool TFormTavimor::Zapisz1Click()
     bool savedElsewhere = false;
     if (!WriteSubtitleFile(false, &savedElsewhere))
         return savedElsewhere;
-    ScanSsaStyles(*SynEdit, true);
+    ScanSsaStyles(Engine, *SynEdit, true);
     MarkSubtitlesSaved();
     return true;
 }
@@ -285,19 +287,20 @@ bool TFormTavimor::ZapiszJako1Click()
     Save->setDirectory(folder);
     const QString base = isMovieLoaded() ? QFileInfo(Player->FileName()).fileName()
                                        : Document.DisplayName(untitledName());
-    return SaveSubtitlesAs(RemoveFileExtension(base) + QStringLiteral(".txt"));
+    return SaveSubtitlesAs(RemoveFileExtension(base) + u'.' + DefaultSubtitleExtension());
 }
 
 bool TFormTavimor::SaveSubtitlesAs(const QString& proposedName)
 {
-    const bool ssa = Document.Format == FormatSsa;
-    Save->selectNameFilter(Save->nameFilters().value(ssa ? 2 : 0));
-    Save->setDefaultSuffix(ssa ? QStringLiteral("ssa") : QStringLiteral("txt"));
+    // The type of the text's own format where Save offers it, else the first.
+    const FileFormat* own = SaveFormatOf(Document.Format);
+    Save->selectNameFilter(Save->nameFilters().value(own ? own->savePlace : 0));
+    Save->setDefaultSuffix(own ? own->extensions.constFirst() : DefaultSubtitleExtension());
     Save->selectFile(RemoveFileExtension(proposedName));
 
     ModalScope modal;
     if (Save->exec() != QDialog::Accepted || Save->selectedFiles().isEmpty()) {
-        ScanSsaStyles(*SynEdit, true);
+        ScanSsaStyles(Engine, *SynEdit, true);
         return false;
     }
     const QString chosen = Save->selectedFiles().constFirst();
@@ -311,7 +314,7 @@ bool TFormTavimor::SaveSubtitlesAs(const QString& proposedName)
         return false;
     }
     MarkSubtitlesSaved();
-    ScanSsaStyles(*SynEdit, true);
+    ScanSsaStyles(Engine, *SynEdit, true);
     return true;
 }
 
@@ -345,8 +348,8 @@ void TFormTavimor::BuildMovieInfo()
     const QString signature = MovieInfoSignature(
         GetFileVersionText(QCoreApplication::applicationFilePath(), false, false, false, true));
     if (isMovieLoaded()) {
-        SDesc = DescribeMovie(Player->FileName(), Player->SourceWidth(), Player->SourceHeight(), Movie.Fps);
-        Document.MovieInfoLine = MovieInfoText(&SDesc, Movie.Fps, signature);
+        Movie.Desc = DescribeMovie(Player->FileName(), Player->SourceWidth(), Player->SourceHeight(), Movie.Fps);
+        Document.MovieInfoLine = MovieInfoText(&Movie.Desc, Movie.Fps, signature);
     } else {
         Document.MovieInfoLine = MovieInfoText(nullptr, Movie.Fps, signature);
     }
@@ -359,12 +362,12 @@ void TFormTavimor::InsertMovieInfoLine()
     int target = 0;
     if (Document.Format == FormatSsa) {
         // Above the first Dialogue line as the text stands now; none, no information line.
-        ScanSsaStyles(*SynEdit, true);
-        target = ssaDesc.FirstDialogueLine;
+        ScanSsaStyles(Engine, *SynEdit, true);
+        target = Engine.Ssa.FirstDialogueLine;
         if (target < 0)
             return;
     }
-    ::InsertMovieInfoLine(*SynEdit, target, Movie.Fps, Document.MovieInfoLine);
+    ::InsertMovieInfoLine(Engine, *SynEdit, target, Movie.Fps, Document.MovieInfoLine);
 }
 
 bool TFormTavimor::BackgroundWritesAllowed() const

@@ -2,6 +2,7 @@
 // table) and the subtitle file dialogs.
 #include "mainwindow/formtavimor.h"
 
+#include "engine/subtitleformats.h"
 #include "mainwindow/subtitleeditor.h"
 
 #include <QAction>
@@ -19,7 +20,7 @@ QFileDialog* makeFileDialog(QWidget* owner, const char* name, const QString& tit
     auto* dialog = new QFileDialog(owner, title);
     dialog->setObjectName(QLatin1String(name));
     dialog->setNameFilters(filters);
-    dialog->setDefaultSuffix(QStringLiteral("txt"));
+    dialog->setDefaultSuffix(DefaultSubtitleExtension());
     return dialog;
 }
 
@@ -54,16 +55,10 @@ void TFormTavimor::buildFileCommands()
         Menu(QStringLiteral("TBXPopupMenuText"))->popup(SynEdit->viewport()->mapToGlobal(at));
     });
 
-    Open = makeFileDialog(this, "Open", QStringLiteral("Otwórz plik z napisami"),
-                          {QStringLiteral("Rozpoznawane formaty (*.txt *.ssa *.srt *.sub *.smi)"),
-                           QStringLiteral("Plik tekstowy (*.txt)"), QStringLiteral("Sub Station Alpha (*.ssa)"),
-                           QStringLiteral("Sub Ripper (*.srt)"), QStringLiteral("VobSub Text Sub (*.sub)"),
-                           QStringLiteral("SAMI (*.smi)"), QStringLiteral("Wszystkie pliki (*)")});
+    Open = makeFileDialog(this, "Open", QStringLiteral("Otwórz plik z napisami"), OpenDialogTypes());
     Open->setFileMode(QFileDialog::ExistingFile);
     Open->setAcceptMode(QFileDialog::AcceptOpen);
-    Save = makeFileDialog(this, "Save", QString(),
-                          {QStringLiteral("Plik tekstowy (*.txt)"), QStringLiteral("Plik tekstowy (*.sub)"),
-                           QStringLiteral("Sub Station Alpha (*.ssa)")});
+    Save = makeFileDialog(this, "Save", QString(), SaveDialogTypes());
     Save->setAcceptMode(QFileDialog::AcceptSave);
     Save->setFileMode(QFileDialog::AnyFile);
     Save->setOption(QFileDialog::DontConfirmOverwrite); // the program asks itself

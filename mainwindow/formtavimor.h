@@ -7,6 +7,7 @@
 // of their subject.
 
 #include "engine/editorlines.h"
+#include "engine/enginehost.h"
 #include "mainwindow/actiontable.h"
 #include "mainwindow/toolbars.h"
 #include "mainwindow/bulkoperation.h"
@@ -93,6 +94,9 @@ public:
     // Full screen: whether it is on, what leaving puts back, the display mode changed for
     // it, the display's modes and the hidden cursor.
     FullScreenController Screen;
+    // The subtitle engine's options (from the settings) and the values it reads and keeps
+    // (the text's format, the SubStation Alpha header and scan); every engine call gets it.
+    EngineContext Engine;
 
     // --- State shared with the rest of the program ---------------------------------
     QIcon AppIconCopy;              // the application icon, shown by the tray icon

@@ -4,6 +4,7 @@
 #include "mainwindow/frameratecommands.h"
 
 #include "engine/finders.h"
+#include "engine/subtitleformats.h"
 #include "engine/subtitleline.h"
 #include "language/langstr.h"
 #include "mainwindow/dialogs/formpytanie08przejdzdonapisu.h"
@@ -20,9 +21,8 @@
 
 QString DefaultFormatCaption(const QString& stem, int format)
 {
-    static const int names[] = {LangId::FormatNameTime1, LangId::FormatNameTime2, LangId::FormatNamemDVD,
-                                LangId::FormatNameMPL2, LangId::FormatNameSSA};
-    const QString name = format >= 1 && format <= 5 ? LangStr[names[format - 1]] : QStringLiteral("NA");
+    const LineFormat* line = LineFormatOf(format);
+    const QString name = line ? LangStr[line->nameEntry] : QStringLiteral("NA");
     return stem + QStringLiteral(": ") + name;
 }
 
@@ -80,9 +80,9 @@ void TFormTavimor::Znajdramk1Click()
         return;
     const double time = dialog.Seconds();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    GoToSubtitleAtTime(*SynEdit, Movie.Fps, time, 0, SynEdit->lineCount());
+    GoToSubtitleAtTime(Engine, *SynEdit, Movie.Fps, time, 0, SynEdit->lineCount());
     QApplication::restoreOverrideCursor();
     if (!SynEdit->hasSelection())
-        MoveCaretToSubtitleText(*SynEdit);
+        MoveCaretToSubtitleText(Engine, *SynEdit);
     FocusSubtitleEditor();
 }

@@ -7,6 +7,7 @@
 #include "engine/moviedesc.h"
 #include "engine/sami.h"
 #include "engine/subrip.h"
+#include "engine/subtitleformats.h"
 #include "engine/subtitleline.h"
 #include "language/langstr.h"
 #include "mainwindow/dialogs/formpytanie18samiconvert.h"
@@ -27,21 +28,6 @@
 #include <QMenu>
 
 namespace {
-
-// What the SubRip and the SAMI commands differ in.
-struct ExchangeFormat {
-    const char* extension;
-    const char* importItem;
-    const char* exportItem;
-    const char* caption; // the items' built-in caption
-};
-
-ExchangeFormat exchangeFormat(int format)
-{
-    if (format == FormatSami)
-        return {"smi", "TBXSMISAMIImport", "TBXSMISAMIExport", "SAMI (SMI)"};
-    return {"srt", "TBXSRTSubRippImport", "TBXSRTSubRippExport", "SubRipp (SRT)"};
-}
 
 // Title, filter and default extension of an import or export file dialog.
 void prepareFileDialog(QFileDialog* dialog, const QString& menu, const QString& item, const QString& extension)
@@ -71,7 +57,7 @@ void TFormTavimor::buildImportExportDialogs()
     SaveDialogExport->setAcceptMode(QFileDialog::AcceptSave);
     SaveDialogExport->setFileMode(QFileDialog::AnyFile);
     SaveDialogExport->setOption(QFileDialog::DontConfirmOverwrite); // the command asks itself
-    m_samiImportWindow = std::make_unique<SamiImportDialog>(this, [this] { return Ini.LanguageFile; });
+    m_samiImportWindow = std::make_unique<SamiImportDialog>(this, [this] { return Ini.LanguageFile; }, Engine.Options);
 }
 
 QString TFormTavimor::ItemCaption(const char* name, const char* builtIn) const
@@ -109,13 +95,15 @@ void TFormTavimor::SMISAMIExportClick()
 
 bool TFormTavimor::ImportSubtitleFile(int format)
 {
+    const FileFormat* kind = ImportFormatOf(format);
+    if (!kind)
+        return false;
     ModalScope modal;
     if (!QuerySaveSubtitles())
         return false;
-    const ExchangeFormat kind = exchangeFormat(format);
-    const QString extension = QLatin1String(kind.extension);
-    prepareFileDialog(OpenDialogImport, ItemCaption("TBXImport1", "Import"), ItemCaption(kind.importItem, kind.caption),
-                      extension);
+    const QString extension = kind->extensions.constFirst();
+    prepareFileDialog(OpenDialogImport, ItemCaption("TBXImport1", "Import"),
+                      ItemCaption(kind->importItem, kind->itemCaption), extension);
     OpenDialogImport->selectFile(QString());
     const QString path = chosenFile(OpenDialogImport);
     if (path.isEmpty())
@@ -154,12 +142,14 @@ bool TFormTavimor::ImportSubtitleFile(int format)
 bool TFormTavimor::ExportSubtitleFile(int format)
 {
     ModalScope modal;
-    const ExchangeFormat kind = exchangeFormat(format);
-    const QString extension = QLatin1String(kind.extension);
+    const FileFormat* kind = ImportFormatOf(format);
+    if (!kind)
+        return false;
+    const QString extension = kind->extensions.constFirst();
     const QString labelPath = LabelFileName->text();
     const QFileInfo labelFile(labelPath);
     SaveDialogExport->setDirectory(labelFile.absolutePath());
-    prepareFileDialog(SaveDialogExport, ItemCaption("TBXExport1", "Eksport"), ItemCaption(kind.exportItem, kind.caption),
+    prepareFileDialog(SaveDialogExport, ItemCaption("TBXExport1", "Eksport"), ItemCaption(kind->exportItem, kind->itemCaption),
                       extension);
     // The name alone: the dialog reads it in the folder set above.
     SaveDialogExport->selectFile(RemoveFileExtension(labelFile.fileName()) + u'.' + extension);
@@ -198,19 +188,19 @@ bool TFormTavimor::ExportSubtitleFile(int format)
             notes.caption = windowTitle();
             notes.created = QDateTime::currentDateTime();
             if (isMovieLoaded()) {
-                notes.movieFileName = SDesc.FileName;
-                notes.movieFileSize = SDesc.FileSize;
-                notes.movieAviTag = SDesc.AviTag;
-                notes.movieResolution = SDesc.Resolution;
+                notes.movieFileName = Movie.Desc.FileName;
+                notes.movieFileSize = Movie.Desc.FileSize;
+                notes.movieAviTag = Movie.Desc.AviTag;
+                notes.movieResolution = Movie.Desc.Resolution;
             }
             QStringList list;
-            ExportSami(*SynEdit, list, Movie.Fps, this, sami.title, sami.section, sami.language, sami.languageCountry,
-                       sami.hideTimeAsEmptyLine, notes);
+            ExportSami(Engine, *SynEdit, list, Movie.Fps, this, sami.title, sami.section, sami.language,
+                       sami.languageCountry, sami.hideTimeAsEmptyLine, notes);
             written = Document.WriteCopy(path, list);
         } else {
             // Each subtitle goes to the file as it is made: the whole text is never held.
             written = Document.WriteCopy(path, [&](const TextFile::PieceSink& put) {
-                ExportSrtPieces(*SynEdit, Movie.Fps, this, put);
+                ExportSrtPieces(Engine, *SynEdit, Movie.Fps, this, put);
             });
         }
         scope.Cancel(); // the editor did not change

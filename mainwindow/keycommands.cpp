@@ -188,7 +188,7 @@ std::span<const ActionRow> TFormTavimor::KeyCommandRows()
                      caret.line > anchor.line || (caret.line == anchor.line && caret.column >= anchor.column);
                  const EditorPos end = caretLast ? caret : anchor;
                  editor.setCaret(end);
-                 MoveCaretToSubtitleText(editor);
+                 MoveCaretToSubtitleText(w.Engine, editor);
                  if (editor.caret() == end)
                      editor.setCaret({.column = 1, .line = end.line});
              }},
@@ -461,12 +461,12 @@ namespace {
 // The timing part and the text part of an editor line whose rows the row-break keys may
 // edit: lines of the time-line, MicroDVD and MPL2 formats. Other lines (SubStation Alpha
 // lines, whose text field is not the text shown) take the keys as plain keys.
-bool splitRowBreakLine(const QString& line, QString& timing, QString& text)
+bool splitRowBreakLine(const EngineContext& engine, const QString& line, QString& timing, QString& text)
 {
     int code = 0;
     double start = 0;
     double end = 0;
-    if (!ParseFilledSubtitleLine(line, 25, code, start, end, text))
+    if (!ParseFilledSubtitleLine(engine, line, 25, code, start, end, text))
         return false;
     if (code < FormatTimeHH || code > FormatMpl2 || text.size() > line.size() || !line.endsWith(text))
         return false;
@@ -527,7 +527,7 @@ void TFormTavimor::SynEditKeyDown(int& key, Qt::KeyboardModifiers shift)
         return;
     QString timing;
     QString text;
-    if (!splitRowBreakLine(line, timing, text))
+    if (!splitRowBreakLine(Engine, line, timing, text))
         return;
     const int inText = breakIndex - timing.size();
     if (inText < 0)
@@ -559,7 +559,7 @@ void TFormTavimor::SynEditKeyUp(int key, Qt::KeyboardModifiers)
     once.remove(at - 1, 1);
     QString timing;
     QString text;
-    if (!splitRowBreakLine(once, timing, text))
+    if (!splitRowBreakLine(Engine, once, timing, text))
         return;
     const int inText = at - 2 - timing.size();
     if (inText < 0)

@@ -3,6 +3,7 @@
 // the run, and the frame-rate routine the open falls back on.
 #include "mainwindow/moviecommands.h"
 
+#include "engine/subtitleformats.h"
 #include "engine/texthelpers.h"
 #include "engine/timetexts.h"
 #include "language/langstr.h"
@@ -177,7 +178,7 @@ bool TFormTavimor::OpenVideoFile(const QString& givenPath, bool checkOtherSubtit
     if (autoOpenSubtitles) {
         Ini.LastMovieSubtitleFilename.clear();
         if (Ini.AutoOpenSubtitle) {
-            const QString candidate = ChangeFileExt(path, QStringLiteral(".txt"));
+            const QString candidate = ChangeFileExt(path, u'.' + DefaultSubtitleExtension());
             if (w.hasMatchingSubtitles(candidate) && w.querySaveSubtitles())
                 w.openSubtitleFile(candidate, checkOtherSubtitles);
         }

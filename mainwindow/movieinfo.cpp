@@ -44,7 +44,8 @@ bool IsMovieInfoLine(const QString& line)
            line.contains(QLatin1String("tavimor"));
 }
 
-void InsertMovieInfoLine(EditorInterface& editor, int target, double fps, const QString& info)
+void InsertMovieInfoLine(const EngineContext& engine, EditorInterface& editor, int target, double fps,
+                         const QString& info)
 {
     if (fps == 0)
         fps = 25;
@@ -59,12 +60,13 @@ void InsertMovieInfoLine(EditorInterface& editor, int target, double fps, const 
     QString text;
     int code = 0;
     bool inserted = false;
-    if (FindNextSubtitle(editor, fps, index, start, end, text, editor.lineCount() + 1) == 1) {
+    if (FindNextSubtitle(engine, editor, fps, index, start, end, text, editor.lineCount() + 1) == 1) {
         QString line = editor.line(index - 1);
-        ParseSubtitleLine(line, fps, code, start, end, text);
+        ParseSubtitleLine(engine, line, fps, code, start, end, text);
         if (code != FormatNone) {
             start = code == FormatMicroDvd ? 1.0 / fps : code == FormatMpl2 ? 0.1 : 1.0;
-            inserted = putline(code, fps, start, 3.0, info, line) == 1 && InsertEditorLine(editor, target, line);
+            inserted =
+                putline(engine, code, fps, start, 3.0, info, line) == 1 && InsertEditorLine(editor, target, line);
         }
     }
     editor.endUndoBlock();

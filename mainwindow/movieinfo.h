@@ -4,6 +4,7 @@
 // program's signature, as two display rows of one subtitle.
 
 #include "engine/editorinterface.h"
+#include "engine/enginehost.h"
 #include "engine/moviedesc.h"
 
 #include <QString>
@@ -29,4 +30,5 @@ bool IsMovieInfoLine(const QString& line);
 // SubStation Alpha text) in the format of the text's first subtitle, replacing an earlier
 // one found there; as one undo step. Start: one frame, one tenth or one second by the
 // format, end 3 s. A text without subtitle lines gets none. A fps of 0 counts as 25.
-void InsertMovieInfoLine(EditorInterface& editor, int target, double fps, const QString& info);
+void InsertMovieInfoLine(const EngineContext& engine, EditorInterface& editor, int target, double fps,
+                         const QString& info);

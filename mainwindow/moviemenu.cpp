@@ -45,8 +45,8 @@ void TFormTavimor::insertMovieTime(bool asEnd)
         return;
     const MovieTimeOptions options{Ini.ReactionSpeed, Ini.ReactionForEndFrameToo, Ini.LeaveFramesDifference,
                                    Ini.AfterInsertCursorDown, Document.DefaultFormat};
-    InsertMovieTime(*SynEdit, Movie.Fps, Player->CurrentPosition(), asEnd ? MovieTimeField::End : MovieTimeField::Start,
-                    options);
+    InsertMovieTime(Engine, *SynEdit, Movie.Fps, Player->CurrentPosition(),
+                    asEnd ? MovieTimeField::End : MovieTimeField::Start, options);
     ResyncSubtitles = true;
 }
 
@@ -58,13 +58,13 @@ void TFormTavimor::Skokdoliniizaktualnklatkfilmu1Click()
     if (SubtitleDisplayOn())
         line = std::max(1, Scheduler().CurrentSubtitleLineNumber);
     else
-        line = SubtitleLineAtTime(*SynEdit, Movie.Fps, Player->CurrentPosition(), Ini.Among50Chars) + 1;
-    ShowEditorLineFourthFromTop(*SynEdit, line);
+        line = SubtitleLineAtTime(Engine, *SynEdit, Movie.Fps, Player->CurrentPosition(), Ini.Among50Chars) + 1;
+    ShowEditorLineFourthFromTop(Engine, *SynEdit, line);
 }
 
 double TFormTavimor::DefaultDisplayTime(const QString& text, double secondsPer50Chars) const
 {
-    return DurationFromTextLength(text, secondsPer50Chars);
+    return DurationFromTextLength(Engine, text, secondsPer50Chars);
 }
 
 void TFormTavimor::SledzenieNapisow1Click()
@@ -114,7 +114,7 @@ void TFormTavimor::Skokdoklatkizaktualnejlinii1Click()
     double end = 0;
     QString text;
     const QString line = SynEdit->line(SynEdit->caret().line - 1);
-    if (!IsSubtitleLine(line) || !ParseFilledSubtitleLine(line, Movie.Fps, code, start, end, text))
+    if (!IsSubtitleLine(Engine, line) || !ParseFilledSubtitleLine(Engine, line, Movie.Fps, code, start, end, text))
         return;
     SpeechStop();
     seekWithinMovie(std::max(0.0, start));

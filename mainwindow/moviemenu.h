@@ -5,6 +5,7 @@
 // these with the player's position; they touch only the editor.
 
 #include "engine/editorinterface.h"
+#include "engine/enginehost.h"
 
 #include <QString>
 
@@ -24,15 +25,16 @@ enum class MovieTimeField { Start, End };
 // no line format, becomes a subtitle of the default format with the old line as its text.
 // A time is never written below 0. The line is replaced as one undo step and the caret
 // placed as the options say. False (nothing changed) when the line cannot be written.
-bool InsertMovieTime(EditorInterface& editor, double fps, double position, MovieTimeField field,
-                     const MovieTimeOptions& options);
+bool InsertMovieTime(const EngineContext& engine, EditorInterface& editor, double fps, double position,
+                     MovieTimeField field, const MovieTimeOptions& options);
 
 // The 0-based line of the subtitle in effect at `position`, or of the first to come after
 // it; the last subtitle line when none is left. A subtitle without an end lasts the display
 // time of its text (among50Chars seconds per 50 characters), cut before the next start.
 // A fps of 0 counts as 25.
-int SubtitleLineAtTime(const EditorInterface& editor, double fps, double position, double among50Chars);
+int SubtitleLineAtTime(const EngineContext& engine, const EditorInterface& editor, double fps, double position,
+                       double among50Chars);
 
 // Puts the editor on a 1-based line: the line is the fourth row shown (or as near the top
 // as the text allows), the caret is on the line's text.
-void ShowEditorLineFourthFromTop(EditorInterface& editor, int line);
+void ShowEditorLineFourthFromTop(const EngineContext& engine, EditorInterface& editor, int line);

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-bool InsertMovieTime(EditorInterface& editor, double fps, double position, MovieTimeField field,
-                     const MovieTimeOptions& options)
+bool InsertMovieTime(const EngineContext& engine, EditorInterface& editor, double fps, double position,
+                     MovieTimeField field, const MovieTimeOptions& options)
 {
     const EditorPos caret = editor.caret();
     const int index = caret.line - 1;
@@ -18,7 +18,8 @@ bool InsertMovieTime(EditorInterface& editor, double fps, double position, Movie
     double start = 0;
     double end = 0;
     QString text = old;
-    if (!(old.length() > 4 && IsSubtitleLine(old) && ParseSubtitleLine(old, fps, code, start, end, text) == 1)) {
+    if (!(old.length() > 4 && IsSubtitleLine(engine, old) &&
+          ParseSubtitleLine(engine, old, fps, code, start, end, text) == 1)) {
         code = options.defaultFormat;
         start = 0;
         end = 0;
@@ -37,7 +38,7 @@ bool InsertMovieTime(EditorInterface& editor, double fps, double position, Movie
     }
 
     QString line = old;
-    if (putline(code, fps, start, end, text, line) != 1)
+    if (putline(engine, code, fps, start, end, text, line) != 1)
         return false;
     {
         EditorUndoBlock step(editor);
@@ -48,19 +49,20 @@ bool InsertMovieTime(EditorInterface& editor, double fps, double position, Movie
     const bool hasText = !text.isEmpty();
     if (options.caretDown) {
         editor.setCaret({caret.column, caret.line + (hasText ? 1 : 0)});
-        MoveCaretToSubtitleText(editor);
+        MoveCaretToSubtitleText(engine, editor);
     } else if (hasText) {
         // The caret keeps its distance from the end of the line, which the text ends.
         const int length = int(line.length());
         const int column = std::min(length + 1, length + caret.column - int(old.length()));
         editor.setCaret({std::max(1, column), caret.line});
     } else {
-        MoveCaretToSubtitleText(editor);
+        MoveCaretToSubtitleText(engine, editor);
     }
     return true;
 }
 
-int SubtitleLineAtTime(const EditorInterface& editor, double fps, double position, double among50Chars)
+int SubtitleLineAtTime(const EngineContext& engine, const EditorInterface& editor, double fps, double position,
+                       double among50Chars)
 {
     const double rate = fps > 0 ? fps : 25.0;
     int index = 0;
@@ -68,26 +70,26 @@ int SubtitleLineAtTime(const EditorInterface& editor, double fps, double positio
         double start = 0;
         double end = 0;
         QString text;
-        FindNextSubtitle(editor, rate, index, start, end, text, WholeTextLookAhead);
+        FindNextSubtitle(engine, editor, rate, index, start, end, text, WholeTextLookAhead);
         int after = index;
         double nextStart = 0;
         double nextEnd = 0;
         QString nextText;
-        FindNextSubtitle(editor, rate, after, nextStart, nextEnd, nextText, WholeTextLookAhead);
+        FindNextSubtitle(engine, editor, rate, after, nextStart, nextEnd, nextText, WholeTextLookAhead);
 
         if (end == 0 || end <= start)
-            end = start + DurationFromTextLength(text, among50Chars);
-        end = LimitEndBeforeNext(FormatMicroDvd, rate, end, nextStart);
+            end = start + DurationFromTextLength(engine, text, among50Chars);
+        end = LimitEndBeforeNext(engine, FormatMicroDvd, rate, end, nextStart);
         if (start >= position || end + 1.0 / rate > position || start == NoNextSubtitleTime)
             break;
     }
     return std::clamp(index - 1, 0, std::max(0, editor.lineCount() - 1));
 }
 
-void ShowEditorLineFourthFromTop(EditorInterface& editor, int line)
+void ShowEditorLineFourthFromTop(const EngineContext& engine, EditorInterface& editor, int line)
 {
     editor.setTopLine(std::max(1, line - 3));
     editor.setCaret({1, line});
     editor.ensureCaretVisible();
-    MoveCaretToSubtitleText(editor);
+    MoveCaretToSubtitleText(engine, editor);
 }

@@ -4,6 +4,7 @@
 // player window plays the movie; the window owns one session and keeps it with the movie
 // it opens and closes.
 
+#include "engine/moviedesc.h"
 #include "mainwindow/delaymeasurement.h"
 
 #include <QString>
@@ -20,6 +21,9 @@ public:
     double DetectedFps = 0;
     // The codec tag of the open movie's file.
     QString CodecTag;
+    // The open movie described as texts (file, tag, resolution, rate, size); built with the
+    // movie-information line, written into SAMI exports and the per-movie file.
+    TSDesc Desc;
     // Set while a newly opened movie is applied: the picture transform neither pauses nor
     // draws its guide lines meanwhile.
     bool Opening = false;

@@ -44,6 +44,7 @@ public:
     int streamCount() const override { return loaded() ? main_.Player->StreamCount() : 0; }
     void setFrameRate(double fps) override { main_.Movie.SetFps(fps); }
     void toggleTransparentSubtitles() override { main_.Przezroczystenapisy1Click(); }
+    TSDesc movieDescription() const override { return main_.Movie.Desc; }
 
 private:
     bool loaded() const { return main_.isMovieLoaded(); }

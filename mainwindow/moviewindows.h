@@ -61,7 +61,7 @@ public:
     virtual bool querySaveSubtitles() = 0;
     // Opens the subtitles found for a movie's name: quietly, converting without asking.
     virtual void openSubtitleFile(const QString& path, bool checkOtherVersions) = 0;
-    // The movie-information line and SDesc, built anew.
+    // The movie-information line and the movie's description, built anew.
     virtual void buildMovieInfo() = 0;
     // The subtitle display: the shown subtitle, the display toggle and the windows.
     virtual void hideSubtitle() = 0;

@@ -438,7 +438,7 @@ void TFormTavimor::ApplyOptionsDialog(const TFormUstawienia& d)
     if (FormNapis1)
         FormNapis1->SetElevation(Ini.SubtitlesElevation, Ini.TransparentFonts);
     // The engine works with the options from now on, through the function loading uses.
-    ApplyEngineOptions(Ini, *AppInfo);
+    ApplyEngineOptions(Engine.Options, Ini, *AppInfo);
     ResyncSubtitles = true;                                                     // 35
 
     SaveSessionSettings();                                                      // 36

@@ -96,7 +96,7 @@ void TFormTavimor::Opnieniefilmuwzgl1Click(QObject* sender)
     if (Screen.FullScreen || !isMovieLoaded() || !EnsureFrameRate())
         return;
     const double position = Player->CurrentPosition();
-    const std::optional<double> subtitleTime = MeasuredSubtitleTime(
+    const std::optional<double> subtitleTime = MeasuredSubtitleTime(Engine,
         SynEdit->line(SynEdit->caret().line - 1), Movie.Fps, Ini.ReactionSpeed, Ini.ReactionForDelayCheckToo);
     if (!subtitleTime)
         return;
@@ -121,7 +121,7 @@ void TFormTavimor::takeDelayMeasurement(bool isEnd)
         return;
     const int line = SynEdit->caret().line;
     const MeasurementResult result =
-        Movie.Delays.Take(isEnd, line, SynEdit->line(line - 1), Movie.Fps, Ini.ReactionSpeed,
+        Movie.Delays.Take(Engine, isEnd, line, SynEdit->line(line - 1), Movie.Fps, Ini.ReactionSpeed,
                           Ini.ReactionForDelayCheckToo, Player->CurrentPosition());
     if (result == MeasurementResult::Refused) {
         AppInfo->MessageBox(LangStr[LangId::IncorrectVal], LangStr[LangId::CaptionWarning],
@@ -181,7 +181,7 @@ void TFormTavimor::GeometryczneOpClick()
 
     Document.RetimedByAnchors({start.movieTime, end.movieTime, start.subtitleTime, end.subtitleTime});
     BulkOperationScope scope(BulkFrame());
-    RetimeLinear(*SynEdit, Movie.Fps, range.first, range.end, start.movieTime, end.movieTime, start.subtitleTime,
-                 end.subtitleTime, this);
+    RetimeLinear(Engine, *SynEdit, Movie.Fps, range.first, range.end, start.movieTime, end.movieTime,
+                 start.subtitleTime, end.subtitleTime, this);
     scope.End(range.first, range.end);
 }

@@ -98,7 +98,7 @@ QAction* TFormTavimor::OwnItem(const char* name) const
 
 void TFormTavimor::LoadSettings()
 {
-    ::LoadSettings(Ini, *AppInfo);
+    ::LoadSettings(Ini, *AppInfo, Engine.Options);
     applyLoadedSubtitleFont();
     applyLoadedWindowPlacement();
     // The docking engine works on Ini.DockedWindows, which now holds the stored places.

@@ -1,6 +1,8 @@
 // The candidate finder of subtitle files for a movie.
 #include "mainwindow/subtitlecandidates.h"
 
+#include "engine/subtitleformats.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -177,8 +179,11 @@ void SubtitleCandidateFinder::FindSubtitleFiles(const QString& path, const QStri
             for (const QString& ext : extensions)
                 SearchSubtitleFiles(name, subtitlesFolder, ext, looseSearch, true);
     };
-    const QStringList textTypes{QStringLiteral(".txt"), QStringLiteral(".sub")};
-    const QStringList importTypes{QStringLiteral(".srt"), QStringLiteral(".smi")};
+    // Files of the text formats first, then those that need an import.
+    QStringList textTypes, importTypes;
+    for (const FileFormat& format : FileFormats())
+        if (format.lookedForBesideMovie)
+            (format.import ? importTypes : textTypes) << u'.' + format.extensions.constFirst();
 
     passes(baseName, textTypes, useSubtitlesFolder);
     if (Found.count() != 1)

@@ -136,6 +136,11 @@ double MainWindowSchedulerHost::fps() const
     return main_.Movie.Fps;
 }
 
+const EngineContext& MainWindowSchedulerHost::engine() const
+{
+    return main_.Engine;
+}
+
 bool MainWindowSchedulerHost::resyncRequested() const
 {
     return main_.ResyncSubtitles;

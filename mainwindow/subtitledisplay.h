@@ -45,4 +45,5 @@ public:
     bool editorReadOnly() const override;
     void setSubtitleTimerEnabled(bool enabled) override;
     void showNotSortedNotice() override;
+    const EngineContext& engine() const override;
 };

@@ -1,6 +1,7 @@
 // The subtitle document: its file, formats and re-timing, and writing it.
 #include "mainwindow/subtitledocument.h"
 
+#include "engine/subtitleformats.h"
 #include "mainwindow/subtitlefiles.h"
 #include "settings/tini.h"
 

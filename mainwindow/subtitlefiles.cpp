@@ -1,6 +1,7 @@
 // Subtitle file helpers: extension codes, the format-change test and backups.
 #include "mainwindow/subtitlefiles.h"
 
+#include "engine/subtitleformats.h"
 #include "mainwindow/subtitlecandidates.h"
 #include "platform/core/textfile.h"
 
@@ -36,25 +37,9 @@ bool HasExtension(const QString& fileName, const QString& extension)
 
 int FormatCodeOfExtension(const QString& path)
 {
-    static const struct {
-        const char* extension;
-        int code;
-    } codes[] = {{"txt", 1}, {"ssa", 5}, {"ass", 5}, {"srt", 99}, {"smi", 98}};
-    for (const auto& c : codes)
-        if (HasExtension(path, QLatin1String(c.extension)))
-            return c.code;
-    return 0;
-}
-
-bool SubtitleFormatChanged(int current, int loaded)
-{
-    switch (loaded) {
-    case 99:
-    case 98: return current != 0 && current != loaded;
-    case 1: return current == 5;
-    case 5: return current >= 1 && current <= 4;
-    default: return false;
-    }
+    const QString extension = extensionWithDot(path);
+    const FileFormat* format = extension.isEmpty() ? nullptr : FileFormatOfExtension(QStringView(extension).mid(1));
+    return format ? format->code : 0;
 }
 
 QString BackupNumberText(int n)

@@ -1,7 +1,6 @@
 #pragma once
 // Helpers of the subtitle file commands that need no window: the format code a file's
-// extension gives, the test that turns Save into Save As, and the backup copies made
-// before a subtitle file is overwritten.
+// extension gives and the backup copies made before a subtitle file is overwritten.
 
 #include <QString>
 
@@ -11,14 +10,10 @@
 // without its dot.
 bool HasExtension(const QString& fileName, const QString& extension);
 
-// The format code a subtitle file's extension stands for: ".txt" time lines (1), ".ssa"
-// and ".ass" SubStation Alpha (5), ".srt" SubRip (99), ".smi" SAMI (98), any other 0.
+// The format code a subtitle file's extension stands for (the file formats' registry,
+// engine/subtitleformats.h): ".txt" time lines (1), ".ssa" and ".ass" SubStation Alpha
+// (5), ".srt" SubRip (99), ".smi" SAMI (98), any other 0.
 int FormatCodeOfExtension(const QString& path);
-
-// True when the text (format `current`) no longer fits the file it was loaded from
-// (format `loaded`): a converted SubRip or SAMI file, SubStation Alpha text in a ".txt"
-// file, or other line formats in an ".ssa" file.
-bool SubtitleFormatChanged(int current, int loaded);
 
 // The number of a backup copy, at least three digits ("001", "010", "1000").
 QString BackupNumberText(int n);

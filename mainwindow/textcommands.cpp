@@ -59,8 +59,8 @@ void TFormTavimor::Poczszybkoznikajcenapisy1Click()
         return;
     const JoinValues v = dialog.Values();
     runInFrame(*this, *range, [&](LineRange& r) {
-        JoinFastSubtitles(*SynEdit, Movie.Fps, v.fastLimit, v.showToHide, v.showToShow, v.characterLimit, v.addAsRows,
-                          v.rowLimit, r.first, r.end, this);
+        JoinFastSubtitles(Engine, *SynEdit, Movie.Fps, v.fastLimit, v.showToHide, v.showToShow, v.characterLimit,
+                          v.addAsRows, v.rowLimit, r.first, r.end, this);
     });
 }
 
@@ -81,10 +81,10 @@ void TFormTavimor::Podzieldlugiewiersze1Click()
         dialog.StoreDefaults(*AppInfo);
     const SplitRowsValues v = dialog.Values();
     runInFrame(*this, *range, [&](LineRange& r) {
-        SplitLongRows(*SynEdit, Movie.Fps, v.splitMode, v.removeOldBreaks, v.keepBeforeDialogue, v.maxRowLength,
+        SplitLongRows(Engine, *SynEdit, Movie.Fps, v.splitMode, v.removeOldBreaks, v.keepBeforeDialogue, v.maxRowLength,
                       v.maxRowCount, r.first, r.end, this);
     });
-    ResetTreatAsTextFlag();
+    ResetTreatAsTextFlag(Engine);
 }
 
 void TFormTavimor::Ograniczilowierszy1Click()
@@ -102,8 +102,9 @@ void TFormTavimor::Ograniczilowierszy1Click()
     const int rows = dialog.RowLimit();
     if (dialog.SaveAsDefault())
         dialog.StoreDefaults(*AppInfo);
-    runInFrame(*this, *range, [&](LineRange& r) { LimitRows(*SynEdit, Movie.Fps, rows, r.first, r.end, this); });
-    ResetTreatAsTextFlag();
+    runInFrame(*this, *range,
+               [&](LineRange& r) { LimitRows(Engine, *SynEdit, Movie.Fps, rows, r.first, r.end, this); });
+    ResetTreatAsTextFlag(Engine);
 }
 
 void TFormTavimor::PosortujNapisyClick()
@@ -118,7 +119,7 @@ void TFormTavimor::PosortujNapisyClick()
         return;
     if (!EnsureFrameRate())
         return;
-    runInFrame(*this, range, [&](LineRange& r) { SortSubtitles(*SynEdit, Movie.Fps, r.first, r.end, this); });
+    runInFrame(*this, range, [&](LineRange& r) { SortSubtitles(Engine, *SynEdit, Movie.Fps, r.first, r.end, this); });
 }
 
 void TFormTavimor::TBXItemPlCpnvertClick()
@@ -138,7 +139,7 @@ void TFormTavimor::TBXItemPlCpnvertClick()
     const int source = dialog.Source();
     const int target = dialog.Target();
     runInFrame(*this, *range, [&](LineRange& r) {
-        ConvertPolishLetters(*SynEdit, Movie.Fps, source, target, r.first, r.end, this);
+        ConvertPolishLetters(Engine, *SynEdit, Movie.Fps, source, target, r.first, r.end, this);
     });
 }
 
@@ -156,8 +157,8 @@ void TFormTavimor::Poprawnapisy1Click()
         return;
     const RepairOptions options = dialog.Options();
     runInFrame(*this, *range,
-               [&](LineRange& r) { RepairSubtitles(*SynEdit, Movie.Fps, r.first, r.end, this, options); });
-    ResetTreatAsTextFlag();
+               [&](LineRange& r) { RepairSubtitles(Engine, *SynEdit, Movie.Fps, r.first, r.end, this, options); });
+    ResetTreatAsTextFlag(Engine);
     // The choices become the defaults only once the repair has run.
     if (dialog.SaveAsDefault())
         dialog.StoreDefaults(*AppInfo);

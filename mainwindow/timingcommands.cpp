@@ -7,6 +7,7 @@
 
 #include "engine/conversion.h"
 #include "engine/enginehost.h"
+#include "engine/subtitleformats.h"
 #include "engine/subtitleline.h"
 #include "engine/timing.h"
 #include "mainwindow/dialogs/formpytanie01konwert.h"
@@ -27,15 +28,16 @@ namespace {
 // setting back.
 class ExtraDisplaySeconds {
 public:
-    explicit ExtraDisplaySeconds(double seconds) : m_kept(engineOptions.AdditionalPlus)
+    ExtraDisplaySeconds(EngineOptions& options, double seconds) : m_options(options), m_kept(options.AdditionalPlus)
     {
-        engineOptions.AdditionalPlus = float(seconds);
+        m_options.AdditionalPlus = float(seconds);
     }
-    ~ExtraDisplaySeconds() { engineOptions.AdditionalPlus = m_kept; }
+    ~ExtraDisplaySeconds() { m_options.AdditionalPlus = m_kept; }
     ExtraDisplaySeconds(const ExtraDisplaySeconds&) = delete;
     ExtraDisplaySeconds& operator=(const ExtraDisplaySeconds&) = delete;
 
 private:
+    EngineOptions& m_options;
     float m_kept;
 };
 
@@ -58,8 +60,7 @@ bool TFormTavimor::ConvertSubtitleFormat(QObject*, bool lockZone, bool quiet)
         range = GetOperationRange(dialog->Zone());
     }
     // An imported SubRip or SAMI text is no list of subtitle lines yet.
-    if (Document.Format != FormatSami && Document.Format != FormatSubRip &&
-        !ValidateOperationRange(range.first, range.end, false))
+    if (!ImportFormatOf(Document.Format) && !ValidateOperationRange(range.first, range.end, false))
         return false;
 
     const int target = quiet ? int(FormatMicroDvd) : dialog->TargetFormat();
@@ -68,21 +69,21 @@ bool TFormTavimor::ConvertSubtitleFormat(QObject*, bool lockZone, bool quiet)
             dialog->StoreSsaValues(*AppInfo, Ini);
         else
             dialog->KeepSsaValues(*AppInfo);
-        engineContext.SsaFont = AppInfo->SsaFont;
-        engineContext.SsaFontSize = AppInfo->SsaFontSize;
-        engineContext.SsaOutline = AppInfo->SsaOutline;
-        engineContext.SsaShadow = AppInfo->SsaShadow;
-        engineContext.SsaMarginV = AppInfo->SsaMarginV;
-        engineContext.SsaPlayResY = AppInfo->SsaPlayResY;
+        Engine.SsaFont = AppInfo->SsaFont;
+        Engine.SsaFontSize = AppInfo->SsaFontSize;
+        Engine.SsaOutline = AppInfo->SsaOutline;
+        Engine.SsaShadow = AppInfo->SsaShadow;
+        Engine.SsaMarginV = AppInfo->SsaMarginV;
+        Engine.SsaPlayResY = AppInfo->SsaPlayResY;
     }
-    engineContext.SubtitleFormat = Document.Format;
+    Engine.SubtitleFormat = Document.Format;
 
     BulkOperationScope scope(BulkFrame());
-    const bool converted = ConvertSubtitles(*SynEdit, Movie.Fps, target, range.first, range.end, this, quiet);
+    const bool converted = ConvertSubtitles(Engine, *SynEdit, Movie.Fps, target, range.first, range.end, this, quiet);
     // A cancelled SAMI import leaves its text as it was loaded, with its format.
     if (converted) {
         Document.Format = target;
-        engineContext.SubtitleFormat = target;
+        Engine.SubtitleFormat = target;
         SetDefaultFormat(target);
         SynEdit->setModified(true);
     }
@@ -116,8 +117,8 @@ void TFormTavimor::ShiftSubtitleTimes(QObject*, double seconds, bool direct)
     if (!ValidateOperationRange(range.first, range.end, false))
         return;
     BulkOperationScope scope(BulkFrame());
-    ShiftSubtitles(*SynEdit, Movie.Fps, values.seconds, values.starts, values.ends, range.first, range.end, this,
-                   direct);
+    ShiftSubtitles(Engine, *SynEdit, Movie.Fps, values.seconds, values.starts, values.ends, range.first, range.end,
+                   this, direct);
     scope.End(range.first, range.end);
 }
 
@@ -138,10 +139,10 @@ void TFormTavimor::ZmienIloscKlatekClick()
     if (!ValidateOperationRange(range.first, range.end, false))
         return;
     const DisplayTimeValues v = dialog.Values();
-    const ExtraDisplaySeconds extra(v.extraSeconds);
+    const ExtraDisplaySeconds extra(Engine.Options, v.extraSeconds);
     BulkOperationScope scope(BulkFrame());
-    SetDisplayTimes(*SynEdit, Movie.Fps, v.seconds, !v.onlyMissing, v.byLength, v.lockBeforeNext, v.clear, range.first,
-                    range.end, this, ProgressColourBlue);
+    SetDisplayTimes(Engine, *SynEdit, Movie.Fps, v.seconds, !v.onlyMissing, v.byLength, v.lockBeforeNext, v.clear,
+                    range.first, range.end, this, ProgressColourBlue);
     scope.End(range.first, range.end);
 }
 
@@ -159,7 +160,7 @@ void TFormTavimor::Zmianailociklateknasekund1Click()
         return;
     BulkOperationScope scope(BulkFrame());
     // A refused change re-timed nothing, so a merge must not repeat it.
-    if (!ChangeSubtitlesFps(*SynEdit, source, target, range.first, range.end, this))
+    if (!ChangeSubtitlesFps(Engine, *SynEdit, source, target, range.first, range.end, this))
         return;
     Document.RetimedFps(source, target);
     scope.End(range.first, range.end);
@@ -175,7 +176,7 @@ void TFormTavimor::shiftLineInEffect(double seconds)
     const EditorPos caret = SynEdit->caret();
     {
         EditorUndoBlock undo(*SynEdit);
-        ShiftSubtitles(*SynEdit, Movie.Fps, seconds, true, true, *line - 1, *line, this, false);
+        ShiftSubtitles(Engine, *SynEdit, Movie.Fps, seconds, true, true, *line - 1, *line, this, false);
     }
     SynEdit->setCaret(caret);
     if (!Ini.EditorEnabled)

@@ -282,11 +282,12 @@ void WriteMovieIni(IniFile& file, MovieIniHost& host)
     if (!settingsKept(host))
         return;
     const TIni& ini = host.ini();
-    file.writeString(MovieInfo, QStringLiteral("File Name"), QFileInfo(SDesc.FileName).fileName());
-    file.writeString(MovieInfo, QStringLiteral("File Size"), SDesc.FileSize);
-    file.writeString(MovieInfo, QStringLiteral("Resolution"), SDesc.Resolution);
-    file.writeString(MovieInfo, QStringLiteral("Frame Rate"), SDesc.FrameRate);
-    file.writeString(MovieInfo, QStringLiteral("AviTag"), SDesc.AviTag);
+    const TSDesc movie = host.movieDescription();
+    file.writeString(MovieInfo, QStringLiteral("File Name"), QFileInfo(movie.FileName).fileName());
+    file.writeString(MovieInfo, QStringLiteral("File Size"), movie.FileSize);
+    file.writeString(MovieInfo, QStringLiteral("Resolution"), movie.Resolution);
+    file.writeString(MovieInfo, QStringLiteral("Frame Rate"), movie.FrameRate);
+    file.writeString(MovieInfo, QStringLiteral("AviTag"), movie.AviTag);
     file.writeBool(Fonts, QStringLiteral("TransparentFonts"), ini.TransparentFonts);
     file.writeInteger(Fonts, QStringLiteral("Size"), host.subtitleFontSize());
     for (const MovieIniKey& k : settingsKeys)

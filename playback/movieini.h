@@ -7,6 +7,7 @@
 // settings ask for it. Values read from it are checked: a number that is not finite is
 // ignored, one outside its setting's range is clamped to it.
 
+#include "engine/moviedesc.h"
 #include "playback/chapters.h"
 #include "playback/ports.h"
 #include "settings/tini.h"
@@ -29,6 +30,8 @@ public:
     // The transparent-subtitles command: flips TIni::TransparentFonts and makes every
     // mirror, the colours and the colour key follow it.
     virtual void toggleTransparentSubtitles() = 0;
+    // The open movie described as texts (written into the file's movie section).
+    virtual TSDesc movieDescription() const = 0;
 };
 
 // Path of the open movie's per-movie file; empty when none applies.

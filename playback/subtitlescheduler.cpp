@@ -32,15 +32,16 @@ bool SubtitleScheduler::IsEditorLine(int number) const
 void SubtitleScheduler::CompleteCurrentEnd()
 {
     if (CurrentSubtitleEnd == 0 || CurrentSubtitleEnd <= CurrentSubtitleStart)
-        CurrentSubtitleEnd =
-            CurrentSubtitleStart + DurationFromTextLength(CurrentSubtitleText, engineOptions.Among50Chars);
-    CurrentSubtitleEnd = LimitEndBeforeNext(FormatMicroDvd, frameRate(), CurrentSubtitleEnd, NextSubtitleStart);
+        CurrentSubtitleEnd = CurrentSubtitleStart +
+            DurationFromTextLength(host_.engine(), CurrentSubtitleText, host_.engine().Options.Among50Chars);
+    CurrentSubtitleEnd =
+        LimitEndBeforeNext(host_.engine(), FormatMicroDvd, frameRate(), CurrentSubtitleEnd, NextSubtitleStart);
 }
 
 void SubtitleScheduler::FetchNextSubtitle()
 {
-    FindNextSubtitle(editor_, frameRate(), CurrentSubtitleLine, NextSubtitleStart, NextSubtitleEnd, NextSubtitleText,
-                     SearchLimit);
+    FindNextSubtitle(host_.engine(), editor_, frameRate(), CurrentSubtitleLine, NextSubtitleStart, NextSubtitleEnd,
+                     NextSubtitleText, SearchLimit);
 }
 
 void SubtitleScheduler::Resync(double position)
@@ -48,8 +49,8 @@ void SubtitleScheduler::Resync(double position)
     // Each round's look-ahead is the next round's current subtitle, so every line is
     // parsed once.
     CurrentSubtitleLine = 0;
-    FindNextSubtitle(editor_, frameRate(), CurrentSubtitleLine, CurrentSubtitleStart, CurrentSubtitleEnd,
-                     CurrentSubtitleText, SearchLimit);
+    FindNextSubtitle(host_.engine(), editor_, frameRate(), CurrentSubtitleLine, CurrentSubtitleStart,
+                     CurrentSubtitleEnd, CurrentSubtitleText, SearchLimit);
     for (;;) {
         const int afterCurrent = CurrentSubtitleLine;
         FetchNextSubtitle();
@@ -128,11 +129,11 @@ void SubtitleScheduler::ShowSubtitleText(const QString& text)
             // Select the subtitle's text in its line.
             const QString line = editor_.line(number - 1);
             QString textPart = line;
-            if (!line.isEmpty() && IsSubtitleLine(line)) {
+            if (!line.isEmpty() && IsSubtitleLine(host_.engine(), line)) {
                 int code = 0;
                 double start = 0;
                 double end = 0;
-                ParseSubtitleLine(line, frameRate(), code, start, end, textPart);
+                ParseSubtitleLine(host_.engine(), line, frameRate(), code, start, end, textPart);
             }
             const int textColumn = int(line.size() - textPart.size()) + 1;
             editor_.setTopLine(std::max(1, number - 3));
@@ -179,6 +180,6 @@ void SubtitleScheduler::FollowCurrentSubtitle()
         return;
     editor_.setTopLine(std::max(1, number - 3));
     editor_.setCaret({1, number});
-    MoveCaretToSubtitleText(editor_);
+    MoveCaretToSubtitleText(host_.engine(), editor_);
     editor_.ensureCaretVisible();
 }

@@ -6,6 +6,7 @@
 // look-ahead), and searches the lines from the top only when a re-search is requested.
 // The main window's subtitle timer calls Tick.
 
+#include "engine/enginehost.h"
 #include "playback/ports.h"
 
 #include <QString>
@@ -35,6 +36,8 @@ public:
     virtual void setSubtitleTimerEnabled(bool enabled) = 0;
     // Shows the not-sorted notice modally and returns when it has closed.
     virtual void showNotSortedNotice() = 0;
+    // The engine's options and context the subtitle lines are read with.
+    virtual const EngineContext& engine() const = 0;
 };
 
 class SubtitleScheduler {

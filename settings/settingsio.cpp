@@ -66,7 +66,12 @@ void LoadSettings(TIni& ini, TAppInfo& app)
     ini.ExternalIconTheme = PlainFileName(ini.ExternalIconTheme);
     ini.SkinFileName = SkinName(ini.SkinFileName);
     app.ExecuteCount = CountedOnce(app.ExecuteCount);
-    ApplyEngineOptions(ini, app);
+}
+
+void LoadSettings(TIni& ini, TAppInfo& app, EngineOptions& engineOptions)
+{
+    LoadSettings(ini, app);
+    ApplyEngineOptions(engineOptions, ini, app);
 }
 
 EngineOptions EngineOptionsFrom(const TIni& ini, const TAppInfo& app)
@@ -84,9 +89,9 @@ EngineOptions EngineOptionsFrom(const TIni& ini, const TAppInfo& app)
     return options;
 }
 
-void ApplyEngineOptions(const TIni& ini, const TAppInfo& app)
+void ApplyEngineOptions(EngineOptions& options, const TIni& ini, const TAppInfo& app)
 {
-    engineOptions = EngineOptionsFrom(ini, app);
+    options = EngineOptionsFrom(ini, app);
 }
 
 bool SaveSettings(const TIni& ini, const TAppInfo& app, bool saveAll, bool saveVideo, bool fromOptions,

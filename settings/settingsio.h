@@ -18,6 +18,8 @@ extern QString SettingsRegistryKey;
 // names of the language file and the icon theme must be plain file names and the skin
 // must lie in the skins folder; any other stored name reads as none.
 void LoadSettings(TIni& ini, TAppInfo& app);
+// The same, then the engine's options from the loaded records (ApplyEngineOptions).
+void LoadSettings(TIni& ini, TAppInfo& app, EngineOptions& engineOptions);
 
 // A stored file name that names a file inside its folder (no folder part, not "." or
 // ".."), else empty.
@@ -28,10 +30,10 @@ QString SkinName(const QString& stored);
 
 // The engine's options from the settings records.
 EngineOptions EngineOptionsFrom(const TIni& ini, const TAppInfo& app);
-// Hands the engine the options of the settings records. Loading the settings calls it;
-// so does anything else that changes one of them (the options window), so a changed
-// option always reaches the engine.
-void ApplyEngineOptions(const TIni& ini, const TAppInfo& app);
+// Hands the engine's options (held by their owner, the main window) the values of the
+// settings records. Loading the settings calls it; so does anything else that changes one
+// of them (the options window), so a changed option always reaches the engine.
+void ApplyEngineOptions(EngineOptions& options, const TIni& ini, const TAppInfo& app);
 
 // Writes the settings back: the state of the run always, the preferences only with
 // saveAll (those the options dialog does not own only when not fromOptions), the

@@ -115,8 +115,9 @@ void TFormPytanie18SAMIconvert::FormShow()
         ListBoxLang->setCurrentRow(0);
 }
 
-SamiImportDialog::SamiImportDialog(QWidget* parent, std::function<QString()> languageFile)
-    : m_parent(parent), m_languageFile(std::move(languageFile))
+SamiImportDialog::SamiImportDialog(QWidget* parent, std::function<QString()> languageFile,
+                                   EngineOptions& engineOptions)
+    : m_parent(parent), m_languageFile(std::move(languageFile)), m_engineOptions(engineOptions)
 {
     SetSamiImportWindow(this);
 }
@@ -138,9 +139,9 @@ bool SamiImportDialog::Choose(const QString& title, const QStringList& entries, 
     choice = dialog.Choice();
     if (AppInfo) {
         dialog.StoreChoices(*AppInfo);
-        engineOptions.SAMIIgnoreEmptyLines = AppInfo->SAMIIgnoreEmptyLines;
-        engineOptions.SAMIDeleteSAMICodes = AppInfo->SAMIDeleteSAMICodes;
-        engineOptions.SAMIhideTimeAsEmptyLine = AppInfo->SAMIhideTimeAsEmptyLine;
+        m_engineOptions.SAMIIgnoreEmptyLines = AppInfo->SAMIIgnoreEmptyLines;
+        m_engineOptions.SAMIDeleteSAMICodes = AppInfo->SAMIDeleteSAMICodes;
+        m_engineOptions.SAMIhideTimeAsEmptyLine = AppInfo->SAMIhideTimeAsEmptyLine;
     }
     return true;
 }

@@ -51,8 +51,9 @@ protected:
 class SamiImportDialog : public SamiImportWindow {
 public:
     // languageFile: the language file in use when the window is shown. The choices go to
-    // the program's AppInfo.
-    SamiImportDialog(QWidget* parent, std::function<QString()> languageFile);
+    // the program's AppInfo, saved defaults also to engineOptions (held by the caller,
+    // outliving the dialog).
+    SamiImportDialog(QWidget* parent, std::function<QString()> languageFile, EngineOptions& engineOptions);
     ~SamiImportDialog() override;
     SamiImportDialog(const SamiImportDialog&) = delete;
     SamiImportDialog& operator=(const SamiImportDialog&) = delete;
@@ -61,4 +62,5 @@ public:
 private:
     QWidget* m_parent;
     std::function<QString()> m_languageFile;
+    EngineOptions& m_engineOptions;
 };

@@ -1,5 +1,6 @@
 #include "mainwindow/search/searchreplies.h"
 
+#include "engine/subtitleformats.h"
 #include "engine/texthelpers.h"
 
 #include <QFileInfo>
@@ -230,10 +231,8 @@ QString SafeFileName(const QString& text)
 
 QString ChooseUnpackedFile(const QStringList& files)
 {
-    static const QStringList subtitleExtensions = {QStringLiteral("txt"), QStringLiteral("srt"), QStringLiteral("sub"),
-                                                   QStringLiteral("ssa"), QStringLiteral("ass"), QStringLiteral("smi")};
     for (const QString& file : files)
-        if (subtitleExtensions.contains(QFileInfo(file).suffix(), Qt::CaseInsensitive))
+        if (IsSubtitleFileExtension(QFileInfo(file).suffix()))
             return file;
     return files.value(0);
 }

@@ -13,11 +13,11 @@
 
 namespace {
 
-QStringList ssaHeader()
+QStringList ssaHeader(EngineContext& engine)
 {
     MemoryEditor editor;
     int first = 0, last = 0;
-    WriteSsaHeader(editor, first, last);
+    WriteSsaHeader(engine, editor, first, last);
     QStringList lines = editor.lines();
     lines.removeLast(); // the empty line the document began with
     return lines;
@@ -30,7 +30,7 @@ QString dialogue(const char* start, const char* end, const char* style, const QS
 
 // One small file in each format. Each end is what the text length gives (start + length ×
 // 0.06 + 2 s), so ends derived after time lines come out the same as those written.
-QStringList fileInFormat(int code)
+QStringList fileInFormat(EngineContext& engine, int code)
 {
     const QString a = "Gdzie jesteś, Marku?";           // 20 characters: 1.0 to 4.2
     const QString b = "/Nie wiem gdzie./|/Szukaj go!/"; // 30: 6.0 to 9.8
@@ -46,7 +46,7 @@ QStringList fileInFormat(int code)
     case FormatMpl2:
         return {"[10][42]" + a, "[60][98]" + b, "", "[120][158]" + c, "[200][226]" + d};
     default:
-        return ssaHeader() + QStringList{dialogue("0:00:01.00", "0:00:04.20", "NORMAL", a),
+        return ssaHeader(engine) + QStringList{dialogue("0:00:01.00", "0:00:04.20", "NORMAL", a),
                                          dialogue("0:00:06.00", "0:00:09.80", "ITALIC", "Nie wiem gdzie.\\NSzukaj go!"),
                                          "",
                                          dialogue("0:00:12.00", "0:00:15.80", "NORMAL", "{y:b}Stój!\\NOni już tu wracają!"),
@@ -55,13 +55,13 @@ QStringList fileInFormat(int code)
 }
 
 // Converts the whole text as the conversion command does after loading it.
-bool convertAll(EditorInterface& editor, int from, int to)
+bool convertAll(EngineContext& engine, EditorInterface& editor, int from, int to)
 {
-    engineContext.SubtitleFormat = from;
+    engine.SubtitleFormat = from;
     if (from == FormatSsa)
-        ScanSsaStyles(editor, true);
+        ScanSsaStyles(engine, editor, true);
     int first = 0, last = editor.lineCount();
-    return ConvertSubtitles(editor, 25, to, first, last, nullptr, false);
+    return ConvertSubtitles(engine, editor, 25, to, first, last, nullptr, false);
 }
 
 TEST(Conversion, EveryPairOfFormatsAndBack)
@@ -71,16 +71,16 @@ TEST(Conversion, EveryPairOfFormatsAndBack)
             if (from == to)
                 continue;
             SCOPED_TRACE(testing::Message() << from << " to " << to);
-            EngineDefaults defaults;
-            SetSsaHeaderValues();
+            EngineContext engine;
+            SetSsaHeaderValues(engine);
             RecordingMessages messages;
-            const QStringList converted = RunAsOneUndoStep(fileInFormat(from), [&](EditorInterface& editor) {
-                EXPECT_TRUE(convertAll(editor, from, to));
+            const QStringList converted = RunAsOneUndoStep(fileInFormat(engine, from), [&](EditorInterface& editor) {
+                EXPECT_TRUE(convertAll(engine, editor, from, to));
             });
-            EXPECT_EQ(converted, fileInFormat(to));
+            EXPECT_EQ(converted, fileInFormat(engine, to));
             MemoryEditor editor(converted);
-            EXPECT_TRUE(convertAll(editor, to, from));
-            EXPECT_EQ(editor.lines(), fileInFormat(from));
+            EXPECT_TRUE(convertAll(engine, editor, to, from));
+            EXPECT_EQ(editor.lines(), fileInFormat(engine, from));
             EXPECT_TRUE(messages.boxes.isEmpty());
         }
     }
@@ -105,8 +105,8 @@ TEST(Conversion, LineByLineExamples)
         {"negative times", {"{-25}{50}A", "[-10][]B"}, FormatMicroDvd, FormatMpl2, {"[-10][20]A", "[-10][]B"}},
     };
     for (const auto& c : cases) {
-        EngineDefaults defaults;
-        EXPECT_EQ(RunAsOneUndoStep(c.lines, [&](EditorInterface& editor) { convertAll(editor, c.from, c.to); }),
+        EngineContext engine;
+        EXPECT_EQ(RunAsOneUndoStep(c.lines, [&](EditorInterface& editor) { convertAll(engine, editor, c.from, c.to); }),
                   c.expected)
             << c.name;
     }
@@ -123,10 +123,10 @@ TEST(Conversion, WarnsOnceAboutTheOrderOfStarts)
         {{"{25}{}a", "", "junk", "{50}{}b"}, {}},
     };
     for (const auto& c : cases) {
-        EngineDefaults defaults;
+        EngineContext engine;
         RecordingMessages messages;
         MemoryEditor editor(c.lines);
-        convertAll(editor, FormatMicroDvd, FormatMpl2);
+        convertAll(engine, editor, FormatMicroDvd, FormatMpl2);
         QStringList shown;
         for (const auto& box : messages.boxes) {
             shown << box.text;
@@ -139,21 +139,21 @@ TEST(Conversion, WarnsOnceAboutTheOrderOfStarts)
 
 TEST(Conversion, SsaHeaderGoesAndTheRangeMovesWithIt)
 {
-    EngineDefaults defaults;
+    EngineContext engine;
     QStringList lines = {"[Script Info]", "", "[V4 Styles]", "Format: Name, Fontname, Italic", "Style: Default,Arial,0",
                          "", "[Events]", "Format: Layer, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text",
                          "; comment", "", "", ""};
     for (int i = 0; i < 30; ++i)
         lines << QStringLiteral("Dialogue: 0,0:00:%1.00,0:00:%1.50,Default,,0,0,0,,x").arg(10 + i);
     MemoryEditor editor(lines);
-    engineContext.SubtitleFormat = FormatSsa;
-    ScanSsaStyles(editor, true);
-    ASSERT_EQ(ssaDesc.FirstDialogueLine, 12);
+    engine.SubtitleFormat = FormatSsa;
+    ScanSsaStyles(engine, editor, true);
+    ASSERT_EQ(engine.Ssa.FirstDialogueLine, 12);
     int first = 0, last = 40;
-    EXPECT_TRUE(ConvertSubtitles(editor, 25, FormatMicroDvd, first, last, nullptr, false));
+    EXPECT_TRUE(ConvertSubtitles(engine, editor, 25, FormatMicroDvd, first, last, nullptr, false));
     EXPECT_EQ(first, 0);
     EXPECT_EQ(last, 28);
-    EXPECT_EQ(ssaDesc.FirstDialogueLine, -1);
+    EXPECT_EQ(engine.Ssa.FirstDialogueLine, -1);
     ASSERT_EQ(editor.lineCount(), 30);
     EXPECT_EQ(editor.line(0), "{250}{263}x");
     EXPECT_EQ(editor.line(27), "{925}{938}x");
@@ -161,9 +161,9 @@ TEST(Conversion, SsaHeaderGoesAndTheRangeMovesWithIt)
 
     // A range below the header moves up by the header's length.
     MemoryEditor second(lines);
-    ScanSsaStyles(second, true);
+    ScanSsaStyles(engine, second, true);
     first = 20, last = 25;
-    ConvertSubtitles(second, 25, FormatMpl2, first, last, nullptr, false);
+    ConvertSubtitles(engine, second, 25, FormatMpl2, first, last, nullptr, false);
     EXPECT_EQ(first, 8);
     EXPECT_EQ(last, 13);
     EXPECT_EQ(second.line(8), "[180][185]x");
@@ -171,17 +171,17 @@ TEST(Conversion, SsaHeaderGoesAndTheRangeMovesWithIt)
 
 TEST(Conversion, ToSsaGivesEveryDialogueLineAnEnd)
 {
-    EngineDefaults defaults;
-    SetSsaHeaderValues();
+    EngineContext engine;
+    SetSsaHeaderValues(engine);
     MemoryEditor editor({"{25}{}abcd", "{250}{}b"});
-    engineContext.SubtitleFormat = FormatMicroDvd;
+    engine.SubtitleFormat = FormatMicroDvd;
     int first = 0, last = 2;
-    ConvertSubtitles(editor, 25, FormatSsa, first, last, nullptr, false);
+    ConvertSubtitles(engine, editor, 25, FormatSsa, first, last, nullptr, false);
     EXPECT_EQ(first, 0);
     EXPECT_EQ(last, 12);
     const QStringList dialogues = {dialogue("0:00:01.00", "0:00:03.24", "NORMAL", "abcd"),
                                    dialogue("0:00:10.00", "0:00:12.06", "NORMAL", "b")};
-    EXPECT_EQ(editor.lines(), ssaHeader() + dialogues);
+    EXPECT_EQ(editor.lines(), ssaHeader(engine) + dialogues);
 }
 
 class ScriptedSamiWindow : public SamiImportWindow {
@@ -236,7 +236,7 @@ TEST(Conversion, HandsLoadedImportFilesToTheImporters)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EngineDefaults defaults;
+        EngineContext engine;
         MemoryEditor editor(c.lines);
         ScriptedSamiWindow window;
         window.ok = c.windowOk;
@@ -244,9 +244,10 @@ TEST(Conversion, HandsLoadedImportFilesToTheImporters)
         window.reply.ignoreEmptyLines = false; // the options of the run reach the import
         if (!c.hasWindow)
             SetSamiImportWindow(nullptr);
-        engineContext.SubtitleFormat = FormatSami;
+        engine.SubtitleFormat = FormatSami;
         int first = 3, last = 4;
-        EXPECT_EQ(ConvertSubtitles(editor, 25, FormatMicroDvd, first, last, nullptr, c.autoSingleClass), c.result);
+        EXPECT_EQ(ConvertSubtitles(engine, editor, 25, FormatMicroDvd, first, last, nullptr, c.autoSingleClass),
+                  c.result);
         EXPECT_EQ(window.shown, c.shown);
         if (c.shown) {
             EXPECT_EQ(window.shownTitle, "Film");
@@ -255,11 +256,11 @@ TEST(Conversion, HandsLoadedImportFilesToTheImporters)
         EXPECT_EQ(editor.lines(), c.expected);
     }
 
-    EngineDefaults defaults;
+    EngineContext engine;
     MemoryEditor editor({"1", "00:00:01,000 --> 00:00:02,000", "A", "", "2", "00:00:03,000 --> 00:00:04,000", "B"});
-    engineContext.SubtitleFormat = FormatSubRip;
+    engine.SubtitleFormat = FormatSubRip;
     int first = 5, last = 6; // the range is not used
-    EXPECT_TRUE(ConvertSubtitles(editor, 25, FormatMpl2, first, last, nullptr, false));
+    EXPECT_TRUE(ConvertSubtitles(engine, editor, 25, FormatMpl2, first, last, nullptr, false));
     EXPECT_EQ(editor.lines(), (QStringList{"[10][20]A", "[30][40]B"}));
 }
 

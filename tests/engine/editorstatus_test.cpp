@@ -38,6 +38,7 @@ TEST(EditorStatus, ReadingSpeedShade)
 
 TEST(EditorStatus, LabelsForTheCaret)
 {
+    EngineContext engine;
     const struct {
         const char* name;
         QStringList lines;
@@ -59,7 +60,7 @@ TEST(EditorStatus, LabelsForTheCaret)
         SCOPED_TRACE(c.name);
         MemoryEditor editor(c.lines);
         editor.setCaret(c.caret);
-        const EditorStatusTexts s = ReadEditorStatus(editor, 25);
+        const EditorStatusTexts s = ReadEditorStatus(engine, editor, 25);
         const EditorStatusTexts& e = c.expected;
         EXPECT_EQ(s.lineCount, e.lineCount);
         EXPECT_EQ(s.caretLine, e.caretLine);
@@ -82,6 +83,7 @@ LineColours text(quint32 colour)
 
 TEST(EditorStatus, LineColours)
 {
+    EngineContext engine;
     const HighlightOptions all;
     const HighlightOptions none{false, false, false, false};
     const HighlightOptions onlyUnrecognized{true, false, false, false};
@@ -110,7 +112,7 @@ TEST(EditorStatus, LineColours)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         MemoryEditor editor(c.lines);
-        const LineColours got = SpecialLineColours(editor, c.index, 25, c.options);
+        const LineColours got = SpecialLineColours(engine, editor, c.index, 25, c.options);
         EXPECT_EQ(got.use, c.expected.use);
         EXPECT_EQ(got.hasText, c.expected.hasText);
         EXPECT_EQ(got.text, c.expected.text);

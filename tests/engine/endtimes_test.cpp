@@ -19,7 +19,7 @@ QStringList linesWithSubtitleAt(int count, int at)
 
 TEST(EndTimes, ReadSubtitleAtDerivesAndClipsTheEnd)
 {
-    EngineDefaults defaults;
+    EngineContext engine;
     const struct {
         QStringList lines;
         double fps;
@@ -39,7 +39,7 @@ TEST(EndTimes, ReadSubtitleAtDerivesAndClipsTheEnd)
         int code, index = 0;
         double start, end;
         QString text;
-        EXPECT_EQ(ReadSubtitleAt(editor, c.fps, code, index, start, end, text, 10), 1);
+        EXPECT_EQ(ReadSubtitleAt(engine, editor, c.fps, code, index, start, end, text, 10), 1);
         EXPECT_DOUBLE_EQ(end, c.end) << c.lines.join('/').toStdString();
         EXPECT_EQ(index, c.index) << c.lines.join('/').toStdString();
     }
@@ -47,6 +47,7 @@ TEST(EndTimes, ReadSubtitleAtDerivesAndClipsTheEnd)
 
 TEST(EndTimes, NeighbourSearchLooksAFixedNumberOfLinesAhead)
 {
+    EngineContext engine;
     const struct {
         bool forward;
         int count;
@@ -71,8 +72,8 @@ TEST(EndTimes, NeighbourSearchLooksAFixedNumberOfLinesAhead)
         int index = c.from;
         double start, end;
         QString text;
-        const int result = c.forward ? FindNextSubtitle(editor, 25, index, start, end, text, 10)
-                                     : FindPreviousSubtitle(editor, 25, index, start, end, text, 10);
+        const int result = c.forward ? FindNextSubtitle(engine, editor, 25, index, start, end, text, 10)
+                                     : FindPreviousSubtitle(engine, editor, 25, index, start, end, text, 10);
         const double sentinel = c.forward ? 99999999 : -99999999;
         SCOPED_TRACE(testing::Message() << c.forward << " " << c.subtitleAt);
         EXPECT_EQ(result, c.result);
@@ -85,35 +86,36 @@ TEST(EndTimes, NeighbourSearchLooksAFixedNumberOfLinesAhead)
 
 TEST(EndTimes, EmptySubtitlesAreNoNeighbours)
 {
+    EngineContext engine;
     MemoryEditor editor({"{0}{0}", "{0}{0}x"});
     int index = 0;
     double start, end;
     QString text;
-    EXPECT_EQ(FindNextSubtitle(editor, 25, index, start, end, text, 10), 1);
+    EXPECT_EQ(FindNextSubtitle(engine, editor, 25, index, start, end, text, 10), 1);
     EXPECT_EQ(index, 2);
     EXPECT_EQ(text, "x");
     index = 0;
-    EXPECT_EQ(FindPreviousSubtitle(editor, 25, index, start, end, text, 10), 0);
+    EXPECT_EQ(FindPreviousSubtitle(engine, editor, 25, index, start, end, text, 10), 0);
 }
 
 TEST(EndTimes, LimitEndBeforeNextKeepsTheGap)
 {
-    EngineDefaults defaults;
-    EXPECT_NEAR(LimitEndBeforeNext(FormatMicroDvd, 25, 10.0, 10.1), 9.94, 1e-12);
-    EXPECT_NEAR(LimitEndBeforeNext(FormatMpl2, 25, 10.0, 10.1), 9.94, 1e-12);
-    EXPECT_EQ(LimitEndBeforeNext(FormatMicroDvd, 25, 5.0, 10.1), 5.0);
-    EXPECT_EQ(LimitEndBeforeNext(FormatMicroDvd, 25, 3.14, 3.3), 3.14); // equal but for noise
-    EXPECT_DOUBLE_EQ(LimitEndBeforeNext(FormatMicroDvd, 0, 10.0, 10.0), 6.0); // fps 0 counts as 1
-    engineOptions.HideTimeDifferent = 0;
-    EXPECT_EQ(LimitEndBeforeNext(FormatMicroDvd, 25, 10.0, 10.1), 10.0);
+    EngineContext engine;
+    EXPECT_NEAR(LimitEndBeforeNext(engine, FormatMicroDvd, 25, 10.0, 10.1), 9.94, 1e-12);
+    EXPECT_NEAR(LimitEndBeforeNext(engine, FormatMpl2, 25, 10.0, 10.1), 9.94, 1e-12);
+    EXPECT_EQ(LimitEndBeforeNext(engine, FormatMicroDvd, 25, 5.0, 10.1), 5.0);
+    EXPECT_EQ(LimitEndBeforeNext(engine, FormatMicroDvd, 25, 3.14, 3.3), 3.14); // equal but for noise
+    EXPECT_DOUBLE_EQ(LimitEndBeforeNext(engine, FormatMicroDvd, 0, 10.0, 10.0), 6.0); // fps 0 counts as 1
+    engine.Options.HideTimeDifferent = 0;
+    EXPECT_EQ(LimitEndBeforeNext(engine, FormatMicroDvd, 25, 10.0, 10.1), 10.0);
 }
 
 TEST(EndTimes, DurationFromTextLengthUsesTheOptions)
 {
-    EngineDefaults defaults;
-    EXPECT_DOUBLE_EQ(DurationFromTextLength(QString(50, u'x'), 3.0), 5.0);
-    engineOptions.AdditionalPlus = 0.5f;
-    EXPECT_DOUBLE_EQ(DurationFromTextLength("", 3.0), 0.5);
+    EngineContext engine;
+    EXPECT_DOUBLE_EQ(DurationFromTextLength(engine, QString(50, u'x'), 3.0), 5.0);
+    engine.Options.AdditionalPlus = 0.5f;
+    EXPECT_DOUBLE_EQ(DurationFromTextLength(engine, "", 3.0), 0.5);
 }
 
 } // namespace

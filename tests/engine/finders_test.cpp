@@ -45,11 +45,11 @@ TEST(Finders, GapIsMeasuredFromStartToStart)
         {"unrecognised lines skipped", {"junk", "{250}{}a", "junk", "{500}{}b"}, 9, 0, 3},
     };
     for (const auto& c : cases) {
-        EngineDefaults defaults;
+        EngineContext engine;
         RecordingMessages messages;
         MemoryEditor editor(c.lines);
         editor.setCaret({2, 1});
-        EXPECT_EQ(FindSubtitleGap(editor, 25, c.value, c.from, editor.lineCount()), 0);
+        EXPECT_EQ(FindSubtitleGap(engine, editor, 25, c.value, c.from, editor.lineCount()), 0);
         if (c.caretLine == 0) {
             EXPECT_EQ(editor.caret(), (EditorPos{2, 1})) << c.name;
         }
@@ -59,6 +59,7 @@ TEST(Finders, GapIsMeasuredFromStartToStart)
 
 TEST(Finders, GoToTimeLandsOnTheSubtitleInEffect)
 {
+    EngineContext engine;
     const FinderCase cases[] = {
         {"between two starts", TenTwelveTwenty, 11, 0, 1},
         {"exactly a start", TenTwelveTwenty, 10, 0, 1},
@@ -70,7 +71,8 @@ TEST(Finders, GoToTimeLandsOnTheSubtitleInEffect)
     for (const auto& c : cases) {
         RecordingMessages messages;
         MemoryEditor editor(c.lines);
-        EXPECT_EQ(GoToSubtitleAtTime(editor, 25, c.value, c.from, editor.lineCount()), c.caretLine > 0) << c.name;
+        EXPECT_EQ(GoToSubtitleAtTime(engine, editor, 25, c.value, c.from, editor.lineCount()), c.caretLine > 0)
+            << c.name;
         EXPECT_EQ(editor.caret(), (EditorPos{1, c.caretLine > 0 ? c.caretLine : editor.lineCount()})) << c.name;
         EXPECT_EQ(messages.beeps, c.caretLine > 0 ? 0 : 1) << c.name;
         EXPECT_TRUE(messages.boxes.isEmpty()) << c.name;
@@ -95,10 +97,10 @@ TEST(Finders, FastSubtitleByDisplayTimeOrPerThirtyCharacters)
         {{"empty text counts one character", {"[0][]a", "[0][1]", "[5][]b"}, 3.0, 0, 2}, true},
     };
     for (const auto& [c, per30] : cases) {
-        EngineDefaults defaults;
+        EngineContext engine;
         RecordingMessages messages;
         MemoryEditor editor(c.lines);
-        EXPECT_EQ(FindFastSubtitle(editor, 25, c.value, c.from, editor.lineCount(), per30), c.caretLine > 0)
+        EXPECT_EQ(FindFastSubtitle(engine, editor, 25, c.value, c.from, editor.lineCount(), per30), c.caretLine > 0)
             << c.name;
         expectCaretOrMessage(c, editor, messages);
     }
@@ -122,15 +124,16 @@ TEST(Finders, LongRowInText)
 
 TEST(Finders, RepeatedLongRowSearchMovesOn)
 {
+    EngineContext engine;
     RecordingMessages messages;
     MemoryEditor editor({"{1}{2}short|abcdefgh", "junk abcdefgh", "{1}{2}abcdefgh|x"});
     const EditorPos expected[] = {{13, 1}, {7, 3}};
     for (const EditorPos& pos : expected) {
         const EditorPos caret = editor.caret();
-        ASSERT_TRUE(FindLongRow(editor, 5, caret.column - 1, caret.line - 1, editor.lineCount()));
+        ASSERT_TRUE(FindLongRow(engine, editor, 5, caret.column - 1, caret.line - 1, editor.lineCount()));
         EXPECT_EQ(editor.caret(), pos);
     }
-    EXPECT_FALSE(FindLongRow(editor, 5, 6, 2, editor.lineCount()));
+    EXPECT_FALSE(FindLongRow(engine, editor, 5, 6, 2, editor.lineCount()));
     EXPECT_EQ(messages.boxes.size(), 1);
 }
 

@@ -31,7 +31,7 @@ QByteArray writeFile(const QString& path, const QStringList& list, const TextFor
 
 TEST(ImportFiles, SubRipInWindows1250RoundTrips)
 {
-    EngineDefaults defaults;
+    EngineContext engine;
     QTemporaryDir dir;
     // «Zażółć gęślą» and «<i>jaźń</i>» in windows-1250, CR LF, a blank line at the end.
     const QByteArray srt = "1\r\n00:00:01,000 --> 00:00:02,500\r\nZa\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9\r\n"
@@ -40,11 +40,11 @@ TEST(ImportFiles, SubRipInWindows1250RoundTrips)
     MemoryEditor editor = readFile(dir.filePath("in.srt"), srt, format);
     EXPECT_EQ(format.encoding, TextFormat::Encoding::Legacy);
 
-    ASSERT_TRUE(ImportSrt(editor, 25, 3, nullptr));
+    ASSERT_TRUE(ImportSrt(engine, editor, 25, 3, nullptr));
     EXPECT_EQ(editor.lines(), QStringList{QString::fromUtf8("{25}{63}Zażółć gęślą|{y:i}jaźń")});
 
     QStringList list;
-    ExportSrt(editor, list, 25, nullptr);
+    ExportSrt(engine, editor, list, 25, nullptr);
     // The end frame 63 is 2.52 s.
     EXPECT_EQ(writeFile(dir.filePath("out.srt"), list, format),
               QByteArray(srt).replace("02,500", "02,520"));
@@ -52,22 +52,22 @@ TEST(ImportFiles, SubRipInWindows1250RoundTrips)
 
 TEST(ImportFiles, SubRipReadInTheWrongCodePageIsMended)
 {
-    EngineDefaults defaults;
+    EngineContext engine;
     QTemporaryDir dir;
     // «Żółw źle śpi» in ISO 8859-2, read as windows-1250.
     TextFormat format;
     MemoryEditor editor =
         readFile(dir.filePath("in.srt"), "1\n00:00:01,000 --> 00:00:02,000\n\xAF\xF3\xB3w \xBCle \xB6pi\n", format);
-    ASSERT_TRUE(ImportSrt(editor, 25, 3, nullptr));
+    ASSERT_TRUE(ImportSrt(engine, editor, 25, 3, nullptr));
     EXPECT_NE(editor.line(0), QString::fromUtf8("{25}{50}Żółw źle śpi"));
     int first = 0, end = editor.lineCount();
-    ConvertPolishLetters(editor, 25, 2, 1, first, end, nullptr);
+    ConvertPolishLetters(engine, editor, 25, 2, 1, first, end, nullptr);
     EXPECT_EQ(editor.line(0), QString::fromUtf8("{25}{50}Żółw źle śpi"));
 }
 
 TEST(ImportFiles, SamiInUtf8WithTwoClassesRoundTrips)
 {
-    EngineDefaults defaults;
+    EngineContext engine;
     QTemporaryDir dir;
     const QByteArray smi = "\xEF\xBB\xBF<SAMI>\n<HEAD>\n<TITLE>\xC5\xBB\x61\x62\x61</TITLE>\n<STYLE TYPE=\"text/css\">\n"
                            "<!--\n.ENUSCC {Name: English; lang: en-US;}\n.PLPLCC {Name: 'Polski'; lang: pl-PL;}\n"
@@ -85,16 +85,16 @@ TEST(ImportFiles, SamiInUtf8WithTwoClassesRoundTrips)
     ScanSamiClasses(editor, names, titles, title);
     EXPECT_EQ(title, QString::fromUtf8("Żaba"));
     EXPECT_EQ(titles, (QStringList{"English", "Polski"}));
-    ASSERT_TRUE(ImportSami(editor, 10, 4, nullptr, names.indexOf("PLPLCC"), true, true, true));
+    ASSERT_TRUE(ImportSami(engine, editor, 10, 4, nullptr, names.indexOf("PLPLCC"), true, true, true));
     // The blank before the removed "&nbsp;" stays.
     EXPECT_EQ(editor.lines(), QStringList{QString::fromUtf8("[10][25]/Żaba/|łapie ")});
 
     QStringList list;
-    ExportSami(editor, list, 10, nullptr, title, "PLPLCC", "Polski", "pl-PL", true, SamiExportNotes{});
+    ExportSami(engine, editor, list, 10, nullptr, title, "PLPLCC", "Polski", "pl-PL", true, SamiExportNotes{});
     writeFile(dir.filePath("out.smi"), list, format);
     MemoryEditor again = readFile(dir.filePath("out.smi"), TestFiles::readBytes(dir.filePath("out.smi")), format);
     EXPECT_TRUE(format.bom);
-    ASSERT_TRUE(ImportSami(again, 10, 4, nullptr, 0, true, true, true));
+    ASSERT_TRUE(ImportSami(engine, again, 10, 4, nullptr, 0, true, true, true));
     EXPECT_EQ(again.lines(), QStringList{QString::fromUtf8("[10][25]/Żaba/|łapie")});
 }
 
@@ -104,19 +104,19 @@ namespace {
 
 TEST(ImportFiles, ImportsToSubStationAlphaPutTheHeaderFirst)
 {
-    EngineDefaults defaults;
-    TssaDesc keep = ssaDesc;
+    EngineContext engine;
+    TssaDesc keep = engine.Ssa;
     const QStringList srt = {"1", "00:00:01,000 --> 00:00:02,000", "A", "", "2", "00:00:03,000 --> 00:00:04,000", "B"};
     const QStringList sami = {"<HEAD><STYLE>", ".A {Name: a}", "</STYLE></HEAD>", "<BODY>",
                               "<SYNC Start=1000><P Class=A>A", "<SYNC Start=2000><P Class=A>&nbsp;",
                               "<SYNC Start=3000><P Class=A>B", "<SYNC Start=4000><P Class=A>&nbsp;", "</BODY>"};
     for (bool isSami : {false, true}) {
         MemoryEditor editor(isSami ? sami : srt);
-        ASSERT_TRUE(isSami ? ImportSami(editor, 25, 5, nullptr, 0, true, true, true)
-                           : ImportSrt(editor, 25, 5, nullptr));
+        ASSERT_TRUE(isSami ? ImportSami(engine, editor, 25, 5, nullptr, 0, true, true, true)
+                           : ImportSrt(engine, editor, 25, 5, nullptr));
         ASSERT_EQ(editor.lineCount(), 12) << isSami;
         EXPECT_EQ(editor.line(0), "[Script Info]");
-        EXPECT_EQ(ssaDesc.FirstDialogueLine, 10) << isSami;
+        EXPECT_EQ(engine.Ssa.FirstDialogueLine, 10) << isSami;
         EXPECT_EQ(editor.undoSteps(), 1);
         const struct {
             double start;
@@ -126,14 +126,15 @@ TEST(ImportFiles, ImportsToSubStationAlphaPutTheHeaderFirst)
             int code = 0;
             double start = 0, end = 0;
             QString text;
-            ASSERT_EQ(ParseSubtitleLine(editor.line(10 + i), 25, code, start, end, text), 1) << editor.line(10 + i).toStdString();
+            ASSERT_EQ(ParseSubtitleLine(engine, editor.line(10 + i), 25, code, start, end, text), 1)
+                << editor.line(10 + i).toStdString();
             EXPECT_EQ(code, FormatSsa);
             EXPECT_DOUBLE_EQ(start, expected[i].start);
             EXPECT_DOUBLE_EQ(end, expected[i].start + 1);
             EXPECT_EQ(text.trimmed(), expected[i].text); // SAMI keeps a blank before "&nbsp;"
         }
     }
-    ssaDesc = keep;
+    engine.Ssa = keep;
 }
 
 } // namespace

@@ -46,22 +46,22 @@ TEST(LineCheck, AnswersOverARange)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EngineDefaults defaults;
+        EngineContext engine;
         ScriptedLineErrorQuestion question;
         question.breakAllowed = c.breakAllowed;
         question.reply = c.reply;
         question.closedWithOk = c.ok;
-        TreatUnknownAsText = true; // a check starts by clearing it
+        engine.TreatUnknownAsText = true; // a check starts by clearing it
         MemoryEditor editor(documentWithBadLines());
         int last = 100;
-        EXPECT_EQ(CheckSubtitleLines(editor, 0, last, nullptr, c.allowTreatAsText), c.result);
+        EXPECT_EQ(CheckSubtitleLines(engine, editor, 0, last, nullptr, c.allowTreatAsText), c.result);
         EXPECT_EQ(question.askedLines, QList<int>{10}); // asked once, at the first bad line
         EXPECT_EQ(question.preselected, c.preselected);
         EXPECT_EQ(question.offeredBreak, c.breakAllowed);
         EXPECT_EQ(question.offeredTreatAsText, c.allowTreatAsText);
         EXPECT_EQ(last, c.last);
         EXPECT_EQ(editor.lineCount(), c.last);
-        EXPECT_EQ(TreatUnknownAsText, c.treatAsText);
+        EXPECT_EQ(engine.TreatUnknownAsText, c.treatAsText);
         if (c.last < 100) {
             for (const QString& line : editor.lines())
                 EXPECT_FALSE(line.startsWith("bad"));
@@ -71,12 +71,12 @@ TEST(LineCheck, AnswersOverARange)
 
 TEST(LineCheck, DeletingShiftsTheRangeEndAndStopsThere)
 {
-    EngineDefaults defaults;
+    EngineContext engine;
     ScriptedLineErrorQuestion question;
     question.reply = LineErrorAnswer::Delete;
     MemoryEditor editor({"{1}{}a", "bad", "bad", "{2}{}b", "bad", "bad after the range"});
     int last = 5;
-    EXPECT_TRUE(CheckSubtitleLines(editor, 0, last, nullptr, false));
+    EXPECT_TRUE(CheckSubtitleLines(engine, editor, 0, last, nullptr, false));
     EXPECT_EQ(last, 2);
     EXPECT_EQ(editor.lines(), (QStringList{"{1}{}a", "{2}{}b", "bad after the range"}));
 }
@@ -96,7 +96,7 @@ TEST(LineCheck, BreakLeavesTheLineSelectedElseTheCaretReturns)
         {LineErrorAnswer::Ignore, true, false, {2, 3}, {2, 3}},
     };
     for (const auto& c : cases) {
-        EngineDefaults defaults;
+        EngineContext engine;
         ScriptedLineErrorQuestion question;
         question.reply = c.reply;
         question.closedWithOk = c.ok;
@@ -105,7 +105,7 @@ TEST(LineCheck, BreakLeavesTheLineSelectedElseTheCaretReturns)
         editor.setCaret({2, 3});
         editor.setRedrawFrozen(true);
         int last = 100;
-        CheckSubtitleLines(editor, 0, last, nullptr, false);
+        CheckSubtitleLines(engine, editor, 0, last, nullptr, false);
         EXPECT_EQ(editor.caret(), c.caret);
         EXPECT_EQ(editor.selectionAnchor(), c.anchor);
         EXPECT_TRUE(editor.redrawFrozen());
@@ -114,7 +114,7 @@ TEST(LineCheck, BreakLeavesTheLineSelectedElseTheCaretReturns)
 
 TEST(LineCheck, RedrawIsOnOnlyWhileAsking)
 {
-    EngineDefaults defaults;
+    EngineContext engine;
     struct Watching : ScriptedLineErrorQuestion {
         MemoryEditor* editor = nullptr;
         bool frozenWhileAsking = true;
@@ -129,14 +129,14 @@ TEST(LineCheck, RedrawIsOnOnlyWhileAsking)
     question.reply = LineErrorAnswer::Ignore;
     editor.setRedrawFrozen(true);
     int last = 100;
-    CheckSubtitleLines(editor, 0, last, nullptr, false);
+    CheckSubtitleLines(engine, editor, 0, last, nullptr, false);
     EXPECT_FALSE(question.frozenWhileAsking);
     EXPECT_TRUE(editor.redrawFrozen());
 }
 
 TEST(LineCheck, CleanRangeAsksNothingAndShowsProgressInRed)
 {
-    EngineDefaults defaults;
+    EngineContext engine;
     ScriptedLineErrorQuestion question;
     RecordingProgress progress;
     QStringList lines = documentWithBadLines();
@@ -145,7 +145,7 @@ TEST(LineCheck, CleanRangeAsksNothingAndShowsProgressInRed)
     editor.setRedrawFrozen(true);
     editor.setCaret({2, 3});
     int last = 25;
-    EXPECT_TRUE(CheckSubtitleLines(editor, 5, last, &progress, false));
+    EXPECT_TRUE(CheckSubtitleLines(engine, editor, 5, last, &progress, false));
     EXPECT_TRUE(question.askedLines.isEmpty());
     EXPECT_EQ(progress.texts, (QStringList{"25 %", "75 %"}));
     EXPECT_EQ(progress.colours, (QList<quint32>{0x0000FF, 0x0000FF}));
@@ -155,37 +155,37 @@ TEST(LineCheck, CleanRangeAsksNothingAndShowsProgressInRed)
 
 TEST(LineCheck, SsaHeaderLinesAreNotChecked)
 {
-    EngineDefaults defaults;
+    EngineContext engine;
     ScriptedLineErrorQuestion question;
     QStringList lines;
     for (int i = 0; i < 10; ++i)
         lines << QStringLiteral("header %1").arg(i);
     lines << "Dialogue: 0,0:00:01.00,0:00:02.00,x" << "bad";
-    ssaDesc.StartField = 1;
-    ssaDesc.EndField = 2;
-    ssaDesc.TextField = 3;
-    ssaDesc.FirstDialogueLine = 10;
+    engine.Ssa.StartField = 1;
+    engine.Ssa.EndField = 2;
+    engine.Ssa.TextField = 3;
+    engine.Ssa.FirstDialogueLine = 10;
     MemoryEditor editor(lines);
     int last = 12;
-    engineContext.SubtitleFormat = FormatMicroDvd;
+    engine.SubtitleFormat = FormatMicroDvd;
     question.reply = LineErrorAnswer::Ignore;
-    CheckSubtitleLines(editor, 0, last, nullptr, false);
+    CheckSubtitleLines(engine, editor, 0, last, nullptr, false);
     EXPECT_EQ(question.askedLines, QList<int>{0});
-    engineContext.SubtitleFormat = FormatSsa;
-    CheckSubtitleLines(editor, 0, last, nullptr, false);
+    engine.SubtitleFormat = FormatSsa;
+    CheckSubtitleLines(engine, editor, 0, last, nullptr, false);
     EXPECT_EQ(question.askedLines, (QList<int>{0, 11}));
 }
 
 TEST(LineCheck, WithoutAQuestionTheCheckBreaksOff)
 {
-    EngineDefaults defaults;
+    EngineContext engine;
     MemoryEditor editor(documentWithBadLines());
     int last = 100;
-    EXPECT_FALSE(CheckSubtitleLines(editor, 0, last, nullptr, true));
+    EXPECT_FALSE(CheckSubtitleLines(engine, editor, 0, last, nullptr, true));
     EXPECT_EQ(last, 100);
-    TreatUnknownAsText = true;
-    ResetTreatAsTextFlag();
-    EXPECT_FALSE(TreatUnknownAsText);
+    engine.TreatUnknownAsText = true;
+    ResetTreatAsTextFlag(engine);
+    EXPECT_FALSE(engine.TreatUnknownAsText);
 }
 
 } // namespace

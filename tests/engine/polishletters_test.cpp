@@ -93,7 +93,7 @@ TEST(PolishLetters, NamesFollowTheTableOrder)
 
 TEST(PolishLetters, ConvertRecodesTheTextsOfARange)
 {
-    EngineDefaults defaults;
+    EngineContext engine;
     const QStringList lines = {"{025}{50}Zażółć", "", "0:00:05:Gęś", "note ąę", "[10][20]ŹŻ"};
     const struct {
         const char* name;
@@ -109,37 +109,37 @@ TEST(PolishLetters, ConvertRecodesTheTextsOfARange)
     };
     for (const auto& c : cases) {
         MemoryEditor editor(lines);
-        TreatUnknownAsText = c.treatAsText;
+        engine.TreatUnknownAsText = c.treatAsText;
         int first = c.first, end = c.end;
-        EXPECT_EQ(ConvertPolishLetters(editor, 25, c.source, c.target, first, end, nullptr), 0);
+        EXPECT_EQ(ConvertPolishLetters(engine, editor, 25, c.source, c.target, first, end, nullptr), 0);
         EXPECT_EQ(editor.lines(), c.expected) << c.name;
     }
-    ResetTreatAsTextFlag();
+    ResetTreatAsTextFlag(engine);
 }
 
 TEST(PolishLetters, ConvertFromPlainLettersReachesBraceCodes)
 {
-    EngineDefaults defaults;
+    EngineContext engine;
     MemoryEditor editor({"{25}{}{y:i}Ala {c:red}x"});
     int first = 0, end = 1;
-    ConvertPolishLetters(editor, 25, 0, 1, first, end, nullptr);
+    ConvertPolishLetters(engine, editor, 25, 0, 1, first, end, nullptr);
     EXPECT_EQ(editor.line(0), QString::fromUtf8("{25}{}{y:i}Ąłą {ć:ręd}x"));
 }
 
 TEST(PolishLetters, ConvertKeepsTheFieldsOfDialogueLines)
 {
-    EngineDefaults defaults;
-    const TssaDesc keep = ssaDesc;
+    EngineContext engine;
+    const TssaDesc keep = engine.Ssa;
     MemoryEditor editor({"Dialogue: Marked=0,0:00:01.00,0:00:02.00,NORMAL,Kasia,0000,0000,0000,,Źle"});
     int first = 0, end = 1;
-    WriteSsaHeader(editor, first, end);
-    ScanSsaStyles(editor, true);
+    WriteSsaHeader(engine, editor, first, end);
+    ScanSsaStyles(engine, editor, true);
     RecordingProgress progress;
-    ConvertPolishLetters(editor, 25, 1, 0, first, end, &progress);
+    ConvertPolishLetters(engine, editor, 25, 1, 0, first, end, &progress);
     EXPECT_EQ(editor.line(10), "Dialogue: Marked=0,0:00:01.00,0:00:02.00,NORMAL,Kasia,0000,0000,0000,,Zle");
     EXPECT_EQ(progress.texts, (QStringList{"0 %", "90 %"}));
     EXPECT_EQ(progress.colours, (QList<quint32>{ProgressColourBlue, ProgressColourBlue}));
-    ssaDesc = keep;
+    engine.Ssa = keep;
 }
 
 } // namespace

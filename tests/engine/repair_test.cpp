@@ -32,10 +32,10 @@ RepairOptions only(std::initializer_list<Option> options)
     return o;
 }
 
-QStringList repaired(const QStringList& lines, const RepairOptions& options)
+QStringList repaired(EngineContext& engine, const QStringList& lines, const RepairOptions& options)
 {
     MemoryEditor editor(lines);
-    RepairSubtitles(editor, 25, 0, editor.lineCount(), nullptr, options);
+    RepairSubtitles(engine, editor, 25, 0, editor.lineCount(), nullptr, options);
     return editor.lines();
 }
 
@@ -82,8 +82,8 @@ TEST(Repair, EachTextOptionAlone)
         {only({&RepairOptions::deleteBraceCodes}), "{y:i}Hi{c:$FF} there{", "Hi there{"},
     };
     for (const auto& c : cases) {
-        EngineDefaults defaults;
-        EXPECT_EQ(repaired({QStringLiteral("{100}{200}") + c.text}, c.options),
+        EngineContext engine;
+        EXPECT_EQ(repaired(engine, {QStringLiteral("{100}{200}") + c.text}, c.options),
                   QStringList{QStringLiteral("{100}{200}") + c.expected})
             << c.text;
     }
@@ -122,9 +122,9 @@ TEST(Repair, LinesTimesAndMerges)
         {"merge off", allOff(), {"{100}{110}Same", "{117}{130}Same"}, {"{100}{110}Same", "{117}{130}Same"}},
     };
     for (const auto& c : cases) {
-        EngineDefaults defaults;
+        EngineContext engine;
         RecordingMessages messages;
-        EXPECT_EQ(repaired(c.lines, c.options), c.expected) << c.name;
+        EXPECT_EQ(repaired(engine, c.lines, c.options), c.expected) << c.name;
         EXPECT_TRUE(messages.boxes.isEmpty()) << c.name;
     }
 }
@@ -140,19 +140,19 @@ TEST(Repair, UnrecognisedLinesAreTextOnlyWhenTheCheckSaidSo)
         {true, {"Hello, world", "Hello, world", "{1}{2}a, b"}}, // text lines are never merged
     };
     for (const auto& c : cases) {
-        EngineDefaults defaults;
+        EngineContext engine;
         RecordingMessages messages;
-        TreatUnknownAsText = c.asText;
-        EXPECT_EQ(repaired(lines, RepairOptions{}), c.expected);
+        engine.TreatUnknownAsText = c.asText;
+        EXPECT_EQ(repaired(engine, lines, RepairOptions{}), c.expected);
         EXPECT_TRUE(messages.boxes.isEmpty());
     }
 }
 
 TEST(Repair, StaysInsideItsRangeAsLinesGo)
 {
-    EngineDefaults defaults;
+    EngineContext engine;
     MemoryEditor editor({"", "{100}{200}a ,b", "", "", "{300}{400}c ,d"});
-    RepairSubtitles(editor, 25, 1, 4, nullptr, RepairOptions{});
+    RepairSubtitles(engine, editor, 25, 1, 4, nullptr, RepairOptions{});
     EXPECT_EQ(editor.lines(), (QStringList{"", "{100}{200}a, b", "{300}{400}c ,d"}));
 }
 

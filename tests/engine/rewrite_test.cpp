@@ -39,12 +39,12 @@ QStringList assFile(const QStringList& dialogue)
 constexpr int AssHeaderLines = 10;
 
 // Dialogue lines of the program's own header are read as after a scan of it.
-void knowOwnSsaFields()
+void knowOwnSsaFields(EngineContext& engine)
 {
-    ssaDesc.StartField = 1;
-    ssaDesc.EndField = 2;
-    ssaDesc.StyleField = 3;
-    ssaDesc.TextField = 9;
+    engine.Ssa.StartField = 1;
+    engine.Ssa.EndField = 2;
+    engine.Ssa.StyleField = 3;
+    engine.Ssa.TextField = 9;
 }
 
 QString dialogue(const char* times, const char* styleAndText)
@@ -63,7 +63,7 @@ const QStringList assDialogue = {
 
 TEST(Rewrite, ShiftKeepsTheTextAndStyleOfSsaLines)
 {
-    EngineDefaults defaults;
+    EngineContext engine;
     const struct {
         double offset;
         int times;
@@ -80,18 +80,18 @@ TEST(Rewrite, ShiftKeepsTheTextAndStyleOfSsaLines)
     };
     for (const auto& c : cases) {
         MemoryEditor editor(assFile(assDialogue));
-        ScanSsaStyles(editor, true);
+        ScanSsaStyles(engine, editor, true);
         for (int times = 0; times < c.times; ++times)
-            ShiftSubtitles(editor, 25, c.offset, true, true, 0, editor.lineCount(), nullptr, true);
+            ShiftSubtitles(engine, editor, 25, c.offset, true, true, 0, editor.lineCount(), nullptr, true);
         EXPECT_EQ(editor.lines().mid(AssHeaderLines), c.expected) << c.offset;
     }
 }
 
 TEST(Rewrite, ChangedSsaTextSwitchesTheStyleOnlyWhenItsItalicStateChanged)
 {
-    EngineDefaults defaults;
+    EngineContext engine;
     MemoryEditor header(assFile({}));
-    ScanSsaStyles(header, true);
+    ScanSsaStyles(engine, header, true);
     const QString plain = dialogue("0:00:01.00,0:00:02.00", "Default,,0,0,0,,*sigh* OK");
     const QString italic = dialogue("0:00:01.00,0:00:02.00", "Ital,,0,0,0,,Hi\\Nthere");
     const QString hi = dialogue("0:00:01.00,0:00:02.00", "Default,,0,0,0,,Hi");
@@ -112,19 +112,19 @@ TEST(Rewrite, ChangedSsaTextSwitchesTheStyleOnlyWhenItsItalicStateChanged)
     };
     for (const auto& c : cases) {
         QString line = c.original;
-        ASSERT_EQ(putline(FormatSsa, 25, 1, 2, c.text, line), 1);
+        ASSERT_EQ(putline(engine, FormatSsa, 25, 1, 2, c.text, line), 1);
         EXPECT_EQ(line, dialogue("0:00:01.00,0:00:02.00", c.written)) << c.text;
     }
 }
 
 TEST(Rewrite, SsaToSsaConversionWritesTheNewHeadersFields)
 {
-    EngineDefaults defaults;
+    EngineContext engine;
     MemoryEditor editor(assFile(assDialogue.mid(0, 5)));
-    ScanSsaStyles(editor, true);
-    engineContext.SubtitleFormat = FormatSsa;
+    ScanSsaStyles(engine, editor, true);
+    engine.SubtitleFormat = FormatSsa;
     int first = 0, last = editor.lineCount();
-    ASSERT_TRUE(ConvertSubtitles(editor, 25, FormatSsa, first, last, nullptr, false));
+    ASSERT_TRUE(ConvertSubtitles(engine, editor, 25, FormatSsa, first, last, nullptr, false));
     const QString own = "Dialogue: Marked=0,%1,%2,00,0000,0000,0000,,%3";
     EXPECT_EQ(editor.lines().mid(10), (QStringList{
                                           own.arg("0:00:01.00,0:00:02.00", "NORMAL", "*sigh* OK"),
@@ -137,14 +137,14 @@ TEST(Rewrite, SsaToSsaConversionWritesTheNewHeadersFields)
     int code;
     double start, end;
     QString text;
-    ASSERT_EQ(ParseSubtitleLine(editor.line(14), 25, code, start, end, text), 1);
+    ASSERT_EQ(ParseSubtitleLine(engine, editor.line(14), 25, code, start, end, text), 1);
     EXPECT_EQ(text, "/Hi/|/there/");
 }
 
 TEST(Rewrite, NegativeTimesReadWithTheirSign)
 {
-    EngineDefaults defaults;
-    knowOwnSsaFields();
+    EngineContext engine;
+    knowOwnSsaFields(engine);
     const struct {
         const char* line;
         int code;
@@ -162,15 +162,15 @@ TEST(Rewrite, NegativeTimesReadWithTheirSign)
         int code = 0;
         double start = 0, end = 0;
         QString text;
-        ASSERT_EQ(ParseSubtitleLine(c.line, 25, code, start, end, text), 1) << c.line;
+        ASSERT_EQ(ParseSubtitleLine(engine, c.line, 25, code, start, end, text), 1) << c.line;
         EXPECT_EQ(code, c.code) << c.line;
         EXPECT_NEAR(start, c.start, 1e-9) << c.line;
     }
     // -1.0 s at 25 fps is frame -25, and halves round away from zero.
     QString line;
-    putline(FormatMicroDvd, 25, -1.0, -0.02, "x", line);
+    putline(engine, FormatMicroDvd, 25, -1.0, -0.02, "x", line);
     EXPECT_EQ(line, "{-25}{-1}x");
-    putline(FormatMpl2, 25, -0.25, 0.25, "x", line);
+    putline(engine, FormatMpl2, 25, -0.25, 0.25, "x", line);
     EXPECT_EQ(line, "[-3][3]x");
 }
 
@@ -178,8 +178,8 @@ TEST(Rewrite, NegativeTimesReadWithTheirSign)
 // zero and large times, also after shifts by 0 and a shift there and back.
 TEST(Rewrite, LinesReadAndWrittenBackStayTheSame)
 {
-    EngineDefaults defaults;
-    knowOwnSsaFields();
+    EngineContext engine;
+    knowOwnSsaFields(engine);
     QStringList lines;
     for (int n : {-987654, -164, -25, -13, -1, 0, 1, 10, 13, 25, 164, 987654}) {
         lines << QStringLiteral("{%1}{%2}x").arg(n).arg(n + 7) << QStringLiteral("[%1][%2]x").arg(n).arg(n + 7);
@@ -197,14 +197,14 @@ TEST(Rewrite, LinesReadAndWrittenBackStayTheSame)
     for (const QString& original : lines) {
         MemoryEditor editor({original});
         for (double offset : {0.0, 0.0, 0.0, -1.0, 1.0})
-            ShiftSubtitles(editor, 25, offset, true, true, 0, 1, nullptr, true);
+            ShiftSubtitles(engine, editor, 25, offset, true, true, 0, 1, nullptr, true);
         EXPECT_EQ(editor.line(0), original);
     }
 }
 
 TEST(Rewrite, RepairLockNeverEndsASubtitleBeforeItStarts)
 {
-    EngineDefaults defaults;
+    EngineContext engine;
     RepairOptions lockOnly;
     lockOnly.mergeRepeated = false;
     const struct {
@@ -217,7 +217,7 @@ TEST(Rewrite, RepairLockNeverEndsASubtitleBeforeItStarts)
     };
     for (const auto& c : cases) {
         MemoryEditor editor(c.lines);
-        RepairSubtitles(editor, 25, 0, editor.lineCount(), nullptr, lockOnly);
+        RepairSubtitles(engine, editor, 25, 0, editor.lineCount(), nullptr, lockOnly);
         EXPECT_EQ(editor.lines(), c.expected) << c.lines.join(u' ').toStdString();
     }
 }
@@ -226,7 +226,7 @@ TEST(Rewrite, RepairLockNeverEndsASubtitleBeforeItStarts)
 // rest of the row, never into a copy, so the text grows only by one copy per break.
 TEST(Rewrite, SplittingLongRowsWithStyleCodesStaysBounded)
 {
-    EngineDefaults defaults;
+    EngineContext engine;
     const QString codes = "{y:i}{f:Times New Roman}"; // blanks inside the codes
     const struct {
         QString text;
@@ -238,7 +238,7 @@ TEST(Rewrite, SplittingLongRowsWithStyleCodesStaysBounded)
     };
     for (const auto& c : cases) {
         MemoryEditor editor({"{1}{2}" + c.text});
-        SplitLongRows(editor, 25, true, true, false, c.maxRowLength, 0, 0, 1, nullptr);
+        SplitLongRows(engine, editor, 25, true, true, false, c.maxRowLength, 0, 0, 1, nullptr);
         const QString result = editor.line(0).mid(6);
         const QStringList rows = result.split(u'|');
         ASSERT_GT(rows.size(), 1) << result.toStdString();

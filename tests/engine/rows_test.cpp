@@ -141,10 +141,10 @@ TEST(Rows, LimitRowsOverARange)
         {false, 1, {"{1}{2}a b c d", "", "junk|x|y", "[1][2]a b", "0:00:01:a b c"}},
     };
     for (const auto& c : cases) {
-        EngineDefaults defaults;
-        TreatUnknownAsText = c.asText;
+        EngineContext engine;
+        engine.TreatUnknownAsText = c.asText;
         EXPECT_EQ(RunAsOneUndoStep(lines, [&](EditorInterface& editor) {
-                      LimitRows(editor, 25, c.limit, 0, 5, nullptr);
+                      LimitRows(engine, editor, 25, c.limit, 0, 5, nullptr);
                   }),
                   c.expected)
             << c.limit;
@@ -186,12 +186,14 @@ TEST(Rows, SplitLongRowsOverARange)
         {"or are taken as text", "junk|x", false, false, false, 0, true, "junk x"},
     };
     for (const auto& c : cases) {
-        EngineDefaults defaults;
-        TreatUnknownAsText = c.asText;
+        EngineContext engine;
+        engine.TreatUnknownAsText = c.asText;
         const QStringList lines = {"", c.line, "junk"};
-        EXPECT_EQ(RunAsOneUndoStep(lines, [&](EditorInterface& editor) {
-                      SplitLongRows(editor, 25, c.split, c.removeOld, c.keepDialogue, 40, c.maxCount, 0, 2, nullptr);
-                  }),
+        EXPECT_EQ(RunAsOneUndoStep(lines,
+                                   [&](EditorInterface& editor) {
+                                       SplitLongRows(engine, editor, 25, c.split, c.removeOld, c.keepDialogue, 40,
+                                                     c.maxCount, 0, 2, nullptr);
+                                   }),
                   (QStringList{"", c.expected, "junk"}))
             << c.name;
     }

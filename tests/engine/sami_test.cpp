@@ -33,10 +33,11 @@ struct ImportOptions {
     bool hideTimeAsEmptyLine = true;
 };
 
-QStringList imported(const QStringList& sami, ImportOptions o, double fps = 25, bool* result = nullptr)
+QStringList imported(EngineContext& engine, const QStringList& sami, ImportOptions o, double fps = 25,
+                     bool* result = nullptr)
 {
     MemoryEditor editor(sami);
-    const bool ok = ImportSami(editor, fps, 3, nullptr, o.classIndex, o.dropEmpty, o.removeCodes,
+    const bool ok = ImportSami(engine, editor, fps, 3, nullptr, o.classIndex, o.dropEmpty, o.removeCodes,
                                o.hideTimeAsEmptyLine);
     if (result)
         *result = ok;
@@ -55,12 +56,12 @@ SamiExportNotes fixedNotes()
     return notes;
 }
 
-QStringList exported(const QStringList& lines, bool hide = true, const SamiExportNotes& notes = fixedNotes(),
-                     double fps = 25)
+QStringList exported(EngineContext& engine, const QStringList& lines, bool hide = true,
+                     const SamiExportNotes& notes = fixedNotes(), double fps = 25)
 {
     MemoryEditor editor(lines);
     QStringList list;
-    ExportSami(editor, list, fps, nullptr, "Film", "SUBS", "Polski", "pl-PL", hide, notes);
+    ExportSami(engine, editor, list, fps, nullptr, "Film", "SUBS", "Polski", "pl-PL", hide, notes);
     return list;
 }
 
@@ -95,7 +96,7 @@ TEST(Sami, ScanListsTheClassesOfTheHead)
 
 TEST(Sami, ImportCollectsTheChosenClass)
 {
-    EngineDefaults defaults;
+    EngineContext engine;
     const QStringList part = {"<SYNC Start=1000><P Class=ENUSCC>Hello", "<br>World",
                               "<SYNC Start=3000><P Class=ENUSCC>&nbsp;"};
     const struct {
@@ -136,23 +137,23 @@ TEST(Sami, ImportCollectsTheChosenClass)
     };
     for (const auto& c : cases) {
         RecordingMessages messages;
-        EXPECT_EQ(imported(samiFile(c.body), c.options), c.lines) << c.name;
+        EXPECT_EQ(imported(engine, samiFile(c.body), c.options), c.lines) << c.name;
         EXPECT_TRUE(messages.boxes.isEmpty()) << c.name;
     }
 }
 
 TEST(Sami, ImportReadsBadSyncTimesAsNegativeCodes)
 {
-    EngineDefaults defaults;
+    EngineContext engine;
     // -3 ms: no number after "=", -1 ms: no START, -2 ms: START without "="; at 10000 fps.
     const QStringList body = {"<SYNC Start=abc><P Class=ENUSCC>A", "<SYNC Time=5><P Class=ENUSCC>B",
                               "<SYNC Start 5><P Class=ENUSCC>C"};
-    EXPECT_EQ(imported(samiFile(body), {}, 10000), (QStringList{"{-30}{-10}A", "{-10}{}B", "{-20}{}C"}));
+    EXPECT_EQ(imported(engine, samiFile(body), {}, 10000), (QStringList{"{-30}{-10}A", "{-10}{}B", "{-20}{}C"}));
 }
 
 TEST(Sami, ImportWithoutTheClassStopsWithAMessage)
 {
-    EngineDefaults defaults;
+    EngineContext engine;
     const QStringList noClasses = {"<SAMI>", "<HEAD>", "<TITLE>x</TITLE>", "</HEAD>", "<BODY>",
                                    "<SYNC Start=1000><P Class=ENUSCC>A", "</BODY>", "</SAMI>"};
     const struct {
@@ -163,7 +164,7 @@ TEST(Sami, ImportWithoutTheClassStopsWithAMessage)
         RecordingMessages messages;
         bool ok = true;
         // Nothing was written before the stop, so the loaded text stays.
-        EXPECT_EQ(imported(c.sami, {c.classIndex}, 25, &ok), c.sami);
+        EXPECT_EQ(imported(engine, c.sami, {c.classIndex}, 25, &ok), c.sami);
         EXPECT_FALSE(ok);
         ASSERT_EQ(messages.boxes.size(), 1);
         EXPECT_EQ(messages.boxes[0].text, "#146");
@@ -174,7 +175,7 @@ TEST(Sami, ImportWithoutTheClassStopsWithAMessage)
 
 TEST(Sami, HeadClosedOnTheLineThatOpensTheBodyImports)
 {
-    EngineDefaults defaults;
+    EngineContext engine;
     const QStringList head = {"<SAMI>", "<HEAD>", "<STYLE TYPE=\"text/css\">", "<!--",
                               ".ENUSCC {Name: English; lang: en-US;}", "-->", "</STYLE>"};
     const struct {
@@ -193,7 +194,7 @@ TEST(Sami, HeadClosedOnTheLineThatOpensTheBodyImports)
     for (const auto& c : cases) {
         RecordingMessages messages;
         bool ok = false;
-        EXPECT_EQ(imported(head + c.tail + QStringList{"</BODY>", "</SAMI>"}, {}, 25, &ok), c.lines) << c.name;
+        EXPECT_EQ(imported(engine, head + c.tail + QStringList{"</BODY>", "</SAMI>"}, {}, 25, &ok), c.lines) << c.name;
         EXPECT_TRUE(ok) << c.name;
         EXPECT_TRUE(messages.boxes.isEmpty()) << c.name;
     }
@@ -201,7 +202,7 @@ TEST(Sami, HeadClosedOnTheLineThatOpensTheBodyImports)
 
 TEST(Sami, ImportThatWritesNothingWarnsAndKeepsTheText)
 {
-    EngineDefaults defaults;
+    EngineContext engine;
     const QStringList cases[] = {
         samiFile({"<SYNC Start=1000><P Class=\"ENUSCC\">A"}), // a quoted class is another class
         samiFile({}),
@@ -209,7 +210,7 @@ TEST(Sami, ImportThatWritesNothingWarnsAndKeepsTheText)
     for (const QStringList& sami : cases) {
         RecordingMessages messages;
         bool ok = true;
-        EXPECT_EQ(imported(sami, {}, 25, &ok), sami);
+        EXPECT_EQ(imported(engine, sami, {}, 25, &ok), sami);
         EXPECT_FALSE(ok);
         ASSERT_EQ(messages.boxes.size(), 1);
         EXPECT_EQ(messages.boxes[0].text, "#147");
@@ -220,7 +221,7 @@ TEST(Sami, ImportThatWritesNothingWarnsAndKeepsTheText)
 
 TEST(Sami, ExportWritesHeadAndSyncs)
 {
-    EngineDefaults defaults;
+    EngineContext engine;
     const QStringList expected = {
         "<SAMI>",
         "  <HEAD>",
@@ -251,12 +252,12 @@ TEST(Sami, ExportWritesHeadAndSyncs)
         "  </BODY>",
         "</SAMI>",
     };
-    EXPECT_EQ(exported({"{25}{50}- /Hello/|World"}), expected);
+    EXPECT_EQ(exported(engine, {"{25}{50}- /Hello/|World"}), expected);
 }
 
 TEST(Sami, ExportRows)
 {
-    EngineDefaults defaults;
+    EngineContext engine;
     const struct {
         const char* name;
         QStringList lines;
@@ -273,18 +274,18 @@ TEST(Sami, ExportRows)
         {"negative start written as 0", {"{-25}{25}A"}, false, {"    <SYNC Start=0>", "        <P Class=SUBS>A"}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(body(exported(c.lines, c.hide)), c.body) << c.name;
+        EXPECT_EQ(body(exported(engine, c.lines, c.hide)), c.body) << c.name;
 }
 
 TEST(Sami, ExportKeepsTheMarkupWhole)
 {
-    EngineDefaults defaults;
+    EngineContext engine;
     SamiExportNotes notes = fixedNotes();
     notes.caption = "Tavimor -- <x>";
     notes.movieFileName = "C:\\films\\a--b.avi";
     MemoryEditor editor(QStringList{"{25}{50}A"});
     QStringList list;
-    ExportSami(editor, list, 25, nullptr, "Tom & Jerry <1>", "en us!", "Pol--ski", "pl-PL-->", false, notes);
+    ExportSami(engine, editor, list, 25, nullptr, "Tom & Jerry <1>", "en us!", "Pol--ski", "pl-PL-->", false, notes);
     EXPECT_EQ(list[2], "    <TITLE>Tom &amp; Jerry &lt;1&gt;</TITLE>");
     EXPECT_EQ(list[6], "      .en_us_ {Name: 'Polski'; lang: pl-PL&gt;; SAMIType: CC;}");
     EXPECT_EQ(list[10], "      File created with Tavimor  &lt;x&gt;");
@@ -294,7 +295,7 @@ TEST(Sami, ExportKeepsTheMarkupWhole)
 
 TEST(Sami, ExportWritesTheFrameRateInUseWhenTheMovieHasNone)
 {
-    EngineDefaults defaults;
+    EngineContext engine;
     const struct {
         double fps;
         const char* movieRate;
@@ -303,22 +304,22 @@ TEST(Sami, ExportWritesTheFrameRateInUseWhenTheMovieHasNone)
     for (const auto& c : cases) {
         SamiExportNotes notes = fixedNotes();
         notes.movieFrameRate = c.movieRate;
-        EXPECT_EQ(exported({}, true, notes, c.fps)[18], QString("        fps        : ") + c.line);
+        EXPECT_EQ(exported(engine, {}, true, notes, c.fps)[18], QString("        fps        : ") + c.line);
     }
 }
 
 TEST(Sami, ExportedTextImportsBack)
 {
-    EngineDefaults defaults;
+    EngineContext engine;
     const QStringList lines = {"{25}{50}- /Hello/|World", "{75}{100}Zażółć gęślą jaźń", "{125}{150}Tom & Jerry <3"};
-    MemoryEditor editor(exported(lines));
+    MemoryEditor editor(exported(engine, lines));
     QStringList names, titles;
     QString title;
     ScanSamiClasses(editor, names, titles, title);
     EXPECT_EQ(names, QStringList{"SUBS"});
     EXPECT_EQ(titles, QStringList{"Polski"});
     EXPECT_EQ(title, "Film");
-    ASSERT_TRUE(ImportSami(editor, 25, 3, nullptr, 0, true, true, true));
+    ASSERT_TRUE(ImportSami(engine, editor, 25, 3, nullptr, 0, true, true, true));
     EXPECT_EQ(editor.lines(), lines);
 }
 

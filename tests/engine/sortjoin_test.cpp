@@ -12,6 +12,7 @@ namespace {
 
 TEST(Sort, OrdersTheRangeByStart)
 {
+    EngineContext engine;
     const struct {
         const char* name;
         QStringList lines;
@@ -30,7 +31,7 @@ TEST(Sort, OrdersTheRangeByStart)
     };
     for (const auto& c : cases) {
         MemoryEditor editor(c.lines);
-        EXPECT_EQ(SortSubtitles(editor, 25, c.first, c.end, nullptr), 0);
+        EXPECT_EQ(SortSubtitles(engine, editor, 25, c.first, c.end, nullptr), 0);
         EXPECT_EQ(editor.lines(), c.expected) << c.name;
         EXPECT_TRUE(editor.modified()) << c.name;
     }
@@ -38,10 +39,11 @@ TEST(Sort, OrdersTheRangeByStart)
 
 TEST(Sort, SortedRangeStaysButIsMarkedModified)
 {
+    EngineContext engine;
     MemoryEditor editor({"[1][]a", "[2][]b"});
     int changes = 0;
     editor.setChangeHandler([&] { ++changes; });
-    SortSubtitles(editor, 25, 0, 2, nullptr);
+    SortSubtitles(engine, editor, 25, 0, 2, nullptr);
     EXPECT_EQ(editor.lines(), (QStringList{"[1][]a", "[2][]b"}));
     EXPECT_TRUE(editor.modified());
     EXPECT_GE(changes, 1);
@@ -51,6 +53,7 @@ TEST(Sort, SortedRangeStaysButIsMarkedModified)
 // smallest start and swaps it into place, also with many equal starts.
 TEST(Sort, MatchesTheSwappingSelectionSort)
 {
+    EngineContext engine;
     QRandomGenerator random(15);
     for (int round = 0; round < 20; ++round) {
         QStringList lines;
@@ -60,11 +63,12 @@ TEST(Sort, MatchesTheSwappingSelectionSort)
                                                         : QStringLiteral("[%1][]n%2").arg(random.bounded(8)).arg(i));
         }
         QStringList expected = lines;
-        const auto key = [](const QString& line) {
+        const auto key = [&](const QString& line) {
             int code;
             double start = 0, end;
             QString text;
-            return line.isEmpty() || ParseSubtitleLine(line, 25, code, start, end, text) != 1 ? -99999999.0 : start;
+            return line.isEmpty() || ParseSubtitleLine(engine, line, 25, code, start, end, text) != 1 ? -99999999.0
+                                                                                                      : start;
         };
         for (int r = 0; r < expected.size(); ++r) {
             int kept = -1;
@@ -79,7 +83,7 @@ TEST(Sort, MatchesTheSwappingSelectionSort)
                 expected.swapItemsAt(r, kept);
         }
         MemoryEditor editor(lines);
-        SortSubtitles(editor, 25, 0, editor.lineCount(), nullptr);
+        SortSubtitles(engine, editor, 25, 0, editor.lineCount(), nullptr);
         ASSERT_EQ(editor.lines(), expected) << round;
     }
 }
@@ -125,11 +129,12 @@ TEST(Join, FastSubtitlesJoinTheirNeighbour)
          {"[100][105]Aaaaaaaaaa|Bbbbbbbbbb|Cccccccccc"}, 2},
     };
     for (const auto& c : cases) {
-        EngineDefaults defaults;
+        EngineContext engine;
         RecordingMessages messages;
         MemoryEditor editor(c.lines);
         int end = editor.lineCount();
-        EXPECT_EQ(JoinFastSubtitles(editor, 25, 2.0, 4.0, 2.0, c.characterLimit, c.addAsRows, 3, 0, end, nullptr), 0);
+        EXPECT_EQ(
+            JoinFastSubtitles(engine, editor, 25, 2.0, 4.0, 2.0, c.characterLimit, c.addAsRows, 3, 0, end, nullptr), 0);
         EXPECT_EQ(editor.lines(), c.expected) << c.name;
         EXPECT_EQ(end, editor.lineCount()) << c.name;
         ASSERT_EQ(messages.boxes.size(), 1) << c.name;
@@ -155,10 +160,10 @@ TEST(Join, TimeLimitsDecide)
         {0.5, 4.0, 2.0, false}, {0.6, 4.0, 2.0, true}, // 0.2 s against 0.2 s and 0.24 s per 20 characters
     };
     for (const auto& c : cases) {
-        EngineDefaults defaults;
+        EngineContext engine;
         MemoryEditor editor(lines);
         int end = editor.lineCount();
-        JoinFastSubtitles(editor, 25, c.fastLimit, c.showToHide, c.showToShow, 0, false, 3, 0, end, nullptr);
+        JoinFastSubtitles(engine, editor, 25, c.fastLimit, c.showToHide, c.showToShow, 0, false, 3, 0, end, nullptr);
         EXPECT_EQ(editor.lineCount(), c.joined ? 2 : 3) << c.fastLimit << " " << c.showToHide << " " << c.showToShow;
     }
 }
@@ -173,10 +178,10 @@ TEST(Join, RowLimitSharesTheBreaks)
         {"an empty second part", {"[100][102]Aaaaaaaaaa|B|C", "[103][110]"}, {"[100][110]Aaaaaaaaaa|B C|"}, 1},
     };
     for (const auto& c : cases) {
-        EngineDefaults defaults;
+        EngineContext engine;
         MemoryEditor editor(c.lines);
         int end = editor.lineCount();
-        JoinFastSubtitles(editor, 25, 2.0, 4.0, 2.0, 0, c.addAsRows, 3, 0, end, nullptr);
+        JoinFastSubtitles(engine, editor, 25, 2.0, 4.0, 2.0, 0, c.addAsRows, 3, 0, end, nullptr);
         EXPECT_EQ(editor.lines(), c.expected) << c.name;
     }
 }

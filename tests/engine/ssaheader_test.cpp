@@ -11,8 +11,8 @@ namespace {
 
 TEST(SsaHeader, WritesTheTenHeaderLinesAndMovesTheRange)
 {
-    EngineDefaults defaults;
-    SetSsaHeaderValues();
+    EngineContext engine;
+    SetSsaHeaderValues(engine);
     const struct {
         int first;
         int last;
@@ -22,7 +22,7 @@ TEST(SsaHeader, WritesTheTenHeaderLinesAndMovesTheRange)
     for (const auto& c : cases) {
         MemoryEditor editor({"{1}{2}a", "{3}{4}b", "{5}{6}c"});
         int first = c.first, last = c.last;
-        EXPECT_TRUE(WriteSsaHeader(editor, first, last));
+        EXPECT_TRUE(WriteSsaHeader(engine, editor, first, last));
         EXPECT_EQ(first, c.firstAfter);
         EXPECT_EQ(last, c.lastAfter);
         EXPECT_EQ(editor.lines(), (QStringList{
@@ -44,46 +44,46 @@ TEST(SsaHeader, WritesTheTenHeaderLinesAndMovesTheRange)
 
 TEST(SsaHeader, ScanFindsStylesFieldsAndFirstDialogue)
 {
-    EngineDefaults defaults;
+    EngineContext engine;
     MemoryEditor editor;
     int first = 0, last = 0;
-    WriteSsaHeader(editor, first, last);
+    WriteSsaHeader(engine, editor, first, last);
     InsertEditorLine(editor, 10, "Comment: x");
     InsertEditorLine(editor, 11, "Dialogue: Marked=0,0:00:01.00,0:00:02.00,NORMAL,00,0000,0000,0000,,Hi");
-    ssaDesc.StyleName[5] = "left over";
-    EXPECT_TRUE(ScanSsaStyles(editor, false));
-    EXPECT_EQ(ssaDesc.LastStyle, 1);
-    EXPECT_EQ(ssaDesc.StyleName[0], "NORMAL");
-    EXPECT_FALSE(ssaDesc.StyleItalic[0]);
-    EXPECT_EQ(ssaDesc.StyleName[1], "ITALIC");
-    EXPECT_TRUE(ssaDesc.StyleItalic[1]);
-    EXPECT_EQ(ssaDesc.StyleName[5], "");
-    EXPECT_EQ((std::array{ssaDesc.StartField, ssaDesc.EndField, ssaDesc.StyleField, ssaDesc.TextField}),
+    engine.Ssa.StyleName[5] = "left over";
+    EXPECT_TRUE(ScanSsaStyles(engine, editor, false));
+    EXPECT_EQ(engine.Ssa.LastStyle, 1);
+    EXPECT_EQ(engine.Ssa.StyleName[0], "NORMAL");
+    EXPECT_FALSE(engine.Ssa.StyleItalic[0]);
+    EXPECT_EQ(engine.Ssa.StyleName[1], "ITALIC");
+    EXPECT_TRUE(engine.Ssa.StyleItalic[1]);
+    EXPECT_EQ(engine.Ssa.StyleName[5], "");
+    EXPECT_EQ((std::array{engine.Ssa.StartField, engine.Ssa.EndField, engine.Ssa.StyleField, engine.Ssa.TextField}),
               (std::array{1, 2, 3, 9}));
-    EXPECT_EQ(ssaDesc.FirstDialogueLine, 11);
+    EXPECT_EQ(engine.Ssa.FirstDialogueLine, 11);
 }
 
 TEST(SsaHeader, KeepsAtMostTenStyles)
 {
-    EngineDefaults defaults;
+    EngineContext engine;
     QStringList lines{"[V4 Styles]", "Format: Name, Italic"};
     for (int i = 0; i < 12; ++i)
         lines << QStringLiteral("Style: S%1,%2").arg(i).arg(i % 2);
-    ScanSsaStyles(MemoryEditor(lines), false);
-    EXPECT_EQ(ssaDesc.LastStyle, 9);
-    EXPECT_EQ(ssaDesc.StyleName[9], "S9");
-    EXPECT_TRUE(ssaDesc.StyleItalic[9]);
+    ScanSsaStyles(engine, MemoryEditor(lines), false);
+    EXPECT_EQ(engine.Ssa.LastStyle, 9);
+    EXPECT_EQ(engine.Ssa.StyleName[9], "S9");
+    EXPECT_TRUE(engine.Ssa.StyleItalic[9]);
 }
 
 TEST(SsaHeader, ReadsReorderedFields)
 {
-    EngineDefaults defaults;
+    EngineContext engine;
     MemoryEditor editor({"[Events]", "Format: Marked, End, Start, Text"});
-    ScanSsaStyles(editor, true);
-    EXPECT_EQ(ssaDesc.StyleField, -1);
+    ScanSsaStyles(engine, editor, true);
+    EXPECT_EQ(engine.Ssa.StyleField, -1);
     double start, end;
     QString style = "x", text;
-    ASSERT_TRUE(ReadSsaDialogue("Dialogue: 0,0:00:02.00,0:00:01.00,Hi, there", start, end, style, text));
+    ASSERT_TRUE(ReadSsaDialogue(engine, "Dialogue: 0,0:00:02.00,0:00:01.00,Hi, there", start, end, style, text));
     EXPECT_DOUBLE_EQ(start, 1.0);
     EXPECT_DOUBLE_EQ(end, 2.0);
     EXPECT_EQ(style, "");
@@ -92,7 +92,7 @@ TEST(SsaHeader, ReadsReorderedFields)
 
 TEST(SsaHeader, QuietScanLooksOnlyAtTheFirstLines)
 {
-    EngineDefaults defaults;
+    EngineContext engine;
     const struct {
         int stylesAt;
         int eventsAt;
@@ -113,28 +113,28 @@ TEST(SsaHeader, QuietScanLooksOnlyAtTheFirstLines)
         lines[c.eventsAt + 1] = "Format: Marked, Start, End, Style, Text";
         lines[150] = "Dialogue: 0,0:00:01.00,0:00:02.00,A,x";
         RecordingMessages messages;
-        ScanSsaStyles(MemoryEditor(lines), c.quiet);
-        EXPECT_EQ(ssaDesc.LastStyle, c.stylesSeen ? 0 : -1) << c.stylesAt;
-        EXPECT_EQ(ssaDesc.TextField, c.eventsSeen ? 4 : -1) << c.eventsAt;
-        EXPECT_EQ(ssaDesc.FirstDialogueLine, c.quiet ? -1 : 150);
+        ScanSsaStyles(engine, MemoryEditor(lines), c.quiet);
+        EXPECT_EQ(engine.Ssa.LastStyle, c.stylesSeen ? 0 : -1) << c.stylesAt;
+        EXPECT_EQ(engine.Ssa.TextField, c.eventsSeen ? 4 : -1) << c.eventsAt;
+        EXPECT_EQ(engine.Ssa.FirstDialogueLine, c.quiet ? -1 : 150);
         EXPECT_TRUE(messages.boxes.isEmpty());
     }
 }
 
 TEST(SsaHeader, WarnsAboutMissingFormatLinesUnlessQuiet)
 {
-    EngineDefaults defaults;
+    EngineContext engine;
     const QStringList styleBeforeFormat{"[V4 Styles]", "Style: A,1", "Format: Name, Italic", "Style: B,1",
                                         "[Events]", "Format: Marked, Start, End, Style, Text"};
     const QStringList noTextField{"[Events]", "Format: Marked, Start, End, Style"};
     for (bool quiet : {false, true}) {
         RecordingMessages messages;
-        ScanSsaStyles(MemoryEditor(styleBeforeFormat), quiet);
-        EXPECT_EQ(ssaDesc.LastStyle, -1); // the styles pass ended at the first "Style:"
-        EXPECT_EQ(ssaDesc.TextField, 4);
-        ScanSsaStyles(MemoryEditor(noTextField), quiet);
-        EXPECT_EQ(ssaDesc.TextField, -1);
-        EXPECT_FALSE(IsSsaDialogueLine("Dialogue: 0,0:00:01.00,0:00:02.00,A"));
+        ScanSsaStyles(engine, MemoryEditor(styleBeforeFormat), quiet);
+        EXPECT_EQ(engine.Ssa.LastStyle, -1); // the styles pass ended at the first "Style:"
+        EXPECT_EQ(engine.Ssa.TextField, 4);
+        ScanSsaStyles(engine, MemoryEditor(noTextField), quiet);
+        EXPECT_EQ(engine.Ssa.TextField, -1);
+        EXPECT_FALSE(IsSsaDialogueLine(engine, "Dialogue: 0,0:00:01.00,0:00:02.00,A"));
         if (quiet) {
             EXPECT_TRUE(messages.boxes.isEmpty());
             continue;

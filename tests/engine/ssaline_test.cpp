@@ -81,7 +81,7 @@ TEST(SsaLine, TimeTextRoundsToTheNearestHundredth)
 
 TEST(SsaLine, WriterHandlesItalicMarkersAndRowBreaks)
 {
-    EngineDefaults defaults;
+    EngineContext engine;
     const QString head = "Dialogue: Marked=0,0:00:01.00,0:00:02.50,";
     const struct {
         const char* text;
@@ -103,30 +103,30 @@ TEST(SsaLine, WriterHandlesItalicMarkersAndRowBreaks)
         {"*Hi*", true, false, "NORMAL,00,0000,0000,0000,,*Hi*"},
     };
     for (const auto& c : cases) {
-        engineOptions.LetItalic = c.letItalic;
-        engineOptions.LetItalicAster = c.letAsterisk;
-        EXPECT_EQ(FormatSsaDialogue(1.0, 2.5, c.text), head + c.tail) << c.text;
+        engine.Options.LetItalic = c.letItalic;
+        engine.Options.LetItalicAster = c.letAsterisk;
+        EXPECT_EQ(FormatSsaDialogue(engine, 1.0, 2.5, c.text), head + c.tail) << c.text;
     }
     const QString longText(2000, u'x');
-    EXPECT_TRUE(FormatSsaDialogue(0, 1, longText).endsWith(",," + longText));
+    EXPECT_TRUE(FormatSsaDialogue(engine, 0, 1, longText).endsWith(",," + longText));
 }
 
 // A text in the program's own header layout, scanned.
-MemoryEditor scannedOwnHeader(const QStringList& dialogues)
+MemoryEditor scannedOwnHeader(EngineContext& engine, const QStringList& dialogues)
 {
     MemoryEditor editor;
     int first = 0, last = 0;
-    WriteSsaHeader(editor, first, last);
+    WriteSsaHeader(engine, editor, first, last);
     QStringList lines = editor.lines();
     lines.removeLast(); // the empty line the new document began with
     editor.setLines(lines + dialogues);
-    ScanSsaStyles(editor, true);
+    ScanSsaStyles(engine, editor, true);
     return editor;
 }
 
 TEST(SsaLine, ParseSubtitleLineReadsDialogueLinesAfterAScan)
 {
-    EngineDefaults defaults;
+    EngineContext engine;
     const QString italic = "Dialogue: Marked=0,0:00:01.00,0:00:02.00,ITALIC,00,0000,0000,0000,,";
     const QString normal = "Dialogue: Marked=0,0:00:01.00,0:00:02.00,NORMAL,00,0000,0000,0000,,";
     const struct {
@@ -140,12 +140,12 @@ TEST(SsaLine, ParseSubtitleLineReadsDialogueLinesAfterAScan)
         {"DıALOGUE: 0,0:00:01.00,0:00:02.00,NORMAL,,,,,,x", "x"}, // the dotless i upper-cases to I
         {normal + "A\\\\NB\\", "A\\|B\\"}, // a break after a backslash; a backslash alone stays
     };
-    MemoryEditor editor = scannedOwnHeader({});
+    MemoryEditor editor = scannedOwnHeader(engine, {});
     for (const auto& c : cases) {
         int code;
         double start, end;
         QString text;
-        ASSERT_EQ(ParseSubtitleLine(c.line, 25, code, start, end, text), 1) << c.line.toStdString();
+        ASSERT_EQ(ParseSubtitleLine(engine, c.line, 25, code, start, end, text), 1) << c.line.toStdString();
         EXPECT_EQ(code, FormatSsa);
         EXPECT_DOUBLE_EQ(start, 1.0);
         EXPECT_DOUBLE_EQ(end, 2.0);
@@ -154,16 +154,18 @@ TEST(SsaLine, ParseSubtitleLineReadsDialogueLinesAfterAScan)
     int code;
     double start = 7, end = 7;
     QString text;
-    EXPECT_EQ(ParseSubtitleLine("Dialogue: Marked=0,0:00:01.00,0:00:02,NORMAL,,,,,,x", 25, code, start, end, text), -1);
+    EXPECT_EQ(
+        ParseSubtitleLine(engine, "Dialogue: Marked=0,0:00:01.00,0:00:02,NORMAL,,,,,,x", 25, code, start, end, text),
+        -1);
     EXPECT_EQ(start, 7); // a failed read changes nothing
 
-    ssaDesc = TssaDesc{}; // without a scan no line is a Dialogue line
-    EXPECT_FALSE(IsSubtitleLine(normal + "x"));
+    engine.Ssa = TssaDesc{}; // without a scan no line is a Dialogue line
+    EXPECT_FALSE(IsSubtitleLine(engine, normal + "x"));
 }
 
 TEST(SsaLine, RewritingKeepsTheLinesOwnFields)
 {
-    EngineDefaults defaults;
+    EngineContext engine;
     MemoryEditor editor({
         "[V4+ Styles]",
         "Format: Name, Fontname, Italic",
@@ -172,7 +174,7 @@ TEST(SsaLine, RewritingKeepsTheLinesOwnFields)
         "[Events]",
         "Format: Layer, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text",
     });
-    ScanSsaStyles(editor, false);
+    ScanSsaStyles(engine, editor, false);
     const QString plain = "Dialogue: 1,0:00:01.23,0:00:02.00,Default,Bob,0010,0020,0030,Fx,Hello, world";
     const QString slanted = "Dialogue: 0,0:00:05.00,0:00:06.00,Slanted,,0,0,0,,A\\NB";
     const struct {
@@ -197,9 +199,9 @@ TEST(SsaLine, RewritingKeepsTheLinesOwnFields)
         int code;
         double start, end;
         QString text;
-        ASSERT_EQ(ParseSubtitleLine(c.line, 25, code, start, end, text), 1) << c.line.toStdString();
+        ASSERT_EQ(ParseSubtitleLine(engine, c.line, 25, code, start, end, text), 1) << c.line.toStdString();
         QString line = c.line;
-        ASSERT_EQ(putline(FormatSsa, 25, start, end, c.newText ? QString(c.newText) : text, line), 1);
+        ASSERT_EQ(putline(engine, FormatSsa, 25, start, end, c.newText ? QString(c.newText) : text, line), 1);
         EXPECT_EQ(line, c.expected);
     }
 }

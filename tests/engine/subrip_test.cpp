@@ -10,18 +10,18 @@
 
 namespace {
 
-QStringList imported(const QStringList& srt, int target, double fps)
+QStringList imported(EngineContext& engine, const QStringList& srt, int target, double fps)
 {
     MemoryEditor editor(srt);
-    EXPECT_TRUE(ImportSrt(editor, fps, target, nullptr));
+    EXPECT_TRUE(ImportSrt(engine, editor, fps, target, nullptr));
     return editor.lines();
 }
 
-QStringList exported(const QStringList& lines, double fps)
+QStringList exported(EngineContext& engine, const QStringList& lines, double fps)
 {
     MemoryEditor editor(lines);
     QStringList list;
-    ExportSrt(editor, list, fps, nullptr);
+    ExportSrt(engine, editor, list, fps, nullptr);
     return list;
 }
 
@@ -71,7 +71,7 @@ TEST(SubRip, TimesReadAndWritten)
 
 TEST(SubRip, ImportReadsBlocksIntoLines)
 {
-    EngineDefaults defaults;
+    EngineContext engine;
     const struct {
         const char* name;
         QStringList srt;
@@ -105,14 +105,14 @@ TEST(SubRip, ImportReadsBlocksIntoLines)
     };
     for (const auto& c : cases) {
         RecordingMessages messages;
-        EXPECT_EQ(imported(c.srt, c.target, 25), c.lines) << c.name;
+        EXPECT_EQ(imported(engine, c.srt, c.target, 25), c.lines) << c.name;
         EXPECT_TRUE(messages.boxes.isEmpty()) << c.name;
     }
 }
 
 TEST(SubRip, ImportReportsWhatItCannotRead)
 {
-    EngineDefaults defaults;
+    EngineContext engine;
     const struct {
         const char* name;
         QStringList srt;
@@ -143,7 +143,7 @@ TEST(SubRip, ImportReportsWhatItCannotRead)
     };
     for (const auto& c : cases) {
         RecordingMessages messages;
-        EXPECT_EQ(imported(c.srt, 3, 25), c.lines) << c.name;
+        EXPECT_EQ(imported(engine, c.srt, 3, 25), c.lines) << c.name;
         QStringList texts;
         for (const auto& box : messages.boxes) {
             texts << box.text;
@@ -155,12 +155,12 @@ TEST(SubRip, ImportReportsWhatItCannotRead)
 
 TEST(SubRip, ImportIsOneUndoStep)
 {
-    EngineDefaults defaults;
+    EngineContext engine;
     const QStringList srt = {"1", "00:00:01,000 --> 00:00:02,000", "A", "", "2", "00:00:03,000 --> 00:00:04,000", "B"};
     MemoryEditor editor(srt);
     int changes = 0;
     editor.setChangeHandler([&] { ++changes; });
-    ASSERT_TRUE(ImportSrt(editor, 25, 3, nullptr));
+    ASSERT_TRUE(ImportSrt(engine, editor, 25, 3, nullptr));
     EXPECT_TRUE(editor.modified());
     EXPECT_GE(changes, 1);
     EXPECT_EQ(editor.undoSteps(), 1);
@@ -170,7 +170,7 @@ TEST(SubRip, ImportIsOneUndoStep)
 
 TEST(SubRip, ExportWritesBlocksWithTags)
 {
-    EngineDefaults defaults;
+    EngineContext engine;
     const struct {
         const char* name;
         QStringList lines;
@@ -190,16 +190,17 @@ TEST(SubRip, ExportWritesBlocksWithTags)
         {"nothing to export", {"not a subtitle"}, {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(exported(c.lines, 25), c.srt) << c.name;
+        EXPECT_EQ(exported(engine, c.lines, 25), c.srt) << c.name;
     // The text form ends its last line without a break, as the lines are joined for a file.
-    EXPECT_EQ(ExportSrtText(MemoryEditor({"{25}{50}A"}), 25, nullptr), "1\n00:00:01,000 --> 00:00:02,000\nA\n");
-    EXPECT_EQ(ExportSrtText(MemoryEditor({"none"}), 25, nullptr), "");
+    EXPECT_EQ(ExportSrtText(engine, MemoryEditor({"{25}{50}A"}), 25, nullptr), "1\n00:00:01,000 --> 00:00:02,000\nA\n");
+    EXPECT_EQ(ExportSrtText(engine, MemoryEditor({"none"}), 25, nullptr), "");
 }
 
 // The export written block by block into the file gives the bytes of its whole text
 // written at once, in each of the document's stored formats.
 TEST(SubRip, ExportWrittenBlockByBlockAsItsWholeText)
 {
+    EngineContext engine;
     const QStringList documents[] = {
         {QString::fromUtf8("{25}{50}/Żółw|{y:b}gęś"), "", "{75}{}B|*c*", "not a subtitle", QString::fromUtf8("{100}{125}#ą#")},
         {"{25}{50}A"},
@@ -216,18 +217,19 @@ TEST(SubRip, ExportWrittenBlockByBlockAsItsWholeText)
     const QString path = dir.filePath("out.srt");
     for (const QStringList& lines : documents) {
         const MemoryEditor editor(lines);
-        const QString text = ExportSrtText(editor, 25, nullptr);
+        const QString text = ExportSrtText(engine, editor, 25, nullptr);
         QString pieces;
-        ExportSrtPieces(editor, 25, nullptr, [&](QStringView piece) { pieces += piece; });
+        ExportSrtPieces(engine, editor, 25, nullptr, [&](QStringView piece) { pieces += piece; });
         EXPECT_EQ(pieces, text) << lines.join(u'|').toStdString();
         for (const TextFormat& format : {TextFormat::newText(), cp1250Crlf, utf8BomLfNotEnded}) {
-            ASSERT_TRUE(TextFile::writePieces(
-                path, format, [&](const TextFile::PieceSink& put) { ExportSrtPieces(editor, 25, nullptr, put); }));
+            ASSERT_TRUE(TextFile::writePieces(path, format, [&](const TextFile::PieceSink& put) {
+                ExportSrtPieces(engine, editor, 25, nullptr, put);
+            }));
             EXPECT_EQ(TestFiles::readBytes(path), TextFile::encode(text, format)) << lines.join(u'|').toStdString();
         }
     }
     ASSERT_TRUE(TextFile::writePieces(path, cp1250Crlf, [&](const TextFile::PieceSink& put) {
-        ExportSrtPieces(MemoryEditor({"{25}{50}A", "{75}{100}B"}), 25, nullptr, put);
+        ExportSrtPieces(engine, MemoryEditor({"{25}{50}A", "{75}{100}B"}), 25, nullptr, put);
     }));
     EXPECT_EQ(TestFiles::readBytes(path), "1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\n\r\n"
                                           "2\r\n00:00:03,000 --> 00:00:04,000\r\nB\r\n\r\n");
@@ -247,11 +249,12 @@ TEST(SubRip, ExportOfLinesInBlocksAsOfAllAtOnce)
         if (i % 11 == 5)
             lines << QString(20, u' ');
     }
+    const EngineContext engine;
     for (const QStringList& document : {lines, QStringList{}, QStringList{"{25}{}A"}, QStringList{"none"}}) {
-        const QString whole = ExportSrtText(MemoryEditor(document), 25, nullptr);
+        const QString whole = ExportSrtText(engine, MemoryEditor(document), 25, nullptr);
         for (int blockLines : {1, 2, 13, 100}) {
             QString text;
-            SrtExportStream stream(25, [&](QStringView piece) { text += piece; });
+            SrtExportStream stream(engine, 25, [&](QStringView piece) { text += piece; });
             for (qsizetype from = 0; from < document.size(); from += blockLines)
                 stream.add(document.mid(from, blockLines));
             stream.add({});
@@ -263,19 +266,19 @@ TEST(SubRip, ExportOfLinesInBlocksAsOfAllAtOnce)
 
 TEST(SubRip, ExportHonoursTheItalicMarkerSettings)
 {
-    EngineDefaults defaults;
-    engineOptions.LetItalic = false;
-    engineOptions.LetItalicHash = false;
-    EXPECT_EQ(exported({"{25}{50}/A/|*B*|#C"}, 25),
+    EngineContext engine;
+    engine.Options.LetItalic = false;
+    engine.Options.LetItalicHash = false;
+    EXPECT_EQ(exported(engine, {"{25}{50}/A/|*B*|#C"}, 25),
               (QStringList{"1", "00:00:01,000 --> 00:00:02,000", "/A/", "<i>B</i>", "#C", ""}));
 }
 
 TEST(SubRip, ExportedTextImportsBack)
 {
-    EngineDefaults defaults;
+    EngineContext engine;
     const QStringList lines = {"{25}{50}Hello|World", "{75}{100}{y:i}Bye", "{125}{150}{y:b}x|y{y:u}"};
-    MemoryEditor editor(exported(lines, 25));
-    ASSERT_TRUE(ImportSrt(editor, 25, 3, nullptr));
+    MemoryEditor editor(exported(engine, lines, 25));
+    ASSERT_TRUE(ImportSrt(engine, editor, 25, 3, nullptr));
     EXPECT_EQ(editor.lines(), lines);
 }
 

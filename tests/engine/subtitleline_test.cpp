@@ -26,7 +26,7 @@ struct ParseCase {
 
 TEST(SubtitleLine, ParsesEachFormatInDetectionOrder)
 {
-    EngineDefaults defaults;
+    EngineContext engine;
     const ParseCase cases[] = {
         {"", 1, FormatMicroDvd, 0, 0, ""},
         {"{25}{50}Hello|World", 1, FormatMicroDvd, 1.0, 2.0, "Hello|World"},
@@ -64,7 +64,7 @@ TEST(SubtitleLine, ParsesEachFormatInDetectionOrder)
         int code = -5;
         double start = -5, end = -5;
         QString text = "unchanged";
-        EXPECT_EQ(ParseSubtitleLine(c.line, 25, code, start, end, text), c.result) << c.line;
+        EXPECT_EQ(ParseSubtitleLine(engine, c.line, 25, code, start, end, text), c.result) << c.line;
         if (c.result == 1) {
             EXPECT_EQ(code, c.code) << c.line;
             EXPECT_DOUBLE_EQ(start, c.start) << c.line;
@@ -75,27 +75,28 @@ TEST(SubtitleLine, ParsesEachFormatInDetectionOrder)
             EXPECT_EQ(start, -5) << c.line; // left as they were
             EXPECT_EQ(text, "unchanged") << c.line;
         }
-        EXPECT_EQ(IsSubtitleLine(c.line), c.result == 1) << c.line;
+        EXPECT_EQ(IsSubtitleLine(engine, c.line), c.result == 1) << c.line;
     }
 }
 
 TEST(SubtitleLine, HugeNumbersSaturateAndZeroFpsCountsAsOne)
 {
+    EngineContext engine;
     int code;
     double start, end;
     QString text;
-    ASSERT_EQ(ParseSubtitleLine("{99999999999}{-99999999999}x", 0, code, start, end, text), 1);
+    ASSERT_EQ(ParseSubtitleLine(engine, "{99999999999}{-99999999999}x", 0, code, start, end, text), 1);
     EXPECT_DOUBLE_EQ(start, IntMax);
     EXPECT_DOUBLE_EQ(end, std::numeric_limits<int>::min());
-    ASSERT_EQ(ParseSubtitleLine("99999999999:99999999999:2147483647 x", 25, code, start, end, text), 1);
+    ASSERT_EQ(ParseSubtitleLine(engine, "99999999999:99999999999:2147483647 x", 25, code, start, end, text), 1);
     EXPECT_DOUBLE_EQ(start, IntMax);
-    ASSERT_EQ(ParseSubtitleLine("{50}{}x", 0, code, start, end, text), 1);
+    ASSERT_EQ(ParseSubtitleLine(engine, "{50}{}x", 0, code, start, end, text), 1);
     EXPECT_DOUBLE_EQ(start, 50);
 }
 
 TEST(SubtitleLine, WritesEachFormatRounded)
 {
-    EngineDefaults defaults;
+    EngineContext engine;
     const struct {
         int code;
         double fps;
@@ -119,35 +120,37 @@ TEST(SubtitleLine, WritesEachFormatRounded)
     };
     for (const auto& c : cases) {
         QString line;
-        EXPECT_EQ(putline(c.code, c.fps, c.start, c.end, c.text, line), 1) << c.expected;
+        EXPECT_EQ(putline(engine, c.code, c.fps, c.start, c.end, c.text, line), 1) << c.expected;
         EXPECT_EQ(line, c.expected);
     }
 }
 
 TEST(SubtitleLine, WritingAnUnknownFormatShowsTheErrorAndWritesNothing)
 {
+    EngineContext engine;
     RecordingMessages messages;
     for (int code : {0, 6, 9, 99, -1}) {
         QString line = "old";
-        EXPECT_EQ(putline(code, 25, 1, 2, "x", line), -1);
+        EXPECT_EQ(putline(engine, code, 25, 1, 2, "x", line), -1);
         EXPECT_EQ(line, "old");
     }
     ASSERT_EQ(messages.boxes.size(), 5);
-    EXPECT_EQ(messages.boxes[0].text, "putline(): 'format' parametr error!!!");
+    EXPECT_EQ(messages.boxes[0].text, "putline(engine): 'format' parametr error!!!");
     EXPECT_EQ(messages.boxes[0].caption, "#79");
     EXPECT_EQ(messages.boxes[0].flags, 16);
 }
 
 TEST(SubtitleLine, FramesAndTenthsSurviveReadingAndWriting)
 {
+    EngineContext engine;
     for (double fps : {23.976, 25.0, 29.97, 30.0}) {
         for (int frame = 0; frame < 5000; frame += 7) {
             const QString line = FormatMicroDvdLine(frame, frame + 3, "x");
             int code;
             double start, end;
             QString text, written;
-            ASSERT_EQ(ParseSubtitleLine(line, fps, code, start, end, text), 1);
-            putline(code, fps, start, end, text, written);
+            ASSERT_EQ(ParseSubtitleLine(engine, line, fps, code, start, end, text), 1);
+            putline(engine, code, fps, start, end, text, written);
             ASSERT_EQ(written, line) << fps;
         }
     }
@@ -156,8 +159,8 @@ TEST(SubtitleLine, FramesAndTenthsSurviveReadingAndWriting)
         int code;
         double start, end;
         QString text, written;
-        ASSERT_EQ(ParseSubtitleLine(line, 25, code, start, end, text), 1);
-        putline(code, 25, start, end, text, written);
+        ASSERT_EQ(ParseSubtitleLine(engine, line, 25, code, start, end, text), 1);
+        putline(engine, code, 25, start, end, text, written);
         ASSERT_EQ(written, line);
     }
 }
@@ -189,6 +192,7 @@ TEST(SubtitleLine, TimeLineFieldsAndSplitSeconds)
 
 TEST(SubtitleLine, MoveCaretToSubtitleTextKeepsTheLine)
 {
+    EngineContext engine;
     const struct {
         const char* line;
         int column;
@@ -199,7 +203,7 @@ TEST(SubtitleLine, MoveCaretToSubtitleTextKeepsTheLine)
     for (const auto& c : cases) {
         MemoryEditor editor({"first", c.line, "last"});
         editor.setCaret({3, 2});
-        MoveCaretToSubtitleText(editor);
+        MoveCaretToSubtitleText(engine, editor);
         EXPECT_EQ(editor.caret(), (EditorPos{c.column, 2})) << c.line;
     }
 }

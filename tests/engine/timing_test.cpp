@@ -20,12 +20,12 @@ QString ssa(const char* start, const char* end)
 }
 
 // Dialogue lines of the program's own header are read as after a scan of it.
-void knowOwnSsaFields()
+void knowOwnSsaFields(EngineContext& engine)
 {
-    ssaDesc.StartField = 1;
-    ssaDesc.EndField = 2;
-    ssaDesc.StyleField = 3;
-    ssaDesc.TextField = 9;
+    engine.Ssa.StartField = 1;
+    engine.Ssa.EndField = 2;
+    engine.Ssa.StyleField = 3;
+    engine.Ssa.TextField = 9;
 }
 
 // A range of every kind of line: lines 1 and 2 are empty and unrecognised.
@@ -45,12 +45,12 @@ struct RangeCase {
 };
 
 template <typename Operation>
-void runCases(const std::vector<RangeCase>& cases, Operation operation)
+void runCases(EngineContext& engine, const std::vector<RangeCase>& cases, Operation operation)
 {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EngineDefaults defaults;
-        knowOwnSsaFields();
+        engine = EngineContext{};
+        knowOwnSsaFields(engine);
         RecordingMessages messages;
         const QStringList result = RunAsOneUndoStep(c.lines, [&](EditorInterface& editor) {
             operation(editor, c.first, c.last);
@@ -70,6 +70,7 @@ void runCases(const std::vector<RangeCase>& cases, Operation operation)
 
 TEST(Timing, ShiftMovesStartsAndGivenEndsInEachFormat)
 {
+    EngineContext engine;
     const QStringList mixed = mixedLines();
     const auto shifted = [&](QStringList changes) {
         QStringList lines = mixed;
@@ -109,8 +110,9 @@ TEST(Timing, ShiftMovesStartsAndGivenEndsInEachFormat)
     };
     // Bindings reach the lambdas through init-captures: clang 14 cannot capture them by name.
     for (const auto& [shift, c] : cases) {
-        runCases({c}, [&shift = shift](EditorInterface& editor, int first, int last) {
-            ShiftSubtitles(editor, 25, shift.offset, shift.starts, shift.ends, first, last, nullptr, shift.quiet);
+        runCases(engine, {c}, [&shift = shift, &engine](EditorInterface& editor, int first, int last) {
+            ShiftSubtitles(engine, editor, 25, shift.offset, shift.starts, shift.ends, first, last, nullptr,
+                           shift.quiet);
         });
     }
 }
@@ -134,14 +136,14 @@ TEST(Timing, ShiftByAFractionOfAStepKeepsEveryDuration)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EngineDefaults defaults;
+        EngineContext engine;
         QStringList lines, expected;
         for (int start = 100; start < 400; ++start) {
             lines << QString::fromLatin1(c.pattern).arg(start).arg(start + c.duration);
             expected << QString::fromLatin1(c.pattern).arg(start + c.steps).arg(start + c.duration + c.steps);
         }
         const QStringList result = RunAsOneUndoStep(lines, [&](EditorInterface& editor) {
-            ShiftSubtitles(editor, 25, c.offset, true, true, 0, editor.lineCount(), nullptr, true);
+            ShiftSubtitles(engine, editor, 25, c.offset, true, true, 0, editor.lineCount(), nullptr, true);
         });
         EXPECT_EQ(result, expected);
     }
@@ -160,21 +162,33 @@ TEST(Timing, LinearDelayMapsTheAnchors)
 
 TEST(Timing, RetimeLinearByTwoAnchors)
 {
-    runCases({{"starts and ends in each format", {"0:00:12:a", "", "junk", "0:01:43:b", "[575][]c", "{300}{600}d"}, 0,
-               6, {"0:00:10:a", "", "junk", "0:01:40:b", "[550][]c", "{250}{547}d"}, {}},
+    EngineContext engine;
+    runCases(engine,
+             {{"starts and ends in each format",
+               {"0:00:12:a", "", "junk", "0:01:43:b", "[575][]c", "{300}{600}d"},
+               0,
+               6,
+               {"0:00:10:a", "", "junk", "0:01:40:b", "[550][]c", "{250}{547}d"},
+               {}},
               {"a negative result is warned about", {"0:00:01:e"}, 0, 1, {"-0:00:01:e"}, {LangId::NegativeShowTime}}},
-             [](EditorInterface& editor, int first, int last) {
-                 EXPECT_TRUE(RetimeLinear(editor, 25, first, last, 10, 100, 12, 103, nullptr));
+             [&](EditorInterface& editor, int first, int last) {
+                 EXPECT_TRUE(RetimeLinear(engine, editor, 25, first, last, 10, 100, 12, 103, nullptr));
              });
-    runCases({{"equal subtitle anchors are refused", {"0:00:12:a", "{300}{600}d"}, 0, 2, {"0:00:12:a", "{300}{600}d"},
+    runCases(engine,
+             {{"equal subtitle anchors are refused",
+               {"0:00:12:a", "{300}{600}d"},
+               0,
+               2,
+               {"0:00:12:a", "{300}{600}d"},
                {LangId::IncorrectVal}}},
-             [](EditorInterface& editor, int first, int last) {
-                 EXPECT_FALSE(RetimeLinear(editor, 25, first, last, 10, 100, 12, 12 + 1e-12, nullptr));
+             [&](EditorInterface& editor, int first, int last) {
+                 EXPECT_FALSE(RetimeLinear(engine, editor, 25, first, last, 10, 100, 12, 12 + 1e-12, nullptr));
              });
 }
 
 TEST(Timing, SetDisplayTimes)
 {
+    EngineContext engine;
     struct Options {
         double duration;
         bool allEnds;
@@ -215,35 +229,36 @@ TEST(Timing, SetDisplayTimes)
          {"an end exactly at the gap stays", {"{100}{150}x", "{154}{}y"}, 0, 1, {"{100}{150}x", "{154}{}y"}, {}}},
     };
     for (const auto& [o, c] : cases) {
-        runCases({c}, [&o = o](EditorInterface& editor, int first, int last) {
-            SetDisplayTimes(editor, 25, o.duration, o.allEnds, o.byLength, o.lock, o.clear, first, last, nullptr,
-                            ProgressColourBlue);
+        runCases(engine, {c}, [&o = o, &engine](EditorInterface& editor, int first, int last) {
+            SetDisplayTimes(engine, editor, 25, o.duration, o.allEnds, o.byLength, o.lock, o.clear, first, last,
+                            nullptr, ProgressColourBlue);
         });
     }
 }
 
 TEST(Timing, ChangeSubtitlesFpsRewritesOnlyFrames)
 {
-    runCases({{"frames by the rates, other formats keep their times",
+    EngineContext engine;
+    runCases(engine, {{"frames by the rates, other formats keep their times",
                {"{23976}{}a", "", "junk", "[10][20]b", "0:00:05:c", "{24}{48}d"}, 0, 6,
                {"{25000}{}a", "", "junk", "[10][20]b", "0:00:05:c", "{25}{50}d"}, {}}},
-             [](EditorInterface& editor, int first, int last) {
-                 EXPECT_TRUE(ChangeSubtitlesFps(editor, 23.976, 25, first, last, nullptr));
+             [&](EditorInterface& editor, int first, int last) {
+                 EXPECT_TRUE(ChangeSubtitlesFps(engine, editor, 23.976, 25, first, last, nullptr));
              });
     for (const auto& [source, target] : {std::pair{0.0, 25.0}, std::pair{25.0, 0.0}}) {
-        runCases({{"a rate of 0 is refused", {"{25}{50}a"}, 0, 1, {"{25}{50}a"}, {LangId::IncorrectVal}}},
-                 [source = source, target = target](EditorInterface& editor, int first, int last) {
-                     EXPECT_FALSE(ChangeSubtitlesFps(editor, source, target, first, last, nullptr));
+        runCases(engine, {{"a rate of 0 is refused", {"{25}{50}a"}, 0, 1, {"{25}{50}a"}, {LangId::IncorrectVal}}},
+                 [source = source, target = target, &engine](EditorInterface& editor, int first, int last) {
+                     EXPECT_FALSE(ChangeSubtitlesFps(engine, editor, source, target, first, last, nullptr));
                  });
     }
 }
 
 TEST(Timing, ProgressEveryTenthLineOfTheText)
 {
-    EngineDefaults defaults;
+    EngineContext engine;
     MemoryEditor editor(QStringList(25, "{1}{2}x"));
     RecordingProgress progress;
-    ShiftSubtitles(editor, 25, 1, true, true, 5, 25, &progress, true);
+    ShiftSubtitles(engine, editor, 25, 1, true, true, 5, 25, &progress, true);
     EXPECT_EQ(progress.texts, (QStringList{"25 %", "75 %"}));
     EXPECT_EQ(progress.colours, (QList<quint32>{ProgressColourBlue, ProgressColourBlue}));
 }

@@ -90,6 +90,7 @@ public:
     explicit FakeBulkHost(EditorInterface& editor) : m_editor(editor) {}
 
     EditorInterface& editor() override { return m_editor; }
+    EngineContext& engine() override { return engineContext; }
     ProgressSink* progress() override { return &progressTexts; }
     StatusPanelLook statusPanel() const override { return panel; }
     void setStatusPanel(const StatusPanelLook& look) override { panel = look; }
@@ -131,6 +132,9 @@ public:
 
 private:
     EditorInterface& m_editor;
+
+public:
+    EngineContext engineContext;
 };
 
 // Everything a frame changes is back as it was before it opened.
@@ -158,7 +162,6 @@ QStringList numberedLines(int count)
 
 class BulkFrame : public ::testing::Test {
 protected:
-    EngineDefaults defaults;
     RecordingMessages messages;
     MemoryEditor editor{numberedLines(12)};
     FakeBulkHost host{editor};
@@ -268,7 +271,7 @@ TEST_F(BulkFrame, EveryWayOutOfAScopeLeavesFlagsAndUndoHistoryAsBefore)
          [&] {
              BulkOperationScope scope(frame);
              // Anchors of equal subtitle times are refused.
-             if (!RetimeLinear(editor, 25, 0, 12, 10, 20, 5, 5, nullptr))
+             if (!RetimeLinear(host.engineContext, editor, 25, 0, 12, 10, 20, 5, 5, nullptr))
                  return;
              scope.End(0, 12);
          }},
@@ -318,13 +321,13 @@ TEST_F(BulkFrame, AFrameInsideAFrameOnlyNestsItsUndoBlock)
     frame.Begin();
     {
         BulkOperationScope inner(frame);
-        ShiftSubtitles(editor, 25, 1, true, true, 0, 2, nullptr, true);
+        ShiftSubtitles(host.engineContext, editor, 25, 1, true, true, 0, 2, nullptr, true);
         inner.End(0, 2);
     }
     EXPECT_TRUE(frame.Running());
     EXPECT_TRUE(host.running);
     EXPECT_EQ(host.enableCount, 0);
-    ShiftSubtitles(editor, 25, 1, true, true, 2, 4, nullptr, true);
+    ShiftSubtitles(host.engineContext, editor, 25, 1, true, true, 2, 4, nullptr, true);
     frame.End(0, 4);
     EXPECT_FALSE(host.running);
     EXPECT_EQ(host.enableCount, 1);
@@ -400,15 +403,14 @@ TEST_F(BulkFrame, ACheckThatDeletesTheWholeSelectedRangeSelectsNothing)
 
 TEST(BulkFrameOnTheEditorWidget, AValidatedOperationIsOneUndoStepAndKeepsTheView)
 {
-    EngineDefaults defaults;
     RecordingMessages messages;
-    engineContext.SubtitleFormat = FormatMicroDvd;
     SubtitleEditor widget;
     widget.resize(400, 120);
     widget.show();
     const QStringList text = numberedLines(200);
     widget.setLines(text);
     FakeBulkHost host(widget);
+    host.engineContext.SubtitleFormat = FormatMicroDvd;
     BulkOperationFrame frame(host);
     widget.setCaret({3, 60});
     widget.setTopLine(50);
@@ -419,7 +421,8 @@ TEST(BulkFrameOnTheEditorWidget, AValidatedOperationIsOneUndoStepAndKeepsTheView
     ASSERT_TRUE(frame.ValidateOperationRange(range.first, range.end, false));
     {
         BulkOperationScope scope(frame);
-        ShiftSubtitles(widget, 25, 2, true, true, range.first, range.end, &host.progressTexts, true);
+        ShiftSubtitles(host.engineContext, widget, 25, 2, true, true, range.first, range.end, &host.progressTexts,
+                       true);
         scope.End(range.first, range.end);
     }
     EXPECT_EQ(widget.line(59), "{5950}{6000}Line 60");
@@ -436,20 +439,19 @@ TEST(BulkFrameOnTheEditorWidget, AValidatedOperationIsOneUndoStepAndKeepsTheView
 
 TEST(BulkFrameOnTheEditorWidget, TheSelectionAfterwardsCoversTheRange)
 {
-    EngineDefaults defaults;
     RecordingMessages messages;
-    engineContext.SubtitleFormat = FormatMicroDvd;
     SubtitleEditor widget;
     const QStringList text = numberedLines(10);
     widget.setLines(text);
     FakeBulkHost host(widget);
+    host.engineContext.SubtitleFormat = FormatMicroDvd;
     BulkOperationFrame frame(host);
     widget.setSelection({4, 3}, {1, 6}); // lines 3 to 5
     const LineRange range = frame.GetOperationRange(OperationZone::Selection);
     EXPECT_EQ(range, (LineRange{2, 5}));
     {
         BulkOperationScope scope(frame);
-        ShiftSubtitles(widget, 25, 1, true, true, range.first, range.end, nullptr, true);
+        ShiftSubtitles(host.engineContext, widget, 25, 1, true, true, range.first, range.end, nullptr, true);
         scope.End(range.first, range.end);
     }
     EXPECT_EQ(widget.selectionAnchor(), (EditorPos{1, 3}));

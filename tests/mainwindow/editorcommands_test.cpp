@@ -97,14 +97,13 @@ TEST_F(EditingCommands, ItalicToggleMarksOrUnmarksTheCaretRow)
 TEST_F(EditingCommands, ItalicToggleOnASubStationAlphaLineMarksItsText)
 {
     // The fields of the events' "Format:" line, as a scan of the header finds them.
-    const TssaDesc kept = ssaDesc;
-    ssaDesc.StartField = 1;
-    ssaDesc.EndField = 2;
-    ssaDesc.StyleField = 3;
-    ssaDesc.TextField = 9;
-    ssaDesc.LastStyle = 0; // the header's italic style
-    ssaDesc.StyleName[0] = "ITALIC";
-    ssaDesc.StyleItalic[0] = true;
+    w->Engine.Ssa.StartField = 1;
+    w->Engine.Ssa.EndField = 2;
+    w->Engine.Ssa.StyleField = 3;
+    w->Engine.Ssa.TextField = 9;
+    w->Engine.Ssa.LastStyle = 0; // the header's italic style
+    w->Engine.Ssa.StyleName[0] = "ITALIC";
+    w->Engine.Ssa.StyleItalic[0] = true;
     const QString line = "Dialogue: Marked=0,0:00:01.00,0:00:02.00,Default,00,0000,0000,0000,,Abc";
     load({line});
     w->SynEdit->setCaret({int(line.size()) - 2, 1});
@@ -112,15 +111,15 @@ TEST_F(EditingCommands, ItalicToggleOnASubStationAlphaLineMarksItsText)
     int code;
     double start, end;
     QString text;
-    ASSERT_EQ(ParseSubtitleLine(w->SynEdit->line(0), 25, code, start, end, text), 1) << w->SynEdit->line(0).toStdString();
+    ASSERT_EQ(ParseSubtitleLine(w->Engine, w->SynEdit->line(0), 25, code, start, end, text), 1)
+        << w->SynEdit->line(0).toStdString();
     EXPECT_EQ(code, FormatSsa);
     EXPECT_EQ(text, "/Abc/");
     EXPECT_TRUE(w->SynEdit->line(0).contains(",ITALIC,"));
     EXPECT_DOUBLE_EQ(start, 1.0);
     w->Action("TBXKursywa1")->trigger();
-    ParseSubtitleLine(w->SynEdit->line(0), 25, code, start, end, text);
+    ParseSubtitleLine(w->Engine, w->SynEdit->line(0), 25, code, start, end, text);
     EXPECT_EQ(text, "Abc");
-    ssaDesc = kept;
 }
 
 TEST_F(EditingCommands, ItalicToggleBeepsAndChangesNothingOffTheText)

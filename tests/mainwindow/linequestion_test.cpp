@@ -85,7 +85,7 @@ TEST(LineQuestion, FourAnswersThroughTheLineCheck)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EngineDefaults defaults;
+        EngineContext engine;
         FakeLineErrorHost host;
         host.caretHidden = c.caretHidden;
         LineErrorDialog question(host);
@@ -106,7 +106,7 @@ TEST(LineQuestion, FourAnswersThroughTheLineCheck)
         });
         MemoryEditor editor(document());
         int last = 5;
-        EXPECT_EQ(CheckSubtitleLines(editor, 0, last, nullptr, c.allowTreatAsText), c.result);
+        EXPECT_EQ(CheckSubtitleLines(engine, editor, 0, last, nullptr, c.allowTreatAsText), c.result);
         SetLineErrorQuestion(nullptr);
         EXPECT_TRUE(asked);
         EXPECT_EQ(offeredBreak, !c.caretHidden);
@@ -115,14 +115,14 @@ TEST(LineQuestion, FourAnswersThroughTheLineCheck)
         EXPECT_TRUE(focusOnOpened);
         EXPECT_EQ(last, c.lines);
         EXPECT_EQ(editor.lineCount(), c.lines);
-        EXPECT_EQ(TreatUnknownAsText, c.treatAsText);
-        ResetTreatAsTextFlag();
+        EXPECT_EQ(engine.TreatUnknownAsText, c.treatAsText);
+        ResetTreatAsTextFlag(engine);
     }
 }
 
 TEST(LineQuestion, BreakingOffShowsTheHiddenEditor)
 {
-    EngineDefaults defaults;
+    EngineContext engine;
     FakeLineErrorHost host;
     host.editorHidden = true;
     LineErrorDialog question(host);
@@ -130,7 +130,7 @@ TEST(LineQuestion, BreakingOffShowsTheHiddenEditor)
     AnswerNextModal<TFormPytanie12BladLinii>([](TFormPytanie12BladLinii* d) { d->Button1->click(); });
     MemoryEditor editor(document());
     int last = 5;
-    EXPECT_FALSE(CheckSubtitleLines(editor, 0, last, nullptr, false));
+    EXPECT_FALSE(CheckSubtitleLines(engine, editor, 0, last, nullptr, false));
     SetLineErrorQuestion(nullptr);
     EXPECT_EQ(host.reveals, 1);
     EXPECT_EQ(editor.caret().line, 2); // the caret (counted from 1) on the unrecognised line

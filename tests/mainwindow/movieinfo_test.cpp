@@ -21,6 +21,7 @@ TEST(MovieInfo, TextWithMovieFrameRateOrSignatureAlone)
 
 TEST(MovieInfo, InsertedInTheFormatOfTheFirstSubtitleAndReplacedNextTime)
 {
+    EngineContext engine;
     const struct {
         const char* name;
         double fps;
@@ -35,9 +36,9 @@ TEST(MovieInfo, InsertedInTheFormatOfTheFirstSubtitleAndReplacedNextTime)
     for (const auto& c : cases) {
         MemoryEditor editor(c.lines);
         editor.setCaret({3, 1});
-        InsertMovieInfoLine(editor, 0, c.fps, Sig);
+        InsertMovieInfoLine(engine, editor, 0, c.fps, Sig);
         const QStringList once = editor.lines();
-        InsertMovieInfoLine(editor, 0, c.fps, Sig); // a second save replaces it
+        InsertMovieInfoLine(engine, editor, 0, c.fps, Sig); // a second save replaces it
         if (c.infoLine.isEmpty()) {
             EXPECT_EQ(editor.lines(), c.lines) << c.name;
             EXPECT_EQ(editor.caret(), (EditorPos{3, 1})) << c.name;

@@ -45,6 +45,7 @@ struct InsertCase {
 
 TEST(InsertMovieTime, WritesTheTimeInTheLinesFormatAndPlacesTheCaret)
 {
+    EngineContext engine;
     const MovieTimeOptions plain;
     MovieTimeOptions reaction;
     reaction.reactionSpeed = 0.2;
@@ -79,7 +80,7 @@ TEST(InsertMovieTime, WritesTheTimeInTheLinesFormatAndPlacesTheCaret)
     for (const InsertCase& c : cases) {
         MemoryEditor editor({c.line, u"second"_s});
         editor.setCaret({c.caretColumn, 1});
-        ASSERT_TRUE(InsertMovieTime(editor, 25, c.position, c.field, c.options)) << c.name;
+        ASSERT_TRUE(InsertMovieTime(engine, editor, 25, c.position, c.field, c.options)) << c.name;
         EXPECT_EQ(editor.line(0), c.written) << c.name;
         EXPECT_EQ(editor.caret(), c.caret) << c.name << " column " << editor.caret().column;
         EXPECT_EQ(editor.undoSteps(), 1) << c.name;
@@ -89,16 +90,18 @@ TEST(InsertMovieTime, WritesTheTimeInTheLinesFormatAndPlacesTheCaret)
 
 TEST(InsertMovieTime, AnEmptyLineWithCaretDownStaysOnItsLine)
 {
+    EngineContext engine;
     MemoryEditor editor({u""_s, u"next"_s});
     MovieTimeOptions down;
     down.caretDown = true;
-    ASSERT_TRUE(InsertMovieTime(editor, 25, 4.0, MovieTimeField::Start, down));
+    ASSERT_TRUE(InsertMovieTime(engine, editor, 25, 4.0, MovieTimeField::Start, down));
     EXPECT_EQ(editor.line(0), u"{100}{}"_s);
     EXPECT_EQ(editor.caret(), (EditorPos{8, 1}));
 }
 
 TEST(SubtitleLineAtTime, FindsTheSubtitleInEffectOrTheNextToCome)
 {
+    EngineContext engine;
     const QStringList lines{u"{125}{200}Five to eight"_s, u""_s, u"{275}{350}Eleven to fourteen"_s,
                             u"{500}{}No end"_s, u"{600}{650}Last"_s};
     MemoryEditor editor(lines);
@@ -109,18 +112,17 @@ TEST(SubtitleLineAtTime, FindsTheSubtitleInEffectOrTheNextToCome)
         {0.0, 0}, {6.0, 0}, {9.0, 2}, {12.0, 2}, {20.5, 3}, {23.5, 4}, {30.0, 4},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(SubtitleLineAtTime(editor, 25, c.position, 3.0), c.line) << c.position;
+        EXPECT_EQ(SubtitleLineAtTime(engine, editor, 25, c.position, 3.0), c.line) << c.position;
 }
 
 TEST(SubtitleLineAtTime, ASubtitleWithoutEndLastsItsDisplayTimeCutBeforeTheNext)
 {
-    const float plus = engineOptions.AdditionalPlus;
-    engineOptions.AdditionalPlus = 0;
+    EngineContext engine;
+    engine.Options.AdditionalPlus = 0;
     // "No end" (6 characters) lasts 6 × 0.02 × 10 = 1.2 s from 20 s; the next starts at 30 s.
     MemoryEditor editor({u"{500}{}No end"_s, u"{750}{800}Next"_s});
-    EXPECT_EQ(SubtitleLineAtTime(editor, 25, 21.0, 10.0), 0);
-    EXPECT_EQ(SubtitleLineAtTime(editor, 25, 21.5, 10.0), 1);
-    engineOptions.AdditionalPlus = plus;
+    EXPECT_EQ(SubtitleLineAtTime(engine, editor, 25, 21.0, 10.0), 0);
+    EXPECT_EQ(SubtitleLineAtTime(engine, editor, 25, 21.5, 10.0), 1);
 }
 
 class DelayMeasurements : public ::testing::Test {
@@ -130,10 +132,11 @@ protected:
 
 TEST_F(DelayMeasurements, TwoPointsInOrderGiveTheSubtitleFrameRate)
 {
+    EngineContext engine;
     // 60 s and 3000 s at 25 fps.
-    EXPECT_EQ(delays.Take(false, 1, u"{1500}{1550}Start"_s, 25, 0, false, 61.5), MeasurementResult::Taken);
+    EXPECT_EQ(delays.Take(engine, false, 1, u"{1500}{1550}Start"_s, 25, 0, false, 61.5), MeasurementResult::Taken);
     EXPECT_FALSE(delays.InOrder());
-    EXPECT_EQ(delays.Take(true, 7, u"{75000}{75050}End"_s, 25, 0, false, 3012.0), MeasurementResult::Taken);
+    EXPECT_EQ(delays.Take(engine, true, 7, u"{75000}{75050}End"_s, 25, 0, false, 3012.0), MeasurementResult::Taken);
     EXPECT_TRUE(delays.InOrder());
     EXPECT_DOUBLE_EQ(delays.Start.movieTime - delays.Start.subtitleTime, 1.5);
     EXPECT_DOUBLE_EQ(delays.End.movieTime - delays.End.subtitleTime, 12.0);
@@ -147,37 +150,40 @@ TEST_F(DelayMeasurements, TwoPointsInOrderGiveTheSubtitleFrameRate)
 
 TEST_F(DelayMeasurements, AMovieTimeNotAfterTheOtherPointIsRefusedAndChangesNothing)
 {
-    ASSERT_EQ(delays.Take(false, 1, u"{1500}{1550}Start"_s, 25, 0, false, 61.5), MeasurementResult::Taken);
+    EngineContext engine;
+    ASSERT_EQ(delays.Take(engine, false, 1, u"{1500}{1550}Start"_s, 25, 0, false, 61.5), MeasurementResult::Taken);
     for (double position : {61.5, 30.0})
-        EXPECT_EQ(delays.Take(true, 2, u"{75000}{}End"_s, 25, 0, false, position), MeasurementResult::Refused);
+        EXPECT_EQ(delays.Take(engine, true, 2, u"{75000}{}End"_s, 25, 0, false, position), MeasurementResult::Refused);
     EXPECT_FALSE(delays.End.taken);
     EXPECT_EQ(delays.End.lineNumber, 0);
-    ASSERT_EQ(delays.Take(true, 2, u"{75000}{}End"_s, 25, 0, false, 3012), MeasurementResult::Taken);
+    ASSERT_EQ(delays.Take(engine, true, 2, u"{75000}{}End"_s, 25, 0, false, 3012), MeasurementResult::Taken);
     // A new start point at or after the end point is refused the same way.
-    EXPECT_EQ(delays.Take(false, 3, u"{100}{}x"_s, 25, 0, false, 3012), MeasurementResult::Refused);
+    EXPECT_EQ(delays.Take(engine, false, 3, u"{100}{}x"_s, 25, 0, false, 3012), MeasurementResult::Refused);
     EXPECT_EQ(delays.Start.lineNumber, 1);
     EXPECT_TRUE(delays.InOrder());
 }
 
 TEST_F(DelayMeasurements, ALineThatIsNoSubtitleKeepsOnlyItsNumber)
 {
-    ASSERT_EQ(delays.Take(false, 1, u"{1500}{1550}Start"_s, 25, 0, false, 61.5), MeasurementResult::Taken);
-    EXPECT_EQ(delays.Take(false, 4, u"plain text"_s, 25, 0, false, 70), MeasurementResult::NoSubtitle);
+    EngineContext engine;
+    ASSERT_EQ(delays.Take(engine, false, 1, u"{1500}{1550}Start"_s, 25, 0, false, 61.5), MeasurementResult::Taken);
+    EXPECT_EQ(delays.Take(engine, false, 4, u"plain text"_s, 25, 0, false, 70), MeasurementResult::NoSubtitle);
     EXPECT_EQ(delays.Start.lineNumber, 4);
     EXPECT_DOUBLE_EQ(delays.Start.movieTime, 61.5);
-    EXPECT_EQ(delays.Take(true, 5, u""_s, 25, 0, false, 70), MeasurementResult::NoSubtitle);
+    EXPECT_EQ(delays.Take(engine, true, 5, u""_s, 25, 0, false, 70), MeasurementResult::NoSubtitle);
     EXPECT_FALSE(delays.End.taken);
     EXPECT_EQ(delays.Times().endMovie, 0.0); // nothing in order until both are taken
 }
 
 TEST(MeasuredSubtitleTime, TakesTheReactionTimeOffWhenAsked)
 {
-    EXPECT_DOUBLE_EQ(*MeasuredSubtitleTime(u"{250}{}Ten"_s, 25, 0.3, true), 9.7);
-    EXPECT_DOUBLE_EQ(*MeasuredSubtitleTime(u"{250}{}Ten"_s, 25, 0.3, false), 10.0);
+    EngineContext engine;
+    EXPECT_DOUBLE_EQ(*MeasuredSubtitleTime(engine, u"{250}{}Ten"_s, 25, 0.3, true), 9.7);
+    EXPECT_DOUBLE_EQ(*MeasuredSubtitleTime(engine, u"{250}{}Ten"_s, 25, 0.3, false), 10.0);
     // Measured at 11.0 s the delay is 1.3.
-    EXPECT_NEAR(11.0 - *MeasuredSubtitleTime(u"{250}{}Ten"_s, 25, 0.3, true), 1.3, 1e-9);
-    EXPECT_FALSE(MeasuredSubtitleTime(u""_s, 25, 0, false));
-    EXPECT_FALSE(MeasuredSubtitleTime(u"no subtitle"_s, 25, 0, false));
+    EXPECT_NEAR(11.0 - *MeasuredSubtitleTime(engine, u"{250}{}Ten"_s, 25, 0.3, true), 1.3, 1e-9);
+    EXPECT_FALSE(MeasuredSubtitleTime(engine, u""_s, 25, 0, false));
+    EXPECT_FALSE(MeasuredSubtitleTime(engine, u"no subtitle"_s, 25, 0, false));
 }
 
 // --- The commands in the running program ---------------------------------------------------

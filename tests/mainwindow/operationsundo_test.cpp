@@ -23,28 +23,41 @@ const QStringList mixed = {"{250}{300}Text|two", "", "not a subtitle", "[10][]Mp
 struct Operation {
     const char* name;
     int subtitleFormat;
-    std::function<void(EditorInterface&)> run;
+    std::function<void(EngineContext&, EditorInterface&)> run;
 };
 
 const Operation operations[] = {
-    {"shift", FormatMicroDvd, [](EditorInterface& e) { ShiftSubtitles(e, 25, -0.5, true, true, 0, 6, nullptr, true); }},
-    {"re-time", FormatMicroDvd, [](EditorInterface& e) { RetimeLinear(e, 25, 0, 6, 10, 100, 12, 103, nullptr); }},
-    {"display times", FormatMicroDvd,
-     [](EditorInterface& e) { SetDisplayTimes(e, 25, 2, false, true, true, false, 0, 6, nullptr, ProgressColourBlue); }},
-    {"frame rate", FormatMicroDvd, [](EditorInterface& e) { ChangeSubtitlesFps(e, 25, 23.976, 0, 6, nullptr); }},
-    {"limit rows", FormatMicroDvd, [](EditorInterface& e) { LimitRows(e, 25, 1, 0, 6, nullptr); }},
-    {"split rows", FormatMicroDvd, [](EditorInterface& e) { SplitLongRows(e, 25, true, true, false, 3, 0, 0, 6, nullptr); }},
-    {"sort", FormatMicroDvd, [](EditorInterface& e) { SortSubtitles(e, 25, 0, 6, nullptr); }},
-    {"join", FormatMicroDvd,
-     [](EditorInterface& e) {
-         int end = 6;
-         JoinFastSubtitles(e, 25, 2.0, 4.0, 2.0, 0, false, 3, 0, end, nullptr);
+    {"shift", FormatMicroDvd,
+     [](EngineContext& engine, EditorInterface& e) {
+         ShiftSubtitles(engine, e, 25, -0.5, true, true, 0, 6, nullptr, true);
      }},
-    {"repair", FormatMicroDvd, [](EditorInterface& e) { RepairSubtitles(e, 25, 0, 6, nullptr, RepairOptions{}); }},
+    {"re-time", FormatMicroDvd,
+     [](EngineContext& engine, EditorInterface& e) { RetimeLinear(engine, e, 25, 0, 6, 10, 100, 12, 103, nullptr); }},
+    {"display times", FormatMicroDvd,
+     [](EngineContext& engine, EditorInterface& e) {
+         SetDisplayTimes(engine, e, 25, 2, false, true, true, false, 0, 6, nullptr, ProgressColourBlue);
+     }},
+    {"frame rate", FormatMicroDvd,
+     [](EngineContext& engine, EditorInterface& e) { ChangeSubtitlesFps(engine, e, 25, 23.976, 0, 6, nullptr); }},
+    {"limit rows", FormatMicroDvd,
+     [](EngineContext& engine, EditorInterface& e) { LimitRows(engine, e, 25, 1, 0, 6, nullptr); }},
+    {"split rows", FormatMicroDvd,
+     [](EngineContext& engine, EditorInterface& e) {
+         SplitLongRows(engine, e, 25, true, true, false, 3, 0, 0, 6, nullptr);
+     }},
+    {"sort", FormatMicroDvd,
+     [](EngineContext& engine, EditorInterface& e) { SortSubtitles(engine, e, 25, 0, 6, nullptr); }},
+    {"join", FormatMicroDvd,
+     [](EngineContext& engine, EditorInterface& e) {
+         int end = 6;
+         JoinFastSubtitles(engine, e, 25, 2.0, 4.0, 2.0, 0, false, 3, 0, end, nullptr);
+     }},
+    {"repair", FormatMicroDvd,
+     [](EngineContext& engine, EditorInterface& e) { RepairSubtitles(engine, e, 25, 0, 6, nullptr, RepairOptions{}); }},
     {"convert to SSA", FormatMicroDvd,
-     [](EditorInterface& e) {
+     [](EngineContext& engine, EditorInterface& e) {
          int first = 0, last = 6;
-         ConvertSubtitles(e, 25, FormatSsa, first, last, nullptr, false);
+         ConvertSubtitles(engine, e, 25, FormatSsa, first, last, nullptr, false);
      }},
 };
 
@@ -52,15 +65,15 @@ TEST(OperationsOnTheEditorWidget, OneUndoStepEach)
 {
     for (const Operation& op : operations) {
         SCOPED_TRACE(op.name);
-        EngineDefaults defaults;
+        EngineContext engine;
         RecordingMessages messages;
-        engineContext.SubtitleFormat = op.subtitleFormat;
+        engine.SubtitleFormat = op.subtitleFormat;
         MemoryEditor memory(mixed);
-        op.run(memory);
+        op.run(engine, memory);
 
         SubtitleEditor widget;
         widget.setLines(mixed);
-        op.run(widget);
+        op.run(engine, widget);
         EXPECT_EQ(widget.lines(), memory.lines());
         EXPECT_NE(widget.lines(), mixed);
         EXPECT_TRUE(widget.modified());
@@ -70,17 +83,17 @@ TEST(OperationsOnTheEditorWidget, OneUndoStepEach)
     }
 
     // From SSA: the header goes and the lines follow, still one step.
-    EngineDefaults defaults;
+    EngineContext engine;
     MemoryEditor converted(mixed);
     int first = 0, last = 6;
-    ConvertSubtitles(converted, 25, FormatSsa, first, last, nullptr, false);
+    ConvertSubtitles(engine, converted, 25, FormatSsa, first, last, nullptr, false);
     const QStringList ssaText = converted.lines();
     SubtitleEditor widget;
     widget.setLines(ssaText);
-    engineContext.SubtitleFormat = FormatSsa;
-    ScanSsaStyles(widget, true);
+    engine.SubtitleFormat = FormatSsa;
+    ScanSsaStyles(engine, widget, true);
     first = 0, last = widget.lineCount();
-    ConvertSubtitles(widget, 25, FormatMpl2, first, last, nullptr, false);
+    ConvertSubtitles(engine, widget, 25, FormatMpl2, first, last, nullptr, false);
     EXPECT_EQ(widget.lineCount(), mixed.size());
     widget.undo();
     EXPECT_EQ(widget.lines(), ssaText);

@@ -52,7 +52,7 @@ protected:
         int code = 0, index = 0;
         double start = 0, end = 0;
         QString text;
-        ReadSubtitleAt(*FormTavimor->SynEdit, 25.0, code, index, start, end, text, 1);
+        ReadSubtitleAt(FormTavimor->Engine, *FormTavimor->SynEdit, 25.0, code, index, start, end, text, 1);
         return end - start;
     }
 };
@@ -72,11 +72,11 @@ TEST_F(OptionsCommand, ChangedOptionsReachTheEngineTheWindowsAndTheStoreAtOnce)
     });
     // The display time of a subtitle without an end: its share by the letters doubles
     // with the time per 50 letters; the extra seconds stay.
-    EXPECT_FLOAT_EQ(engineOptions.Among50Chars, 6.0f);
-    const double extra = engineOptions.AdditionalPlus;
+    EXPECT_FLOAT_EQ(FormTavimor->Engine.Options.Among50Chars, 6.0f);
+    const double extra = FormTavimor->Engine.Options.AdditionalPlus;
     EXPECT_NEAR(firstEnd() - extra, 2 * (before - extra), 1e-3) << before;
-    EXPECT_FALSE(engineOptions.LetItalic);
-    EXPECT_EQ(engineOptions.HideTimeDifferent, 7);
+    EXPECT_FALSE(FormTavimor->Engine.Options.LetItalic);
+    EXPECT_EQ(FormTavimor->Engine.Options.HideTimeDifferent, 7);
     EXPECT_EQ(FormMessage->Timer1->interval(), 500);
     EXPECT_EQ(FormTavimor->TimerNowyTekst->interval(), 40);
     EXPECT_EQ(FormMessage->Position, 1);
@@ -113,7 +113,7 @@ TEST_F(OptionsCommand, CancelChangesNothing)
     });
     FormTavimor->Ustawieniaprogramu1Click();
     ASSERT_TRUE(answered);
-    EXPECT_FLOAT_EQ(engineOptions.Among50Chars, 3.0f);
+    EXPECT_FLOAT_EQ(FormTavimor->Engine.Options.Among50Chars, 3.0f);
     EXPECT_EQ(savedStore(storePath()), before);
 }
 

@@ -274,16 +274,18 @@ namespace {
 // Range operations over the editor widget are undone in one step.
 TEST(SubtitleEditor, RangeOperationsAreOneUndoStep)
 {
+    EngineContext engine;
     const struct {
         const char* name;
         std::function<void(EditorInterface&)> run;
     } operations[] = {
         {"Polish letter recoding",
-         [](EditorInterface& e) {
+         [&](EditorInterface& e) {
              int first = 0, end = e.lineCount();
-             ConvertPolishLetters(e, 25, 1, 0, first, end, nullptr);
+             ConvertPolishLetters(engine, e, 25, 1, 0, first, end, nullptr);
          }},
-        {"shift", [](EditorInterface& e) { ShiftSubtitles(e, 25, 1.0, true, true, 0, e.lineCount(), nullptr, true); }},
+        {"shift",
+         [&](EditorInterface& e) { ShiftSubtitles(engine, e, 25, 1.0, true, true, 0, e.lineCount(), nullptr, true); }},
     };
     const QStringList start{QString::fromUtf8("{25}{50}Źle"), QString::fromUtf8("{75}{100}Żółw")};
     for (const auto& op : operations) {
@@ -315,13 +317,14 @@ QList<std::tuple<int, int, int>> paintedColours(SubtitleEditor& editor)
 
 TEST(SubtitleEditor, PaintsTheLineColoursOfTheLinesOnScreenAfterAnEdit)
 {
+    EngineContext engine;
     SubtitleEditor editor;
     editor.resize(400, 300);
     editor.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
     editor.setLines({"{0}{1250}a", "{1250}{2500}b", "junk", "{3000}{4500}e"});
     editor.setLineColourProvider(
-        [&](int index) { return std::optional(SpecialLineColours(editor, index, 25, HighlightOptions{})); });
+        [&](int index) { return std::optional(SpecialLineColours(engine, editor, index, 25, HighlightOptions{})); });
     const int black = 0, red = 255, green = 200 << 8;
     EXPECT_EQ(paintedColours(editor), (QList<std::tuple<int, int, int>>{
                                           {0, black, -1}, {1, black, -1}, {2, red, -1}, {3, black, -1}}));

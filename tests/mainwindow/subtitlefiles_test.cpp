@@ -1,4 +1,5 @@
 // Subtitle file helpers: extension codes, the Save-as test and backup rotation.
+#include "engine/subtitleformats.h"
 #include "mainwindow/subtitlefiles.h"
 #include "support/tempdir.h"
 

@@ -186,7 +186,7 @@ TEST_F(SubtitleCommands, LinesTheCheckDeletesAreASecondUndoStep)
 
 TEST_F(SubtitleCommands, DisplayTimesUseTheDialogsExtraSecondsOnlyMeanwhile)
 {
-    const float extra = engineOptions.AdditionalPlus;
+    const float extra = w->Engine.Options.AdditionalPlus;
     answer<TFormPytanie04CzasWysw>([](TFormPytanie04CzasWysw* d) {
         d->CheckBox1->setChecked(false);
         d->CheckBoxOverwrite->setChecked(false);
@@ -199,7 +199,7 @@ TEST_F(SubtitleCommands, DisplayTimesUseTheDialogsExtraSecondsOnlyMeanwhile)
         d->Button1Click();
     });
     w->Action("TBXZmieiloklatekwywietlanianapisu1")->trigger();
-    EXPECT_EQ(engineOptions.AdditionalPlus, extra);
+    EXPECT_EQ(w->Engine.Options.AdditionalPlus, extra);
     expectChange({"{25}{35}A", "{75}{85}B", "{125}{135}C"}, 1, MicroDvd);
 }
 

@@ -22,7 +22,7 @@ protected:
     {
         ClearChapters();
         AudioStreamNumber = 0;
-        SDesc = TSDesc{"/films/film.avi", "XVID ", "512x384", "23.976fps", "698.4 MB"};
+        host.description = TSDesc{"/films/film.avi", "XVID ", "512x384", "23.976fps", "698.4 MB"};
         host.movie = path("films/film.avi");
         host.settings.SubtitlesFolder = path("subs");
         QDir().mkpath(path("films"));

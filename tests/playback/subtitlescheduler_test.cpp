@@ -15,7 +15,6 @@ namespace {
 const QString kMovie = QStringLiteral("/movies/clip.avi");
 
 struct Schedule {
-    EngineDefaults defaults;
     FakeOverlayHost overlay;
     FakeSchedulerHost host;
     FakePlayerBackend* fake = new FakePlayerBackend;

@@ -25,7 +25,6 @@ TEST(SubtitlesOverThePicture, TheFirstSubtitleShowsWhileDueAndIsGoneAfterItsEnd)
 {
     const QString clip = TestMovies::clip10s();
     ASSERT_FALSE(clip.isEmpty());
-    EngineDefaults defaults;
     SetPlayerBackendFactory([] {
         MpvPlayerBackend::Config config;
         config.audioOutput = false;

@@ -23,15 +23,13 @@ TEST(EngineOptions, EveryOptionComesFromItsSetting)
     app.SAMIIgnoreEmptyLines = false;
     app.SAMIDeleteSAMICodes = false;
     app.SAMIhideTimeAsEmptyLine = false;
-    const EngineOptions saved = engineOptions;
-    ApplyEngineOptions(ini, app);
-    const EngineOptions& o = engineOptions;
+    EngineOptions o;
+    ApplyEngineOptions(o, ini, app);
     EXPECT_FALSE(o.LetItalic || o.LetItalicAster || o.LetItalicHash);
     EXPECT_EQ(o.Among50Chars, 4.5f);
     EXPECT_EQ(o.AdditionalPlus, 0.25f);
     EXPECT_EQ(o.HideTimeDifferent, 9);
     EXPECT_FALSE(o.SAMIIgnoreEmptyLines || o.SAMIDeleteSAMICodes || o.SAMIhideTimeAsEmptyLine);
-    engineOptions = saved;
 }
 
 TEST(EngineOptions, LoadingTheSettingsHandsThemToTheEngine)
@@ -39,11 +37,11 @@ TEST(EngineOptions, LoadingTheSettingsHandsThemToTheEngine)
     TempSettingsFolders folders;
     TIni ini;
     TAppInfo app;
+    EngineOptions engineOptions;
     engineOptions.HideTimeDifferent = -1;
-    LoadSettings(ini, app);
+    LoadSettings(ini, app, engineOptions);
     EXPECT_EQ(engineOptions.HideTimeDifferent, ini.HideTimeDifferent);
     EXPECT_EQ(engineOptions.Among50Chars, ini.Among50Chars);
-    engineOptions = EngineOptions{};
 }
 
 } // namespace

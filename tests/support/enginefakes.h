@@ -1,7 +1,6 @@
 #pragma once
 // Recording stand-ins for what the engine reaches outside itself (message boxes, the
-// status bar), and a guard that gives a test the engine's default options and state and
-// puts them back afterwards.
+// status bar). A test holds its own EngineContext for the engine's options and state.
 
 #include "engine/editorlines.h"
 #include "engine/enginehost.h"
@@ -48,40 +47,15 @@ public:
     QList<quint32> colours;
 };
 
-// Default engine options, context and scan results for the life of a test.
-class EngineDefaults {
-public:
-    EngineDefaults()
-        : m_options(engineOptions), m_context(engineContext), m_ssa(ssaDesc)
-    {
-        engineOptions = EngineOptions{};
-        engineContext = EngineContext{};
-        ssaDesc = TssaDesc{};
-        TreatUnknownAsText = false;
-    }
-    ~EngineDefaults()
-    {
-        engineOptions = m_options;
-        engineContext = m_context;
-        ssaDesc = m_ssa;
-        TreatUnknownAsText = false;
-    }
-
-private:
-    EngineOptions m_options;
-    EngineContext m_context;
-    TssaDesc m_ssa;
-};
-
 // The header values of a conversion to SubStation Alpha, as the conversion dialog gives them.
-inline void SetSsaHeaderValues()
+inline void SetSsaHeaderValues(EngineContext& engine)
 {
-    engineContext.SsaFont = "Courier New";
-    engineContext.SsaFontSize = "28";
-    engineContext.SsaOutline = "3";
-    engineContext.SsaShadow = "0";
-    engineContext.SsaMarginV = "10";
-    engineContext.SsaPlayResY = "304";
+    engine.SsaFont = "Courier New";
+    engine.SsaFontSize = "28";
+    engine.SsaOutline = "3";
+    engine.SsaShadow = "0";
+    engine.SsaMarginV = "10";
+    engine.SsaPlayResY = "304";
 }
 
 // Answers the line-error question as scripted and records how it was asked.

@@ -14,11 +14,13 @@ public:
     int streams = 3;
     QList<double> frameRates;
     int toggles = 0;
+    TSDesc description;
 
     QString movieFileName() const override { return movie; }
     double movieDuration() const override { return duration; }
     int streamCount() const override { return streams; }
     void setFrameRate(double fps) override { frameRates.append(fps); }
+    TSDesc movieDescription() const override { return description; }
     void toggleTransparentSubtitles() override
     {
         settings.TransparentFonts = !settings.TransparentFonts;

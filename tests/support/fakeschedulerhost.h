@@ -15,6 +15,7 @@ public:
     int notices = 0;
     bool timerEnabled = true;
     bool timerOffDuringNotice = false;
+    EngineContext engineContext;
 
     FakeSchedulerHost() { displayOn = true; }
 
@@ -25,6 +26,7 @@ public:
     bool trackingOn() const override { return tracking; }
     bool editorReadOnly() const override { return readOnly; }
     void setSubtitleTimerEnabled(bool enabled) override { timerEnabled = enabled; }
+    const EngineContext& engine() const override { return engineContext; }
     void showNotSortedNotice() override
     {
         ++notices;

@@ -1,4 +1,0 @@
-// The description of the open movie.
-#include "engine/moviedesc.h"
-
-TSDesc SDesc;

@@ -1,0 +1,186 @@
+#include "engine/subtitleformats.h"
+
+#include "engine/conversion.h"
+#include "engine/microdvd.h"
+#include "engine/mpl2.h"
+#include "engine/ssaline.h"
+#include "engine/subrip.h"
+#include "engine/subtitleline.h"
+#include "engine/timeline.h"
+#include "language/langstr.h"
+
+#include <array>
+
+namespace {
+
+constexpr unsigned codeBit(int code)
+{
+    return 1u << code;
+}
+
+constexpr unsigned timeAndFrameLines =
+    codeBit(FormatTimeHH) | codeBit(FormatTimeH) | codeBit(FormatMicroDvd) | codeBit(FormatMpl2);
+
+// The recogniser, reader and writer of a format whose lines read the same in any context.
+template <bool (*test)(const QString&)>
+bool recogniser(const EngineContext&, const QString& line)
+{
+    return test(line);
+}
+
+template <bool (*read)(const QString&, double, int&, double&, double&, QString&)>
+bool reader(const EngineContext&, const QString& line, double fps, int& code, double& start, double& end,
+            QString& text)
+{
+    return read(line, fps, code, start, end, text);
+}
+
+template <void (*write)(int, double, double, double, const QString&, QString&)>
+void writer(const EngineContext&, int code, double fps, double start, double end, const QString& text, QString& line)
+{
+    write(code, fps, start, end, text, line);
+}
+
+// Tried in this order: MicroDVD takes the empty line, and the time-line reader tells its
+// two codes apart itself.
+const std::array<LineFormat, 5> lineFormats{{
+    {FormatMicroDvd, LangId::FormatNamemDVD, recogniser<IsMicroDvdLine>, reader<ReadMicroDvdLine>,
+     writer<WriteMicroDvdLine>},
+    {FormatMpl2, LangId::FormatNameMPL2, recogniser<IsMpl2Line>, reader<ReadMpl2Line>, writer<WriteMpl2Line>},
+    {FormatTimeHH, LangId::FormatNameTime1, recogniser<IsTimeLine>, reader<ReadTimeLine>, writer<WriteTimeLine>},
+    {FormatTimeH, LangId::FormatNameTime2, nullptr, nullptr, writer<WriteTimeLine>},
+    {FormatSsa, LangId::FormatNameSSA, IsSsaDialogueLine, ReadSsaLine, WriteSsaLine},
+}};
+
+bool importSubRip(EngineContext& engine, EditorInterface& editor, double fps, int target, ProgressSink* statusBar,
+                  bool)
+{
+    // A SubRip file is taken whole, whatever it held.
+    ImportSrt(engine, editor, fps, target, statusBar);
+    return true;
+}
+
+const std::array<FileFormat, 5>& fileFormats()
+{
+    static const std::array<FileFormat, 5> formats{{
+        {FormatTimeHH, {QStringLiteral("txt")}, "Plik tekstowy", "Plik tekstowy", 0, true, timeAndFrameLines,
+         nullptr, nullptr, nullptr, nullptr},
+        {FormatSsa, {QStringLiteral("ssa"), QStringLiteral("ass")}, "Sub Station Alpha", "Sub Station Alpha", 2,
+         false, codeBit(FormatSsa), nullptr, nullptr, nullptr, nullptr},
+        {FormatSubRip, {QStringLiteral("srt")}, "Sub Ripper", nullptr, -1, true, 0, importSubRip,
+         "TBXSRTSubRippImport", "TBXSRTSubRippExport", "SubRipp (SRT)"},
+        // A ".sub" file may hold any line format; its text gets no code of its own.
+        {FormatNone, {QStringLiteral("sub")}, "VobSub Text Sub", "Plik tekstowy", 1, true, timeAndFrameLines,
+         nullptr, nullptr, nullptr, nullptr},
+        {FormatSami, {QStringLiteral("smi")}, "SAMI", nullptr, -1, true, 0, ImportSamiFile, "TBXSMISAMIImport",
+         "TBXSMISAMIExport", "SAMI (SMI)"},
+    }};
+    return formats;
+}
+
+QString typeFilter(const char* name, const QString& extension)
+{
+    return QString::fromUtf8(name) + QStringLiteral(" (*.") + extension + u')';
+}
+
+} // namespace
+
+std::span<const LineFormat> LineFormats()
+{
+    return lineFormats;
+}
+
+const LineFormat* LineFormatOf(int code)
+{
+    for (const LineFormat& format : lineFormats)
+        if (format.code == code)
+            return &format;
+    return nullptr;
+}
+
+std::span<const FileFormat> FileFormats()
+{
+    return fileFormats();
+}
+
+const FileFormat* FileFormatOfExtension(QStringView extension)
+{
+    for (const FileFormat& format : fileFormats())
+        for (const QString& own : format.extensions)
+            if (extension.compare(own, Qt::CaseInsensitive) == 0)
+                return &format;
+    return nullptr;
+}
+
+const FileFormat* FileFormatOf(int code)
+{
+    if (code == FormatNone)
+        return nullptr;
+    for (const FileFormat& format : fileFormats())
+        if (format.code == code)
+            return &format;
+    return nullptr;
+}
+
+QString DefaultSubtitleExtension()
+{
+    return fileFormats().front().extensions.constFirst();
+}
+
+QStringList SubtitleFileExtensions()
+{
+    QStringList extensions;
+    for (const FileFormat& format : fileFormats())
+        extensions << format.extensions.constFirst();
+    return extensions;
+}
+
+bool IsSubtitleFileExtension(QStringView extension)
+{
+    return FileFormatOfExtension(extension) != nullptr;
+}
+
+QStringList OpenDialogTypes()
+{
+    const QStringList own = SubtitleFileExtensions();
+    QStringList types{QStringLiteral("Rozpoznawane formaty (*.") + own.join(QStringLiteral(" *.")) + u')'};
+    for (const FileFormat& format : fileFormats())
+        types << typeFilter(format.typeName, format.extensions.constFirst());
+    types << QStringLiteral("Wszystkie pliki (*)");
+    return types;
+}
+
+QStringList SaveDialogTypes()
+{
+    QStringList types;
+    for (const FileFormat& format : fileFormats()) {
+        if (format.savePlace < 0)
+            continue;
+        if (types.size() <= format.savePlace)
+            types.resize(format.savePlace + 1);
+        types[format.savePlace] = typeFilter(format.saveTypeName, format.extensions.constFirst());
+    }
+    return types;
+}
+
+const FileFormat* SaveFormatOf(int code)
+{
+    const FileFormat* format = FileFormatOf(code);
+    return format && format->savePlace >= 0 ? format : nullptr;
+}
+
+const FileFormat* ImportFormatOf(int code)
+{
+    const FileFormat* format = FileFormatOf(code);
+    return format && format->import ? format : nullptr;
+}
+
+bool SubtitleFormatChanged(int current, int loaded)
+{
+    const FileFormat* file = FileFormatOf(loaded);
+    if (!file)
+        return false;
+    if (file->import)
+        return current != FormatNone && current != loaded;
+    return LineFormatOf(current) && !(file->holdsLineFormats & codeBit(current));
+}

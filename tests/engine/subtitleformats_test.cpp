@@ -1,0 +1,77 @@
+// The registry of line and file formats: what the dialogs, the command line and the
+// searches read from it, and that every line format reads back what it writes.
+#include "engine/subtitleformats.h"
+#include "engine/subtitleline.h"
+#include "support/enginefakes.h"
+
+#include <gtest/gtest.h>
+
+TEST(SubtitleFormats, OpenAndSaveDialogsListTheFileFormats)
+{
+    EXPECT_EQ(OpenDialogTypes(),
+              QStringList({"Rozpoznawane formaty (*.txt *.ssa *.srt *.sub *.smi)", "Plik tekstowy (*.txt)",
+                           "Sub Station Alpha (*.ssa)", "Sub Ripper (*.srt)", "VobSub Text Sub (*.sub)",
+                           "SAMI (*.smi)", "Wszystkie pliki (*)"}));
+    EXPECT_EQ(SaveDialogTypes(),
+              QStringList({"Plik tekstowy (*.txt)", "Plik tekstowy (*.sub)", "Sub Station Alpha (*.ssa)"}));
+    EXPECT_EQ(SubtitleFileExtensions(), QStringList({"txt", "ssa", "srt", "sub", "smi"}));
+    EXPECT_EQ(DefaultSubtitleExtension(), "txt");
+}
+
+TEST(SubtitleFormats, ExtensionsFindTheirFormatIgnoringCase)
+{
+    const struct {
+        const char* extension;
+        int code; // -1: no format
+    } cases[] = {{"txt", FormatTimeHH}, {"TXT", FormatTimeHH}, {"ssa", FormatSsa}, {"Ass", FormatSsa},
+                 {"srt", FormatSubRip}, {"smi", FormatSami}, {"sub", FormatNone}, {"idx", -1},
+                 {"", -1},           {"txt2", -1}};
+    for (const auto& c : cases) {
+        const FileFormat* format = FileFormatOfExtension(QString::fromLatin1(c.extension));
+        EXPECT_EQ(format ? format->code : -1, c.code) << c.extension;
+        EXPECT_EQ(IsSubtitleFileExtension(QString::fromLatin1(c.extension)), c.code != -1) << c.extension;
+    }
+}
+
+TEST(SubtitleFormats, SaveAndImportEntriesByCode)
+{
+    // Save offers the own type of time lines and SubStation Alpha only.
+    for (int code : {FormatNone, FormatTimeH, FormatMicroDvd, FormatMpl2, FormatSami, FormatSubRip})
+        EXPECT_EQ(SaveFormatOf(code), nullptr) << code;
+    ASSERT_NE(SaveFormatOf(FormatTimeHH), nullptr);
+    EXPECT_EQ(SaveFormatOf(FormatTimeHH)->savePlace, 0);
+    ASSERT_NE(SaveFormatOf(FormatSsa), nullptr);
+    EXPECT_EQ(SaveFormatOf(FormatSsa)->savePlace, 2);
+    // Only SubRip and SAMI files are imported, each with its items.
+    for (int code = 0; code < 100; ++code) {
+        const FileFormat* format = ImportFormatOf(code);
+        EXPECT_EQ(format != nullptr, code == FormatSubRip || code == FormatSami) << code;
+    }
+    EXPECT_STREQ(ImportFormatOf(FormatSubRip)->importItem, "TBXSRTSubRippImport");
+    EXPECT_STREQ(ImportFormatOf(FormatSami)->exportItem, "TBXSMISAMIExport");
+}
+
+TEST(SubtitleFormats, EveryLineFormatReadsBackWhatItWrites)
+{
+    EngineContext engine;
+    RecordingMessages messages;
+    int codes = 0;
+    for (const LineFormat& format : LineFormats()) {
+        if (format.code == FormatSsa)
+            continue; // its lines need the fields of a scanned header (ssaline_test)
+        ++codes;
+        QString line;
+        ASSERT_EQ(putline(engine, format.code, 25, 3723, format.code <= FormatTimeH ? 0 : 3725, "a|b", line), 1);
+        int code = -1;
+        double start = 0, end = 0;
+        QString text;
+        ASSERT_EQ(ParseSubtitleLine(engine, line, 25, code, start, end, text), 1) << line.toStdString();
+        EXPECT_EQ(code, format.code) << line.toStdString();
+        EXPECT_DOUBLE_EQ(start, 3723) << line.toStdString();
+        EXPECT_EQ(text, "a|b") << line.toStdString();
+        EXPECT_TRUE(IsSubtitleLine(engine, line)) << line.toStdString();
+    }
+    EXPECT_EQ(codes, 4);
+    EXPECT_EQ(LineFormatOf(FormatSami), nullptr);
+    EXPECT_TRUE(messages.boxes.isEmpty());
+}
