@@ -107,10 +107,11 @@ struct EditorWindow {
     }
 };
 
+// Made once and never destroyed: a static widget would be destroyed after the application.
 EditorWindow& editorWindow()
 {
-    static EditorWindow window;
-    return window;
+    static EditorWindow* const window = new EditorWindow;
+    return *window;
 }
 
 enum EditorKind { Memory = 0, Widget = 1 };
