@@ -163,7 +163,7 @@ QString StripBraceCodes(const QString& text)
     }
 }
 
-QString TrimControls(const QString& text, int* leading)
+QStringView TrimControlsView(QStringView text, qsizetype* leading)
 {
     qsizetype from = 0;
     qsizetype to = text.size();
@@ -172,8 +172,17 @@ QString TrimControls(const QString& text, int* leading)
     while (to > from && text[to - 1].unicode() <= u' ')
         --to;
     if (leading)
+        *leading = from;
+    return text.sliced(from, to - from);
+}
+
+QString TrimControls(const QString& text, int* leading)
+{
+    qsizetype from = 0;
+    const qsizetype size = TrimControlsView(text, &from).size();
+    if (leading)
         *leading = int(from);
-    return text.mid(from, to - from);
+    return text.mid(from, size);
 }
 
 std::array<QString, 4> SplitAtFirstThreeBars(const QString& text)

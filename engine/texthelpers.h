@@ -43,6 +43,8 @@ QString ReplaceAllReport(const QString& text, const QString& pattern, const QStr
 // The text without the blanks and control characters (U+0000 to U+0020) at both ends;
 // *leading, when given, receives how many were removed at the start.
 QString TrimControls(const QString& text, int* leading = nullptr);
+// The same as a view into the text, without a copy; `leading` gets the characters cut in front.
+QStringView TrimControlsView(QStringView text, qsizetype* leading = nullptr);
 
 // Removes every piece from a "{" to the first "}" after it (both included). A "{" without
 // a "}" after it ends the removal; it and all after it stay.

@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -25,14 +27,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (lossless)
         check(used == format);
 
+    // The names of the table's keys as texts, made once.
+    static const std::vector<std::pair<QString, QString>> names = [] {
+        std::vector<std::pair<QString, QString>> out;
+        for (const MessageTableEntry& e : messageTableKeys())
+            out.emplace_back(QString::fromLatin1(e.section), QString::fromLatin1(e.key));
+        return out;
+    }();
     IniFile reader;
     reader.setText(text);
     TLangStr table;
     LoadMessageTable(reader, table);
-    for (const MessageTableEntry& e : messageTableKeys()) {
-        const QString& entry = table[e.entry];
+    for (size_t i = 0; i < names.size(); ++i) {
+        const QString& entry = table[messageTableKeys()[i].entry];
         check(!entry.contains(u'\n'));
-        if (!reader.valueExists(QString::fromLatin1(e.section), QString::fromLatin1(e.key)))
+        if (!reader.valueExists(names[i].first, names[i].second))
             check(entry == QLatin1String(LanguageFileErrorText));
     }
     return 0;

@@ -5,6 +5,7 @@
 #include "platform/core/textfile.h"
 
 #include <QDir>
+#include <vector>
 
 TLangStr LangStr;
 
@@ -182,15 +183,28 @@ const std::array<MessageTableEntry, 146>& messageTableKeys()
 
 QString ReadLangString(const IniFile& reader, const QString& section, const QString& key)
 {
+    static const QString error = QString::fromLatin1(LanguageFileErrorText); // shared, not copied
     if (!reader.valueExists(section, key))
-        return QString::fromLatin1(LanguageFileErrorText);
+        return error;
     return reader.readString(section, key);
 }
 
 void LoadMessageTable(const IniFile& reader, TLangStr& table)
 {
-    for (const MessageTableEntry& e : messageTableKeys())
-        table[e.entry] = ReadLangString(reader, QString::fromLatin1(e.section), QString::fromLatin1(e.key));
+    // The section and key names as texts, made once: every language file read goes
+    // through all of them.
+    struct Names {
+        QString section;
+        QString key;
+    };
+    static const std::vector<Names> names = [] {
+        std::vector<Names> out;
+        for (const MessageTableEntry& e : messageTableKeys())
+            out.push_back({QString::fromLatin1(e.section), QString::fromLatin1(e.key)});
+        return out;
+    }();
+    for (size_t i = 0; i < names.size(); ++i)
+        table[messageTableKeys()[i].entry] = ReadLangString(reader, names[i].section, names[i].key);
 }
 
 QString LanguageFolder()

@@ -4,33 +4,90 @@
 #include "engine/texthelpers.h"
 
 #include <QFileInfo>
+#include <QVarLengthArray>
 #include <algorithm>
 
 namespace {
 
-// The contents of the elements of a tag in order (empty ones included), at most max of
-// them. Element n is what GetTagText gives for n. Each element is looked for after the
-// closing tag of the one before, so that no character is copied twice: opening tags
-// inside an element would otherwise make every element a copy of most of the reply.
+// The opening and closing tags of an element, "<tag>" and "</tag>", held without an
+// allocation for the names replies use: a reply is searched for a tag many times over.
+class TagPair {
+public:
+    template <typename Name> // QStringView or QLatin1StringView
+    explicit TagPair(Name tag)
+        : m_size(tag.size())
+    {
+        m_text.append(u'<');
+        appendName(tag);
+        m_text.append(u'>');
+        m_text.append(u'<');
+        m_text.append(u'/');
+        appendName(tag);
+        m_text.append(u'>');
+    }
+    QStringView open() const { return QStringView(m_text.constData(), m_size + 2); }
+    QStringView close() const { return QStringView(m_text.constData() + m_size + 2, m_size + 3); }
+
+private:
+    void appendName(QStringView tag) { m_text.append(tag.utf16(), tag.size()); }
+    void appendName(QLatin1StringView tag)
+    {
+        for (const char c : tag)
+            m_text.append(char16_t(uchar(c)));
+    }
+
+    qsizetype m_size;
+    QVarLengthArray<char16_t, 96> m_text;
+};
+
+// Goes through the contents of the elements of a tag in order (empty ones included),
+// trimmed, handing each to `found` until it returns false. Each element is looked for
+// after the closing tag of the one before, so that no character is looked at twice:
+// opening tags inside an element would otherwise make every element a copy of most of
+// the reply.
+template <typename Name, typename Found>
+void ForEachTagElement(QStringView text, Name tag, Found found)
+{
+    const TagPair tags(tag);
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype at = text.indexOf(tags.open(), from);
+        if (at < 0)
+            return;
+        from = at + tags.open().size();
+        const qsizetype end = text.indexOf(tags.close(), from);
+        if (end < 0) {
+            found(TrimControlsView(text.sliced(from)));
+            return;
+        }
+        if (!found(TrimControlsView(text.sliced(from, end - from))))
+            return;
+        from = end + tags.close().size();
+    }
+}
+
+// The contents of the first element of a tag, empty when there is none.
+QString FirstTagText(QStringView text, QLatin1StringView tag)
+{
+    QString element;
+    ForEachTagElement(text, tag, [&element](QStringView found) {
+        element = found.toString();
+        return false;
+    });
+    return element;
+}
+
+// The contents of the elements of a tag in order, at most max of them. Element n is what
+// GetTagText gives for n.
 QStringList TagElements(const QString& text, const QString& tag, int max)
 {
-    const QString open = u'<' + tag + u'>';
-    const QString close = QStringLiteral("</") + tag + u'>';
     QStringList found;
-    qsizetype from = 0;
-    while (found.size() < max) {
-        const qsizetype at = text.indexOf(open, from);
-        if (at < 0)
-            break;
-        from = at + open.size();
-        const qsizetype end = text.indexOf(close, from);
-        if (end < 0) {
-            found.append(TrimControls(text.mid(from)));
-            break;
-        }
-        found.append(TrimControls(text.mid(from, end - from)));
-        from = end + close.size();
-    }
+    if (max <= 0)
+        return found;
+    ForEachTagElement(text, QStringView(tag), [&found, max](QStringView element) {
+        found.append(element.toString());
+        return found.size() < max;
+    });
     return found;
 }
 
@@ -51,7 +108,7 @@ QStringList Cells(const QString& item, std::initializer_list<const char*> tags)
 {
     QStringList cells;
     for (const char* tag : tags)
-        cells.append(GetTagText(item, QLatin1String(tag), 0));
+        cells.append(FirstTagText(item, QLatin1StringView(tag)));
     return cells;
 }
 
@@ -59,10 +116,17 @@ QStringList Cells(const QString& item, std::initializer_list<const char*> tags)
 
 QString GetTagText(const QString& text, const QString& tag, int n)
 {
+    QString element;
     if (n < 0)
-        return QString();
-    const QStringList elements = TagElements(text, tag, n + 1);
-    return elements.size() > n ? elements.at(n) : QString();
+        return element;
+    int index = 0;
+    ForEachTagElement(text, QStringView(tag), [&element, &index, n](QStringView found) {
+        if (index++ < n)
+            return true;
+        element = found.toString();
+        return false;
+    });
+    return element;
 }
 
 QStringList TagTexts(const QString& text, const QString& tag, int max)
@@ -197,7 +261,7 @@ QList<ReplyRow> ParseSubtitlesBrekko(const QString& reply)
     QList<ReplyRow> rows;
     for (int i = 0; i < n; ++i) {
         const QString& item = items.at(i);
-        auto tag = [&item](const char* name) { return GetTagText(item, QLatin1String(name), 0); };
+        auto tag = [&item](const char* name) { return FirstTagText(item, QLatin1StringView(name)); };
         QStringList cells = Cells(item, {"napis.id", "napis.lang", "napis.res", "napis.fps", "napis.format", "napis.cd"});
         cells << tag("napis.date").mid(2) << tag("napis.author") << tag("napis.pobran")
               << tag("napis.size") + QStringLiteral(",  ") + tag("napis.rls") + QStringLiteral(",  usr: ") + tag("napis.user");
