@@ -51,7 +51,7 @@ if command -v ffmpeg > /dev/null; then
         "peak memory $((ffmpegPeak / 1024)) MiB; the conversion takes" \
         "$(awk -v a="$seconds" -v b="$ffmpegSeconds" 'BEGIN { printf "%.2f", (b > 0) ? a / b : 0 }') of its time"
 fi
-command -v smplayer > /dev/null && command -v xdotool > /dev/null || exit 0
+command -v xdotool > /dev/null || exit 0
 
 # Run inside the virtual X server: starts a program, polls every 20 ms until its main
 # window (its title starting with the given text) is shown, ends the program 0.3 s later
@@ -90,6 +90,29 @@ shown() {
 median() {
     sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
 }
+
+# Where subtitlecomposer is installed: the file opened in each program, in turn. Ours is
+# the wall time of a start with the file until the program, ready for input, has ended;
+# subtitlecomposer's the wall time until its window's title names the file.
+if command -v subtitlecomposer > /dev/null; then
+    : > "$work/ours.txt"
+    : > "$work/composer.txt"
+    shown "$work/large.txt" subtitlecomposer "$work/large.txt" > /dev/null
+    i=0
+    while [ "$i" -lt "$runs" ]; do
+        XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work" TAVIMOR_QUIT_WHEN_READY=1 \
+            xvfb-run -a -s "-screen 0 1280x1024x24" /usr/bin/time -f '%e' -o "$work/time" \
+            "$build/tavimor" "$work/large.txt" > /dev/null 2>&1 || true
+        awk '{ printf "%d\n", $1 * 1000 }' "$work/time" >> "$work/ours.txt"
+        shown "$work/large.txt" subtitlecomposer "$work/large.txt" >> "$work/composer.txt"
+        i=$((i + 1))
+    done
+    ours_ms=$(median < "$work/ours.txt")
+    composer_ms=$(cut -d' ' -f1 "$work/composer.txt" | median)
+    echo "the file opened (median of $runs): tavimor ${ours_ms} ms, subtitlecomposer ${composer_ms} ms;" \
+        "ratio $(awk -v t="$ours_ms" -v s="$composer_ms" 'BEGIN { printf "%.2f", t / s }')"
+fi
+command -v smplayer > /dev/null || exit 0
 
 : > "$work/tavimor.txt"
 : > "$work/smplayer.txt"
