@@ -739,16 +739,6 @@ bool readPieces(const QString& path, QStringList& pieces, TextFormat& format, QS
     return true;
 }
 
-bool readLines(const QString& path, QStringList& lines, TextFormat& format, QString* error, qint64 maxBytes,
-               ReadProblem* problem)
-{
-    QByteArray bytes;
-    if (!readBytesSaying(path, bytes, maxBytes, error, problem))
-        return false;
-    lines = decodeLines(bytes, format);
-    return true;
-}
-
 LineReader::~LineReader()
 {
     close();
@@ -786,7 +776,7 @@ bool LineReader::open(const QString& path, QString* error, qint64 maxBytes, Read
     bool wholeFile = false;
     if (found == ReadProblem::None) {
         // The first pass only decides the format: a file of strictly valid UTF-8 lines comes
-        // in blocks; anything else is read whole, as readLines reads it.
+        // in blocks; anything else is read whole, through decodeLines.
         m_format = TextFormat{};
         m_format.legacyCodec = g_legacyCodec;
         bool first = true;

@@ -80,13 +80,10 @@ bool read(const QString& path, QString& text, TextFormat& format, QString* error
 bool readPieces(const QString& path, QStringList& pieces, TextFormat& format, QString* error = nullptr,
                 qint64 maxBytes = MaxTextFileBytes, ReadProblem* problem = nullptr);
 
-// Reads a whole file into lines, as read and splitLines would, through decodeLines.
-bool readLines(const QString& path, QStringList& lines, TextFormat& format, QString* error = nullptr,
-               qint64 maxBytes = MaxTextFileBytes, ReadProblem* problem = nullptr);
-
-// A file's lines read a block at a time, the same lines and format as readLines gives, so
-// that a reader holds one block of the file and its lines, never the whole. UTF-8 files,
-// marked or not, come in blocks; any other file is read whole and comes as one block.
+// A file's lines read a block at a time, the same lines and format as read and splitLines
+// would give (through decodeLines), so that a reader holds one block of the file and its
+// lines, never the whole. UTF-8 files, marked or not, come in blocks; any other file is
+// read whole and comes as one block.
 class LineReader {
 public:
     // How much of the file a block holds, at least (a longer line makes a longer block).
