@@ -72,6 +72,11 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     SetMissingLanguageFileHandler([this](const QString& fileName) { LanguageFileMissing(fileName); });
 }
 
+CommandContext TFormTavimor::Context()
+{
+    return CommandContext{*this, Document, *SynEdit, Movie, Ini, Engine, *AppInfo};
+}
+
 TFormTavimor::~TFormTavimor()
 {
     RemovePluginAppMessage();

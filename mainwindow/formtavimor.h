@@ -11,6 +11,7 @@
 #include "mainwindow/actiontable.h"
 #include "mainwindow/toolbars.h"
 #include "mainwindow/bulkoperation.h"
+#include "mainwindow/commandcontext.h"
 #include "mainwindow/fullscreencontroller.h"
 #include "mainwindow/hostlink.h"
 #include "mainwindow/moviesession.h"
@@ -97,6 +98,11 @@ public:
     // The subtitle engine's options (from the settings) and the values it reads and keeps
     // (the text's format, the SubStation Alpha header and scan); every engine call gets it.
     EngineContext Engine;
+    // What the command objects work with (see commandcontext.h); valid from FormCreate on
+    // (the editor and the application record exist by then).
+    CommandContext Context();
+
+    // --- The command objects the window owns (one per file of commands) ---------------
 
     // --- State shared with the rest of the program ---------------------------------
     QIcon AppIconCopy;              // the application icon, shown by the tray icon
