@@ -4,7 +4,7 @@
 
 #include "engine/editorlines.h"
 #include "engine/linecheck.h"
-#include "mainwindow/globals.h"
+#include "mainwindow/dialogs/dialogwidgets.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -191,8 +191,14 @@ RangeSource BulkOperationFrame::rangeSource() const
 
 LineRange BulkOperationFrame::GetOperationRange(int zone)
 {
-    LastOperationZone = qBound(0, zone, 2);
+    m_lastZone = qBound(0, zone, 2);
     return OperationRange(zone, rangeSource());
+}
+
+void BulkOperationFrame::ShowLastZone(ZoneGroup* group) const
+{
+    if (group)
+        group->SetItemIndex(m_lastZone);
 }
 
 std::optional<int> BulkOperationFrame::LineInEffect() const

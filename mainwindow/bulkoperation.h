@@ -2,8 +2,9 @@
 // The frame of every command that changes subtitles over a range of editor lines.
 //
 // A range command:
-//   1. makes sure a frame rate is known when it needs one (TFormTavimor::EnsureFrameRate),
-//   2. shows its dialog and stops on Cancel,
+//   1. makes sure a frame rate is known when it needs one (FrameRateCommands::EnsureFrameRate),
+//   2. shows its dialog on the zone the last range command used (ShowLastZone) and
+//      stops on Cancel,
 //   3. takes the range of the dialog's zone (GetOperationRange),
 //   4. checks the range for lines that are no subtitles (ValidateOperationRange) and
 //      stops when the user broke off,
@@ -27,6 +28,7 @@
 #include <optional>
 
 class ProgressSink;
+class ZoneGroup;
 
 // A range of editor lines: 0-based indexes, the end exclusive.
 struct LineRange {
@@ -101,6 +103,7 @@ public:
     virtual bool subtitleShown() const = 0;
 
     // The main window's BulkOperationRunning flag.
+    virtual bool operationRunning() const = 0;
     virtual void setOperationRunning(bool running) = 0;
     // The subtitle display searches the lines again from the top.
     virtual void requestResync() = 0;
@@ -132,10 +135,17 @@ public:
     // the caret on it): the caret, selection and view stay as they are now.
     void Cancel();
     bool Running() const { return m_depth > 0; }
+    // The window's side, which the commands running in the frame also report to (the
+    // progress, a new search of the subtitles).
+    BulkOperationHost& Host() const { return m_host; }
 
-    // The range of a zone for the editor as it is now; the zone is kept in
-    // LastOperationZone for the next dialog.
+    // The range of a zone for the editor as it is now; the zone is kept for the next
+    // dialog.
     LineRange GetOperationRange(int zone);
+    // The zone the last range was taken for (0 to 2; the selection before any).
+    int LastZone() const { return m_lastZone; }
+    // Puts a dialog's range group on that zone; nothing for a dialog without one.
+    void ShowLastZone(ZoneGroup* group) const;
     // The line a command on the current subtitle acts on (see LineInEffect).
     std::optional<int> LineInEffect() const;
     // Checks [first, end) for lines that are no subtitles inside a frame of its own, the
@@ -166,6 +176,7 @@ private:
     BulkOperationHost& m_host;
     BulkOperationState m_state;
     int m_depth = 0;
+    int m_lastZone = 0;
 };
 
 // Opens the frame for its lifetime: End closes it after a change; leaving the scope any

@@ -1,18 +1,22 @@
-// The main window's side of the bulk-operation frame, and the frame-rate guard that
-// range commands run before their dialogs.
+// The main window's side of the bulk-operation frame, and the making of the command
+// objects that work inside it (editing, find, text, timing and frame-rate commands).
 #include "mainwindow/bulkoperation.h"
 
 #include "engine/enginehost.h"
 #include "engine/timetexts.h"
 #include "language/applylanguage.h"
-#include "mainwindow/dialogs/dialogwidgets.h"
-#include "mainwindow/dialogs/formpytanie09okreslfps.h"
+#include "mainwindow/editorcommands.h"
+#include "mainwindow/findcommands.h"
 #include "mainwindow/formtavimor.h"
+#include "mainwindow/frameratecommands.h"
+#include "mainwindow/textcommands.h"
+#include "mainwindow/timingcommands.h"
 #include "mainwindow/subtitleeditor.h"
 #include "mainwindow/waitcursor.h"
 #include "playback/formmessage.h"
 #include "playback/formmp.h"
 #include "playback/formnapis.h"
+#include "playback/mediaplayernew.h"
 #include "playback/subtitlescheduler.h"
 #include "settings/tappinfo.h"
 
@@ -26,7 +30,12 @@ public:
     explicit MainWindowBulkHost(TFormTavimor& main) : main_(main) {}
 
     EditorInterface& editor() override { return *main_.SynEdit; }
-    EngineContext& engine() override { return main_.Engine; }
+    EngineContext& engine() override
+    {
+        // The line check skips the header of a SubStation Alpha text.
+        main_.Engine.SubtitleFormat = main_.Document.Format;
+        return main_.Engine;
+    }
     ProgressSink* progress() override { return &main_; }
     StatusPanelLook statusPanel() const override
     {
@@ -51,6 +60,7 @@ public:
     int subtitleLine() const override { return schedulerReady() ? main_.Scheduler().CurrentSubtitleLineNumber : 0; }
     bool subtitleShown() const override { return schedulerReady() && main_.Scheduler().SubtitleShown; }
 
+    bool operationRunning() const override { return main_.BulkOperationRunning; }
     void setOperationRunning(bool running) override { main_.BulkOperationRunning = running; }
     void requestResync() override { main_.ResyncSubtitles = true; }
     void silenceMessages(bool silence) override
@@ -76,52 +86,24 @@ private:
 
 } // namespace
 
+void TFormTavimor::createEditingCommands()
+{
+    m_bulkHost = std::make_unique<MainWindowBulkHost>(*this);
+    m_bulkFrame = std::make_unique<BulkOperationFrame>(*m_bulkHost);
+    const CommandContext context = Context();
+    Rates = std::make_unique<FrameRateCommands>(context, [this](double fps) { applyFrameRate(fps); });
+    Edits = std::make_unique<EditorCommands>(context, *m_bulkHost);
+    Finds = std::make_unique<FindCommands>(context, *Rates, *m_bulkHost,
+                                           [this](TFindReplaceDialog& find, TFindReplaceDialog& replace) {
+                                               connectFindDialogs(find, replace);
+                                           });
+    Texts = std::make_unique<TextCommands>(context, *m_bulkFrame, *Rates);
+    Timing = std::make_unique<TimingCommands>(
+        context, *m_bulkFrame, *Rates, [this] { return isMovieLoaded() ? Player->SourceHeight() : 0; },
+        [this](int format) { SetDefaultFormat(format); });
+}
+
 BulkOperationFrame& TFormTavimor::BulkFrame()
 {
-    if (!m_bulkFrame) {
-        m_bulkHost = std::make_unique<MainWindowBulkHost>(*this);
-        m_bulkFrame = std::make_unique<BulkOperationFrame>(*m_bulkHost);
-    }
     return *m_bulkFrame;
-}
-
-void TFormTavimor::BeginBulkOperation()
-{
-    BulkFrame().Begin();
-}
-
-void TFormTavimor::EndBulkOperation(int first, int end)
-{
-    BulkFrame().End(first, end);
-}
-
-void TFormTavimor::CancelBulkOperation()
-{
-    BulkFrame().Cancel();
-}
-
-LineRange TFormTavimor::GetOperationRange(int zone)
-{
-    return BulkFrame().GetOperationRange(zone);
-}
-
-bool TFormTavimor::ValidateOperationRange(int first, int& end, bool allowAsText)
-{
-    // The check skips the header of a SubStation Alpha text.
-    Engine.SubtitleFormat = Document.Format;
-    return BulkFrame().ValidateOperationRange(first, end, allowAsText);
-}
-
-bool TFormTavimor::EnsureFrameRate()
-{
-    if (Movie.Fps != 0)
-        return true;
-    TFormPytanie09OkreslFPS dialog(this);
-    dialog.ApplyFormLanguage(Ini.LanguageFile);
-    dialog.ShowExplanation(true);
-    dialog.LabelFPS->setText(AppInfo->FpsText);
-    if (dialog.ShowModal() != ModalResult::Ok)
-        return false;
-    applyFrameRate(dialog.Rate());
-    return true;
 }

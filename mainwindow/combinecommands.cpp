@@ -83,7 +83,7 @@ void TFormTavimor::SplitTextFileClick()
 void TFormTavimor::SplitSubtitlesAtTime(double duration, const QString& moviePath, bool fromNextPart)
 {
     DocumentCommandScope running(DocumentCommandsRunning);
-    if (!EnsureFrameRate())
+    if (!Rates->EnsureFrameRate())
         return;
     // Dialogue lines are read by the fields the scan finds.
     if (Document.Format == FormatSsa)
@@ -133,7 +133,7 @@ void TFormTavimor::SplitSubtitlesAtTime(double duration, const QString& moviePat
     if (format == FormatSsa)
         ScanSsaStyles(Engine, *SynEdit, true);
     Engine.SubtitleFormat = Document.Format;
-    ShiftSubtitleTimes(nullptr, -duration, true);
+    Timing->ShiftSubtitleTimes(-duration, true);
     if (fromNextPart)
         MarkSubtitlesSaved();
 }
@@ -141,7 +141,7 @@ void TFormTavimor::SplitSubtitlesAtTime(double duration, const QString& moviePat
 void TFormTavimor::MergeTextFileClick()
 {
     DocumentCommandScope running(DocumentCommandsRunning);
-    if (!EnsureFrameRate())
+    if (!Rates->EnsureFrameRate())
         return;
     const double rate = Movie.Fps > 0 ? Movie.Fps : 25;
 

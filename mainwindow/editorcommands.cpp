@@ -1,42 +1,29 @@
 // The subtitle editor's editing commands: undo and redo with the editor's redraw frozen,
-// the clipboard, the italic toggle of one display row, the four subtitle finders with
-// the memory of the last search that Find next repeats, and the enabling of the items
-// that depend on the editor.
-#include "mainwindow/formtavimor.h"
+// the clipboard, the italic toggle of one display row, and the enabling of the items
+// that depend on the editor. The subtitle finders' handlers call the find commands.
+#include "mainwindow/editorcommands.h"
 
 #include "engine/enginehost.h"
-#include "engine/finders.h"
 #include "engine/rows.h"
 #include "engine/subtitleline.h"
-#include "mainwindow/dialogs/dialognumbers.h"
-#include "mainwindow/dialogs/formpytanie07znajdzprzerwe.h"
-#include "mainwindow/dialogs/formpytanie10znajdzszybkinapis.h"
-#include "mainwindow/dialogs/formpytanie15znajdzdlugasublinie.h"
-#include "mainwindow/globals.h"
+#include "mainwindow/bulkoperation.h"
+#include "mainwindow/findcommands.h"
+#include "mainwindow/formtavimor.h"
+#include "mainwindow/moviesession.h"
 #include "mainwindow/subtitleeditor.h"
-#include "mainwindow/waitcursor.h"
 #include "settings/tappinfo.h"
 
 #include <QAction>
-#include <QCheckBox>
+#include <QApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <algorithm>
 
 // --- Items that depend on the editor ---------------------------------------------------
 
-void TFormTavimor::EnableEditorCommands(bool enable)
+void TFormTavimor::EnableEditorCommands(bool)
 {
     // The editor-dependent rows of the action table follow the editor area through their
     // conditions (shown, a movie loaded, the document modified, undo and redo possible);
     // every caller passes whether the area is shown.
-    UpdateActionStates();
-    if (enable)
-        UpdateUndoRedoCommands();
-}
-
-void TFormTavimor::UpdateUndoRedoCommands()
-{
     UpdateActionStates();
 }
 
@@ -45,92 +32,94 @@ bool TFormTavimor::editorKeyIsWindowShortcut(const QKeyEvent& key) const
     return windowItemOfKeys(QKeySequence(key.keyCombination()), true) != nullptr;
 }
 
+EditorCommands::EditorCommands(CommandContext context, BulkOperationHost& window)
+    : m_context(context)
+    , m_window(window)
+{
+}
+
 // --- Undo and redo -----------------------------------------------------------------------
 
-void TFormTavimor::FreezeEditorRedraw()
+void EditorCommands::freezeRedraw()
 {
-    SynEdit->setRedrawFrozen(true);
-    BulkOperationRunning = true;
+    m_context.editor.setRedrawFrozen(true);
+    m_window.setOperationRunning(true);
     QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
-void TFormTavimor::ThawEditorRedraw()
+void EditorCommands::thawRedraw()
 {
-    SynEdit->setRedrawFrozen(false);
+    m_context.editor.setRedrawFrozen(false);
     QApplication::restoreOverrideCursor();
-    BulkOperationRunning = false;
-    SynEdit->viewport()->update();
-    update();
-    ResyncSubtitles = true;
-    UpdateUndoRedoCommands();
-    SynEditChange();
+    m_window.setOperationRunning(false);
+    m_window.refresh();
+    m_window.requestResync();
+    // The change handler also sets the Undo and Redo items.
+    m_window.editorChanged();
 }
 
-void TFormTavimor::Cofnij1Click()
+void EditorCommands::Undo()
 {
-    if (Screen.FullScreen)
-        return;
-    FreezeEditorRedraw();
-    SynEdit->undo();
-    ThawEditorRedraw();
+    freezeRedraw();
+    m_context.editor.undo();
+    thawRedraw();
 }
 
-void TFormTavimor::Przywroc1Click()
+void EditorCommands::Redo()
 {
-    if (Screen.FullScreen)
-        return;
+    SubtitleEditor& editor = m_context.editor;
     // The view stays where it was instead of jumping to the redone change.
-    const int top = SynEdit->topLine();
-    const EditorPos caret = SynEdit->caret();
-    FreezeEditorRedraw();
-    SynEdit->redo();
-    SynEdit->setCaret(caret);
-    SynEdit->setTopLine(top);
-    ThawEditorRedraw();
+    const int top = editor.topLine();
+    const EditorPos caret = editor.caret();
+    freezeRedraw();
+    editor.redo();
+    editor.setCaret(caret);
+    editor.setTopLine(top);
+    thawRedraw();
 }
 
 // --- Clipboard ---------------------------------------------------------------------------
 
-bool TFormTavimor::clipboardAllowed() const
+bool EditorCommands::clipboardAllowed() const
 {
-    return AppInfo->ModalCount == 0 && !Screen.FullScreen;
+    return m_context.app.ModalCount == 0;
 }
 
-void TFormTavimor::Kopiuj1Click()
+void EditorCommands::Copy()
 {
     if (clipboardAllowed())
-        SynEdit->copy();
+        m_context.editor.copy();
 }
 
-void TFormTavimor::Wklej1Click()
+void EditorCommands::Paste()
 {
     if (clipboardAllowed())
-        SynEdit->paste();
+        m_context.editor.paste();
 }
 
-void TFormTavimor::Wytnij1Click()
+void EditorCommands::Cut()
 {
     if (clipboardAllowed())
-        SynEdit->cut();
+        m_context.editor.cut();
 }
 
 // --- Italic toggle -----------------------------------------------------------------------
 
-void TFormTavimor::Kursywa1Click()
+void EditorCommands::ToggleItalic()
 {
-    if (Screen.FullScreen)
-        return;
-    const EditorPos caret = SynEdit->caret();
-    const QString line = SynEdit->line(caret.line - 1);
-    if (caret.column > line.size() + 1 || !IsSubtitleLine(Engine, line)) {
+    SubtitleEditor& editor = m_context.editor;
+    EngineContext& engine = m_context.engine;
+    const EditorPos caret = editor.caret();
+    const QString line = editor.line(caret.line - 1);
+    if (caret.column > line.size() + 1 || !IsSubtitleLine(engine, line)) {
         EngineBeep();
         return;
     }
-    const double fps = Movie.Fps == 0 ? 25.0 : Movie.Fps;
+    const double fps = m_context.movie.Fps == 0 ? 25.0 : m_context.movie.Fps;
     int code;
     double start, end;
     QString text;
-    ParseSubtitleLine(Engine, line, fps, code, start, end, text);
+    ParseSubtitleLine(engine, line, fps, code, start, end, text);
     if (text.isEmpty()) {
         EngineBeep();
         return;
@@ -147,112 +136,73 @@ void TFormTavimor::Kursywa1Click()
     else if (offset > 0)
         --column;
     QString written;
-    putline(Engine, code, fps, start, end, toggled, written);
+    putline(engine, code, fps, start, end, toggled, written);
     {
-        EditorUndoBlock undo(*SynEdit);
-        ReplaceEditorLine(*SynEdit, written, caret.line - 1);
+        EditorUndoBlock undo(editor);
+        ReplaceEditorLine(editor, written, caret.line - 1);
     }
-    SynEdit->setCaret({column, caret.line});
+    editor.setCaret({column, caret.line});
 }
 
-// --- Finders -----------------------------------------------------------------------------
+// --- The window's handlers -----------------------------------------------------------------
 
-void TFormTavimor::finderDone(bool caretToLineStart)
+void TFormTavimor::Cofnij1Click()
 {
-    FocusSubtitleEditor();
-    if (caretToLineStart && !SynEdit->hasSelection())
-        SynEdit->setCaret({1, SynEdit->caret().line});
+    if (!Screen.FullScreen)
+        Edits->Undo();
+}
+
+void TFormTavimor::Przywroc1Click()
+{
+    if (!Screen.FullScreen)
+        Edits->Redo();
+}
+
+// Copy, paste and cut are refused in full screen too.
+void TFormTavimor::Kopiuj1Click()
+{
+    if (!Screen.FullScreen)
+        Edits->Copy();
+}
+
+void TFormTavimor::Wklej1Click()
+{
+    if (!Screen.FullScreen)
+        Edits->Paste();
+}
+
+void TFormTavimor::Wytnij1Click()
+{
+    if (!Screen.FullScreen)
+        Edits->Cut();
+}
+
+void TFormTavimor::Kursywa1Click()
+{
+    if (!Screen.FullScreen)
+        Edits->ToggleItalic();
 }
 
 void TFormTavimor::Znajdszybkinapis1Click()
 {
-    if (Screen.FullScreen || !EnsureFrameRate())
-        return;
-    TFormPytanie10ZnajdzSzybkiNapis dialog(this);
-    dialog.ApplyFormLanguage(Ini.LanguageFile);
-    dialog.EditBreakSec->setText(AppInfo->QuickSubtitleTime);
-    dialog.CheckBoxNa30->setChecked(AppInfo->QuickSubtitleFor30);
-    if (dialog.ShowModalWithFps(Movie.Fps) != ModalResult::Ok)
-        return;
-    AppInfo->QuickSubtitleTime = dialog.EditBreakSec->text();
-    AppInfo->QuickSubtitleFor30 = dialog.CheckBoxNa30->isChecked();
-    ContinueFastSubtitleSearch();
+    if (!Screen.FullScreen)
+        Finds->AskFastSubtitleSearch();
 }
 
 void TFormTavimor::ZnajdzDlugiWiersz1Click()
 {
-    if (Screen.FullScreen)
-        return;
-    TFormPytanie15ZnajdzDlugaSublinie dialog(this);
-    dialog.ApplyFormLanguage(Ini.LanguageFile);
-    dialog.EditSublineLength->setText(AppInfo->FindLongSublineLengtg);
-    if (dialog.ShowModal() != ModalResult::Ok)
-        return;
-    AppInfo->FindLongSublineLengtg = dialog.EditSublineLength->text();
-    ContinueLongRowSearch();
+    if (!Screen.FullScreen)
+        Finds->AskLongRowSearch();
 }
 
 void TFormTavimor::Znajdd1Click()
 {
-    if (Screen.FullScreen || !EnsureFrameRate())
-        return;
-    TFormPytanie07ZnajdzPrzerwe dialog(this);
-    dialog.ApplyFormLanguage(Ini.LanguageFile);
-    dialog.EditBreakSec->setText(AppInfo->BreakFindValue);
-    if (dialog.ShowModalWithFps(Movie.Fps) != ModalResult::Ok)
-        return;
-    AppInfo->BreakFindValue = dialog.EditBreakSec->text();
-    ContinueGapSearch();
-}
-
-void TFormTavimor::ContinueFastSubtitleSearch()
-{
-    if (!EnsureFrameRate())
-        return;
-    {
-        const WaitCursor wait;
-        FindFastSubtitle(Engine, *SynEdit, Movie.Fps, ReadDecimal(AppInfo->QuickSubtitleTime),
-                         SynEdit->caret().line - 1, SynEdit->lineCount(), AppInfo->QuickSubtitleFor30);
-    }
-    finderDone(true);
-    LastFindKind = 2;
-}
-
-void TFormTavimor::ContinueGapSearch()
-{
-    if (!EnsureFrameRate())
-        return;
-    {
-        const WaitCursor wait;
-        FindSubtitleGap(Engine, *SynEdit, Movie.Fps, ReadDecimal(AppInfo->BreakFindValue), SynEdit->caret().line - 1,
-                        SynEdit->lineCount());
-    }
-    finderDone(true);
-    LastFindKind = 3;
-}
-
-void TFormTavimor::ContinueLongRowSearch()
-{
-    {
-        const WaitCursor wait;
-        const EditorPos caret = SynEdit->caret();
-        FindLongRow(Engine, *SynEdit, ReadLeadingWhole(AppInfo->FindLongSublineLengtg), caret.column - 1,
-                    caret.line - 1, SynEdit->lineCount());
-    }
-    finderDone(false);
-    LastFindKind = 5;
+    if (!Screen.FullScreen)
+        Finds->AskGapSearch();
 }
 
 void TFormTavimor::ZnajdNieposort1Click()
 {
-    if (Screen.FullScreen || !EnsureFrameRate())
-        return;
-    {
-        const WaitCursor wait;
-        // A display time cut to 0 at the next start: that subtitle starts no later.
-        if (FindFastSubtitle(Engine, *SynEdit, Movie.Fps, 0, SynEdit->caret().line - 1, SynEdit->lineCount(), false))
-            SynEdit->setCaret({1, SynEdit->caret().line + 1});
-    }
-    finderDone(false);
-    LastFindKind = 4;
+    if (!Screen.FullScreen)
+        Finds->FindUnsorted();
 }

@@ -104,7 +104,7 @@ void TFormTavimor::SynEditChange()
 {
     if (BulkOperationRunning)
         return;
-    UpdateUndoRedoCommands();
+    UpdateActionStates();
     showModifiedState(); // the Save items and the file label's colour
     SynEditStatusChange();
     const int lines = SynEdit->lineCount();

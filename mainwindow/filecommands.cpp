@@ -194,11 +194,11 @@ void TFormTavimor::OpenSubtitleFile(const QString& path, bool checkOtherVersions
         if (at >= 0)
             offer.replace(at, 2, item);
         if (convertWithoutAsking) {
-            ConvertSubtitleFormat(nullptr, true, true);
+            Timing->ConvertSubtitleFormat(true, true);
             MarkSubtitlesSaved();
         } else if (AppInfo->MessageBox(offer, LangStr[LangId::CaptionQuestion], MsgBox::IconQuestion | MsgBox::YesNo) ==
                    MsgBox::IdYes) {
-            ConvertSubtitleFormat(nullptr, true, true);
+            Timing->ConvertSubtitleFormat(true, true);
         }
     }
 

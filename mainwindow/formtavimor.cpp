@@ -68,6 +68,7 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     LangStr.clear();
     AppIconCopy = QApplication::windowIcon();
 
+    createEditingCommands();
     FormCreate();
     SetMissingLanguageFileHandler([this](const QString& fileName) { LanguageFileMissing(fileName); });
 }

@@ -12,6 +12,11 @@
 #include "mainwindow/toolbars.h"
 #include "mainwindow/bulkoperation.h"
 #include "mainwindow/commandcontext.h"
+#include "mainwindow/editorcommands.h"
+#include "mainwindow/findcommands.h"
+#include "mainwindow/frameratecommands.h"
+#include "mainwindow/textcommands.h"
+#include "mainwindow/timingcommands.h"
 #include "mainwindow/fullscreencontroller.h"
 #include "mainwindow/hostlink.h"
 #include "mainwindow/moviesession.h"
@@ -103,6 +108,16 @@ public:
     CommandContext Context();
 
     // --- The command objects the window owns (one per file of commands) ---------------
+    // The frame-rate guard, the frame-rate and default-format dialogs, go to a time.
+    std::unique_ptr<FrameRateCommands> Rates;
+    // Undo and redo, the clipboard, the italic toggle.
+    std::unique_ptr<EditorCommands> Edits;
+    // Find and replace, the subtitle finders and the search Find next repeats.
+    std::unique_ptr<FindCommands> Finds;
+    // The text operations of the subtitles menu.
+    std::unique_ptr<TextCommands> Texts;
+    // Format conversion, shifts, display times and the subtitles' frame rate.
+    std::unique_ptr<TimingCommands> Timing;
 
     // --- State shared with the rest of the program ---------------------------------
     QIcon AppIconCopy;              // the application icon, shown by the tray icon
@@ -687,7 +702,6 @@ public:
     bool EditorHiddenByCompactView = false; // the editor was shown when a compact view hid it
     TFindReplaceDialog* Find = nullptr;    // made at the first use
     TFindReplaceDialog* Replace = nullptr;
-    int ReplacedCount = 0;                 // replacements since the dialog was shown
     // The colours of editor line `line` (from 1); none while a bulk operation runs.
     std::optional<LineColours> SynEditSpecialLineColors(int line);
     // The bookmark commands: the number is the last character of the item's caption.
@@ -709,11 +723,6 @@ public:
     void Znajdznastepny1Click();
 
     // --- Editing commands (editorcommands.cpp) ----------------------------------------
-    // Undo and Redo items enabled exactly when the editor can undo or redo.
-    void UpdateUndoRedoCommands();
-    // Bracket an undo or redo: no repainting, the bulk flag and the wait cursor.
-    void FreezeEditorRedraw();
-    void ThawEditorRedraw();
     void Cofnij1Click();
     void Przywroc1Click();
     // Copy, paste and cut: refused while a modal window is open or in full screen.
@@ -722,14 +731,10 @@ public:
     void Wytnij1Click();
     // Italic marks on or off for the caret's display row.
     void Kursywa1Click();
-    // The finders: each asks its threshold, keeps it and searches from the caret; the
-    // Continue functions search again with the kept threshold (Find next).
+    // The finders: each asks its threshold, keeps it and searches from the caret.
     void Znajdszybkinapis1Click();
     void ZnajdzDlugiWiersz1Click();
     void Znajdd1Click();
-    void ContinueFastSubtitleSearch();
-    void ContinueGapSearch();
-    void ContinueLongRowSearch();
     void ZnajdNieposort1Click();
 
     // --- Text operations of the subtitles menu (textcommands.cpp) -----------------------
@@ -771,28 +776,12 @@ public:
     void TBXTBFullScreenClick();
     void MonitorClick(int item);
 
-    // --- The bulk-operation frame and the frame-rate guard (bulkoperationhost.cpp) -----
-    // True when a frame rate is known or the user gave one (the frame-rate dialog with
-    // its explanation); false when the user cancelled.
-    bool EnsureFrameRate();
+    // --- The bulk-operation frame (bulkoperationhost.cpp) ------------------------------
     // The frame of range commands over this window's editor (see bulkoperation.h).
     BulkOperationFrame& BulkFrame();
-    void BeginBulkOperation();
-    void EndBulkOperation(int first, int end);
-    void CancelBulkOperation();
-    LineRange GetOperationRange(int zone);
-    bool ValidateOperationRange(int first, int& end, bool allowAsText);
 
     // --- Format and timing commands of the subtitles menu (timingcommands.cpp) ---------
-    // Converts the line format. lockZone: the dialog's range group is disabled (the
-    // import commands); quiet: no dialog and no line check, all lines to MicroDVD, which
-    // becomes the default format (opening SubRip and SAMI files). True when the engine
-    // converted; a cancelled conversion leaves the format codes and the modified flag.
-    bool ConvertSubtitleFormat(QObject* sender, bool lockZone, bool quiet);
     void Konwertujformatnapisw1Click();
-    // Shifts the times by the shift dialog, or (direct) all lines by `seconds` without a
-    // dialog and without the negative-time warning.
-    void ShiftSubtitleTimes(QObject* sender, double seconds, bool direct);
     void DodajKlatkiClick();
     // Display times (end times) by the display-time dialog.
     void ZmienIloscKlatekClick();
@@ -843,16 +832,10 @@ private:
     // The editor area (editorevents.cpp, editorlayout.cpp, findcommands.cpp).
     void buildEditorPanels(QBoxLayout* editorLayout);
     void applyEditorKeys(bool editorShown);
-    void ensureFindDialogs();
-    void openFindDialog(TFindReplaceDialog* TFormTavimor::*which);
-    bool searchFromReplaceDialog();
-    void reportReplaceEnd();
-    bool replaceMatchingSelection();
+    // The Find and Replace dialogs, made at their first use, become this window's and
+    // reach its handlers.
+    void connectFindDialogs(TFindReplaceDialog& find, TFindReplaceDialog& replace);
 
-    // The editing commands (editorcommands.cpp): the clipboard is usable; a finder has
-    // searched (focus back on the editor, and the caret to column 1 without a selection).
-    bool clipboardAllowed() const;
-    void finderDone(bool caretToLineStart);
     // The key is the shortcut of an enabled item of the window, which then takes it
     // from the editor.
     bool editorKeyIsWindowShortcut(const QKeyEvent& key) const;
@@ -928,8 +911,6 @@ private:
     void seekWithinMovie(double seconds);
     void takeDelayMeasurement(bool isEnd);
 
-    // Format and timing commands (timingcommands.cpp): the subtitle in effect shifted.
-    void shiftLineInEffect(double seconds);
     // The chooser of a language file; nothing when none was chosen (languagecommands.cpp).
     std::optional<QString> chooseLanguageFile(bool forced);
     // A language file being applied is missing: the save question, the message, the end.
@@ -962,7 +943,9 @@ private:
     // Reads a file to combine into lines; false (reported) when it cannot be read.
     bool readFileToCombine(const QString& path, QStringList& lines);
 
-    // The bulk-operation frame (bulkoperationhost.cpp).
+    // The bulk-operation frame and the command objects that work in it
+    // (bulkoperationhost.cpp).
+    void createEditingCommands();
     // The frame rate in use and what shows it, without a re-search of the subtitles.
     void applyFrameRate(double fps);
     // Without a movie, subtitles opened or dropped leave no rate in use: the status bar

@@ -1,7 +1,11 @@
 // The frame-rate, default-format and go-to commands of the subtitles menu.
-#include "mainwindow/formtavimor.h"
-
 #include "mainwindow/frameratecommands.h"
+
+#include "mainwindow/formtavimor.h"
+#include "mainwindow/moviesession.h"
+#include "mainwindow/subtitledocument.h"
+#include "settings/tappinfo.h"
+#include "settings/tini.h"
 
 #include "engine/finders.h"
 #include "engine/subtitleformats.h"
@@ -43,16 +47,73 @@ void TFormTavimor::SetDefaultFormat(int format)
     Action(QStringLiteral("TBXTBDefaultFormat"))->setToolTip(DefaultFormatHint(caption));
 }
 
-void TFormTavimor::OkreleniewspczynnikaFPSfilmu1Click()
+FrameRateCommands::FrameRateCommands(CommandContext context, std::function<void(double)> applyRate)
+    : m_context(context)
+    , m_applyRate(std::move(applyRate))
 {
-    TFormPytanie09OkreslFPS dialog(this);
-    dialog.ApplyFormLanguage(Ini.LanguageFile);
-    dialog.LabelFPS->setText(QString::number(Movie.DetectedFps, 'g', QLocale::FloatingPointShortest));
-    dialog.ComboBoxFps->setEditText(QString::number(Movie.Fps, 'g', QLocale::FloatingPointShortest));
+}
+
+bool FrameRateCommands::EnsureFrameRate()
+{
+    if (m_context.movie.Fps != 0)
+        return true;
+    TFormPytanie09OkreslFPS dialog(&m_context.window);
+    dialog.ApplyFormLanguage(m_context.settings.LanguageFile);
+    dialog.ShowExplanation(true);
+    dialog.LabelFPS->setText(m_context.app.FpsText);
+    if (dialog.ShowModal() != ModalResult::Ok)
+        return false;
+    m_applyRate(dialog.Rate());
+    return true;
+}
+
+std::optional<double> FrameRateCommands::AskFrameRate()
+{
+    const MovieSession& movie = m_context.movie;
+    TFormPytanie09OkreslFPS dialog(&m_context.window);
+    dialog.ApplyFormLanguage(m_context.settings.LanguageFile);
+    dialog.LabelFPS->setText(QString::number(movie.DetectedFps, 'g', QLocale::FloatingPointShortest));
+    dialog.ComboBoxFps->setEditText(QString::number(movie.Fps, 'g', QLocale::FloatingPointShortest));
     dialog.ShowExplanation(false);
     if (dialog.ShowModal() != ModalResult::Ok)
-        return;
-    SetFrameRate(dialog.Rate());
+        return std::nullopt;
+    return dialog.Rate();
+}
+
+void FrameRateCommands::ChooseDefaultFormat()
+{
+    SubtitleDocument& document = m_context.document;
+    TFormPytanie14SetFormat dialog(document.DefaultFormat, &m_context.window);
+    dialog.ApplyFormLanguage(m_context.settings.LanguageFile);
+    if (dialog.ShowModal() == ModalResult::Ok)
+        document.DefaultFormat = dialog.Format();
+}
+
+bool FrameRateCommands::GoToTime()
+{
+    if (!EnsureFrameRate())
+        return false;
+    SubtitleEditor& editor = m_context.editor;
+    const double fps = m_context.movie.Fps;
+    TFormPytanie08PrzejdzDoNapisu dialog(&m_context.window);
+    dialog.ApplyFormLanguage(m_context.settings.LanguageFile);
+    if (dialog.ShowModalWithFps(fps) != ModalResult::Ok)
+        return false;
+    const double time = dialog.Seconds();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    GoToSubtitleAtTime(m_context.engine, editor, fps, time, 0, editor.lineCount());
+    QApplication::restoreOverrideCursor();
+    if (!editor.hasSelection())
+        MoveCaretToSubtitleText(m_context.engine, editor);
+    return true;
+}
+
+// --- The window's handlers -------------------------------------------------------------
+
+void TFormTavimor::OkreleniewspczynnikaFPSfilmu1Click()
+{
+    if (const std::optional<double> rate = Rates->AskFrameRate())
+        SetFrameRate(*rate);
 }
 
 void TFormTavimor::FRM_MPL1Click()
@@ -63,26 +124,12 @@ void TFormTavimor::FRM_MPL1Click()
 
 void TFormTavimor::SpeedButtonFRM_MPLClick()
 {
-    TFormPytanie14SetFormat dialog(Document.DefaultFormat, this);
-    dialog.ApplyFormLanguage(Ini.LanguageFile);
-    if (dialog.ShowModal() == ModalResult::Ok)
-        Document.DefaultFormat = dialog.Format();
+    Rates->ChooseDefaultFormat();
     SetDefaultFormat(Document.DefaultFormat);
 }
 
 void TFormTavimor::Znajdramk1Click()
 {
-    if (Screen.FullScreen || !EnsureFrameRate())
-        return;
-    TFormPytanie08PrzejdzDoNapisu dialog(this);
-    dialog.ApplyFormLanguage(Ini.LanguageFile);
-    if (dialog.ShowModalWithFps(Movie.Fps) != ModalResult::Ok)
-        return;
-    const double time = dialog.Seconds();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    GoToSubtitleAtTime(Engine, *SynEdit, Movie.Fps, time, 0, SynEdit->lineCount());
-    QApplication::restoreOverrideCursor();
-    if (!SynEdit->hasSelection())
-        MoveCaretToSubtitleText(Engine, *SynEdit);
-    FocusSubtitleEditor();
+    if (!Screen.FullScreen && Rates->GoToTime())
+        FocusSubtitleEditor();
 }

@@ -1,7 +1,36 @@
 #pragma once
-// Texts of the default-format item and its toolbar button.
+// The frame-rate guard that commands needing a rate run first, the frame-rate and
+// default-format dialogs, the go-to-time command, and the texts of the default-format
+// item and its toolbar button.
+
+#include "mainwindow/commandcontext.h"
 
 #include <QString>
+#include <functional>
+#include <optional>
+
+class FrameRateCommands {
+public:
+    // applyRate makes a rate the one in use and shows it (without a new search of the
+    // subtitles).
+    FrameRateCommands(CommandContext context, std::function<void(double)> applyRate);
+
+    // True when a frame rate is known or the user gave one (the frame-rate dialog with
+    // its explanation); false when the user cancelled.
+    bool EnsureFrameRate();
+    // The default frame-rate dialog, known rate or not: the rate given; nothing on
+    // Cancel.
+    std::optional<double> AskFrameRate();
+    // The default-format dialog: OK makes its choice the document's default format.
+    void ChooseDefaultFormat();
+    // Goes to the subtitle in effect at a typed time (a rate made sure first); false when
+    // the user cancelled.
+    bool GoToTime();
+
+private:
+    CommandContext m_context;
+    std::function<void(double)> m_applyRate;
+};
 
 // The default-format item's caption: the stem (the item's translated text), ": " and the
 // format's name from the message table; "NA" for a code outside 1 to 5.

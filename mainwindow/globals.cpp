@@ -10,5 +10,4 @@ QString LoadedMainIconTheme;
 QString LoadedNavigatorIconTheme;
 QString LoadedPlaylistIconTheme;
 QString HelpFile;
-int LastOperationZone = 0;
 int LastFindKind = 0;

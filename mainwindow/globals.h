@@ -19,9 +19,6 @@ extern QString LoadedNavigatorIconTheme;
 extern QString LoadedPlaylistIconTheme;
 // The program's help file: the contents page of its HTML help.
 extern QString HelpFile;
-// The range the last operation of this run took (0 the selection, 1 from the caret line
-// to the end, 2 from the first line to the caret line); every operation dialog opens on it.
-extern int LastOperationZone;
 // The search that Find next repeats: 0 none (it opens the Find dialog), 1 text, 2 briefly
 // shown subtitle, 3 gap, 4 unsorted subtitle, 5 long row.
 extern int LastFindKind;

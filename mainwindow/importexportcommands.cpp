@@ -126,7 +126,7 @@ bool TFormTavimor::ImportSubtitleFile(int format)
     Document.LoadedFormat = format;
     MarkSubtitlesSaved();
 
-    if (ConvertSubtitleFormat(nullptr, true, false)) {
+    if (Timing->ConvertSubtitleFormat(true, false)) {
         if (!isMovieLoaded() && PanelTxtVideoOver->isHidden()) {
             ShowEditorLayout(true, true);
             UpdateZoomCommands();
@@ -162,7 +162,7 @@ bool TFormTavimor::ExportSubtitleFile(int format)
         AppInfo->MessageBox(LangStr[LangId::FileExists], LangStr[LangId::CaptionQuestion],
                             MsgBox::IconQuestion | MsgBox::YesNoCancel) != MsgBox::IdYes)
         return false;
-    if (!EnsureFrameRate())
+    if (!Rates->EnsureFrameRate())
         return false;
 
     SamiExportValues sami;
@@ -178,7 +178,7 @@ bool TFormTavimor::ExportSubtitleFile(int format)
     }
 
     // The check may delete unrecognised lines; those deletions stay in the editor.
-    if (!ValidateOperationRange(0, end, false))
+    if (!BulkFrame().ValidateOperationRange(0, end, false))
         return false;
     bool written = false;
     {

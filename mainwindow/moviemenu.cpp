@@ -18,7 +18,7 @@
 
 void TFormTavimor::Przewidowybranejklatki1Click()
 {
-    if (AppInfo->ModalCount > 0 || !EnsureFrameRate())
+    if (AppInfo->ModalCount > 0 || !Rates->EnsureFrameRate())
         return;
     TFormPytanie05SkokDo dialog(this);
     dialog.ApplyFormLanguage(Ini.LanguageFile);
@@ -41,7 +41,7 @@ void TFormTavimor::Wstawjakokocowklatkfilmudoliniijako1Click()
 
 void TFormTavimor::insertMovieTime(bool asEnd)
 {
-    if (Screen.FullScreen || !Player || !EnsureFrameRate())
+    if (Screen.FullScreen || !Player || !Rates->EnsureFrameRate())
         return;
     const MovieTimeOptions options{Ini.ReactionSpeed, Ini.ReactionForEndFrameToo, Ini.LeaveFramesDifference,
                                    Ini.AfterInsertCursorDown, Document.DefaultFormat};
@@ -52,7 +52,7 @@ void TFormTavimor::insertMovieTime(bool asEnd)
 
 void TFormTavimor::Skokdoliniizaktualnklatkfilmu1Click()
 {
-    if (!isMovieLoaded() || !EnsureFrameRate())
+    if (!isMovieLoaded() || !Rates->EnsureFrameRate())
         return;
     int line = 0; // 1-based
     if (SubtitleDisplayOn())
@@ -107,7 +107,7 @@ void TFormTavimor::FollowCurrentSubtitle()
 
 void TFormTavimor::Skokdoklatkizaktualnejlinii1Click()
 {
-    if (Screen.FullScreen || !Player || !EnsureFrameRate())
+    if (Screen.FullScreen || !Player || !Rates->EnsureFrameRate())
         return;
     int code = 0;
     double start = 0;

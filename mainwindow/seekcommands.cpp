@@ -41,7 +41,7 @@ void TFormTavimor::seekWithinMovie(double seconds)
 
 void TFormTavimor::DoPrzodu1Click()
 {
-    if (!isMovieLoaded() || !EnsureFrameRate())
+    if (!isMovieLoaded() || !Rates->EnsureFrameRate())
         return;
     SpeechStop();
     FormMessage->ShowInfo(LangStr[LangId::Msg5SecFrw], SeekColour, StepSeconds);
@@ -50,7 +50,7 @@ void TFormTavimor::DoPrzodu1Click()
 
 void TFormTavimor::Wsteczo501Click()
 {
-    if (!isMovieLoaded() || !EnsureFrameRate())
+    if (!isMovieLoaded() || !Rates->EnsureFrameRate())
         return;
     SpeechStop();
     const double target = Player->CurrentPosition() - StepSeconds;
@@ -91,9 +91,9 @@ void TFormTavimor::Skoknakoniecfilmu1Click()
 
 // --- Delay measurements --------------------------------------------------------------------
 
-void TFormTavimor::Opnieniefilmuwzgl1Click(QObject* sender)
+void TFormTavimor::Opnieniefilmuwzgl1Click(QObject*)
 {
-    if (Screen.FullScreen || !isMovieLoaded() || !EnsureFrameRate())
+    if (Screen.FullScreen || !isMovieLoaded() || !Rates->EnsureFrameRate())
         return;
     const double position = Player->CurrentPosition();
     const std::optional<double> subtitleTime = MeasuredSubtitleTime(Engine,
@@ -102,7 +102,7 @@ void TFormTavimor::Opnieniefilmuwzgl1Click(QObject* sender)
         return;
     const double delay = position - *subtitleTime;
     AppInfo->MeasuredDelay = FormatFloatDot(delay, 4);
-    ShiftSubtitleTimes(sender, delay, false);
+    Timing->ShiftSubtitleTimes(delay, false);
 }
 
 void TFormTavimor::Zbadajpoczatkoweopnienietekstu1Click()
@@ -117,7 +117,7 @@ void TFormTavimor::Zbadajkocoweopnienietekstu1Click()
 
 void TFormTavimor::takeDelayMeasurement(bool isEnd)
 {
-    if (Screen.FullScreen || !isMovieLoaded() || !EnsureFrameRate())
+    if (Screen.FullScreen || !isMovieLoaded() || !Rates->EnsureFrameRate())
         return;
     const int line = SynEdit->caret().line;
     const MeasurementResult result =
@@ -170,13 +170,13 @@ void TFormTavimor::GeometryczneOpClick()
     start.movieTime = startMovie;
     end.movieTime = endMovie;
 
-    LineRange range = GetOperationRange(dialog.Zone());
+    LineRange range = BulkFrame().GetOperationRange(dialog.Zone());
     const int lineCount = SynEdit->lineCount();
     if (RetimeFromMeasuredLine)
         range.first = std::clamp(start.lineNumber - 1, 0, lineCount);
     if (RetimeToMeasuredLine)
         range.end = std::clamp(end.lineNumber, range.first, lineCount);
-    if (Document.Format != FormatSubRip && !ValidateOperationRange(range.first, range.end, false))
+    if (Document.Format != FormatSubRip && !BulkFrame().ValidateOperationRange(range.first, range.end, false))
         return;
 
     Document.RetimedByAnchors({start.movieTime, end.movieTime, start.subtitleTime, end.subtitleTime});

@@ -25,7 +25,7 @@ void TFormTavimor::Wywietlajnapisy1Click()
     // Hiding always works; showing a movie's subtitles needs its frame rate. Without a movie
     // only the state changes (nothing is shown), so a bulk operation can put back the
     // display it switched off.
-    if (on && isMovieLoaded() && !EnsureFrameRate())
+    if (on && isMovieLoaded() && !Rates->EnsureFrameRate())
         return;
     item->setChecked(on);
     for (const char* name : {"TBXUstawpoprzedninapis1", "TBXUstawnastpnynapis1"})

@@ -3,7 +3,7 @@
 // second forward or back for the subtitle in effect. Each range command asks its
 // dialog, takes the range of the dialog's zone, checks it and runs the engine inside the
 // bulk-operation frame.
-#include "mainwindow/formtavimor.h"
+#include "mainwindow/timingcommands.h"
 
 #include "engine/conversion.h"
 #include "engine/enginehost.h"
@@ -14,10 +14,14 @@
 #include "mainwindow/dialogs/formpytanie03przesnap.h"
 #include "mainwindow/dialogs/formpytanie04czaswysw.h"
 #include "mainwindow/dialogs/formpytanie06zmianafpsnap.h"
-#include "mainwindow/globals.h"
+#include "mainwindow/bulkoperation.h"
+#include "mainwindow/formtavimor.h"
+#include "mainwindow/frameratecommands.h"
+#include "mainwindow/moviesession.h"
+#include "mainwindow/subtitledocument.h"
 #include "mainwindow/subtitleeditor.h"
-#include "playback/mediaplayernew.h"
 #include "settings/tappinfo.h"
+#include "settings/tini.h"
 
 #include <QLineEdit>
 #include <memory>
@@ -43,152 +47,190 @@ private:
 
 } // namespace
 
-bool TFormTavimor::ConvertSubtitleFormat(QObject*, bool lockZone, bool quiet)
+TimingCommands::TimingCommands(CommandContext context, BulkOperationFrame& frame, FrameRateCommands& rates,
+                               std::function<int()> pictureHeight, std::function<void(int)> showDefaultFormat)
+    : m_context(context)
+    , m_frame(frame)
+    , m_rates(rates)
+    , m_pictureHeight(std::move(pictureHeight))
+    , m_showDefaultFormat(std::move(showDefaultFormat))
 {
-    if (!EnsureFrameRate())
+}
+
+bool TimingCommands::ConvertSubtitleFormat(bool lockZone, bool quiet)
+{
+    if (!m_rates.EnsureFrameRate())
         return false;
+    SubtitleEditor& editor = m_context.editor;
+    SubtitleDocument& document = m_context.document;
+    EngineContext& engine = m_context.engine;
+    TAppInfo& app = m_context.app;
     std::unique_ptr<TFormPytanie01Konwert> dialog;
-    LineRange range{0, SynEdit->lineCount()};
+    LineRange range{0, editor.lineCount()};
     if (!quiet) {
-        dialog = std::make_unique<TFormPytanie01Konwert>(this);
-        dialog->ApplyFormLanguage(Ini.LanguageFile);
+        dialog = std::make_unique<TFormPytanie01Konwert>(&m_context.window);
+        m_frame.ShowLastZone(dialog->RadioGroupZone);
+        dialog->ApplyFormLanguage(m_context.settings.LanguageFile);
         if (lockZone && dialog->RadioGroupZone)
             dialog->RadioGroupZone->setEnabled(false);
-        dialog->FillSsaValues(Ini, isMovieLoaded() ? Player->SourceHeight() : 0);
+        dialog->FillSsaValues(m_context.settings, m_pictureHeight());
         if (dialog->ShowModal() != ModalResult::Ok)
             return false;
-        range = GetOperationRange(dialog->Zone());
+        range = m_frame.GetOperationRange(dialog->Zone());
     }
     // An imported SubRip or SAMI text is no list of subtitle lines yet.
-    if (!ImportFormatOf(Document.Format) && !ValidateOperationRange(range.first, range.end, false))
+    if (!ImportFormatOf(document.Format) && !m_frame.ValidateOperationRange(range.first, range.end, false))
         return false;
 
     const int target = quiet ? int(FormatMicroDvd) : dialog->TargetFormat();
     if (!quiet) {
         if (target == FormatSsa)
-            dialog->StoreSsaValues(*AppInfo, Ini);
+            dialog->StoreSsaValues(app, m_context.settings);
         else
-            dialog->KeepSsaValues(*AppInfo);
-        Engine.SsaFont = AppInfo->SsaFont;
-        Engine.SsaFontSize = AppInfo->SsaFontSize;
-        Engine.SsaOutline = AppInfo->SsaOutline;
-        Engine.SsaShadow = AppInfo->SsaShadow;
-        Engine.SsaMarginV = AppInfo->SsaMarginV;
-        Engine.SsaPlayResY = AppInfo->SsaPlayResY;
+            dialog->KeepSsaValues(app);
+        engine.SsaFont = app.SsaFont;
+        engine.SsaFontSize = app.SsaFontSize;
+        engine.SsaOutline = app.SsaOutline;
+        engine.SsaShadow = app.SsaShadow;
+        engine.SsaMarginV = app.SsaMarginV;
+        engine.SsaPlayResY = app.SsaPlayResY;
     }
-    Engine.SubtitleFormat = Document.Format;
+    engine.SubtitleFormat = document.Format;
 
-    BulkOperationScope scope(BulkFrame());
-    const bool converted = ConvertSubtitles(Engine, *SynEdit, Movie.Fps, target, range.first, range.end, this, quiet);
+    BulkOperationScope scope(m_frame);
+    const bool converted = ConvertSubtitles(engine, editor, m_context.movie.Fps, target, range.first, range.end,
+                                            m_frame.Host().progress(), quiet);
     // A cancelled SAMI import leaves its text as it was loaded, with its format.
     if (converted) {
-        Document.Format = target;
-        Engine.SubtitleFormat = target;
-        SetDefaultFormat(target);
-        SynEdit->setModified(true);
+        document.Format = target;
+        engine.SubtitleFormat = target;
+        m_showDefaultFormat(target);
+        editor.setModified(true);
     }
     scope.End(range.first, range.end);
-    update();
+    m_context.window.update();
     return converted;
 }
 
-void TFormTavimor::Konwertujformatnapisw1Click()
-{
-    ConvertSubtitleFormat(nullptr, false, false);
-}
-
-void TFormTavimor::ShiftSubtitleTimes(QObject*, double seconds, bool direct)
+void TimingCommands::ShiftSubtitleTimes(double seconds, bool direct)
 {
     // Without a rate the dialog could not turn seconds into frames.
-    if (!EnsureFrameRate())
+    if (!m_rates.EnsureFrameRate())
         return;
-    LineRange range{0, SynEdit->lineCount()};
+    SubtitleEditor& editor = m_context.editor;
+    const double fps = m_context.movie.Fps;
+    LineRange range{0, editor.lineCount()};
     ShiftValues values{seconds, true, true};
     if (!direct) {
-        TFormPytanie03PrzesNap dialog(this);
-        dialog.ApplyFormLanguage(Ini.LanguageFile);
-        dialog.EditSec->setText(AppInfo->MeasuredDelay);
-        if (dialog.ShowModalWithDelay(seconds, Movie.Fps) != ModalResult::Ok)
+        TFormPytanie03PrzesNap dialog(&m_context.window);
+        m_frame.ShowLastZone(dialog.RadioGroupZone);
+        dialog.ApplyFormLanguage(m_context.settings.LanguageFile);
+        dialog.EditSec->setText(m_context.app.MeasuredDelay);
+        if (dialog.ShowModalWithDelay(seconds, fps) != ModalResult::Ok)
             return;
-        AppInfo->MeasuredDelay = dialog.EditSec->text();
-        range = GetOperationRange(dialog.Zone());
+        m_context.app.MeasuredDelay = dialog.EditSec->text();
+        range = m_frame.GetOperationRange(dialog.Zone());
         values = dialog.Values();
     }
-    if (!ValidateOperationRange(range.first, range.end, false))
+    if (!m_frame.ValidateOperationRange(range.first, range.end, false))
         return;
-    BulkOperationScope scope(BulkFrame());
-    ShiftSubtitles(Engine, *SynEdit, Movie.Fps, values.seconds, values.starts, values.ends, range.first, range.end,
-                   this, direct);
+    BulkOperationScope scope(m_frame);
+    ShiftSubtitles(m_context.engine, editor, fps, values.seconds, values.starts, values.ends, range.first, range.end,
+                   m_frame.Host().progress(), direct);
     scope.End(range.first, range.end);
 }
 
-void TFormTavimor::DodajKlatkiClick()
+void TimingCommands::SetDisplayTimes()
 {
-    ShiftSubtitleTimes(nullptr, 0, false);
-}
-
-void TFormTavimor::ZmienIloscKlatekClick()
-{
-    if (!EnsureFrameRate())
+    if (!m_rates.EnsureFrameRate())
         return;
-    TFormPytanie04CzasWysw dialog(this);
-    dialog.ApplyFormLanguage(Ini.LanguageFile);
-    if (dialog.ShowModalWithFps(Movie.Fps) != ModalResult::Ok)
+    const double fps = m_context.movie.Fps;
+    TFormPytanie04CzasWysw dialog(&m_context.window);
+    m_frame.ShowLastZone(dialog.RadioGroupZone);
+    dialog.ApplyFormLanguage(m_context.settings.LanguageFile);
+    if (dialog.ShowModalWithFps(fps) != ModalResult::Ok)
         return;
-    LineRange range = GetOperationRange(dialog.Zone());
-    if (!ValidateOperationRange(range.first, range.end, false))
+    LineRange range = m_frame.GetOperationRange(dialog.Zone());
+    if (!m_frame.ValidateOperationRange(range.first, range.end, false))
         return;
     const DisplayTimeValues v = dialog.Values();
-    const ExtraDisplaySeconds extra(Engine.Options, v.extraSeconds);
-    BulkOperationScope scope(BulkFrame());
-    SetDisplayTimes(Engine, *SynEdit, Movie.Fps, v.seconds, !v.onlyMissing, v.byLength, v.lockBeforeNext, v.clear,
-                    range.first, range.end, this, ProgressColourBlue);
+    const ExtraDisplaySeconds extra(m_context.engine.Options, v.extraSeconds);
+    BulkOperationScope scope(m_frame);
+    ::SetDisplayTimes(m_context.engine, m_context.editor, fps, v.seconds, !v.onlyMissing, v.byLength,
+                      v.lockBeforeNext, v.clear, range.first, range.end, m_frame.Host().progress(),
+                      ProgressColourBlue);
     scope.End(range.first, range.end);
 }
 
-void TFormTavimor::Zmianailociklateknasekund1Click()
+void TimingCommands::ChangeSubtitlesFps()
 {
-    TFormPytanie06ZmianaFPSNap dialog(this);
-    dialog.ApplyFormLanguage(Ini.LanguageFile);
-    dialog.FillRates(Movie.Fps, AppInfo->MeasuredSubtitleFpsText, AppInfo->FpsText);
+    TFormPytanie06ZmianaFPSNap dialog(&m_context.window);
+    m_frame.ShowLastZone(dialog.RadioGroupZone);
+    dialog.ApplyFormLanguage(m_context.settings.LanguageFile);
+    dialog.FillRates(m_context.movie.Fps, m_context.app.MeasuredSubtitleFpsText, m_context.app.FpsText);
     if (dialog.ShowModal() != ModalResult::Ok)
         return;
     const double source = dialog.SourceRate();
     const double target = dialog.TargetRate();
-    LineRange range = GetOperationRange(dialog.Zone());
-    if (!ValidateOperationRange(range.first, range.end, false))
+    LineRange range = m_frame.GetOperationRange(dialog.Zone());
+    if (!m_frame.ValidateOperationRange(range.first, range.end, false))
         return;
-    BulkOperationScope scope(BulkFrame());
+    BulkOperationScope scope(m_frame);
     // A refused change re-timed nothing, so a merge must not repeat it.
-    if (!ChangeSubtitlesFps(Engine, *SynEdit, source, target, range.first, range.end, this))
+    if (!::ChangeSubtitlesFps(m_context.engine, m_context.editor, source, target, range.first, range.end,
+                            m_frame.Host().progress()))
         return;
-    Document.RetimedFps(source, target);
+    m_context.document.RetimedFps(source, target);
     scope.End(range.first, range.end);
 }
 
-void TFormTavimor::shiftLineInEffect(double seconds)
+void TimingCommands::ShiftLineInEffect(double seconds)
 {
-    if (!BulkFrame().LineInEffect() || !EnsureFrameRate())
+    if (!m_frame.LineInEffect() || !m_rates.EnsureFrameRate())
         return;
-    const std::optional<int> line = BulkFrame().LineInEffect();
-    if (!line || *line < 1 || *line > SynEdit->lineCount())
+    SubtitleEditor& editor = m_context.editor;
+    const std::optional<int> line = m_frame.LineInEffect();
+    if (!line || *line < 1 || *line > editor.lineCount())
         return;
-    const EditorPos caret = SynEdit->caret();
+    const EditorPos caret = editor.caret();
     {
-        EditorUndoBlock undo(*SynEdit);
-        ShiftSubtitles(Engine, *SynEdit, Movie.Fps, seconds, true, true, *line - 1, *line, this, false);
+        EditorUndoBlock undo(editor);
+        ShiftSubtitles(m_context.engine, editor, m_context.movie.Fps, seconds, true, true, *line - 1, *line,
+                       m_frame.Host().progress(), false);
     }
-    SynEdit->setCaret(caret);
-    if (!Ini.EditorEnabled)
-        ResyncSubtitles = true;
+    editor.setCaret(caret);
+    if (!m_context.settings.EditorEnabled)
+        m_frame.Host().requestResync();
+}
+
+// --- The window's handlers -----------------------------------------------------------------
+
+void TFormTavimor::Konwertujformatnapisw1Click()
+{
+    Timing->ConvertSubtitleFormat(false, false);
+}
+
+void TFormTavimor::DodajKlatkiClick()
+{
+    Timing->ShiftSubtitleTimes(0, false);
+}
+
+void TFormTavimor::ZmienIloscKlatekClick()
+{
+    Timing->SetDisplayTimes();
+}
+
+void TFormTavimor::Zmianailociklateknasekund1Click()
+{
+    Timing->ChangeSubtitlesFps();
 }
 
 void TFormTavimor::PrzesunTekst5DoPrzoduClick()
 {
-    shiftLineInEffect(0.5);
+    Timing->ShiftLineInEffect(0.5);
 }
 
 void TFormTavimor::PrzesunTekst5DoTyluClick()
 {
-    shiftLineInEffect(-0.5);
+    Timing->ShiftLineInEffect(-0.5);
 }

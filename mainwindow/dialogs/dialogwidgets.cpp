@@ -2,7 +2,6 @@
 
 #include "mainwindow/dialogs/dialognumbers.h"
 #include "language/langstr.h"
-#include "mainwindow/globals.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -38,7 +37,8 @@ ZoneGroup::ZoneGroup(QWidget* parent, int columns)
             grid->addWidget(item, i, 0);
     }
     SetTexts(QStringLiteral("Zakres"), ItemText(0), ItemText(1), ItemText(2));
-    SetItemIndex(LastOperationZone);
+    // The opener puts the group on the zone the last range command used.
+    SetItemIndex(0);
 }
 
 int ZoneGroup::ItemIndex() const

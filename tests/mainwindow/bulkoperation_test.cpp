@@ -104,6 +104,7 @@ public:
     }
     int subtitleLine() const override { return currentSubtitleLine; }
     bool subtitleShown() const override { return shownSubtitle; }
+    bool operationRunning() const override { return running; }
     void setOperationRunning(bool on) override { running = on; }
     void requestResync() override { resync = true; }
     void silenceMessages(bool silence) override { enableCount += silence ? -1 : 1; }
@@ -338,18 +339,24 @@ TEST_F(BulkFrame, AFrameInsideAFrameOnlyNestsItsUndoBlock)
 
 TEST_F(BulkFrame, TheRangeOfAZoneIsKeptForTheNextDialog)
 {
-    const int lastZone = LastOperationZone;
     editor.setCaret({1, 4});
+    EXPECT_EQ(frame.LastZone(), 0);
     EXPECT_EQ(frame.GetOperationRange(1), (LineRange{3, 12}));
-    EXPECT_EQ(LastOperationZone, 1);
+    EXPECT_EQ(frame.LastZone(), 1);
     EXPECT_EQ(frame.GetOperationRange(-1), (LineRange{0, 12}));
-    EXPECT_EQ(LastOperationZone, 0);
+    EXPECT_EQ(frame.LastZone(), 0);
     host.shownEditor = false;
     host.currentSubtitleLine = 5;
     host.shownSubtitle = false;
     EXPECT_EQ(frame.GetOperationRange(2), (LineRange{0, 4}));
-    EXPECT_EQ(LastOperationZone, 2);
-    LastOperationZone = lastZone;
+    EXPECT_EQ(frame.LastZone(), 2);
+
+    // The next dialog opens on it; a dialog without a range group is left alone.
+    frame.ShowLastZone(nullptr);
+    ZoneGroup group(nullptr);
+    EXPECT_EQ(group.ItemIndex(), 0);
+    frame.ShowLastZone(&group);
+    EXPECT_EQ(group.ItemIndex(), 2);
 }
 
 TEST_F(BulkFrame, TheLineCheckRunsInAFrameOfItsOwn)
@@ -484,7 +491,7 @@ TEST_F(MainWindowFrame, AnOperationSilencesMessagesAndHidesSubtitlesMeanwhile)
     const int enableCount = FormMessage->EnableCount;
     window->ResyncSubtitles = false;
 
-    window->BeginBulkOperation();
+    window->BulkFrame().Begin();
     EXPECT_TRUE(window->BulkOperationRunning);
     EXPECT_FALSE(window->SubtitleDisplayOn());
     EXPECT_EQ(FormMessage->EnableCount, enableCount - 1);
@@ -493,7 +500,7 @@ TEST_F(MainWindowFrame, AnOperationSilencesMessagesAndHidesSubtitlesMeanwhile)
     EXPECT_NE(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(window->SynEdit->redrawFrozen());
 
-    window->EndBulkOperation(0, 10);
+    window->BulkFrame().End(0, 10);
     EXPECT_FALSE(window->BulkOperationRunning);
     EXPECT_TRUE(window->SubtitleDisplayOn());
     EXPECT_TRUE(window->ResyncSubtitles);
@@ -518,7 +525,7 @@ TEST_F(MainWindowFrame, FrameRateIsAskedForOnlyWhileNoneIsKnown)
         EXPECT_EQ(dialog->LabelFPS->text(), "N/A");
         dialog->Button2Click();
     });
-    EXPECT_FALSE(window->EnsureFrameRate());
+    EXPECT_FALSE(window->Rates->EnsureFrameRate());
     EXPECT_TRUE(asked);
     EXPECT_EQ(window->Movie.Fps, 0);
 
@@ -526,7 +533,7 @@ TEST_F(MainWindowFrame, FrameRateIsAskedForOnlyWhileNoneIsKnown)
         dialog->ComboBoxFps->setEditText(QStringLiteral("23,976fps"));
         dialog->Button1Click();
     });
-    EXPECT_TRUE(window->EnsureFrameRate());
+    EXPECT_TRUE(window->Rates->EnsureFrameRate());
     EXPECT_DOUBLE_EQ(window->Movie.Fps, 23.976);
     EXPECT_DOUBLE_EQ(AppInfo->Fps, 23.976);
     EXPECT_EQ(AppInfo->FpsText, "23.976");
@@ -538,7 +545,7 @@ TEST_F(MainWindowFrame, FrameRateIsAskedForOnlyWhileNoneIsKnown)
         asked = true;
         dialog->Button2Click();
     });
-    EXPECT_TRUE(window->EnsureFrameRate());
+    EXPECT_TRUE(window->Rates->EnsureFrameRate());
     QApplication::processEvents();
     EXPECT_FALSE(asked);
 }

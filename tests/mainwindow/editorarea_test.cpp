@@ -33,7 +33,6 @@ protected:
         LangStr[LangId::SearchingComplete] = "done";
         LangStr[LangId::ReplacedCounter] = "replaced:";
         LangStr[LangId::CaptionInformation] = "info";
-        LastFindKind = 0;
     }
     ~EditorArea() override { form->SynEdit->setModified(false); }
 
@@ -151,7 +150,7 @@ TEST_F(EditorArea, FindSelectsForwardAndReportsTheEnd)
     form->Find->EditFind->setText("ala");
     form->FindFind();
     EXPECT_EQ(form->SynEdit->selectionAnchor(), (EditorPos{1, 1}));
-    EXPECT_EQ(LastFindKind, 1);
+    EXPECT_EQ(int(form->Finds->LastKind()), 1);
     form->Znajdznastepny1Click(); // repeats the text search
     EXPECT_EQ(form->SynEdit->selectionAnchor(), (EditorPos{1, 3}));
     // The end: a message, and the caret stays.

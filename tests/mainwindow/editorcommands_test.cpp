@@ -24,11 +24,6 @@ namespace {
 
 class EditingCommands : public SubtitleCommands {
 protected:
-    void SetUp() override
-    {
-        SubtitleCommands::SetUp();
-        LastFindKind = 0;
-    }
     EditorPos caret() const { return w->SynEdit->caret(); }
 };
 
@@ -259,7 +254,7 @@ TEST_F(EditingCommands, FindersAskTheirThresholdMoveTheCaretAndAreRepeatedByFind
         c.answer();
         w->Action(QLatin1String(c.item))->trigger();
         EXPECT_EQ(caret(), (EditorPos{c.column, c.line}));
-        EXPECT_EQ(LastFindKind, c.kind);
+        EXPECT_EQ(int(w->Finds->LastKind()), c.kind);
         const int boxes = messages->boxes.size();
         w->Action("TBXZnajdznastepny1")->trigger();
         EXPECT_EQ(caret().line, c.nextLine);
@@ -293,7 +288,7 @@ TEST_F(EditingCommands, CancelledFinderSearchesNothingAndKeepsItsThreshold)
     });
     w->Action("TBXZnajdd1")->trigger();
     EXPECT_EQ(AppInfo->BreakFindValue, "10.0");
-    EXPECT_EQ(LastFindKind, 0);
+    EXPECT_EQ(int(w->Finds->LastKind()), 0);
     EXPECT_EQ(caret().line, 1);
 }
 

@@ -415,11 +415,10 @@ TEST(OperationDialogs, PolishLettersOkFollowsItsRuleFromTheStart)
 
 TEST(OperationDialogs, ZoneGroupOpensOnTheLastZoneAndEscIsCancel)
 {
-    const int lastZone = LastOperationZone;
     for (int zone : {0, 2}) {
-        LastOperationZone = zone;
         TAppInfo info = quietAppInfo();
         TFormPytanie17Wiersze dialog(nullptr, &info);
+        dialog.RadioGroupZone->SetItemIndex(zone); // as its opener does with the last zone
         EXPECT_EQ(dialog.RadioGroupZone->property("tag").toInt(), ZoneGroupTag);
         EXPECT_EQ(dialog.Zone(), zone);
         dialog.show();
@@ -431,7 +430,6 @@ TEST(OperationDialogs, ZoneGroupOpensOnTheLastZoneAndEscIsCancel)
         EXPECT_EQ(dialog.result(), QDialog::Rejected);
         EXPECT_EQ(info.ModalCount, 0);
     }
-    LastOperationZone = lastZone;
 }
 
 TEST(OperationDialogs, EveryLabelShowsPlainText)

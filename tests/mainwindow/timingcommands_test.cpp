@@ -92,7 +92,7 @@ TEST_F(SubtitleCommands, ConvertingRewritesTheRangeAsOneStepAndMarksTheFormat)
 TEST_F(SubtitleCommands, CancelledConversionChangesNothing)
 {
     answer<TFormPytanie01Konwert>([](TFormPytanie01Konwert* d) { d->Button2Click(); });
-    EXPECT_FALSE(w->ConvertSubtitleFormat(nullptr, false, false));
+    EXPECT_FALSE(w->Timing->ConvertSubtitleFormat(false, false));
     EXPECT_FALSE(w->SynEdit->modified());
     expectChange(MicroDvd, 0, MicroDvd);
 }
@@ -102,7 +102,7 @@ TEST_F(SubtitleCommands, QuietConversionImportsSubRipWithoutAskingOrChecking)
     load({"1", "00:00:01,000 --> 00:00:02,000", "Hello", "", "2", "00:00:03,000 --> 00:00:04,000", "World"});
     w->Document.Format = FormatSubRip;
     w->Document.DefaultFormat = FormatTimeHH;
-    EXPECT_TRUE(w->ConvertSubtitleFormat(nullptr, true, true));
+    EXPECT_TRUE(w->Timing->ConvertSubtitleFormat(true, true));
     EXPECT_EQ(w->SynEdit->lines(), (QStringList{"{25}{50}Hello", "{75}{100}World"}));
     EXPECT_TRUE(question->askedLines.isEmpty());
     EXPECT_EQ(w->Document.Format, FormatMicroDvd);
@@ -121,7 +121,7 @@ TEST_F(SubtitleCommands, CancelledSamiImportKeepsTheFormatAndTheModifiedFlag)
     w->Document.Format = FormatSami;
     w->Document.DefaultFormat = FormatTimeH;
     answer<TFormPytanie18SAMIconvert>([](TFormPytanie18SAMIconvert* d) { d->reject(); });
-    EXPECT_FALSE(w->ConvertSubtitleFormat(nullptr, true, true));
+    EXPECT_FALSE(w->Timing->ConvertSubtitleFormat(true, true));
     EXPECT_EQ(w->SynEdit->lines(), sami);
     EXPECT_EQ(w->Document.Format, FormatSami);
     EXPECT_EQ(w->Document.DefaultFormat, FormatTimeH);
@@ -152,7 +152,7 @@ TEST_F(SubtitleCommands, DirectShiftTakesAllLinesWithoutDialogOrWarning)
         d->Button2Click();
     });
     w->SynEdit->setSelection({1, 2}, {1, 3});
-    w->ShiftSubtitleTimes(nullptr, -3, true);
+    w->Timing->ShiftSubtitleTimes(-3, true);
     QApplication::processEvents();
     EXPECT_FALSE(dialogShown);
     EXPECT_TRUE(messages->boxes.isEmpty()); // no negative-time warning
@@ -180,7 +180,7 @@ TEST_F(SubtitleCommands, LinesTheCheckDeletesAreASecondUndoStep)
     const QStringList text{"{25}{50}A", "not a subtitle", "{75}{100}B"};
     load(text);
     question->reply = LineErrorAnswer::Delete;
-    w->ShiftSubtitleTimes(nullptr, 1, true);
+    w->Timing->ShiftSubtitleTimes(1, true);
     expectChange({"{50}{75}A", "{100}{125}B"}, 2, text);
 }
 

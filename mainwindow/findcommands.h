@@ -1,0 +1,71 @@
+#pragma once
+// Searches in the subtitle editor: text search and replacement through the non-modal Find
+// and Replace dialogs, the four subtitle finders (a subtitle shown too briefly, a gap, a
+// subtitle out of order, a long row) with the thresholds they keep, and Find next, which
+// repeats the last search of any kind.
+
+#include "mainwindow/commandcontext.h"
+
+#include <functional>
+
+class BulkOperationHost;
+class FrameRateCommands;
+class TFindReplaceDialog;
+
+class FindCommands {
+public:
+    // The search Find next repeats.
+    enum class Kind { None, Text, BriefSubtitle, Gap, Unsorted, LongRow };
+
+    // window: the editor's focus, the operation flag and the change handler.
+    // connectDialogs: the window's handlers for the Find and Replace dialogs, once they
+    // are made (at their first use).
+    FindCommands(CommandContext context, FrameRateCommands& rates, BulkOperationHost& window,
+                 std::function<void(TFindReplaceDialog& find, TFindReplaceDialog& replace)> connectDialogs);
+
+    Kind LastKind() const { return m_lastKind; }
+
+    // Shows the Find or the Replace dialog (not while a modal window is open); the copy,
+    // paste and cut keys reach its edit boxes until it closes.
+    void OpenDialog(bool replace);
+    // The dialog was shown (the replacements counted from now) or closed.
+    void DialogShown();
+    void DialogClosed();
+    // The dialogs' Find next, Replace and Replace all; a search that finds nothing more
+    // says so.
+    void FindText();
+    void FindFromReplaceDialog();
+    void ReplaceOne();
+    void ReplaceAll();
+
+    // The finders: each asks its threshold, keeps it and searches from the caret; the
+    // Continue functions search again with the kept threshold.
+    void AskFastSubtitleSearch();
+    void AskLongRowSearch();
+    void AskGapSearch();
+    void ContinueFastSubtitleSearch();
+    void ContinueGapSearch();
+    void ContinueLongRowSearch();
+    void FindUnsorted();
+    // Repeats the last search (the Find dialog when there was none).
+    void FindNext();
+
+private:
+    void ensureDialogs();
+    bool searchFromReplaceDialog();
+    void reportReplaceEnd();
+    bool replaceMatchingSelection();
+    // A finder has searched: the focus back on the editor, and the caret to column 1
+    // without a selection.
+    void finderDone(bool caretToLineStart);
+    void setClipboardKeys(bool on);
+
+    CommandContext m_context;
+    FrameRateCommands& m_rates;
+    BulkOperationHost& m_window;
+    std::function<void(TFindReplaceDialog&, TFindReplaceDialog&)> m_connectDialogs;
+    TFindReplaceDialog* m_find = nullptr;
+    TFindReplaceDialog* m_replace = nullptr;
+    int m_replacedCount = 0; // replacements since the dialog was shown
+    Kind m_lastKind = Kind::None;
+};
