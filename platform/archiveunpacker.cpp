@@ -15,11 +15,13 @@ namespace {
 
 using ArchivePtr = std::unique_ptr<archive, decltype(&archive_read_free)>;
 
+// A reader of zip archives only: the subtitle services send zip files. Other formats and
+// whole-file filters stay off, so that a download is never taken apart by a reader it
+// was not meant for (and some of libarchive's filters would start an outside program).
 ArchivePtr newReader()
 {
     ArchivePtr reader(archive_read_new(), &archive_read_free);
-    archive_read_support_filter_all(reader.get());
-    archive_read_support_format_all(reader.get());
+    archive_read_support_format_zip(reader.get());
     return reader;
 }
 
@@ -64,11 +66,11 @@ QString freePath(const QString& path)
 // Reads every entry into a staging folder, then moves the files into the destination.
 UnpackResult unpackFrom(archive* reader, const QString& folder, const UnpackLimits& limits)
 {
-    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
-    if (canonicalFolder.isEmpty() || !QFileInfo(canonicalFolder).isDir())
+    if (!QFileInfo(folder).isDir())
         return refused(QStringLiteral("the destination folder does not exist"));
-    // Made at the first file, so that an archive refused at its first header costs no
-    // folder.
+    // The folder's real path and the staging folder are made at the first file, so that an
+    // archive refused at its first header costs neither.
+    QString canonicalFolder;
     std::optional<QTemporaryDir> staging;
 
     // Joined by hand: QDir::filePath takes a name that starts with ":" for a path of its
@@ -100,6 +102,9 @@ UnpackResult unpackFrom(archive* reader, const QString& folder, const UnpackLimi
             return refused(QStringLiteral("the archive holds a special file: ") + relative);
 
         if (!staging) {
+            canonicalFolder = QFileInfo(folder).canonicalFilePath();
+            if (canonicalFolder.isEmpty())
+                return refused(QStringLiteral("the destination folder does not exist"));
             staging.emplace(canonicalFolder + QStringLiteral("/.tavimor-unpack-XXXXXX"));
             if (!staging->isValid())
                 return refused(QStringLiteral("the destination folder cannot be written"));

@@ -29,7 +29,7 @@ public:
                                 const UnpackLimits& limits = {}) = 0;
 };
 
-// The unpacker backed by libarchive (zip and the other formats it reads).
+// The unpacker backed by libarchive, for zip archives (the only kind the services send).
 class LibArchiveUnpacker final : public ArchiveUnpacker {
 public:
     UnpackResult unpack(const QString& archivePath, const QString& folder, const UnpackLimits& limits = {}) override;

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QStringView>
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <cmath>
 #include <limits>
@@ -13,6 +14,14 @@ namespace {
 
 QString lower(const QString& s) { return s.trimmed().toLower(); }
 
+// ASCII characters by code, with the capitals lower-cased.
+constexpr auto AsciiLower = [] {
+    std::array<char16_t, 128> table{};
+    for (char16_t c = 0; c < 128; ++c)
+        table[c] = c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+    return table;
+}();
+
 // The trimmed, lower-case form of a name, as an index key to look up. Short plain-ASCII
 // names (all of the program's own) are folded into a buffer of the object, without an
 // allocation: every read of a setting or message looks up two names.
@@ -21,25 +30,30 @@ public:
     explicit LookupName(QStringView name)
     {
         name = name.trimmed();
-        if (name.size() > qsizetype(std::size(m_buffer))) {
+        const qsizetype size = name.size();
+        if (size > qsizetype(std::size(m_buffer))) {
             m_text = name.toString().toLower();
             return;
         }
+        // Folded through a table, without a test per character; a name with any character
+        // past ASCII is folded by Qt instead.
         const char16_t* chars = name.utf16();
-        for (qsizetype i = 0; i < name.size(); ++i) {
-            const char16_t c = chars[i];
-            if (c >= 0x80) {
-                m_text = name.toString().toLower();
-                return;
-            }
-            m_buffer[i] = c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+        char16_t seen = 0;
+        for (qsizetype i = 0; i < size; ++i) {
+            seen |= chars[i];
+            m_buffer[i] = AsciiLower[chars[i] & 0x7f];
         }
-        m_text = QString::fromRawData(reinterpret_cast<const QChar*>(m_buffer), name.size());
+        if (seen >= 0x80)
+            m_text = name.toString().toLower();
+        else
+            m_text = QString::fromRawData(reinterpret_cast<const QChar*>(m_buffer), size);
     }
     LookupName(const LookupName&) = delete; // the text may point into the buffer
     LookupName& operator=(const LookupName&) = delete;
 
     const QString& text() const { return m_text; }
+    // The text in storage of its own, to be kept as an index key.
+    QString owned() const { return QString(m_text.constData(), m_text.size()); }
 
 private:
     char16_t m_buffer[64];
@@ -158,7 +172,7 @@ void IniFile::reindex(Section& s)
             continue;
         const LookupName k(s.lines[i].key);
         if (!s.index.contains(k.text()))
-            s.index.insert(lower(s.lines[i].key), i);
+            s.index.insert(k.owned(), i);
     }
 }
 
@@ -171,7 +185,7 @@ void IniFile::reindex()
         reindex(m_sections[i]);
         const LookupName k(m_sections[i].name);
         if (!m_sectionIndex.contains(k.text()))
-            m_sectionIndex.insert(lower(m_sections[i].name), i);
+            m_sectionIndex.insert(k.owned(), i);
     }
 }
 
@@ -307,10 +321,11 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
         Section ns;
         ns.name = cleanValue(section).trimmed();
         m_sections.append(ns);
-        m_sectionIndex.insert(lower(ns.name), int(m_sections.size() - 1));
+        m_sectionIndex.insert(LookupName(ns.name).owned(), int(m_sections.size() - 1));
         s = &m_sections.last();
     }
-    auto it = s->index.constFind(LookupName(cleanKey).text());
+    const LookupName lookup(cleanKey);
+    auto it = s->index.constFind(lookup.text());
     if (it != s->index.constEnd()) {
         s->lines[it.value()].value = clean;
         return;
@@ -325,7 +340,7 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
         --at;
     s->lines.insert(at, l);
     // Only blank lines follow the new entry, so no other entry's index moves.
-    s->index.insert(lower(cleanKey), at);
+    s->index.insert(lookup.owned(), at);
 }
 
 void IniFile::writeInteger(const QString& section, const QString& key, int value)

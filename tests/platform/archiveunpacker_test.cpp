@@ -99,9 +99,10 @@ TEST_F(Unpack, RefusesUnsafeArchivesWhole)
         bool tar;
     } cases[] = {
         {"dot-dot", {{"good.srt", "x"}, {"../evil.srt", "x"}}, false},
-        {"absolute", {{"good.srt", "x"}, {"/tmp/evil.srt", "x"}}, true},
+        {"absolute", {{"good.srt", "x"}, {"/tmp/evil.srt", "x"}}, false},
         {"symbolic link", {{"good.srt", "x"}, {"link", "/etc/passwd", Kind::SymLink}}, false},
         {"hard link", {{"good.srt", "x"}, {"link", "good.srt", Kind::HardLink}}, true},
+        {"not a zip archive", {{"good.srt", "x"}}, true}, // the services send zip files only
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(TestArchives::write(archive(), c.entries, c.tar)) << c.what;
