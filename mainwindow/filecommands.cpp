@@ -208,11 +208,10 @@ void FileCommands::OpenSubtitleFile(const QString& path, bool checkOtherVersions
     m_window.focusEditor();
     wait.reset();
 
-    const int fileFormat = document.TakeFormatOfExtension();
-    if (fileFormat == FormatSubRip || fileFormat == FormatSami) {
-        const QString item = fileFormat == FormatSubRip
-                                 ? ItemCaption(m_context.window, "TBXSRTSubRippImport", "SubRipp (SRT)")
-                                 : ItemCaption(m_context.window, "TBXSMISAMIImport", "SAMI (SMI)");
+    // A file of an import format (SubRip, SAMI) is offered its conversion, named by its
+    // import item.
+    if (const FileFormat* kind = ImportFormatOf(document.TakeFormatOfExtension())) {
+        const QString item = ItemCaption(m_context.window, kind->importItem, kind->itemCaption);
         QString offer = LangStr[LangId::SRTOpening];
         const qsizetype at = offer.indexOf(QLatin1String("%a"));
         if (at >= 0)
