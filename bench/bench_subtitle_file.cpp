@@ -180,7 +180,7 @@ void BM_OpenIntoEditor(benchmark::State& state)
     form->show();
     QApplication::processEvents();
     for (auto _ : state) {
-        form->OpenSubtitleFile(path, false, false, false, true);
+        form->Files->OpenSubtitleFile(path, false, false, false, true);
         QApplication::processEvents();
     }
     state.counters["lines"] = form->SynEdit->lineCount();

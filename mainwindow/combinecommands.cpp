@@ -1,7 +1,7 @@
 // The File menu's commands that combine subtitle files with the document: appending
 // another file at the end, splitting the subtitles of a one-part movie file at the
 // movie's end, and merging the next part at the movie's position.
-#include "mainwindow/formtavimor.h"
+#include "mainwindow/combinecommands.h"
 
 #include "engine/endtimes.h"
 #include "engine/enginehost.h"
@@ -13,211 +13,220 @@
 #include "engine/timing.h"
 #include "language/langstr.h"
 #include "mainwindow/combinefiles.h"
+#include "mainwindow/bulkoperation.h"
 #include "mainwindow/delaymeasurement.h"
 #include "mainwindow/dialogs/formpytanie20selectfirstline.h"
+#include "mainwindow/filecommands.h"
 #include "mainwindow/globals.h"
 #include "mainwindow/modalscope.h"
 #include "mainwindow/movieinfo.h"
+#include "mainwindow/moviesession.h"
 #include "mainwindow/subtitlecandidates.h"
+#include "mainwindow/subtitledocument.h"
 #include "mainwindow/subtitleeditor.h"
 #include "playback/mediaplayernew.h"
 #include "playback/moviefiles.h"
 #include "settings/tappinfo.h"
+#include "settings/tini.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 
-QString TFormTavimor::chooseFileToCombine(const QString& titleSuffix)
+CombineCommands::CombineCommands(const CommandContext& context, FileWindow& window, FileCommands& files)
+    : m_context(context), m_window(window), m_files(files)
 {
-    if (QFileInfo(Document.FileName).isFile())
-        Open->setDirectory(QFileInfo(Document.FileName).absolutePath());
-    else if (isMovieLoaded())
-        Open->setDirectory(QFileInfo(Player->FileName()).absolutePath());
+}
+
+QString CombineCommands::chooseFile(const QString& titleSuffix)
+{
+    const SubtitleDocument& document = m_context.document;
+    if (QFileInfo(document.FileName).isFile())
+        m_files.Open->setDirectory(QFileInfo(document.FileName).absolutePath());
+    else if (m_window.movieLoaded())
+        m_files.Open->setDirectory(QFileInfo(m_window.player()->FileName()).absolutePath());
     else
-        Open->setDirectory(QString());
-    const QString title = Open->windowTitle();
-    Open->setWindowTitle(title + titleSuffix);
+        m_files.Open->setDirectory(QString());
+    const QString title = m_files.Open->windowTitle();
+    m_files.Open->setWindowTitle(title + titleSuffix);
     QString chosen;
-    if (Open->exec() == QDialog::Accepted && !Open->selectedFiles().isEmpty())
-        chosen = Open->selectedFiles().constFirst();
-    Open->setWindowTitle(title);
+    if (m_files.Open->exec() == QDialog::Accepted && !m_files.Open->selectedFiles().isEmpty())
+        chosen = m_files.Open->selectedFiles().constFirst();
+    m_files.Open->setWindowTitle(title);
     return chosen;
 }
 
-bool TFormTavimor::readFileToCombine(const QString& path, QStringList& lines)
+bool CombineCommands::readFile(const QString& path, QStringList& lines)
 {
     QString text;
     TextFormat format;
     TextFile::ReadProblem problem = TextFile::ReadProblem::None;
     if (!TextFile::read(path, text, format, nullptr, TextFile::MaxSubtitleFileBytes, &problem)) {
-        ReportUnreadableSubtitleFile(path, problem);
+        m_files.ReportUnreadableSubtitleFile(path, problem);
         return false;
     }
     lines = TextFile::splitLines(text);
     return true;
 }
 
-void TFormTavimor::Dodajpliknakoniec1Click()
+void CombineCommands::AppendFile()
 {
-    DocumentCommandScope running(DocumentCommandsRunning);
-    const QString path = chooseFileToCombine(QString());
+    SubtitleEditor& editor = m_context.editor;
+    DocumentCommandScope running(m_window.documentCommandsRunning());
+    const QString path = chooseFile(QString());
     QStringList lines;
-    if (path.isEmpty() || !readFileToCombine(path, lines))
+    if (path.isEmpty() || !readFile(path, lines))
         return;
-    const int count = SynEdit->lineCount();
-    BulkOperationScope scope(BulkFrame());
-    AppendLines(*SynEdit, lines);
-    SetEditorCaret(*SynEdit, count, 0);
-    SynEdit->setTopLine(count - 2);
-    SynEdit->ensureCaretVisible();
+    const int count = editor.lineCount();
+    BulkOperationScope scope(m_window.bulkFrame());
+    AppendLines(editor, lines);
+    SetEditorCaret(editor, count, 0);
+    editor.setTopLine(count - 2);
+    editor.ensureCaretVisible();
     scope.Cancel(); // one undo step removes the whole appended file
 }
 
-void TFormTavimor::SplitTextFileClick()
+void CombineCommands::SplitSubtitlesAtTime(double duration, const QString& moviePath, bool fromNextPart)
 {
-    if (isMovieLoaded())
-        SplitSubtitlesAtTime(Player->Duration(), Player->FileName(), false);
-}
-
-void TFormTavimor::SplitSubtitlesAtTime(double duration, const QString& moviePath, bool fromNextPart)
-{
-    DocumentCommandScope running(DocumentCommandsRunning);
-    if (!Rates->EnsureFrameRate())
+    SubtitleEditor& editor = m_context.editor;
+    SubtitleDocument& document = m_context.document;
+    DocumentCommandScope running(m_window.documentCommandsRunning());
+    if (!m_window.ensureFrameRate())
         return;
     // Dialogue lines are read by the fields the scan finds.
-    if (Document.Format == FormatSsa)
-        ScanSsaStyles(Engine, *SynEdit, true);
-    const int splitLine = SplitLineAtDuration(Engine, *SynEdit, Movie.Fps, duration);
-    if (splitLine >= SynEdit->lineCount() - 3)
+    if (document.Format == FormatSsa)
+        ScanSsaStyles(m_context.engine, editor, true);
+    const int splitLine = SplitLineAtDuration(m_context.engine, editor, m_context.movie.Fps, duration);
+    if (splitLine >= editor.lineCount() - 3)
         return;
 
-    const QStringList whole = SynEdit->lines();
-    const int format = Document.Format;
-    const TextFormat textFormat = Document.FileTextFormat;
+    const QStringList whole = editor.lines();
+    const int format = document.Format;
+    const TextFormat textFormat = document.FileTextFormat;
     // A SubStation Alpha text keeps its header (everything before the first Dialogue line)
     // in both parts.
     int headerEnd = 0;
     if (format == FormatSsa)
-        headerEnd = qBound(0, Engine.Ssa.FirstDialogueLine, splitLine);
+        headerEnd = qBound(0, m_context.engine.Ssa.FirstDialogueLine, splitLine);
 
     {
-        BulkOperationScope scope(BulkFrame());
-        DeleteLineRun(*SynEdit, splitLine, SynEdit->lineCount());
+        BulkOperationScope scope(m_window.bulkFrame());
+        DeleteLineRun(editor, splitLine, editor.lineCount());
         scope.Cancel();
     }
     if (fromNextPart) {
-        MarkSubtitlesSaved(); // the first part is not written
+        m_files.MarkSubtitlesSaved(); // the first part is not written
     } else {
-        if (!Document.FileName.isEmpty())
-            Save->setDirectory(QFileInfo(Document.FileName).absolutePath());
+        if (!document.FileName.isEmpty())
+            m_files.Save->setDirectory(QFileInfo(document.FileName).absolutePath());
         // The first part is not the file it came from: unsaved, it is a new text, so that
         // neither a later Save nor auto-save puts it over the whole file.
-        if (!SaveSubtitlesAs(RemoveFileExtension(moviePath) + u'.' + DefaultSubtitleExtension())) {
-            Document.FileName.clear();
-            LabelFileName->setText(Document.DisplayName(untitledName()));
+        if (!m_files.SaveSubtitlesAs(RemoveFileExtension(moviePath) + u'.' + DefaultSubtitleExtension())) {
+            m_files.ForgetFileName();
         }
     }
-    Zamknijplikznapisami1Click();
-    if (SynEdit->modified())
+    m_files.CloseSubtitles();
+    if (editor.modified())
         return; // the save question was cancelled: the first part stays
 
-    SynEdit->setLines(whole);
-    Document.Format = format;
-    Document.FileTextFormat = textFormat;
+    editor.setLines(whole);
+    document.Format = format;
+    document.FileTextFormat = textFormat;
     {
-        BulkOperationScope scope(BulkFrame());
-        DeleteLineRun(*SynEdit, headerEnd, splitLine);
+        BulkOperationScope scope(m_window.bulkFrame());
+        DeleteLineRun(editor, headerEnd, splitLine);
         scope.Cancel();
     }
     if (format == FormatSsa)
-        ScanSsaStyles(Engine, *SynEdit, true);
-    Engine.SubtitleFormat = Document.Format;
-    Timing->ShiftSubtitleTimes(-duration, true);
+        ScanSsaStyles(m_context.engine, editor, true);
+    m_context.engine.SubtitleFormat = document.Format;
+    m_window.shiftAllTimes(-duration);
     if (fromNextPart)
-        MarkSubtitlesSaved();
+        m_files.MarkSubtitlesSaved();
 }
 
-void TFormTavimor::MergeTextFileClick()
+void CombineCommands::MergeNextPart()
 {
-    DocumentCommandScope running(DocumentCommandsRunning);
-    if (!Rates->EnsureFrameRate())
+    SubtitleEditor& editor = m_context.editor;
+    const SubtitleDocument& document = m_context.document;
+    DocumentCommandScope running(m_window.documentCommandsRunning());
+    if (!m_window.ensureFrameRate())
         return;
-    const double rate = Movie.Fps > 0 ? Movie.Fps : 25;
+    const double rate = m_context.movie.Fps > 0 ? m_context.movie.Fps : 25;
 
     // The start of the last subtitle; a start of 0 may be a placeholder, so once more
     // from where the search ended.
-    int index = SynEdit->lineCount();
+    int index = editor.lineCount();
     double lastStart = 0, end = 0;
     QString text;
-    FindPreviousSubtitle(Engine, *SynEdit, rate, index, lastStart, end, text, 10);
+    FindPreviousSubtitle(m_context.engine, editor, rate, index, lastStart, end, text, 10);
     if (lastStart == 0)
-        FindPreviousSubtitle(Engine, *SynEdit, rate, index, lastStart, end, text, 10);
+        FindPreviousSubtitle(m_context.engine, editor, rate, index, lastStart, end, text, 10);
 
     // The second part begins at the movie's position: paused after the last subtitle, or
     // anywhere once the subtitles were re-timed.
-    const double position = isMovieLoaded() ? Player->CurrentPosition() : 0;
-    const bool paused = isMovieLoaded() && Player->PlayState() == 1;
-    if (!((paused && position > lastStart) || (position > 0 && Document.Retimed))) {
-        AppInfo->MessageBox(LangStr[LangId::MergeSubsInfo], LangStr[LangId::CaptionInformation],
+    const double position = m_window.movieLoaded() ? m_window.player()->CurrentPosition() : 0;
+    const bool paused = m_window.movieLoaded() && m_window.player()->PlayState() == 1;
+    if (!((paused && position > lastStart) || (position > 0 && document.Retimed))) {
+        m_context.app.MessageBox(LangStr[LangId::MergeSubsInfo], LangStr[LangId::CaptionInformation],
                             MsgBox::IconInformation);
         return;
     }
 
-    QString secondFile = FindNextVolumeFile(Document.FileName, false, false);
+    QString secondFile = FindNextVolumeFile(document.FileName, false, false);
     if (secondFile.isEmpty())
         secondFile =
-            chooseFileToCombine(QStringLiteral(" (") + LangStr[LangId::MergeSubsInfoNPart] + QStringLiteral(")"));
+            chooseFile(QStringLiteral(" (") + LangStr[LangId::MergeSubsInfoNPart] + QStringLiteral(")"));
     // The second file is read before anything changes: one that cannot be read changes
     // nothing.
     QStringList secondPart;
-    if (secondFile.isEmpty() || !readFileToCombine(secondFile, secondPart))
+    if (secondFile.isEmpty() || !readFile(secondFile, secondPart))
         return;
 
-    TFormPytanie20SelectFirstLine dialog(this);
-    dialog.ApplyFormLanguage(Ini.LanguageFile);
-    dialog.Fill(secondPart, Document.Retimed);
+    TFormPytanie20SelectFirstLine dialog(&m_context.window);
+    dialog.ApplyFormLanguage(m_context.settings.LanguageFile);
+    dialog.Fill(secondPart, document.Retimed);
     if (dialog.ShowModal() != ModalResult::Ok)
         return;
     const int chosen = qMax(0, dialog.SelectedLine());
 
     // The second part is prepared apart and joins the document as one undo step.
     MemoryEditor added(secondPart);
-    if (Document.Retimed && !dialog.IgnoreRetiming()) {
-        const RetimeAnchors& anchors = Document.LastRetimeAnchors;
-        if (Document.RetimedByTwoPoints)
-            RetimeLinear(Engine, added, Movie.Fps, 0, added.lineCount(), anchors.startMovie, anchors.endMovie,
-                         anchors.startSubtitle, anchors.endSubtitle, this);
+    if (document.Retimed && !dialog.IgnoreRetiming()) {
+        const RetimeAnchors& anchors = document.LastRetimeAnchors;
+        if (document.RetimedByTwoPoints)
+            RetimeLinear(m_context.engine, added, m_context.movie.Fps, 0, added.lineCount(), anchors.startMovie, anchors.endMovie,
+                         anchors.startSubtitle, anchors.endSubtitle, m_window.progress());
         else
-            ChangeSubtitlesFps(Engine, added, Document.LastFpsChange.source, Document.LastFpsChange.target, 0,
-                               added.lineCount(), this);
+            ChangeSubtitlesFps(m_context.engine, added, document.LastFpsChange.source, document.LastFpsChange.target, 0,
+                               added.lineCount(), m_window.progress());
     }
     int from = chosen;
     double start = 0;
-    if (FindNextSubtitle(Engine, added, rate, from, start, end, text, 10) == 1)
-        ShiftSubtitles(Engine, added, Movie.Fps, position - start, true, true, 0, added.lineCount(), this, true);
+    if (FindNextSubtitle(m_context.engine, added, rate, from, start, end, text, 10) == 1)
+        ShiftSubtitles(m_context.engine, added, m_context.movie.Fps, position - start, true, true, 0, added.lineCount(), m_window.progress(), true);
 
     int target = 0;
-    if (Document.Format == FormatSsa) {
-        ScanSsaStyles(Engine, added, true);
-        target = qMax(0, Engine.Ssa.FirstDialogueLine);
+    if (document.Format == FormatSsa) {
+        ScanSsaStyles(m_context.engine, added, true);
+        target = qMax(0, m_context.engine.Ssa.FirstDialogueLine);
     }
     if (IsMovieInfoLine(added.line(target)))
         DeleteEditorLine(added, target);
 
-    const QStringList firstPart = SynEdit->lines();
+    const QStringList firstPart = editor.lines();
     int emptyLine = 0;
     const QString joined = JoinedText(firstPart, added.lines(), &emptyLine);
     {
-        BulkOperationScope scope(BulkFrame());
-        SynEdit->setCaret({1, SynEdit->lineCount()});
-        SynEdit->moveToLineEnd();
-        SynEdit->insertText(joined);
+        BulkOperationScope scope(m_window.bulkFrame());
+        editor.setCaret({1, editor.lineCount()});
+        editor.moveToLineEnd();
+        editor.insertText(joined);
         scope.Cancel();
     }
-    if (Document.Format == FormatSsa)
-        ScanSsaStyles(Engine, *SynEdit, true);
-    SetEditorCaret(*SynEdit, emptyLine, 0);
-    SynEdit->setTopLine(emptyLine + 1 - 3);
-    SynEdit->ensureCaretVisible();
+    if (document.Format == FormatSsa)
+        ScanSsaStyles(m_context.engine, editor, true);
+    SetEditorCaret(editor, emptyLine, 0);
+    editor.setTopLine(emptyLine + 1 - 3);
+    editor.ensureCaretVisible();
 }

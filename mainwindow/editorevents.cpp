@@ -105,7 +105,7 @@ void TFormTavimor::SynEditChange()
     if (BulkOperationRunning)
         return;
     UpdateActionStates();
-    showModifiedState(); // the Save items and the file label's colour
+    Files->ShowModifiedState(); // the Save items and the file label's colour
     SynEditStatusChange();
     const int lines = SynEdit->lineCount();
     if (lines != LastLineCount) {

@@ -1,31 +1,35 @@
 // Subtitle file commands of the main window: opening the document, saving it with
-// backups and the movie-information line, auto-save, New, Close and Exit.
-#include "mainwindow/delaymeasurement.h"
-#include "mainwindow/formtavimor.h"
+// backups and the movie-information line, auto-save and closing.
+#include "mainwindow/filecommands.h"
 
 #include "engine/endtimes.h"
+#include "engine/enginehost.h"
 #include "engine/moviedesc.h"
 #include "engine/ssaheader.h"
 #include "engine/ssaline.h"
 #include "engine/subtitleformats.h"
 #include "engine/subtitleline.h"
-#include "language/applylanguage.h"
 #include "language/fileproblem.h"
 #include "language/langstr.h"
 #include "mainwindow/dialogs/formopentext.h"
 #include "mainwindow/globals.h"
+#include "mainwindow/importexportcommands.h"
 #include "mainwindow/modalscope.h"
+#include "mainwindow/moviesession.h"
 #include "mainwindow/movieinfo.h"
+#include "mainwindow/recentfiles.h"
+#include "mainwindow/subtitlecandidates.h"
+#include "mainwindow/subtitledocument.h"
 #include "mainwindow/subtitleeditor.h"
 #include "mainwindow/subtitlefiles.h"
 #include "mainwindow/waitcursor.h"
-#include "playback/dockingengine.h"
 #include "playback/formcontrolpanel.h"
 #include "playback/formmp.h"
 #include "playback/mediaplayernew.h"
 #include "settings/systemhelpers.h"
 #include "settings/statistics.h"
 #include "settings/tappinfo.h"
+#include "settings/tini.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,93 +41,114 @@
 
 namespace {
 
-int ask(int text, int caption, int flags)
-{
-    return AppInfo->MessageBox(LangStr[text], LangStr[caption], flags);
-}
-
 bool isFile(const QString& path)
 {
     return !path.isEmpty() && QFileInfo(path).isFile();
 }
 
+QFileDialog* makeFileDialog(QWidget& owner, const char* name, const QString& title, const QStringList& filters)
+{
+    auto* dialog = new QFileDialog(&owner, title);
+    dialog->setObjectName(QLatin1String(name));
+    dialog->setNameFilters(filters);
+    dialog->setDefaultSuffix(DefaultSubtitleExtension());
+    return dialog;
+}
+
 } // namespace
 
-bool TFormTavimor::isMovieLoaded() const
+FileCommands::FileCommands(const CommandContext& context, FileWindow& window, RecentFiles& recent, QLabel& fileName,
+                           QLabel& fileSize)
+    : m_context(context), m_window(window), m_recent(recent), m_fileName(fileName), m_fileSize(fileSize)
 {
-    return Player && Player->OpenState() != 0;
+    Open = makeFileDialog(context.window, "Open", QStringLiteral("Otwórz plik z napisami"), OpenDialogTypes());
+    Open->setFileMode(QFileDialog::ExistingFile);
+    Open->setAcceptMode(QFileDialog::AcceptOpen);
+    Save = makeFileDialog(context.window, "Save", QString(), SaveDialogTypes());
+    Save->setAcceptMode(QFileDialog::AcceptSave);
+    Save->setFileMode(QFileDialog::AnyFile);
+    Save->setOption(QFileDialog::DontConfirmOverwrite); // the program asks itself
 }
 
-bool TFormTavimor::ShowSubtitlesOnLoad() const
+int FileCommands::ask(int text, int caption, int flags)
 {
-    const bool readAloudOnly = Ini.DontShowSubsWhenSubsReader && Ini.isSpeakActive && Speech.Connected();
-    return Ini.AutoShowSubtitles && !readAloudOnly;
+    return m_context.app.MessageBox(LangStr[text], LangStr[caption], flags);
 }
 
-QString TFormTavimor::untitledName() const
+void FileCommands::SetOpenSubsTicked(bool ticked)
 {
-    const QString& name = LangStr[LangId::LabelDefaultFileName];
-    return name.isEmpty() ? QStringLiteral("Napisy.txt") : name;
-}
-
-void TFormTavimor::setOpenSubsTicked(bool ticked)
-{
-    Action(QStringLiteral("TBXTBOpenSubs"))->setChecked(ticked);
+    m_window.item(QStringLiteral("TBXTBOpenSubs"))->setChecked(ticked);
     if (FormControlPanel)
         if (auto* item = FormControlPanel->findChild<QAction*>(QStringLiteral("TBXTBOpenSubs")))
             item->setChecked(ticked);
 }
 
-void TFormTavimor::tickOpenSubsFromFile()
+void FileCommands::TickOpenSubsFromFile()
 {
-    setOpenSubsTicked(isFile(Document.FileName));
+    SetOpenSubsTicked(isFile(m_context.document.FileName));
 }
 
-void TFormTavimor::showModifiedState()
+void FileCommands::ShowModifiedState()
 {
-    const bool modified = SynEdit->modified();
-    LabelFileName->setStyleSheet(modified ? QStringLiteral("color: rgb(255, 0, 0)") : QString());
-    UpdateActionStates();
+    const bool modified = m_context.editor.modified();
+    m_fileName.setStyleSheet(modified ? QStringLiteral("color: rgb(255, 0, 0)") : QString());
+    m_window.refreshCommands();
 }
 
-void TFormTavimor::MarkSubtitlesSaved()
+void FileCommands::MarkSubtitlesSaved()
 {
-    SynEdit->setModified(false);
-    LabelFileName->setText(Document.DisplayName(untitledName()));
-    LabelFileSize->setText(u'(' + TAppInfo::FormatSize(double(TAppInfo::FileSize(Document.FileName)), false) + u')');
-    showModifiedState();
+    m_context.editor.setModified(false);
+    m_fileName.setText(m_context.document.DisplayName(UntitledSubtitleName()));
+    m_fileSize.setText(u'(' + TAppInfo::FormatSize(double(TAppInfo::FileSize(m_context.document.FileName)), false) +
+                       u')');
+    ShowModifiedState();
 }
 
-bool TFormTavimor::HasMatchingSubtitles(const QString& moviePath)
+QString FileCommands::ShownFileName() const
+{
+    return m_fileName.text();
+}
+
+void FileCommands::ForgetFileName()
+{
+    m_context.document.FileName.clear();
+    m_fileName.setText(m_context.document.DisplayName(UntitledSubtitleName()));
+}
+
+bool FileCommands::HasMatchingSubtitles(const QString& moviePath)
 {
     SubtitleCandidateFinder finder;
-    finder.WideSearch = Ini.AutoOpenSubtitleAnyFile;
-    finder.AllowChoice = Ini.CheckForOtherSub;
-    finder.FindSubtitleFiles(moviePath, Ini.SubtitlesFolder, false);
+    finder.WideSearch = m_context.settings.AutoOpenSubtitleAnyFile;
+    finder.AllowChoice = m_context.settings.CheckForOtherSub;
+    finder.FindSubtitleFiles(moviePath, m_context.settings.SubtitlesFolder, false);
     return finder.Found.count() > 0;
 }
 
-void TFormTavimor::OpenSubtitleFile(const QString& path, bool checkOtherVersions, bool reportLoadError,
+void FileCommands::OpenSubtitleFile(const QString& path, bool checkOtherVersions, bool reportLoadError,
                                     bool looseSearch, bool convertWithoutAsking)
 {
+    TIni& ini = m_context.settings;
+    SubtitleDocument& document = m_context.document;
+    SubtitleEditor& editor = m_context.editor;
     QString file = path;
-    const bool offerVersions = checkOtherVersions && Ini.CheckForOtherSub;
+    const bool offerVersions = checkOtherVersions && ini.CheckForOtherSub;
     // A file the user picked from the versions is reported when it cannot be read, however
     // the opening began.
     bool picked = false;
     if (!isFile(file) || offerVersions) {
         TFormOpenText chooser(FormMP);
-        chooser.WideSearch = Ini.AutoOpenSubtitleAnyFile;
-        chooser.ApplyFormLanguage(Ini.LanguageFile);
-        const bool wasPlaying = Player && Player->PlayState() == 2;
+        chooser.WideSearch = ini.AutoOpenSubtitleAnyFile;
+        chooser.ApplyFormLanguage(ini.LanguageFile);
+        TMediaPlayerNew* player = m_window.player();
+        const bool wasPlaying = player && player->PlayState() == 2;
         chooser.PauseMovie = [this] {
-            if (isMovieLoaded())
-                Player->Pause();
+            if (m_window.movieLoaded())
+                m_window.player()->Pause();
         };
-        file = chooser.FillFileList(file, offerVersions, looseSearch, Ini.SubtitlesFolder);
+        file = chooser.FillFileList(file, offerVersions, looseSearch, ini.SubtitlesFolder);
         picked = chooser.UserChose;
         if (wasPlaying)
-            Player->Play();
+            m_window.player()->Play();
     }
     if (file.isEmpty())
         return;
@@ -138,286 +163,266 @@ void TFormTavimor::OpenSubtitleFile(const QString& path, bool checkOtherVersions
         wait.reset();
         if (reportLoadError || picked)
             ReportUnreadableSubtitleFile(file, problem);
-        tickOpenSubsFromFile();
+        TickOpenSubsFromFile();
         return;
     }
 
-    Document.TextRead(format);
-    if (SubtitleDisplayOn())
-        Wywietlajnapisy1Click();
-    ResyncSubtitles = true;
-    SynEdit->setText(std::move(text));
+    document.TextRead(format);
+    if (m_window.subtitleDisplayOn())
+        m_window.toggleSubtitleDisplay();
+    m_window.textReplaced();
+    editor.setText(std::move(text));
 
-    if (!isMovieLoaded() && PanelTxtVideoOver->isHidden()) {
-        ShowEditorLayout(true, true);
-        UpdateZoomCommands();
-    }
-    AppInfo->SubtitleCount = CountedOnce(AppInfo->SubtitleCount);
-    if (!PanelTxtVideoOver->isHidden())
-        Skokdoliniizaktualnklatkfilmu1Click();
+    m_window.showEditorWithoutMovie();
+    m_context.app.SubtitleCount = CountedOnce(m_context.app.SubtitleCount);
+    if (m_window.editorShown())
+        m_window.caretToMovieTime();
 
-    Document.FileName = QFileInfo(file).absoluteFilePath();
-    LabelFileName->setText(Document.FileName);
-    AddRecentSubtitleFile(Document.FileName);
+    document.FileName = QFileInfo(file).absoluteFilePath();
+    m_fileName.setText(document.FileName);
+    m_recent.AddSubtitleFile(document.FileName);
 
-    if (ShowSubtitlesOnLoad() && isMovieLoaded() && !SubtitleDisplayOn())
-        Wywietlajnapisy1Click();
+    if (m_window.showSubtitlesOnLoad() && m_window.movieLoaded() && !m_window.subtitleDisplayOn())
+        m_window.toggleSubtitleDisplay();
 
     MarkSubtitlesSaved();
-    Ini.LastMovieSubtitleFilename = Document.FileName;
+    ini.LastMovieSubtitleFilename = document.FileName;
 
     // The scan comes before the format detection, so that the Dialogue lines of a
     // SubStation Alpha text count as its first subtitle.
-    ScanSsaStyles(Engine, *SynEdit, FormatCodeOfExtension(Document.FileName) != FormatSsa);
+    EngineContext& engine = m_context.engine;
+    ScanSsaStyles(engine, editor, FormatCodeOfExtension(document.FileName) != FormatSsa);
     // The default line format follows the first subtitle of the text.
     int index = 0;
     int code = 0;
     double start = 0, end = 0;
     QString subtitle;
-    int lineFormat = Document.DefaultFormat;
-    if (FindNextSubtitle(Engine, *SynEdit, Movie.Fps, index, start, end, subtitle, 30) == 1 &&
-        ParseSubtitleLine(Engine, SynEdit->line(index - 1), Movie.Fps, code, start, end, subtitle) == 1 &&
-        code != FormatNone)
+    int lineFormat = document.DefaultFormat;
+    const double fps = m_context.movie.Fps;
+    if (FindNextSubtitle(engine, editor, fps, index, start, end, subtitle, 30) == 1 &&
+        ParseSubtitleLine(engine, editor.line(index - 1), fps, code, start, end, subtitle) == 1 && code != FormatNone)
         lineFormat = code;
-    SetDefaultFormat(lineFormat);
+    m_window.setDefaultFormat(lineFormat);
 
-    dropFrameRateWithoutMovie();
-    FocusSubtitleEditor();
+    m_window.dropFrameRateWithoutMovie();
+    m_window.focusEditor();
     wait.reset();
 
-    const int fileFormat = Document.TakeFormatOfExtension();
-    if (fileFormat == FormatSubRip || fileFormat == FormatSami) {
-        const QString item = fileFormat == FormatSubRip ? ItemCaption("TBXSRTSubRippImport", "SubRipp (SRT)")
-                                                        : ItemCaption("TBXSMISAMIImport", "SAMI (SMI)");
+    // A file of an import format (SubRip, SAMI) is offered its conversion, named by its
+    // import item.
+    if (const FileFormat* kind = ImportFormatOf(document.TakeFormatOfExtension())) {
+        const QString item = ItemCaption(m_context.window, kind->importItem, kind->itemCaption);
         QString offer = LangStr[LangId::SRTOpening];
         const qsizetype at = offer.indexOf(QLatin1String("%a"));
         if (at >= 0)
             offer.replace(at, 2, item);
         if (convertWithoutAsking) {
-            Timing->ConvertSubtitleFormat(true, true);
+            m_window.convertSubtitleFormat(true, true);
             MarkSubtitlesSaved();
-        } else if (AppInfo->MessageBox(offer, LangStr[LangId::CaptionQuestion], MsgBox::IconQuestion | MsgBox::YesNo) ==
-                   MsgBox::IdYes) {
-            Timing->ConvertSubtitleFormat(true, true);
+        } else if (m_context.app.MessageBox(offer, LangStr[LangId::CaptionQuestion],
+                                            MsgBox::IconQuestion | MsgBox::YesNo) == MsgBox::IdYes) {
+            m_window.convertSubtitleFormat(true, true);
         }
     }
 
-    setOpenSubsTicked(true);
-    AppInfo->TotalSubtitlesSize += double(TAppInfo::FileSize(Document.FileName));
-    SynEditChange();
+    SetOpenSubsTicked(true);
+    m_context.app.TotalSubtitlesSize += double(TAppInfo::FileSize(document.FileName));
+    m_window.editorChanged();
 }
 
-void TFormTavimor::ReportUnreadableSubtitleFile(const QString& path, TextFile::ReadProblem problem)
+void FileCommands::ReportUnreadableSubtitleFile(const QString& path, TextFile::ReadProblem problem)
 {
-    AppInfo->MessageBox(LangStr[LangId::TxtFileOpenError] + QStringLiteral("\\n") + path + QStringLiteral("\\n") +
-                            ReadProblemText(problem, Ini.LanguageFile),
-                        LangStr[LangId::CaptionError], MsgBox::IconError);
+    m_context.app.MessageBox(LangStr[LangId::TxtFileOpenError] + QStringLiteral("\\n") + path +
+                                 QStringLiteral("\\n") + ReadProblemText(problem, m_context.settings.LanguageFile),
+                             LangStr[LangId::CaptionError], MsgBox::IconError);
 }
 
-bool TFormTavimor::QuerySaveSubtitles()
+bool FileCommands::QuerySaveSubtitles()
 {
-    tickOpenSubsFromFile();
-    if (Terminating || !SynEdit->modified()) {
-        setOpenSubsTicked(false);
+    TickOpenSubsFromFile();
+    if (m_window.terminating() || !m_context.editor.modified()) {
+        SetOpenSubsTicked(false);
         return true;
     }
     const int answer = ask(LangId::TxtFileModify, LangId::CaptionQuestion, MsgBox::IconQuestion | MsgBox::YesNoCancel);
     // Unsaved text is never dropped: a save that did not happen keeps the document.
-    if (answer == MsgBox::IdCancel || (answer == MsgBox::IdYes && !Zapisz1Click())) {
-        tickOpenSubsFromFile();
+    if (answer == MsgBox::IdCancel || (answer == MsgBox::IdYes && !SaveSubtitles())) {
+        TickOpenSubsFromFile();
         return false;
     }
-    dropFrameRateWithoutMovie();
-    ScanSsaStyles(Engine, *SynEdit, true);
-    SynEditStatusChange();
-    Document.ForgetRetiming();
-    setOpenSubsTicked(false);
+    m_window.dropFrameRateWithoutMovie();
+    ScanSsaStyles(m_context.engine, m_context.editor, true);
+    m_window.editorStatusChanged();
+    m_context.document.ForgetRetiming();
+    SetOpenSubsTicked(false);
     return true;
 }
 
-void TFormTavimor::Open1Click()
+void FileCommands::OpenWithDialog()
 {
-    ModalScope modal;
-    if (QuerySaveSubtitles()) {
-        tickOpenSubsFromFile();
-        const QString remembered = Open->directory().absolutePath();
-        if (isFile(Document.FileName))
-            Open->setDirectory(QFileInfo(Document.FileName).absolutePath());
-        else if (isMovieLoaded())
-            Open->setDirectory(QFileInfo(Player->FileName()).absolutePath());
-        else
-            Open->setDirectory(QStringLiteral("."));
-        if (Open->exec() == QDialog::Accepted && !Open->selectedFiles().isEmpty()) {
-            OpenSubtitleFile(Open->selectedFiles().constFirst(), false, true, false, false);
-        } else {
-            Open->setDirectory(remembered);
-            tickOpenSubsFromFile();
-        }
+    TickOpenSubsFromFile();
+    const QString remembered = Open->directory().absolutePath();
+    if (isFile(m_context.document.FileName))
+        Open->setDirectory(QFileInfo(m_context.document.FileName).absolutePath());
+    else if (m_window.movieLoaded())
+        Open->setDirectory(QFileInfo(m_window.player()->FileName()).absolutePath());
+    else
+        Open->setDirectory(QStringLiteral("."));
+    if (Open->exec() == QDialog::Accepted && !Open->selectedFiles().isEmpty()) {
+        OpenSubtitleFile(Open->selectedFiles().constFirst(), false, true, false, false);
+    } else {
+        Open->setDirectory(remembered);
+        TickOpenSubsFromFile();
     }
-    update();
 }
 
-void TFormTavimor::SpeedButtonOpenMouseUp(Qt::MouseButton button)
+void FileCommands::OpenMovieSubtitles()
 {
-    if (button != Qt::RightButton || !QuerySaveSubtitles())
+    if (!QuerySaveSubtitles())
         return;
-    const QString movie = Player ? Player->FileName() : QString();
+    const QString movie = m_window.player() ? m_window.player()->FileName() : QString();
     if (!movie.isEmpty())
         OpenSubtitleFile(RemoveFileExtension(movie) + u'.' + DefaultSubtitleExtension(), true, false, true, true);
 }
 
-bool TFormTavimor::Zapisz1Click()
+void FileCommands::ReopenSubtitles(int entry)
 {
-    if (Document.SaveNeedsName())
-        return ZapiszJako1Click();
-    BackupSubtitleFile();
+    if (!m_recent.SubtitleFileShown(entry) || !QuerySaveSubtitles())
+        return;
+    const QString path = m_context.settings.ReopenSubtitles[entry];
+    OpenSubtitleFile(path, false, true, false, true);
+}
+
+bool FileCommands::SaveSubtitles()
+{
+    if (m_context.document.SaveNeedsName())
+        return SaveSubtitlesAsNew();
+    m_context.document.BackUp(m_context.settings);
     bool savedElsewhere = false;
     if (!WriteSubtitleFile(false, &savedElsewhere))
         return savedElsewhere;
-    ScanSsaStyles(Engine, *SynEdit, true);
+    ScanSsaStyles(m_context.engine, m_context.editor, true);
     MarkSubtitlesSaved();
     return true;
 }
 
-bool TFormTavimor::ZapiszJako1Click()
+bool FileCommands::SaveSubtitlesAsNew()
 {
-    QString folder = Document.FileName.isEmpty() ? QString() : QFileInfo(Document.FileName).absolutePath();
+    const SubtitleDocument& document = m_context.document;
+    QString folder = document.FileName.isEmpty() ? QString() : QFileInfo(document.FileName).absolutePath();
+    const bool movie = m_window.movieLoaded();
     if (!SubtitleFolderExists(folder))
-        folder = isMovieLoaded() ? QFileInfo(Player->FileName()).absolutePath() : QString();
+        folder = movie ? QFileInfo(m_window.player()->FileName()).absolutePath() : QString();
     Save->setDirectory(folder);
-    const QString base = isMovieLoaded() ? QFileInfo(Player->FileName()).fileName()
-                                       : Document.DisplayName(untitledName());
+    const QString base = movie ? QFileInfo(m_window.player()->FileName()).fileName()
+                               : document.DisplayName(UntitledSubtitleName());
     return SaveSubtitlesAs(RemoveFileExtension(base) + u'.' + DefaultSubtitleExtension());
 }
 
-bool TFormTavimor::SaveSubtitlesAs(const QString& proposedName)
+bool FileCommands::SaveSubtitlesAs(const QString& proposedName)
 {
     // The type of the text's own format where Save offers it, else the first.
-    const FileFormat* own = SaveFormatOf(Document.Format);
+    const FileFormat* own = SaveFormatOf(m_context.document.Format);
     Save->selectNameFilter(Save->nameFilters().value(own ? own->savePlace : 0));
     Save->setDefaultSuffix(own ? own->extensions.constFirst() : DefaultSubtitleExtension());
     Save->selectFile(RemoveFileExtension(proposedName));
 
     ModalScope modal;
     if (Save->exec() != QDialog::Accepted || Save->selectedFiles().isEmpty()) {
-        ScanSsaStyles(Engine, *SynEdit, true);
+        ScanSsaStyles(m_context.engine, m_context.editor, true);
         return false;
     }
     const QString chosen = Save->selectedFiles().constFirst();
     if (QFileInfo::exists(chosen) &&
         ask(LangId::FileExists, LangId::CaptionQuestion, MsgBox::IconQuestion | MsgBox::YesNoCancel) != MsgBox::IdYes)
         return false;
-    if (Ini.AttachMovieInfo)
+    if (m_context.settings.AttachMovieInfo)
         InsertMovieInfoLine();
-    if (!Document.WriteAs(chosen, SynEdit->lines())) {
+    if (!m_context.document.WriteAs(chosen, m_context.editor.lines())) {
         ask(LangId::FileSubstituteError, LangId::CaptionError, MsgBox::IconError);
         return false;
     }
     MarkSubtitlesSaved();
-    ScanSsaStyles(Engine, *SynEdit, true);
+    ScanSsaStyles(m_context.engine, m_context.editor, true);
     return true;
 }
 
-bool TFormTavimor::WriteSubtitleFile(bool quiet, bool* savedElsewhere)
+bool FileCommands::WriteSubtitleFile(bool quiet, bool* savedElsewhere)
 {
-    if (Ini.AttachMovieInfo)
+    const TIni& ini = m_context.settings;
+    if (ini.AttachMovieInfo)
         InsertMovieInfoLine();
-    if (Document.Write(SynEdit->lines()))
+    if (m_context.document.Write(m_context.editor.lines()))
         return true;
     if (quiet)
         return false;
     QString message = LangStr[LangId::FileWriteError];
-    if (SubtitleFolderExists(Ini.SubtitlesFolder))
+    if (SubtitleFolderExists(ini.SubtitlesFolder))
         message += QStringLiteral("\n\n") + LangStr[LangId::FileWriteErrorSubDir];
-    AppInfo->MessageBox(message, LangStr[LangId::CaptionInformation], MsgBox::IconInformation);
-    Save->setDirectory(Ini.SubtitlesFolder);
+    m_context.app.MessageBox(message, LangStr[LangId::CaptionInformation], MsgBox::IconInformation);
+    Save->setDirectory(ini.SubtitlesFolder);
     const bool saved =
-        SaveSubtitlesAs(QDir(Ini.SubtitlesFolder).filePath(QFileInfo(Document.FileName).fileName()));
+        SaveSubtitlesAs(QDir(ini.SubtitlesFolder).filePath(QFileInfo(m_context.document.FileName).fileName()));
     if (savedElsewhere)
         *savedElsewhere = saved;
     return false;
 }
 
-void TFormTavimor::BackupSubtitleFile()
+void FileCommands::BuildMovieInfo()
 {
-    Document.BackUp(Ini);
-}
-
-void TFormTavimor::BuildMovieInfo()
-{
+    MovieSession& movie = m_context.movie;
     const QString signature = MovieInfoSignature(
         GetFileVersionText(QCoreApplication::applicationFilePath(), false, false, false, true));
-    if (isMovieLoaded()) {
-        Movie.Desc = DescribeMovie(Player->FileName(), Player->SourceWidth(), Player->SourceHeight(), Movie.Fps);
-        Document.MovieInfoLine = MovieInfoText(&Movie.Desc, Movie.Fps, signature);
+    if (m_window.movieLoaded()) {
+        const TMediaPlayerNew& player = *m_window.player();
+        movie.Desc = DescribeMovie(player.FileName(), player.SourceWidth(), player.SourceHeight(), movie.Fps);
+        m_context.document.MovieInfoLine = MovieInfoText(&movie.Desc, movie.Fps, signature);
     } else {
-        Document.MovieInfoLine = MovieInfoText(nullptr, Movie.Fps, signature);
+        m_context.document.MovieInfoLine = MovieInfoText(nullptr, movie.Fps, signature);
     }
 }
 
-void TFormTavimor::InsertMovieInfoLine()
+void FileCommands::InsertMovieInfoLine()
 {
-    if (Document.MovieInfoLine.isEmpty())
+    SubtitleDocument& document = m_context.document;
+    if (document.MovieInfoLine.isEmpty())
         BuildMovieInfo();
     int target = 0;
-    if (Document.Format == FormatSsa) {
+    if (document.Format == FormatSsa) {
         // Above the first Dialogue line as the text stands now; none, no information line.
-        ScanSsaStyles(Engine, *SynEdit, true);
-        target = Engine.Ssa.FirstDialogueLine;
+        ScanSsaStyles(m_context.engine, m_context.editor, true);
+        target = m_context.engine.Ssa.FirstDialogueLine;
         if (target < 0)
             return;
     }
-    ::InsertMovieInfoLine(Engine, *SynEdit, target, Movie.Fps, Document.MovieInfoLine);
+    ::InsertMovieInfoLine(m_context.engine, m_context.editor, target, m_context.movie.Fps, document.MovieInfoLine);
 }
 
-bool TFormTavimor::BackgroundWritesAllowed() const
+bool FileCommands::BackgroundWritesAllowed() const
 {
-    return AppInfo->ModalCount == 0 && !QApplication::activeModalWidget() && !BulkOperationRunning
-           && DocumentCommandsRunning == 0;
+    return m_context.app.ModalCount == 0 && !QApplication::activeModalWidget() && !m_window.documentBusy();
 }
 
-void TFormTavimor::TimerAutoSaveTimer()
+void FileCommands::AutoSave()
 {
     // Never an untitled text, never a converted text into the file of its old format, and
     // never behind a dialog or a command that is changing the text (the next tick tries
     // again).
-    if (!SynEdit->modified() || Document.SaveNeedsName() || !BackgroundWritesAllowed())
+    if (!m_context.editor.modified() || m_context.document.SaveNeedsName() || !BackgroundWritesAllowed())
         return;
-    BackupSubtitleFile();
+    m_context.document.BackUp(m_context.settings);
     if (WriteSubtitleFile(true))
         MarkSubtitlesSaved();
 }
 
-void TFormTavimor::Nowy1Click()
-{
-    Zamknijplikznapisami1Click();
-}
-
-void TFormTavimor::Zamknijplikznapisami1Click()
+void FileCommands::CloseSubtitles()
 {
     if (!QuerySaveSubtitles())
         return;
     BuildMovieInfo();
-    SetSubtitleTracking(false);
-    Ini.LastMovieSubtitleFilename.clear();
-    Document.Clear();
-    SynEdit->setLines({});
+    m_window.stopSubtitleTracking();
+    m_context.settings.LastMovieSubtitleFilename.clear();
+    m_context.document.Clear();
+    m_context.editor.setLines({});
     MarkSubtitlesSaved();
-}
-
-void TFormTavimor::Exit1Click()
-{
-    if (Screen.FullScreen) {
-        RestoreSavedDisplayMode(); // the mode full screen changed, whatever the monitor now
-        if (DockingEngine)
-            DockingEngine->MoveOrigin(0, 0);
-    }
-    close();
-}
-
-// --- Seams: commands that other parts of the program build --------------------------
-
-bool TFormTavimor::SubtitleDisplayOn() const
-{
-    return Action(QStringLiteral("TBXWywietlajnapisy1"))->isChecked();
 }

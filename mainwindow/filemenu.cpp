@@ -1,9 +1,16 @@
-// The file label of the main window, its menus and toolbars (built from the action
-// table) and the subtitle file dialogs.
+// The window's side of the File menu: the file label, its menus and toolbars (built from
+// the action table), the file command objects it owns and the handlers of their items.
 #include "mainwindow/formtavimor.h"
 
-#include "engine/subtitleformats.h"
+#include "engine/subtitleline.h"
+#include "mainwindow/search/formsubtitlessearch.h"
+#include "mainwindow/subtitlecandidates.h"
+#include "mainwindow/modalscope.h"
 #include "mainwindow/subtitleeditor.h"
+#include "playback/dockingengine.h"
+#include "playback/formplaylista.h"
+#include "playback/mediaplayernew.h"
+#include "settings/tappinfo.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -12,19 +19,6 @@
 #include <QMenu>
 #include <QTextDocument>
 #include <QToolBar>
-
-namespace {
-
-QFileDialog* makeFileDialog(QWidget* owner, const char* name, const QString& title, const QStringList& filters)
-{
-    auto* dialog = new QFileDialog(owner, title);
-    dialog->setObjectName(QLatin1String(name));
-    dialog->setNameFilters(filters);
-    dialog->setDefaultSuffix(DefaultSubtitleExtension());
-    return dialog;
-}
-
-} // namespace
 
 void TFormTavimor::buildFileCommands()
 {
@@ -54,23 +48,211 @@ void TFormTavimor::buildFileCommands()
     connect(SynEdit, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         Menu(QStringLiteral("TBXPopupMenuText"))->popup(SynEdit->viewport()->mapToGlobal(at));
     });
+}
 
-    Open = makeFileDialog(this, "Open", QStringLiteral("Otwórz plik z napisami"), OpenDialogTypes());
-    Open->setFileMode(QFileDialog::ExistingFile);
-    Open->setAcceptMode(QFileDialog::AcceptOpen);
-    Save = makeFileDialog(this, "Save", QString(), SaveDialogTypes());
-    Save->setAcceptMode(QFileDialog::AcceptSave);
-    Save->setFileMode(QFileDialog::AnyFile);
-    Save->setOption(QFileDialog::DontConfirmOverwrite); // the program asks itself
-    connect(Save, &QFileDialog::filterSelected, this, &TFormTavimor::SaveTypeChange);
+void TFormTavimor::createFileCommands()
+{
+    // What the file commands ask of this window.
+    class Window final : public FileWindow {
+    public:
+        explicit Window(TFormTavimor& w) : w(w) {}
+        TMediaPlayerNew* player() const override { return w.Player.data(); }
+        bool movieLoaded() const override { return w.isMovieLoaded(); }
+        QAction* item(const QString& name) const override { return w.Action(name); }
+        QMenu* menu(const QString& name) const override { return w.Menu(name); }
+        void refreshCommands() override { w.UpdateActionStates(); }
+        bool terminating() const override { return w.Terminating; }
+        bool documentBusy() const override { return w.BulkOperationRunning || w.DocumentCommandsRunning != 0; }
+        int& documentCommandsRunning() override { return w.DocumentCommandsRunning; }
+        void textReplaced() override { w.ResyncSubtitles = true; }
+        bool editorShown() const override { return !w.PanelTxtVideoOver->isHidden(); }
+        void showEditorWithoutMovie() override
+        {
+            if (!w.isMovieLoaded() && w.PanelTxtVideoOver->isHidden()) {
+                w.ShowEditorLayout(true, true);
+                w.UpdateZoomCommands();
+            }
+        }
+        void caretToMovieTime() override { w.Skokdoliniizaktualnklatkfilmu1Click(); }
+        bool subtitleDisplayOn() const override { return w.SubtitleDisplayOn(); }
+        void toggleSubtitleDisplay() override { w.Wywietlajnapisy1Click(); }
+        bool showSubtitlesOnLoad() const override { return w.ShowSubtitlesOnLoad(); }
+        void setDefaultFormat(int format) override { w.SetDefaultFormat(format); }
+        void dropFrameRateWithoutMovie() override { w.dropFrameRateWithoutMovie(); }
+        void focusEditor() override { w.FocusSubtitleEditor(); }
+        void editorChanged() override { w.SynEditChange(); }
+        void editorStatusChanged() override { w.SynEditStatusChange(); }
+        void stopSubtitleTracking() override { w.SetSubtitleTracking(false); }
+        bool convertSubtitleFormat(bool lockZone, bool quiet) override
+        {
+            return w.Timing->ConvertSubtitleFormat(lockZone, quiet);
+        }
+        void shiftAllTimes(double seconds) override { w.Timing->ShiftSubtitleTimes(seconds, true); }
+        bool ensureFrameRate() override { return w.Rates->EnsureFrameRate(); }
+        BulkOperationFrame& bulkFrame() override { return w.BulkFrame(); }
+        bool validateOperationRange(int first, int& end, bool allowAsText) override
+        {
+            return w.BulkFrame().ValidateOperationRange(first, end, allowAsText);
+        }
+        ProgressSink* progress() override { return &w; }
 
-    buildImportExportDialogs();
+    private:
+        TFormTavimor& w;
+    };
+    m_fileWindow = std::make_unique<Window>(*this);
+    const CommandContext context = Context();
+    Recent = std::make_unique<RecentFiles>(context, *m_fileWindow);
+    Files = std::make_unique<FileCommands>(context, *m_fileWindow, *Recent, *LabelFileName, *LabelFileSize);
+    ImportExport = std::make_unique<ImportExportCommands>(context, *m_fileWindow, *Files);
+    Combine = std::make_unique<CombineCommands>(context, *m_fileWindow, *Files);
 
-    connect(SynEdit->document(), &QTextDocument::modificationChanged, this, &TFormTavimor::showModifiedState);
-    refreshRecentMenu();
+    connect(Files->Save, &QFileDialog::filterSelected, this, &TFormTavimor::SaveTypeChange);
+    connect(SynEdit->document(), &QTextDocument::modificationChanged, this, [this] {
+        if (Files)
+            Files->ShowModifiedState();
+    });
+    Recent->Refresh();
+}
+
+// --- Window members the file commands' files kept ----------------------------------------
+
+bool TFormTavimor::isMovieLoaded() const
+{
+    return Player && Player->OpenState() != 0;
+}
+
+bool TFormTavimor::ShowSubtitlesOnLoad() const
+{
+    const bool readAloudOnly = Ini.DontShowSubsWhenSubsReader && Ini.isSpeakActive && Speech.Connected();
+    return Ini.AutoShowSubtitles && !readAloudOnly;
+}
+
+bool TFormTavimor::SubtitleDisplayOn() const
+{
+    return Action(QStringLiteral("TBXWywietlajnapisy1"))->isChecked();
+}
+
+// --- Handlers ------------------------------------------------------------------------------
+
+void TFormTavimor::Open1Click()
+{
+    ModalScope modal;
+    if (Files->QuerySaveSubtitles())
+        Files->OpenWithDialog();
+    update();
+}
+
+void TFormTavimor::SpeedButtonOpenMouseUp(Qt::MouseButton button)
+{
+    if (button == Qt::RightButton)
+        Files->OpenMovieSubtitles();
+}
+
+bool TFormTavimor::Zapisz1Click()
+{
+    return Files->SaveSubtitles();
+}
+
+bool TFormTavimor::ZapiszJako1Click()
+{
+    return Files->SaveSubtitlesAsNew();
+}
+
+void TFormTavimor::TimerAutoSaveTimer()
+{
+    Files->AutoSave();
+}
+
+void TFormTavimor::Nowy1Click()
+{
+    Files->CloseSubtitles();
+}
+
+void TFormTavimor::Zamknijplikznapisami1Click()
+{
+    Files->CloseSubtitles();
+}
+
+void TFormTavimor::Exit1Click()
+{
+    if (Screen.FullScreen) {
+        RestoreSavedDisplayMode(); // the mode full screen changed, whatever the monitor now
+        if (DockingEngine)
+            DockingEngine->MoveOrigin(0, 0);
+    }
+    close();
 }
 
 void TFormTavimor::SaveTypeChange()
 {
     // Choosing another type in the save dialog changes nothing: the name's extension decides.
+}
+
+void TFormTavimor::TBXItemDownloadSubsClick()
+{
+    TFormSubtitlesSearch search(*AppInfo,
+                                {Ini.ZelvoBaseAddress, Ini.ZelvoArchivePrefix, Ini.BrekkoQueryAddress, Ini.BrekkoHomeAddress},
+                                this);
+    Files->FillSubtitlesSearch(search);
+    search.exec();
+    Files->TakeSubtitlesSearchResult(search);
+}
+
+void TFormTavimor::SRTSubRippImportClick()
+{
+    ImportExport->ImportSubtitleFile(FormatSubRip);
+}
+
+void TFormTavimor::SMISAMIImportClick()
+{
+    ImportExport->ImportSubtitleFile(FormatSami);
+}
+
+void TFormTavimor::SRTSubRippExportClick()
+{
+    ImportExport->ExportSubtitleFile(FormatSubRip);
+}
+
+void TFormTavimor::SMISAMIExportClick()
+{
+    ImportExport->ExportSubtitleFile(FormatSami);
+}
+
+void TFormTavimor::Dodajpliknakoniec1Click()
+{
+    Combine->AppendFile();
+}
+
+void TFormTavimor::SplitTextFileClick()
+{
+    if (isMovieLoaded())
+        Combine->SplitSubtitlesAtTime(Player->Duration(), Player->FileName(), false);
+}
+
+void TFormTavimor::MergeTextFileClick()
+{
+    Combine->MergeNextPart();
+}
+
+void TFormTavimor::ReopenMovie(int entry)
+{
+    if (!Recent->MovieShown(entry))
+        return;
+    const QString path = Ini.ReopenMovies[entry];
+    if (!OpenVideoFile(path, Ini.CheckForOtherSub, Ini.AutoOpenSubtitle, true, false, 0))
+        return;
+    if (Ini.AutoFullScreenMenu && isMovieLoaded())
+        SetFullScreen(true, false);
+    FormPlayLista->NewList(Ini.ReopenMovies[0]);
+}
+
+void TFormTavimor::ReopenSubtitles(int entry)
+{
+    Files->ReopenSubtitles(entry);
+    update();
+}
+
+void TFormTavimor::Wyczyhistorie1Click()
+{
+    Recent->Clear();
 }

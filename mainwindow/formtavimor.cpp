@@ -67,6 +67,7 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     ClearChapters(Chapters);
     LangStr.clear();
     AppIconCopy = QApplication::windowIcon();
+    createFileCommands();
 
     createEditingCommands();
     FormCreate();

@@ -11,15 +11,19 @@
 #include "mainwindow/actiontable.h"
 #include "mainwindow/toolbars.h"
 #include "mainwindow/bulkoperation.h"
+#include "mainwindow/combinecommands.h"
 #include "mainwindow/commandcontext.h"
 #include "mainwindow/editorcommands.h"
 #include "mainwindow/findcommands.h"
 #include "mainwindow/frameratecommands.h"
 #include "mainwindow/textcommands.h"
 #include "mainwindow/timingcommands.h"
+#include "mainwindow/filecommands.h"
 #include "mainwindow/fullscreencontroller.h"
 #include "mainwindow/hostlink.h"
+#include "mainwindow/importexportcommands.h"
 #include "mainwindow/moviesession.h"
+#include "mainwindow/recentfiles.h"
 #include "mainwindow/speechlink.h"
 #include "mainwindow/subtitledocument.h"
 #include "platform/core/textfile.h"
@@ -118,6 +122,14 @@ public:
     std::unique_ptr<TextCommands> Texts;
     // Format conversion, shifts, display times and the subtitles' frame rate.
     std::unique_ptr<TimingCommands> Timing;
+    // The subtitle file commands: open, save, close, auto-save, the download's window.
+    std::unique_ptr<FileCommands> Files;
+    // The history submenu of the File menu.
+    std::unique_ptr<RecentFiles> Recent;
+    // Importing and exporting SubRip and SAMI files.
+    std::unique_ptr<ImportExportCommands> ImportExport;
+    // Appending, splitting at the movie's end and merging subtitle files.
+    std::unique_ptr<CombineCommands> Combine;
 
     // --- State shared with the rest of the program ---------------------------------
     QIcon AppIconCopy;              // the application icon, shown by the tray icon
@@ -181,82 +193,34 @@ public:
     void FormClose();
     void FormDestroy();
 
-    // --- File commands (filecommands.cpp, recentfiles menu in recentmenu.cpp) ---------
-    // The size beside the file label and the subtitle file dialogs (filemenu.cpp).
-    QLabel* LabelFileSize = nullptr;
-    QFileDialog* Open = nullptr; // open dialog of subtitle files
-    QFileDialog* Save = nullptr; // save dialog of subtitle files
-
-    // Loads a subtitle file (or the one the version chooser finds for its name) into the
-    // editor. A file that cannot be read leaves the document as it was.
-    void OpenSubtitleFile(const QString& path, bool checkOtherVersions, bool reportLoadError, bool looseSearch,
-                          bool convertWithoutAsking);
-    // The error box of a subtitle file that cannot be read.
-    void ReportUnreadableSubtitleFile(const QString& path, TextFile::ReadProblem problem);
-    // Asks to save a modified document before it is dropped: false when the user
-    // cancelled or the save did not happen, and the document must stay.
-    bool QuerySaveSubtitles();
-    // The document equals its file on disk.
-    void MarkSubtitlesSaved();
-    // Whether any subtitle file fits the movie's name (the chooser's search, no window).
-    bool HasMatchingSubtitles(const QString& moviePath);
+    // --- File commands: the handlers of the File menu's items (filemenu.cpp); the work
+    // is in the command objects Files, Recent, ImportExport and Combine ----------------
+    QLabel* LabelFileSize = nullptr; // the size beside the file label
     void Open1Click();
     void SpeedButtonOpenMouseUp(Qt::MouseButton button);
     // Save and Save As: true when the document was written.
     bool Zapisz1Click();
     bool ZapiszJako1Click();
-    bool SaveSubtitlesAs(const QString& proposedName);
-    // savedElsewhere: after a failed write, whether the fallback Save As wrote the text.
-    bool WriteSubtitleFile(bool quiet, bool* savedElsewhere = nullptr);
-    void BackupSubtitleFile();
-    void BuildMovieInfo();
-    void InsertMovieInfoLine();
     void TimerAutoSaveTimer();
-    // Whether the program may write the document, the settings or the movie's own file
-    // on its own (auto-save, checkpoints): not while a modal window is open or a command
-    // that changes the document is under way.
-    bool BackgroundWritesAllowed() const;
     void Nowy1Click();
     void Zamknijplikznapisami1Click();
     void Exit1Click();
-
-    // The subtitle download command (search/downloadcommand.cpp): shows the search window
-    // filled from the movie and the settings, then stores the choices and opens the file
-    // the window unpacked.
+    // The subtitle download command: the search window, then the file it unpacked.
     void TBXItemDownloadSubsClick();
-    void FillSubtitlesSearch(TFormSubtitlesSearch& search);
-    void TakeSubtitlesSearchResult(TFormSubtitlesSearch& search);
-
-    // --- Import and export (importexportcommands.cpp) ----------------------------------
-    // The caption of a menu item or submenu without its first "&" (the built-in caption
-    // while it does not exist); the menus keep their captions.
-    QString ItemCaption(const char* name, const char* builtIn) const;
-    QFileDialog* OpenDialogImport = nullptr; // reused by the import commands
-    QFileDialog* SaveDialogExport = nullptr; // reused by the export commands
+    // Import and export.
     void SRTSubRippImportClick();
     void SMISAMIImportClick();
     void SRTSubRippExportClick();
     void SMISAMIExportClick();
-    // Loads a SubRip (FormatSubRip) or SAMI (FormatSami) file as raw text and converts it:
-    // true when converted. A file that cannot be read is reported and changes nothing.
-    bool ImportSubtitleFile(int format);
-    // Writes all subtitles to a SubRip or SAMI file, leaving the editor as it is: true when
-    // the file was written; a failed write is reported.
-    bool ExportSubtitleFile(int format);
-
-    // --- Combining subtitle files (combinecommands.cpp) -------------------------------
-    // Appends a file at the end of the text as one undo step.
+    // Combining subtitle files: a file appended at the end as one undo step; the text
+    // split at the movie's end (the first part saved, the rest the new text); the next
+    // part merged at the movie's position.
     void Dodajpliknakoniec1Click();
-    // Splits the text at the movie's end: the first part saved, the rest the new text.
     void SplitTextFileClick();
-    // Merges the next part of the subtitles at the movie's position.
     void MergeTextFileClick();
-
-    // Recent files (recentmenu.cpp).
-    void AddRecentMovie(const QString& path);
-    void AddRecentSubtitleFile(const QString& path);
-    void ReopenMovie(int entry);     // entry 0..4
-    void ReopenSubtitles(int entry); // entry 0..4
+    // The history's items (entry 0..4) and its clear item.
+    void ReopenMovie(int entry);
+    void ReopenSubtitles(int entry);
     void Wyczyhistorie1Click();
     // The save dialog's type change.
     void SaveTypeChange();
@@ -462,7 +426,6 @@ public:
     void TBXItemSpeakClick();
     void SpeechPause();
     void SpeechResume();
-    void SplitSubtitlesAtTime(double length, const QString& moviePath, bool flag);
     void ShutDownAfterMovie();
     // Places the player window and its overlays; with reapplyTransform the picture too.
     void LayoutVideoWindow(bool reapplyTransform);
@@ -850,13 +813,10 @@ private:
     QTimer* makeTimer(const char* name, int intervalMs, void (TFormTavimor::*handler)());
     void buildLayout();
     void buildFileCommands();
-    // Ticks TBXTBOpenSubs here and on the control panel.
-    void setOpenSubsTicked(bool ticked);
-    void tickOpenSubsFromFile();
-    // Label colour and Save items as the modified flag says.
-    void showModifiedState();
-    QString untitledName() const;
-    void refreshRecentMenu();
+    // The file command objects and what they ask of this window (filemenu.cpp); made once
+    // the application record exists.
+    void createFileCommands();
+    std::unique_ptr<FileWindow> m_fileWindow;
     void applyLanguageAtStart();
     // The first start's question whether to associate the video files with the program.
     void OfferFileAssociations();
@@ -946,6 +906,7 @@ private:
     // The bulk-operation frame and the command objects that work in it
     // (bulkoperationhost.cpp).
     void createEditingCommands();
+    // The bulk-operation frame (bulkoperationhost.cpp).
     // The frame rate in use and what shows it, without a re-search of the subtitles.
     void applyFrameRate(double fps);
     // Without a movie, subtitles opened or dropped leave no rate in use: the status bar

@@ -1,7 +1,7 @@
 // The import and export commands of the File menu: a SubRip or SAMI file loaded as raw
 // text and converted into subtitle lines, and all subtitles written to a SubRip or SAMI
 // file without changing the editor.
-#include "mainwindow/formtavimor.h"
+#include "mainwindow/importexportcommands.h"
 
 #include "engine/enginehost.h"
 #include "engine/moviedesc.h"
@@ -12,12 +12,17 @@
 #include "language/langstr.h"
 #include "mainwindow/dialogs/formpytanie18samiconvert.h"
 #include "mainwindow/dialogs/formpytanie19samiexport.h"
+#include "mainwindow/filecommands.h"
 #include "mainwindow/globals.h"
 #include "mainwindow/modalscope.h"
 #include "mainwindow/subtitlecandidates.h"
+#include "mainwindow/subtitledocument.h"
 #include "mainwindow/subtitleeditor.h"
+#include "mainwindow/bulkoperation.h"
+#include "mainwindow/moviesession.h"
 #include "playback/mediaplayernew.h"
 #include "settings/tappinfo.h"
+#include "settings/tini.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -46,26 +51,31 @@ QString chosenFile(QFileDialog* dialog)
 
 } // namespace
 
-void TFormTavimor::buildImportExportDialogs()
+ImportExportCommands::ImportExportCommands(const CommandContext& context, FileWindow& window, FileCommands& files)
+    : m_context(context), m_window(window), m_files(files)
 {
-    OpenDialogImport = new QFileDialog(this);
+    OpenDialogImport = new QFileDialog(&context.window);
     OpenDialogImport->setObjectName(QStringLiteral("OpenDialogImport"));
     OpenDialogImport->setAcceptMode(QFileDialog::AcceptOpen);
     OpenDialogImport->setFileMode(QFileDialog::ExistingFile);
-    SaveDialogExport = new QFileDialog(this);
+    SaveDialogExport = new QFileDialog(&context.window);
     SaveDialogExport->setObjectName(QStringLiteral("SaveDialogExport"));
     SaveDialogExport->setAcceptMode(QFileDialog::AcceptSave);
     SaveDialogExport->setFileMode(QFileDialog::AnyFile);
     SaveDialogExport->setOption(QFileDialog::DontConfirmOverwrite); // the command asks itself
-    m_samiImportWindow = std::make_unique<SamiImportDialog>(this, [this] { return Ini.LanguageFile; }, Engine.Options);
+    const TIni& settings = context.settings;
+    m_samiImportWindow = std::make_unique<SamiImportDialog>(
+        &context.window, [&settings] { return settings.LanguageFile; }, context.engine.Options);
 }
 
-QString TFormTavimor::ItemCaption(const char* name, const char* builtIn) const
+ImportExportCommands::~ImportExportCommands() = default;
+
+QString ItemCaption(const QWidget& window, const char* name, const char* builtIn)
 {
     QString caption = QString::fromUtf8(builtIn);
-    if (const auto* item = findChild<QAction*>(QLatin1String(name)))
+    if (const auto* item = window.findChild<QAction*>(QLatin1String(name)))
         caption = item->text();
-    else if (const auto* menu = findChild<QMenu*>(QLatin1String(name)))
+    else if (const auto* menu = window.findChild<QMenu*>(QLatin1String(name)))
         caption = menu->title();
     const qsizetype amp = caption.indexOf(u'&');
     if (amp >= 0)
@@ -73,37 +83,18 @@ QString TFormTavimor::ItemCaption(const char* name, const char* builtIn) const
     return caption;
 }
 
-void TFormTavimor::SRTSubRippImportClick()
-{
-    ImportSubtitleFile(FormatSubRip);
-}
-
-void TFormTavimor::SMISAMIImportClick()
-{
-    ImportSubtitleFile(FormatSami);
-}
-
-void TFormTavimor::SRTSubRippExportClick()
-{
-    ExportSubtitleFile(FormatSubRip);
-}
-
-void TFormTavimor::SMISAMIExportClick()
-{
-    ExportSubtitleFile(FormatSami);
-}
-
-bool TFormTavimor::ImportSubtitleFile(int format)
+bool ImportExportCommands::ImportSubtitleFile(int format)
 {
     const FileFormat* kind = ImportFormatOf(format);
     if (!kind)
         return false;
     ModalScope modal;
-    if (!QuerySaveSubtitles())
+    if (!m_files.QuerySaveSubtitles())
         return false;
+    const QWidget& window = m_context.window;
     const QString extension = kind->extensions.constFirst();
-    prepareFileDialog(OpenDialogImport, ItemCaption("TBXImport1", "Import"),
-                      ItemCaption(kind->importItem, kind->itemCaption), extension);
+    prepareFileDialog(OpenDialogImport, ItemCaption(window, "TBXImport1", "Import"),
+                      ItemCaption(window, kind->importItem, kind->itemCaption), extension);
     OpenDialogImport->selectFile(QString());
     const QString path = chosenFile(OpenDialogImport);
     if (path.isEmpty())
@@ -113,100 +104,103 @@ bool TFormTavimor::ImportSubtitleFile(int format)
     TextFormat textFormat;
     TextFile::ReadProblem problem = TextFile::ReadProblem::None;
     if (!TextFile::read(path, text, textFormat, nullptr, TextFile::MaxSubtitleFileBytes, &problem)) {
-        ReportUnreadableSubtitleFile(path, problem);
+        m_files.ReportUnreadableSubtitleFile(path, problem);
         return false;
     }
     // The raw text is the document of the imported file until it is converted.
-    Document.Retimed = false;
-    ResyncSubtitles = true;
-    SynEdit->setText(text);
-    Document.FileTextFormat = textFormat;
-    Document.FileName = QFileInfo(path).absoluteFilePath();
-    Document.Format = format;
-    Document.LoadedFormat = format;
-    MarkSubtitlesSaved();
+    SubtitleDocument& document = m_context.document;
+    document.Retimed = false;
+    m_window.textReplaced();
+    m_context.editor.setText(text);
+    document.FileTextFormat = textFormat;
+    document.FileName = QFileInfo(path).absoluteFilePath();
+    document.Format = format;
+    document.LoadedFormat = format;
+    m_files.MarkSubtitlesSaved();
 
-    if (Timing->ConvertSubtitleFormat(true, false)) {
-        if (!isMovieLoaded() && PanelTxtVideoOver->isHidden()) {
-            ShowEditorLayout(true, true);
-            UpdateZoomCommands();
-        }
+    if (m_window.convertSubtitleFormat(true, false)) {
+        m_window.showEditorWithoutMovie();
         return true;
     }
     // Cancelled: the raw text goes without a question.
-    MarkSubtitlesSaved();
-    Zamknijplikznapisami1Click();
+    m_files.MarkSubtitlesSaved();
+    m_files.CloseSubtitles();
     return false;
 }
 
-bool TFormTavimor::ExportSubtitleFile(int format)
+bool ImportExportCommands::ExportSubtitleFile(int format)
 {
     ModalScope modal;
     const FileFormat* kind = ImportFormatOf(format);
     if (!kind)
         return false;
+    QWidget& window = m_context.window;
+    const TIni& ini = m_context.settings;
     const QString extension = kind->extensions.constFirst();
-    const QString labelPath = LabelFileName->text();
-    const QFileInfo labelFile(labelPath);
+    const QFileInfo labelFile(m_files.ShownFileName());
     SaveDialogExport->setDirectory(labelFile.absolutePath());
-    prepareFileDialog(SaveDialogExport, ItemCaption("TBXExport1", "Eksport"), ItemCaption(kind->exportItem, kind->itemCaption),
-                      extension);
+    prepareFileDialog(SaveDialogExport, ItemCaption(window, "TBXExport1", "Eksport"),
+                      ItemCaption(window, kind->exportItem, kind->itemCaption), extension);
     // The name alone: the dialog reads it in the folder set above.
     SaveDialogExport->selectFile(RemoveFileExtension(labelFile.fileName()) + u'.' + extension);
     const QString path = chosenFile(SaveDialogExport);
     if (path.isEmpty())
         return false;
 
-    int end = SynEdit->lineCount();
+    SubtitleEditor& editor = m_context.editor;
+    int end = editor.lineCount();
     if (QFileInfo::exists(path) &&
-        AppInfo->MessageBox(LangStr[LangId::FileExists], LangStr[LangId::CaptionQuestion],
-                            MsgBox::IconQuestion | MsgBox::YesNoCancel) != MsgBox::IdYes)
+        m_context.app.MessageBox(LangStr[LangId::FileExists], LangStr[LangId::CaptionQuestion],
+                                 MsgBox::IconQuestion | MsgBox::YesNoCancel) != MsgBox::IdYes)
         return false;
-    if (!Rates->EnsureFrameRate())
+    if (!m_window.ensureFrameRate())
         return false;
 
     SamiExportValues sami;
     if (format == FormatSami) {
-        TFormPytanie19SAMIExport dialog(this);
-        dialog.ApplyFormLanguage(Ini.LanguageFile);
-        dialog.Fill(RemoveFileExtension(labelFile.fileName()), Ini);
+        TFormPytanie19SAMIExport dialog(&window);
+        dialog.ApplyFormLanguage(ini.LanguageFile);
+        dialog.Fill(RemoveFileExtension(labelFile.fileName()), ini);
         if (dialog.ShowModal() != ModalResult::Ok)
             return false;
         sami = dialog.Values();
         if (dialog.SaveAsDefault())
-            dialog.StoreDefaults(Ini);
+            dialog.StoreDefaults(m_context.settings);
     }
 
     // The check may delete unrecognised lines; those deletions stay in the editor.
-    if (!BulkFrame().ValidateOperationRange(0, end, false))
+    if (!m_window.validateOperationRange(0, end, false))
         return false;
+    const MovieSession& movie = m_context.movie;
+    ProgressSink* progress = m_window.progress();
     bool written = false;
     {
-        BulkOperationScope scope(BulkFrame());
+        BulkOperationScope scope(m_window.bulkFrame());
         if (format == FormatSami) {
             SamiExportNotes notes;
-            notes.caption = windowTitle();
+            notes.caption = window.windowTitle();
             notes.created = QDateTime::currentDateTime();
-            if (isMovieLoaded()) {
-                notes.movieFileName = Movie.Desc.FileName;
-                notes.movieFileSize = Movie.Desc.FileSize;
-                notes.movieAviTag = Movie.Desc.AviTag;
-                notes.movieResolution = Movie.Desc.Resolution;
+            if (m_window.movieLoaded()) {
+                notes.movieFileName = movie.Desc.FileName;
+                notes.movieFileSize = movie.Desc.FileSize;
+                notes.movieAviTag = movie.Desc.AviTag;
+                notes.movieResolution = movie.Desc.Resolution;
             }
             QStringList list;
-            ExportSami(Engine, *SynEdit, list, Movie.Fps, this, sami.title, sami.section, sami.language,
+            ExportSami(m_context.engine, editor, list, movie.Fps, progress, sami.title, sami.section, sami.language,
                        sami.languageCountry, sami.hideTimeAsEmptyLine, notes);
-            written = Document.WriteCopy(path, list);
+            written = m_context.document.WriteCopy(path, list);
         } else {
             // Each subtitle goes to the file as it is made: the whole text is never held.
-            written = Document.WriteCopy(path, [&](const TextFile::PieceSink& put) {
-                ExportSrtPieces(Engine, *SynEdit, Movie.Fps, this, put);
+            written = m_context.document.WriteCopy(path, [&](const TextFile::PieceSink& put) {
+                ExportSrtPieces(m_context.engine, editor, movie.Fps, progress, put);
             });
         }
         scope.Cancel(); // the editor did not change
     }
     if (!written) {
-        AppInfo->MessageBox(LangStr[LangId::FileSubstituteError], LangStr[LangId::CaptionError], MsgBox::IconError);
+        m_context.app.MessageBox(LangStr[LangId::FileSubstituteError], LangStr[LangId::CaptionError],
+                                 MsgBox::IconError);
         return false;
     }
     return true;

@@ -71,9 +71,9 @@ void TFormTavimor::ProcessArguments(const QStringList& args)
 
     // Subtitles replace the editor's text only once the user let the old text go.
     for (const QString& path : subtitles) {
-        if (!QuerySaveSubtitles())
+        if (!Files->QuerySaveSubtitles())
             break;
-        OpenSubtitleFile(path, false, false, true, true);
+        Files->OpenSubtitleFile(path, false, false, true, true);
     }
     if (playlist.isEmpty())
         return;

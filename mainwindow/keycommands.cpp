@@ -223,7 +223,7 @@ std::span<const ActionRow> TFormTavimor::KeyCommandRows()
         {.name = "KeyExit", .kind = RowKind::Key,
          .handler =
              [](W& w, QObject*) {
-                 if (!w.QuerySaveSubtitles())
+                 if (!w.Files->QuerySaveSubtitles())
                      return;
                  w.Terminating = true;
                  w.Exit1Click();

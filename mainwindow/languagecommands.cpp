@@ -34,7 +34,7 @@ void TFormTavimor::LanguageFileMissing(const QString& fileName)
         return;
     // Unsaved subtitles are offered for saving before the program ends; Cancel there
     // keeps it running with the texts it has.
-    if (!QuerySaveSubtitles())
+    if (!Files->QuerySaveSubtitles())
         return;
     Terminating = true;
     Closing = true;

@@ -112,7 +112,7 @@ void TFormTavimor::TimerTimer()
     const bool open = isMovieLoaded();
 
     if (open && Ini.ResumeWhenCrashed
-        && CrashCheckpointDue(Movie.CrashCheckpointElapsed, Timer->interval(), BackgroundWritesAllowed())) {
+        && CrashCheckpointDue(Movie.CrashCheckpointElapsed, Timer->interval(), Files->BackgroundWritesAllowed())) {
         Ini.MoviePosition = float(Player->CurrentPosition());
         Ini.SystemCrashed = true;
         Ini.wasFullScreen = Screen.FullScreen;

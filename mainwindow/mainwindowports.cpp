@@ -57,17 +57,17 @@ int MainWindowPorts::subtitleFormat() const
 
 void MainWindowPorts::openSubtitleFile(const QString& path)
 {
-    main_.OpenSubtitleFile(path, false, false, false, true);
+    main_.Files->OpenSubtitleFile(path, false, false, false, true);
 }
 
 bool MainWindowPorts::querySaveSubtitles()
 {
-    return main_.QuerySaveSubtitles();
+    return main_.Files->QuerySaveSubtitles();
 }
 
 void MainWindowPorts::splitSubtitlesAtTime(double length, const QString& moviePath)
 {
-    main_.SplitSubtitlesAtTime(length, moviePath, true);
+    main_.Combine->SplitSubtitlesAtTime(length, moviePath, true);
 }
 
 // --- The subtitle display --------------------------------------------------------------------

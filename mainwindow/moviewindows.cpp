@@ -166,7 +166,7 @@ public:
     void fitPictureTo43() override { FormControlPanel->FitToPicture(); }
 
     // --- Subtitle document and editor -----------------------------------------------------
-    void addRecentMovie(const QString& path) override { main_.AddRecentMovie(path); }
+    void addRecentMovie(const QString& path) override { main_.Recent->AddMovie(path); }
     bool editorShown() const override { return main_.Ini.EditorEnabled; }
     void showEditorLayout(bool show, bool relayout) override { main_.ShowEditorLayout(show, relayout); }
     void enableEditorCommands(bool enable) override { main_.EnableEditorCommands(enable); }
@@ -175,13 +175,13 @@ public:
         main_.SynEdit->viewport()->update();
         main_.SynEditStatusChange();
     }
-    bool hasMatchingSubtitles(const QString& moviePath) override { return main_.HasMatchingSubtitles(moviePath); }
-    bool querySaveSubtitles() override { return main_.QuerySaveSubtitles(); }
+    bool hasMatchingSubtitles(const QString& moviePath) override { return main_.Files->HasMatchingSubtitles(moviePath); }
+    bool querySaveSubtitles() override { return main_.Files->QuerySaveSubtitles(); }
     void openSubtitleFile(const QString& path, bool checkOtherVersions) override
     {
-        main_.OpenSubtitleFile(path, checkOtherVersions, false, false, true);
+        main_.Files->OpenSubtitleFile(path, checkOtherVersions, false, false, true);
     }
-    void buildMovieInfo() override { main_.BuildMovieInfo(); }
+    void buildMovieInfo() override { main_.Files->BuildMovieInfo(); }
     void hideSubtitle() override { main_.HideSubtitle(); }
     bool subtitleDisplayOn() const override { return main_.SubtitleDisplayOn(); }
     void toggleSubtitleDisplay() override { main_.Wywietlajnapisy1Click(); }

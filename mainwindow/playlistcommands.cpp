@@ -42,7 +42,7 @@ public:
 
     bool quitProgram() override
     {
-        if (!main_.QuerySaveSubtitles())
+        if (!main_.Files->QuerySaveSubtitles())
             return false;
         main_.Terminating = true;
         main_.Exit1Click();

@@ -148,7 +148,7 @@ QString TFormTavimor::WriteRecoveryCopy()
 {
     if (!SynEdit->modified())
         return QString();
-    const QString path = RecoveryCopyPath(Document.FileName, untitledName(), Ini.SubtitlesFolder);
+    const QString path = RecoveryCopyPath(Document.FileName, UntitledSubtitleName(), Ini.SubtitlesFolder);
     if (path.isEmpty() || !Document.WriteCopy(path, SynEdit->lines()))
         return QString();
     return path;

@@ -1,9 +1,14 @@
 #pragma once
 // The two histories of the File menu, the last five movies and the last five subtitle
-// files: their order and how the menu shows them. The lists live in the settings record.
+// files: their order, how the menu shows them and the submenu itself. The lists live in
+// the settings record.
+
+#include "mainwindow/commandcontext.h"
 
 #include <QString>
 #include <array>
+
+class FileWindow;
 
 using RecentList = std::array<QString, 5>; // entry 0 is the most recent; "" is an empty slot
 
@@ -26,3 +31,23 @@ struct RecentMenuState {
     bool submenuEnabled = false; // exactly when the clear item is shown
 };
 RecentMenuState RecentMenuVisibility(const RecentList& movies, const RecentList& subtitles);
+
+// The history submenu of the File menu (recentmenu.cpp): its items as the lists in the
+// settings say, and the lists' changes.
+class RecentFiles {
+public:
+    RecentFiles(const CommandContext& context, FileWindow& window);
+    // The items' captions and visibility from the lists.
+    void Refresh();
+    void AddMovie(const QString& path);
+    void AddSubtitleFile(const QString& path);
+    // The item of an entry (0..4) is shown.
+    bool MovieShown(int entry) const;
+    bool SubtitleFileShown(int entry) const;
+    // Empties both lists after the user agreed.
+    void Clear();
+
+private:
+    CommandContext m_context;
+    FileWindow& m_window;
+};

@@ -1,71 +1,65 @@
 // The history submenu of the File menu: the last five movies and subtitle files.
-#include "mainwindow/formtavimor.h"
+#include "mainwindow/recentfiles.h"
 
 #include "language/langstr.h"
-#include "mainwindow/recentfiles.h"
-#include "playback/formplaylista.h"
-#include "playback/mediaplayernew.h"
+#include "mainwindow/filecommands.h"
 #include "settings/tappinfo.h"
+#include "settings/tini.h"
 
 #include <QAction>
 #include <QMenu>
 
-void TFormTavimor::refreshRecentMenu()
+RecentFiles::RecentFiles(const CommandContext& context, FileWindow& window)
+    : m_context(context), m_window(window)
 {
-    const RecentMenuState shown = RecentMenuVisibility(Ini.ReopenMovies, Ini.ReopenSubtitles);
+}
+
+void RecentFiles::Refresh()
+{
+    const TIni& ini = m_context.settings;
+    const RecentMenuState shown = RecentMenuVisibility(ini.ReopenMovies, ini.ReopenSubtitles);
     for (int i = 0; i < 5; ++i) {
-        QAction* movie = Action(QStringLiteral("TBXreopen%1").arg(i + 1));
-        movie->setText(RecentItemCaption(QChar(u'1' + i), Ini.ReopenMovies[i]));
+        QAction* movie = m_window.item(QStringLiteral("TBXreopen%1").arg(i + 1));
+        movie->setText(RecentItemCaption(QChar(u'1' + i), ini.ReopenMovies[i]));
         movie->setVisible(shown.movies[i]);
-        QAction* subtitles = Action(QStringLiteral("TBXreopentxt%1").arg(i + 1));
-        subtitles->setText(RecentItemCaption(QChar(u'a' + i), Ini.ReopenSubtitles[i]));
+        QAction* subtitles = m_window.item(QStringLiteral("TBXreopentxt%1").arg(i + 1));
+        subtitles->setText(RecentItemCaption(QChar(u'a' + i), ini.ReopenSubtitles[i]));
         subtitles->setVisible(shown.subtitles[i]);
     }
-    Action(QStringLiteral("TBXN4"))->setVisible(shown.moviesSeparator);
-    Action(QStringLiteral("TBXN21"))->setVisible(shown.subtitlesSeparator);
-    Action(QStringLiteral("TBXWyczyhistorie1"))->setVisible(shown.clearItem);
-    Menu(QStringLiteral("TBXHistoriaotwieranychplikw1"))->setEnabled(shown.submenuEnabled);
+    m_window.item(QStringLiteral("TBXN4"))->setVisible(shown.moviesSeparator);
+    m_window.item(QStringLiteral("TBXN21"))->setVisible(shown.subtitlesSeparator);
+    m_window.item(QStringLiteral("TBXWyczyhistorie1"))->setVisible(shown.clearItem);
+    m_window.menu(QStringLiteral("TBXHistoriaotwieranychplikw1"))->setEnabled(shown.submenuEnabled);
 }
 
-void TFormTavimor::AddRecentMovie(const QString& path)
+void RecentFiles::AddMovie(const QString& path)
 {
-    AddRecentPath(Ini.ReopenMovies, path);
-    refreshRecentMenu();
+    AddRecentPath(m_context.settings.ReopenMovies, path);
+    Refresh();
 }
 
-void TFormTavimor::AddRecentSubtitleFile(const QString& path)
+void RecentFiles::AddSubtitleFile(const QString& path)
 {
-    AddRecentPath(Ini.ReopenSubtitles, path);
-    refreshRecentMenu();
+    AddRecentPath(m_context.settings.ReopenSubtitles, path);
+    Refresh();
 }
 
-void TFormTavimor::ReopenMovie(int entry)
+bool RecentFiles::MovieShown(int entry) const
 {
-    if (!Action(QStringLiteral("TBXreopen%1").arg(entry + 1))->isVisible())
+    return m_window.item(QStringLiteral("TBXreopen%1").arg(entry + 1))->isVisible();
+}
+
+bool RecentFiles::SubtitleFileShown(int entry) const
+{
+    return m_window.item(QStringLiteral("TBXreopentxt%1").arg(entry + 1))->isVisible();
+}
+
+void RecentFiles::Clear()
+{
+    if (m_context.app.MessageBox(LangStr[LangId::MsgClearHistory], LangStr[LangId::CaptionQuestion],
+                                 MsgBox::IconQuestion | MsgBox::YesNo) != MsgBox::IdYes)
         return;
-    const QString path = Ini.ReopenMovies[entry];
-    if (!OpenVideoFile(path, Ini.CheckForOtherSub, Ini.AutoOpenSubtitle, true, false, 0))
-        return;
-    if (Ini.AutoFullScreenMenu && isMovieLoaded())
-        SetFullScreen(true, false);
-    FormPlayLista->NewList(Ini.ReopenMovies[0]);
-}
-
-void TFormTavimor::ReopenSubtitles(int entry)
-{
-    if (!Action(QStringLiteral("TBXreopentxt%1").arg(entry + 1))->isVisible() || !QuerySaveSubtitles())
-        return;
-    const QString path = Ini.ReopenSubtitles[entry];
-    OpenSubtitleFile(path, false, true, false, true);
-    update();
-}
-
-void TFormTavimor::Wyczyhistorie1Click()
-{
-    if (AppInfo->MessageBox(LangStr[LangId::MsgClearHistory], LangStr[LangId::CaptionQuestion],
-                            MsgBox::IconQuestion | MsgBox::YesNo) != MsgBox::IdYes)
-        return;
-    Ini.ReopenMovies.fill(QString());
-    Ini.ReopenSubtitles.fill(QString());
-    refreshRecentMenu();
+    m_context.settings.ReopenMovies.fill(QString());
+    m_context.settings.ReopenSubtitles.fill(QString());
+    Refresh();
 }

@@ -14,7 +14,7 @@
 
 void TFormTavimor::FormCloseQuery(bool& canClose)
 {
-    canClose = QuerySaveSubtitles();
+    canClose = Files->QuerySaveSubtitles();
 }
 
 void TFormTavimor::FormClose()

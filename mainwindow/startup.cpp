@@ -290,8 +290,8 @@ void TFormTavimor::FormShow()
     registerPlaylistFileType();
 
     SetDefaultFormat(Document.DefaultFormat);
-    AddRecentMovie(QString());
-    AddRecentSubtitleFile(QString());
+    Recent->AddMovie(QString());
+    Recent->AddSubtitleFile(QString());
     // The sliders take the values in effect, the subtitle font's size among them.
     FormControlPanelControls->SetSliderPositions(Ini.MovieElevation, LabelSubFnt->font().pointSize(),
                                                  HeightRatioPosition(Ini.MovieHeightRatio), Ini.SubtitlesElevation,
@@ -326,7 +326,7 @@ void TFormTavimor::FormShow()
     OpenVideoTimer->start();
 
     ForceForegroundWindow(this, false);
-    MarkSubtitlesSaved();
+    Files->MarkSubtitlesSaved();
 
     showStartFileInStatusBar();
 
@@ -444,7 +444,7 @@ void TFormTavimor::TimerOpenVideoTimer()
         if (OpenVideoFile(movie, false, false, true, false, 0))
             FormPlayLista->NewList(movie);
         if (!subtitles.isEmpty())
-            OpenSubtitleFile(subtitles, false, false, false, true);
+            Files->OpenSubtitleFile(subtitles, false, false, false, true);
         if (Player) {
             Player->SetCurrentPosition(resumeAt);
             Player->Play();

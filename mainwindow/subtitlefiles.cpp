@@ -2,6 +2,7 @@
 #include "mainwindow/subtitlefiles.h"
 
 #include "engine/subtitleformats.h"
+#include "language/langstr.h"
 #include "mainwindow/subtitlecandidates.h"
 #include "platform/core/textfile.h"
 
@@ -40,6 +41,12 @@ int FormatCodeOfExtension(const QString& path)
     const QString extension = extensionWithDot(path);
     const FileFormat* format = extension.isEmpty() ? nullptr : FileFormatOfExtension(QStringView(extension).mid(1));
     return format ? format->code : 0;
+}
+
+QString UntitledSubtitleName()
+{
+    const QString& name = LangStr[LangId::LabelDefaultFileName];
+    return name.isEmpty() ? QStringLiteral("Napisy.txt") : name;
 }
 
 QString BackupNumberText(int n)

@@ -15,6 +15,9 @@ bool HasExtension(const QString& fileName, const QString& extension);
 // (5), ".srt" SubRip (99), ".smi" SAMI (98), any other 0.
 int FormatCodeOfExtension(const QString& path);
 
+// The name an untitled text shows and is saved under: the language's, else "Napisy.txt".
+QString UntitledSubtitleName();
+
 // The number of a backup copy, at least three digits ("001", "010", "1000").
 QString BackupNumberText(int n);
 

@@ -1,15 +1,17 @@
 // The download command of the File menu: fills the subtitle search window from the open
 // movie and the settings, shows it, stores what the user chose and opens the subtitle
 // file the window unpacked.
-#include "mainwindow/formtavimor.h"
+#include "mainwindow/filecommands.h"
 
 #include "engine/timetexts.h"
 #include "language/langstr.h"
+#include "mainwindow/moviesession.h"
 #include "mainwindow/search/formsubtitlessearch.h"
 #include "mainwindow/search/searchreplies.h"
 #include "playback/mediaplayernew.h"
 #include "playback/moviefiles.h"
 #include "settings/tappinfo.h"
+#include "settings/tini.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,23 +25,25 @@ constexpr int MaxCountedParts = 6;
 
 } // namespace
 
-void TFormTavimor::FillSubtitlesSearch(TFormSubtitlesSearch& search)
+void FileCommands::FillSubtitlesSearch(TFormSubtitlesSearch& search)
 {
-    search.ApplyFormLanguage(Ini.LanguageFile);
-    const QString language = LanguageFilePath(Ini.LanguageFile);
+    const TIni& ini = m_context.settings;
+    search.ApplyFormLanguage(ini.LanguageFile);
+    const QString language = LanguageFilePath(ini.LanguageFile);
     if (!language.isEmpty())
         search.LoadMessages(IniFile(language));
 
-    if (isMovieLoaded()) {
-        const QString movie = Player->FileName();
+    if (m_window.movieLoaded()) {
+        const TMediaPlayerNew& player = *m_window.player();
+        const QString movie = player.FileName();
         int parts = 1;
         for (QString part = movie; parts < MaxCountedParts; ++parts) {
-            part = FindNextVolume(part, Ini.CheckNextVolForOtherHDDs, false, Ini.CheckBoxNextVolCheckDirsNum);
+            part = FindNextVolume(part, ini.CheckNextVolForOtherHDDs, false, ini.CheckBoxNextVolCheckDirsNum);
             if (part.isEmpty())
                 break;
         }
-        search.SetMovieInfo(FormatFloatDot(Movie.Fps) + QStringLiteral("fps"),
-                            QString::number(Player->SourceWidth()) + u'x' + QString::number(Player->SourceHeight()),
+        search.SetMovieInfo(FormatFloatDot(m_context.movie.Fps) + QStringLiteral("fps"),
+                            QString::number(player.SourceWidth()) + u'x' + QString::number(player.SourceHeight()),
                             QString::number(parts) + u' ' + search.ListViewSubsZV->headerItem()->text(4), movie);
         const QFileInfo info(movie);
         search.MovieDir = info.absolutePath();
@@ -50,43 +54,34 @@ void TFormTavimor::FillSubtitlesSearch(TFormSubtitlesSearch& search)
             search.ComboBoxTitle->addItems({BlankNonAlphanumerics(folder), folder});
         search.ComboBoxTitle->setCurrentIndex(0);
     }
-    search.SubsDir = Ini.SubtitlesFolder;
-    search.OtherDir = Ini.OtherDirectory;
-    if (Ini.SubtitlesBrowserWindowWidth != 0) {
-        search.setGeometry(Ini.SubtitlesBrowserWindowLeft, Ini.SubtitlesBrowserWindowTop,
-                           Ini.SubtitlesBrowserWindowWidth, Ini.SubtitlesBrowserWindowHeight);
-        if (Ini.isWindowMaximized)
+    search.SubsDir = ini.SubtitlesFolder;
+    search.OtherDir = ini.OtherDirectory;
+    if (ini.SubtitlesBrowserWindowWidth != 0) {
+        search.setGeometry(ini.SubtitlesBrowserWindowLeft, ini.SubtitlesBrowserWindowTop,
+                           ini.SubtitlesBrowserWindowWidth, ini.SubtitlesBrowserWindowHeight);
+        if (ini.isWindowMaximized)
             search.setWindowState(search.windowState() | Qt::WindowMaximized);
     }
-    search.SetServiceIndex(Ini.ServiceIndex);
-    search.CheckBoxOpen->setChecked(Ini.AutoOpenSubs);
+    search.SetServiceIndex(ini.ServiceIndex);
+    search.CheckBoxOpen->setChecked(ini.AutoOpenSubs);
 }
 
-void TFormTavimor::TakeSubtitlesSearchResult(TFormSubtitlesSearch& search)
+void FileCommands::TakeSubtitlesSearchResult(TFormSubtitlesSearch& search)
 {
-    Ini.isWindowMaximized = search.isMaximized();
-    if (!Ini.isWindowMaximized) {
+    TIni& ini = m_context.settings;
+    ini.isWindowMaximized = search.isMaximized();
+    if (!ini.isWindowMaximized) {
         const QRect placed = search.geometry();
-        Ini.SubtitlesBrowserWindowLeft = placed.left();
-        Ini.SubtitlesBrowserWindowTop = placed.top();
-        Ini.SubtitlesBrowserWindowWidth = placed.width();
-        Ini.SubtitlesBrowserWindowHeight = placed.height();
+        ini.SubtitlesBrowserWindowLeft = placed.left();
+        ini.SubtitlesBrowserWindowTop = placed.top();
+        ini.SubtitlesBrowserWindowWidth = placed.width();
+        ini.SubtitlesBrowserWindowHeight = placed.height();
     }
-    Ini.OtherDirectory = search.OtherDir;
-    Ini.ServiceIndex = search.ServiceIndex();
-    Ini.AutoOpenSubs = search.CheckBoxOpen->isChecked();
+    ini.OtherDirectory = search.OtherDir;
+    ini.ServiceIndex = search.ServiceIndex();
+    ini.AutoOpenSubs = search.CheckBoxOpen->isChecked();
 
     if (search.CheckBoxOpen->isChecked() && !search.UnpackedFile.isEmpty() && QFileInfo(search.UnpackedFile).isFile()
         && QuerySaveSubtitles())
         OpenSubtitleFile(search.UnpackedFile, false, true, false, false);
-}
-
-void TFormTavimor::TBXItemDownloadSubsClick()
-{
-    TFormSubtitlesSearch search(*AppInfo,
-                                {Ini.ZelvoBaseAddress, Ini.ZelvoArchivePrefix, Ini.BrekkoQueryAddress, Ini.BrekkoHomeAddress},
-                                this);
-    FillSubtitlesSearch(search);
-    search.exec();
-    TakeSubtitlesSearchResult(search);
 }

@@ -122,7 +122,7 @@ protected:
         w->SynEdit->document()->clearUndoRedoStacks();
         w->Document.FileName = fileName;
         w->Document.Format = format;
-        w->MarkSubtitlesSaved();
+        w->Files->MarkSubtitlesSaved();
     }
     int undoSteps()
     {
@@ -150,7 +150,7 @@ protected:
             d->Button1Click();
         });
         AnswerNextModal<TFormPytanie18SAMIconvert>([](TFormPytanie18SAMIconvert* d) { d->Button1Click(); });
-        return w->ImportSubtitleFile(format);
+        return w->ImportExport->ImportSubtitleFile(format);
     }
 
     TFormTavimor* w = nullptr;
@@ -200,7 +200,7 @@ TEST_F(CombineFiles, ImportsInEveryEncodingAndExportsBackInTheSameOne)
             proposedTitle = d->EditTitle->text();
             d->Button1Click();
         });
-        ASSERT_TRUE(w->ExportSubtitleFile(c.format));
+        ASSERT_TRUE(w->ImportExport->ExportSubtitleFile(c.format));
         EXPECT_EQ(w->SynEdit->lines(), *c.imported); // the export leaves the editor alone
         if (c.format == FormatSami) {
             EXPECT_EQ(proposedTitle, QFileInfo(source).completeBaseName());
@@ -211,7 +211,7 @@ TEST_F(CombineFiles, ImportsInEveryEncodingAndExportsBackInTheSameOne)
         EXPECT_EQ(written.encoding, c.stored.encoding);
 
         // What was exported imports to the same subtitles.
-        w->MarkSubtitlesSaved();
+        w->Files->MarkSubtitlesSaved();
         ASSERT_TRUE(import(c.format, exported));
         EXPECT_EQ(w->SynEdit->lines(), ImportedSrt);
     }
@@ -225,7 +225,7 @@ TEST_F(CombineFiles, ExportProposesTheDocumentsNameAndTheSectionFieldKeepsCapita
         proposed = d->selectedFiles().value(0);
         d->reject();
     });
-    EXPECT_FALSE(w->ExportSubtitleFile(FormatSubRip));
+    EXPECT_FALSE(w->ImportExport->ExportSubtitleFile(FormatSubRip));
     EXPECT_EQ(proposed, file(QStringLiteral("Film.srt")));
 
     TFormPytanie19SAMIExport dialog;
@@ -265,7 +265,7 @@ TEST_F(CombineFiles, FailedExportsWriteNothingAndLeaveTheDocument)
         }
         if (c.step == CancelSami)
             AnswerNextModal<TFormPytanie19SAMIExport>([](TFormPytanie19SAMIExport* d) { d->Button2Click(); });
-        EXPECT_FALSE(w->ExportSubtitleFile(c.format));
+        EXPECT_FALSE(w->ImportExport->ExportSubtitleFile(c.format));
         EXPECT_EQ(boxes.size(), c.step == RefuseOverwrite ? 1 : c.errorBox ? 2 : 0);
         EXPECT_EQ(w->SynEdit->lines(), text);
         EXPECT_FALSE(w->SynEdit->modified());
@@ -280,7 +280,7 @@ TEST_F(CombineFiles, CancelledConversionRemovesTheImportedText)
     load({"{1}{2}old"}, file(QStringLiteral("old.txt")));
     answerFileDialog(put(QStringLiteral("x.srt"), SrtText));
     AnswerNextModal<TFormPytanie01Konwert>([](TFormPytanie01Konwert* d) { d->Button2Click(); });
-    EXPECT_FALSE(w->ImportSubtitleFile(FormatSubRip));
+    EXPECT_FALSE(w->ImportExport->ImportSubtitleFile(FormatSubRip));
     EXPECT_EQ(w->SynEdit->lines(), QStringList{""});
     EXPECT_TRUE(w->Document.FileName.isEmpty());
     EXPECT_FALSE(w->SynEdit->modified());
@@ -373,7 +373,7 @@ TEST_F(CombineFiles, SplittingWithTheQuestionsCancelledKeepsTheFirstPart)
 
     // A movie that ends after the last subtitle leaves nothing to split.
     load(text);
-    w->SplitSubtitlesAtTime(100, player().FileName(), false);
+    w->Combine->SplitSubtitlesAtTime(100, player().FileName(), false);
     EXPECT_EQ(w->SynEdit->lines(), text);
     EXPECT_FALSE(w->SynEdit->modified());
 }

@@ -74,7 +74,7 @@ protected:
         LangStr[LangId::IncorrectVal] = "bad value";
         form->Ini.AttachMovieInfo = false;
         form->Ini.SubtitlesFolder.clear();
-        form->MarkSubtitlesSaved();
+        form->Files->MarkSubtitlesSaved();
         form->StartDone = true;
         first = put("first.txt", "{1}{2}first\n");
         second = put("second.txt", "{1}{2}second\n");
@@ -165,7 +165,7 @@ TEST_F(HandOver, UnsavedTextIsAskedForFirst)
         bool replaced;
     } cases[] = {{"Cancel", QMessageBox::Cancel, false}, {"No", QMessageBox::No, true}};
     for (const auto& c : cases) {
-        form->OpenSubtitleFile(first, false, true, false, true);
+        form->Files->OpenSubtitleFile(first, false, true, false, true);
         form->SynEdit->insertText("x");
         QStringList boxes;
         answerBox(c.answer, &boxes);
@@ -179,7 +179,7 @@ TEST_F(HandOver, UnsavedTextIsAskedForFirst)
 
 TEST_F(HandOver, DroppedSubtitlesAskToo)
 {
-    form->OpenSubtitleFile(first, false, true, false, true);
+    form->Files->OpenSubtitleFile(first, false, true, false, true);
     form->SynEdit->insertText("x");
     answerBox(QMessageBox::Cancel);
     form->WMDropFiles({second});

@@ -93,7 +93,7 @@ protected:
         LangStr[LangId::MsgClearHistory] = "clear?";
         form->Ini.AttachMovieInfo = false;
         form->Ini.SubtitlesFolder.clear();
-        form->MarkSubtitlesSaved();
+        form->Files->MarkSubtitlesSaved();
     }
     ~FileCommands() override { form->SynEdit->setModified(false); }
 
@@ -104,7 +104,7 @@ protected:
         return path;
     }
     // Opens a file as the recent items do: error box, no versions, conversion unasked.
-    void open(const QString& path) { form->OpenSubtitleFile(path, false, true, false, true); }
+    void open(const QString& path) { form->Files->OpenSubtitleFile(path, false, true, false, true); }
     void edit(const QString& line)
     {
         form->SynEdit->setCaret({1, form->SynEdit->lineCount()});
@@ -148,7 +148,7 @@ TEST_F(FileCommands, OpeningSetsTheCodesOfTheExtension)
             answerBox(QMessageBox::No, &boxes);
         else if (QByteArray(c.name).endsWith(".srt"))
             cancelFrameRateQuestion();
-        form->OpenSubtitleFile(path, false, true, false, c.convertWithoutAsking);
+        form->Files->OpenSubtitleFile(path, false, true, false, c.convertWithoutAsking);
         EXPECT_EQ(form->Document.Format, c.subtitleFormat) << c.name;
         EXPECT_EQ(form->Document.LoadedFormat, c.subtitleFormat) << c.name;
         EXPECT_EQ(form->Document.DefaultFormat, c.defaultFormat) << c.name;
@@ -176,7 +176,7 @@ TEST_F(FileCommands, WithoutAMovieOpeningSubtitlesLeavesNoFrameRateShown)
         if (c.modified) {
             edit("{75}{100}b");
             answerBox(QMessageBox::No);
-            ASSERT_TRUE(form->QuerySaveSubtitles()) << c.name;
+            ASSERT_TRUE(form->Files->QuerySaveSubtitles()) << c.name;
             EXPECT_EQ(form->StatusPanel(8)->text(), "") << c.name;
             form->SetFrameRate(23.976);
         }
@@ -197,7 +197,7 @@ TEST_F(FileCommands, FailedOpenLeavesTheDocument)
     QStringList boxes;
     answerBox(QMessageBox::Ok, &boxes);
     // A file that opens but cannot be read.
-    form->OpenSubtitleFile("/proc/self/mem", false, true, false, false);
+    form->Files->OpenSubtitleFile("/proc/self/mem", false, true, false, false);
     // The message names the file after the text of the table.
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].startsWith(u"cannot open")) << boxes[0].toStdString();
@@ -227,7 +227,7 @@ TEST_F(FileCommands, AVersionPickedInTheChooserThatCannotBeReadIsReported)
         answerBox(QMessageBox::Ok, &boxes);
         chooser->Button1->click();
     });
-    form->OpenSubtitleFile(tmp.path() + "/film.txt", true, false, false, true);
+    form->Files->OpenSubtitleFile(tmp.path() + "/film.txt", true, false, false, true);
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].startsWith(u"cannot open")) << boxes[0].toStdString();
     EXPECT_TRUE(boxes[0].contains(big)) << boxes[0].toStdString();
@@ -325,7 +325,7 @@ TEST_F(FileCommands, SaveQuestionAnswers)
             if (c.doc == Unwritable)
                 answerBox(QMessageBox::Ok, &boxes, [] { answerFileDialog({}); });
         });
-        EXPECT_EQ(form->QuerySaveSubtitles(), c.result) << c.name;
+        EXPECT_EQ(form->Files->QuerySaveSubtitles(), c.result) << c.name;
         EXPECT_EQ(form->SynEdit->modified(), c.modifiedAfter) << c.name;
         EXPECT_EQ(boxes.value(0), "save?") << c.name;
         if (c.doc == Unwritable) {
@@ -410,8 +410,8 @@ TEST_F(FileCommands, HistoryMenuFollowsTheLists)
     EXPECT_FALSE(form->Menu("TBXHistoriaotwieranychplikw1")->isEnabled());
     EXPECT_FALSE(clear->isVisible() || form->Action("TBXN4")->isVisible() || form->Action("TBXN21")->isVisible());
 
-    form->AddRecentMovie("/m/Tom & Jerry.avi");
-    form->AddRecentSubtitleFile("/s/a.txt");
+    form->Recent->AddMovie("/m/Tom & Jerry.avi");
+    form->Recent->AddSubtitleFile("/s/a.txt");
     EXPECT_EQ(form->Action("TBXreopen1")->text(), "&1 /m/Tom && Jerry.avi");
     EXPECT_EQ(form->Action("TBXreopentxt1")->text(), "&a /s/a.txt");
     EXPECT_TRUE(form->Action("TBXreopen1")->isVisible() && !form->Action("TBXreopen2")->isVisible());
@@ -429,8 +429,8 @@ TEST_F(FileCommands, EachHistoryItemOpensItsOwnEntry)
 {
     const QString older = put("older.txt", "{1}{2}a\n");
     const QString newer = put("newer.txt", "{1}{2}b\n");
-    form->AddRecentSubtitleFile(older);
-    form->AddRecentSubtitleFile(newer);
+    form->Recent->AddSubtitleFile(older);
+    form->Recent->AddSubtitleFile(newer);
     for (const auto& [item, opened] : {std::pair{"TBXreopentxt2", older}, std::pair{"TBXreopentxt2", newer}}) {
         form->Action(QLatin1String(item))->trigger();
         EXPECT_EQ(form->LabelFileName->text(), opened);
@@ -440,10 +440,10 @@ TEST_F(FileCommands, EachHistoryItemOpensItsOwnEntry)
 TEST_F(FileCommands, RecentItemOfADeletedFileOpensTheOnlyCandidate)
 {
     const QString other = put("film.pl.txt", "{1}{2}a\n");
-    form->AddRecentSubtitleFile(tmp.path() + "/film.txt"); // deleted since
+    form->Recent->AddSubtitleFile(tmp.path() + "/film.txt"); // deleted since
     form->Ini.AutoOpenSubtitleAnyFile = false;
-    EXPECT_TRUE(form->HasMatchingSubtitles(tmp.path() + "/film.avi"));
-    EXPECT_FALSE(form->HasMatchingSubtitles(tmp.path() + "/other.avi"));
+    EXPECT_TRUE(form->Files->HasMatchingSubtitles(tmp.path() + "/film.avi"));
+    EXPECT_FALSE(form->Files->HasMatchingSubtitles(tmp.path() + "/other.avi"));
     form->Ini.AutoOpenSubtitleAnyFile = true;
     form->ReopenSubtitles(0);
     EXPECT_EQ(form->LabelFileName->text(), other);

@@ -117,7 +117,7 @@ TEST_F(PlayerEventsInTheProgram, SubtitlesLoadedBeforeTheMovieShowAndThePictureM
 
     const QString subtitles = moviePath(u"napisy.txt"_s);
     TestFiles::writeBytes(subtitles, "{0}{50}First\r\n");
-    FormTavimor->OpenSubtitleFile(subtitles, false, false, true, true);
+    FormTavimor->Files->OpenSubtitleFile(subtitles, false, false, true, true);
     EXPECT_FALSE(display->isChecked()); // no movie yet
     EXPECT_EQ(FormTavimor->PlayerWindowHost()->subtitleFilePath(), subtitles);
     play(u"film.avi"_s);

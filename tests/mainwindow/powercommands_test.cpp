@@ -193,7 +193,7 @@ TEST_F(PowerOff, UnsavedSubtitlesGoToARecoveryCopyBeforeTheAction)
 {
     const QString file = root.filePath(u"subs/Film.txt"_s);
     ASSERT_TRUE(TestFiles::writeBytes(file, "{1}{2}Old\r\n"));
-    FormTavimor->OpenSubtitleFile(file, false, true, false, true);
+    FormTavimor->Files->OpenSubtitleFile(file, false, true, false, true);
     FormTavimor->SynEdit->setLines({u"{1}{2}New"_s});
     FormTavimor->SynEdit->setModified(true);
     ASSERT_TRUE(FormTavimor->SynEdit->modified());

@@ -466,7 +466,7 @@ TEST(DownloadCommand, StoresTheChoicesAndOpensTheUnpackedFile)
     LangStr.clear();
     form->Ini.SubtitlesFolder = dir.path();
     form->Ini.OtherDirectory = dir.path();
-    form->MarkSubtitlesSaved();
+    form->Files->MarkSubtitlesSaved();
     EXPECT_EQ(form->Action("TBXItemDownloadSubs")->shortcut(), QKeySequence(QStringLiteral("Ctrl+B")));
     const QString unpacked = dir.filePath("movie.txt");
     ASSERT_TRUE(TestFiles::writeBytes(unpacked, "{1}{25}Hello\r\n"));

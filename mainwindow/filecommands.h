@@ -1,0 +1,149 @@
+#pragma once
+// The subtitle file commands of the File menu as objects of their own: opening the
+// document (FileCommands), the history submenu (RecentFiles, recentfiles.h), importing
+// and exporting (ImportExportCommands, importexportcommands.h) and combining files
+// (CombineCommands, combinecommands.h). They reach the document, the editor, the movie,
+// the settings and the message boxes through their context; what else of the main
+// window they need is FileWindow, which the window gives them.
+
+#include "mainwindow/commandcontext.h"
+#include "platform/core/textfile.h"
+
+#include <QString>
+
+class BulkOperationFrame;
+class ProgressSink;
+class QAction;
+class QFileDialog;
+class QLabel;
+class QMenu;
+class RecentFiles;
+class TFormSubtitlesSearch;
+class TMediaPlayerNew;
+
+// What the file commands ask of the main window beyond their context: the player, the
+// window's items, its editor area and the commands of other subjects they run.
+class FileWindow {
+public:
+    virtual ~FileWindow() = default;
+    // The player window's control; nullptr before the first showing.
+    virtual TMediaPlayerNew* player() const = 0;
+    // A movie is open in the player.
+    virtual bool movieLoaded() const = 0;
+    // An item or a submenu of the window (from the action table).
+    virtual QAction* item(const QString& name) const = 0;
+    virtual QMenu* menu(const QString& name) const = 0;
+    // The commands are enabled again as their conditions say.
+    virtual void refreshCommands() = 0;
+    // This copy quits: nothing is asked any more.
+    virtual bool terminating() const = 0;
+    // A bulk operation or a command that changes the document is under way.
+    virtual bool documentBusy() const = 0;
+    // The counter of running commands that change the document (DocumentCommandScope).
+    virtual int& documentCommandsRunning() = 0;
+    // The editor got a new text: the subtitle display searches it again from the top.
+    virtual void textReplaced() = 0;
+    // The editor area is shown; showEditor shows it (and relays the window) while no
+    // movie is open and it is hidden.
+    virtual bool editorShown() const = 0;
+    virtual void showEditorWithoutMovie() = 0;
+    // The caret to the line of the movie time.
+    virtual void caretToMovieTime() = 0;
+    // The subtitle display: on, switched over, switched on by loaded subtitles.
+    virtual bool subtitleDisplayOn() const = 0;
+    virtual void toggleSubtitleDisplay() = 0;
+    virtual bool showSubtitlesOnLoad() const = 0;
+    // The default line format and what shows it.
+    virtual void setDefaultFormat(int format) = 0;
+    // Without a movie, no frame rate stays in use.
+    virtual void dropFrameRateWithoutMovie() = 0;
+    virtual void focusEditor() = 0;
+    // The editor's change and status handlers.
+    virtual void editorChanged() = 0;
+    virtual void editorStatusChanged() = 0;
+    virtual void stopSubtitleTracking() = 0;
+    // The line-format conversion (see TFormTavimor::ConvertSubtitleFormat).
+    virtual bool convertSubtitleFormat(bool lockZone, bool quiet) = 0;
+    // All lines shifted by seconds, without a dialog.
+    virtual void shiftAllTimes(double seconds) = 0;
+    // The frame-rate guard, the bulk-operation frame and the check of a range.
+    virtual bool ensureFrameRate() = 0;
+    virtual BulkOperationFrame& bulkFrame() = 0;
+    virtual bool validateOperationRange(int first, int& end, bool allowAsText) = 0;
+    // Where long operations show their progress.
+    virtual ProgressSink* progress() = 0;
+};
+
+// Opening, saving and closing the subtitle document, its backups and movie-information
+// line, auto-save, and the subtitle download's search window.
+class FileCommands {
+public:
+    // fileName and fileSize: the labels above the editor that show the document.
+    FileCommands(const CommandContext& context, FileWindow& window, RecentFiles& recent, QLabel& fileName,
+                 QLabel& fileSize);
+    FileCommands(const FileCommands&) = delete;
+    FileCommands& operator=(const FileCommands&) = delete;
+
+    QFileDialog* Open = nullptr; // open dialog of subtitle files
+    QFileDialog* Save = nullptr; // save dialog of subtitle files
+
+    // Loads a subtitle file (or the one the version chooser finds for its name) into the
+    // editor. A file that cannot be read leaves the document as it was.
+    void OpenSubtitleFile(const QString& path, bool checkOtherVersions, bool reportLoadError, bool looseSearch,
+                          bool convertWithoutAsking);
+    // The error box of a subtitle file that cannot be read.
+    void ReportUnreadableSubtitleFile(const QString& path, TextFile::ReadProblem problem);
+    // Asks to save a modified document before it is dropped: false when the user
+    // cancelled or the save did not happen, and the document must stay.
+    bool QuerySaveSubtitles();
+    // The document equals its file on disk.
+    void MarkSubtitlesSaved();
+    // Label colour and Save items as the modified flag says.
+    void ShowModifiedState();
+    // The file name the label above the editor shows.
+    QString ShownFileName() const;
+    // The document has no file any more: the label shows the untitled name.
+    void ForgetFileName();
+    // Whether any subtitle file fits the movie's name (the chooser's search, no window).
+    bool HasMatchingSubtitles(const QString& moviePath);
+    // The Open command after the save question: the dialog, then the file chosen.
+    void OpenWithDialog();
+    // The subtitles of the open movie's name, with the versions offered.
+    void OpenMovieSubtitles();
+    // A file of the history (entry 0..4) when its item is shown and the save question allows.
+    void ReopenSubtitles(int entry);
+    // Save and Save As: true when the document was written.
+    bool SaveSubtitles();
+    bool SaveSubtitlesAsNew();
+    bool SaveSubtitlesAs(const QString& proposedName);
+    // savedElsewhere: after a failed write, whether the fallback Save As wrote the text.
+    bool WriteSubtitleFile(bool quiet, bool* savedElsewhere = nullptr);
+    void BuildMovieInfo();
+    void InsertMovieInfoLine();
+    // Whether the program may write the document, the settings or the movie's own file
+    // on its own (auto-save, checkpoints): not while a modal window is open or a command
+    // that changes the document is under way.
+    bool BackgroundWritesAllowed() const;
+    // One auto-save tick: a modified, named document written when nothing is in the way.
+    void AutoSave();
+    // Closes the document after the save question.
+    void CloseSubtitles();
+    // Ticks TBXTBOpenSubs here and on the control panel; as the document has a file.
+    void SetOpenSubsTicked(bool ticked);
+    void TickOpenSubsFromFile();
+
+    // The subtitle download (search/downloadcommand.cpp): the search window filled from
+    // the movie and the settings, and afterwards the choices stored and the file the
+    // window unpacked opened.
+    void FillSubtitlesSearch(TFormSubtitlesSearch& search);
+    void TakeSubtitlesSearchResult(TFormSubtitlesSearch& search);
+
+private:
+    int ask(int text, int caption, int flags);
+
+    CommandContext m_context;
+    FileWindow& m_window;
+    RecentFiles& m_recent;
+    QLabel& m_fileName;
+    QLabel& m_fileSize;
+};
