@@ -10,4 +10,3 @@ QString LoadedMainIconTheme;
 QString LoadedNavigatorIconTheme;
 QString LoadedPlaylistIconTheme;
 QString HelpFile;
-int LastFindKind = 0;

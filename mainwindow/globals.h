@@ -19,6 +19,3 @@ extern QString LoadedNavigatorIconTheme;
 extern QString LoadedPlaylistIconTheme;
 // The program's help file: the contents page of its HTML help.
 extern QString HelpFile;
-// The search that Find next repeats: 0 none (it opens the Find dialog), 1 text, 2 briefly
-// shown subtitle, 3 gap, 4 unsorted subtitle, 5 long row.
-extern int LastFindKind;

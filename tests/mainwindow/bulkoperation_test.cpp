@@ -12,6 +12,7 @@
 #include "playback/formmessage.h"
 #include "settings/tappinfo.h"
 #include "support/enginefakes.h"
+#include "support/fakebulkhost.h"
 #include "support/mainwindowstart.h"
 #include "support/modalanswer.h"
 
@@ -83,60 +84,6 @@ TEST(OperationRange, TakesTheZoneFromTheEditorOrTheSubtitleDisplay)
         EXPECT_EQ(range.end, c.expected.end);
     }
 }
-
-// The main window as the frame sees it, recording what the frame does to it.
-class FakeBulkHost : public BulkOperationHost {
-public:
-    explicit FakeBulkHost(EditorInterface& editor) : m_editor(editor) {}
-
-    EditorInterface& editor() override { return m_editor; }
-    EngineContext& engine() override { return engineContext; }
-    ProgressSink* progress() override { return &progressTexts; }
-    StatusPanelLook statusPanel() const override { return panel; }
-    void setStatusPanel(const StatusPanelLook& look) override { panel = look; }
-    bool editorShown() const override { return shownEditor; }
-    bool trackingOn() const override { return tracking; }
-    bool subtitleDisplayOn() const override { return displayOn; }
-    void toggleSubtitleDisplay() override
-    {
-        displayOn = !displayOn;
-        ++toggles;
-    }
-    int subtitleLine() const override { return currentSubtitleLine; }
-    bool subtitleShown() const override { return shownSubtitle; }
-    bool operationRunning() const override { return running; }
-    void setOperationRunning(bool on) override { running = on; }
-    void requestResync() override { resync = true; }
-    void silenceMessages(bool silence) override { enableCount += silence ? -1 : 1; }
-    void setBusyCursor(bool busy) override { busyDepth += busy ? 1 : -1; }
-    void refresh() override { ++refreshes; }
-    void focusEditor() override { ++focuses; }
-    void editorChanged() override { ++changes; }
-    bool frozen() const { return m_editor.redrawFrozen(); }
-
-    StatusPanelLook panel{QStringLiteral("Ready"), false, QStringLiteral("color: rgb(0, 0, 255)"),
-                          Qt::AlignLeft | Qt::AlignVCenter};
-    RecordingProgress progressTexts;
-    bool shownEditor = true;
-    bool tracking = false;
-    bool displayOn = true;
-    int currentSubtitleLine = 0;
-    bool shownSubtitle = false;
-    bool running = false;
-    bool resync = false;
-    int enableCount = 1;
-    int busyDepth = 0;
-    int toggles = 0;
-    int refreshes = 0;
-    int focuses = 0;
-    int changes = 0;
-
-private:
-    EditorInterface& m_editor;
-
-public:
-    EngineContext engineContext;
-};
 
 // Everything a frame changes is back as it was before it opened.
 void expectSurroundingsBack(const FakeBulkHost& host, const StatusPanelLook& panel)
