@@ -17,6 +17,8 @@
 #include "playback/playlisthost.h"
 #include "settings/settingsstore.h"
 #include "settings/tappinfo.h"
+#include "platform/services.h"
+#include "platform/trayicon.h"
 #include "platform/virtualkeys.h"
 
 #include <QApplication>
@@ -43,11 +45,9 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     createMovieCommands();
     createSubtitleDisplay();
     createSpeech();
-    createPowerOff();
     createPlayerEvents();
     createPlaylistCommands();
     createKeyPreview();
-    createTrayIcon();
     createVideoLayout();
 
     // The store choice is read before anything else touches the settings; a missing
@@ -67,6 +67,23 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     ClearChapters(Chapters);
     LangStr.clear();
     AppIconCopy = QApplication::windowIcon();
+    System = std::make_unique<SystemCommands>(Context(), Player, [this] { return movieFacts(); }, AppIconCopy,
+                                              Screen, Host);
+    connect(Platform().trayIcon, &TrayIcon::clicked, this,
+            [this](TrayIcon::Click click, QPoint globalPos) { WMTrayIcon(int(click), globalPos); });
+    TimerWylaczKompa = makeTimer("TimerWylaczKompa", PowerCommands::ShutdownMinuteMs, &TFormTavimor::TimerWylaczKompaTimer);
+    TimerMoveTheMouse = makeTimer("TimerMoveTheMouse", PowerCommands::KeepAwakeIntervalMs,
+                                  &TFormTavimor::TimerMoveTheMouseTimer);
+    TimerMoveTheMouse->start();
+    Power = std::make_unique<PowerCommands>(
+        Context(),
+        PowerCommands::WindowServices{[this](const QString& name) { return Action(name); },
+                                      [this] { return untitledName(); }, [this] { SaveSessionSettings(); }},
+        *TimerWylaczKompa, *TimerMoveTheMouse, *Timer, Player, *System);
+    Toolbars = std::make_unique<WindowToolbars>(
+        *this, Ini, [this](const QString& name) { return ToolBar(name); },
+        [this](int index) { return StatusPanel(index); }, *PanelTxtVideoOver);
+    Skin = std::make_unique<SkinCommands>(Context(), *Toolbars);
 
     FormCreate();
     SetMissingLanguageFileHandler([this](const QString& fileName) { LanguageFileMissing(fileName); });
@@ -219,7 +236,8 @@ void TFormTavimor::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     FormResize();
-    LayoutToolbarRows();
+    if (Toolbars)
+        Toolbars->LayoutToolbarRows();
 }
 
 void TFormTavimor::wheelEvent(QWheelEvent* event)

@@ -216,7 +216,7 @@ void TFormTavimor::SetFullScreen(bool on, bool force)
     FocusMainWindow();
     Movies().showInfo(LangStr[on ? LangId::MsgFullScreenOn : LangId::MsgFullScreenOff], MovieMessageColour);
     if (Ini.TrayIcon != 3)
-        RemoveTrayIcon();
+        System->RemoveTrayIcon();
     ResyncSubtitles = true;
     UpdateActionStates();
 }

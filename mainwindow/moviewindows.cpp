@@ -145,8 +145,8 @@ public:
         for (TKVTrackBar* slider : seekSliders())
             slider->setPos(tenths);
     }
-    void addTrayIcon() override { main_.AddTrayIcon(); }
-    void removeTrayIcon() override { main_.RemoveTrayIcon(); }
+    void addTrayIcon() override { main_.System->AddTrayIcon(); }
+    void removeTrayIcon() override { main_.System->RemoveTrayIcon(); }
     void setMute(bool mute) override { FormControlPanel->SetMute(mute, false); }
     void setFileNameCaption(const QString& name, const QString& extension, const QString& details) override
     {

@@ -228,7 +228,7 @@ void TFormTavimor::UpdateZoomCommands()
 {
     // The window-size items follow their conditions (a movie, the editor hidden).
     UpdateActionStates();
-    UpdateSizeConstraints();
+    Toolbars->UpdateSizeConstraints();
 }
 
 void TFormTavimor::FormResize()
