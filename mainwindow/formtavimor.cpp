@@ -43,7 +43,6 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     buildLayout();
     buildFileCommands();
     createMovieCommands();
-    createSubtitleDisplay();
     createSpeech();
     createPlayerEvents();
     createPlaylistCommands();
@@ -84,6 +83,12 @@ TFormTavimor::TFormTavimor(QWidget* parent)
         *this, Ini, [this](const QString& name) { return ToolBar(name); },
         [this](int index) { return StatusPanel(index); }, *PanelTxtVideoOver);
     Skin = std::make_unique<SkinCommands>(Context(), *Toolbars);
+    TimerNapisy = makeTimer("TimerNapisy", 100, &TFormTavimor::TimerNapisyTimer);
+    TimerNowyTekst = makeTimer("TimerNowyTekst", 10, &TFormTavimor::TimerNowyTekstTimer);
+    TimerNowyTekst->setSingleShot(true);
+    Display = std::make_unique<SubtitleDisplay>(Context(), std::make_unique<MainWindowOverlayHost>(*this),
+                                                std::make_unique<MainWindowSchedulerHost>(*this), Player,
+                                                *LabelSubFnt);
 
     FormCreate();
     SetMissingLanguageFileHandler([this](const QString& fileName) { LanguageFileMissing(fileName); });

@@ -15,10 +15,11 @@
 #include "mainwindow/fullscreencontroller.h"
 #include "mainwindow/hostlink.h"
 #include "mainwindow/moviesession.h"
+#include "mainwindow/powercommands.h"
 #include "mainwindow/skins.h"
 #include "mainwindow/speechlink.h"
+#include "mainwindow/subtitledisplay.h"
 #include "mainwindow/subtitledocument.h"
-#include "mainwindow/powercommands.h"
 #include "mainwindow/systemcommands.h"
 #include "platform/core/textfile.h"
 #include "playback/audiostreams.h"
@@ -115,6 +116,9 @@ public:
     std::unique_ptr<WindowToolbars> Toolbars;
     // The skin in use and the skin dialog (skins.cpp).
     std::unique_ptr<SkinCommands> Skin;
+    // The subtitles over the picture: the scheduler and the subtitle font
+    // (subtitledisplay.cpp).
+    std::unique_ptr<SubtitleDisplay> Display;
 
     // --- State shared with the rest of the program ---------------------------------
     QIcon AppIconCopy;              // the application icon, shown by the tray icon
@@ -268,8 +272,6 @@ public:
     bool OpenVideoFile(const QString& path, bool searchOtherSubtitles, bool openSubtitles,
                        bool useMovieSettings, bool useGivenPosition, double position);
     void CloseVideoFile(bool refreshMovieInfo);
-    void ShowSubtitleText(const QString& text);
-    void HideSubtitle();
     void SelectFullScreenMonitor(int monitor);
     void SetFileSortOrder(int order);
     void SetProgressFontSize(int size);
@@ -364,10 +366,6 @@ public:
     // --- Subtitles over the picture (subtitledisplay.cpp) -------------------------------
     QTimer* TimerNapisy = nullptr;           // the subtitle scheduler's tick, 100 ms, off at start
     QTimer* TimerNowyTekst = nullptr;        // the hold after a position change (one-shot)
-    // What the windows over the picture read of this window and the player window.
-    OverlayHost* Overlays() const;
-    // The scheduler, made at its first use (the player window must exist).
-    SubtitleScheduler& Scheduler();
     void TimerNapisyTimer();
     void TimerNowyTekstTimer();
     // The subtitle display toggle.
@@ -375,11 +373,6 @@ public:
     // Whether loaded subtitles switch the display on (the option, unless they are only
     // read aloud).
     bool ShowSubtitlesOnLoad() const;
-    // The subtitle font of LabelSubFnt onto the four subtitle windows.
-    void ApplySubtitleFont();
-    // Picture height / 256 (1 without a movie) and a font size scaled with it.
-    double VideoHeightScale() const;
-    int ScaledFontSize(int size) const;
     // Hands a text to speech.
     void SpeakText(const QString& text);
     // The keyboard handler every satellite window passes its keys to.
@@ -822,10 +815,7 @@ private:
     void applyLoadedPreferences();
     void applyLoadedToolbars();
 
-    void createSubtitleDisplay();
-
     void createSpeech();
-    void applySubtitleDisplaySettings();
     void createPlayerEvents();
     void createPlaylistCommands();
     PlayerEvents& Events();
@@ -842,9 +832,6 @@ private:
     MovieFacts movieFacts() const;
     std::unique_ptr<MovieWindows> m_movieWindows;
     MovieWindows* m_movieWindowsForTesting = nullptr;
-    std::unique_ptr<MainWindowOverlayHost> m_overlayHost;
-    std::unique_ptr<MainWindowSchedulerHost> m_schedulerHost;
-    std::unique_ptr<SubtitleScheduler> m_scheduler;
     std::unique_ptr<MainWindowPlayerHost> m_playerHost;
     std::unique_ptr<PlayerEvents> m_playerEvents;
     std::unique_ptr<PlaylistHost> m_playlistHost;

@@ -182,7 +182,7 @@ public:
         main_.OpenSubtitleFile(path, checkOtherVersions, false, false, true);
     }
     void buildMovieInfo() override { main_.BuildMovieInfo(); }
-    void hideSubtitle() override { main_.HideSubtitle(); }
+    void hideSubtitle() override { main_.Display->HideSubtitle(); }
     bool subtitleDisplayOn() const override { return main_.SubtitleDisplayOn(); }
     void toggleSubtitleDisplay() override { main_.Wywietlajnapisy1Click(); }
     void hideSubtitleWindows() override

@@ -396,7 +396,7 @@ void TFormTavimor::ApplyOptionsDialog(const TFormUstawienia& d)
     Ini.FontsSize = subtitleFont.pointSize();
     Ini.FontsBold = subtitleFont.bold();
     Ini.FontsCharset = d.GetSelectedCharset();
-    ApplySubtitleFont();
+    Display->ApplySubtitleFont();
     if (FormNapis1)
         FormNapis1->SetElevation(Ini.SubtitlesElevation, Ini.TransparentFonts);
     Ini.MessageBoxPos = d.RadioButtonMBPDontDisplay->isChecked() ? 0            // 26
@@ -434,7 +434,7 @@ void TFormTavimor::ApplyOptionsDialog(const TFormUstawienia& d)
     System->RemoveTrayIcon();
     if (Ini.TrayIcon == 3)
         System->AddTrayIcon();
-    ApplySubtitleFont();                                                        // 34
+    Display->ApplySubtitleFont();                                                        // 34
     if (FormNapis1)
         FormNapis1->SetElevation(Ini.SubtitlesElevation, Ini.TransparentFonts);
     // The engine works with the options from now on, through the function loading uses.

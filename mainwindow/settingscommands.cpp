@@ -131,7 +131,7 @@ void TFormTavimor::applyLoadedSubtitleFont()
         if (item)
             item->setChecked(Ini.TransparentFonts);
     FormNapis1->SetColors(Ini.FontColor, Ini.FontOutlineColor, Ini.TransparentFonts);
-    ApplySubtitleFont(); // places the subtitle windows too
+    Display->ApplySubtitleFont(); // places the subtitle windows too
 }
 
 void TFormTavimor::applyLoadedWindowPlacement()

@@ -238,8 +238,8 @@ void TFormTavimor::FormShow()
     FormMP->setWindowTitle(windowTitle());
     BaseCaption = windowTitle();
 
-    ShowSubtitleText(QString());
-    HideSubtitle();
+    Display->ShowSubtitleText(QString());
+    Display->HideSubtitle();
 
     DockingEngine = new TDockingEngine(FormControlPanel, FormControlPanelControls, FormPlayLista, Ini.DockedWindows);
 
