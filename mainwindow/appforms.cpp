@@ -86,9 +86,9 @@ QList<QWidget*> CreateLongLivedForms()
     FormControlPanel->SetHost(CreateMainWindowPanelHost(*FormTavimor, FormControlPanel));
     FormControlPanelControls = new TFormControlPanelControls(FormTavimor);
     FormMessage = new TFormMessage(FormMP);
-    FormNapis1->SetHost(FormTavimor->Overlays());
-    FormMessage->SetHost(FormTavimor->Overlays());
-    FormFSProgress->SetHost(FormTavimor->Overlays());
+    FormNapis1->SetHost(FormTavimor->Display->Overlays());
+    FormMessage->SetHost(FormTavimor->Display->Overlays());
+    FormFSProgress->SetHost(FormTavimor->Display->Overlays());
     FormFSProgress->SetIni(&FormTavimor->Ini);
     FormControlPanelControls->SetHost(CreateMainWindowSliderPanelHost(*FormTavimor, *FormControlPanelControls));
     FormPlayLista = new TFormPlayLista(FormTavimor);

@@ -57,8 +57,8 @@ public:
     bool trackingOn() const override { return main_.Action(QStringLiteral("TBXSledzenieNapisow1"))->isChecked(); }
     bool subtitleDisplayOn() const override { return main_.SubtitleDisplayOn(); }
     void toggleSubtitleDisplay() override { main_.Wywietlajnapisy1Click(); }
-    int subtitleLine() const override { return schedulerReady() ? main_.Scheduler().CurrentSubtitleLineNumber : 0; }
-    bool subtitleShown() const override { return schedulerReady() && main_.Scheduler().SubtitleShown; }
+    int subtitleLine() const override { return schedulerReady() ? main_.Display->Scheduler().CurrentSubtitleLineNumber : 0; }
+    bool subtitleShown() const override { return schedulerReady() && main_.Display->Scheduler().SubtitleShown; }
 
     bool operationRunning() const override { return main_.BulkOperationRunning; }
     void setOperationRunning(bool running) override { main_.BulkOperationRunning = running; }

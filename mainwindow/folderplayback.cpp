@@ -79,7 +79,7 @@ void TFormTavimor::StepToNeighbourFile(bool forward)
         ShowFileToPlay(selected);
         FormMessage->ShowInfo(QFileInfo(selected).fileName(), SelectedFileColour, 0);
         if (selected != remembered && QFileInfo(selected).isFile())
-            EnablePlayCommands(true);
+            Toolbars->EnablePlayCommands(true);
         return;
     }
     if (isMovieLoaded()) {
@@ -103,7 +103,7 @@ void TFormTavimor::StepToNeighbourFile(bool forward)
     list.NewList(step.path);
     ShowFileToPlay(step.path);
     if (step.path != remembered)
-        EnablePlayCommands(true);
+        Toolbars->EnablePlayCommands(true);
 }
 
 void TFormTavimor::Usuaktualnieodtwarzanyfilm1Click()

@@ -11,12 +11,15 @@
 #include "mainwindow/subtitledisplay.h"
 #include "mainwindow/moviewindows.h"
 #include "mainwindow/subtitleeditor.h"
+#include "mainwindow/subtitlefiles.h"
 #include "playback/chapters.h"
 #include "playback/mediaplayernew.h"
 #include "playback/playerevents.h"
 #include "playback/playlisthost.h"
 #include "settings/settingsstore.h"
 #include "settings/tappinfo.h"
+#include "platform/services.h"
+#include "platform/trayicon.h"
 #include "platform/virtualkeys.h"
 
 #include <QApplication>
@@ -41,13 +44,10 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     buildLayout();
     buildFileCommands();
     createMovieCommands();
-    createSubtitleDisplay();
     createSpeech();
-    createPowerOff();
     createPlayerEvents();
     createPlaylistCommands();
     createKeyPreview();
-    createTrayIcon();
     createVideoLayout();
 
     // The store choice is read before anything else touches the settings; a missing
@@ -68,6 +68,29 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     LangStr.clear();
     AppIconCopy = QApplication::windowIcon();
     createFileCommands();
+    System = std::make_unique<SystemCommands>(Context(), Player, [this] { return movieFacts(); }, AppIconCopy,
+                                              Screen, Host);
+    connect(Platform().trayIcon, &TrayIcon::clicked, this,
+            [this](TrayIcon::Click click, QPoint globalPos) { WMTrayIcon(int(click), globalPos); });
+    TimerWylaczKompa = makeTimer("TimerWylaczKompa", PowerCommands::ShutdownMinuteMs, &TFormTavimor::TimerWylaczKompaTimer);
+    TimerMoveTheMouse = makeTimer("TimerMoveTheMouse", PowerCommands::KeepAwakeIntervalMs,
+                                  &TFormTavimor::TimerMoveTheMouseTimer);
+    TimerMoveTheMouse->start();
+    Power = std::make_unique<PowerCommands>(
+        Context(),
+        PowerCommands::WindowServices{[this](const QString& name) { return Action(name); },
+                                      [] { return UntitledSubtitleName(); }, [this] { SaveSessionSettings(); }},
+        *TimerWylaczKompa, *TimerMoveTheMouse, *Timer, Player, *System);
+    Toolbars = std::make_unique<WindowToolbars>(
+        *this, Ini, [this](const QString& name) { return ToolBar(name); },
+        [this](int index) { return StatusPanel(index); }, *PanelTxtVideoOver);
+    Skin = std::make_unique<SkinCommands>(Context(), *Toolbars);
+    TimerNapisy = makeTimer("TimerNapisy", 100, &TFormTavimor::TimerNapisyTimer);
+    TimerNowyTekst = makeTimer("TimerNowyTekst", 10, &TFormTavimor::TimerNowyTekstTimer);
+    TimerNowyTekst->setSingleShot(true);
+    Display = std::make_unique<SubtitleDisplay>(Context(), std::make_unique<MainWindowOverlayHost>(*this),
+                                                std::make_unique<MainWindowSchedulerHost>(*this), Player,
+                                                *LabelSubFnt);
 
     createEditingCommands();
     FormCreate();
@@ -221,7 +244,8 @@ void TFormTavimor::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     FormResize();
-    LayoutToolbarRows();
+    if (Toolbars)
+        Toolbars->LayoutToolbarRows();
 }
 
 void TFormTavimor::wheelEvent(QWheelEvent* event)

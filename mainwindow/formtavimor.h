@@ -24,8 +24,12 @@
 #include "mainwindow/importexportcommands.h"
 #include "mainwindow/moviesession.h"
 #include "mainwindow/recentfiles.h"
+#include "mainwindow/powercommands.h"
+#include "mainwindow/skins.h"
 #include "mainwindow/speechlink.h"
+#include "mainwindow/subtitledisplay.h"
 #include "mainwindow/subtitledocument.h"
+#include "mainwindow/systemcommands.h"
 #include "platform/core/textfile.h"
 #include "playback/audiostreams.h"
 #include "settings/tini.h"
@@ -130,6 +134,18 @@ public:
     std::unique_ptr<ImportExportCommands> ImportExport;
     // Appending, splitting at the movie's end and merging subtitle files.
     std::unique_ptr<CombineCommands> Combine;
+    // The tray icon, minimising and activation (systemcommands.cpp).
+    std::unique_ptr<SystemCommands> System;
+    // Power-off after the movie, the shutdown timer and the keep-awake tap (powercommands.cpp).
+    std::unique_ptr<PowerCommands> Power;
+    // The toolbars, the status-bar panels, the icon theme and the window's size limits
+    // (toolbars.cpp).
+    std::unique_ptr<WindowToolbars> Toolbars;
+    // The skin in use and the skin dialog (skins.cpp).
+    std::unique_ptr<SkinCommands> Skin;
+    // The subtitles over the picture: the scheduler and the subtitle font
+    // (subtitledisplay.cpp).
+    std::unique_ptr<SubtitleDisplay> Display;
 
     // --- State shared with the rest of the program ---------------------------------
     QIcon AppIconCopy;              // the application icon, shown by the tray icon
@@ -141,15 +157,12 @@ public:
     bool Terminating = false;       // this copy quits: the first showing does nothing
     int ExitStatus = 0;             // the program's exit status: not 0 once it must end on a failure
     bool TransformQuiet = false;
-    std::array<QPixmap, 4> SkinBackgrounds;
     TIni Ini;                       // the settings record
     QTimer* AutoPlayTimer = nullptr;
     QTimer* StayOnTopTimer = nullptr;
     QPointer<TMediaPlayerNew> Player; // the player window's control, from the first showing
     // A movie is open in the player (its open state is not 0).
     bool isMovieLoaded() const;
-    QPixmap DockBackground;
-    bool MinimizedByHotKey = false;
 
     // --- Components -------------------------------------------------------------------
     QWidget* PanelMP = nullptr;           // the player panel (at least 100 pixels high)
@@ -238,16 +251,12 @@ public:
     bool OpenVideoFile(const QString& path, bool searchOtherSubtitles, bool openSubtitles,
                        bool useMovieSettings, bool useGivenPosition, double position);
     void CloseVideoFile(bool refreshMovieInfo);
-    void ShowSubtitleText(const QString& text);
-    void HideSubtitle();
     void SelectFullScreenMonitor(int monitor);
     void SetFileSortOrder(int order);
     void SetProgressFontSize(int size);
     void SetFullScreen(bool on, bool force);
     void EnableMovieCommands(bool enable);
-    void EnablePlayCommands(bool enable);
     void UpdateVolumeControls();
-    void ShowAutoTurnOffState(bool on);
     // The playlist window: the command of its items TBXItemPL and TBXItemPlayLista
     // (checked while it is shown) that shows or closes it, and what it asks of the
     // program (playlistcommands.cpp).
@@ -321,69 +330,21 @@ public:
     void SendToHost(int code, qint64 value);
 
     // --- View commands (viewcommands.cpp) ---------------------------------------------
-    void UpdateSizeConstraints();
     void SetCompactMode(int mode);
     void ShowEditorLayout(bool show, bool relayout);
     void UpdateUserRewindCaptions();
     void SetDefaultFormat(int format);
     void SynEditStatusChange();
-    void ApplySkin();
-    void LayoutStatusPanels();
-    void ApplyIconTheme();
     void ShowLanguageDialog(bool forced);
     void FocusSubtitleEditor();
 
-    // --- Toolbars, status bar and icon themes (toolbars.cpp) ----------------------------
-    // The slider thumbs: icon 17 of the icon theme's normal, disabled, checked and hot
-    // lists (the hidden images ImgTrackerPic, ImgTrackerDis, ImgTrackerChk, ImgTrackerHot).
-    QPixmap ImgTrackerPic;
-    QPixmap ImgTrackerDis;
-    QPixmap ImgTrackerChk;
-    QPixmap ImgTrackerHot;
-    // The four main toolbars in the order of their settings.
-    QList<QToolBar*> MainToolbars() const;
-    // The toolbar theme switcher; made by the first ApplyIconTheme.
-    ToolbarThemeSwitcher* TBXSwitcher1 = nullptr;
-    // With breakable toolbars ([ToolBar] MenuBreackable) the toolbars of the top dock that
-    // do not fit the window's width wrap onto further rows; otherwise their buttons move
-    // into each toolbar's chevron menu. Run on every resize.
-    void LayoutToolbarRows();
-    // Puts the toolbars into their docks, rows and places and shows the buttons the
-    // stored settings ask for; a dock number outside 1..4 gives the menu dock.
-    void PlaceToolbars(const std::array<ToolbarPlace, 4>& places);
-    void ApplyStoredToolbarSettings();
-    // The dock number of a toolbar (0 the menu dock, 1 top, 2 left, 3 right, 4 bottom).
-    int GetDockIndex(const QToolBar* toolbar) const;
-    // The icon sets a group uses now, as the settings choose.
-    const IconSet& GetMainIcons();
-    const IconSet& GetNavigatorIcons();
-    const IconSet& GetPlaylistIcons();
-    void SetToolbarImages(const IconSet& main, const IconSet& navigator, const IconSet& playlist);
-    // The window-size items and the size limits follow the editor and the movie.
-    void EnableZoomItems(bool enable);
-
-    // --- Skins and slider pictures (skins.cpp) -----------------------------------------
-    // The thirteen image sliders of the player window, the control panel and the slider
-    // panel; the first two are the seek sliders.
-    QList<TKVTrackBar*> ImageSliders() const;
-    void SetTrackerPictures(const QPixmap& normal, const QPixmap& disabled, const QPixmap& hot,
-                            const QPixmap& pressed);
-    void SetTrackerWidths(int seek, int other);
-    // Applies the thumbs and the skin of a path; "without", an empty path or a missing
-    // file means no skin. A skin outside the skins folder is refused (no skin); a bitmap
-    // that cannot be read is reported and changes nothing more.
-    void ApplySkin(const QPixmap& normal, const QPixmap& disabled, const QString& path, const QPixmap& hot,
-                   const QPixmap& pressed);
+    // --- Skins (skins.cpp) --------------------------------------------------------------
     // The skin dialog.
     void Skra1Click();
 
     // --- Subtitles over the picture (subtitledisplay.cpp) -------------------------------
     QTimer* TimerNapisy = nullptr;           // the subtitle scheduler's tick, 100 ms, off at start
     QTimer* TimerNowyTekst = nullptr;        // the hold after a position change (one-shot)
-    // What the windows over the picture read of this window and the player window.
-    OverlayHost* Overlays() const;
-    // The scheduler, made at its first use (the player window must exist).
-    SubtitleScheduler& Scheduler();
     void TimerNapisyTimer();
     void TimerNowyTekstTimer();
     // The subtitle display toggle.
@@ -391,11 +352,6 @@ public:
     // Whether loaded subtitles switch the display on (the option, unless they are only
     // read aloud).
     bool ShowSubtitlesOnLoad() const;
-    // The subtitle font of LabelSubFnt onto the four subtitle windows.
-    void ApplySubtitleFont();
-    // Picture height / 256 (1 without a movie) and a font size scaled with it.
-    double VideoHeightScale() const;
-    int ScaledFontSize(int size) const;
     // Hands a text to speech.
     void SpeakText(const QString& text);
     // The keyboard handler every satellite window passes its keys to.
@@ -426,7 +382,6 @@ public:
     void TBXItemSpeakClick();
     void SpeechPause();
     void SpeechResume();
-    void ShutDownAfterMovie();
     // Places the player window and its overlays; with reapplyTransform the picture too.
     void LayoutVideoWindow(bool reapplyTransform);
     // Sizes and places the picture: zoom, vertical stretch, shift and elevation.
@@ -444,17 +399,11 @@ public:
 
     // --- Power-off after the movie and the shutdown timer (powercommands.cpp) --------------
     QTimer* TimerWylaczKompa = nullptr; // the shutdown timer's minute, running while minutes are left
-    bool ShutDownCountdownOpen = false; // the power-off countdown is shown
     void Wyczkomputerposkoczeniufilmu1Click(); // menu toggle: leaves the timer running
     void SpeedButtonShDownClick();             // button toggle: off also stops the timer
     void WylacznikCzasowyKompa1Click();        // the timer command: start or step down
     void SpeedButtonTimeShDownClick();
-    // Announces the timer's minutes (or that it is off) and sets its three check marks.
-    void ShowShutdownTimerState();
     void TimerWylaczKompaTimer();
-    // Writes modified subtitles to their recovery copy; the path written, empty when
-    // nothing was written.
-    QString WriteRecoveryCopy();
 
     // --- Command line, other copies and dropped files (instances.cpp) ----------------
     // True when a running copy took this copy's arguments; otherwise this copy listens
@@ -501,8 +450,6 @@ public:
     void AppRestore();
     void AppMinimize();
     void WMHotKey(int id);
-    void AddTrayIcon();
-    void RemoveTrayIcon();
     void HandleMouseWheel(int delta);
     void AssociateAllVideoFiles(); // associations.cpp
 
@@ -529,9 +476,6 @@ public:
     // One frame forward or back (a movie loaded, the frame rate known).
     void StepFrameForward();
     void StepFrameBack();
-    // Commands the keys reach that other parts of the program build (seams in the files
-    // of their subjects).
-    void RestartKeepAwakeTimer();                    // powercommands.cpp
 
     // --- Folder playback: continuing through the folder, deleting the playing file
     // (folderplayback.cpp) -------------------------------------------------------------
@@ -543,17 +487,8 @@ public:
     void ShowFileToPlay(const QString& path);
 
     // --- Tray icon, minimise and activation (systemcommands.cpp) ------------------------
-    // Minimising paused a playing movie, deactivation paused it; each mark is used once.
-    bool PausedByMinimize = false;
-    bool PausedByDeactivate = false;
-    // The control panel and its slider panel were shown before minimising.
-    bool SavedControlPanelVisible = false;
-    bool SavedSliderPanelVisible = false;
     void WMTrayIcon(int click, QPoint globalPos); // click: a TrayIcon::Click
     void TBXItemMinimizeClick();
-    // Minimises the program (the window's minimise), or brings it back.
-    void MinimizeApplication();
-    void RestoreApplication();
 
     // --- Help menu: statistics, help, about and support (helpcommands.cpp) ------------
     void Statystyki1Click();
@@ -601,15 +536,8 @@ public:
     // The state of the run (not in embedded mode) and the open movie's own file; a
     // failure is only logged.
     void SaveSessionSettings();
-    // The thumb widths of the two seek sliders and of the setting sliders.
     // The window's bounds before it entered full screen (fullscreen.cpp).
     QRect BoundsBeforeFullScreen() const;
-    // A toolbar's place on its dock row and its row (viewcommands.cpp); getting leaves
-    // the values as they are when the toolbar cannot tell.
-    void SetToolbarDockPlace(QToolBar* bar, int position, int row);
-    void GetToolbarDockPlace(const QToolBar* bar, int& position, int& row) const;
-    // The dock a toolbar lies in: its number in the main window, 1 in any other window.
-    int toolbarDockOf(const QMainWindow* window, const QToolBar* bar) const;
     // Saves the picture and subtitle settings as the defaults; nothing in embedded mode.
     void Zapiszustawieniawideojakodomylne1Click();
     void FreeDisplayModeList();
@@ -784,7 +712,6 @@ protected:
     void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    QList<QToolBar*> m_wrappedToolbars; // toolbars the breakable layout put on a new row
     void wheelEvent(QWheelEvent* event) override;
     // Key preview: the main window's controls' keys reach the dispatcher first.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -831,16 +758,7 @@ private:
     void applyLoadedPreferences();
     void applyLoadedToolbars();
 
-    void createSubtitleDisplay();
-
     void createSpeech();
-    void createPowerOff();
-    QList<QAction*> autoTurnOffItems() const;
-    QList<QAction*> shutdownTimerItems() const;
-    int& shutdownTimerMinutes();
-    // Minutes 0, the minute stopped, the timer's check marks cleared.
-    void stopShutdownTimer();
-    void applySubtitleDisplaySettings();
     void createPlayerEvents();
     void createPlaylistCommands();
     PlayerEvents& Events();
@@ -857,9 +775,6 @@ private:
     MovieFacts movieFacts() const;
     std::unique_ptr<MovieWindows> m_movieWindows;
     MovieWindows* m_movieWindowsForTesting = nullptr;
-    std::unique_ptr<MainWindowOverlayHost> m_overlayHost;
-    std::unique_ptr<MainWindowSchedulerHost> m_schedulerHost;
-    std::unique_ptr<SubtitleScheduler> m_scheduler;
     std::unique_ptr<MainWindowPlayerHost> m_playerHost;
     std::unique_ptr<PlayerEvents> m_playerEvents;
     std::unique_ptr<PlaylistHost> m_playlistHost;
@@ -876,17 +791,8 @@ private:
     // A language file being applied is missing: the save question, the message, the end.
     void LanguageFileMissing(const QString& fileName);
 
-    // Toolbars and icon themes (toolbars.cpp).
-    std::unique_ptr<IconThemes> m_iconThemes;
-    IconThemes& iconThemes();
-    QHash<const QToolBar*, int> m_toolbarDocks;
-
-    // Keyboard, tray and minimising (keycommands.cpp, systemcommands.cpp).
+    // Keyboard (keycommands.cpp).
     void createKeyPreview();
-    void createTrayIcon();
-    bool m_minimized = false;  // minimised, until the restore has run
-    bool m_minimizing = false; // inside AppMinimize
-    bool m_restoring = false;  // inside AppRestore
 
 
     // Full screen (fullscreen.cpp) and the picture layout (videolayout.cpp).

@@ -191,7 +191,7 @@ void TFormTavimor::SetFullScreen(bool on, bool force)
     if (FormControlPanel)
         FormControlPanel->IgnoreSliderEvents = true;
     TransformQuiet = true;
-    ApplySubtitleFont();
+    Display->ApplySubtitleFont();
 
     if (on)
         enterFullScreen();
@@ -216,7 +216,7 @@ void TFormTavimor::SetFullScreen(bool on, bool force)
     FocusMainWindow();
     Movies().showInfo(LangStr[on ? LangId::MsgFullScreenOn : LangId::MsgFullScreenOff], MovieMessageColour);
     if (Ini.TrayIcon != 3)
-        RemoveTrayIcon();
+        System->RemoveTrayIcon();
     ResyncSubtitles = true;
     UpdateActionStates();
 }
@@ -268,7 +268,7 @@ void TFormTavimor::enterFullScreen()
     Screen.FullScreen = false;
     if (FormControlPanel)
         FormControlPanel->TimerWlaczNapisy->stop();
-    ShowSubtitleText(QString());
+    Display->ShowSubtitleText(QString());
     Screen.FullScreen = true;
 
     Screen.LastCursorPos.setX(-1);

@@ -2,11 +2,7 @@
 #include "mainwindow/globals.h"
 
 const QString BuildDateText = QStringLiteral("2007-12-27");
-QString TrayTipBuffer;
 quint32 InstanceAtom = 0;
 bool HandOverDone = false;
 bool FirstShowPending = true;
-QString LoadedMainIconTheme;
-QString LoadedNavigatorIconTheme;
-QString LoadedPlaylistIconTheme;
 QString HelpFile;

@@ -447,7 +447,7 @@ void TFormTavimor::FormKeyDown(QKeyEvent* event)
 
 void TFormTavimor::FormKeyUp(QKeyEvent* event)
 {
-    RestartKeepAwakeTimer();
+    Power->RestartKeepAwakeTimer();
     const bool plain = !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
     if (event->key() == Qt::Key_Tab && plain && !Screen.FullScreen && FormPlayLista && FormPlayLista->isVisible() &&
         FormPlayLista->isEnabled())

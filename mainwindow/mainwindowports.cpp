@@ -97,12 +97,12 @@ void MainWindowPorts::setSubtitleFontSize(int size)
     QFont font = main_.LabelSubFnt->font();
     font.setPointSize(size);
     main_.LabelSubFnt->setFont(font);
-    main_.ApplySubtitleFont();
+    main_.Display->ApplySubtitleFont();
 }
 
 void MainWindowPorts::showSubtitleText(const QString& text)
 {
-    main_.ShowSubtitleText(text);
+    main_.Display->ShowSubtitleText(text);
 }
 
 void MainWindowPorts::resyncSubtitles()

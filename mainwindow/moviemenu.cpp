@@ -56,7 +56,7 @@ void TFormTavimor::Skokdoliniizaktualnklatkfilmu1Click()
         return;
     int line = 0; // 1-based
     if (SubtitleDisplayOn())
-        line = std::max(1, Scheduler().CurrentSubtitleLineNumber);
+        line = std::max(1, Display->Scheduler().CurrentSubtitleLineNumber);
     else
         line = SubtitleLineAtTime(Engine, *SynEdit, Movie.Fps, Player->CurrentPosition(), Ini.Among50Chars) + 1;
     ShowEditorLineFourthFromTop(Engine, *SynEdit, line);
@@ -102,7 +102,7 @@ void TFormTavimor::SetSubtitleTracking(bool on)
 void TFormTavimor::FollowCurrentSubtitle()
 {
     if (FormMP)
-        Scheduler().FollowCurrentSubtitle();
+        Display->Scheduler().FollowCurrentSubtitle();
 }
 
 void TFormTavimor::Skokdoklatkizaktualnejlinii1Click()

@@ -145,8 +145,8 @@ public:
         for (TKVTrackBar* slider : seekSliders())
             slider->setPos(tenths);
     }
-    void addTrayIcon() override { main_.AddTrayIcon(); }
-    void removeTrayIcon() override { main_.RemoveTrayIcon(); }
+    void addTrayIcon() override { main_.System->AddTrayIcon(); }
+    void removeTrayIcon() override { main_.System->RemoveTrayIcon(); }
     void setMute(bool mute) override { FormControlPanel->SetMute(mute, false); }
     void setFileNameCaption(const QString& name, const QString& extension, const QString& details) override
     {
@@ -182,7 +182,7 @@ public:
         main_.Files->OpenSubtitleFile(path, checkOtherVersions, false, false, true);
     }
     void buildMovieInfo() override { main_.Files->BuildMovieInfo(); }
-    void hideSubtitle() override { main_.HideSubtitle(); }
+    void hideSubtitle() override { main_.Display->HideSubtitle(); }
     bool subtitleDisplayOn() const override { return main_.SubtitleDisplayOn(); }
     void toggleSubtitleDisplay() override { main_.Wywietlajnapisy1Click(); }
     void hideSubtitleWindows() override

@@ -378,7 +378,7 @@ void TFormTavimor::ApplyOptionsDialog(const TFormUstawienia& d)
     Ini.ShowMPL2Status = d.CheckBoxSBmpl2->isChecked();
     Ini.ShowTimeStatus = d.CheckBoxSBtime->isChecked();
     Ini.StatusBarWidth = ReadWhole(d.EditSBwidth->text(), Ini.StatusBarWidth);
-    LayoutStatusPanels();
+    Toolbars->LayoutStatusPanels();
     Ini.Among50Chars = float(TAppInfo::StrToFloatDot(d.EditDefShow50->text(), 3.0));   // 21
     Ini.AdditionalPlus = float(TAppInfo::StrToFloatDot(d.EditDefShowAdd->text(), 2.0));
     Ini.DisplayHelpfulMessages = d.CheckBoxMessageInWindowed->isChecked();      // 22
@@ -396,7 +396,7 @@ void TFormTavimor::ApplyOptionsDialog(const TFormUstawienia& d)
     Ini.FontsSize = subtitleFont.pointSize();
     Ini.FontsBold = subtitleFont.bold();
     Ini.FontsCharset = d.GetSelectedCharset();
-    ApplySubtitleFont();
+    Display->ApplySubtitleFont();
     if (FormNapis1)
         FormNapis1->SetElevation(Ini.SubtitlesElevation, Ini.TransparentFonts);
     Ini.MessageBoxPos = d.RadioButtonMBPDontDisplay->isChecked() ? 0            // 26
@@ -428,13 +428,13 @@ void TFormTavimor::ApplyOptionsDialog(const TFormUstawienia& d)
     const int icons = d.ComboBoxSelectIcons->currentIndex();                    // 32
     Ini.IconsTheme = icons < 2 ? icons : 1;
     Ini.ExternalIconTheme = d.ComboBoxSelectIcons->currentText();
-    ApplyIconTheme();
+    Toolbars->ApplyIconTheme();
     if (const int tray = checkedIndex(d.RadioButtonTray); tray >= 0)            // 33
         Ini.TrayIcon = tray;
-    RemoveTrayIcon();
+    System->RemoveTrayIcon();
     if (Ini.TrayIcon == 3)
-        AddTrayIcon();
-    ApplySubtitleFont();                                                        // 34
+        System->AddTrayIcon();
+    Display->ApplySubtitleFont();                                                        // 34
     if (FormNapis1)
         FormNapis1->SetElevation(Ini.SubtitlesElevation, Ini.TransparentFonts);
     // The engine works with the options from now on, through the function loading uses.

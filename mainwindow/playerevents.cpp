@@ -265,7 +265,7 @@ void MainWindowPlayerHost::showEditorLayout(bool show)
 
 void MainWindowPlayerHost::shutDownAfterMovie()
 {
-    main_.ShutDownAfterMovie();
+    main_.Power->ShutDownAfterMovie();
 }
 
 void MainWindowPlayerHost::exitProgram()

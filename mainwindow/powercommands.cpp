@@ -1,12 +1,11 @@
-// Switching the computer off after the movie or after a delay: the toggle with its three
-// items, the shutdown timer with its three items and its one-minute tick, and the
-// countdown that ends in the power action of the kind chosen in the options; and the
-// keep-awake tap that keeps the screen saver and power saving away while the program runs.
+// Switching the computer off after the movie or after a delay, and the keep-awake tap
+// (see powercommands.h); the window's handlers of their items and timers.
+#include "mainwindow/powercommands.h"
+
 #include "mainwindow/formtavimor.h"
 
 #include "language/langstr.h"
 #include "mainwindow/dialogs/formshutdown.h"
-#include "mainwindow/globals.h"
 #include "mainwindow/subtitleeditor.h"
 #include "mainwindow/subtitlefiles.h"
 #include "platform/core/textfile.h"
@@ -28,100 +27,88 @@
 namespace {
 
 constexpr int AnnounceColour = 0xFFFF00;
-// The keep-awake tap's period without key releases in the window.
-constexpr int KeepAwakeIntervalMs = 30000;
 
 } // namespace
 
-void TFormTavimor::createPowerOff()
+PowerCommands::PowerCommands(CommandContext context, WindowServices window, QTimer& shutdownMinute,
+                             QTimer& keepAwake, QTimer& mainTimer, const QPointer<TMediaPlayerNew>& player,
+                             const SystemCommands& system)
+    : m_context(context)
+    , m_window(std::move(window))
+    , m_shutdownMinute(shutdownMinute)
+    , m_keepAwake(keepAwake)
+    , m_mainTimer(mainTimer)
+    , m_player(player)
+    , m_system(system)
 {
-    TimerWylaczKompa = makeTimer("TimerWylaczKompa", 60000, &TFormTavimor::TimerWylaczKompaTimer);
-    TimerMoveTheMouse = makeTimer("TimerMoveTheMouse", KeepAwakeIntervalMs, &TFormTavimor::TimerMoveTheMouseTimer);
-    TimerMoveTheMouse->start();
 }
 
-namespace {
-
 // A command's three items: in the Tools menu, on the app toolbar and on the control panel.
-QList<QAction*> threeItems(const TFormTavimor& window, const char* menuItem, const char* button,
-                           QAction* TFormControlPanel::*panelButton)
+QList<QAction*> PowerCommands::threeItems(const char* menuItem, const char* button, QAction* panelButton) const
 {
-    QList<QAction*> items{window.Action(QLatin1String(menuItem)), window.Action(QLatin1String(button))};
-    if (FormControlPanel)
-        items << FormControlPanel->*panelButton;
+    QList<QAction*> items{m_window.item(QLatin1String(menuItem)), m_window.item(QLatin1String(button))};
+    if (panelButton)
+        items << panelButton;
     return items;
 }
 
-} // namespace
-
-QList<QAction*> TFormTavimor::autoTurnOffItems() const
+QList<QAction*> PowerCommands::autoTurnOffItems() const
 {
-    return threeItems(*this, "TBXWyczkomputerposkoczeniufilmu1", "TBXTBShDown", &TFormControlPanel::TBXTBShDown);
+    return threeItems("TBXWyczkomputerposkoczeniufilmu1", "TBXTBShDown",
+                      FormControlPanel ? FormControlPanel->TBXTBShDown : nullptr);
 }
 
-QList<QAction*> TFormTavimor::shutdownTimerItems() const
+QList<QAction*> PowerCommands::shutdownTimerItems() const
 {
-    return threeItems(*this, "TBXWylacznikCzasowyKompa1", "TBXTBShDownTime", &TFormControlPanel::TBXTBShDownTime);
+    return threeItems("TBXWylacznikCzasowyKompa1", "TBXTBShDownTime",
+                      FormControlPanel ? FormControlPanel->TBXTBShDownTime : nullptr);
 }
 
-int& TFormTavimor::shutdownTimerMinutes()
+int& PowerCommands::shutdownTimerMinutes()
 {
-    static int withoutPanel = 0;
-    return FormControlPanel ? FormControlPanel->ShutdownTimerMinutes : withoutPanel;
+    return FormControlPanel ? FormControlPanel->ShutdownTimerMinutes : m_minutesWithoutPanel;
 }
 
-void TFormTavimor::ShowAutoTurnOffState(bool on)
+void PowerCommands::ShowAutoTurnOffState(bool on)
 {
     for (QAction* item : autoTurnOffItems())
         item->setChecked(on);
 }
 
-void TFormTavimor::Wyczkomputerposkoczeniufilmu1Click()
+void PowerCommands::ToggleAutoTurnOff(bool stopsTimer)
 {
-    const bool on = !Action(QStringLiteral("TBXWyczkomputerposkoczeniufilmu1"))->isChecked();
+    const bool on = !m_window.item(QStringLiteral("TBXWyczkomputerposkoczeniufilmu1"))->isChecked();
     ShowAutoTurnOffState(on);
-    FormMessage->ShowInfo(LangStr[on ? LangId::MsgTurnOffComp : LangId::MsgNotTurnOffComp], AnnounceColour, 0);
-}
-
-void TFormTavimor::SpeedButtonShDownClick()
-{
-    const bool on = !Action(QStringLiteral("TBXWyczkomputerposkoczeniufilmu1"))->isChecked();
-    ShowAutoTurnOffState(on);
-    if (!on)
+    if (!on && stopsTimer)
         stopShutdownTimer();
     FormMessage->ShowInfo(LangStr[on ? LangId::MsgTurnOffComp : LangId::MsgNotTurnOffComp], AnnounceColour, 0);
 }
 
-void TFormTavimor::stopShutdownTimer()
+void PowerCommands::stopShutdownTimer()
 {
     for (QAction* item : shutdownTimerItems())
         item->setChecked(false);
-    TimerWylaczKompa->stop();
+    m_shutdownMinute.stop();
     shutdownTimerMinutes() = 0;
 }
 
-void TFormTavimor::SpeedButtonTimeShDownClick()
-{
-    WylacznikCzasowyKompa1Click();
-}
-
-void TFormTavimor::WylacznikCzasowyKompa1Click()
+void PowerCommands::StepShutdownTimer()
 {
     int& minutes = shutdownTimerMinutes();
     minutes = NextShutdownTimerMinutes(minutes, FormMessage->IsShowing());
     if (minutes > 0) {
-        if (!TimerWylaczKompa->isActive()) // a running timer keeps its minute
-            TimerWylaczKompa->start();
+        if (!m_shutdownMinute.isActive()) // a running timer keeps its minute
+            m_shutdownMinute.start();
     } else {
-        TimerWylaczKompa->stop();
+        m_shutdownMinute.stop();
     }
-    const bool toggleOn = Action(QStringLiteral("TBXTBShDown"))->isChecked();
+    const bool toggleOn = m_window.item(QStringLiteral("TBXTBShDown"))->isChecked();
     if (toggleOn != (minutes > 0))
-        SpeedButtonShDownClick();
+        ToggleAutoTurnOff(true);
     ShowShutdownTimerState();
 }
 
-void TFormTavimor::ShowShutdownTimerState()
+void PowerCommands::ShowShutdownTimerState()
 {
     const int minutes = shutdownTimerMinutes();
     const QString text = minutes > 0 ? LangStr[LangId::MsgTimerTime] + u' ' + QString::number(minutes) + u' ' +
@@ -132,63 +119,92 @@ void TFormTavimor::ShowShutdownTimerState()
         item->setChecked(minutes > 0);
 }
 
-void TFormTavimor::TimerWylaczKompaTimer()
+void PowerCommands::ShutdownMinutePassed()
 {
     int& minutes = shutdownTimerMinutes();
     minutes = std::max(0, minutes - 1);
     if (minutes == 1)
         ShowShutdownTimerState(); // the last minute
     if (minutes == 0) {
-        TimerWylaczKompa->stop();
+        m_shutdownMinute.stop();
         ShutDownAfterMovie();
     }
 }
 
-QString TFormTavimor::WriteRecoveryCopy()
+QString PowerCommands::WriteRecoveryCopy()
 {
-    if (!SynEdit->modified())
+    if (!m_context.editor.modified())
         return QString();
-    const QString path = RecoveryCopyPath(Document.FileName, UntitledSubtitleName(), Ini.SubtitlesFolder);
-    if (path.isEmpty() || !Document.WriteCopy(path, SynEdit->lines()))
+    const QString path =
+        RecoveryCopyPath(m_context.document.FileName, m_window.untitledName(), m_context.settings.SubtitlesFolder);
+    if (path.isEmpty() || !m_context.document.WriteCopy(path, m_context.editor.lines()))
         return QString();
     return path;
 }
 
-void TFormTavimor::ShutDownAfterMovie()
+void PowerCommands::ShutDownAfterMovie()
 {
     // One countdown at a time: a timer's last tick during a countdown opened by the end
     // of a movie joins it instead of opening a second one.
-    if (ShutDownCountdownOpen)
+    if (m_countdownOpen)
         return;
-    ShutDownCountdownOpen = true;
-    QPointer<TFormShutDown> dialog = new TFormShutDown(AppInfo);
-    dialog->ApplyFormLanguage(Ini.LanguageFile);
+    m_countdownOpen = true;
+    TIni& ini = m_context.settings;
+    QPointer<TFormShutDown> dialog = new TFormShutDown(&m_context.app);
+    dialog->ApplyFormLanguage(ini.LanguageFile);
     const bool yes = dialog->exec() == TFormShutDown::Yes;
     delete dialog;
     if (yes) {
         // The movie stays where minimising stopped it.
-        if (isMovieLoaded() && PausedByMinimize)
-            Player->Pause();
-        Timer->stop();
+        if (m_player && m_player->OpenState() != 0 && m_system.PausedByMinimize)
+            m_player->Pause();
+        m_mainTimer.stop();
         CrashResumeEntry::current().remove();
-        Ini.wasFullScreen = false;
-        Ini.SystemCrashed = false;
-        SaveSessionSettings();
-        const std::uint8_t kind = PowerKindOfShutDown(Ini.KindOfShutDown);
+        ini.wasFullScreen = false;
+        ini.SystemCrashed = false;
+        m_window.saveSession();
+        const std::uint8_t kind = PowerKindOfShutDown(ini.KindOfShutDown);
         // Nobody is there to answer a question: unsaved subtitles go to a recovery copy.
         if (kind != PowerKind::MonitorOff)
             WriteRecoveryCopy();
         DoPowerAction(true, kind);
     }
-    Timer->start();
+    m_mainTimer.start();
     ShowAutoTurnOffState(false);
     stopShutdownTimer();
-    ShutDownCountdownOpen = false;
+    m_countdownOpen = false;
 }
 
-void TFormTavimor::RestartKeepAwakeTimer()
+void PowerCommands::RestartKeepAwakeTimer()
 {
-    TimerMoveTheMouse->start(); // a running timer starts its period again
+    m_keepAwake.start(); // a running timer starts its period again
+}
+
+// --- The window's handlers -------------------------------------------------------------------
+
+void TFormTavimor::Wyczkomputerposkoczeniufilmu1Click()
+{
+    Power->ToggleAutoTurnOff(false);
+}
+
+void TFormTavimor::SpeedButtonShDownClick()
+{
+    Power->ToggleAutoTurnOff(true);
+}
+
+void TFormTavimor::WylacznikCzasowyKompa1Click()
+{
+    Power->StepShutdownTimer();
+}
+
+void TFormTavimor::SpeedButtonTimeShDownClick()
+{
+    Power->StepShutdownTimer();
+}
+
+void TFormTavimor::TimerWylaczKompaTimer()
+{
+    Power->ShutdownMinutePassed();
 }
 
 void TFormTavimor::TimerMoveTheMouseTimer()

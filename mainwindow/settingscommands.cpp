@@ -131,7 +131,7 @@ void TFormTavimor::applyLoadedSubtitleFont()
         if (item)
             item->setChecked(Ini.TransparentFonts);
     FormNapis1->SetColors(Ini.FontColor, Ini.FontOutlineColor, Ini.TransparentFonts);
-    ApplySubtitleFont(); // places the subtitle windows too
+    Display->ApplySubtitleFont(); // places the subtitle windows too
 }
 
 void TFormTavimor::applyLoadedWindowPlacement()
@@ -196,9 +196,9 @@ void TFormTavimor::applyLoadedPreferences()
 
 void TFormTavimor::applyLoadedToolbars()
 {
-    ApplyStoredToolbarSettings();
-    SetToolbarDockPlace(FormControlPanel->TBXToolbarFSNavigators, Ini.CTRLNaviDockPos, Ini.CTRLNaviDockRow);
-    SetToolbarDockPlace(FormControlPanel->TBXToolbarFS, Ini.CTRLTBDockPos, Ini.CTRLTBDockRow);
+    Toolbars->ApplyStoredToolbarSettings();
+    Toolbars->SetToolbarDockPlace(FormControlPanel->TBXToolbarFSNavigators, Ini.CTRLNaviDockPos, Ini.CTRLNaviDockRow);
+    Toolbars->SetToolbarDockPlace(FormControlPanel->TBXToolbarFS, Ini.CTRLTBDockPos, Ini.CTRLTBDockRow);
     for (const auto& b : ToolbarButtons)
         if (QAction* button = OwnItem(b.button))
             button->setVisible(Ini.*b.shown);
@@ -238,8 +238,8 @@ TIni TFormTavimor::CurrentSettings() const
         ini.BlockControlPanel = FormControlPanel->BlockAutoClose;
         ini.CtrlPanelTransparent = FormControlPanel->GetTransparent();
         ini.ShowControls = FormControlPanel->TBXItemSliders->isChecked();
-        GetToolbarDockPlace(FormControlPanel->TBXToolbarFSNavigators, ini.CTRLNaviDockPos, ini.CTRLNaviDockRow);
-        GetToolbarDockPlace(FormControlPanel->TBXToolbarFS, ini.CTRLTBDockPos, ini.CTRLTBDockRow);
+        Toolbars->GetToolbarDockPlace(FormControlPanel->TBXToolbarFSNavigators, ini.CTRLNaviDockPos, ini.CTRLNaviDockRow);
+        Toolbars->GetToolbarDockPlace(FormControlPanel->TBXToolbarFS, ini.CTRLTBDockPos, ini.CTRLTBDockRow);
     }
     ini.LastApplicationDir = QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + QDir::separator();
 
@@ -258,7 +258,7 @@ TIni TFormTavimor::CurrentSettings() const
     for (const auto& t : StoredToolbars) {
         if (const auto* bar = findChild<QToolBar*>(QLatin1String(t.toolbar))) {
             ini.*t.dock = DockNumber(toolBarArea(bar), ini.*t.dock);
-            GetToolbarDockPlace(bar, ini.*t.position, ini.*t.row);
+            Toolbars->GetToolbarDockPlace(bar, ini.*t.position, ini.*t.row);
         }
     }
     for (const auto& b : ToolbarButtons)

@@ -35,12 +35,12 @@ void TFormTavimor::FormDestroy()
     if (m_destroyed)
         return;
     m_destroyed = true;
-    RemoveTrayIcon();
+    System->RemoveTrayIcon();
     AppIconCopy = QIcon();
     Timer->stop();
-    TrayTipBuffer.clear();
-    SkinBackgrounds.fill(QPixmap());
-    DockBackground = QPixmap();
+    System->ClearTrayTip();
+    Skin->Backgrounds.fill(QPixmap());
+    Toolbars->DockBackground = QPixmap();
     delete DockingEngine;
     DockingEngine = nullptr;
     FreeDisplayModeList();

@@ -111,9 +111,9 @@ int ReadTrackerWidth(const QString& text)
     return ok ? value : 0;
 }
 
-// --- The window's side ---------------------------------------------------------------------
+// --- The sliders and the skin in use ---------------------------------------------------------
 
-QList<TKVTrackBar*> TFormTavimor::ImageSliders() const
+QList<TKVTrackBar*> ImageSliders()
 {
     QList<TKVTrackBar*> sliders;
     if (FormControlPanel)
@@ -130,8 +130,7 @@ QList<TKVTrackBar*> TFormTavimor::ImageSliders() const
     return sliders;
 }
 
-void TFormTavimor::SetTrackerPictures(const QPixmap& normal, const QPixmap& disabled, const QPixmap& hot,
-                                      const QPixmap& pressed)
+void SetTrackerPictures(const QPixmap& normal, const QPixmap& disabled, const QPixmap& hot, const QPixmap& pressed)
 {
     for (TKVTrackBar* slider : ImageSliders()) {
         slider->setTrackerPic(normal);
@@ -141,7 +140,7 @@ void TFormTavimor::SetTrackerPictures(const QPixmap& normal, const QPixmap& disa
     }
 }
 
-void TFormTavimor::SetTrackerWidths(int seek, int other)
+void SetTrackerWidths(int seek, int other)
 {
     const bool quiet = FormControlPanel && FormControlPanel->IgnoreSliderEvents;
     if (FormControlPanel)
@@ -156,12 +155,19 @@ void TFormTavimor::SetTrackerWidths(int seek, int other)
         FormControlPanel->IgnoreSliderEvents = quiet;
 }
 
-void TFormTavimor::ApplySkin()
+SkinCommands::SkinCommands(CommandContext context, WindowToolbars& toolbars)
+    : m_context(context)
+    , m_toolbars(toolbars)
 {
-    ApplySkin(ImgTrackerPic, ImgTrackerDis, Ini.SkinFileName, ImgTrackerHot, ImgTrackerChk);
 }
 
-void TFormTavimor::ApplySkin(const QPixmap& normal, const QPixmap& disabled, const QString& path, const QPixmap& hot,
+void SkinCommands::ApplySkin()
+{
+    const WindowToolbars& t = m_toolbars;
+    ApplySkin(t.ImgTrackerPic, t.ImgTrackerDis, m_context.settings.SkinFileName, t.ImgTrackerHot, t.ImgTrackerChk);
+}
+
+void SkinCommands::ApplySkin(const QPixmap& normal, const QPixmap& disabled, const QString& path, const QPixmap& hot,
                              const QPixmap& pressed)
 {
     SetTrackerPictures(normal, disabled, hot, pressed);
@@ -173,11 +179,11 @@ void TFormTavimor::ApplySkin(const QPixmap& normal, const QPixmap& disabled, con
         const QImage bitmap = reader.read();
         if (bitmap.isNull() || bitmap.width() == 0 || bitmap.height() == 0) {
             // A fixed text of the program, not translated.
-            AppInfo->MessageBox(QStringLiteral("Error in BMP file!"), QStringLiteral("Error"), MsgBox::IconError);
+            m_context.app.MessageBox(QStringLiteral("Error in BMP file!"), QStringLiteral("Error"), MsgBox::IconError);
             return;
         }
-        const int brightness[4] = {AppInfo->WindowBright, AppInfo->WindowBrightTrack, AppInfo->FullScrBright,
-                                   AppInfo->FullScrBrightTrack};
+        const TAppInfo& app = m_context.app;
+        const int brightness[4] = {app.WindowBright, app.WindowBrightTrack, app.FullScrBright, app.FullScrBrightTrack};
         const int stripHeight = FormMP && FormMP->PanelControl ? FormMP->PanelControl->height() : 0;
         const int panelHeight = FormControlPanel ? FormControlPanel->height() : 0;
         for (int i = 0; i < 4; ++i) {
@@ -185,7 +191,7 @@ void TFormTavimor::ApplySkin(const QPixmap& normal, const QPixmap& disabled, con
             pictures[i] = QPixmap::fromImage(TileImage(ShiftBrightness(bitmap, brightness[i]), size.height(), size.width()));
         }
     }
-    SkinBackgrounds = pictures;
+    Backgrounds = pictures;
 
     const QPixmap& windowBackground = pictures[int(SkinPicture::WindowBackground)];
     const QPixmap& fullScreenBackground = pictures[int(SkinPicture::FullScreenBackground)];
@@ -206,48 +212,58 @@ void TFormTavimor::ApplySkin(const QPixmap& normal, const QPixmap& disabled, con
         slider->setTrackPic(pictures[int(windowed ? SkinPicture::WindowTrack : SkinPicture::FullScreenTrack)]);
     }
 
-    ApplyIconTheme();
+    m_toolbars.ApplyIconTheme();
 }
 
-void TFormTavimor::Skra1Click()
+void SkinCommands::ChooseSkin()
 {
-    TFormSkin dialog(this);
-    dialog.ApplyFormLanguage(Ini.LanguageFile);
-    const bool oldUseSkinOnMenu = Ini.UseSkinOnMenu;
-    dialog.useSkinOnMenu = &Ini.UseSkinOnMenu;
-    dialog.applySkin = [this](const QString& path) {
-        ApplySkin(ImgTrackerPic, ImgTrackerDis, path, ImgTrackerHot, ImgTrackerChk);
+    TIni& ini = m_context.settings;
+    TAppInfo& app = m_context.app;
+    WindowToolbars& t = m_toolbars;
+    TFormSkin dialog(&m_context.window);
+    dialog.ApplyFormLanguage(ini.LanguageFile);
+    const bool oldUseSkinOnMenu = ini.UseSkinOnMenu;
+    dialog.useSkinOnMenu = &ini.UseSkinOnMenu;
+    dialog.applySkin = [this, &t](const QString& path) {
+        ApplySkin(t.ImgTrackerPic, t.ImgTrackerDis, path, t.ImgTrackerHot, t.ImgTrackerChk);
     };
-    dialog.backgrounds = [this] { return SkinBackgrounds; };
-    dialog.ShowBackgrounds(SkinBackgrounds);
+    dialog.backgrounds = [this] { return Backgrounds; };
+    dialog.ShowBackgrounds(Backgrounds);
     dialog.Timer1->stop();
-    dialog.SetBrightness({Ini.WindowBright, Ini.WindowBrightTrack, Ini.FullScrBright, Ini.FullScrBrightTrack});
-    dialog.LabelSkinName->setText(Ini.SkinFileName);
+    dialog.SetBrightness({ini.WindowBright, ini.WindowBrightTrack, ini.FullScrBright, ini.FullScrBrightTrack});
+    dialog.LabelSkinName->setText(ini.SkinFileName);
     dialog.skinInEffect = FormMP && FormMP->ImageControl && !FormMP->ImageControl->pixmap().isNull();
     if (FormMP) {
         dialog.EditTrV->setText(QString::number(FormMP->KVTrackBarTrack->getTrackerWidth()));
         dialog.EditTrS->setText(QString::number(FormMP->KVTrackBarVolume->getTrackerWidth()));
     }
-    const IconSet& icons = GetMainIcons();
-    ImgTrackerPic = icons.normal.image(MainIcon::SliderThumb);
-    ImgTrackerDis = icons.disabled.image(MainIcon::SliderThumb);
-    ImgTrackerChk = icons.checked.image(MainIcon::SliderThumb);
-    ImgTrackerHot = icons.hot.image(MainIcon::SliderThumb);
+    const IconSet& icons = t.GetMainIcons();
+    t.ImgTrackerPic = icons.normal.image(MainIcon::SliderThumb);
+    t.ImgTrackerDis = icons.disabled.image(MainIcon::SliderThumb);
+    t.ImgTrackerChk = icons.checked.image(MainIcon::SliderThumb);
+    t.ImgTrackerHot = icons.hot.image(MainIcon::SliderThumb);
 
     if (dialog.exec() == QDialog::Accepted) {
         const std::array<int, 4> b = dialog.Brightness();
-        Ini.WindowBright = AppInfo->WindowBright = b[0];
-        Ini.WindowBrightTrack = AppInfo->WindowBrightTrack = b[1];
-        Ini.FullScrBright = AppInfo->FullScrBright = b[2];
-        Ini.FullScrBrightTrack = AppInfo->FullScrBrightTrack = b[3];
-        Ini.SkinFileName = dialog.LabelSkinName->text();
-        Ini.UseSkinOnMenu = dialog.CheckBoxSkinMenu->isChecked();
+        ini.WindowBright = app.WindowBright = b[0];
+        ini.WindowBrightTrack = app.WindowBrightTrack = b[1];
+        ini.FullScrBright = app.FullScrBright = b[2];
+        ini.FullScrBrightTrack = app.FullScrBrightTrack = b[3];
+        ini.SkinFileName = dialog.LabelSkinName->text();
+        ini.UseSkinOnMenu = dialog.CheckBoxSkinMenu->isChecked();
         ApplySkin();
         SetTrackerWidths(ReadTrackerWidth(dialog.EditTrV->text()), ReadTrackerWidth(dialog.EditTrS->text()));
     } else {
-        Ini.UseSkinOnMenu = oldUseSkinOnMenu;
-        dialog.SetBrightness({Ini.WindowBright, Ini.WindowBrightTrack, Ini.FullScrBright, Ini.FullScrBrightTrack});
+        ini.UseSkinOnMenu = oldUseSkinOnMenu;
+        dialog.SetBrightness({ini.WindowBright, ini.WindowBrightTrack, ini.FullScrBright, ini.FullScrBrightTrack});
         dialog.Timer1Timer(); // resets the working copies
         ApplySkin();
     }
+}
+
+// --- The window's handler --------------------------------------------------------------------
+
+void TFormTavimor::Skra1Click()
+{
+    Skin->ChooseSkin();
 }

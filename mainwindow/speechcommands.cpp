@@ -91,7 +91,7 @@ void TFormTavimor::SpeechStop()
     Speech.Stop();
     // The next subtitle after a seek is spoken even when it starts before the last one.
     if (FormMP)
-        Scheduler().LastSpokenStart = -1;
+        Display->Scheduler().LastSpokenStart = -1;
 }
 
 void TFormTavimor::CloseSpeechLink()

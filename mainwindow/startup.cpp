@@ -164,8 +164,8 @@ void TFormTavimor::FormCreate()
     Movie.SetFps(0);
 
     PanelMP->setMinimumHeight(100);
-    SkinBackgrounds.fill(QPixmap());
-    DockBackground = QPixmap();
+    Skin->Backgrounds.fill(QPixmap());
+    Toolbars->DockBackground = QPixmap();
 
     if (!Host.PluginMode)
         setAcceptDrops(true);
@@ -191,7 +191,7 @@ void TFormTavimor::FormCreate()
         hotKey->registerKey(HotKeyId, Qt::Key_Backslash, Qt::ControlModifier);
     }
 
-    MinimizedByHotKey = false;
+    System->MinimizedByHotKey = false;
 
     static MainWindowMessages messages;
     SetEngineMessages(&messages);
@@ -238,8 +238,8 @@ void TFormTavimor::FormShow()
     FormMP->setWindowTitle(windowTitle());
     BaseCaption = windowTitle();
 
-    ShowSubtitleText(QString());
-    HideSubtitle();
+    Display->ShowSubtitleText(QString());
+    Display->HideSubtitle();
 
     DockingEngine = new TDockingEngine(FormControlPanel, FormControlPanelControls, FormPlayLista, Ini.DockedWindows);
 
@@ -252,7 +252,7 @@ void TFormTavimor::FormShow()
 
     UpdateVolumeControls();
     SelectFullScreenMonitor(AppInfo->DefaultMonitor);
-    UpdateSizeConstraints();
+    Toolbars->UpdateSizeConstraints();
     EditorHiddenByCompactView = Ini.EditorEnabled; // the normal view brings the editor back
     SetCompactMode(Ini.CompactMode);
 
@@ -309,7 +309,7 @@ void TFormTavimor::FormShow()
     AppInfo->WindowBrightTrack = Ini.WindowBrightTrack;
     AppInfo->FullScrBright = Ini.FullScrBright;
     AppInfo->FullScrBrightTrack = Ini.FullScrBrightTrack;
-    ApplySkin();
+    Skin->ApplySkin();
     FocusSubtitleEditor();
     SetProgressFontSize(Ini.FontSizeProgress);
     SynEdit->setEnabled(true);
@@ -334,8 +334,8 @@ void TFormTavimor::FormShow()
         move(x(), -5000);
     setUpdatesEnabled(true);
 
-    LayoutStatusPanels();
-    ApplyIconTheme();
+    Toolbars->LayoutStatusPanels();
+    Toolbars->ApplyIconTheme();
 
     if (Ini.isStayOnTop) {
         if (!StayOnTopTimer) {
@@ -355,9 +355,9 @@ void TFormTavimor::FormShow()
     Platform().screenSaver->inhibit();
 
     if (Ini.TrayIcon == 3)
-        AddTrayIcon();
+        System->AddTrayIcon();
     else
-        RemoveTrayIcon();
+        System->RemoveTrayIcon();
 
     FormControlPanel->IgnoreSliderEvents = false;
     if (Ini.FullScreen)
@@ -422,7 +422,7 @@ void TFormTavimor::showStartFileInStatusBar()
     }
     StatusPanel(4)->setText(file);
     StatusPanel(5)->setText(size);
-    EnablePlayCommands(present(file) && QFileInfo(file).isFile());
+    Toolbars->EnablePlayCommands(present(file) && QFileInfo(file).isFile());
 }
 
 void TFormTavimor::TimerOpenVideoTimer()
@@ -449,7 +449,7 @@ void TFormTavimor::TimerOpenVideoTimer()
             Player->SetCurrentPosition(resumeAt);
             Player->Play();
         }
-        ShowAutoTurnOffState(Ini.AutoTurnOffComputer);
+        Power->ShowAutoTurnOffState(Ini.AutoTurnOffComputer);
         if (Ini.wasFullScreen && isMovieLoaded())
             AutoFullScreenTimer->start();
     } else if (!Host.PluginMode) {

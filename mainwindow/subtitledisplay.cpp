@@ -95,12 +95,12 @@ int MainWindowOverlayHost::logoOrVideoHeight() const
 
 double MainWindowOverlayHost::videoHeightScale() const
 {
-    return main_.VideoHeightScale();
+    return main_.Display->VideoHeightScale();
 }
 
 int MainWindowOverlayHost::scaledFontSize(int size) const
 {
-    return main_.ScaledFontSize(size);
+    return main_.Display->ScaledFontSize(size);
 }
 
 void MainWindowOverlayHost::playerMouse(Mouse action, Qt::MouseButton button, Qt::MouseButtons buttons,
@@ -182,34 +182,32 @@ void MainWindowSchedulerHost::showNotSortedNotice()
     notice.exec();
 }
 
-// --- The main window's part ------------------------------------------------------------------
+// --- The subtitle display ---------------------------------------------------------------------
 
-void TFormTavimor::createSubtitleDisplay()
+SubtitleDisplay::SubtitleDisplay(CommandContext context, std::unique_ptr<OverlayHost> overlays,
+                                 std::unique_ptr<SubtitleSchedulerHost> scheduler,
+                                 const QPointer<TMediaPlayerNew>& player, const QLabel& fontSample)
+    : m_context(context)
+    , m_overlays(std::move(overlays))
+    , m_schedulerHost(std::move(scheduler))
+    , m_player(player)
+    , m_fontSample(fontSample)
 {
-    TimerNapisy = makeTimer("TimerNapisy", 100, &TFormTavimor::TimerNapisyTimer);
-    TimerNowyTekst = makeTimer("TimerNowyTekst", 10, &TFormTavimor::TimerNowyTekstTimer);
-    TimerNowyTekst->setSingleShot(true);
-
-    m_overlayHost = std::make_unique<MainWindowOverlayHost>(*this);
-    m_schedulerHost = std::make_unique<MainWindowSchedulerHost>(*this);
 }
 
-OverlayHost* TFormTavimor::Overlays() const
-{
-    return m_overlayHost.get();
-}
+SubtitleDisplay::~SubtitleDisplay() = default;
 
-SubtitleScheduler& TFormTavimor::Scheduler()
+SubtitleScheduler& SubtitleDisplay::Scheduler()
 {
     if (!m_scheduler)
-        m_scheduler = std::make_unique<SubtitleScheduler>(*m_schedulerHost, *FormMP->MediaPlayerNew1, *SynEdit,
-                                                          *FormNapis1, Ini);
+        m_scheduler = std::make_unique<SubtitleScheduler>(*m_schedulerHost, *FormMP->MediaPlayerNew1, m_context.editor,
+                                                          *FormNapis1, m_context.settings);
     return *m_scheduler;
 }
 
-void TFormTavimor::ApplySubtitleFont()
+void SubtitleDisplay::ApplySubtitleFont()
 {
-    const QFont sample = LabelSubFnt->font();
+    const QFont sample = m_fontSample.font();
     TFontStyles style = 0;
     style |= sample.bold() ? fsBold : 0;
     style |= sample.italic() ? fsItalic : 0;
@@ -227,30 +225,44 @@ void TFormTavimor::ApplySubtitleFont()
     FormNapis1->FntFormat.FontName = sample.family();
     FormNapis1->FntFormat.Style = style;
     FormNapis1->UpdateOutline(size);
-    FormNapis1->SetElevation(Ini.SubtitlesElevation, Ini.TransparentFonts);
+    FormNapis1->SetElevation(m_context.settings.SubtitlesElevation, m_context.settings.TransparentFonts);
 }
 
-double TFormTavimor::VideoHeightScale() const
+double SubtitleDisplay::VideoHeightScale() const
 {
-    if (!isMovieLoaded() || !FormMP)
+    const bool movieLoaded = m_player && m_player->OpenState() != 0;
+    if (!movieLoaded || !FormMP)
         return 1.0;
     const int strip = ControlStripHeight();
     int height = FormMP->height() - strip;
-    if (Ini.ScalledFonts == 2)
+    if (m_context.settings.ScalledFonts == 2)
         height = std::min(VideoArea().height() - strip, FormMP->height());
     return height / 256.0;
 }
 
-int TFormTavimor::ScaledFontSize(int size) const
+int SubtitleDisplay::ScaledFontSize(int size) const
 {
-    double scaled = Ini.ScalledFonts != 0 ? VideoHeightScale() * size / 3.0 : size;
-    scaled = std::max(scaled, double(Ini.ScalledFonts_MinSize));
+    const TIni& ini = m_context.settings;
+    double scaled = ini.ScalledFonts != 0 ? VideoHeightScale() * size / 3.0 : size;
+    scaled = std::max(scaled, double(ini.ScalledFonts_MinSize));
     return int(std::floor(scaled + 0.5));
 }
 
+void SubtitleDisplay::ShowSubtitleText(const QString& text)
+{
+    Scheduler().ShowSubtitleText(text);
+}
+
+void SubtitleDisplay::HideSubtitle()
+{
+    Scheduler().HideSubtitle();
+}
+
+// --- The window's handlers -------------------------------------------------------------------
+
 void TFormTavimor::TimerNapisyTimer()
 {
-    Scheduler().Tick();
+    Display->Scheduler().Tick();
 }
 
 void TFormTavimor::TimerNowyTekstTimer()
@@ -258,14 +270,3 @@ void TFormTavimor::TimerNowyTekstTimer()
     TimerNowyTekst->stop();
     ResyncSubtitles = true;
 }
-
-void TFormTavimor::ShowSubtitleText(const QString& text)
-{
-    Scheduler().ShowSubtitleText(text);
-}
-
-void TFormTavimor::HideSubtitle()
-{
-    Scheduler().HideSubtitle();
-}
-

@@ -3,11 +3,17 @@
 // the on-screen message and the subtitle scheduler read of the main and player windows,
 // and where they pass what they receive.
 
+#include "mainwindow/commandcontext.h"
 #include "mainwindow/mainwindowports.h"
 #include "playback/overlayhost.h"
 #include "playback/subtitlescheduler.h"
 
+#include <QPointer>
+#include <memory>
+
+class QLabel;
 class TFormTavimor;
+class TMediaPlayerNew;
 
 class MainWindowOverlayHost final : public OverlayHost, public MainWindowPorts {
 public:
@@ -46,4 +52,37 @@ public:
     void setSubtitleTimerEnabled(bool enabled) override;
     void showNotSortedNotice() override;
     const EngineContext& engine() const override;
+};
+
+// The subtitles over the picture: what the windows over the picture read, the scheduler
+// that shows the subtitle in effect, and the subtitle font scaled with the picture.
+class SubtitleDisplay {
+public:
+    // overlays, scheduler: what the windows over the picture and the scheduler read of the
+    // main and player windows; player: the player control (from the first showing);
+    // fontSample: the hidden label whose font is the subtitle font (LabelSubFnt).
+    SubtitleDisplay(CommandContext context, std::unique_ptr<OverlayHost> overlays,
+                    std::unique_ptr<SubtitleSchedulerHost> scheduler, const QPointer<TMediaPlayerNew>& player,
+                    const QLabel& fontSample);
+    ~SubtitleDisplay();
+
+    OverlayHost* Overlays() const { return m_overlays.get(); }
+    // The scheduler, made at its first use (the player window must exist).
+    SubtitleScheduler& Scheduler();
+    // The subtitle font onto the four subtitle windows.
+    void ApplySubtitleFont();
+    // Picture height / 256 (1 without a movie) and a font size scaled with it.
+    double VideoHeightScale() const;
+    int ScaledFontSize(int size) const;
+    // A text on the subtitle windows, and none.
+    void ShowSubtitleText(const QString& text);
+    void HideSubtitle();
+
+private:
+    CommandContext m_context;
+    std::unique_ptr<OverlayHost> m_overlays;
+    std::unique_ptr<SubtitleSchedulerHost> m_schedulerHost;
+    std::unique_ptr<SubtitleScheduler> m_scheduler;
+    const QPointer<TMediaPlayerNew>& m_player;
+    const QLabel& m_fontSample;
 };

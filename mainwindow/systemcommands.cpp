@@ -1,4 +1,6 @@
-// System commands of the main window: instances, embedding, tray, hot key, settings.
+// The tray icon, minimising and activation, the hot key, and saving the settings as the defaults.
+#include "mainwindow/systemcommands.h"
+
 #include "mainwindow/formtavimor.h"
 
 #include "language/fileproblem.h"
@@ -9,7 +11,6 @@
 #include "settings/tappinfo.h"
 
 #include "engine/timetexts.h"
-#include "mainwindow/globals.h"
 #include "platform/services.h"
 #include "platform/trayicon.h"
 #include "platform/windowcontrol.h"
@@ -65,35 +66,164 @@ QList<QWidget*> satelliteWindows()
 
 } // namespace
 
-void TFormTavimor::createTrayIcon()
+SystemCommands::SystemCommands(CommandContext context, const QPointer<TMediaPlayerNew>& player,
+                               std::function<MovieFacts()> movieFacts, const QIcon& appIcon,
+                               const FullScreenController& screen, HostLink& host)
+    : m_context(context)
+    , m_player(player)
+    , m_movieFacts(std::move(movieFacts))
+    , m_appIcon(appIcon)
+    , m_screen(screen)
+    , m_host(host)
 {
-    connect(Platform().trayIcon, &TrayIcon::clicked, this,
-            [this](TrayIcon::Click click, QPoint globalPos) { WMTrayIcon(int(click), globalPos); });
 }
 
-void TFormTavimor::AddTrayIcon()
+bool SystemCommands::movieLoaded() const
+{
+    return m_player && m_player->OpenState() != 0;
+}
+
+void SystemCommands::AddTrayIcon()
 {
     TrayIcon* tray = Platform().trayIcon;
-    tray->setTaskbarEntryHidden(this, true);
-    QString tip = windowTitle();
-    if (isMovieLoaded()) {
-        const MovieFacts facts = movieFacts();
+    tray->setTaskbarEntryHidden(&m_context.window, true);
+    QString tip = m_context.window.windowTitle();
+    if (movieLoaded()) {
+        const MovieFacts facts = m_movieFacts();
         tip += QStringLiteral("\n  ") + QFileInfo(facts.fileName).fileName();
         tip += QStringLiteral("\n  - ") + GetAviTag(facts.fileName).toUpper();
         tip += QStringLiteral("\n  - %1x%2").arg(facts.sourceWidth).arg(facts.sourceHeight);
-        tip += QStringLiteral("\n  - ") + FormatFloatDot(Movie.Fps) + QStringLiteral("fps");
+        tip += QStringLiteral("\n  - ") + FormatFloatDot(m_context.movie.Fps) + QStringLiteral("fps");
         tip += QStringLiteral("\n  - ") + facts.fileSize;
     }
-    TrayTipBuffer = tip.left(1023);
-    tray->add(AppIconCopy, TrayTipBuffer.left(TrayIcon::MaxTipLength));
+    m_trayTip = tip.left(1023);
+    tray->add(m_appIcon, m_trayTip.left(TrayIcon::MaxTipLength));
 }
 
-void TFormTavimor::RemoveTrayIcon()
+void SystemCommands::RemoveTrayIcon()
 {
     TrayIcon* tray = Platform().trayIcon;
-    tray->setTaskbarEntryHidden(this, false);
+    tray->setTaskbarEntryHidden(&m_context.window, false);
     tray->remove();
 }
+
+void SystemCommands::MinimizeApplication()
+{
+    if (m_context.window.isMinimized())
+        Minimized();
+    else
+        m_context.window.showMinimized(); // the window's state change runs Minimized
+}
+
+void SystemCommands::RestoreApplication()
+{
+    if (m_minimized)
+        Restored();
+}
+
+void SystemCommands::Minimized()
+{
+    if (m_minimizing || m_minimized)
+        return;
+    m_minimizing = true;
+    const auto done = qScopeGuard([this] { m_minimizing = false; });
+
+    const TIni& ini = m_context.settings;
+    if (ini.TrayIcon == 3 || ini.TrayIcon == 2 || (ini.TrayIcon == 1 && MinimizedByHotKey))
+        AddTrayIcon();
+    if (ini.PauseOnMinimize && movieLoaded()) {
+        PausedByMinimize = m_player->PlayState() == PlayerPlayState::Playing;
+        QuietMessages quiet;
+        if (PausedByMinimize)
+            m_player->Pause();
+    }
+    if (!m_context.window.isMinimized())
+        m_context.window.showMinimized();
+    m_minimized = true;
+
+    SavedControlPanelVisible = FormControlPanel && FormControlPanel->isVisible();
+    SavedSliderPanelVisible = FormControlPanelControls && FormControlPanelControls->isVisible();
+    for (QWidget* w : satelliteWindows())
+        w->hide();
+}
+
+void SystemCommands::Restored()
+{
+    if (m_restoring || !m_minimized)
+        return;
+    m_restoring = true;
+    const auto done = qScopeGuard([this] { m_restoring = false; });
+    m_minimized = false;
+
+    QWidget& window = m_context.window;
+    const TIni& ini = m_context.settings;
+    MinimizedByHotKey = false;
+    if (ini.TrayIcon == 3)
+        Platform().trayIcon->setTaskbarEntryHidden(&window, true);
+    else
+        RemoveTrayIcon();
+    if (window.isMinimized())
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    Platform().windows->activate(&window);
+
+    if (FormControlPanel)
+        FormControlPanel->setVisible(SavedControlPanelVisible);
+    if (FormControlPanelControls)
+        FormControlPanelControls->setVisible(SavedSliderPanelVisible);
+    if (FormPlayLista) {
+        const bool playlist = ini.PlayListaShow && (!m_screen.FullScreen || SavedControlPanelVisible);
+        FormPlayLista->setVisible(playlist);
+    }
+    for (QWidget* w : satelliteWindows())
+        if (w != FormControlPanel && w != FormControlPanelControls && w != FormPlayLista)
+            w->show();
+
+    if (!m_host.PluginMode) {
+        window.setAcceptDrops(true);
+        for (QWidget* w : std::initializer_list<QWidget*>{FormMP, FormPlayLista})
+            if (w)
+                w->setAcceptDrops(true);
+    }
+    FocusMainWindow();
+
+    if (ini.PauseOnMinimize) {
+        QuietMessages quiet;
+        if (movieLoaded() && PausedByMinimize)
+            m_player->Play();
+    }
+    // The mark is used once: a later restore never starts a movie the user paused.
+    PausedByMinimize = false;
+}
+
+void SystemCommands::Activated()
+{
+    if (m_host.PluginMode) {
+        m_host.Send(199912, 1);
+        return;
+    }
+    const TIni& ini = m_context.settings;
+    if (!ini.PauseOnDeactivate || ini.isStayOnTop)
+        return;
+    {
+        QuietMessages quiet;
+        if (movieLoaded() && PausedByDeactivate)
+            m_player->Play();
+    }
+    PausedByDeactivate = false;
+}
+
+void SystemCommands::Deactivated()
+{
+    const TIni& ini = m_context.settings;
+    if (m_host.PluginMode || !ini.PauseOnDeactivate || ini.isStayOnTop || !movieLoaded())
+        return;
+    PausedByDeactivate = m_player->PlayState() == PlayerPlayState::Playing;
+    QuietMessages quiet;
+    if (PausedByDeactivate)
+        m_player->Pause();
+}
+
+// --- The window's handlers -------------------------------------------------------------------
 
 void TFormTavimor::WMTrayIcon(int click, QPoint globalPos)
 {
@@ -101,12 +231,12 @@ void TFormTavimor::WMTrayIcon(int click, QPoint globalPos)
     case TrayIcon::Click::Left:
     case TrayIcon::Click::Double:
         if (Ini.TrayIcon == 3 && !isMinimized())
-            MinimizeApplication();
+            System->MinimizeApplication();
         else
-            RestoreApplication();
+            System->RestoreApplication();
         break;
     case TrayIcon::Click::Right:
-        RestoreApplication();
+        System->RestoreApplication();
         Platform().windows->activate(this);
         if (QMenu* file = Menu(QStringLiteral("TBXPlik1")))
             file->popup(globalPos);
@@ -120,11 +250,11 @@ void TFormTavimor::WMHotKey(int id)
     if (id != HotKeyId)
         return;
     if (Platform().windows->isActive(this)) {
-        MinimizedByHotKey = true;
-        MinimizeApplication();
+        System->MinimizedByHotKey = true;
+        System->MinimizeApplication();
         return;
     }
-    RestoreApplication();
+    System->RestoreApplication();
     if (AppInfo->ModalCount == 0)
         Platform().windows->activate(this);
 }
@@ -132,120 +262,29 @@ void TFormTavimor::WMHotKey(int id)
 void TFormTavimor::TBXItemMinimizeClick()
 {
     if (isMinimized())
-        RestoreApplication();
+        System->RestoreApplication();
     else
-        MinimizeApplication();
-}
-
-void TFormTavimor::MinimizeApplication()
-{
-    if (isMinimized())
-        AppMinimize();
-    else
-        showMinimized(); // the window's state change runs AppMinimize
-}
-
-void TFormTavimor::RestoreApplication()
-{
-    if (m_minimized)
-        AppRestore();
+        System->MinimizeApplication();
 }
 
 void TFormTavimor::AppMinimize()
 {
-    if (m_minimizing || m_minimized)
-        return;
-    m_minimizing = true;
-    const auto done = qScopeGuard([this] { m_minimizing = false; });
-
-    if (Ini.TrayIcon == 3 || Ini.TrayIcon == 2 || (Ini.TrayIcon == 1 && MinimizedByHotKey))
-        AddTrayIcon();
-    if (Ini.PauseOnMinimize && isMovieLoaded()) {
-        PausedByMinimize = Player->PlayState() == PlayerPlayState::Playing;
-        QuietMessages quiet;
-        if (PausedByMinimize)
-            Player->Pause();
-    }
-    if (!isMinimized())
-        showMinimized();
-    m_minimized = true;
-
-    SavedControlPanelVisible = FormControlPanel && FormControlPanel->isVisible();
-    SavedSliderPanelVisible = FormControlPanelControls && FormControlPanelControls->isVisible();
-    for (QWidget* w : satelliteWindows())
-        w->hide();
+    System->Minimized();
 }
 
 void TFormTavimor::AppRestore()
 {
-    if (m_restoring || !m_minimized)
-        return;
-    m_restoring = true;
-    const auto done = qScopeGuard([this] { m_restoring = false; });
-    m_minimized = false;
-
-    MinimizedByHotKey = false;
-    if (Ini.TrayIcon == 3)
-        Platform().trayIcon->setTaskbarEntryHidden(this, true);
-    else
-        RemoveTrayIcon();
-    if (isMinimized())
-        setWindowState(windowState() & ~Qt::WindowMinimized);
-    Platform().windows->activate(this);
-
-    if (FormControlPanel)
-        FormControlPanel->setVisible(SavedControlPanelVisible);
-    if (FormControlPanelControls)
-        FormControlPanelControls->setVisible(SavedSliderPanelVisible);
-    if (FormPlayLista) {
-        const bool playlist = Ini.PlayListaShow && (!Screen.FullScreen || SavedControlPanelVisible);
-        FormPlayLista->setVisible(playlist);
-    }
-    for (QWidget* w : satelliteWindows())
-        if (w != FormControlPanel && w != FormControlPanelControls && w != FormPlayLista)
-            w->show();
-
-    if (!Host.PluginMode) {
-        setAcceptDrops(true);
-        for (QWidget* w : std::initializer_list<QWidget*>{FormMP, FormPlayLista})
-            if (w)
-                w->setAcceptDrops(true);
-    }
-    FocusMainWindow();
-
-    if (Ini.PauseOnMinimize) {
-        QuietMessages quiet;
-        if (isMovieLoaded() && PausedByMinimize)
-            Player->Play();
-    }
-    // The mark is used once: a later restore never starts a movie the user paused.
-    PausedByMinimize = false;
+    System->Restored();
 }
 
 void TFormTavimor::AppActivate()
 {
-    if (Host.PluginMode) {
-        SendToHost(199912, 1);
-        return;
-    }
-    if (!Ini.PauseOnDeactivate || Ini.isStayOnTop)
-        return;
-    {
-        QuietMessages quiet;
-        if (isMovieLoaded() && PausedByDeactivate)
-            Player->Play();
-    }
-    PausedByDeactivate = false;
+    System->Activated();
 }
 
 void TFormTavimor::AppDeactivate()
 {
-    if (Host.PluginMode || !Ini.PauseOnDeactivate || Ini.isStayOnTop || !isMovieLoaded())
-        return;
-    PausedByDeactivate = Player->PlayState() == PlayerPlayState::Playing;
-    QuietMessages quiet;
-    if (PausedByDeactivate)
-        Player->Pause();
+    System->Deactivated();
 }
 
 void TFormTavimor::Zapiszaktualneustawieniajakodomylne1Click()

@@ -2,7 +2,7 @@
 // size limits and the window-size items.
 #include "mainwindow/toolbars.h"
 
-#include "mainwindow/formtavimor.h"
+#include "mainwindow/skins.h"
 #include "playback/formcontrolpanel.h"
 #include "playback/formmp.h"
 #include "playback/formplaylista.h"
@@ -230,20 +230,23 @@ std::span<const ItemImage> ItemImages()
     return itemImages;
 }
 
-// --- The window's side ---------------------------------------------------------------------
+// --- The window's toolbars -------------------------------------------------------------------
 
-IconThemes& TFormTavimor::iconThemes()
+WindowToolbars::WindowToolbars(QMainWindow& window, TIni& settings, std::function<QToolBar*(const QString&)> toolbar,
+                               std::function<QLabel*(int)> statusPanel, QWidget& editorArea)
+    : m_window(window)
+    , m_settings(settings)
+    , m_toolbar(std::move(toolbar))
+    , m_statusPanel(std::move(statusPanel))
+    , m_editorArea(editorArea)
 {
-    if (!m_iconThemes)
-        m_iconThemes = std::make_unique<IconThemes>();
-    return *m_iconThemes;
 }
 
-void TFormTavimor::LayoutStatusPanels()
+void WindowToolbars::LayoutStatusPanels()
 {
-    const std::array<int, 9> widths = StatusPanelWidths(Ini);
-    for (int i = 0; i < StatusPanelCount; ++i) {
-        QLabel* panel = StatusPanel(i);
+    const std::array<int, 9> widths = StatusPanelWidths(m_settings);
+    for (int i = 0; i < int(widths.size()); ++i) {
+        QLabel* panel = m_statusPanel(i);
         if (!panel || widths[i] < 0)
             continue;
         panel->setFixedWidth(widths[i]);
@@ -251,22 +254,22 @@ void TFormTavimor::LayoutStatusPanels()
     }
 }
 
-void TFormTavimor::UpdateSizeConstraints()
+void WindowToolbars::UpdateSizeConstraints()
 {
-    const QAction* editorItem = findChild<QAction*>(QStringLiteral("TBXPokazujedytor1"));
-    const bool editorShown = editorItem ? editorItem->isChecked() : !PanelTxtVideoOver->isHidden();
-    setMinimumSize(MainWindowMinimumSize(Ini.CompactMode, editorShown));
+    const QAction* editorItem = m_window.findChild<QAction*>(QStringLiteral("TBXPokazujedytor1"));
+    const bool editorShown = editorItem ? editorItem->isChecked() : !m_editorArea.isHidden();
+    m_window.setMinimumSize(MainWindowMinimumSize(m_settings.CompactMode, editorShown));
 }
 
-void TFormTavimor::EnableZoomItems(bool enable)
+void WindowToolbars::EnableZoomItems(bool enable)
 {
     // The window-size items join the view menu with the sizing commands.
     for (const char* name : {"TBXPow50", "TBXPow100", "TBXPow200"})
-        if (QAction* item = findChild<QAction*>(QLatin1String(name)))
+        if (QAction* item = m_window.findChild<QAction*>(QLatin1String(name)))
             item->setEnabled(enable);
 }
 
-void TFormTavimor::EnablePlayCommands(bool enable)
+void WindowToolbars::EnablePlayCommands(bool enable)
 {
     if (FormMP && FormMP->TBXItemPlay)
         FormMP->TBXItemPlay->setEnabled(enable);
@@ -274,26 +277,27 @@ void TFormTavimor::EnablePlayCommands(bool enable)
         FormControlPanel->TBXItemPlay->setEnabled(enable);
     // The pause/play items arrive with the playback menu.
     for (const char* name : {"TBXPauzaOdtwarzaj1", "TBXPau1"})
-        if (QAction* item = findChild<QAction*>(QLatin1String(name)))
+        if (QAction* item = m_window.findChild<QAction*>(QLatin1String(name)))
             item->setEnabled(enable);
 }
 
-QList<QToolBar*> TFormTavimor::MainToolbars() const
+QList<QToolBar*> WindowToolbars::MainToolbars() const
 {
     QList<QToolBar*> bars;
     for (const ToolbarKeys& keys : toolbarKeys)
-        if (QToolBar* bar = ToolBar(QLatin1String(keys.toolbar)))
+        if (QToolBar* bar = m_toolbar(QLatin1String(keys.toolbar)))
             bars << bar;
     return bars;
 }
 
-int TFormTavimor::GetDockIndex(const QToolBar* toolbar) const
+int WindowToolbars::GetDockIndex(const QToolBar* toolbar) const
 {
     if (!toolbar)
         return 0;
-    if (m_toolbarDocks.contains(toolbar) && toolBarArea(toolbar) == DockArea(m_toolbarDocks.value(toolbar)))
+    const Qt::ToolBarArea area = m_window.toolBarArea(toolbar);
+    if (m_toolbarDocks.contains(toolbar) && area == DockArea(m_toolbarDocks.value(toolbar)))
         return m_toolbarDocks.value(toolbar);
-    switch (toolBarArea(toolbar)) {
+    switch (area) {
     case Qt::TopToolBarArea: return 1;
     case Qt::LeftToolBarArea: return 2;
     case Qt::RightToolBarArea: return 3;
@@ -342,7 +346,7 @@ std::optional<ToolbarRowPlace> ReadToolbarPlace(const QMainWindow& window, const
     return ToolbarRowPlace{horizontal ? bar->x() : bar->y(), row};
 }
 
-void TFormTavimor::PlaceToolbars(const std::array<ToolbarPlace, 4>& places)
+void WindowToolbars::PlaceToolbars(const std::array<ToolbarPlace, 4>& places)
 {
     const QList<QToolBar*> bars = MainToolbars();
     std::vector<LaidToolbar> laid;
@@ -353,37 +357,79 @@ void TFormTavimor::PlaceToolbars(const std::array<ToolbarPlace, 4>& places)
         m_toolbarDocks.insert(bars[i], dock);
         bars[i]->show();
     }
-    LayToolbars(*this, std::move(laid));
+    LayToolbars(m_window, std::move(laid));
 }
 
-void TFormTavimor::ApplyStoredToolbarSettings()
+void WindowToolbars::ApplyStoredToolbarSettings()
 {
-    const std::array<ToolbarPlace, 4> places = {ToolbarPlace{Ini.TBFilesDock, Ini.TBFilesDockPos, Ini.TBFilesDockRow},
-                                                {Ini.TBEditorDock, Ini.TBEditorDockPos, Ini.TBEditorDockRow},
-                                                {Ini.TBMovieDock, Ini.TBMovieDockPos, Ini.TBMovieDockRow},
-                                                {Ini.TBAppDock, Ini.TBAppDockPos, Ini.TBAppDockRow}};
+    const TIni& ini = m_settings;
+    const std::array<ToolbarPlace, 4> places = {ToolbarPlace{ini.TBFilesDock, ini.TBFilesDockPos, ini.TBFilesDockRow},
+                                                {ini.TBEditorDock, ini.TBEditorDockPos, ini.TBEditorDockRow},
+                                                {ini.TBMovieDock, ini.TBMovieDockPos, ini.TBMovieDockRow},
+                                                {ini.TBAppDock, ini.TBAppDockPos, ini.TBAppDockRow}};
     PlaceToolbars(places);
 }
 
-const IconSet& TFormTavimor::GetMainIcons()
+// The toolbars of the main window lie in numbered docks, two of which share the top area;
+// a dock of any other window is one dock.
+int WindowToolbars::toolbarDockOf(const QMainWindow* window, const QToolBar* bar) const
 {
-    return iconThemes().icons(IconGroup::Main, Ini.IconsTheme, Ini.ExternalIconTheme);
+    return window == &m_window ? GetDockIndex(bar) : 1;
 }
 
-const IconSet& TFormTavimor::GetNavigatorIcons()
+void WindowToolbars::SetToolbarDockPlace(QToolBar* bar, int position, int row)
 {
-    return iconThemes().icons(IconGroup::Navigator, Ini.IconsTheme, Ini.ExternalIconTheme);
+    auto* window = bar ? qobject_cast<QMainWindow*>(bar->parentWidget()) : nullptr;
+    if (!window)
+        return;
+    const Qt::ToolBarArea area = window->toolBarArea(bar);
+    std::vector<LaidToolbar> laid;
+    for (QToolBar* other : window->findChildren<QToolBar*>(Qt::FindDirectChildrenOnly)) {
+        if (other->isFloating() || window->toolBarArea(other) != area)
+            continue;
+        int p = position;
+        int r = row;
+        if (other != bar)
+            GetToolbarDockPlace(other, p, r);
+        laid.push_back({other, area, toolbarDockOf(window, other), r, p});
+    }
+    LayToolbars(*window, std::move(laid));
 }
 
-const IconSet& TFormTavimor::GetPlaylistIcons()
+void WindowToolbars::GetToolbarDockPlace(const QToolBar* bar, int& position, int& row) const
 {
-    return iconThemes().icons(IconGroup::Playlist, Ini.IconsTheme, Ini.ExternalIconTheme);
+    const auto* window = bar ? qobject_cast<const QMainWindow*>(bar->parentWidget()) : nullptr;
+    if (!window)
+        return;
+    const int dock = toolbarDockOf(window, bar);
+    const auto place = ReadToolbarPlace(*window, bar, [&](const QToolBar* other) {
+        return toolbarDockOf(window, other) == dock;
+    });
+    if (place) {
+        position = place->position;
+        row = place->row;
+    }
 }
 
-void TFormTavimor::SetToolbarImages(const IconSet& main, const IconSet& navigator, const IconSet& playlist)
+const IconSet& WindowToolbars::GetMainIcons()
+{
+    return m_iconThemes.icons(IconGroup::Main, m_settings.IconsTheme, m_settings.ExternalIconTheme);
+}
+
+const IconSet& WindowToolbars::GetNavigatorIcons()
+{
+    return m_iconThemes.icons(IconGroup::Navigator, m_settings.IconsTheme, m_settings.ExternalIconTheme);
+}
+
+const IconSet& WindowToolbars::GetPlaylistIcons()
+{
+    return m_iconThemes.icons(IconGroup::Playlist, m_settings.IconsTheme, m_settings.ExternalIconTheme);
+}
+
+void WindowToolbars::SetToolbarImages(const IconSet& main, const IconSet& navigator, const IconSet& playlist)
 {
     const IconSet* const sets[3] = {&main, &navigator, &playlist};
-    setItemImages(this, itemImages, sets);
+    setItemImages(&m_window, itemImages, sets);
     for (QToolBar* bar : MainToolbars())
         setToolbarIconSize(bar, main);
     if (FormMP) {
@@ -403,7 +449,7 @@ void TFormTavimor::SetToolbarImages(const IconSet& main, const IconSet& navigato
     }
 }
 
-void TFormTavimor::ApplyIconTheme()
+void WindowToolbars::ApplyIconTheme()
 {
     const IconSet& main = GetMainIcons();
     ImgTrackerPic = main.normal.image(MainIcon::SliderThumb);
@@ -417,13 +463,13 @@ void TFormTavimor::ApplyIconTheme()
     // The toolbar theme of the menu bar and the toolbars; breakable toolbars wrap onto
     // further rows, others move what does not fit into their chevron menus.
     if (!TBXSwitcher1)
-        TBXSwitcher1 = new ToolbarThemeSwitcher(this);
-    QList<QWidget*> themed{menuBar()};
+        TBXSwitcher1 = new ToolbarThemeSwitcher(&m_window);
+    QList<QWidget*> themed{m_window.menuBar()};
     for (QToolBar* bar : MainToolbars())
         themed << bar;
-    TBXSwitcher1->setTheme(Ini.Theme, themed);
+    TBXSwitcher1->setTheme(m_settings.Theme, themed);
     for (QToolBar* bar : MainToolbars()) {
-        bar->setToolButtonStyle(Ini.ToolBarCaptions ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
+        bar->setToolButtonStyle(m_settings.ToolBarCaptions ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
         // A toolbar shows while at least one of its buttons does.
         const QList<QAction*> items = bar->actions();
         const bool anyShown = std::any_of(items.begin(), items.end(),
@@ -432,11 +478,11 @@ void TFormTavimor::ApplyIconTheme()
     }
 
     // The skin as the background of the docks.
-    if (Ini.UseSkinOnMenu && FormMP && FormMP->ImageControl)
+    if (m_settings.UseSkinOnMenu && FormMP && FormMP->ImageControl)
         DockBackground = FormMP->ImageControl->pixmap();
     else
         DockBackground = QPixmap();
-    QList<QWidget*> docks{menuBar()};
+    QList<QWidget*> docks{m_window.menuBar()};
     for (QToolBar* bar : MainToolbars())
         docks << bar;
     if (FormControlPanel)
@@ -453,23 +499,23 @@ void TFormTavimor::ApplyIconTheme()
         FormMP->TBXToolbarNavigatorsResize();
 }
 
-void TFormTavimor::LayoutToolbarRows()
+void WindowToolbars::LayoutToolbarRows()
 {
     for (QToolBar* bar : std::as_const(m_wrappedToolbars))
-        removeToolBarBreak(bar);
+        m_window.removeToolBarBreak(bar);
     m_wrappedToolbars.clear();
-    if (!Ini.MenuBreackable)
+    if (!m_settings.MenuBreackable)
         return;
     QList<QToolBar*> row;
     std::vector<int> widths;
     for (QToolBar* bar : MainToolbars())
-        if (toolBarArea(bar) == Qt::TopToolBarArea && !bar->isHidden()) {
+        if (m_window.toolBarArea(bar) == Qt::TopToolBarArea && !bar->isHidden()) {
             row << bar;
             widths.push_back(bar->sizeHint().width());
         }
-    for (int start : ToolbarRowStarts(widths, width()))
-        if (!toolBarBreak(row[start])) {
-            insertToolBarBreak(row[start]);
+    for (int start : ToolbarRowStarts(widths, m_window.width()))
+        if (!m_window.toolBarBreak(row[start])) {
+            m_window.insertToolBarBreak(row[start]);
             m_wrappedToolbars << row[start];
         }
 }

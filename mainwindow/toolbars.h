@@ -5,8 +5,10 @@
 
 #include "mainwindow/iconthemes.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPixmap>
 #include <QString>
 #include <Qt>
 #include <array>
@@ -15,6 +17,7 @@
 #include <span>
 #include <vector>
 
+class QLabel;
 class QMainWindow;
 class QToolBar;
 struct TIni;
@@ -106,4 +109,75 @@ public:
 
 private:
     QString m_theme;
+};
+
+// The main window's toolbars and what shows on them: the docks, rows and places of the four
+// toolbars (on their own and in the control panel's window), the rows breakable toolbars
+// wrap onto, the status-bar panel widths, the pictures of the items from the icon theme in
+// use with the slider thumbs taken from it, the toolbar theme and the skin behind the
+// docks, and the window's size limits.
+class WindowToolbars {
+public:
+    // toolbar: a toolbar of the window by its component name; statusPanel: a status-bar
+    // panel by its number (nullptr past the last); editorArea: the panel of the editor.
+    WindowToolbars(QMainWindow& window, TIni& settings, std::function<QToolBar*(const QString&)> toolbar,
+                   std::function<QLabel*(int)> statusPanel, QWidget& editorArea);
+
+    // The status-bar panels as wide as the settings say.
+    void LayoutStatusPanels();
+    // The window's smallest size for the compact view and the editor shown or hidden.
+    void UpdateSizeConstraints();
+    // The window-size items and the play items enabled or disabled.
+    void EnableZoomItems(bool enable);
+    void EnablePlayCommands(bool enable);
+
+    // The four main toolbars in the order of their settings.
+    QList<QToolBar*> MainToolbars() const;
+    // With breakable toolbars ([ToolBar] MenuBreackable) the toolbars of the top dock that
+    // do not fit the window's width wrap onto further rows; otherwise their buttons move
+    // into each toolbar's chevron menu. Run on every resize.
+    void LayoutToolbarRows();
+    // Puts the toolbars into their docks, rows and places and shows the buttons the
+    // stored settings ask for; a dock number outside 1..4 gives the menu dock.
+    void PlaceToolbars(const std::array<ToolbarPlace, 4>& places);
+    void ApplyStoredToolbarSettings();
+    // The dock number of a toolbar (0 the menu dock, 1 top, 2 left, 3 right, 4 bottom).
+    int GetDockIndex(const QToolBar* toolbar) const;
+    // A toolbar's place on its dock row and its row, in the main window or another one
+    // (the control panel); getting leaves the values as they are when the toolbar cannot
+    // tell.
+    void SetToolbarDockPlace(QToolBar* bar, int position, int row);
+    void GetToolbarDockPlace(const QToolBar* bar, int& position, int& row) const;
+
+    // The icon sets a group uses now, as the settings choose.
+    const IconSet& GetMainIcons();
+    const IconSet& GetNavigatorIcons();
+    const IconSet& GetPlaylistIcons();
+    void SetToolbarImages(const IconSet& main, const IconSet& navigator, const IconSet& playlist);
+    // The icon theme, the toolbar theme and the skin behind the docks onto every window.
+    void ApplyIconTheme();
+
+    // The slider thumbs: icon 17 of the icon theme's normal, disabled, checked and hot
+    // lists (the hidden images ImgTrackerPic, ImgTrackerDis, ImgTrackerChk, ImgTrackerHot).
+    QPixmap ImgTrackerPic;
+    QPixmap ImgTrackerDis;
+    QPixmap ImgTrackerChk;
+    QPixmap ImgTrackerHot;
+    // The toolbar theme switcher; made by the first ApplyIconTheme.
+    ToolbarThemeSwitcher* TBXSwitcher1 = nullptr;
+    // The skin's picture behind the docks while the option asks for it.
+    QPixmap DockBackground;
+
+private:
+    // The dock a toolbar lies in: its number in the main window, 1 in any other window.
+    int toolbarDockOf(const QMainWindow* window, const QToolBar* bar) const;
+
+    QMainWindow& m_window;
+    TIni& m_settings;
+    std::function<QToolBar*(const QString&)> m_toolbar;
+    std::function<QLabel*(int)> m_statusPanel;
+    QWidget& m_editorArea;
+    IconThemes m_iconThemes;
+    QHash<const QToolBar*, int> m_toolbarDocks;
+    QList<QToolBar*> m_wrappedToolbars; // toolbars the breakable layout put on a new row
 };

@@ -141,7 +141,7 @@ void TFormTavimor::RefreshSubtitleFont()
 {
     if (!FormNapis1)
         return;
-    const int size = ScaledFontSize(LabelSubFnt->font().pointSize());
+    const int size = Display->ScaledFontSize(LabelSubFnt->font().pointSize());
     for (int number = 1; number <= 4; ++number) {
         SubtitleLabel* label = FormNapis1->Row(number)->LabelNapis;
         SubtitleFont font = label->subtitleFont();
@@ -165,7 +165,7 @@ void TFormTavimor::RefreshSubtitlePosition(bool announce, bool showSample)
     }
     if (!TransformQuiet && Timer->isActive() && showSample) {
         if (!shown)
-            ShowSubtitleText(LangStr[LangId::FontSizeExample]);
+            Display->ShowSubtitleText(LangStr[LangId::FontSizeExample]);
         else if (Ini.TransparentFonts)
             FormNapis1->SetSubtitlesVisible(true);
     }
@@ -228,7 +228,7 @@ void TFormTavimor::UpdateZoomCommands()
 {
     // The window-size items follow their conditions (a movie, the editor hidden).
     UpdateActionStates();
-    UpdateSizeConstraints();
+    Toolbars->UpdateSizeConstraints();
 }
 
 void TFormTavimor::FormResize()

@@ -1,4 +1,4 @@
-// View commands of the main window: layout, status bar, language, editor focus.
+// View commands of the main window: the user rewind captions and the editor focus.
 #include "mainwindow/formtavimor.h"
 
 #include "language/langstr.h"
@@ -8,11 +8,8 @@
 #include "platform/windowcontrol.h"
 #include "settings/tappinfo.h"
 #include "mainwindow/subtitleeditor.h"
-#include "mainwindow/toolbars.h"
 
 #include <QAction>
-#include <QMainWindow>
-#include <QToolBar>
 
 void TFormTavimor::UpdateUserRewindCaptions()
 {
@@ -32,45 +29,4 @@ void TFormTavimor::FocusSubtitleEditor()
 {
     if (SynEdit->isEnabled() && SynEdit->isVisible() && SynEdit->focusPolicy() != Qt::NoFocus)
         SynEdit->setFocus();
-}
-
-// The toolbars of the main window lie in numbered docks, two of which share the top area;
-// a dock of any other window is one dock.
-int TFormTavimor::toolbarDockOf(const QMainWindow* window, const QToolBar* bar) const
-{
-    return window == this ? GetDockIndex(bar) : 1;
-}
-
-void TFormTavimor::SetToolbarDockPlace(QToolBar* bar, int position, int row)
-{
-    auto* window = bar ? qobject_cast<QMainWindow*>(bar->parentWidget()) : nullptr;
-    if (!window)
-        return;
-    const Qt::ToolBarArea area = window->toolBarArea(bar);
-    std::vector<LaidToolbar> laid;
-    for (QToolBar* other : window->findChildren<QToolBar*>(Qt::FindDirectChildrenOnly)) {
-        if (other->isFloating() || window->toolBarArea(other) != area)
-            continue;
-        int p = position;
-        int r = row;
-        if (other != bar)
-            GetToolbarDockPlace(other, p, r);
-        laid.push_back({other, area, toolbarDockOf(window, other), r, p});
-    }
-    LayToolbars(*window, std::move(laid));
-}
-
-void TFormTavimor::GetToolbarDockPlace(const QToolBar* bar, int& position, int& row) const
-{
-    const auto* window = bar ? qobject_cast<const QMainWindow*>(bar->parentWidget()) : nullptr;
-    if (!window)
-        return;
-    const int dock = toolbarDockOf(window, bar);
-    const auto place = ReadToolbarPlace(*window, bar, [&](const QToolBar* other) {
-        return toolbarDockOf(window, other) == dock;
-    });
-    if (place) {
-        position = place->position;
-        row = place->row;
-    }
 }

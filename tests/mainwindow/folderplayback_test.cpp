@@ -95,7 +95,7 @@ TEST_F(FolderPlayback, WithoutAMovieNextOnlyPreparesTheFileAndWrapsOnlyWithRepea
 {
     FormTavimor->SetFileSortOrder(1);
     FormTavimor->ShowFileToPlay(moviePath(u"c.avi"_s));
-    FormTavimor->EnablePlayCommands(false);
+    FormTavimor->Toolbars->EnablePlayCommands(false);
     FormTavimor->Wczytajnastpnyplikzkatalogu1Click();
     EXPECT_EQ(FormTavimor->StatusPanel(4)->text(), moviePath(u"c.avi"_s));
     EXPECT_FALSE(FormMP->TBXItemPlay->isEnabled());

@@ -1,17 +1,25 @@
 // Switching the computer off after the movie and by the shutdown timer, against a
 // recording power control.
+#include "engine/enginehost.h"
 #include "language/langstr.h"
 #include "mainwindow/dialogs/formshutdown.h"
+#include "mainwindow/formtavimor.h"
+#include "mainwindow/powercommands.h"
 #include "mainwindow/subtitleeditor.h"
+#include "settings/tappinfo.h"
 #include "playback/formcontrolpanel.h"
 #include "playback/formmessage.h"
+#include "playback/moviedisplays.h"
 #include "support/modalanswer.h"
 #include "support/movietestwindow.h"
 #include "support/tempdir.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,7 +59,7 @@ protected:
     void countdown(bool yes)
     {
         AnswerNextModal<TFormShutDown>([yes](TFormShutDown* d) { (yes ? d->Button1 : d->Button2)->click(); });
-        FormTavimor->ShutDownAfterMovie();
+        FormTavimor->Power->ShutDownAfterMovie();
     }
     static QString timerText(int minutes)
     {
@@ -156,11 +164,11 @@ TEST_F(PowerOff, YesPausesAMovieThatMinimisingHadPaused)
     for (const bool pausedByMinimize : {false, true}) {
         ASSERT_TRUE(FormTavimor->OpenVideoFile(movie(u"film.avi"_s), false, false, false, false, 0));
         player().Play();
-        FormTavimor->PausedByMinimize = pausedByMinimize;
+        FormTavimor->System->PausedByMinimize = pausedByMinimize;
         countdown(true);
         EXPECT_EQ(player().PlayState(), pausedByMinimize ? PlayerPlayState::Paused : PlayerPlayState::Playing)
             << pausedByMinimize;
-        FormTavimor->PausedByMinimize = false;
+        FormTavimor->System->PausedByMinimize = false;
         FormTavimor->Timer->stop();
     }
 }
@@ -170,13 +178,13 @@ TEST_F(PowerOff, ASecondCountdownNeverOpensOverTheFirst)
     int countdowns = 0;
     AnswerNextModal<TFormShutDown>([&](TFormShutDown* d) {
         ++countdowns;
-        FormTavimor->ShutDownAfterMovie(); // the timer's last tick during the countdown
+        FormTavimor->Power->ShutDownAfterMovie(); // the timer's last tick during the countdown
         d->Button1->click();
     });
-    FormTavimor->ShutDownAfterMovie();
+    FormTavimor->Power->ShutDownAfterMovie();
     EXPECT_EQ(countdowns, 1);
     EXPECT_EQ(platform.power.calls, QStringList{u"PowerOff force"_s});
-    EXPECT_FALSE(FormTavimor->ShutDownCountdownOpen);
+    EXPECT_FALSE(FormTavimor->Power->CountdownOpen());
 }
 
 TEST_F(PowerOff, TheToggleIsStoredWithAllPreferences)
@@ -205,6 +213,42 @@ TEST_F(PowerOff, UnsavedSubtitlesGoToARecoveryCopyBeforeTheAction)
     EXPECT_EQ(TestFiles::readBytes(recovery), "{1}{2}New\r\n");
     EXPECT_EQ(TestFiles::readBytes(file), "{1}{2}Old\r\n"); // the file itself is not touched
     EXPECT_TRUE(FormTavimor->SynEdit->modified());
+}
+
+// The commands on a context of their own, without a main window: the recovery copy the
+// countdown writes holds the editor's lines, only while they are modified.
+TEST(PowerCommandsAlone, TheRecoveryCopyHoldsTheModifiedLinesOfAnUntitledText)
+{
+    QTemporaryDir folder;
+    QWidget window;
+    SubtitleDocument document;
+    SubtitleEditor editor;
+    MovieSession movie;
+    TIni ini;
+    EngineContext engine;
+    TAppInfo app;
+    ini.SubtitlesFolder = folder.path();
+    const CommandContext context{window, document, editor, movie, ini, engine, app};
+    const QPointer<TMediaPlayerNew> noPlayer;
+    FullScreenController screen;
+    HostLink host;
+    QIcon icon;
+    SystemCommands system(context, noPlayer, [] { return MovieFacts{}; }, icon, screen, host);
+    QTimer minute;
+    QTimer keepAwake;
+    QTimer mainTimer;
+    PowerCommands power(context,
+                        {[](const QString&) -> QAction* { return nullptr; }, [] { return u"Untitled.txt"_s; }, [] {}},
+                        minute, keepAwake, mainTimer, noPlayer, system);
+
+    editor.setLines({u"{1}{25}First"_s, u"{30}{50}Second"_s});
+    editor.setModified(false);
+    EXPECT_EQ(power.WriteRecoveryCopy(), QString());
+    editor.setModified(true);
+    const QString path = power.WriteRecoveryCopy();
+    EXPECT_EQ(path, folder.filePath(u"Untitled.recovery.txt"_s));
+    EXPECT_EQ(TestFiles::readBytes(path), "{1}{25}First\r\n{30}{50}Second\r\n");
+    EXPECT_TRUE(editor.modified()); // the document itself stays unsaved
 }
 
 } // namespace

@@ -118,22 +118,22 @@ TEST_F(Skins, ASkinPaintsTheBackgroundsAndTracksWithItsBrightness)
     storeSettings(QByteArray("[Settings]\nFirstStart=0\nLanguageFile=english.slg\n[Skin]\nSkinFileName=") +
                   skin("Grey.bmp").toUtf8() + "\nWindowBright=130\nFullScrBrightTrack=0\n");
     start();
-    ASSERT_FALSE(FormTavimor->SkinBackgrounds[0].isNull());
-    EXPECT_EQ(FormTavimor->SkinBackgrounds[0].width(), 1600);
-    EXPECT_EQ(FormTavimor->SkinBackgrounds[0].toImage().pixel(5, 5), qRgb(100, 100, 100));
-    EXPECT_EQ(FormTavimor->SkinBackgrounds[3].toImage().pixel(5, 5), qRgb(230, 230, 230));
-    EXPECT_EQ(FormTavimor->SkinBackgrounds[3].height(), 14);
+    ASSERT_FALSE(FormTavimor->Skin->Backgrounds[0].isNull());
+    EXPECT_EQ(FormTavimor->Skin->Backgrounds[0].width(), 1600);
+    EXPECT_EQ(FormTavimor->Skin->Backgrounds[0].toImage().pixel(5, 5), qRgb(100, 100, 100));
+    EXPECT_EQ(FormTavimor->Skin->Backgrounds[3].toImage().pixel(5, 5), qRgb(230, 230, 230));
+    EXPECT_EQ(FormTavimor->Skin->Backgrounds[3].height(), 14);
     EXPECT_FALSE(FormMP->ImageControl->pixmap().isNull());
     EXPECT_FALSE(FormControlPanel->ImageBackground->pixmap().isNull());
     EXPECT_FALSE(FormPlayLista->ImageBG1.isNull());
     EXPECT_EQ(FormMP->KVTrackBarTrack->getTrackPic().toImage().pixel(1, 1),
-              FormTavimor->SkinBackgrounds[1].toImage().pixel(1, 1));
+              FormTavimor->Skin->Backgrounds[1].toImage().pixel(1, 1));
     EXPECT_EQ(FormControlPanelControls->KVTrackBarZoom->getTrackPic().toImage().pixel(1, 1), qRgb(230, 230, 230));
 
     // No skin clears every picture.
-    FormTavimor->ApplySkin(FormTavimor->ImgTrackerPic, FormTavimor->ImgTrackerDis, QStringLiteral("without"),
-                           FormTavimor->ImgTrackerHot, FormTavimor->ImgTrackerChk);
-    EXPECT_TRUE(FormTavimor->SkinBackgrounds[0].isNull());
+    FormTavimor->Skin->ApplySkin(FormTavimor->Toolbars->ImgTrackerPic, FormTavimor->Toolbars->ImgTrackerDis, QStringLiteral("without"),
+                           FormTavimor->Toolbars->ImgTrackerHot, FormTavimor->Toolbars->ImgTrackerChk);
+    EXPECT_TRUE(FormTavimor->Skin->Backgrounds[0].isNull());
     EXPECT_TRUE(FormMP->ImageControl->pixmap().isNull());
     EXPECT_TRUE(FormControlPanelControls->KVTrackBarZoom->getTrackPic().isNull());
 }
@@ -144,7 +144,7 @@ TEST_F(Skins, ABrokenBitmapIsReportedAndTheProgramGoesOn)
     ASSERT_TRUE(TestFiles::writeBytes(skin("Broken.bmp"), "BM this is not a bitmap"));
     start();
     FormTavimor->Ini.SkinFileName = skin("Good.bmp");
-    FormTavimor->ApplySkin();
+    FormTavimor->Skin->ApplySkin();
     const QPixmap before = FormMP->ImageControl->pixmap();
     ASSERT_FALSE(before.isNull());
 
@@ -154,8 +154,8 @@ TEST_F(Skins, ABrokenBitmapIsReportedAndTheProgramGoesOn)
         caption = box->windowTitle();
         box->accept();
     });
-    FormTavimor->ApplySkin(FormTavimor->ImgTrackerPic, FormTavimor->ImgTrackerDis, skin("Broken.bmp"),
-                           FormTavimor->ImgTrackerHot, FormTavimor->ImgTrackerChk);
+    FormTavimor->Skin->ApplySkin(FormTavimor->Toolbars->ImgTrackerPic, FormTavimor->Toolbars->ImgTrackerDis, skin("Broken.bmp"),
+                           FormTavimor->Toolbars->ImgTrackerHot, FormTavimor->Toolbars->ImgTrackerChk);
     EXPECT_EQ(text, "Error in BMP file!");
     EXPECT_EQ(caption, "Error");
     // The backgrounds keep their previous pictures.
@@ -166,13 +166,13 @@ TEST_F(Skins, ABrokenBitmapIsReportedAndTheProgramGoesOn)
 TEST_F(Skins, ThumbWidthsGoToTheSeekSlidersAndTheOthers)
 {
     start();
-    FormTavimor->SetTrackerWidths(12, 7);
+    SetTrackerWidths(12, 7);
     EXPECT_EQ(FormMP->KVTrackBarTrack->getTrackerWidth(), 12);
     EXPECT_EQ(FormControlPanel->KVTrackBar1->getTrackerWidth(), 12);
     EXPECT_EQ(FormMP->KVTrackBarVolume->getTrackerWidth(), 7);
     EXPECT_EQ(FormControlPanelControls->KVTrackBarSpeed->getTrackerWidth(), 7);
-    EXPECT_EQ(FormTavimor->ImageSliders().size(), 13);
-    FormTavimor->SetTrackerWidths(99, 1); // each slider keeps to 5..40
+    EXPECT_EQ(ImageSliders().size(), 13);
+    SetTrackerWidths(99, 1); // each slider keeps to 5..40
     EXPECT_EQ(FormMP->KVTrackBarTrack->getTrackerWidth(), 40);
     EXPECT_EQ(FormMP->KVTrackBarVolume->getTrackerWidth(), 5);
 }

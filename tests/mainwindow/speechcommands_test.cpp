@@ -121,13 +121,13 @@ TEST_F(SubtitleSpeech, TogglingOffStopsAndSilencesTogglingOnSendsNothingAndStopF
 {
     connect({u"Expressivo"_s});
     FormTavimor->Ini.isSpeakActive = true;
-    FormTavimor->Scheduler().LastSpokenStart = 12.5;
+    FormTavimor->Display->Scheduler().LastSpokenStart = 12.5;
 
     platform.speech.calls.clear();
     FormControlPanel->TBXItemSpeak->trigger(); // any mirror toggles
     EXPECT_FALSE(FormTavimor->Ini.isSpeakActive);
     EXPECT_EQ(pokes(), QStringList{u"Stop|"_s});
-    EXPECT_EQ(FormTavimor->Scheduler().LastSpokenStart, -1);
+    EXPECT_EQ(FormTavimor->Display->Scheduler().LastSpokenStart, -1);
     for (QAction* item : mirrors())
         EXPECT_FALSE(item->isChecked());
     EXPECT_EQ(FormMessage->Label1->text(), LangStr[LangId::MsgAnnouncerOff]);

@@ -88,12 +88,12 @@ TEST_F(MainWindowStart, SubtitleFontSizesScaleWithThePictureHeight)
     for (const auto& [scaled, minimum, size, expected] : cases) {
         FormTavimor->Ini.ScalledFonts = scaled;
         FormTavimor->Ini.ScalledFonts_MinSize = minimum;
-        EXPECT_EQ(FormTavimor->ScaledFontSize(size), expected) << scaled << " " << minimum << " " << size;
+        EXPECT_EQ(FormTavimor->Display->ScaledFontSize(size), expected) << scaled << " " << minimum << " " << size;
     }
     auto* fake = static_cast<FakePlayerBackend*>(FormMP->MediaPlayerNew1->backend());
     fake->addMovie(Movie);
     FormTavimor->Player->SetFileName(Movie);
-    EXPECT_DOUBLE_EQ(FormTavimor->VideoHeightScale(), (FormMP->height() - FormMP->PanelControl->height()) / 256.0);
+    EXPECT_DOUBLE_EQ(FormTavimor->Display->VideoHeightScale(), (FormMP->height() - FormMP->PanelControl->height()) / 256.0);
 }
 
 } // namespace

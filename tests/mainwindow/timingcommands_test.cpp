@@ -264,9 +264,9 @@ TEST_F(SubtitleCommands, HalfASecondMovesTheSubtitleInEffect)
         load(text);
         w->Ini.EditorEnabled = c.editorShown;
         w->SynEdit->setCaret({3, c.caretLine});
-        w->Scheduler().CurrentSubtitleLineNumber = c.subtitleLine;
-        w->Scheduler().CurrentSubtitleLine = c.subtitleLine + 1;
-        w->Scheduler().SubtitleShown = c.subtitleOnScreen;
+        w->Display->Scheduler().CurrentSubtitleLineNumber = c.subtitleLine;
+        w->Display->Scheduler().CurrentSubtitleLine = c.subtitleLine + 1;
+        w->Display->Scheduler().SubtitleShown = c.subtitleOnScreen;
         w->ResyncSubtitles = false;
         if (c.seconds > 0)
             w->Action("TBXPrzesuteksto5klatekdoprzodu1")->trigger();

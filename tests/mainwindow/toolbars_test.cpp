@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QImage>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -288,7 +289,7 @@ TEST_F(MainWindowToolbars, TheFourToolbarsHoldTheirButtonsFromTheTable)
           "TBXItemPlayLista"}},
         {"TBXToolbarApp", {"TBXTBConfig", "TBXTBShDown", "TBXTBShDownTime", "TBXTBClose"}},
     };
-    const QList<QToolBar*> bars = FormTavimor->MainToolbars();
+    const QList<QToolBar*> bars = FormTavimor->Toolbars->MainToolbars();
     ASSERT_EQ(bars.size(), 4);
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(bars[i]->objectName(), expected[i].toolbar);
@@ -305,25 +306,25 @@ TEST_F(MainWindowToolbars, TheFourToolbarsHoldTheirButtonsFromTheTable)
     // Default places: files, movie and program on top, the editor on the left.
     EXPECT_EQ(FormTavimor->toolBarArea(bars[0]), Qt::TopToolBarArea);
     EXPECT_EQ(FormTavimor->toolBarArea(bars[1]), Qt::LeftToolBarArea);
-    EXPECT_EQ(FormTavimor->GetDockIndex(bars[1]), 2);
+    EXPECT_EQ(FormTavimor->Toolbars->GetDockIndex(bars[1]), 2);
     // The slider thumbs come from the icon set.
-    EXPECT_FALSE(FormTavimor->ImgTrackerPic.isNull());
+    EXPECT_FALSE(FormTavimor->Toolbars->ImgTrackerPic.isNull());
     EXPECT_FALSE(FormMP->KVTrackBarTrack->getTrackerPic().isNull());
 }
 
 TEST_F(MainWindowToolbars, TheThemeSwitcherDressesTheMenuBarAndTheToolbars)
 {
     start();
-    ASSERT_NE(FormTavimor->TBXSwitcher1, nullptr);
-    EXPECT_EQ(FormTavimor->TBXSwitcher1->objectName(), QStringLiteral("TBXSwitcher1"));
+    ASSERT_NE(FormTavimor->Toolbars->TBXSwitcher1, nullptr);
+    EXPECT_EQ(FormTavimor->Toolbars->TBXSwitcher1->objectName(), QStringLiteral("TBXSwitcher1"));
     for (const char* theme : {"OfficeXP", "stripes", "Default", "Unknown"}) {
         SCOPED_TRACE(theme);
         FormTavimor->Ini.Theme = QLatin1String(theme);
-        FormTavimor->ApplyIconTheme();
+        FormTavimor->Toolbars->ApplyIconTheme();
         const QString look = ToolbarThemeStyleSheet(QLatin1String(theme));
-        EXPECT_EQ(FormTavimor->TBXSwitcher1->theme(), QLatin1String(theme));
+        EXPECT_EQ(FormTavimor->Toolbars->TBXSwitcher1->theme(), QLatin1String(theme));
         EXPECT_EQ(FormTavimor->menuBar()->styleSheet(), look);
-        for (QToolBar* bar : FormTavimor->MainToolbars())
+        for (QToolBar* bar : FormTavimor->Toolbars->MainToolbars())
             EXPECT_EQ(bar->styleSheet(), look);
     }
     EXPECT_NE(ToolbarThemeStyleSheet(QStringLiteral("OfficeXP")), ToolbarThemeStyleSheet(QStringLiteral("Stripes")));
@@ -352,20 +353,48 @@ TEST_F(MainWindowToolbars, BreakableToolbarsWrapAndComeBackToOneRow)
 {
     start();
     QList<QToolBar*> top;
-    for (QToolBar* bar : FormTavimor->MainToolbars())
+    for (QToolBar* bar : FormTavimor->Toolbars->MainToolbars())
         if (FormTavimor->toolBarArea(bar) == Qt::TopToolBarArea && !bar->isHidden())
             top << bar;
     ASSERT_GE(top.size(), 2);
     FormTavimor->Ini.ToolBarCaptions = true; // wide buttons: the toolbars cannot share a row
-    FormTavimor->ApplyIconTheme();
+    FormTavimor->Toolbars->ApplyIconTheme();
     FormTavimor->resize(std::max(FormTavimor->minimumWidth(), top[0]->sizeHint().width() + 10), FormTavimor->height());
     ASSERT_GT(top[0]->sizeHint().width() + top[1]->sizeHint().width(), FormTavimor->width());
     FormTavimor->Ini.MenuBreackable = true;
-    FormTavimor->LayoutToolbarRows();
+    FormTavimor->Toolbars->LayoutToolbarRows();
     EXPECT_TRUE(FormTavimor->toolBarBreak(top[1]));
     FormTavimor->Ini.MenuBreackable = false;
-    FormTavimor->LayoutToolbarRows();
+    FormTavimor->Toolbars->LayoutToolbarRows();
     EXPECT_FALSE(FormTavimor->toolBarBreak(top[1]));
+}
+
+// The toolbars of a window of their own: the menu dock and the top dock share the top
+// area and are still told apart; a toolbar the user drags elsewhere takes that area's dock.
+TEST(WindowToolbarsAlone, DocksAreRememberedUntilAToolbarMoves)
+{
+    QMainWindow window;
+    TIni ini;
+    QWidget editorArea;
+    QHash<QString, QToolBar*> bars;
+    for (const ToolbarKeys& keys : MainToolbarKeys()) {
+        auto* bar = new QToolBar(&window);
+        bar->setObjectName(QLatin1String(keys.toolbar));
+        bar->addAction(QStringLiteral("x"));
+        bars.insert(bar->objectName(), bar);
+    }
+    WindowToolbars toolbars(window, ini, [&](const QString& name) { return bars.value(name); },
+                            [](int) -> QLabel* { return nullptr; }, editorArea);
+    const QList<QToolBar*> main = toolbars.MainToolbars();
+    ASSERT_EQ(main.size(), 4);
+    toolbars.PlaceToolbars({ToolbarPlace{1, 0, 0}, {0, 0, 0}, {2, 0, 0}, {7, 0, 0}});
+    const int docks[] = {1, 0, 2, 0};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(toolbars.GetDockIndex(main[i]), docks[i]) << i;
+    EXPECT_EQ(window.toolBarArea(main[1]), Qt::TopToolBarArea);
+    window.addToolBar(Qt::RightToolBarArea, main[1]);
+    EXPECT_EQ(toolbars.GetDockIndex(main[1]), 3);
+    EXPECT_EQ(toolbars.GetDockIndex(nullptr), 0);
 }
 
 TEST_F(MainWindowToolbars, StoredPlacesAndHiddenButtonsAreApplied)
@@ -374,13 +403,13 @@ TEST_F(MainWindowToolbars, StoredPlacesAndHiddenButtonsAreApplied)
                   "[ToolBar_Pos]\nTBFilesDock=4\nTBEditorDock=9\nTBMovieDock=3\nTBAppDock=0\n"
                   "[ToolBar]\nMenu_OpenVideo=0\nMenu_OpenSub=0\nMenu_New=0\nMenu_Save=0\nMenu_OpenSubWWW=0\n");
     start();
-    const QList<QToolBar*> bars = FormTavimor->MainToolbars();
+    const QList<QToolBar*> bars = FormTavimor->Toolbars->MainToolbars();
     ASSERT_EQ(bars.size(), 4);
     EXPECT_EQ(FormTavimor->toolBarArea(bars[0]), Qt::BottomToolBarArea);
-    EXPECT_EQ(FormTavimor->GetDockIndex(bars[1]), 0); // 9 is no dock: the menu dock
+    EXPECT_EQ(FormTavimor->Toolbars->GetDockIndex(bars[1]), 0); // 9 is no dock: the menu dock
     EXPECT_EQ(FormTavimor->toolBarArea(bars[1]), Qt::TopToolBarArea);
     EXPECT_EQ(FormTavimor->toolBarArea(bars[2]), Qt::RightToolBarArea);
-    EXPECT_EQ(FormTavimor->GetDockIndex(bars[3]), 0);
+    EXPECT_EQ(FormTavimor->Toolbars->GetDockIndex(bars[3]), 0);
     // Every button of the files toolbar hidden: the toolbar is hidden.
     EXPECT_TRUE(bars[0]->isHidden());
     EXPECT_FALSE(bars[2]->isHidden());
@@ -411,7 +440,7 @@ TEST_F(MainWindowToolbars, RowsAndPlacesComeFromTheSettingsAndGoBackToThem)
                       c.places);
         FirstShowPending = true;
         start();
-        const QList<QToolBar*> all = FormTavimor->MainToolbars();
+        const QList<QToolBar*> all = FormTavimor->Toolbars->MainToolbars();
         const QToolBar* bars[] = {all[0], all[2], all[3]};
         for (int a = 0; a < 3; ++a)
             for (int b = 0; b < 3; ++b)

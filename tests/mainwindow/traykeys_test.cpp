@@ -67,14 +67,14 @@ TEST_F(TrayAndKeys, TrayIconOneShowsOnlyWhenTheHotKeyMinimised)
     EXPECT_FALSE(FormTavimor->isMinimized());
     EXPECT_FALSE(tray().shown);
     EXPECT_FALSE(tray().taskbarHidden);
-    EXPECT_FALSE(FormTavimor->MinimizedByHotKey);
+    EXPECT_FALSE(FormTavimor->System->MinimizedByHotKey);
     EXPECT_TRUE(platform.windows.calls.contains(u"activate FormTavimor"_s));
 }
 
 TEST_F(TrayAndKeys, TrayIconThreeClickMinimisesAndRestoresWithoutTaskbarEntry)
 {
     ini().TrayIcon = 3;
-    FormTavimor->AddTrayIcon();
+    FormTavimor->System->AddTrayIcon();
     tray().calls.clear();
     tray().click(TrayIcon::Click::Left);
     EXPECT_TRUE(FormTavimor->isMinimized());
@@ -91,11 +91,11 @@ TEST_F(TrayAndKeys, MinimisingPausesQuietlyAndRestoringResumesOnlyThatPause)
     play();
     FormTavimor->showMinimized();
     EXPECT_EQ(player().PlayState(), PlayerPlayState::Paused);
-    EXPECT_TRUE(FormTavimor->PausedByMinimize);
+    EXPECT_TRUE(FormTavimor->System->PausedByMinimize);
     EXPECT_EQ(FormMessage->EnableCount, 1);
     FormTavimor->showNormal();
     EXPECT_EQ(player().PlayState(), PlayerPlayState::Playing);
-    EXPECT_FALSE(FormTavimor->PausedByMinimize);
+    EXPECT_FALSE(FormTavimor->System->PausedByMinimize);
 
     // The user pauses: a later restore (a hand-over, a second minimise) never plays.
     player().Pause();
@@ -132,15 +132,15 @@ TEST_F(TrayAndKeys, DeactivationPausesAndActivationResumesOnce)
 
 TEST_F(TrayAndKeys, TrayTipNamesTheMovieAndIsCutToItsLength)
 {
-    FormTavimor->AddTrayIcon();
+    FormTavimor->System->AddTrayIcon();
     EXPECT_EQ(tray().tip, FormTavimor->windowTitle());
 
     const QString name = QString(200, u'a') + u".avi"_s;
     open(name);
-    FormTavimor->AddTrayIcon();
+    FormTavimor->System->AddTrayIcon();
     EXPECT_EQ(tray().tip.size(), TrayIcon::MaxTipLength);
-    EXPECT_TRUE(TrayTipBuffer.startsWith(FormTavimor->windowTitle() + u"\n  "_s + name + u"\n  - "_s));
-    EXPECT_TRUE(TrayTipBuffer.contains(u"\n  - 320x240\n  - 25.0fps\n  - "_s));
+    EXPECT_TRUE(FormTavimor->System->TrayTip().startsWith(FormTavimor->windowTitle() + u"\n  "_s + name + u"\n  - "_s));
+    EXPECT_TRUE(FormTavimor->System->TrayTip().contains(u"\n  - 320x240\n  - 25.0fps\n  - "_s));
 }
 
 TEST_F(TrayAndKeys, MinuteBackStopsAtTheStart)

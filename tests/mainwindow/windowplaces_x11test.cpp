@@ -152,7 +152,7 @@ TEST_F(WindowPlacesX11, ThePlaylistSnapsToTheControlPanelAndItsPlacesComeBackAft
 // A toolbar moved below the others opens a second row and keeps it after a restart.
 TEST_F(WindowPlacesX11, AToolbarMovedToASecondRowStaysThereAfterARestart)
 {
-    const QList<QToolBar*> bars = FormTavimor->MainToolbars();
+    const QList<QToolBar*> bars = FormTavimor->Toolbars->MainToolbars();
     QToolBar* files = bars.value(0);
     QToolBar* movie = bars.value(2);
     ASSERT_TRUE(files && movie);
@@ -167,7 +167,7 @@ TEST_F(WindowPlacesX11, AToolbarMovedToASecondRowStaysThereAfterARestart)
     EXPECT_EQ(FormTavimor->CurrentSettings().TBMovieDockRow, 1);
 
     restart();
-    const QList<QToolBar*> again = FormTavimor->MainToolbars();
+    const QList<QToolBar*> again = FormTavimor->Toolbars->MainToolbars();
     ASSERT_TRUE(QTest::qWaitFor([&] { return again[2]->y() > again[0]->y(); }, WaitMs));
     EXPECT_EQ(FormTavimor->toolBarArea(again[2]), Qt::TopToolBarArea);
     EXPECT_EQ(FormTavimor->CurrentSettings().TBMovieDockRow, 1);
