@@ -69,7 +69,7 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     AppIconCopy = QApplication::windowIcon();
 
     FormCreate();
-    SetMissingLanguageFileHandler([this](const QString& fileName) { LanguageFileMissing(fileName); });
+    SetMissingLanguageFileHandler([this](const QString& fileName) { Language->LanguageFileMissing(fileName); });
 }
 
 CommandContext TFormTavimor::Context()

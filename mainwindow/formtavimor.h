@@ -13,8 +13,12 @@
 #include "mainwindow/bulkoperation.h"
 #include "mainwindow/commandcontext.h"
 #include "mainwindow/fullscreencontroller.h"
+#include "mainwindow/helpcommands.h"
 #include "mainwindow/hostlink.h"
+#include "mainwindow/instances.h"
+#include "mainwindow/languagecommands.h"
 #include "mainwindow/moviesession.h"
+#include "mainwindow/settingscommands.h"
 #include "mainwindow/speechlink.h"
 #include "mainwindow/subtitledocument.h"
 #include "platform/core/textfile.h"
@@ -103,6 +107,15 @@ public:
     CommandContext Context();
 
     // --- The command objects the window owns (one per file of commands) ---------------
+    // This copy and the others: the hand-over, the lists other copies send, the files of
+    // a command line or a drop (instances.h); made by FormCreate.
+    std::unique_ptr<Instances> Copies;
+    // The help menu: statistics, help pages, shortcut list, support and about (helpcommands.h).
+    std::unique_ptr<HelpCommands> Help;
+    // The language: its chooser, the windows translated again (languagecommands.h).
+    std::unique_ptr<LanguageCommands> Language;
+    // The settings loaded onto the windows and saved from them (settingscommands.h).
+    std::unique_ptr<SettingsCommands> Settings;
 
     // --- State shared with the rest of the program ---------------------------------
     QIcon AppIconCopy;              // the application icon, shown by the tray icon
@@ -351,7 +364,6 @@ public:
     void ApplySkin();
     void LayoutStatusPanels();
     void ApplyIconTheme();
-    void ShowLanguageDialog(bool forced);
     void FocusSubtitleEditor();
 
     // --- Toolbars, status bar and icon themes (toolbars.cpp) ----------------------------
@@ -479,25 +491,11 @@ public:
     QString WriteRecoveryCopy();
 
     // --- Command line, other copies and dropped files (instances.cpp) ----------------
-    // True when a running copy took this copy's arguments; otherwise this copy listens
-    // for later ones.
-    bool HandOverToRunningInstance();
-    // Options, subtitle files and playlist paths (the program's name not included).
-    void ProcessArguments(const QStringList& args);
     void WMDropFiles(const QStringList& paths);
     // Arguments or a host's file list from another process.
     void WMCopyData(qint64 wParam, qint64 tag, const QByteArray& payload);
-    // The lists that arrived during the start or while another one was taken, in their
-    // order, once the start is done.
-    void RunQueuedHandOvers();
-    void TakeCopyData(qint64 tag, const QByteArray& payload);
-    // True (with a beep) when a dialog is open, so files from another process are refused.
-    bool RefusedForDialog();
     // Full screen in a moment, once the movie has settled.
     void StartAutoFullScreenTimer();
-    bool CopyDataBusy = false;
-    bool StartDone = false;              // the start timer's work is done
-    QList<std::pair<qint64, QByteArray>> QueuedHandOvers; // data tag and payload
 
     // --- The host link (hostcommands.cpp) and system commands (systemcommands.cpp) --------
     void InstallPluginAppMessage();
@@ -579,10 +577,7 @@ public:
 
     // --- Help menu: statistics, help, about and support (helpcommands.cpp) ------------
     void Statystyki1Click();
-    // The support window at start, until its box is ticked for the build that runs.
-    void ShowSupportWindow();
-    // The help pages, the shortcut list, the web page, the support window and the about
-    // box (helpcommands.cpp); a missing page or list gives a warning with its path.
+    // The help pages, the shortcut list, the web page, the support window and the about box.
     void Pomoc2Click();
     void Skrtyklawiszowe1Click();
     void FAQproblemyzprogramem1Click();
@@ -609,20 +604,7 @@ public:
     // The auto-save timer as the settings say.
     void ApplyAutoSaveTimer();
 
-    // --- Loading and saving the settings (settingscommands.cpp) ------------------------
-    // Reads the whole store into Ini and puts every value onto the windows built so far;
-    // runs once, at the first showing.
-    void LoadSettings();
-    // The settings record as the windows stand now: Ini with the values the windows hold
-    // (fonts, bounds, playlist, checks, toolbars, sliders) taken from them.
-    TIni CurrentSettings() const;
-    // Writes CurrentSettings() (nothing in embedded mode): the state of the run always,
-    // the preferences with saveAll (without those the options dialog leaves alone when
-    // fromOptions), the video settings with saveVideo. False with a message on failure.
-    bool SaveSettings(bool saveAll, bool saveVideo, bool fromOptions, QString* error = nullptr);
-    // The state of the run (not in embedded mode) and the open movie's own file; a
-    // failure is only logged.
-    void SaveSessionSettings();
+    // --- Settings of the windows (loading and saving them: the object Settings) ----------
     // The thumb widths of the two seek sliders and of the setting sliders.
     // The window's bounds before it entered full screen (fullscreen.cpp).
     QRect BoundsBeforeFullScreen() const;
@@ -813,8 +795,6 @@ public:
     void Znajdramk1Click();
     // The language command: the chooser, the window's drawing held meanwhile.
     void Language1Click();
-    // The program in the chosen language file: every window translated again.
-    void ApplyChosenLanguage(const QString& fileName);
 
 signals:
     // The window has closed: the program ends.
@@ -874,19 +854,8 @@ private:
     void showModifiedState();
     QString untitledName() const;
     void refreshRecentMenu();
-    void applyLanguageAtStart();
     // The first start's question whether to associate the video files with the program.
     void OfferFileAssociations();
-    void registerPlaylistFileType();
-    void showStartFileInStatusBar();
-    void createSubtitlesFolder();
-    // Steps of LoadSettings (settingscommands.cpp).
-    QAction* OwnItem(const char* name) const; // an item of this window, nullptr when none
-    void applyLoadedSubtitleFont();
-    void applyLoadedWindowPlacement();
-    void applyLoadedPlaylist();
-    void applyLoadedPreferences();
-    void applyLoadedToolbars();
 
     void createSubtitleDisplay();
 
@@ -930,10 +899,6 @@ private:
 
     // Format and timing commands (timingcommands.cpp): the subtitle in effect shifted.
     void shiftLineInEffect(double seconds);
-    // The chooser of a language file; nothing when none was chosen (languagecommands.cpp).
-    std::optional<QString> chooseLanguageFile(bool forced);
-    // A language file being applied is missing: the save question, the message, the end.
-    void LanguageFileMissing(const QString& fileName);
 
     // Toolbars and icon themes (toolbars.cpp).
     std::unique_ptr<IconThemes> m_iconThemes;

@@ -3,12 +3,8 @@
 
 const QString BuildDateText = QStringLiteral("2007-12-27");
 QString TrayTipBuffer;
-quint32 InstanceAtom = 0;
-bool HandOverDone = false;
-bool FirstShowPending = true;
 QString LoadedMainIconTheme;
 QString LoadedNavigatorIconTheme;
 QString LoadedPlaylistIconTheme;
-QString HelpFile;
 int LastOperationZone = 0;
 int LastFindKind = 0;

@@ -8,17 +8,10 @@
 extern const QString BuildDateText;
 // The tool tip of the tray icon.
 extern QString TrayTipBuffer;
-// Single-instance state: the instance token this copy holds (0 when none), whether the
-// arguments were handed over to a running copy, and whether the first showing is due.
-extern quint32 InstanceAtom;
-extern bool HandOverDone;
-extern bool FirstShowPending;
 // Names of the external icon themes already loaded.
 extern QString LoadedMainIconTheme;
 extern QString LoadedNavigatorIconTheme;
 extern QString LoadedPlaylistIconTheme;
-// The program's help file: the contents page of its HTML help.
-extern QString HelpFile;
 // The range the last operation of this run took (0 the selection, 1 from the caret line
 // to the end, 2 from the first line to the caret line); every operation dialog opens on it.
 extern int LastOperationZone;

@@ -59,6 +59,12 @@ QString decimalText(double value)
     return WriteGeneral(value);
 }
 
+// An item of the main window by its component name; nullptr when it has none.
+QAction* itemOf(const QObject& window, const char* name)
+{
+    return window.findChild<QAction*>(QLatin1String(name));
+}
+
 // The first of the buttons that is checked; -1 when none is.
 template <size_t N>
 int checkedIndex(const std::array<QRadioButton*, N>& buttons)
@@ -93,7 +99,7 @@ void TFormTavimor::Ustawieniaprogramu1Click(QObject* sender)
 
 void TFormTavimor::Opcjenapisw1Click()
 {
-    Ustawieniaprogramu1Click(OwnItem("TBXOpcjenapisw1"));
+    Ustawieniaprogramu1Click(itemOf(*this, "TBXOpcjenapisw1"));
 }
 
 void TFormTavimor::FillOptionsDialog(TFormUstawienia& d)
@@ -109,7 +115,7 @@ void TFormTavimor::FillOptionsDialog(TFormUstawienia& d)
     // Page 8: the toolbar buttons as they stand.
     for (const auto& t : ToolbarBoxes) {
         QCheckBox* box = d.CheckBoxTB[size_t(t.box - 1)];
-        const QAction* button = OwnItem(t.button);
+        const QAction* button = itemOf(*this, t.button);
         box->setText(t.box == 7 ? LangStr[LangId::TBXActiveSubtitlesFormat]
                                 : HintWithoutShortcut(button ? button->toolTip() : QString()));
         box->setChecked(button && button->isVisible());
@@ -419,7 +425,7 @@ void TFormTavimor::ApplyOptionsDialog(const TFormUstawienia& d)
     Ini.LetItalicAster = d.CheckBoxItalicAster->isChecked();
     Ini.LetItalicHash = d.CheckBoxItalicHash->isChecked();
     for (const auto& t : ToolbarBoxes)                                          // 30
-        if (QAction* button = OwnItem(t.button))
+        if (QAction* button = itemOf(*this, t.button))
             button->setVisible(d.CheckBoxTB[size_t(t.box - 1)]->isChecked());
     Ini.MenuBreackable = d.CheckBoxMenuBreackable->isChecked();                 // 31
     Ini.UseSkinOnMenu = d.CheckBoxSkinMenu->isChecked();
@@ -441,13 +447,13 @@ void TFormTavimor::ApplyOptionsDialog(const TFormUstawienia& d)
     ApplyEngineOptions(Engine.Options, Ini, *AppInfo);
     ResyncSubtitles = true;                                                     // 35
 
-    SaveSessionSettings();                                                      // 36
+    Settings->SaveSessionSettings();                                            // 36
     if (d.CheckBoxSaveAsDefault->isChecked())                                   // 37
-        SaveSettings(true, false, true);
+        Settings->SaveSettings(true, false, true);
     // A new store starts with every setting, so nothing the user set is lost by the move.
     if (storeSwitched) {
         QString error;
-        if (!SaveSettings(true, true, false, &error))
+        if (!Settings->SaveSettings(true, true, false, &error))
             AppInfo->MessageBox(LangStr[LangId::FileSubstituteError] + QStringLiteral("\n\n") + error,
                                 LangStr[LangId::CaptionError], MsgBox::IconError);
     }

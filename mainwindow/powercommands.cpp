@@ -173,7 +173,7 @@ void TFormTavimor::ShutDownAfterMovie()
         CrashResumeEntry::current().remove();
         Ini.wasFullScreen = false;
         Ini.SystemCrashed = false;
-        SaveSessionSettings();
+        Settings->SaveSessionSettings();
         const std::uint8_t kind = PowerKindOfShutDown(Ini.KindOfShutDown);
         // Nobody is there to answer a question: unsaved subtitles go to a recovery copy.
         if (kind != PowerKind::MonitorOff)
