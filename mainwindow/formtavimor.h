@@ -18,6 +18,7 @@
 #include "mainwindow/instances.h"
 #include "mainwindow/languagecommands.h"
 #include "mainwindow/moviesession.h"
+#include "mainwindow/optionscommands.h"
 #include "mainwindow/settingscommands.h"
 #include "mainwindow/speechlink.h"
 #include "mainwindow/subtitledocument.h"
@@ -116,6 +117,8 @@ public:
     std::unique_ptr<LanguageCommands> Language;
     // The settings loaded onto the windows and saved from them (settingscommands.h).
     std::unique_ptr<SettingsCommands> Settings;
+    // The options dialog and applying its options (optionscommands.h).
+    std::unique_ptr<OptionsCommands> Options;
 
     // --- State shared with the rest of the program ---------------------------------
     QIcon AppIconCopy;              // the application icon, shown by the tray icon
@@ -597,12 +600,6 @@ public:
     void Ustawieniaprogramu1Click(QObject* sender = nullptr);
     // The subtitle-font command.
     void Opcjenapisw1Click();
-    // Every control of the dialog from the settings, and after OK the settings from the
-    // controls, applied to the windows, the engine and the store.
-    void FillOptionsDialog(TFormUstawienia& dialog);
-    void ApplyOptionsDialog(const TFormUstawienia& dialog);
-    // The auto-save timer as the settings say.
-    void ApplyAutoSaveTimer();
 
     // --- Settings of the windows (loading and saving them: the object Settings) ----------
     // The thumb widths of the two seek sliders and of the setting sliders.

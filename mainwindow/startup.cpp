@@ -176,6 +176,7 @@ void TFormTavimor::FormCreate()
     Help = std::make_unique<HelpCommands>(Context());
     Language = MakeWindowLanguageCommands(*this);
     Settings = MakeWindowSettingsCommands(*this);
+    Options = MakeWindowOptionsCommands(*this);
     // The single-instance decision: a copy that handed its arguments to a running copy
     // leaves before its first showing.
     connect(Platform().instances, &InstanceChannel::copyData, this, &TFormTavimor::WMCopyData, Qt::UniqueConnection);
@@ -321,7 +322,7 @@ void TFormTavimor::FormShow()
 
     UpdateUserRewindCaptions();
     SetFileSortOrder(Ini.FileSortingType);
-    ApplyAutoSaveTimer();
+    Options->ApplyAutoSaveTimer();
 
     if (!Host.PluginMode && windowState() == Qt::WindowNoState) {
         const QRect desktop = screen() ? screen()->virtualGeometry() : QRect();
