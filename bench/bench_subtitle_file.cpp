@@ -176,7 +176,7 @@ void BM_OpenIntoEditor(benchmark::State& state)
     auto form = std::make_unique<TFormTavimor>();
     form->Ini.AttachMovieInfo = false;
     form->resize(1000, 700);
-    FirstShowPending = false; // shown as a window alone, without the program's start
+    form->Copies->FirstShowPending = false; // shown as a window alone, without the program's start
     form->show();
     QApplication::processEvents();
     for (auto _ : state) {

@@ -3,7 +3,6 @@
 
 #include "mainwindow/controlpanelhost.h"
 #include "mainwindow/formtavimor.h"
-#include "mainwindow/globals.h"
 #include "mainwindow/sliderpanelhost.h"
 #include "playback/formcontrolpanel.h"
 #include "playback/formcontrolpanelcontrols.h"
@@ -115,7 +114,6 @@ void DestroyLongLivedForms()
 int RunApplication(QApplication& app)
 {
     QApplication::setApplicationName(QStringLiteral("Tavimor-Player"));
-    HelpFile = QStringLiteral("doc/tavimor.html");
     // Closing the main window ends the program, whatever other windows are open.
     app.setQuitOnLastWindowClosed(false);
     try {

@@ -79,7 +79,7 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     Power = std::make_unique<PowerCommands>(
         Context(),
         PowerCommands::WindowServices{[this](const QString& name) { return Action(name); },
-                                      [] { return UntitledSubtitleName(); }, [this] { SaveSessionSettings(); }},
+                                      [] { return UntitledSubtitleName(); }, [this] { Settings->SaveSessionSettings(); }},
         *TimerWylaczKompa, *TimerMoveTheMouse, *Timer, Player, *System);
     Toolbars = std::make_unique<WindowToolbars>(
         *this, Ini, [this](const QString& name) { return ToolBar(name); },
@@ -94,7 +94,7 @@ TFormTavimor::TFormTavimor(QWidget* parent)
 
     createEditingCommands();
     FormCreate();
-    SetMissingLanguageFileHandler([this](const QString& fileName) { LanguageFileMissing(fileName); });
+    SetMissingLanguageFileHandler([this](const QString& fileName) { Language->LanguageFileMissing(fileName); });
 }
 
 CommandContext TFormTavimor::Context()

@@ -20,11 +20,16 @@
 #include "mainwindow/timingcommands.h"
 #include "mainwindow/filecommands.h"
 #include "mainwindow/fullscreencontroller.h"
+#include "mainwindow/helpcommands.h"
 #include "mainwindow/hostlink.h"
 #include "mainwindow/importexportcommands.h"
+#include "mainwindow/instances.h"
+#include "mainwindow/languagecommands.h"
 #include "mainwindow/moviesession.h"
-#include "mainwindow/recentfiles.h"
+#include "mainwindow/optionscommands.h"
 #include "mainwindow/powercommands.h"
+#include "mainwindow/recentfiles.h"
+#include "mainwindow/settingscommands.h"
 #include "mainwindow/skins.h"
 #include "mainwindow/speechlink.h"
 #include "mainwindow/subtitledisplay.h"
@@ -146,6 +151,17 @@ public:
     // The subtitles over the picture: the scheduler and the subtitle font
     // (subtitledisplay.cpp).
     std::unique_ptr<SubtitleDisplay> Display;
+    // This copy and the others: the hand-over, the lists other copies send, the files of
+    // a command line or a drop (instances.h); made by FormCreate.
+    std::unique_ptr<Instances> Copies;
+    // The help menu: statistics, help pages, shortcut list, support and about (helpcommands.h).
+    std::unique_ptr<HelpCommands> Help;
+    // The language: its chooser, the windows translated again (languagecommands.h).
+    std::unique_ptr<LanguageCommands> Language;
+    // The settings loaded onto the windows and saved from them (settingscommands.h).
+    std::unique_ptr<SettingsCommands> Settings;
+    // The options dialog and applying its options (optionscommands.h).
+    std::unique_ptr<OptionsCommands> Options;
 
     // --- State shared with the rest of the program ---------------------------------
     QIcon AppIconCopy;              // the application icon, shown by the tray icon
@@ -335,7 +351,6 @@ public:
     void UpdateUserRewindCaptions();
     void SetDefaultFormat(int format);
     void SynEditStatusChange();
-    void ShowLanguageDialog(bool forced);
     void FocusSubtitleEditor();
 
     // --- Skins (skins.cpp) --------------------------------------------------------------
@@ -406,25 +421,11 @@ public:
     void TimerWylaczKompaTimer();
 
     // --- Command line, other copies and dropped files (instances.cpp) ----------------
-    // True when a running copy took this copy's arguments; otherwise this copy listens
-    // for later ones.
-    bool HandOverToRunningInstance();
-    // Options, subtitle files and playlist paths (the program's name not included).
-    void ProcessArguments(const QStringList& args);
     void WMDropFiles(const QStringList& paths);
     // Arguments or a host's file list from another process.
     void WMCopyData(qint64 wParam, qint64 tag, const QByteArray& payload);
-    // The lists that arrived during the start or while another one was taken, in their
-    // order, once the start is done.
-    void RunQueuedHandOvers();
-    void TakeCopyData(qint64 tag, const QByteArray& payload);
-    // True (with a beep) when a dialog is open, so files from another process are refused.
-    bool RefusedForDialog();
     // Full screen in a moment, once the movie has settled.
     void StartAutoFullScreenTimer();
-    bool CopyDataBusy = false;
-    bool StartDone = false;              // the start timer's work is done
-    QList<std::pair<qint64, QByteArray>> QueuedHandOvers; // data tag and payload
 
     // --- The host link (hostcommands.cpp) and system commands (systemcommands.cpp) --------
     void InstallPluginAppMessage();
@@ -492,10 +493,7 @@ public:
 
     // --- Help menu: statistics, help, about and support (helpcommands.cpp) ------------
     void Statystyki1Click();
-    // The support window at start, until its box is ticked for the build that runs.
-    void ShowSupportWindow();
-    // The help pages, the shortcut list, the web page, the support window and the about
-    // box (helpcommands.cpp); a missing page or list gives a warning with its path.
+    // The help pages, the shortcut list, the web page, the support window and the about box.
     void Pomoc2Click();
     void Skrtyklawiszowe1Click();
     void FAQproblemyzprogramem1Click();
@@ -515,27 +513,7 @@ public:
     void Ustawieniaprogramu1Click(QObject* sender = nullptr);
     // The subtitle-font command.
     void Opcjenapisw1Click();
-    // Every control of the dialog from the settings, and after OK the settings from the
-    // controls, applied to the windows, the engine and the store.
-    void FillOptionsDialog(TFormUstawienia& dialog);
-    void ApplyOptionsDialog(const TFormUstawienia& dialog);
-    // The auto-save timer as the settings say.
-    void ApplyAutoSaveTimer();
 
-    // --- Loading and saving the settings (settingscommands.cpp) ------------------------
-    // Reads the whole store into Ini and puts every value onto the windows built so far;
-    // runs once, at the first showing.
-    void LoadSettings();
-    // The settings record as the windows stand now: Ini with the values the windows hold
-    // (fonts, bounds, playlist, checks, toolbars, sliders) taken from them.
-    TIni CurrentSettings() const;
-    // Writes CurrentSettings() (nothing in embedded mode): the state of the run always,
-    // the preferences with saveAll (without those the options dialog leaves alone when
-    // fromOptions), the video settings with saveVideo. False with a message on failure.
-    bool SaveSettings(bool saveAll, bool saveVideo, bool fromOptions, QString* error = nullptr);
-    // The state of the run (not in embedded mode) and the open movie's own file; a
-    // failure is only logged.
-    void SaveSessionSettings();
     // The window's bounds before it entered full screen (fullscreen.cpp).
     QRect BoundsBeforeFullScreen() const;
     // Saves the picture and subtitle settings as the defaults; nothing in embedded mode.
@@ -693,8 +671,6 @@ public:
     void Znajdramk1Click();
     // The language command: the chooser, the window's drawing held meanwhile.
     void Language1Click();
-    // The program in the chosen language file: every window translated again.
-    void ApplyChosenLanguage(const QString& fileName);
 
 signals:
     // The window has closed: the program ends.
@@ -744,19 +720,8 @@ private:
     // the application record exists.
     void createFileCommands();
     std::unique_ptr<FileWindow> m_fileWindow;
-    void applyLanguageAtStart();
     // The first start's question whether to associate the video files with the program.
     void OfferFileAssociations();
-    void registerPlaylistFileType();
-    void showStartFileInStatusBar();
-    void createSubtitlesFolder();
-    // Steps of LoadSettings (settingscommands.cpp).
-    QAction* OwnItem(const char* name) const; // an item of this window, nullptr when none
-    void applyLoadedSubtitleFont();
-    void applyLoadedWindowPlacement();
-    void applyLoadedPlaylist();
-    void applyLoadedPreferences();
-    void applyLoadedToolbars();
 
     void createSpeech();
     void createPlayerEvents();
@@ -786,10 +751,6 @@ private:
     void seekWithinMovie(double seconds);
     void takeDelayMeasurement(bool isEnd);
 
-    // The chooser of a language file; nothing when none was chosen (languagecommands.cpp).
-    std::optional<QString> chooseLanguageFile(bool forced);
-    // A language file being applied is missing: the save question, the message, the end.
-    void LanguageFileMissing(const QString& fileName);
 
     // Keyboard (keycommands.cpp).
     void createKeyPreview();

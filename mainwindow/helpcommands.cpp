@@ -1,4 +1,6 @@
 // The help menu's commands: statistics, help pages, shortcut list, about and support.
+#include "mainwindow/helpcommands.h"
+
 #include "mainwindow/formtavimor.h"
 
 #include "mainwindow/dialogs/dialognumbers.h"
@@ -11,6 +13,7 @@
 #include "mainwindow/dialogs/formshortcuts.h"
 #include "mainwindow/globals.h"
 #include "mainwindow/helppages.h"
+#include "platform/core/programpaths.h"
 #include "platform/core/textfile.h"
 #include "platform/services.h"
 #include "platform/urlopener.h"
@@ -18,6 +21,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,20 +30,27 @@
 #include <QUrl>
 #include <memory>
 
-void TFormTavimor::Statystyki1Click()
+HelpCommands::HelpCommands(CommandContext context)
+    : HelpFile(QDir(ProgramPaths::dataDir()).filePath(QStringLiteral("doc/tavimor.html")))
+    , m_context(context)
 {
-    TFormStatistics form(*AppInfo, this);
-    form.ApplyFormLanguage(Ini.LanguageFile);
-    form.EditDateFrom->setText(AppInfo->DateFrom);
-    form.EditExecuteCount->setText(AppInfo->ExecuteCount);
-    form.EditMoviesCount->setText(QString::number(AppInfo->MovieCount));
-    form.EditSubtitlesCount->setText(QString::number(AppInfo->SubtitleCount));
+}
+
+void HelpCommands::ShowStatistics()
+{
+    TAppInfo& app = m_context.app;
+    TFormStatistics form(app, &m_context.window);
+    form.ApplyFormLanguage(m_context.settings.LanguageFile);
+    form.EditDateFrom->setText(app.DateFrom);
+    form.EditExecuteCount->setText(app.ExecuteCount);
+    form.EditMoviesCount->setText(QString::number(app.MovieCount));
+    form.EditSubtitlesCount->setText(QString::number(app.SubtitleCount));
     form.exec();
-    AppInfo->DateFrom = form.EditDateFrom->text();
-    AppInfo->ExecuteCount = form.EditExecuteCount->text();
+    app.DateFrom = form.EditDateFrom->text();
+    app.ExecuteCount = form.EditExecuteCount->text();
     // The counts as whole numbers; a field that holds none keeps its count.
-    AppInfo->MovieCount = ReadWhole(form.EditMoviesCount->text(), AppInfo->MovieCount);
-    AppInfo->SubtitleCount = ReadWhole(form.EditSubtitlesCount->text(), AppInfo->SubtitleCount);
+    app.MovieCount = ReadWhole(form.EditMoviesCount->text(), app.MovieCount);
+    app.SubtitleCount = ReadWhole(form.EditSubtitlesCount->text(), app.SubtitleCount);
 }
 
 // --- Help pages, shortcut list, web page, support and about -----------------------------
@@ -47,18 +58,18 @@ void TFormTavimor::Statystyki1Click()
 namespace {
 
 // The warning for a help file that is not there (none in embedded mode).
-void warnMissing(const QString& path)
+void warnMissing(TAppInfo& app, const QString& path)
 {
-    AppInfo->MessageBox(MissingFileText(path), LangStr[LangId::CaptionWarning], MsgBox::Ok | MsgBox::IconWarning);
+    app.MessageBox(MissingFileText(path), LangStr[LangId::CaptionWarning], MsgBox::Ok | MsgBox::IconWarning);
 }
 
 // Opens one of the program's pages in the user's browser, or warns that it is missing.
-void openPage(const QString& path)
+void openPage(TAppInfo& app, const QString& path)
 {
     if (QFileInfo(path).isFile())
         Platform().urls->open(QUrl::fromLocalFile(path));
     else
-        warnMissing(path);
+        warnMissing(app, path);
 }
 
 // The support window translated, ready to show; without its "don't show again" box
@@ -73,66 +84,109 @@ std::unique_ptr<TFormDotation> supportWindow(const QString& languageFile, bool d
 
 } // namespace
 
-void TFormTavimor::Pomoc2Click()
+void HelpCommands::ShowHelp()
 {
-    openPage(HelpPagePath(HelpFile, Ini.LanguageFile));
+    openPage(m_context.app, HelpPagePath(HelpFile, m_context.settings.LanguageFile));
 }
 
-void TFormTavimor::Skrtyklawiszowe1Click()
+void HelpCommands::ShowShortcutList(const QString& caption)
 {
-    const QString path = ShortcutListPath(Ini.LanguageFile);
+    const QString path = ShortcutListPath(m_context.settings.LanguageFile);
     QString text;
     TextFormat format;
     if (!QFileInfo(path).isFile() || !TextFile::read(path, text, format)) {
-        warnMissing(path);
+        warnMissing(m_context.app, path);
         return;
     }
     TFormShortCuts form;
     form.Memo->setPlainText(text);
-    form.setWindowTitle(Action(QStringLiteral("TBXSkrtyklawiszowe1"))->text());
+    form.setWindowTitle(caption);
     form.exec();
 }
 
-void TFormTavimor::FAQproblemyzprogramem1Click()
+void HelpCommands::ShowFaqProgram()
 {
-    openPage(HelpPagePath(HelpDocPath(QStringLiteral("faq_program.html")), Ini.LanguageFile));
+    openPage(m_context.app, HelpPagePath(HelpDocPath(QStringLiteral("faq_program.html")), m_context.settings.LanguageFile));
 }
 
-void TFormTavimor::FAQedycjanapisw1Click()
+void HelpCommands::ShowFaqEditing()
 {
-    openPage(HelpPagePath(HelpDocPath(QStringLiteral("faq_edycja.html")), Ini.LanguageFile));
+    openPage(m_context.app, HelpPagePath(HelpDocPath(QStringLiteral("faq_edycja.html")), m_context.settings.LanguageFile));
 }
 
-void TFormTavimor::TavimorWWW1Click()
+void HelpCommands::OpenWebPage()
 {
     Platform().urls->open(QUrl(QLatin1String(ProductWebAddress)));
 }
 
-void TFormTavimor::WsparcieprojektuTavimora1Click()
+void HelpCommands::ShowSupport()
 {
-    supportWindow(Ini.LanguageFile, false)->exec();
+    supportWindow(m_context.settings.LanguageFile, false)->exec();
 }
 
-void TFormTavimor::Informacjeoprogramie1Click()
+void HelpCommands::ShowAbout(const QString& donateCaption)
 {
-    if (AppInfo->ModalCount > 0)
+    if (m_context.app.ModalCount > 0)
         return;
-    const std::unique_ptr<TFormDotation> support = supportWindow(Ini.LanguageFile, false);
+    const QString& languageFile = m_context.settings.LanguageFile;
+    const std::unique_ptr<TFormDotation> support = supportWindow(languageFile, false);
     TFormInformacje about;
     about.Dotation = support.get();
-    about.ButtonDonate->setText(Action(QStringLiteral("TBXWsparcieprojektuTavimora1"))->text());
-    about.ApplyFormLanguage(Ini.LanguageFile);
+    about.ButtonDonate->setText(donateCaption);
+    about.ApplyFormLanguage(languageFile);
     if (FormMP && FormMP->ImageTavimorLogo)
         about.ImageLogo->setPixmap(FormMP->ImageTavimorLogo->pixmap());
-    about.LabelVersion->setText(QStringLiteral("build ") + AppInfo->BuildVersion);
+    about.LabelVersion->setText(QStringLiteral("build ") + m_context.app.BuildVersion);
     about.LabelDate->setText(QStringLiteral("2000-07-14  -  ") + BuildDateText);
     about.exec();
 }
 
-void TFormTavimor::ShowSupportWindow()
+void HelpCommands::ShowSupportAtStart()
 {
-    const std::unique_ptr<TFormDotation> support = supportWindow(Ini.LanguageFile, true);
+    const std::unique_ptr<TFormDotation> support = supportWindow(m_context.settings.LanguageFile, true);
     support->CheckBoxDontShow->setChecked(false);
     support->exec();
-    Ini.LastTavimorVersionDontShow = support->CheckBoxDontShow->isChecked();
+    m_context.settings.LastTavimorVersionDontShow = support->CheckBoxDontShow->isChecked();
+}
+
+// --- The window's handlers -----------------------------------------------------------------
+
+void TFormTavimor::Statystyki1Click()
+{
+    Help->ShowStatistics();
+}
+
+void TFormTavimor::Pomoc2Click()
+{
+    Help->ShowHelp();
+}
+
+void TFormTavimor::Skrtyklawiszowe1Click()
+{
+    Help->ShowShortcutList(Action(QStringLiteral("TBXSkrtyklawiszowe1"))->text());
+}
+
+void TFormTavimor::FAQproblemyzprogramem1Click()
+{
+    Help->ShowFaqProgram();
+}
+
+void TFormTavimor::FAQedycjanapisw1Click()
+{
+    Help->ShowFaqEditing();
+}
+
+void TFormTavimor::TavimorWWW1Click()
+{
+    Help->OpenWebPage();
+}
+
+void TFormTavimor::WsparcieprojektuTavimora1Click()
+{
+    Help->ShowSupport();
+}
+
+void TFormTavimor::Informacjeoprogramie1Click()
+{
+    Help->ShowAbout(Action(QStringLiteral("TBXWsparcieprojektuTavimora1"))->text());
 }

@@ -1,10 +1,13 @@
 // The command line, the hand-over between copies of the program and dropped files.
+#include "mainwindow/instances.h"
+
 #include "mainwindow/formtavimor.h"
+#include "mainwindow/hostlink.h"
+#include "mainwindow/moviesession.h"
 
 #include "language/fileproblem.h"
 #include "language/langstr.h"
 #include "mainwindow/commandline.h"
-#include "mainwindow/globals.h"
 #include "mainwindow/subtitlefiles.h"
 #include "playback/formplaylista.h"
 #include "platform/core/textfile.h"
@@ -22,10 +25,18 @@
 #include <QTimer>
 #include <limits>
 
-bool TFormTavimor::HandOverToRunningInstance()
+Instances::Instances(CommandContext context, const HostLink& host, std::unique_ptr<InstancesWindow> window)
+    : m_context(context)
+    , m_host(host)
+    , m_window(std::move(window))
+{
+}
+
+Instances::~Instances() = default;
+
+bool Instances::HandOverToRunningInstance()
 {
     InstanceChannel* channel = Platform().instances;
-    connect(channel, &InstanceChannel::copyData, this, &TFormTavimor::WMCopyData, Qt::UniqueConnection);
     // The running copy has a working folder of its own: relative paths are made whole
     // here. When a copy holds the lock but does not answer (it hangs or is not ours),
     // this copy starts on its own without listening.
@@ -35,11 +46,11 @@ bool TFormTavimor::HandOverToRunningInstance()
     return true;
 }
 
-void TFormTavimor::ProcessArguments(const QStringList& args)
+void Instances::ProcessArguments(const QStringList& args)
 {
     const ArgumentPlan plan = ReadArguments(args);
     if (!plan.badStart.isEmpty())
-        AppInfo->MessageBox(LangStr[LangId::IncorrectVal] + QStringLiteral("\n\n") + plan.badStart,
+        m_context.app.MessageBox(LangStr[LangId::IncorrectVal] + QStringLiteral("\n\n") + plan.badStart,
                             LangStr[LangId::CaptionWarning], MsgBox::IconWarning);
 
     // Files that cannot be opened (missing, a pipe or device, too large, unreadable) are
@@ -63,17 +74,17 @@ void TFormTavimor::ProcessArguments(const QStringList& args)
         if (QFileInfo(full).isDir() || readable(full, std::numeric_limits<qint64>::max()))
             playlist << full;
     }
-    if (!unopened.isEmpty() && Host.PluginMode)
-        ReportOpenFailureToHost(); // an embedded copy shows no box: the host hears of it
+    if (!unopened.isEmpty() && m_host.PluginMode)
+        m_window->ReportOpenFailureToHost(); // an embedded copy shows no box: the host hears of it
     else if (!unopened.isEmpty())
-        AppInfo->MessageBox(UnopenedFilesMessage(unopened, Ini.LanguageFile), LangStr[LangId::CaptionError],
-                            MsgBox::IconError);
+        m_context.app.MessageBox(UnopenedFilesMessage(unopened, m_context.settings.LanguageFile),
+                                 LangStr[LangId::CaptionError], MsgBox::IconError);
 
     // Subtitles replace the editor's text only once the user let the old text go.
     for (const QString& path : subtitles) {
-        if (!Files->QuerySaveSubtitles())
+        if (!m_window->QuerySaveSubtitles())
             break;
-        Files->OpenSubtitleFile(path, false, false, true, true);
+        m_window->OpenSubtitleFile(path);
     }
     if (playlist.isEmpty())
         return;
@@ -90,31 +101,19 @@ void TFormTavimor::ProcessArguments(const QStringList& args)
     const QString movie = FormPlayLista->GetCurrentFileName();
     if (movie.isEmpty())
         return;
-    if (!OpenVideoFile(movie, !subtitleGiven && Ini.CheckForOtherSub, !subtitleGiven && Ini.AutoOpenSubtitle, true,
-                       plan.startGiven, plan.start)) {
-        PlayerEndOfStream();
+    const TIni& ini = m_context.settings;
+    if (!m_window->OpenMovie(movie, !subtitleGiven && ini.CheckForOtherSub, !subtitleGiven && ini.AutoOpenSubtitle,
+                             plan.startGiven, plan.start)) {
+        m_window->MovieNotOpened();
         return;
     }
-    if (plan.autoplay && !Ini.AutoPlayMovie)
-        StartAutoPlayTimer();
-    if (plan.fullScreen && !Ini.AutoFullScreen && isMovieLoaded())
-        StartAutoFullScreenTimer();
+    if (plan.autoplay && !ini.AutoPlayMovie)
+        m_window->StartAutoPlay();
+    if (plan.fullScreen && !ini.AutoFullScreen && m_window->MovieLoaded())
+        m_window->StartAutoFullScreen();
 }
 
-void TFormTavimor::WMDropFiles(const QStringList& paths)
-{
-    raise();
-    if (AppInfo->ModalCount == 0)
-        Platform().windows->activate(this);
-    const QString before = Player ? Player->FileName() : QString();
-    ProcessArguments(paths);
-    update();
-    Movie.OpenedFromCommandLine = false;
-    if (Ini.AutoFullScreenMenu && isMovieLoaded() && Player->FileName() != before)
-        SetFullScreen(true, false);
-}
-
-void TFormTavimor::WMCopyData(qint64, qint64 tag, const QByteArray& payload)
+void Instances::TakeOrQueue(qint64 tag, const QByteArray& payload)
 {
     if (tag != InstanceMessage::HostFilesTag && tag != InstanceMessage::HandOverTag)
         return;
@@ -127,7 +126,7 @@ void TFormTavimor::WMCopyData(qint64, qint64 tag, const QByteArray& payload)
         RunQueuedHandOvers();
 }
 
-void TFormTavimor::RunQueuedHandOvers()
+void Instances::RunQueuedHandOvers()
 {
     // One list at a time: opening one runs event loops in which the next may arrive.
     if (CopyDataBusy)
@@ -140,17 +139,17 @@ void TFormTavimor::RunQueuedHandOvers()
     }
 }
 
-bool TFormTavimor::RefusedForDialog()
+bool Instances::RefusedForDialog()
 {
-    if (AppInfo->ModalCount == 0)
+    if (m_context.app.ModalCount == 0)
         return false;
     // A dialog is open: the files are not taken, the user hears why.
-    PlayerEnter();
+    m_window->FilesRefused();
     QApplication::beep();
     return true;
 }
 
-void TFormTavimor::TakeCopyData(qint64 tag, const QByteArray& payload)
+void Instances::TakeCopyData(qint64 tag, const QByteArray& payload)
 {
     if (RefusedForDialog())
         return;
@@ -159,27 +158,89 @@ void TFormTavimor::TakeCopyData(qint64 tag, const QByteArray& payload)
         QByteArray text = payload.left(payload.indexOf('\0') < 0 ? payload.size() : payload.indexOf('\0'));
         if (!text.endsWith('*'))
             text += '*';
-        if (isMinimized())
-            AppRestore();
+        m_window->RestoreIfMinimized();
         ProcessArguments(SplitHandOverArguments(text));
         return;
     }
     const QStringList list = DecodeArgumentList(payload);
-    AppRestore();
-    if (!isMinimized())
-        Platform().windows->activate(this);
+    m_window->RestoreAndActivate();
     if (list.size() > 1 && list[0] == QLatin1String("--plugin")) {
         // A new host for an embedded copy; a copy of its own never takes these as paths.
-        if (Host.PluginMode)
-            RetargetHost(list[1].toLongLong());
+        if (m_host.PluginMode)
+            m_window->RetargetHost(list[1].toLongLong());
         return;
     }
-    if (Host.PluginMode)
+    if (m_host.PluginMode)
         return;
     ProcessArguments(list);
-    Movie.OpenedFromCommandLine = true;
-    if (Ini.AutoFullScreen && isMovieLoaded())
-        StartAutoFullScreenTimer();
+    m_context.movie.OpenedFromCommandLine = true;
+    if (m_context.settings.AutoFullScreen && m_window->MovieLoaded())
+        m_window->StartAutoFullScreen();
+}
+
+// --- The main window's side ------------------------------------------------------------
+
+namespace {
+
+class WindowOfInstances final : public InstancesWindow {
+public:
+    explicit WindowOfInstances(TFormTavimor& window)
+        : w(window)
+    {
+    }
+    bool QuerySaveSubtitles() override { return w.Files->QuerySaveSubtitles(); }
+    void OpenSubtitleFile(const QString& path) override { w.Files->OpenSubtitleFile(path, false, false, true, true); }
+    bool OpenMovie(const QString& path, bool searchOtherSubtitles, bool openSubtitles, bool useGivenPosition,
+                   double position) override
+    {
+        return w.OpenVideoFile(path, searchOtherSubtitles, openSubtitles, true, useGivenPosition, position);
+    }
+    void MovieNotOpened() override { w.PlayerEndOfStream(); }
+    bool MovieLoaded() const override { return w.isMovieLoaded(); }
+    void StartAutoPlay() override { w.StartAutoPlayTimer(); }
+    void StartAutoFullScreen() override { w.StartAutoFullScreenTimer(); }
+    void ReportOpenFailureToHost() override { w.ReportOpenFailureToHost(); }
+    void FilesRefused() override { w.PlayerEnter(); }
+    void RestoreIfMinimized() override
+    {
+        if (w.isMinimized())
+            w.AppRestore();
+    }
+    void RestoreAndActivate() override
+    {
+        w.AppRestore();
+        if (!w.isMinimized())
+            Platform().windows->activate(&w);
+    }
+    void RetargetHost(qint64 window) override { w.RetargetHost(window); }
+
+private:
+    TFormTavimor& w;
+};
+
+} // namespace
+
+std::unique_ptr<Instances> MakeWindowInstances(TFormTavimor& window)
+{
+    return std::make_unique<Instances>(window.Context(), window.Host, std::make_unique<WindowOfInstances>(window));
+}
+
+void TFormTavimor::WMDropFiles(const QStringList& paths)
+{
+    raise();
+    if (AppInfo->ModalCount == 0)
+        Platform().windows->activate(this);
+    const QString before = Player ? Player->FileName() : QString();
+    Copies->ProcessArguments(paths);
+    update();
+    Movie.OpenedFromCommandLine = false;
+    if (Ini.AutoFullScreenMenu && isMovieLoaded() && Player->FileName() != before)
+        SetFullScreen(true, false);
+}
+
+void TFormTavimor::WMCopyData(qint64, qint64 tag, const QByteArray& payload)
+{
+    Copies->TakeOrQueue(tag, payload);
 }
 
 void TFormTavimor::StartAutoFullScreenTimer()

@@ -1,13 +1,15 @@
 // The language command: the chooser of a language file and the program translated again.
-#include "mainwindow/formtavimor.h"
+#include "mainwindow/languagecommands.h"
 
 #include "language/applylanguage.h"
 #include "language/langstr.h"
 #include "mainwindow/dialogs/formlanguage.h"
-#include "settings/tappinfo.h"
+#include "mainwindow/formtavimor.h"
+#include "mainwindow/hostlink.h"
 #include "playback/formcontrolpanel.h"
 #include "playback/formfsprogress.h"
 #include "playback/formplaylista.h"
+#include "settings/tappinfo.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -15,75 +17,141 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-std::optional<QString> TFormTavimor::chooseLanguageFile(bool forced)
+LanguageCommands::LanguageCommands(CommandContext context, const HostLink& host, std::unique_ptr<LanguageWindow> window)
+    : m_context(context)
+    , m_host(host)
+    , m_window(std::move(window))
 {
-    TFormLanguage chooser(this);
+}
+
+LanguageCommands::~LanguageCommands() = default;
+
+std::optional<QString> LanguageCommands::chooseLanguageFile(bool forced)
+{
+    const TIni& ini = m_context.settings;
+    TFormLanguage chooser(&m_context.window);
     chooser.Button2->setEnabled(!forced);
     // A file gone missing leaves the chooser in its design texts, unless the program ends.
-    if (!chooser.ApplyFormLanguage(Ini.LanguageFile) && Terminating)
+    if (!chooser.ApplyFormLanguage(ini.LanguageFile) && m_window->Ending())
         return std::nullopt;
-    chooser.LabelLangFile->setText(Ini.LanguageFile);
+    chooser.LabelLangFile->setText(ini.LanguageFile);
     if (chooser.exec() != QDialog::Accepted)
         return std::nullopt;
     return chooser.EditLangFileName->text();
 }
 
-void TFormTavimor::LanguageFileMissing(const QString& fileName)
+void LanguageCommands::LanguageFileMissing(const QString& fileName)
 {
-    if (Terminating)
+    if (m_window->Ending())
         return;
     // Unsaved subtitles are offered for saving before the program ends; Cancel there
     // keeps it running with the texts it has.
-    if (!Files->QuerySaveSubtitles())
+    if (!m_window->QuerySaveSubtitles())
         return;
-    Terminating = true;
-    Closing = true;
-    ExitStatus = 1;
-    AppInfo->MessageBox(MissingLanguageFileText(fileName), QStringLiteral("Error (can't fing language file)"),
-                        MsgBox::IconError | MsgBox::Ok);
-    emit failed();
+    m_window->BeginFailedEnd();
+    m_context.app.MessageBox(MissingLanguageFileText(fileName), QStringLiteral("Error (can't fing language file)"),
+                             MsgBox::IconError | MsgBox::Ok);
+    m_window->FinishFailedEnd();
 }
 
-void TFormTavimor::ShowLanguageDialog(bool forced)
+void LanguageCommands::ShowLanguageDialog(bool forced)
 {
-    if (LanguageFilePath(Ini.LanguageFile).isEmpty())
-        Ini.LanguageFile = QStringLiteral("english.slg");
+    TIni& ini = m_context.settings;
+    if (LanguageFilePath(ini.LanguageFile).isEmpty())
+        ini.LanguageFile = QStringLiteral("english.slg");
     const std::optional<QString> chosen = chooseLanguageFile(forced);
     if (chosen)
         ApplyChosenLanguage(*chosen);
 }
 
-void TFormTavimor::ApplyChosenLanguage(const QString& fileName)
+void LanguageCommands::ApplyChosenLanguage(const QString& fileName)
 {
+    TIni& ini = m_context.settings;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString previous = Ini.LanguageFile;
-    Ini.LanguageFile = QFileInfo(fileName).fileName();
-    if (!ApplyLanguage(this, FormCode::MainAndPlayer, Ini.LanguageFile)) {
+    const QString previous = ini.LanguageFile;
+    ini.LanguageFile = QFileInfo(fileName).fileName();
+    if (!ApplyLanguage(&m_context.window, FormCode::MainAndPlayer, ini.LanguageFile)) {
         // The chosen file went missing and the program keeps running: its texts stay
         // those of the file it had.
-        Ini.LanguageFile = previous;
+        ini.LanguageFile = previous;
         QApplication::restoreOverrideCursor();
         return;
     }
     if (FormControlPanel)
         FormControlPanel->LanguagePending = true;
     if (FormFSProgress)
-        ApplyLanguage(FormFSProgress, FormCode::TimeDisplay, Ini.LanguageFile);
+        ApplyLanguage(FormFSProgress, FormCode::TimeDisplay, ini.LanguageFile);
     if (FormPlayLista && FormPlayLista->isVisible()) {
         // Recorded, so that its next showing takes a later language again.
-        if (ApplyLanguage(FormPlayLista, FormCode::PlayList, Ini.LanguageFile))
-            FormPlayLista->AppliedLanguageFile = Ini.LanguageFile;
+        if (ApplyLanguage(FormPlayLista, FormCode::PlayList, ini.LanguageFile))
+            FormPlayLista->AppliedLanguageFile = ini.LanguageFile;
     }
-    SetDefaultFormat(Document.DefaultFormat);
-    UpdateUserRewindCaptions();
-    ShowEditorLayout(Ini.EditorEnabled, false);
+    m_window->RefreshLanguageTexts();
     QApplication::restoreOverrideCursor();
+}
+
+bool LanguageCommands::ApplyAtStart()
+{
+    TIni& ini = m_context.settings;
+    // A missing language file brings the chooser in forced mode; embedded, where no
+    // chooser is shown, the program goes on in English. When even that file is missing,
+    // applying it ends the program.
+    if (LanguageFilePath(ini.LanguageFile).isEmpty()) {
+        if (m_host.PluginMode)
+            ini.LanguageFile = QStringLiteral("english.slg");
+        else
+            ShowLanguageDialog(true);
+    }
+    if (!ini.FirstStart && ini.LanguageFile.isEmpty())
+        return false;
+    if (!ApplyLanguage(&m_context.window, FormCode::MainAndPlayer, ini.LanguageFile))
+        return false;
+    FormControlPanel->LanguagePending = true;
+    ApplyLanguage(FormFSProgress, FormCode::TimeDisplay, ini.LanguageFile);
+    return ini.FirstStart;
+}
+
+// --- The main window's side ------------------------------------------------------------
+
+namespace {
+
+class WindowOfLanguage final : public LanguageWindow {
+public:
+    explicit WindowOfLanguage(TFormTavimor& window)
+        : w(window)
+    {
+    }
+    bool Ending() const override { return w.Terminating; }
+    bool QuerySaveSubtitles() override { return w.Files->QuerySaveSubtitles(); }
+    void BeginFailedEnd() override
+    {
+        w.Terminating = true;
+        w.Closing = true;
+        w.ExitStatus = 1;
+    }
+    void FinishFailedEnd() override { emit w.failed(); }
+    void RefreshLanguageTexts() override
+    {
+        w.SetDefaultFormat(w.Document.DefaultFormat);
+        w.UpdateUserRewindCaptions();
+        w.ShowEditorLayout(w.Ini.EditorEnabled, false);
+    }
+
+private:
+    TFormTavimor& w;
+};
+
+} // namespace
+
+std::unique_ptr<LanguageCommands> MakeWindowLanguageCommands(TFormTavimor& window)
+{
+    return std::make_unique<LanguageCommands>(window.Context(), window.Host, std::make_unique<WindowOfLanguage>(window));
 }
 
 void TFormTavimor::Language1Click()
 {
     // The window is drawn once, in the new language.
     setUpdatesEnabled(false);
-    ShowLanguageDialog(false);
+    Language->ShowLanguageDialog(false);
     setUpdatesEnabled(true);
 }

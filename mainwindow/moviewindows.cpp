@@ -245,7 +245,7 @@ public:
     void updateVolumeButton(bool on) override { main_.UpdateVolumeButton(on); }
 
     // --- Settings -------------------------------------------------------------------------
-    void saveSessionSettings() override { main_.SaveSessionSettings(); }
+    void saveSessionSettings() override { main_.Settings->SaveSessionSettings(); }
     MovieIniHost& movieIniHost() override { return iniHost_; }
     bool playlistHasSeveralItems() const override { return FormPlayLista && FormPlayLista->HasSeveralItems(); }
     QString playlistCurrentFile() const override

@@ -1,6 +1,10 @@
 // The options command: the options dialog filled from the settings, and after OK the
 // settings taken from it and applied to every window, the engine and the settings store.
+#include "mainwindow/optionscommands.h"
+
 #include "mainwindow/formtavimor.h"
+#include "mainwindow/fullscreencontroller.h"
+#include "mainwindow/settingscommands.h"
 
 #include "language/langstr.h"
 #include "mainwindow/dialogs/dialognumbers.h"
@@ -59,6 +63,12 @@ QString decimalText(double value)
     return WriteGeneral(value);
 }
 
+// An item of the main window by its component name; nullptr when it has none.
+QAction* itemOf(const QObject& window, const char* name)
+{
+    return window.findChild<QAction*>(QLatin1String(name));
+}
+
 // The first of the buttons that is checked; -1 when none is.
 template <size_t N>
 int checkedIndex(const std::array<QRadioButton*, N>& buttons)
@@ -71,17 +81,28 @@ int checkedIndex(const std::array<QRadioButton*, N>& buttons)
 
 } // namespace
 
-void TFormTavimor::Ustawieniaprogramu1Click(QObject* sender)
+OptionsCommands::OptionsCommands(CommandContext context, FullScreenController& screen, SettingsCommands& settings,
+                                 std::unique_ptr<OptionsWindow> window)
+    : m_context(context)
+    , m_screen(screen)
+    , m_settings(settings)
+    , m_window(std::move(window))
 {
-    if (Screen.FullScreen)
+}
+
+OptionsCommands::~OptionsCommands() = default;
+
+void OptionsCommands::ShowDialog(bool fontPageOnly)
+{
+    if (m_screen.FullScreen)
         return;
-    Screen.Modes(); // the sizes the dialog offers
+    m_screen.Modes(); // the sizes the dialog offers
 
     TFormUstawienia dialog(QCoreApplication::applicationFilePath(), nullptr);
     FormUstawienia = &dialog;
     const auto forget = qScopeGuard([] { FormUstawienia = nullptr; });
-    dialog.ApplyFormLanguage(Ini.LanguageFile);
-    if (sender && sender->objectName() == QLatin1String("TBXOpcjenapisw1")) {
+    dialog.ApplyFormLanguage(m_context.settings.LanguageFile);
+    if (fontPageOnly) {
         dialog.ListBox1->setEnabled(false);
         dialog.FontPageOnly = true;
     }
@@ -91,15 +112,12 @@ void TFormTavimor::Ustawieniaprogramu1Click(QObject* sender)
     ApplyOptionsDialog(dialog);
 }
 
-void TFormTavimor::Opcjenapisw1Click()
+void OptionsCommands::FillOptionsDialog(TFormUstawienia& d)
 {
-    Ustawieniaprogramu1Click(OwnItem("TBXOpcjenapisw1"));
-}
-
-void TFormTavimor::FillOptionsDialog(TFormUstawienia& d)
-{
+    const TIni& ini = m_context.settings;
+    const SubtitleEditor& editor = m_context.editor;
     QStringList sizes;
-    for (const QSize& size : Screen.KnownModes().sizes)
+    for (const QSize& size : m_screen.KnownModes().sizes)
         sizes << QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
     d.ComboBoxRes->clear();
     d.ComboBoxRes->addItems(sizes);
@@ -109,363 +127,417 @@ void TFormTavimor::FillOptionsDialog(TFormUstawienia& d)
     // Page 8: the toolbar buttons as they stand.
     for (const auto& t : ToolbarBoxes) {
         QCheckBox* box = d.CheckBoxTB[size_t(t.box - 1)];
-        const QAction* button = OwnItem(t.button);
+        const QAction* button = itemOf(m_context.window, t.button);
         box->setText(t.box == 7 ? LangStr[LangId::TBXActiveSubtitlesFormat]
                                 : HintWithoutShortcut(button ? button->toolTip() : QString()));
         box->setChecked(button && button->isVisible());
     }
 
     // Page 0.
-    d.CheckBoxKeepSettingsInRegistry->setChecked(Ini.Keep_Settings_in_system_Registry);
-    d.CheckBoxResumeWhenCrash->setChecked(Ini.ResumeWhenCrashed);
-    d.CheckBoxRestoreVolume->setChecked(Ini.RestoreVolume);
-    d.EditKatalogZFilmami->setText(Ini.MoviesFolder);
-    d.EditKatalogZNapisami->setText(Ini.SubtitlesFolder);
-    d.EditGSpotDir->setText(Ini.GSpotPath);
-    d.ComboBoxShutDownKind->setCurrentIndex(Ini.KindOfShutDown < d.ComboBoxShutDownKind->count() ? Ini.KindOfShutDown
+    d.CheckBoxKeepSettingsInRegistry->setChecked(ini.Keep_Settings_in_system_Registry);
+    d.CheckBoxResumeWhenCrash->setChecked(ini.ResumeWhenCrashed);
+    d.CheckBoxRestoreVolume->setChecked(ini.RestoreVolume);
+    d.EditKatalogZFilmami->setText(ini.MoviesFolder);
+    d.EditKatalogZNapisami->setText(ini.SubtitlesFolder);
+    d.EditGSpotDir->setText(ini.GSpotPath);
+    d.ComboBoxShutDownKind->setCurrentIndex(ini.KindOfShutDown < d.ComboBoxShutDownKind->count() ? ini.KindOfShutDown
                                                                                                   : -1);
     // Page 1.
-    d.CheckBoxAutoSave->setChecked(Ini.AutoSaveEnabled);
-    d.EditAutoSave->setText(QString::number(Ini.AutoSaveInterval));
-    d.CheckBoxCreateBackupFile->setChecked(Ini.CreateBackupFile);
-    d.EditBakCount->setText(QString::number(Ini.BackupFileCount));
-    d.CheckBoxOgniskoNaRichEdit->setChecked(Ini.FocusNaPoleEdycyjne);
-    d.ComboBoxEditorFonts->setEditText(SynEdit->font().family());
-    d.EditEditorFontSize->setText(QString::number(SynEdit->font().pointSize()));
-    d.CheckBoxHighlBad->setChecked(Ini.Unrecognized);
-    d.CheckBoxHighlNotSort->setChecked(Ini.Unsorted);
-    d.CheckBoxHighlGray->setChecked(Ini.LightUpBrieflySubtitles);
-    d.CheckBoxHighGreen->setChecked(Ini.GreenBrieflySubtitles);
-    d.CheckBoxEditorOnCurLine->setChecked(Ini.OnEditorCursorToCurLine);
+    d.CheckBoxAutoSave->setChecked(ini.AutoSaveEnabled);
+    d.EditAutoSave->setText(QString::number(ini.AutoSaveInterval));
+    d.CheckBoxCreateBackupFile->setChecked(ini.CreateBackupFile);
+    d.EditBakCount->setText(QString::number(ini.BackupFileCount));
+    d.CheckBoxOgniskoNaRichEdit->setChecked(ini.FocusNaPoleEdycyjne);
+    d.ComboBoxEditorFonts->setEditText(editor.font().family());
+    d.EditEditorFontSize->setText(QString::number(editor.font().pointSize()));
+    d.CheckBoxHighlBad->setChecked(ini.Unrecognized);
+    d.CheckBoxHighlNotSort->setChecked(ini.Unsorted);
+    d.CheckBoxHighlGray->setChecked(ini.LightUpBrieflySubtitles);
+    d.CheckBoxHighGreen->setChecked(ini.GreenBrieflySubtitles);
+    d.CheckBoxEditorOnCurLine->setChecked(ini.OnEditorCursorToCurLine);
     // Page 2.
-    d.EditSzybkoscReakcji->setText(decimalText(Ini.ReactionSpeed));
-    d.CheckBoxKoncowaReakcja->setChecked(Ini.ReactionForEndFrameToo);
-    d.CheckBoxReakcjaPrzyOpoznieniu->setChecked(Ini.ReactionForDelayCheckToo);
-    d.CheckBoxLeveDiff->setChecked(Ini.LeaveFramesDifference);
-    d.CheckBoxKursorWDol->setChecked(Ini.AfterInsertCursorDown);
-    d.EditDefShow50->setText(decimalText(Ini.Among50Chars));
-    d.EditDefShowAdd->setText(decimalText(Ini.AdditionalPlus));
-    d.CheckBoxAttachMovieInfo->setChecked(Ini.AttachMovieInfo);
+    d.EditSzybkoscReakcji->setText(decimalText(ini.ReactionSpeed));
+    d.CheckBoxKoncowaReakcja->setChecked(ini.ReactionForEndFrameToo);
+    d.CheckBoxReakcjaPrzyOpoznieniu->setChecked(ini.ReactionForDelayCheckToo);
+    d.CheckBoxLeveDiff->setChecked(ini.LeaveFramesDifference);
+    d.CheckBoxKursorWDol->setChecked(ini.AfterInsertCursorDown);
+    d.EditDefShow50->setText(decimalText(ini.Among50Chars));
+    d.EditDefShowAdd->setText(decimalText(ini.AdditionalPlus));
+    d.CheckBoxAttachMovieInfo->setChecked(ini.AttachMovieInfo);
     // Page 3.
-    d.CheckBoxAutoSubOpen->setChecked(Ini.AutoOpenSubtitle);
-    d.CheckBoxAutoSubOpenAny->setChecked(Ini.AutoOpenSubtitleAnyFile);
-    d.CheckBoxSubVer->setChecked(Ini.CheckForOtherSub);
-    d.CheckBoxAutoSub->setChecked(Ini.AutoShowSubtitles);
-    d.CheckBoxDontLoadAtReader->setChecked(Ini.DontShowSubsWhenSubsReader);
-    d.CheckBoxDostosujWiersze->setChecked(Ini.SubtitleAdjust);
-    d.CheckBoxInterprMDVD->setChecked(Ini.Let_mDVDswitches);
-    d.CheckBoxNotSorted->setChecked(Ini.InfoNotSortSub);
-    d.CheckBoxItalicSlash->setChecked(Ini.LetItalic);
-    d.CheckBoxItalicAster->setChecked(Ini.LetItalicAster);
-    d.CheckBoxItalicHash->setChecked(Ini.LetItalicHash);
-    d.EditSubDiff->setText(QString::number(Ini.HideTimeDifferent));
-    d.EditOpoznienieWlNap->setText(QString::number(TimerNowyTekst->interval()));
+    d.CheckBoxAutoSubOpen->setChecked(ini.AutoOpenSubtitle);
+    d.CheckBoxAutoSubOpenAny->setChecked(ini.AutoOpenSubtitleAnyFile);
+    d.CheckBoxSubVer->setChecked(ini.CheckForOtherSub);
+    d.CheckBoxAutoSub->setChecked(ini.AutoShowSubtitles);
+    d.CheckBoxDontLoadAtReader->setChecked(ini.DontShowSubsWhenSubsReader);
+    d.CheckBoxDostosujWiersze->setChecked(ini.SubtitleAdjust);
+    d.CheckBoxInterprMDVD->setChecked(ini.Let_mDVDswitches);
+    d.CheckBoxNotSorted->setChecked(ini.InfoNotSortSub);
+    d.CheckBoxItalicSlash->setChecked(ini.LetItalic);
+    d.CheckBoxItalicAster->setChecked(ini.LetItalicAster);
+    d.CheckBoxItalicHash->setChecked(ini.LetItalicHash);
+    d.EditSubDiff->setText(QString::number(ini.HideTimeDifferent));
+    d.EditOpoznienieWlNap->setText(QString::number(m_window->NewTextTimer().interval()));
     // Page 4.
-    const QFont font = LabelSubFnt->font();
+    const QFont font = m_window->SubtitleFontLabel().font();
     d.ComboBoxFont->setEditText(font.family());
     d.ComboBoxSize->setEditText(QString::number(font.pointSize()));
     d.CheckBoxBoldFS->setChecked(font.bold());
-    d.SelectCharset(Ini.FontsCharset);
-    (Ini.ScalledFonts == 0   ? d.RadioButtonFntSizConst
-     : Ini.ScalledFonts == 2 ? d.RadioButtonFntSizMovie
+    d.SelectCharset(ini.FontsCharset);
+    (ini.ScalledFonts == 0   ? d.RadioButtonFntSizConst
+     : ini.ScalledFonts == 2 ? d.RadioButtonFntSizMovie
                              : d.RadioButtonFntSizIndWindow)
         ->setChecked(true);
-    d.EditMinFontSize->setText(QString::number(Ini.ScalledFonts_MinSize));
-    d.SetExampleColours(colourOf(Ini.FontColor), colourOf(Ini.FontOutlineColor));
-    (Ini.SubtitlesAnchorKind == 1   ? d.RadioButtonSubAnchorTopMovie
-     : Ini.SubtitlesAnchorKind == 2 ? d.RadioButtonSubAnchorScreen
-     : Ini.SubtitlesAnchorKind == 3 ? d.RadioButtonSubAnchorTopScreen
+    d.EditMinFontSize->setText(QString::number(ini.ScalledFonts_MinSize));
+    d.SetExampleColours(colourOf(ini.FontColor), colourOf(ini.FontOutlineColor));
+    (ini.SubtitlesAnchorKind == 1   ? d.RadioButtonSubAnchorTopMovie
+     : ini.SubtitlesAnchorKind == 2 ? d.RadioButtonSubAnchorScreen
+     : ini.SubtitlesAnchorKind == 3 ? d.RadioButtonSubAnchorTopScreen
                                     : d.RadioButtonSubAnchorMovie)
         ->setChecked(true);
-    d.RadioButtonSubAlignBottom->setChecked(Ini.SubtitlesAlignedToBottom);
-    d.RadioButtonSubAlignUp->setChecked(!Ini.SubtitlesAlignedToBottom);
-    d.RadioButtonSubAlignLeft->setChecked(Ini.SubtitlesAlignedToLeft);
-    d.RadioButtonSubAlignCenter->setChecked(!Ini.SubtitlesAlignedToLeft);
+    d.RadioButtonSubAlignBottom->setChecked(ini.SubtitlesAlignedToBottom);
+    d.RadioButtonSubAlignUp->setChecked(!ini.SubtitlesAlignedToBottom);
+    d.RadioButtonSubAlignLeft->setChecked(ini.SubtitlesAlignedToLeft);
+    d.RadioButtonSubAlignCenter->setChecked(!ini.SubtitlesAlignedToLeft);
     // Page 5.
-    d.CheckBoxAutoPlay->setChecked(Ini.AutoPlayMovie);
-    d.CheckBoxUseIndividualIni->setChecked(Ini.UseIndividualMovieIniFile);
-    d.EditLen->setText(QString::number(Ini.MinLengthToIndividualMovieIniFile));
-    d.CheckBoxInSubsDir->setChecked(Ini.CreateIniOnlyInSubsDir);
-    d.CheckBoxIndivINIHidden->setChecked(Ini.CreateHiddenINIFiles);
-    d.CheckBoxCloseForMovie->setChecked(Ini.AutoCloseProgramAfterMovieEnd);
-    d.EditCloseLen->setText(QString::number(Ini.AutoCloseMaxMovieLenght));
-    d.CheckBoxCloseJustCmdLine->setChecked(Ini.AutoCloseProgramOnlyFromCmdLine);
-    d.CheckBoxNextVolCheck->setChecked(Ini.CheckNextVol);
-    d.CheckBoxNextVolCheckCDDrive->setChecked(Ini.CheckNextVolForOtherCDROMs);
-    d.CheckBoxNextVolCheckOtherDrive->setChecked(Ini.CheckNextVolForOtherHDDs);
-    d.CheckBoxNextVolCheckSerials->setChecked(Ini.CheckBoxNextVolCheckSerials);
-    d.CheckBoxNextVolCheckDirsNum->setChecked(Ini.CheckBoxNextVolCheckDirsNum);
-    d.CheckBoxLastPos->setChecked(Ini.RestorePosition);
-    d.EditBackward->setText(decimalText(Ini.CustomerBackward));
-    d.EditForward->setText(decimalText(Ini.CustomerForward));
-    d.CheckBoxPauseOnMinimize->setChecked(Ini.PauseOnMinimize);
-    d.CheckBoxOnDialog->setChecked(Ini.isPauseOnModalWindow);
-    d.CheckBoxPauseOnDeactivate->setChecked(Ini.PauseOnDeactivate);
+    d.CheckBoxAutoPlay->setChecked(ini.AutoPlayMovie);
+    d.CheckBoxUseIndividualIni->setChecked(ini.UseIndividualMovieIniFile);
+    d.EditLen->setText(QString::number(ini.MinLengthToIndividualMovieIniFile));
+    d.CheckBoxInSubsDir->setChecked(ini.CreateIniOnlyInSubsDir);
+    d.CheckBoxIndivINIHidden->setChecked(ini.CreateHiddenINIFiles);
+    d.CheckBoxCloseForMovie->setChecked(ini.AutoCloseProgramAfterMovieEnd);
+    d.EditCloseLen->setText(QString::number(ini.AutoCloseMaxMovieLenght));
+    d.CheckBoxCloseJustCmdLine->setChecked(ini.AutoCloseProgramOnlyFromCmdLine);
+    d.CheckBoxNextVolCheck->setChecked(ini.CheckNextVol);
+    d.CheckBoxNextVolCheckCDDrive->setChecked(ini.CheckNextVolForOtherCDROMs);
+    d.CheckBoxNextVolCheckOtherDrive->setChecked(ini.CheckNextVolForOtherHDDs);
+    d.CheckBoxNextVolCheckSerials->setChecked(ini.CheckBoxNextVolCheckSerials);
+    d.CheckBoxNextVolCheckDirsNum->setChecked(ini.CheckBoxNextVolCheckDirsNum);
+    d.CheckBoxLastPos->setChecked(ini.RestorePosition);
+    d.EditBackward->setText(decimalText(ini.CustomerBackward));
+    d.EditForward->setText(decimalText(ini.CustomerForward));
+    d.CheckBoxPauseOnMinimize->setChecked(ini.PauseOnMinimize);
+    d.CheckBoxOnDialog->setChecked(ini.isPauseOnModalWindow);
+    d.CheckBoxPauseOnDeactivate->setChecked(ini.PauseOnDeactivate);
     // Page 6.
-    d.CheckBoxAutoFS->setChecked(Ini.AutoFullScreenMenu);
-    d.CheckBoxAutoFSCommandLine->setChecked(Ini.AutoFullScreen);
-    (Ini.KindOfResChange == 2   ? d.RadioButtonAutoChange
-     : Ini.KindOfResChange == 1 ? d.RadioButtonChangeTo
+    d.CheckBoxAutoFS->setChecked(ini.AutoFullScreenMenu);
+    d.CheckBoxAutoFSCommandLine->setChecked(ini.AutoFullScreen);
+    (ini.KindOfResChange == 2   ? d.RadioButtonAutoChange
+     : ini.KindOfResChange == 1 ? d.RadioButtonChangeTo
                                 : d.RadioButtonDontChange)
         ->setChecked(true);
-    SelectResolutionItem(d.ComboBoxRes, Ini.ChangeXRes, Ini.ChangeYRes);
-    d.CheckBoxNoMoreRes->setChecked(Ini.NoMoreThen);
-    SelectResolutionItem(d.ComboBoxNoMoreRes, Ini.NoMoreXRes, Ini.NoMoreYRes);
-    (Ini.KindOfColChange == 1 ? d.RadioButtonColMaxBpp : d.RadioButtonColDontChange)->setChecked(true);
-    d.CheckBoxFSSubCursor->setChecked(Ini.OnFSExitCursorOnCurrentSubtitle);
-    d.CheckBoxFS_Windowed->setChecked(Ini.RestoreFullScreen);
+    SelectResolutionItem(d.ComboBoxRes, ini.ChangeXRes, ini.ChangeYRes);
+    d.CheckBoxNoMoreRes->setChecked(ini.NoMoreThen);
+    SelectResolutionItem(d.ComboBoxNoMoreRes, ini.NoMoreXRes, ini.NoMoreYRes);
+    (ini.KindOfColChange == 1 ? d.RadioButtonColMaxBpp : d.RadioButtonColDontChange)->setChecked(true);
+    d.CheckBoxFSSubCursor->setChecked(ini.OnFSExitCursorOnCurrentSubtitle);
+    d.CheckBoxFS_Windowed->setChecked(ini.RestoreFullScreen);
     // Page 7.
-    d.CheckBoxAuto100Perc->setChecked(Ini.Auto100);
-    d.CheckBoxSet43RatioInSVCD->setChecked(Ini.Set43RatioInSVCD);
-    d.CheckBoxSBframe->setChecked(Ini.ShowFrameStatus);
-    d.CheckBoxSBmpl2->setChecked(Ini.ShowMPL2Status);
-    d.CheckBoxSBtime->setChecked(Ini.ShowTimeStatus);
-    d.EditSBwidth->setText(QString::number(Ini.StatusBarWidth));
-    const int position = FormMessage ? FormMessage->Position : Ini.MessageBoxPos;
+    d.CheckBoxAuto100Perc->setChecked(ini.Auto100);
+    d.CheckBoxSet43RatioInSVCD->setChecked(ini.Set43RatioInSVCD);
+    d.CheckBoxSBframe->setChecked(ini.ShowFrameStatus);
+    d.CheckBoxSBmpl2->setChecked(ini.ShowMPL2Status);
+    d.CheckBoxSBtime->setChecked(ini.ShowTimeStatus);
+    d.EditSBwidth->setText(QString::number(ini.StatusBarWidth));
+    const int position = FormMessage ? FormMessage->Position : ini.MessageBoxPos;
     (position == 0   ? d.RadioButtonMBPDontDisplay
      : position == 1 ? d.RadioButtonMBPCentered
                      : d.RadioButtonMBPTopRight)
         ->setChecked(true);
-    d.EditFSInfoFontSize->setText(QString::number(Ini.FSMessageFontSize));
-    d.EditOSDDelay->setText(decimalText(Ini.OSDDelay * 0.001));
-    d.CheckBoxMessageInWindowed->setChecked(Ini.DisplayHelpfulMessages);
-    d.CheckBoxSimpleTransorm->setChecked(AppInfo->SimpleTransform);
-    d.CheckBoxSimpleTransFS->setChecked(AppInfo->SimpleTransformFSOnly);
-    d.CheckBoxStopPlaying->setChecked(Ini.StopPlayingOnMovieResize);
-    d.CheckBoxShowRectLines->setChecked(Ini.ShowAdditionalRectangles);
+    d.EditFSInfoFontSize->setText(QString::number(ini.FSMessageFontSize));
+    d.EditOSDDelay->setText(decimalText(ini.OSDDelay * 0.001));
+    d.CheckBoxMessageInWindowed->setChecked(ini.DisplayHelpfulMessages);
+    d.CheckBoxSimpleTransorm->setChecked(m_context.app.SimpleTransform);
+    d.CheckBoxSimpleTransFS->setChecked(m_context.app.SimpleTransformFSOnly);
+    d.CheckBoxStopPlaying->setChecked(ini.StopPlayingOnMovieResize);
+    d.CheckBoxShowRectLines->setChecked(ini.ShowAdditionalRectangles);
     d.CheckBoxTransparentPanel->setChecked(FormControlPanel ? FormControlPanel->GetTransparent()
-                                                            : Ini.CtrlPanelTransparent);
-    if (Ini.TrayIcon >= 0 && Ini.TrayIcon <= 3)
-        d.RadioButtonTray[size_t(Ini.TrayIcon)]->setChecked(true);
+                                                            : ini.CtrlPanelTransparent);
+    if (ini.TrayIcon >= 0 && ini.TrayIcon <= 3)
+        d.RadioButtonTray[size_t(ini.TrayIcon)]->setChecked(true);
     // Page 8.
-    d.CheckBoxMenuBreackable->setChecked(Ini.MenuBreackable);
-    d.CheckBoxSkinMenu->setChecked(Ini.UseSkinOnMenu);
-    d.CheckBoxTBCaptions->setChecked(Ini.ToolBarCaptions);
-    d.ComboBoxTBStyle->setCurrentIndex(Ini.Theme == d.ComboBoxTBStyle->itemText(0)   ? 0
-                                       : Ini.Theme == d.ComboBoxTBStyle->itemText(2) ? 2
+    d.CheckBoxMenuBreackable->setChecked(ini.MenuBreackable);
+    d.CheckBoxSkinMenu->setChecked(ini.UseSkinOnMenu);
+    d.CheckBoxTBCaptions->setChecked(ini.ToolBarCaptions);
+    d.ComboBoxTBStyle->setCurrentIndex(ini.Theme == d.ComboBoxTBStyle->itemText(0)   ? 0
+                                       : ini.Theme == d.ComboBoxTBStyle->itemText(2) ? 2
                                                                                      : 1);
     d.ComboBoxSelectIcons->addItems(ListIconThemes());
     int icons = 0;
-    if (Ini.IconsTheme > 0 && d.ComboBoxSelectIcons->count() > 1) {
+    if (ini.IconsTheme > 0 && d.ComboBoxSelectIcons->count() > 1) {
         icons = 1;
         for (int i = 1; i < d.ComboBoxSelectIcons->count(); ++i)
-            if (d.ComboBoxSelectIcons->itemText(i).compare(Ini.ExternalIconTheme, Qt::CaseInsensitive) == 0) {
+            if (d.ComboBoxSelectIcons->itemText(i).compare(ini.ExternalIconTheme, Qt::CaseInsensitive) == 0) {
                 icons = i;
                 break;
             }
     }
     d.ComboBoxSelectIcons->setCurrentIndex(icons);
     // Page 9: the checks are set when the dialog is shown.
-    d.SetExtraTypes(Ini.Association);
+    d.SetExtraTypes(ini.Association);
 }
 
-void TFormTavimor::ApplyOptionsDialog(const TFormUstawienia& d)
+void OptionsCommands::ApplyOptionsDialog(const TFormUstawienia& d)
 {
+    TIni& ini = m_context.settings;
+    TAppInfo& app = m_context.app;
+    SubtitleEditor& editor = m_context.editor;
     // 1. The store choice, recorded at once; a choice that cannot be recorded stays as it
     // was, so this run and the next start read the same store.
-    const bool oldRegistry = Ini.Keep_Settings_in_system_Registry;
+    const bool oldRegistry = ini.Keep_Settings_in_system_Registry;
     const bool newRegistry = d.CheckBoxKeepSettingsInRegistry->isChecked();
     QString storeError;
     bool storeSwitched = false;
     if (SettingsStore::writeStoreChoice(oldRegistry, newRegistry, &storeError)) {
         storeSwitched = oldRegistry != newRegistry;
-        Ini.Keep_Settings_in_system_Registry = newRegistry;
+        ini.Keep_Settings_in_system_Registry = newRegistry;
     } else {
-        AppInfo->MessageBox(LangStr[LangId::FileSubstituteError] + QStringLiteral("\n\n") + storeError,
+        app.MessageBox(LangStr[LangId::FileSubstituteError] + QStringLiteral("\n\n") + storeError,
                             LangStr[LangId::CaptionError], MsgBox::IconError);
     }
 
     // 2. Placement of the subtitles.
-    Ini.SubtitlesAlignedToLeft = d.RadioButtonSubAlignLeft->isChecked();
-    Ini.SubtitlesAlignedToBottom = d.RadioButtonSubAlignBottom->isChecked();
+    ini.SubtitlesAlignedToLeft = d.RadioButtonSubAlignLeft->isChecked();
+    ini.SubtitlesAlignedToBottom = d.RadioButtonSubAlignBottom->isChecked();
     const std::array<QRadioButton*, 4> anchors{d.RadioButtonSubAnchorMovie, d.RadioButtonSubAnchorTopMovie,
                                                d.RadioButtonSubAnchorScreen, d.RadioButtonSubAnchorTopScreen};
     if (const int anchor = checkedIndex(anchors); anchor >= 0)
-        Ini.SubtitlesAnchorKind = anchor;
+        ini.SubtitlesAnchorKind = anchor;
 
     // 3. The window's drawing waits until everything is applied, on every way out.
-    setUpdatesEnabled(false);
-    const auto release = qScopeGuard([this] { setUpdatesEnabled(true); });
+    QWidget& window = m_context.window;
+    window.setUpdatesEnabled(false);
+    const auto release = qScopeGuard([&window] { window.setUpdatesEnabled(true); });
 
-    Ini.Association = d.ExtraTypes();                                           // 4
-    Ini.FontColor = valueOf(d.ExampleTextColour());                             // 5
-    Ini.FontOutlineColor = valueOf(d.ExampleBackgroundColour());
-    Ini.AutoShowSubtitles = d.CheckBoxAutoSub->isChecked();                     // 6
-    Ini.AutoPlayMovie = d.CheckBoxAutoPlay->isChecked();
-    Ini.FocusNaPoleEdycyjne = d.CheckBoxOgniskoNaRichEdit->isChecked();
-    QFont editorFont = SynEdit->font();                                         // 7
+    ini.Association = d.ExtraTypes();                                           // 4
+    ini.FontColor = valueOf(d.ExampleTextColour());                             // 5
+    ini.FontOutlineColor = valueOf(d.ExampleBackgroundColour());
+    ini.AutoShowSubtitles = d.CheckBoxAutoSub->isChecked();                     // 6
+    ini.AutoPlayMovie = d.CheckBoxAutoPlay->isChecked();
+    ini.FocusNaPoleEdycyjne = d.CheckBoxOgniskoNaRichEdit->isChecked();
+    QFont editorFont = editor.font();                                         // 7
     editorFont.setPointSize(ReadWhole(d.EditEditorFontSize->text(), editorFont.pointSize()));
     editorFont.setFamily(d.ComboBoxEditorFonts->currentText());
-    SynEdit->setFont(editorFont);
-    Ini.EditorFontSize = editorFont.pointSize();
-    Ini.EditorFontName = editorFont.family();
+    editor.setFont(editorFont);
+    ini.EditorFontSize = editorFont.pointSize();
+    ini.EditorFontName = editorFont.family();
     // 8. Always a finite number: the lenient reading gives 0 for what is no number.
-    Ini.ReactionSpeed = ReadDecimal(d.EditSzybkoscReakcji->text().replace(u',', u'.'));
-    Ini.ReactionForEndFrameToo = d.CheckBoxKoncowaReakcja->isChecked();         // 9
-    Ini.ReactionForDelayCheckToo = d.CheckBoxReakcjaPrzyOpoznieniu->isChecked();
-    Ini.AutoFullScreen = d.CheckBoxAutoFSCommandLine->isChecked();
-    Ini.AutoFullScreenMenu = d.CheckBoxAutoFS->isChecked();
-    Ini.SubtitlesFolder = d.EditKatalogZNapisami->text();
-    Ini.MoviesFolder = d.EditKatalogZFilmami->text();
-    Ini.CheckForOtherSub = d.CheckBoxSubVer->isChecked();
-    Ini.LeaveFramesDifference = d.CheckBoxLeveDiff->isChecked();
-    Ini.AutoOpenSubtitle = d.CheckBoxAutoSubOpen->isChecked();
-    Ini.AutoOpenSubtitleAnyFile = d.CheckBoxAutoSubOpenAny->isChecked();
-    Ini.AfterInsertCursorDown = d.CheckBoxKursorWDol->isChecked();
-    Ini.SubtitleAdjust = d.CheckBoxDostosujWiersze->isChecked();
-    Ini.RestorePosition = d.CheckBoxLastPos->isChecked();
-    Ini.ResumeWhenCrashed = d.CheckBoxResumeWhenCrash->isChecked();
-    Ini.CheckNextVol = d.CheckBoxNextVolCheck->isChecked();
-    TimerNowyTekst->setInterval(ReadWhole(d.EditOpoznienieWlNap->text(), 0));   // 10
-    Ini.DelaySubtitleOn = TimerNowyTekst->interval();
-    Ini.CreateBackupFile = d.CheckBoxCreateBackupFile->isChecked();             // 11
-    Ini.BackupFileCount = ReadWhole(d.EditBakCount->text(), 10);
-    Ini.InfoNotSortSub = d.CheckBoxNotSorted->isChecked();
-    Ini.Auto100 = d.CheckBoxAuto100Perc->isChecked();
-    Ini.CustomerBackward = TAppInfo::StrToFloatDot(d.EditBackward->text(), Ini.CustomerBackward); // 12
-    Ini.CustomerForward = TAppInfo::StrToFloatDot(d.EditForward->text(), Ini.CustomerForward);
-    UpdateUserRewindCaptions();
-    Ini.UseIndividualMovieIniFile = d.CheckBoxUseIndividualIni->isChecked();    // 13
+    ini.ReactionSpeed = ReadDecimal(d.EditSzybkoscReakcji->text().replace(u',', u'.'));
+    ini.ReactionForEndFrameToo = d.CheckBoxKoncowaReakcja->isChecked();         // 9
+    ini.ReactionForDelayCheckToo = d.CheckBoxReakcjaPrzyOpoznieniu->isChecked();
+    ini.AutoFullScreen = d.CheckBoxAutoFSCommandLine->isChecked();
+    ini.AutoFullScreenMenu = d.CheckBoxAutoFS->isChecked();
+    ini.SubtitlesFolder = d.EditKatalogZNapisami->text();
+    ini.MoviesFolder = d.EditKatalogZFilmami->text();
+    ini.CheckForOtherSub = d.CheckBoxSubVer->isChecked();
+    ini.LeaveFramesDifference = d.CheckBoxLeveDiff->isChecked();
+    ini.AutoOpenSubtitle = d.CheckBoxAutoSubOpen->isChecked();
+    ini.AutoOpenSubtitleAnyFile = d.CheckBoxAutoSubOpenAny->isChecked();
+    ini.AfterInsertCursorDown = d.CheckBoxKursorWDol->isChecked();
+    ini.SubtitleAdjust = d.CheckBoxDostosujWiersze->isChecked();
+    ini.RestorePosition = d.CheckBoxLastPos->isChecked();
+    ini.ResumeWhenCrashed = d.CheckBoxResumeWhenCrash->isChecked();
+    ini.CheckNextVol = d.CheckBoxNextVolCheck->isChecked();
+    QTimer& newText = m_window->NewTextTimer();
+    newText.setInterval(ReadWhole(d.EditOpoznienieWlNap->text(), 0));          // 10
+    ini.DelaySubtitleOn = newText.interval();
+    ini.CreateBackupFile = d.CheckBoxCreateBackupFile->isChecked();             // 11
+    ini.BackupFileCount = ReadWhole(d.EditBakCount->text(), 10);
+    ini.InfoNotSortSub = d.CheckBoxNotSorted->isChecked();
+    ini.Auto100 = d.CheckBoxAuto100Perc->isChecked();
+    ini.CustomerBackward = TAppInfo::StrToFloatDot(d.EditBackward->text(), ini.CustomerBackward); // 12
+    ini.CustomerForward = TAppInfo::StrToFloatDot(d.EditForward->text(), ini.CustomerForward);
+    m_window->UpdateUserRewindCaptions();
+    ini.UseIndividualMovieIniFile = d.CheckBoxUseIndividualIni->isChecked();    // 13
     // A length left unchecked while its box was off keeps the stored one when it is no
     // whole number of minutes.
-    Ini.MinLengthToIndividualMovieIniFile =
-        std::max(0, ReadWhole(d.EditLen->text(), Ini.MinLengthToIndividualMovieIniFile));
-    Ini.OnFSExitCursorOnCurrentSubtitle = d.CheckBoxFSSubCursor->isChecked();
-    Ini.CheckNextVolForOtherCDROMs = d.CheckBoxNextVolCheckCDDrive->isChecked();
-    Ini.CheckNextVolForOtherHDDs = d.CheckBoxNextVolCheckOtherDrive->isChecked();
-    Ini.CheckBoxNextVolCheckSerials = d.CheckBoxNextVolCheckSerials->isChecked();
-    Ini.CheckBoxNextVolCheckDirsNum = d.CheckBoxNextVolCheckDirsNum->isChecked();
-    Ini.StopPlayingOnMovieResize = d.CheckBoxStopPlaying->isChecked();
-    Ini.AutoCloseProgramAfterMovieEnd = d.CheckBoxCloseForMovie->isChecked();
-    Ini.AutoCloseProgramOnlyFromCmdLine = d.CheckBoxCloseJustCmdLine->isChecked();
-    Ini.AutoCloseMaxMovieLenght = ReadWhole(d.EditCloseLen->text(), 10);
-    Ini.ShowAdditionalRectangles = d.CheckBoxShowRectLines->isChecked();
-    Ini.RestoreFullScreen = d.CheckBoxFS_Windowed->isChecked();
+    ini.MinLengthToIndividualMovieIniFile =
+        std::max(0, ReadWhole(d.EditLen->text(), ini.MinLengthToIndividualMovieIniFile));
+    ini.OnFSExitCursorOnCurrentSubtitle = d.CheckBoxFSSubCursor->isChecked();
+    ini.CheckNextVolForOtherCDROMs = d.CheckBoxNextVolCheckCDDrive->isChecked();
+    ini.CheckNextVolForOtherHDDs = d.CheckBoxNextVolCheckOtherDrive->isChecked();
+    ini.CheckBoxNextVolCheckSerials = d.CheckBoxNextVolCheckSerials->isChecked();
+    ini.CheckBoxNextVolCheckDirsNum = d.CheckBoxNextVolCheckDirsNum->isChecked();
+    ini.StopPlayingOnMovieResize = d.CheckBoxStopPlaying->isChecked();
+    ini.AutoCloseProgramAfterMovieEnd = d.CheckBoxCloseForMovie->isChecked();
+    ini.AutoCloseProgramOnlyFromCmdLine = d.CheckBoxCloseJustCmdLine->isChecked();
+    ini.AutoCloseMaxMovieLenght = ReadWhole(d.EditCloseLen->text(), 10);
+    ini.ShowAdditionalRectangles = d.CheckBoxShowRectLines->isChecked();
+    ini.RestoreFullScreen = d.CheckBoxFS_Windowed->isChecked();
     const std::array<QRadioButton*, 3> scaling{d.RadioButtonFntSizConst, d.RadioButtonFntSizIndWindow,
                                                d.RadioButtonFntSizMovie};
-    Ini.ScalledFonts = std::max(0, checkedIndex(scaling));                      // 14
-    Ini.ScalledFonts_MinSize = ReadWhole(d.EditMinFontSize->text(), Ini.ScalledFonts_MinSize);
-    Ini.AttachMovieInfo = d.CheckBoxAttachMovieInfo->isChecked();
-    Ini.CreateIniOnlyInSubsDir = d.CheckBoxInSubsDir->isChecked();
-    Ini.OnEditorCursorToCurLine = d.CheckBoxEditorOnCurLine->isChecked();
-    Ini.FSMessageFontSize = ReadWhole(d.EditFSInfoFontSize->text(), 18);        // 15
+    ini.ScalledFonts = std::max(0, checkedIndex(scaling));                      // 14
+    ini.ScalledFonts_MinSize = ReadWhole(d.EditMinFontSize->text(), ini.ScalledFonts_MinSize);
+    ini.AttachMovieInfo = d.CheckBoxAttachMovieInfo->isChecked();
+    ini.CreateIniOnlyInSubsDir = d.CheckBoxInSubsDir->isChecked();
+    ini.OnEditorCursorToCurLine = d.CheckBoxEditorOnCurLine->isChecked();
+    ini.FSMessageFontSize = ReadWhole(d.EditFSInfoFontSize->text(), 18);        // 15
     if (FormMessage)
-        FormMessage->SetFontScale(Ini.FSMessageFontSize);
-    Ini.Let_mDVDswitches = d.CheckBoxInterprMDVD->isChecked();                  // 16
-    AppInfo->SimpleTransform = d.CheckBoxSimpleTransorm->isChecked();
-    AppInfo->SimpleTransformFSOnly = d.CheckBoxSimpleTransFS->isChecked();
-    Ini.RestoreVolume = d.CheckBoxRestoreVolume->isChecked();
-    Ini.HideTimeDifferent = ReadWhole(d.EditSubDiff->text(), Ini.HideTimeDifferent);
-    Ini.CreateHiddenINIFiles = d.CheckBoxIndivINIHidden->isChecked();
-    Ini.AutoSaveEnabled = d.CheckBoxAutoSave->isChecked();
-    Ini.AutoSaveInterval = ReadWhole(d.EditAutoSave->text(), Ini.AutoSaveInterval);
+        FormMessage->SetFontScale(ini.FSMessageFontSize);
+    ini.Let_mDVDswitches = d.CheckBoxInterprMDVD->isChecked();                  // 16
+    app.SimpleTransform = d.CheckBoxSimpleTransorm->isChecked();
+    app.SimpleTransformFSOnly = d.CheckBoxSimpleTransFS->isChecked();
+    ini.RestoreVolume = d.CheckBoxRestoreVolume->isChecked();
+    ini.HideTimeDifferent = ReadWhole(d.EditSubDiff->text(), ini.HideTimeDifferent);
+    ini.CreateHiddenINIFiles = d.CheckBoxIndivINIHidden->isChecked();
+    ini.AutoSaveEnabled = d.CheckBoxAutoSave->isChecked();
+    ini.AutoSaveInterval = ReadWhole(d.EditAutoSave->text(), ini.AutoSaveInterval);
     ApplyAutoSaveTimer();
     // 17. Cut to whole milliseconds; the dialog lets through at least one.
-    const double osd = TAppInfo::StrToFloatDot(d.EditOSDDelay->text(), Ini.OSDDelay * 0.001);
-    Ini.OSDDelay = std::max(1, int(std::trunc(osd * 1000)));
+    const double osd = TAppInfo::StrToFloatDot(d.EditOSDDelay->text(), ini.OSDDelay * 0.001);
+    ini.OSDDelay = std::max(1, int(std::trunc(osd * 1000)));
     if (FormMessage)
-        FormMessage->Timer1->setInterval(Ini.OSDDelay);
-    Ini.DontShowSubsWhenSubsReader = d.CheckBoxDontLoadAtReader->isChecked();   // 18
-    Ini.PauseOnMinimize = d.CheckBoxPauseOnMinimize->isChecked();
-    Ini.Set43RatioInSVCD = d.CheckBoxSet43RatioInSVCD->isChecked();
-    Ini.isPauseOnModalWindow = d.CheckBoxOnDialog->isChecked();
-    Ini.GSpotPath = d.EditGSpotDir->text();
-    Ini.PauseOnDeactivate = d.CheckBoxPauseOnDeactivate->isChecked();
-    Ini.KindOfShutDown = d.ComboBoxShutDownKind->currentIndex();
-    AppInfo->Priority = PriorityOfIndex(d.ComboBoxPriority->currentIndex());   // 19
-    Platform().priority->setPriorityClass(AppInfo->Priority);
-    Ini.ShowFrameStatus = d.CheckBoxSBframe->isChecked();                       // 20
-    Ini.ShowMPL2Status = d.CheckBoxSBmpl2->isChecked();
-    Ini.ShowTimeStatus = d.CheckBoxSBtime->isChecked();
-    Ini.StatusBarWidth = ReadWhole(d.EditSBwidth->text(), Ini.StatusBarWidth);
-    Toolbars->LayoutStatusPanels();
-    Ini.Among50Chars = float(TAppInfo::StrToFloatDot(d.EditDefShow50->text(), 3.0));   // 21
-    Ini.AdditionalPlus = float(TAppInfo::StrToFloatDot(d.EditDefShowAdd->text(), 2.0));
-    Ini.DisplayHelpfulMessages = d.CheckBoxMessageInWindowed->isChecked();      // 22
+        FormMessage->Timer1->setInterval(ini.OSDDelay);
+    ini.DontShowSubsWhenSubsReader = d.CheckBoxDontLoadAtReader->isChecked();   // 18
+    ini.PauseOnMinimize = d.CheckBoxPauseOnMinimize->isChecked();
+    ini.Set43RatioInSVCD = d.CheckBoxSet43RatioInSVCD->isChecked();
+    ini.isPauseOnModalWindow = d.CheckBoxOnDialog->isChecked();
+    ini.GSpotPath = d.EditGSpotDir->text();
+    ini.PauseOnDeactivate = d.CheckBoxPauseOnDeactivate->isChecked();
+    ini.KindOfShutDown = d.ComboBoxShutDownKind->currentIndex();
+    app.Priority = PriorityOfIndex(d.ComboBoxPriority->currentIndex());   // 19
+    Platform().priority->setPriorityClass(app.Priority);
+    ini.ShowFrameStatus = d.CheckBoxSBframe->isChecked();                       // 20
+    ini.ShowMPL2Status = d.CheckBoxSBmpl2->isChecked();
+    ini.ShowTimeStatus = d.CheckBoxSBtime->isChecked();
+    ini.StatusBarWidth = ReadWhole(d.EditSBwidth->text(), ini.StatusBarWidth);
+    m_window->LayoutStatusPanels();
+    ini.Among50Chars = float(TAppInfo::StrToFloatDot(d.EditDefShow50->text(), 3.0));   // 21
+    ini.AdditionalPlus = float(TAppInfo::StrToFloatDot(d.EditDefShowAdd->text(), 2.0));
+    ini.DisplayHelpfulMessages = d.CheckBoxMessageInWindowed->isChecked();      // 22
     if (FormControlPanel)                                                       // 23
         FormControlPanel->SetTransparent(d.CheckBoxTransparentPanel->isChecked());
-    Ini.CtrlPanelTransparent = d.CheckBoxTransparentPanel->isChecked();
+    ini.CtrlPanelTransparent = d.CheckBoxTransparentPanel->isChecked();
     if (FormNapis1)                                                             // 24
-        FormNapis1->SetColors(Ini.FontColor, Ini.FontOutlineColor, Ini.TransparentFonts);
-    QFont subtitleFont = LabelSubFnt->font();                                   // 25
+        FormNapis1->SetColors(ini.FontColor, ini.FontOutlineColor, ini.TransparentFonts);
+    QLabel& subtitleFontLabel = m_window->SubtitleFontLabel();
+    QFont subtitleFont = subtitleFontLabel.font();                              // 25
     subtitleFont.setFamily(d.ComboBoxFont->currentText());
     subtitleFont.setPointSize(ReadWhole(d.ComboBoxSize->currentText(), 24));
     subtitleFont.setBold(d.CheckBoxBoldFS->isChecked());
-    LabelSubFnt->setFont(subtitleFont);
-    Ini.FontsName = subtitleFont.family();
-    Ini.FontsSize = subtitleFont.pointSize();
-    Ini.FontsBold = subtitleFont.bold();
-    Ini.FontsCharset = d.GetSelectedCharset();
-    Display->ApplySubtitleFont();
+    subtitleFontLabel.setFont(subtitleFont);
+    ini.FontsName = subtitleFont.family();
+    ini.FontsSize = subtitleFont.pointSize();
+    ini.FontsBold = subtitleFont.bold();
+    ini.FontsCharset = d.GetSelectedCharset();
+    m_window->ApplySubtitleFont();
     if (FormNapis1)
-        FormNapis1->SetElevation(Ini.SubtitlesElevation, Ini.TransparentFonts);
-    Ini.MessageBoxPos = d.RadioButtonMBPDontDisplay->isChecked() ? 0            // 26
+        FormNapis1->SetElevation(ini.SubtitlesElevation, ini.TransparentFonts);
+    ini.MessageBoxPos = d.RadioButtonMBPDontDisplay->isChecked() ? 0            // 26
                         : d.RadioButtonMBPCentered->isChecked()  ? 1
                                                                  : 2;
     if (FormMessage)
-        FormMessage->Position = Ini.MessageBoxPos;
-    Ini.Unrecognized = d.CheckBoxHighlBad->isChecked();                         // 27
-    Ini.Unsorted = d.CheckBoxHighlNotSort->isChecked();
-    Ini.LightUpBrieflySubtitles = d.CheckBoxHighlGray->isChecked();
-    Ini.GreenBrieflySubtitles = d.CheckBoxHighGreen->isChecked();
-    Ini.KindOfResChange = d.RadioButtonAutoChange->isChecked() ? 2              // 28
+        FormMessage->Position = ini.MessageBoxPos;
+    ini.Unrecognized = d.CheckBoxHighlBad->isChecked();                         // 27
+    ini.Unsorted = d.CheckBoxHighlNotSort->isChecked();
+    ini.LightUpBrieflySubtitles = d.CheckBoxHighlGray->isChecked();
+    ini.GreenBrieflySubtitles = d.CheckBoxHighGreen->isChecked();
+    ini.KindOfResChange = d.RadioButtonAutoChange->isChecked() ? 2              // 28
                           : d.RadioButtonChangeTo->isChecked() ? 1
                                                                : 0;
-    ParseResolutionItem(d.ComboBoxRes, Ini.ChangeXRes, Ini.ChangeYRes);
-    Ini.NoMoreThen = d.CheckBoxNoMoreRes->isChecked();
-    ParseResolutionItem(d.ComboBoxNoMoreRes, Ini.NoMoreXRes, Ini.NoMoreYRes);
-    Ini.KindOfColChange = d.RadioButtonColMaxBpp->isChecked() ? 1 : 0;
-    Ini.LetItalic = d.CheckBoxItalicSlash->isChecked();                         // 29
-    Ini.LetItalicAster = d.CheckBoxItalicAster->isChecked();
-    Ini.LetItalicHash = d.CheckBoxItalicHash->isChecked();
+    ParseResolutionItem(d.ComboBoxRes, ini.ChangeXRes, ini.ChangeYRes);
+    ini.NoMoreThen = d.CheckBoxNoMoreRes->isChecked();
+    ParseResolutionItem(d.ComboBoxNoMoreRes, ini.NoMoreXRes, ini.NoMoreYRes);
+    ini.KindOfColChange = d.RadioButtonColMaxBpp->isChecked() ? 1 : 0;
+    ini.LetItalic = d.CheckBoxItalicSlash->isChecked();                         // 29
+    ini.LetItalicAster = d.CheckBoxItalicAster->isChecked();
+    ini.LetItalicHash = d.CheckBoxItalicHash->isChecked();
     for (const auto& t : ToolbarBoxes)                                          // 30
-        if (QAction* button = OwnItem(t.button))
+        if (QAction* button = itemOf(m_context.window, t.button))
             button->setVisible(d.CheckBoxTB[size_t(t.box - 1)]->isChecked());
-    Ini.MenuBreackable = d.CheckBoxMenuBreackable->isChecked();                 // 31
-    Ini.UseSkinOnMenu = d.CheckBoxSkinMenu->isChecked();
-    Ini.Theme = d.ComboBoxTBStyle->currentText();
-    Ini.ToolBarCaptions = d.CheckBoxTBCaptions->isChecked();
+    ini.MenuBreackable = d.CheckBoxMenuBreackable->isChecked();                 // 31
+    ini.UseSkinOnMenu = d.CheckBoxSkinMenu->isChecked();
+    ini.Theme = d.ComboBoxTBStyle->currentText();
+    ini.ToolBarCaptions = d.CheckBoxTBCaptions->isChecked();
     const int icons = d.ComboBoxSelectIcons->currentIndex();                    // 32
-    Ini.IconsTheme = icons < 2 ? icons : 1;
-    Ini.ExternalIconTheme = d.ComboBoxSelectIcons->currentText();
-    Toolbars->ApplyIconTheme();
+    ini.IconsTheme = icons < 2 ? icons : 1;
+    ini.ExternalIconTheme = d.ComboBoxSelectIcons->currentText();
+    m_window->ApplyIconTheme();
     if (const int tray = checkedIndex(d.RadioButtonTray); tray >= 0)            // 33
-        Ini.TrayIcon = tray;
-    System->RemoveTrayIcon();
-    if (Ini.TrayIcon == 3)
-        System->AddTrayIcon();
-    Display->ApplySubtitleFont();                                                        // 34
+        ini.TrayIcon = tray;
+    m_window->ShowTrayIcon(ini.TrayIcon == 3);
+    m_window->ApplySubtitleFont();                                              // 34
     if (FormNapis1)
-        FormNapis1->SetElevation(Ini.SubtitlesElevation, Ini.TransparentFonts);
+        FormNapis1->SetElevation(ini.SubtitlesElevation, ini.TransparentFonts);
     // The engine works with the options from now on, through the function loading uses.
-    ApplyEngineOptions(Engine.Options, Ini, *AppInfo);
-    ResyncSubtitles = true;                                                     // 35
+    ApplyEngineOptions(m_context.engine.Options, ini, app);
+    m_window->ResyncSubtitles();                                                // 35
 
-    SaveSessionSettings();                                                      // 36
+    m_settings.SaveSessionSettings();                                            // 36
     if (d.CheckBoxSaveAsDefault->isChecked())                                   // 37
-        SaveSettings(true, false, true);
+        m_settings.SaveSettings(true, false, true);
     // A new store starts with every setting, so nothing the user set is lost by the move.
     if (storeSwitched) {
         QString error;
-        if (!SaveSettings(true, true, false, &error))
-            AppInfo->MessageBox(LangStr[LangId::FileSubstituteError] + QStringLiteral("\n\n") + error,
+        if (!m_settings.SaveSettings(true, true, false, &error))
+            app.MessageBox(LangStr[LangId::FileSubstituteError] + QStringLiteral("\n\n") + error,
                                 LangStr[LangId::CaptionError], MsgBox::IconError);
     }
-    if (Ini.ResumeWhenCrashed)                                                  // 38
+    if (ini.ResumeWhenCrashed)                                                  // 38
         CrashResumeEntry::current().set();
     else
         CrashResumeEntry::current().remove();
 
-    LayoutVideoWindow(true);                                                    // 39
-    SynEdit->viewport()->update();
+    m_window->LayoutVideoWindow();                                              // 39
+    editor.viewport()->update();
 }
 
-void TFormTavimor::ApplyAutoSaveTimer()
+void OptionsCommands::ApplyAutoSaveTimer()
 {
+    const TIni& ini = m_context.settings;
+    QTimer& timer = m_window->AutoSaveTimer();
     // At least a minute, and no interval beyond what a timer can hold.
-    TimerAutoSave->setInterval(qBound(1, Ini.AutoSaveInterval, 35000) * 60000);
-    if (Ini.AutoSaveEnabled)
-        TimerAutoSave->start();
+    timer.setInterval(qBound(1, ini.AutoSaveInterval, 35000) * 60000);
+    if (ini.AutoSaveEnabled)
+        timer.start();
     else
-        TimerAutoSave->stop();
+        timer.stop();
+}
+
+// --- The main window's side ------------------------------------------------------------
+
+namespace {
+
+class WindowOfOptions final : public OptionsWindow {
+public:
+    explicit WindowOfOptions(TFormTavimor& window)
+        : w(window)
+    {
+    }
+    QLabel& SubtitleFontLabel() const override { return *w.LabelSubFnt; }
+    void ApplySubtitleFont() override { w.Display->ApplySubtitleFont(); }
+    QTimer& NewTextTimer() const override { return *w.TimerNowyTekst; }
+    QTimer& AutoSaveTimer() const override { return *w.TimerAutoSave; }
+    void UpdateUserRewindCaptions() override { w.UpdateUserRewindCaptions(); }
+    void LayoutStatusPanels() override { w.Toolbars->LayoutStatusPanels(); }
+    void ApplyIconTheme() override { w.Toolbars->ApplyIconTheme(); }
+    void ShowTrayIcon(bool shown) override
+    {
+        w.System->RemoveTrayIcon();
+        if (shown)
+            w.System->AddTrayIcon();
+    }
+    void ResyncSubtitles() override { w.ResyncSubtitles = true; }
+    void LayoutVideoWindow() override { w.LayoutVideoWindow(true); }
+
+private:
+    TFormTavimor& w;
+};
+
+} // namespace
+
+std::unique_ptr<OptionsCommands> MakeWindowOptionsCommands(TFormTavimor& window)
+{
+    return std::make_unique<OptionsCommands>(window.Context(), window.Screen, *window.Settings,
+                                             std::make_unique<WindowOfOptions>(window));
+}
+
+void TFormTavimor::Ustawieniaprogramu1Click(QObject* sender)
+{
+    Options->ShowDialog(sender && sender->objectName() == QLatin1String("TBXOpcjenapisw1"));
+}
+
+void TFormTavimor::Opcjenapisw1Click()
+{
+    Ustawieniaprogramu1Click(itemOf(*this, "TBXOpcjenapisw1"));
 }

@@ -1,8 +1,12 @@
 // Loading the settings onto the windows and saving them from the windows: the settings
-// record (Ini) holds every stored value; the loader reads the store into it and puts
+// record holds every stored value; the loader reads the store into it and puts
 // each value onto the window or control it belongs to, and the saver takes those values
 // back from the windows into a copy of the record and writes that.
+#include "mainwindow/settingscommands.h"
+
 #include "mainwindow/formtavimor.h"
+#include "mainwindow/hostlink.h"
+#include "mainwindow/subtitledocument.h"
 
 #include "mainwindow/displaymodes.h"
 #include "mainwindow/moviewindows.h"
@@ -91,124 +95,142 @@ bool CheckOf(const QAction* item, bool otherwise)
 
 } // namespace
 
-QAction* TFormTavimor::OwnItem(const char* name) const
+SettingsCommands::SettingsCommands(CommandContext context, const HostLink& host, std::unique_ptr<SettingsWindow> window)
+    : m_context(context)
+    , m_host(host)
+    , m_window(std::move(window))
 {
-    return findChild<QAction*>(QLatin1String(name));
 }
 
-void TFormTavimor::LoadSettings()
+SettingsCommands::~SettingsCommands() = default;
+
+QAction* SettingsCommands::ownItem(const char* name) const
 {
-    ::LoadSettings(Ini, *AppInfo, Engine.Options);
+    return m_context.window.findChild<QAction*>(QLatin1String(name));
+}
+
+void SettingsCommands::LoadSettings()
+{
+    TIni& ini = m_context.settings;
+    ::LoadSettings(ini, m_context.app, m_context.engine.Options);
     applyLoadedSubtitleFont();
     applyLoadedWindowPlacement();
-    // The docking engine works on Ini.DockedWindows, which now holds the stored places.
+    // The docking engine works on the settings' DockedWindows, now the stored places.
     applyLoadedPlaylist();
-    Ini.FullScreen = Ini.FullScreen && Ini.RestoreFullScreen;
+    ini.FullScreen = ini.FullScreen && ini.RestoreFullScreen;
     applyLoadedPreferences();
     applyLoadedToolbars();
-    FormControlPanelControls->SetVisibleTrackers(Ini.VisibleSlideControls);
-    FormControlPanel->TBXItemSliders->setChecked(Ini.ShowControls);
-    SetTrackerWidths(Ini.VideoSeekTracker, Ini.SettingsTracker);
+    FormControlPanelControls->SetVisibleTrackers(ini.VisibleSlideControls);
+    FormControlPanel->TBXItemSliders->setChecked(ini.ShowControls);
+    m_window->SetTrackerWidths(ini.VideoSeekTracker, ini.SettingsTracker);
 }
 
-void TFormTavimor::applyLoadedSubtitleFont()
+void SettingsCommands::applyLoadedSubtitleFont()
 {
-    QFont font(Ini.FontsName);
-    font.setPointSize(Ini.FontsSize);
-    font.setBold(Ini.FontsBold);
-    font.setItalic(Ini.FontsItalic);
-    font.setUnderline(Ini.FontsUnderline);
-    font.setStrikeOut(Ini.FontsStrikeOut);
+    const TIni& ini = m_context.settings;
+    QLabel* LabelSubFnt = &m_window->SubtitleFontLabel();
+    QFont font(ini.FontsName);
+    font.setPointSize(ini.FontsSize);
+    font.setBold(ini.FontsBold);
+    font.setItalic(ini.FontsItalic);
+    font.setUnderline(ini.FontsUnderline);
+    font.setStrikeOut(ini.FontsStrikeOut);
     LabelSubFnt->setFont(font);
     QPalette palette = LabelSubFnt->palette();
-    palette.setColor(QPalette::WindowText, QColor(Ini.FontsColor & 0xFF, (Ini.FontsColor >> 8) & 0xFF,
-                                                  (Ini.FontsColor >> 16) & 0xFF));
+    palette.setColor(QPalette::WindowText, QColor(ini.FontsColor & 0xFF, (ini.FontsColor >> 8) & 0xFF,
+                                                  (ini.FontsColor >> 16) & 0xFF));
     LabelSubFnt->setPalette(palette);
 
     // The transparent-subtitles state with its mirrors and the subtitle colours.
-    for (QAction* item : {OwnItem("TBXPrzezroczystenapisy1"), OwnItem("TBXItemTransparentSubs"),
+    for (QAction* item : {ownItem("TBXPrzezroczystenapisy1"), ownItem("TBXItemTransparentSubs"),
                           FormControlPanel->TBXPrzezroczystenapisy1, FormControlPanel->TBXItemTransparentSubs})
         if (item)
-            item->setChecked(Ini.TransparentFonts);
-    FormNapis1->SetColors(Ini.FontColor, Ini.FontOutlineColor, Ini.TransparentFonts);
-    Display->ApplySubtitleFont(); // places the subtitle windows too
+            item->setChecked(ini.TransparentFonts);
+    FormNapis1->SetColors(ini.FontColor, ini.FontOutlineColor, ini.TransparentFonts);
+    m_window->ApplySubtitleFont(); // places the subtitle windows too
 }
 
-void TFormTavimor::applyLoadedWindowPlacement()
+void SettingsCommands::applyLoadedWindowPlacement()
 {
+    const TIni& ini = m_context.settings;
+    QWidget& w = m_context.window;
     const auto state = [](int stored) {
         return stored == 1 ? Qt::WindowMinimized : stored == 2 ? Qt::WindowMaximized : Qt::WindowNoState;
     };
-    if (isMaximized()) {
-        setWindowState(state(Ini.WindowState));
-    } else if (!isMinimized()) {
+    if (w.isMaximized()) {
+        w.setWindowState(state(ini.WindowState));
+    } else if (!w.isMinimized()) {
         // No bigger than the desktop: a size stored by hand must not cost a huge window.
-        QSize size(Ini.WindowWidth, Ini.WindowHeight);
-        if (const QScreen* desktop = screen())
+        QSize size(ini.WindowWidth, ini.WindowHeight);
+        if (const QScreen* desktop = w.screen())
             size = size.boundedTo(desktop->availableVirtualSize());
-        QRect place(QPoint(Ini.WindowLeft, Ini.WindowTop), size);
+        QRect place(QPoint(ini.WindowLeft, ini.WindowTop), size);
         // A place on a monitor that is gone (or typed by hand) comes back onto one, also
         // for a window that opens maximized or minimized and is restored later.
-        if (Host.PluginMode)
+        if (m_host.PluginMode)
             place.moveTo(-5000, -5000);
         else
             place = WindowPlaceOnMonitors(place, Platform().displays->monitors());
-        move(place.topLeft());
-        resize(place.size());
-        setWindowState(state(Ini.WindowState));
+        w.move(place.topLeft());
+        w.resize(place.size());
+        w.setWindowState(state(ini.WindowState));
     }
 }
 
-void TFormTavimor::applyLoadedPlaylist()
+void SettingsCommands::applyLoadedPlaylist()
 {
-    if (Host.PluginMode)
-        Ini.PlayListaShow = false;
-    FormPlayLista->TBXItemRandom->setChecked(Ini.PlayListaRandomSelect);
-    FormPlayLista->TBXItemOpenSubs->setChecked(Ini.PlayListaOpenWithSubs);
-    FormPlayLista->TBXItemSugestSubs->setChecked(Ini.PlayListaSugestSubs);
-    FormPlayLista->TBXItemStartBeg->setChecked(Ini.PlayListaIgnoreMovPos);
-    FormPlayLista->AddFiles(Ini.PlayListaContains);
-    FormPlayLista->SelectItem(Ini.PlayListaSelected);
-    FormControlPanel->TBXItemRepeat->setChecked(Ini.PlayListaRepeat);
-    FormMP->TBXItemRepeat->setChecked(Ini.PlayListaRepeat);
+    TIni& ini = m_context.settings;
+    if (m_host.PluginMode)
+        ini.PlayListaShow = false;
+    FormPlayLista->TBXItemRandom->setChecked(ini.PlayListaRandomSelect);
+    FormPlayLista->TBXItemOpenSubs->setChecked(ini.PlayListaOpenWithSubs);
+    FormPlayLista->TBXItemSugestSubs->setChecked(ini.PlayListaSugestSubs);
+    FormPlayLista->TBXItemStartBeg->setChecked(ini.PlayListaIgnoreMovPos);
+    FormPlayLista->AddFiles(ini.PlayListaContains);
+    FormPlayLista->SelectItem(ini.PlayListaSelected);
+    FormControlPanel->TBXItemRepeat->setChecked(ini.PlayListaRepeat);
+    FormMP->TBXItemRepeat->setChecked(ini.PlayListaRepeat);
 }
 
-void TFormTavimor::applyLoadedPreferences()
+void SettingsCommands::applyLoadedPreferences()
 {
-    QFont editorFont = SynEdit->font();
-    editorFont.setFamily(Ini.EditorFontName);
-    editorFont.setPointSize(Ini.EditorFontSize);
-    SynEdit->setFont(editorFont);
+    TIni& ini = m_context.settings;
+    QFont editorFont = m_context.editor.font();
+    editorFont.setFamily(ini.EditorFontName);
+    editorFont.setPointSize(ini.EditorFontSize);
+    m_context.editor.setFont(editorFont);
 
-    FormFSProgress->SetPosX(Ini.TimePosOnFS_XPos);
-    FormFSProgress->SetPosY(Ini.TimePosOnFS_YPos);
-    FormFSProgress->SetLayout(Ini.TimePosOnWindowedMode);
-    FormNapis1->SetElevation(Ini.SubtitlesElevation, Ini.TransparentFonts);
-    SetDefaultFormat(Ini.DefaultSubtitlesFormat);
-    TimerNowyTekst->setInterval(Ini.DelaySubtitleOn);
-    if (Host.PluginMode)
-        Ini.CompactMode = 2;
-    FormMessage->Position = Ini.MessageBoxPos;
-    FormControlPanel->SetBlockAutoClose(Ini.BlockControlPanel);
-    FormControlPanel->SetTransparent(Ini.CtrlPanelTransparent);
+    FormFSProgress->SetPosX(ini.TimePosOnFS_XPos);
+    FormFSProgress->SetPosY(ini.TimePosOnFS_YPos);
+    FormFSProgress->SetLayout(ini.TimePosOnWindowedMode);
+    FormNapis1->SetElevation(ini.SubtitlesElevation, ini.TransparentFonts);
+    m_window->SetDefaultFormat(ini.DefaultSubtitlesFormat);
+    m_window->NewTextTimer().setInterval(ini.DelaySubtitleOn);
+    if (m_host.PluginMode)
+        ini.CompactMode = 2;
+    FormMessage->Position = ini.MessageBoxPos;
+    FormControlPanel->SetBlockAutoClose(ini.BlockControlPanel);
+    FormControlPanel->SetTransparent(ini.CtrlPanelTransparent);
     FormFSProgress->UpdateTimeDirectionItems();
 }
 
-void TFormTavimor::applyLoadedToolbars()
+void SettingsCommands::applyLoadedToolbars()
 {
-    Toolbars->ApplyStoredToolbarSettings();
-    Toolbars->SetToolbarDockPlace(FormControlPanel->TBXToolbarFSNavigators, Ini.CTRLNaviDockPos, Ini.CTRLNaviDockRow);
-    Toolbars->SetToolbarDockPlace(FormControlPanel->TBXToolbarFS, Ini.CTRLTBDockPos, Ini.CTRLTBDockRow);
+    const TIni& ini = m_context.settings;
+    m_window->ApplyStoredToolbarSettings();
+    m_window->SetToolbarDockPlace(FormControlPanel->TBXToolbarFSNavigators, ini.CTRLNaviDockPos, ini.CTRLNaviDockRow);
+    m_window->SetToolbarDockPlace(FormControlPanel->TBXToolbarFS, ini.CTRLTBDockPos, ini.CTRLTBDockRow);
     for (const auto& b : ToolbarButtons)
-        if (QAction* button = OwnItem(b.button))
-            button->setVisible(Ini.*b.shown);
+        if (QAction* button = ownItem(b.button))
+            button->setVisible(ini.*b.shown);
 }
 
-TIni TFormTavimor::CurrentSettings() const
+TIni SettingsCommands::CurrentSettings() const
 {
-    TIni ini = Ini;
+    TIni ini = m_context.settings;
+    const QWidget& w = m_context.window;
 
-    const QFont font = LabelSubFnt->font();
+    const QFont font = m_window->SubtitleFontLabel().font();
     ini.FontsName = font.family();
     ini.FontsSize = font.pointSize();
     ini.FontsBold = font.bold();
@@ -217,13 +239,13 @@ TIni TFormTavimor::CurrentSettings() const
     ini.FontsStrikeOut = font.strikeOut();
 
     // The bounds of the normal state; in full screen those the window had before it.
-    ini.WindowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
-    const QRect bounds = Screen.FullScreen ? BoundsBeforeFullScreen() : QRect(pos(), size());
+    ini.WindowState = w.isMinimized() ? 1 : w.isMaximized() ? 2 : 0;
+    const QRect bounds = m_window->FullScreen() ? m_window->BoundsBeforeFullScreen() : QRect(w.pos(), w.size());
     ini.WindowLeft = bounds.left();
     ini.WindowTop = bounds.top();
     ini.WindowWidth = bounds.width();
     ini.WindowHeight = bounds.height();
-    ini.FullScreen = Screen.FullScreen;
+    ini.FullScreen = m_window->FullScreen();
 
     if (FormPlayLista) {
         ini.PlayListaRandomSelect = FormPlayLista->TBXItemRandom->isChecked();
@@ -238,31 +260,31 @@ TIni TFormTavimor::CurrentSettings() const
         ini.BlockControlPanel = FormControlPanel->BlockAutoClose;
         ini.CtrlPanelTransparent = FormControlPanel->GetTransparent();
         ini.ShowControls = FormControlPanel->TBXItemSliders->isChecked();
-        Toolbars->GetToolbarDockPlace(FormControlPanel->TBXToolbarFSNavigators, ini.CTRLNaviDockPos, ini.CTRLNaviDockRow);
-        Toolbars->GetToolbarDockPlace(FormControlPanel->TBXToolbarFS, ini.CTRLTBDockPos, ini.CTRLTBDockRow);
+        m_window->GetToolbarDockPlace(FormControlPanel->TBXToolbarFSNavigators, ini.CTRLNaviDockPos, ini.CTRLNaviDockRow);
+        m_window->GetToolbarDockPlace(FormControlPanel->TBXToolbarFS, ini.CTRLTBDockPos, ini.CTRLTBDockRow);
     }
     ini.LastApplicationDir = QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + QDir::separator();
 
-    ini.EditorFontName = SynEdit->font().family();
-    ini.EditorFontSize = SynEdit->font().pointSize();
+    ini.EditorFontName = m_context.editor.font().family();
+    ini.EditorFontSize = m_context.editor.font().pointSize();
     if (FormFSProgress) {
         ini.TimePosOnFS_XPos = FormFSProgress->GetPosX();
         ini.TimePosOnFS_YPos = FormFSProgress->GetPosY();
     }
-    ini.AutoTurnOffComputer = CheckOf(OwnItem("TBXTBShDown"), ini.AutoTurnOffComputer);
-    ini.DefaultSubtitlesFormat = Document.DefaultFormat;
-    ini.DelaySubtitleOn = TimerNowyTekst->interval();
+    ini.AutoTurnOffComputer = CheckOf(ownItem("TBXTBShDown"), ini.AutoTurnOffComputer);
+    ini.DefaultSubtitlesFormat = m_context.document.DefaultFormat;
+    ini.DelaySubtitleOn = m_window->NewTextTimer().interval();
     if (FormMessage)
         ini.MessageBoxPos = FormMessage->Position;
 
     for (const auto& t : StoredToolbars) {
-        if (const auto* bar = findChild<QToolBar*>(QLatin1String(t.toolbar))) {
-            ini.*t.dock = DockNumber(toolBarArea(bar), ini.*t.dock);
-            Toolbars->GetToolbarDockPlace(bar, ini.*t.position, ini.*t.row);
+        if (const auto* bar = w.findChild<QToolBar*>(QLatin1String(t.toolbar))) {
+            ini.*t.dock = DockNumber(m_window->ToolBarAreaOf(bar), ini.*t.dock);
+            m_window->GetToolbarDockPlace(bar, ini.*t.position, ini.*t.row);
         }
     }
     for (const auto& b : ToolbarButtons)
-        if (const QAction* button = OwnItem(b.button))
+        if (const QAction* button = ownItem(b.button))
             ini.*b.shown = button->isVisible();
 
     if (FormControlPanelControls)
@@ -276,17 +298,54 @@ TIni TFormTavimor::CurrentSettings() const
     return ini;
 }
 
-bool TFormTavimor::SaveSettings(bool saveAll, bool saveVideo, bool fromOptions, QString* error)
+bool SettingsCommands::SaveSettings(bool saveAll, bool saveVideo, bool fromOptions, QString* error)
 {
-    return ::SaveSettings(CurrentSettings(), *AppInfo, saveAll, saveVideo, fromOptions, error);
+    return ::SaveSettings(CurrentSettings(), m_context.app, saveAll, saveVideo, fromOptions, error);
 }
 
-void TFormTavimor::SaveSessionSettings()
+void SettingsCommands::SaveSessionSettings()
 {
     // Nothing reaches the store in embedded mode; the movie's own file is still written.
     QString error;
-    if (!Host.PluginMode && !SaveSettings(false, false, false, &error))
+    if (!m_host.PluginMode && !SaveSettings(false, false, false, &error))
         qWarning("Settings not saved: %s", qPrintable(error));
     if (!MovieIniPath.isEmpty())
-        SaveMovieIni(MovieIniPath, Movies().movieIniHost());
+        SaveMovieIni(MovieIniPath, m_window->MovieIni());
+}
+
+// --- The main window's side ------------------------------------------------------------
+
+namespace {
+
+class WindowOfSettings final : public SettingsWindow {
+public:
+    explicit WindowOfSettings(TFormTavimor& window)
+        : w(window)
+    {
+    }
+    QLabel& SubtitleFontLabel() const override { return *w.LabelSubFnt; }
+    void ApplySubtitleFont() override { w.Display->ApplySubtitleFont(); }
+    void SetDefaultFormat(int format) override { w.SetDefaultFormat(format); }
+    QTimer& NewTextTimer() const override { return *w.TimerNowyTekst; }
+    void ApplyStoredToolbarSettings() override { w.Toolbars->ApplyStoredToolbarSettings(); }
+    void SetToolbarDockPlace(QToolBar* bar, int position, int row) override { w.Toolbars->SetToolbarDockPlace(bar, position, row); }
+    void GetToolbarDockPlace(const QToolBar* bar, int& position, int& row) const override
+    {
+        w.Toolbars->GetToolbarDockPlace(bar, position, row);
+    }
+    Qt::ToolBarArea ToolBarAreaOf(const QToolBar* bar) const override { return w.toolBarArea(bar); }
+    void SetTrackerWidths(int seek, int other) override { ::SetTrackerWidths(seek, other); }
+    bool FullScreen() const override { return w.Screen.FullScreen; }
+    QRect BoundsBeforeFullScreen() const override { return w.BoundsBeforeFullScreen(); }
+    MovieIniHost& MovieIni() override { return w.Movies().movieIniHost(); }
+
+private:
+    TFormTavimor& w;
+};
+
+} // namespace
+
+std::unique_ptr<SettingsCommands> MakeWindowSettingsCommands(TFormTavimor& window)
+{
+    return std::make_unique<SettingsCommands>(window.Context(), window.Host, std::make_unique<WindowOfSettings>(window));
 }

@@ -27,7 +27,7 @@ void TFormTavimor::FormClose()
     CloseSpeechLink();
     CrashResumeEntry::current().remove();
     Ini.SystemCrashed = false;
-    SaveSessionSettings();
+    Settings->SaveSessionSettings();
 }
 
 void TFormTavimor::FormDestroy()
@@ -46,5 +46,6 @@ void TFormTavimor::FormDestroy()
     FreeDisplayModeList();
     if (!Host.PluginMode)
         Platform().hotKey->unregisterKey(HotKeyId);
-    InstanceAtom = 0;
+    if (Copies)
+        Copies->InstanceAtom = 0;
 }

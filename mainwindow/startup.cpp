@@ -7,13 +7,13 @@
 #include "language/langstr.h"
 #include "mainwindow/commandline.h"
 #include "mainwindow/dialogs/formpytanie12bladlinii.h"
-#include "mainwindow/globals.h"
 #include "mainwindow/subtitleeditor.h"
 #include "platform/blockeddrops.h"
 #include "platform/core/programpaths.h"
 #include "platform/crashresumeentry.h"
 #include "platform/filetypes.h"
 #include "platform/globalhotkey.h"
+#include "platform/instancechannel.h"
 #include "platform/processpriority.h"
 #include "platform/screensaver.h"
 #include "platform/services.h"
@@ -84,6 +84,45 @@ qint64 argumentNumber(const QStringList& args, int index, qint64 def)
 const QString PlaylistExtension = QStringLiteral("lzp");
 const QString PlaylistTypeName = QStringLiteral("Tavimor playlist (lzp)");
 
+// Without a subtitles folder in the settings, the one beside the program is made and
+// stored.
+void createSubtitlesFolder(TFormTavimor& w)
+{
+    if (w.Host.PluginMode || !w.Ini.SubtitlesFolder.isEmpty())
+        return;
+    w.Ini.SubtitlesFolder = QDir(ProgramPaths::writableProgramDir()).filePath(QStringLiteral("subs"));
+    QDir().mkpath(w.Ini.SubtitlesFolder);
+    w.Zapiszaktualneustawieniajakodomylne1Click();
+}
+
+void registerPlaylistFileType()
+{
+    // Written only when the type does not open with this program yet; a failure is not
+    // reported.
+    FileTypeRegistry* types = Platform().fileTypes;
+    const QString program = QCoreApplication::applicationFilePath();
+    if (!types->isRegistered(PlaylistExtension, program))
+        types->registerType(PlaylistExtension, PlaylistTypeName, program);
+}
+
+// Status panels 4 and 5: the movie the next Play opens (the last one, or the playlist's)
+// and its size.
+void showStartFileInStatusBar(TFormTavimor& w)
+{
+    const auto present = [](const QString& path) { return !path.isEmpty() && IsVolumePresent(path); };
+    QString file = w.Ini.LastMovieFilename;
+    QString size;
+    if (present(file) && QFileInfo(file).isFile()) {
+        size = TAppInfo::FormatSize(double(TAppInfo::FileSize(file)), true);
+    } else {
+        file = FormPlayLista->GetCurrentFileName();
+        size = present(file) ? TAppInfo::FormatSize(double(TAppInfo::FileSize(file)), true) : QStringLiteral("N/A");
+    }
+    w.StatusPanel(4)->setText(file);
+    w.StatusPanel(5)->setText(size);
+    w.Toolbars->EnablePlayCommands(present(file) && QFileInfo(file).isFile());
+}
+
 } // namespace
 
 std::optional<HostArguments> ReadHostArguments(const QStringList& args)
@@ -133,16 +172,22 @@ void TFormTavimor::FormCreate()
     // The desktop starts the crash-resume entry only once: the copy it started removes it.
     CrashResumeEntry::current().remove();
 
+    Copies = MakeWindowInstances(*this);
+    Help = std::make_unique<HelpCommands>(Context());
+    Language = MakeWindowLanguageCommands(*this);
+    Settings = MakeWindowSettingsCommands(*this);
+    Options = MakeWindowOptionsCommands(*this);
     // The single-instance decision: a copy that handed its arguments to a running copy
     // leaves before its first showing.
-    if (HandOverToRunningInstance()) {
+    connect(Platform().instances, &InstanceChannel::copyData, this, &TFormTavimor::WMCopyData, Qt::UniqueConnection);
+    if (Copies->HandOverToRunningInstance()) {
         move(x(), -5000);
         Terminating = true;
         Closing = true;
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         return;
     }
-    InstanceAtom = 1;
+    Copies->InstanceAtom = 1;
 
     // Embedded mode: "--plugin <host window> <left> <top> <width> <height> <visible>".
     Host.PluginMode = false;
@@ -171,7 +216,6 @@ void TFormTavimor::FormCreate()
         setAcceptDrops(true);
 
     ResyncSubtitles = true;
-    HelpFile = QDir(ProgramPaths::dataDir()).filePath(QStringLiteral("doc/tavimor.html"));
 
     // Numbers are written and read with "." whatever the user's locale; dates are
     // two-digit year, month and day joined by "-".
@@ -203,7 +247,7 @@ void TFormTavimor::FormCreate()
 
 void TFormTavimor::FormShow()
 {
-    if (Terminating || !FirstShowPending)
+    if (Terminating || !Copies->FirstShowPending)
         return;
 
     // No on-screen message while the showing applies the settings.
@@ -214,12 +258,12 @@ void TFormTavimor::FormShow()
         SetToolWindowStyle(w);
     FormControlPanel->IgnoreSliderEvents = true;
 
-    if (InstanceAtom == 0 && HandOverDone) {
+    if (Copies->InstanceAtom == 0 && Copies->HandOverDone) {
         FormMessage->EnableCount += 1;
         return; // this copy is quitting
     }
 
-    FirstShowPending = false;
+    Copies->FirstShowPending = false;
     setUpdatesEnabled(false);
 
     Player = FormMP->MediaPlayerNew1;
@@ -245,7 +289,7 @@ void TFormTavimor::FormShow()
 
     // The settings: a missing or damaged store gives the defaults.
     SettingsRegistryKey = QStringLiteral("Software\\Tavimor_Player_Settings");
-    LoadSettings();
+    Settings->LoadSettings();
 
     Platform().priority->setPriorityClass(AppInfo->Priority);
     DockingEngine->SetFullScreenMode(false);
@@ -256,7 +300,8 @@ void TFormTavimor::FormShow()
     EditorHiddenByCompactView = Ini.EditorEnabled; // the normal view brings the editor back
     SetCompactMode(Ini.CompactMode);
 
-    applyLanguageAtStart();
+    if (Language->ApplyAtStart())
+        OfferFileAssociations();
     if (Terminating)
         return; // without its language the program ends; nothing more is set up
 
@@ -265,9 +310,9 @@ void TFormTavimor::FormShow()
     if (Ini.LastTavimorVersion != AppInfo->BuildVersion)
         Ini.LastTavimorVersionDontShow = false;
     if (!Host.PluginMode && !Ini.LastTavimorVersionDontShow)
-        ShowSupportWindow();
+        Help->ShowSupportAtStart();
 
-    createSubtitlesFolder();
+    createSubtitlesFolder(*this);
 
     FormControlPanel->ApplyMute(false);
     if (!Ini.RestoreVolume) {
@@ -277,7 +322,7 @@ void TFormTavimor::FormShow()
 
     UpdateUserRewindCaptions();
     SetFileSortOrder(Ini.FileSortingType);
-    ApplyAutoSaveTimer();
+    Options->ApplyAutoSaveTimer();
 
     if (!Host.PluginMode && windowState() == Qt::WindowNoState) {
         const QRect desktop = screen() ? screen()->virtualGeometry() : QRect();
@@ -328,7 +373,7 @@ void TFormTavimor::FormShow()
     ForceForegroundWindow(this, false);
     Files->MarkSubtitlesSaved();
 
-    showStartFileInStatusBar();
+    showStartFileInStatusBar(*this);
 
     if (Host.PluginMode)
         move(x(), -5000);
@@ -369,62 +414,6 @@ void TFormTavimor::FormShow()
     FormMessage->EnableCount += 1;
 }
 
-void TFormTavimor::applyLanguageAtStart()
-{
-    // A missing language file brings the chooser in forced mode; embedded, where no
-    // chooser is shown, the program goes on in English. When even that file is missing,
-    // applying it ends the program.
-    if (LanguageFilePath(Ini.LanguageFile).isEmpty()) {
-        if (Host.PluginMode)
-            Ini.LanguageFile = QStringLiteral("english.slg");
-        else
-            ShowLanguageDialog(true);
-    }
-    if (!Ini.FirstStart && Ini.LanguageFile.isEmpty())
-        return;
-    if (!ApplyLanguage(this, FormCode::MainAndPlayer, Ini.LanguageFile))
-        return;
-    FormControlPanel->LanguagePending = true;
-    ApplyLanguage(FormFSProgress, FormCode::TimeDisplay, Ini.LanguageFile);
-    if (Ini.FirstStart)
-        OfferFileAssociations();
-}
-
-void TFormTavimor::createSubtitlesFolder()
-{
-    if (Host.PluginMode || !Ini.SubtitlesFolder.isEmpty())
-        return;
-    Ini.SubtitlesFolder = QDir(ProgramPaths::writableProgramDir()).filePath(QStringLiteral("subs"));
-    QDir().mkpath(Ini.SubtitlesFolder);
-    Zapiszaktualneustawieniajakodomylne1Click();
-}
-
-void TFormTavimor::registerPlaylistFileType()
-{
-    // Written only when the type does not open with this program yet; a failure is not
-    // reported.
-    FileTypeRegistry* types = Platform().fileTypes;
-    const QString program = QCoreApplication::applicationFilePath();
-    if (!types->isRegistered(PlaylistExtension, program))
-        types->registerType(PlaylistExtension, PlaylistTypeName, program);
-}
-
-void TFormTavimor::showStartFileInStatusBar()
-{
-    const auto present = [](const QString& path) { return !path.isEmpty() && IsVolumePresent(path); };
-    QString file = Ini.LastMovieFilename;
-    QString size;
-    if (present(file) && QFileInfo(file).isFile()) {
-        size = TAppInfo::FormatSize(double(TAppInfo::FileSize(file)), true);
-    } else {
-        file = FormPlayLista->GetCurrentFileName();
-        size = present(file) ? TAppInfo::FormatSize(double(TAppInfo::FileSize(file)), true) : QStringLiteral("N/A");
-    }
-    StatusPanel(4)->setText(file);
-    StatusPanel(5)->setText(size);
-    Toolbars->EnablePlayCommands(present(file) && QFileInfo(file).isFile());
-}
-
 void TFormTavimor::TimerOpenVideoTimer()
 {
     if (Host.PluginMode)
@@ -453,7 +442,7 @@ void TFormTavimor::TimerOpenVideoTimer()
         if (Ini.wasFullScreen && isMovieLoaded())
             AutoFullScreenTimer->start();
     } else if (!Host.PluginMode) {
-        ProcessArguments(CommandLine().mid(1));
+        Copies->ProcessArguments(CommandLine().mid(1));
         Movie.OpenedFromCommandLine = true;
         if (Ini.AutoFullScreen && isMovieLoaded())
             AutoFullScreenTimer->start();
@@ -470,8 +459,8 @@ void TFormTavimor::TimerOpenVideoTimer()
         GreetHost();
 
     // Copies started meanwhile handed over their arguments: they come after ours.
-    StartDone = true;
-    RunQueuedHandOvers();
+    Copies->StartDone = true;
+    Copies->RunQueuedHandOvers();
 
     SpeechConnectTimer = makeTimer("SpeechConnectTimer", 1000, &TFormTavimor::ConnectSpeechServer);
     // One try for now; the speech link will retry every second while it is not connected.

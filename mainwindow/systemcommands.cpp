@@ -294,7 +294,7 @@ void TFormTavimor::Zapiszaktualneustawieniajakodomylne1Click()
     // The power-off-after-the-movie toggle is kept for a start that resumes the movie.
     Ini.AutoTurnOffComputer = Action(QStringLiteral("TBXTBShDown"))->isChecked();
     QString error;
-    if (!SaveSettings(true, false, false, &error))
+    if (!Settings->SaveSettings(true, false, false, &error))
         AppInfo->MessageBox(LangStr[LangId::FileSubstituteError] + QStringLiteral("\n\n") + error,
                             LangStr[LangId::CaptionError], MsgBox::IconError);
 }
@@ -305,6 +305,6 @@ void TFormTavimor::Zapiszustawieniawideojakodomylne1Click()
     if (Host.PluginMode)
         return;
     QString error;
-    if (!SaveSettings(false, true, false, &error))
+    if (!Settings->SaveSettings(false, true, false, &error))
         AppInfo->MessageBox(error, LangStr[LangId::CaptionError], MsgBox::IconError);
 }

@@ -75,7 +75,7 @@ protected:
         form->Ini.AttachMovieInfo = false;
         form->Ini.SubtitlesFolder.clear();
         form->Files->MarkSubtitlesSaved();
-        form->StartDone = true;
+        form->Copies->StartDone = true;
         first = put("first.txt", "{1}{2}first\n");
         second = put("second.txt", "{1}{2}second\n");
     }
@@ -135,18 +135,18 @@ TEST_F(HandOver, ArrivalsDuringTheStartOrAnotherOneWaitForIt)
         const char* name;
         bool* waiting;          // set while the lists arrive
         bool second;            // the list handed over last opens the second file
-    } cases[] = {{"start", &form->StartDone, true}, {"busy", &form->CopyDataBusy, false}};
+    } cases[] = {{"start", &form->Copies->StartDone, true}, {"busy", &form->Copies->CopyDataBusy, false}};
     for (const auto& c : cases) {
         const bool normal = *c.waiting;
         *c.waiting = !normal;
         handOver({c.second ? first : second});
         handOver({c.second ? second : first});
-        EXPECT_EQ(form->QueuedHandOvers.size(), 2) << c.name;
+        EXPECT_EQ(form->Copies->QueuedHandOvers.size(), 2) << c.name;
         EXPECT_NE(shown(), c.second ? second : first) << c.name;
         *c.waiting = normal;
-        form->RunQueuedHandOvers();
+        form->Copies->RunQueuedHandOvers();
         EXPECT_EQ(shown(), c.second ? second : first) << c.name; // both taken, in their order
-        EXPECT_TRUE(form->QueuedHandOvers.isEmpty()) << c.name;
+        EXPECT_TRUE(form->Copies->QueuedHandOvers.isEmpty()) << c.name;
     }
 }
 
@@ -201,7 +201,7 @@ TEST_F(HandOver, OpenDialogDropsTheArgumentsAndTheHostsList)
     form->WMCopyData(0, InstanceMessage::HostFilesTag, first.toUtf8());
     AppInfo->ModalCount = 0;
     EXPECT_EQ(shown(), "Napisy.txt");
-    EXPECT_TRUE(form->QueuedHandOvers.isEmpty()); // refused, not kept for later
+    EXPECT_TRUE(form->Copies->QueuedHandOvers.isEmpty()); // refused, not kept for later
 }
 
 TEST_F(HandOver, BadStartIsReportedAndTheRestGoesOn)

@@ -46,7 +46,7 @@ TEST_F(FullScreenX11, ThePictureAndItsSubtitlesCoverTheMonitorAndComeBackToTheWi
     const QString subtitles = moviePath(QStringLiteral("film.txt"));
     ASSERT_TRUE(TestFiles::writeBytes(subtitles, "{0}{250}{c:$FF00FF}SUBTITLE IN FULL SCREEN\r\n"));
     ini().AutoPlayMovie = false;
-    FormTavimor->ProcessArguments({clip, subtitles});
+    FormTavimor->Copies->ProcessArguments({clip, subtitles});
     ASSERT_EQ(player().FileName(), clip);
     ASSERT_TRUE(QTest::qWaitFor([] { return !FormMP->PanelVideo->size().isEmpty(); }, WaitMs));
     QCoreApplication::processEvents();

@@ -163,7 +163,7 @@ TEST_F(HelpCommands, SupportWindowAtStartRemembersItsBoxUntilAnotherBuild)
         form->CheckBoxDontShow->setChecked(true);
         form->Button1->click();
     });
-    FormTavimor->ShowSupportWindow();
+    FormTavimor->Help->ShowSupportAtStart();
     EXPECT_TRUE(boxShown);
     EXPECT_TRUE(ini().LastTavimorVersionDontShow);
 

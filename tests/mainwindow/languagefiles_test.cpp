@@ -163,7 +163,7 @@ TEST_F(LanguageFiles, StandardButtonsOfQtDialogsFollowTheLanguage)
     } cases[] = {{"polski.slg", "&Tak", "&Nie", "Anuluj"}, {"english.slg", "&Yes", "&No", "Cancel"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
-        FormTavimor->ApplyChosenLanguage(programDir() + QStringLiteral("/language/") + QLatin1String(c.file));
+        FormTavimor->Language->ApplyChosenLanguage(programDir() + QStringLiteral("/language/") + QLatin1String(c.file));
         QStringList shown;
         AnswerNextModal<QMessageBox>([&](QMessageBox* box) {
             for (auto button : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
@@ -332,7 +332,7 @@ TEST_F(LanguageFiles, SwitchingTheLanguageChangesEveryWindow)
         // The playlist takes the language at its next showing, or at once when it is open.
         const bool playlistOpen = round == 1;
         FormPlayLista->setVisible(playlistOpen);
-        FormTavimor->ApplyChosenLanguage(programDir() + QStringLiteral("/language/polski.slg"));
+        FormTavimor->Language->ApplyChosenLanguage(programDir() + QStringLiteral("/language/polski.slg"));
         const std::vector<WindowTexts> polish = everyWindow();
         expectFile(polish, polishFile, "polski.slg");
         expectRows(false);
@@ -340,7 +340,7 @@ TEST_F(LanguageFiles, SwitchingTheLanguageChangesEveryWindow)
             EXPECT_NE(polish[i].texts, first[i].texts) << first[i].section.toStdString() << " stays in English";
 
         FormPlayLista->setVisible(playlistOpen);
-        FormTavimor->ApplyChosenLanguage(programDir() + QStringLiteral("/language/english.slg"));
+        FormTavimor->Language->ApplyChosenLanguage(programDir() + QStringLiteral("/language/english.slg"));
         const std::vector<WindowTexts> english = everyWindow();
         expectFile(english, englishFile, "english.slg");
         expectRows(true);
@@ -382,7 +382,7 @@ TEST_F(LanguageChooser, TheCurrentFileIsFoundIgnoringCaseAndOkAppliesTheChoice)
         EXPECT_EQ(chooser->EditLangFileName->text(), TFormLanguage::LangDir + QStringLiteral("polski.slg"));
         chooser->Button1->click();
     });
-    FormTavimor->ShowLanguageDialog(false);
+    FormTavimor->Language->ShowLanguageDialog(false);
     EXPECT_EQ(selected, "polski.slg");
     EXPECT_EQ(FormTavimor->Ini.LanguageFile, "polski.slg");
     EXPECT_EQ(ComponentCaption(FindComponent(FormTavimor, QStringLiteral("TBXPlik1"))), "&Plik");

@@ -41,7 +41,7 @@ protected:
     // The whole store as a save of every setting writes it, without the running time.
     QString savedStore(const QString& path)
     {
-        EXPECT_TRUE(FormTavimor->SaveSettings(true, true, false));
+        EXPECT_TRUE(FormTavimor->Settings->SaveSettings(true, true, false));
         QStringList lines = IniFile(path).toText().split(QRegularExpression(QStringLiteral("\r?\n")));
         lines.removeIf([](const QString& l) { return l.startsWith("WorkingTime="); });
         return lines.join('\n');
@@ -91,7 +91,7 @@ TEST_F(OptionsCommand, OkWithoutChangesLeavesEverySettingAsItWas)
 {
     start();
     // The start's own timers have run, so nothing but the dialog changes the settings.
-    ASSERT_TRUE(WaitUntil([] { return FormTavimor->StartDone; }));
+    ASSERT_TRUE(WaitUntil([] { return FormTavimor->Copies->StartDone; }));
     // The first OK stores the extra types sorted and names the built-in icon set.
     runOptions([](TFormUstawienia&) {});
     EXPECT_EQ(FormTavimor->Ini.Association, QStringList({"asx", "ogm", "rmvb"}));

@@ -35,7 +35,6 @@ protected:
     void restart()
     {
         DestroyLongLivedForms();
-        FirstShowPending = true;
         start();
     }
 };
@@ -159,7 +158,7 @@ TEST_F(SettingsOnWindows, AWindowParkedAboveTheScreenIsStoredWhereItCameFrom)
 {
     start();
     FormTavimor->move(90, -5000);
-    FormTavimor->SaveSessionSettings();
+    FormTavimor->Settings->SaveSessionSettings();
     EXPECT_EQ(stored("Window", "Top"), "0");
     EXPECT_EQ(stored("Window", "Left"), "90");
     EXPECT_EQ(stored("Window", "WindowState"), "0");
@@ -168,17 +167,17 @@ TEST_F(SettingsOnWindows, AWindowParkedAboveTheScreenIsStoredWhereItCameFrom)
 TEST_F(SettingsOnWindows, EmbeddedModeLeavesTheStoreAsItWas)
 {
     start();
-    FormTavimor->SaveSessionSettings();
+    FormTavimor->Settings->SaveSessionSettings();
     const QByteArray before = TestFiles::readBytes(storePath());
     ASSERT_FALSE(before.isEmpty());
     FormTavimor->Host.PluginMode = true;
     AppInfo->PluginMode = true;
     FormTavimor->Ini.OSDDelay = 321;
     FormTavimor->move(10, -5000);
-    FormTavimor->SaveSessionSettings();
+    FormTavimor->Settings->SaveSessionSettings();
     FormTavimor->Zapiszaktualneustawieniajakodomylne1Click();
     FormTavimor->Zapiszustawieniawideojakodomylne1Click();
-    EXPECT_TRUE(FormTavimor->SaveSettings(true, true, false));
+    EXPECT_TRUE(FormTavimor->Settings->SaveSettings(true, true, false));
     EXPECT_TRUE(FormTavimor->close());
     EXPECT_EQ(TestFiles::readBytes(storePath()), before);
 }
@@ -205,7 +204,7 @@ TEST_F(SettingsOnWindows, ExtremeNumbersNeverStopTheStart)
             restart();
         else
             start();
-        EXPECT_FALSE(FirstShowPending) << extreme;
+        EXPECT_FALSE(FormTavimor->Copies->FirstShowPending) << extreme;
         EXPECT_GE(FormTavimor->TimerNowyTekst->interval(), 1);
         EXPECT_TRUE(FormTavimor->close()) << extreme;
     }

@@ -48,7 +48,7 @@ TEST_F(SoundAndSubtitlesX11, CommandLineSubtitlesShowOverThePlayingClip)
     ASSERT_TRUE(TestFiles::writeBytes(subtitles, "{0}{200}{c:$FF00FF}FIRST SUBTITLE\r\n"));
     ini().AutoPlayMovie = false;
 
-    FormTavimor->ProcessArguments({clip, subtitles});
+    FormTavimor->Copies->ProcessArguments({clip, subtitles});
     ASSERT_EQ(player().FileName(), clip);
     EXPECT_TRUE(FormTavimor->Action("TBXWywietlajnapisy1")->isChecked());
     player().Play();
@@ -89,7 +89,7 @@ TEST_F(SoundAndSubtitlesX11, AShiftThroughTheMenuMovesTheShownSubtitle)
     const QString subtitles = moviePath(QStringLiteral("film.txt"));
     ASSERT_TRUE(TestFiles::writeBytes(subtitles, "{25}{75}{c:$FF00FF}SHIFTED SUBTITLE\r\n")); // 1 s to 3 s
     ini().AutoPlayMovie = false;
-    FormTavimor->ProcessArguments({clip, subtitles});
+    FormTavimor->Copies->ProcessArguments({clip, subtitles});
     ASSERT_EQ(player().FileName(), clip);
     const auto playFrom = [&](double seconds) {
         player().Pause();

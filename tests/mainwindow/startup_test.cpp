@@ -124,10 +124,11 @@ TEST_F(MainWindowStart, CloseSavesTheStateAndRemovesTheCrashResumeEntry)
     EXPECT_EQ(stored("LastMovie", "MoviePosition"), QStringLiteral("12.5"));
     EXPECT_EQ(stored("Settings", "FirstStart"), QStringLiteral("0"));
 
+    FormTavimor->FormDestroy(); // as the window's destruction does, first
+    EXPECT_EQ(FormTavimor->Copies->InstanceAtom, 0u);
     DestroyLongLivedForms();
     EXPECT_EQ(FormTavimor, nullptr);
     EXPECT_TRUE(platform.hotKey.registered.isEmpty());
-    EXPECT_EQ(InstanceAtom, 0u);
 }
 
 TEST_F(MainWindowStart, EmptySubtitlesFolderIsCreatedBesideTheProgramAndSaved)
@@ -185,7 +186,6 @@ TEST_F(MainWindowStart, FirstStartOffersTheAssociationsOnce)
         EXPECT_FALSE(AppInfo->BuildVersion.isEmpty());
         EXPECT_EQ(stored("Settings", "LastTavimorVersion"), AppInfo->BuildVersion);
         DestroyLongLivedForms();
-        FirstShowPending = true;
     }
 }
 
@@ -211,7 +211,6 @@ TEST_F(MainWindowStart, BadOutsideDataNeverStopsTheFirstShowing)
         storeSettings(c.store);
         if (!c.languageFolder)
             QDir(programDir() + QStringLiteral("/language")).removeRecursively();
-        FirstShowPending = true;
         bool asked = false;
         AnswerNextModal<QMessageBox>([&](QMessageBox* box) {
             asked = true;
@@ -242,13 +241,11 @@ public:
     {
         QApplication::setApplicationName(name_);
         QApplication::setQuitOnLastWindowClosed(quitOnLastClosed_);
-        HelpFile = helpFile_;
     }
 
 private:
     QString name_ = QApplication::applicationName();
     bool quitOnLastClosed_ = QApplication::quitOnLastWindowClosed();
-    QString helpFile_ = HelpFile;
 };
 
 // Without any language file the program cannot speak to the user: it says so in the
@@ -259,7 +256,6 @@ TEST_F(MainWindowStart, NoLanguageFileAtAllEndsTheProgramAfterItsMessage)
     for (const bool atStart : {true, false}) {
         SCOPED_TRACE(atStart ? "at the start" : "at a later language choice");
         const ApplicationSetUpKept kept;
-        FirstShowPending = true;
         QDir(programDir() + QStringLiteral("/language")).removeRecursively();
         if (!atStart) {
             QDir().mkpath(programDir() + QStringLiteral("/language"));
@@ -286,7 +282,7 @@ TEST_F(MainWindowStart, NoLanguageFileAtAllEndsTheProgramAfterItsMessage)
             QObject::connect(FormTavimor, &TFormTavimor::startFinished, &context, [&] {
                 QDir(programDir() + QStringLiteral("/language")).removeRecursively();
                 answerMessage();
-                FormTavimor->ApplyChosenLanguage(QStringLiteral("english.slg"));
+                FormTavimor->Language->ApplyChosenLanguage(QStringLiteral("english.slg"));
             }, Qt::QueuedConnection);
         });
 
@@ -314,7 +310,7 @@ TEST_F(MainWindowStart, LanguageFileGoneAtRunTimeKeepsRunningOnCancel)
         asked.append(box->text());
         box->button(QMessageBox::Cancel)->click();
     });
-    FormTavimor->ApplyChosenLanguage(programDir() + QStringLiteral("/language/gone.slg"));
+    FormTavimor->Language->ApplyChosenLanguage(programDir() + QStringLiteral("/language/gone.slg"));
     ForgetModalAnswers();
     EXPECT_EQ(asked, QStringList{LangStr[LangId::TxtFileModify]});
     EXPECT_FALSE(FormTavimor->Terminating);
@@ -341,7 +337,6 @@ TEST_F(MainWindowStart, StatusBarShowsTheLastMovieWhenItExists)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.last.toStdString());
         storeSettings("[Settings]\nFirstStart=0\n[LastMovie]\nFilename=" + c.last.toUtf8() + "\n");
-        FirstShowPending = true;
         start();
         EXPECT_EQ(FormTavimor->StatusPanel(4)->text(), c.panel4);
         EXPECT_EQ(FormTavimor->StatusPanel(5)->text(), c.panel5);
@@ -379,7 +374,6 @@ TEST_F(MainWindowStart, StartTimerResumesOnlyWhatIsStillThere)
                           .arg(int(c.crashed))
                           .arg(int(c.resume))
                           .toUtf8());
-        FirstShowPending = true;
         start();
         // The engine plays the movie; the start timer has not fired yet.
         static_cast<FakePlayerBackend*>(FormMP->MediaPlayerNew1->backend())->addMovie(movie);

@@ -428,12 +428,12 @@ TEST_F(SubtitleCommands, AChosenLanguageIsStoredAndTheDefaultFormatShownAgain)
 {
     w->Ini.LanguageFile = QStringLiteral("missing.slg");
     AnswerNextModal<TFormLanguage>([](TFormLanguage* chooser) { chooser->Button2->click(); });
-    w->ShowLanguageDialog(false); // cancelled: nothing chosen
+    w->Language->ShowLanguageDialog(false); // cancelled: nothing chosen
     EXPECT_EQ(w->Ini.LanguageFile, "english.slg");
 
     w->SetDefaultFormat(FormatMicroDvd);
     LangStr[LangId::TBXActiveSubtitlesFormat] = QStringLiteral("stale");
-    w->ApplyChosenLanguage(programDir() + QStringLiteral("/language/english.slg"));
+    w->Language->ApplyChosenLanguage(programDir() + QStringLiteral("/language/english.slg"));
     EXPECT_EQ(w->Ini.LanguageFile, "english.slg");
     EXPECT_EQ(w->Action("TBXActiveSubtitlesFormat")->text(), "Default subtitle &format: MicroDVD");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);

@@ -438,7 +438,6 @@ TEST_F(MainWindowToolbars, RowsAndPlacesComeFromTheSettingsAndGoBackToThem)
         storeSettings("[Settings]\nFirstStart=0\nLanguageFile=english.slg\n[ToolBar_Pos]\nTBFilesDock=1\n"
                       "TBMovieDock=1\nTBAppDock=1\nTBFilesDockPos=0\nTBMovieDockPos=1\nTBAppDockPos=2\n" +
                       c.places);
-        FirstShowPending = true;
         start();
         const QList<QToolBar*> all = FormTavimor->Toolbars->MainToolbars();
         const QToolBar* bars[] = {all[0], all[2], all[3]};
@@ -447,7 +446,7 @@ TEST_F(MainWindowToolbars, RowsAndPlacesComeFromTheSettingsAndGoBackToThem)
                 EXPECT_EQ(bars[a]->y() < bars[b]->y(), c.rows[a] < c.rows[b]) << a << " " << b;
         EXPECT_EQ(FormControlPanel->TBXToolbarFSNavigators->y() < FormControlPanel->TBXToolbarFS->y(),
                   c.naviRow < c.commandRow);
-        const TIni saved = FormTavimor->CurrentSettings();
+        const TIni saved = FormTavimor->Settings->CurrentSettings();
         EXPECT_EQ((std::array<int, 3>{saved.TBFilesDockRow, saved.TBMovieDockRow, saved.TBAppDockRow}), c.rows);
         EXPECT_EQ(saved.CTRLNaviDockRow, c.naviRow);
         EXPECT_EQ(saved.CTRLTBDockRow, c.commandRow);

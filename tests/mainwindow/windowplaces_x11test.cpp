@@ -30,7 +30,6 @@ protected:
     }
     void launch()
     {
-        FirstShowPending = true;
         startProgram();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(FormTavimor));
     }
@@ -38,7 +37,7 @@ protected:
     // again from it.
     void restart()
     {
-        ASSERT_TRUE(FormTavimor->SaveSettings(true, false, false));
+        ASSERT_TRUE(FormTavimor->Settings->SaveSettings(true, false, false));
         DestroyLongLivedForms();
         launch();
     }
@@ -164,14 +163,14 @@ TEST_F(WindowPlacesX11, AToolbarMovedToASecondRowStaysThereAfterARestart)
     FormTavimor->insertToolBarBreak(movie);
     ASSERT_TRUE(QTest::qWaitFor([&] { return movie->y() > files->y(); }, WaitMs))
         << movie->y() << " " << files->y();
-    EXPECT_EQ(FormTavimor->CurrentSettings().TBMovieDockRow, 1);
+    EXPECT_EQ(FormTavimor->Settings->CurrentSettings().TBMovieDockRow, 1);
 
     restart();
     const QList<QToolBar*> again = FormTavimor->Toolbars->MainToolbars();
     ASSERT_TRUE(QTest::qWaitFor([&] { return again[2]->y() > again[0]->y(); }, WaitMs));
     EXPECT_EQ(FormTavimor->toolBarArea(again[2]), Qt::TopToolBarArea);
-    EXPECT_EQ(FormTavimor->CurrentSettings().TBMovieDockRow, 1);
-    EXPECT_EQ(FormTavimor->CurrentSettings().TBFilesDockRow, 0);
+    EXPECT_EQ(FormTavimor->Settings->CurrentSettings().TBMovieDockRow, 1);
+    EXPECT_EQ(FormTavimor->Settings->CurrentSettings().TBFilesDockRow, 0);
 }
 
 // While the playlist window is active its keys are its own, also those the main window

@@ -152,7 +152,7 @@ TEST_F(WindowTexts, EveryWindowSpeaksTheLanguageInUseAndHasRoomForItsTexts)
     } languages[] = {{"polski.slg", "english.slg"}, {"english.slg", "polski.slg"}};
     for (const auto& language : languages) {
         SCOPED_TRACE(language.file);
-        FormTavimor->ApplyChosenLanguage(programDir() + QStringLiteral("/language/") + QLatin1String(language.file));
+        FormTavimor->Language->ApplyChosenLanguage(programDir() + QStringLiteral("/language/") + QLatin1String(language.file));
         const IniFile shown(shippedFile(language.file));
         const IniFile other(shippedFile(language.other));
         QStringList problems;
@@ -179,7 +179,7 @@ TEST_F(WindowTexts, EveryWindowSpeaksTheLanguageInUseAndHasRoomForItsTexts)
         EXPECT_TRUE(problems.isEmpty()) << language.file << ":\n" << problems.join(u'\n').toStdString();
     }
     // Back in English for whatever runs next in this process.
-    FormTavimor->ApplyChosenLanguage(programDir() + QStringLiteral("/language/english.slg"));
+    FormTavimor->Language->ApplyChosenLanguage(programDir() + QStringLiteral("/language/english.slg"));
 }
 
 // A movie's long path in the status bar is shortened in the middle, and the window keeps

@@ -52,9 +52,6 @@ protected:
         QFile::copy(QStringLiteral(TAVIMOR_SOURCE_DIR "/resources/language/english.slg"),
                     programDir() + QStringLiteral("/language/english.slg"));
         SetPlayerBackendFactory([] { return new FakePlayerBackend; });
-        FirstShowPending = true;
-        HandOverDone = false;
-        InstanceAtom = 0;
         storeSettings("[Settings]\nFirstStart=0\nLanguageFile=english.slg\n");
     }
     void TearDown() override

@@ -1,0 +1,79 @@
+#pragma once
+// Loading the settings onto the windows and saving them from the windows: the settings
+// record holds every stored value; the loader reads the store into it and puts each value
+// onto the window or control it belongs to, and the saver takes those values back from
+// the windows into a copy of the record and writes that.
+
+#include "mainwindow/commandcontext.h"
+
+#include <QRect>
+#include <QString>
+#include <memory>
+
+class HostLink;
+class MovieIniHost;
+class QAction;
+class QLabel;
+class QTimer;
+class QToolBar;
+
+// What loading and saving the settings need of the main window beyond its widget.
+class SettingsWindow {
+public:
+    virtual ~SettingsWindow() = default;
+    // The hidden label whose font is the subtitle font.
+    virtual QLabel& SubtitleFontLabel() const = 0;
+    // The subtitle font onto the subtitle windows, which are placed again.
+    virtual void ApplySubtitleFont() = 0;
+    virtual void SetDefaultFormat(int format) = 0;
+    // The hold after a position change before a subtitle shows.
+    virtual QTimer& NewTextTimer() const = 0;
+    // The toolbars in their docks, rows and places as the settings say.
+    virtual void ApplyStoredToolbarSettings() = 0;
+    virtual void SetToolbarDockPlace(QToolBar* bar, int position, int row) = 0;
+    virtual void GetToolbarDockPlace(const QToolBar* bar, int& position, int& row) const = 0;
+    // The area of the window a toolbar lies in.
+    virtual Qt::ToolBarArea ToolBarAreaOf(const QToolBar* bar) const = 0;
+    virtual void SetTrackerWidths(int seek, int other) = 0;
+    virtual bool FullScreen() const = 0;
+    // The window's bounds before it entered full screen.
+    virtual QRect BoundsBeforeFullScreen() const = 0;
+    // What the open movie's own file is written from.
+    virtual MovieIniHost& MovieIni() = 0;
+};
+
+class SettingsCommands {
+public:
+    SettingsCommands(CommandContext context, const HostLink& host, std::unique_ptr<SettingsWindow> window);
+    ~SettingsCommands();
+
+    // Reads the whole store into the settings and puts every value onto the windows built
+    // so far; runs once, at the first showing.
+    void LoadSettings();
+    // The settings record as the windows stand now: the settings with the values the
+    // windows hold (fonts, bounds, playlist, checks, toolbars, sliders) taken from them.
+    TIni CurrentSettings() const;
+    // Writes CurrentSettings(): the state of the run always, the preferences with
+    // saveAll (without those the options dialog leaves alone when fromOptions), the video
+    // settings with saveVideo. False with a message on failure.
+    bool SaveSettings(bool saveAll, bool saveVideo, bool fromOptions, QString* error = nullptr);
+    // The state of the run (not in embedded mode) and the open movie's own file; a
+    // failure is only logged.
+    void SaveSessionSettings();
+
+private:
+    QAction* ownItem(const char* name) const; // an item of the main window, nullptr when none
+    void applyLoadedSubtitleFont();
+    void applyLoadedWindowPlacement();
+    void applyLoadedPlaylist();
+    void applyLoadedPreferences();
+    void applyLoadedToolbars();
+
+    CommandContext m_context;
+    const HostLink& m_host;
+    std::unique_ptr<SettingsWindow> m_window;
+};
+
+class TFormTavimor;
+// The main window's object.
+std::unique_ptr<SettingsCommands> MakeWindowSettingsCommands(TFormTavimor& window);

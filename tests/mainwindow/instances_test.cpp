@@ -1,0 +1,122 @@
+// The hand-over between copies without a main window: what a list from another process
+// asks of the window, and the lists that wait for the start.
+#include "engine/enginehost.h"
+#include "mainwindow/commandline.h"
+#include "mainwindow/hostlink.h"
+#include "mainwindow/instances.h"
+#include "mainwindow/moviesession.h"
+#include "mainwindow/subtitledocument.h"
+#include "mainwindow/subtitleeditor.h"
+#include "platform/instancechannel.h"
+#include "settings/tappinfo.h"
+#include "settings/tini.h"
+#include "support/fakeplatform.h"
+
+#include <QStringList>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Records what the object asks of the window; opening a movie always works.
+class RecordingWindow final : public InstancesWindow {
+public:
+    explicit RecordingWindow(QStringList& calls)
+        : calls_(calls)
+    {
+    }
+    bool QuerySaveSubtitles() override { return record(u"query"_s), true; }
+    void OpenSubtitleFile(const QString& path) override { record(u"subtitles "_s + path); }
+    bool OpenMovie(const QString& path, bool, bool, bool, double) override { return record(u"movie "_s + path), true; }
+    void MovieNotOpened() override { record(u"not opened"_s); }
+    bool MovieLoaded() const override { return false; }
+    void StartAutoPlay() override { record(u"autoplay"_s); }
+    void StartAutoFullScreen() override { record(u"full screen"_s); }
+    void ReportOpenFailureToHost() override { record(u"report to host"_s); }
+    void FilesRefused() override { record(u"refused"_s); }
+    void RestoreIfMinimized() override { record(u"restore if minimized"_s); }
+    void RestoreAndActivate() override { record(u"restore and activate"_s); }
+    void RetargetHost(qint64 window) override { record(u"host "_s + QString::number(window)); }
+
+private:
+    void record(const QString& call) const { calls_.append(call); }
+    QStringList& calls_;
+};
+
+class InstancesTest : public ::testing::Test {
+protected:
+    InstancesTest()
+        : copies(CommandContext{window, document, editor, movie, settings, engine, app}, host,
+                 std::make_unique<RecordingWindow>(calls))
+    {
+        copies.StartDone = true;
+    }
+
+    ScopedFakePlatform platform;
+    QWidget window;
+    SubtitleDocument document;
+    SubtitleEditor editor;
+    MovieSession movie;
+    TIni settings;
+    EngineContext engine;
+    TAppInfo app;
+    HostLink host;
+    QStringList calls;
+    Instances copies;
+};
+
+} // namespace
+
+TEST_F(InstancesTest, AListFromAnotherProcessAsksTheWindowInTurn)
+{
+    const QString file = u"/nowhere/a.txt"_s; // unreadable: nothing is opened, no box in embedded mode
+    const struct {
+        const char* name;
+        bool embedded;
+        int modal;
+        qint64 tag;
+        QByteArray payload;
+        QStringList calls;
+        bool fromCommandLine;
+    } cases[] = {
+        {"hand-over", false, 0, InstanceMessage::HandOverTag, EncodeArgumentList({}),
+         {u"restore and activate"_s}, true},
+        {"a new host for an embedded copy", true, 0, InstanceMessage::HandOverTag,
+         EncodeArgumentList({u"--plugin"_s, u"4242"_s}), {u"restore and activate"_s, u"host 4242"_s}, false},
+        {"a host's list to a copy of its own", false, 0, InstanceMessage::HandOverTag,
+         EncodeArgumentList({u"--plugin"_s, u"4242"_s}), {u"restore and activate"_s}, false},
+        {"paths to an embedded copy", true, 0, InstanceMessage::HandOverTag, EncodeArgumentList({file}),
+         {u"restore and activate"_s}, false},
+        {"the host's files", true, 0, InstanceMessage::HostFilesTag, file.toUtf8(),
+         {u"restore if minimized"_s, u"report to host"_s}, false},
+        {"a dialog is open", false, 1, InstanceMessage::HandOverTag, EncodeArgumentList({file}), {u"refused"_s}, false},
+        {"another message", false, 0, 7, EncodeArgumentList({file}), {}, false},
+    };
+    for (const auto& c : cases) {
+        calls.clear();
+        host.PluginMode = c.embedded;
+        app.ModalCount = c.modal;
+        movie.OpenedFromCommandLine = false;
+        copies.TakeOrQueue(c.tag, c.payload);
+        EXPECT_EQ(calls, c.calls) << c.name;
+        EXPECT_EQ(movie.OpenedFromCommandLine, c.fromCommandLine) << c.name;
+        EXPECT_TRUE(copies.QueuedHandOvers.isEmpty()) << c.name;
+    }
+}
+
+TEST_F(InstancesTest, ListsOfTheStartWaitAndAreTakenInTheirOrder)
+{
+    copies.StartDone = false;
+    host.PluginMode = true;
+    for (const char* window : {"1", "2"})
+        copies.TakeOrQueue(InstanceMessage::HandOverTag, EncodeArgumentList({u"--plugin"_s, QLatin1String(window)}));
+    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_EQ(copies.QueuedHandOvers.size(), 2);
+    copies.StartDone = true;
+    copies.RunQueuedHandOvers();
+    EXPECT_EQ(calls, (QStringList{u"restore and activate"_s, u"host 1"_s, u"restore and activate"_s, u"host 2"_s}));
+    EXPECT_TRUE(copies.QueuedHandOvers.isEmpty());
+}
