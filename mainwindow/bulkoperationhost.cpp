@@ -122,6 +122,6 @@ bool TFormTavimor::EnsureFrameRate()
     dialog.LabelFPS->setText(AppInfo->FpsText);
     if (dialog.ShowModal() != ModalResult::Ok)
         return false;
-    applyFrameRate(dialog.Rate());
+    Movies->ApplyFrameRate(dialog.Rate());
     return true;
 }

@@ -181,7 +181,7 @@ void TFormTavimor::OpenSubtitleFile(const QString& path, bool checkOtherVersions
         lineFormat = code;
     SetDefaultFormat(lineFormat);
 
-    dropFrameRateWithoutMovie();
+    Movies->DropFrameRateWithoutMovie();
     FocusSubtitleEditor();
     wait.reset();
 
@@ -227,7 +227,7 @@ bool TFormTavimor::QuerySaveSubtitles()
         tickOpenSubsFromFile();
         return false;
     }
-    dropFrameRateWithoutMovie();
+    Movies->DropFrameRateWithoutMovie();
     ScanSsaStyles(Engine, *SynEdit, true);
     SynEditStatusChange();
     Document.ForgetRetiming();

@@ -85,7 +85,7 @@ void TFormTavimor::StepToNeighbourFile(bool forward)
     if (isMovieLoaded()) {
         const bool continueFolder = continueFolderChecked();
         FormControlPanel->SetContinueFile(true);
-        OpenNeighbourFile(forward);
+        Events().OpenNeighbourFile(forward);
         list.NewList(Player->FileName());
         FormControlPanel->SetContinueFile(continueFolder);
         refreshVideoWindows();
@@ -132,7 +132,7 @@ void TFormTavimor::Usuaktualnieodtwarzanyfilm1Click()
     Player->Pause();
     const bool movedOn = Player->FileName() != file && isMovieLoaded();
     if (!movedOn)
-        CloseVideoFile(true);
+        Movies->CloseVideoFile(true);
 
     // To the user's trash where there is one, else off the disk as the question says.
     QFile::setPermissions(file, permissions | QFile::WriteOwner);
@@ -145,7 +145,7 @@ void TFormTavimor::Usuaktualnieodtwarzanyfilm1Click()
     } else {
         QFile::setPermissions(file, permissions);
         AppInfo->MessageBox(LangStr[LangId::DeleteMovieNA], name, MsgBox::Ok | MsgBox::IconWarning);
-        OpenVideoFile(file, false, true, false, false, 0);
+        Movies->OpenVideoFile(file, false, true, false, false, 0);
         if (isMovieLoaded())
             Player->SetCurrentPosition(second);
     }
@@ -155,8 +155,8 @@ void TFormTavimor::Usuaktualnieodtwarzanyfilm1Click()
             Player->Play();
         } else {
             // The movie opened above would start by itself a moment later.
-            if (AutoPlayTimer)
-                AutoPlayTimer->stop();
+            if (Movies->AutoPlayTimer)
+                Movies->AutoPlayTimer->stop();
             Player->Pause();
         }
     }

@@ -40,7 +40,6 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     setWindowTitle(QLatin1String(DesignCaption));
     buildLayout();
     buildFileCommands();
-    createMovieCommands();
     createSubtitleDisplay();
     createSpeech();
     createPowerOff();
@@ -67,6 +66,8 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     ClearChapters(Chapters);
     LangStr.clear();
     AppIconCopy = QApplication::windowIcon();
+
+    createMovieCommands();
 
     FormCreate();
     SetMissingLanguageFileHandler([this](const QString& fileName) { LanguageFileMissing(fileName); });

@@ -52,7 +52,7 @@ void TFormTavimor::OkreleniewspczynnikaFPSfilmu1Click()
     dialog.ShowExplanation(false);
     if (dialog.ShowModal() != ModalResult::Ok)
         return;
-    SetFrameRate(dialog.Rate());
+    Movies->SetFrameRate(dialog.Rate());
 }
 
 void TFormTavimor::FRM_MPL1Click()

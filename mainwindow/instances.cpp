@@ -90,13 +90,13 @@ void TFormTavimor::ProcessArguments(const QStringList& args)
     const QString movie = FormPlayLista->GetCurrentFileName();
     if (movie.isEmpty())
         return;
-    if (!OpenVideoFile(movie, !subtitleGiven && Ini.CheckForOtherSub, !subtitleGiven && Ini.AutoOpenSubtitle, true,
+    if (!Movies->OpenVideoFile(movie, !subtitleGiven && Ini.CheckForOtherSub, !subtitleGiven && Ini.AutoOpenSubtitle, true,
                        plan.startGiven, plan.start)) {
         PlayerEndOfStream();
         return;
     }
     if (plan.autoplay && !Ini.AutoPlayMovie)
-        StartAutoPlayTimer();
+        Movies->StartAutoPlayTimer();
     if (plan.fullScreen && !Ini.AutoFullScreen && isMovieLoaded())
         StartAutoFullScreenTimer();
 }

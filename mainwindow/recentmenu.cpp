@@ -44,7 +44,7 @@ void TFormTavimor::ReopenMovie(int entry)
     if (!Action(QStringLiteral("TBXreopen%1").arg(entry + 1))->isVisible())
         return;
     const QString path = Ini.ReopenMovies[entry];
-    if (!OpenVideoFile(path, Ini.CheckForOtherSub, Ini.AutoOpenSubtitle, true, false, 0))
+    if (!Movies->OpenVideoFile(path, Ini.CheckForOtherSub, Ini.AutoOpenSubtitle, true, false, 0))
         return;
     if (Ini.AutoFullScreenMenu && isMovieLoaded())
         SetFullScreen(true, false);

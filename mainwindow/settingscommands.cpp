@@ -288,5 +288,5 @@ void TFormTavimor::SaveSessionSettings()
     if (!Host.PluginMode && !SaveSettings(false, false, false, &error))
         qWarning("Settings not saved: %s", qPrintable(error));
     if (!MovieIniPath.isEmpty())
-        SaveMovieIni(MovieIniPath, Movies().movieIniHost());
+        SaveMovieIni(MovieIniPath, Movies->Windows().movieIniHost());
 }

@@ -77,7 +77,7 @@ void TFormTavimor::AddTrayIcon()
     tray->setTaskbarEntryHidden(this, true);
     QString tip = windowTitle();
     if (isMovieLoaded()) {
-        const MovieFacts facts = movieFacts();
+        const MovieFacts facts = Movies->Facts();
         tip += QStringLiteral("\n  ") + QFileInfo(facts.fileName).fileName();
         tip += QStringLiteral("\n  - ") + GetAviTag(facts.fileName).toUpper();
         tip += QStringLiteral("\n  - %1x%2").arg(facts.sourceWidth).arg(facts.sourceHeight);
