@@ -13,6 +13,7 @@
 #include "mainwindow/audiocommands.h"
 #include "mainwindow/bulkoperation.h"
 #include "mainwindow/commandcontext.h"
+#include "mainwindow/folderplayback.h"
 #include "mainwindow/fullscreencontroller.h"
 #include "mainwindow/hostlink.h"
 #include "mainwindow/maintimer.h"
@@ -115,6 +116,9 @@ public:
     std::unique_ptr<SeekCommands> Seek;
     // The main timer's work on each tick (maintimer.cpp).
     std::unique_ptr<MainTimer> Ticks;
+    // Stepping through the playlist or the movie's folder, deleting the playing file
+    // (folderplayback.cpp).
+    std::unique_ptr<FolderCommands> Folder;
     // The end of a movie and reopening the last one (playback/playerevents.h), made with
     // the player window at its first use.
     PlayerEvents& Events();
@@ -543,10 +547,6 @@ public:
     // (folderplayback.cpp) -------------------------------------------------------------
     void OdtwarzajFilmyWKataloguClick();
     void Usuaktualnieodtwarzanyfilm1Click();
-    // The next (forward) or previous file of the playlist or the movie's folder.
-    void StepToNeighbourFile(bool forward);
-    // Status panels 4 and 5: the file the next Play opens and its size.
-    void ShowFileToPlay(const QString& path);
 
     // --- Tray icon, minimise and activation (systemcommands.cpp) ------------------------
     // Minimising paused a playing movie, deactivation paused it; each mark is used once.
@@ -884,7 +884,7 @@ private:
     void applySubtitleDisplaySettings();
     void createPlayerEvents();
     void createPlaylistCommands();
-    // Makes the movie, sound, seeking and main-timer command objects (moviecommands.cpp).
+    // Makes the movie, sound, seeking, main-timer and folder command objects (moviecommands.cpp).
     void createMovieCommands();
 
     QList<QLabel*> m_statusPanels;

@@ -495,7 +495,7 @@ void MovieCommands::ChooseMovie(QObject* sender)
     ctx_.app.ModalCount -= 1;
 }
 
-// The window's movie, sound, seeking and main-timer command objects; the application
+// The window's movie, sound, seeking, main-timer and folder command objects; the application
 // record and the action table exist by then.
 void TFormTavimor::createMovieCommands()
 {
@@ -518,6 +518,11 @@ void TFormTavimor::createMovieCommands()
                                      }});
     Ticks = std::make_unique<MainTimer>(Context(), Player, Screen, Host, *Movies,
                                         [this] { return BackgroundWritesAllowed(); });
+    Folder = std::make_unique<FolderCommands>(
+        Context(), Player, *Movies,
+        FolderCommands::WindowServices{[this](int panel) { return StatusPanel(panel); },
+                                       [this](bool enable) { EnablePlayCommands(enable); },
+                                       [this]() -> PlayerEvents& { return Events(); }, [this] { PlayerEndOfStream(); }});
 }
 
 void TFormTavimor::Otwrzplikwideo1Click(QObject* sender)

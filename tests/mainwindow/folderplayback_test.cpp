@@ -94,7 +94,7 @@ TEST_F(FolderPlayback, NextAndPreviousFollowTheChosenOrder)
 TEST_F(FolderPlayback, WithoutAMovieNextOnlyPreparesTheFileAndWrapsOnlyWithRepeat)
 {
     FormTavimor->SetFileSortOrder(1);
-    FormTavimor->ShowFileToPlay(moviePath(u"c.avi"_s));
+    FormTavimor->Folder->ShowFileToPlay(moviePath(u"c.avi"_s));
     FormTavimor->EnablePlayCommands(false);
     FormTavimor->Wczytajnastpnyplikzkatalogu1Click();
     EXPECT_EQ(FormTavimor->StatusPanel(4)->text(), moviePath(u"c.avi"_s));
