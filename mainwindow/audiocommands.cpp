@@ -1,32 +1,43 @@
 // The audio streams submenu of the main window and its items.
-#include "mainwindow/formtavimor.h"
+#include "mainwindow/audiocommands.h"
 
+#include "mainwindow/formtavimor.h"
 #include "mainwindow/moviecommands.h"
 #include "mainwindow/moviewindows.h"
+#include "playback/audiostreams.h"
 #include "playback/formmp.h"
 #include "playback/mediaplayernew.h"
+#include "playback/moviedisplays.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
 
-void TFormTavimor::FillAudioStreamMenu(const QString& moviePath)
+AudioCommands::AudioCommands(AudioStreamMenu& menu, QPointer<TMediaPlayerNew>& player,
+                             std::function<MovieWindows&()> windows)
+    : menu_(menu)
+    , player_(player)
+    , windows_(std::move(windows))
 {
-    if (Player)
-        ::FillAudioStreamMenu(moviePath, *Player, AudioStreams);
+}
+
+void AudioCommands::FillAudioStreamMenu(const QString& moviePath)
+{
+    if (player_)
+        ::FillAudioStreamMenu(moviePath, *player_, menu_);
     UpdateVolumeButton(true);
 }
 
-void TFormTavimor::SelectAudioStream(int index)
+void AudioCommands::SelectAudioStream(int index)
 {
-    if (Player)
-        ::SelectAudioStream(index, *Player, AudioStreams);
+    if (player_)
+        ::SelectAudioStream(index, *player_, menu_);
 }
 
 // The player window's volume button, or its drop-down of the audio streams while a movie
 // with streams is open. Where the volume toolbar sits is the player window's layout.
-void TFormTavimor::UpdateVolumeButton(bool on)
+void AudioCommands::UpdateVolumeButton(bool on)
 {
     // The streams drop from the button itself: a menu given to the button's action would
     // take that action as its own, so the main menu's audio submenu would no longer
@@ -34,25 +45,35 @@ void TFormTavimor::UpdateVolumeButton(bool on)
     if (FormMP && FormMP->TBXItemVolume2) {
         auto* button = qobject_cast<QToolButton*>(FormMP->TBXToolbarVolume->widgetForAction(FormMP->TBXItemVolume2));
         if (button && !button->menu()) {
-            button->setMenu(AudioStreams.submenu);
+            button->setMenu(menu_.submenu);
             button->setPopupMode(QToolButton::MenuButtonPopup);
         }
     }
-    const bool withStreams = Player && VolumeButtonWithStreams(on, *Player);
-    Movies().setControlVisible(MovieWindow::Player, QStringLiteral("TBXItemVolume1"), !withStreams);
-    Movies().setControlVisible(MovieWindow::Player, QStringLiteral("TBXItemVolume2"), withStreams);
+    const bool withStreams = player_ && VolumeButtonWithStreams(on, *player_);
+    windows_().setControlVisible(MovieWindow::Player, QStringLiteral("TBXItemVolume1"), !withStreams);
+    windows_().setControlVisible(MovieWindow::Player, QStringLiteral("TBXItemVolume2"), withStreams);
     if (FormMP)
         FormMP->PlaceVolumeToolbar();
     // The movie's sound decides whether the volume can be set.
     UpdateVolumeControls();
 }
 
-void TFormTavimor::AudioClick(int item)
+void AudioCommands::UpdateVolumeControls()
 {
-    if (item < 1 || item > AudioStreamMenu::ItemCount || !AudioStreams.items[item - 1]->isVisible())
+    EnableVolumeControls(player_ && player_->HasAudioOutput(), windows_());
+}
+
+void AudioCommands::ChooseStream(int item)
+{
+    if (item < 1 || item > AudioStreamMenu::ItemCount || !menu_.items[item - 1]->isVisible())
         return;
     const int stream = item - 1;
-    if (isMovieLoaded() && Player->StreamCount() > stream)
-        Movies().showInfo(Player->StreamName(stream), MovieMessageColour);
+    if (player_ && player_->OpenState() != 0 && player_->StreamCount() > stream)
+        windows_().showInfo(player_->StreamName(stream), MovieMessageColour);
     SelectAudioStream(stream);
+}
+
+void TFormTavimor::AudioClick(int item)
+{
+    Audio->ChooseStream(item);
 }

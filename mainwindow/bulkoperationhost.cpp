@@ -91,7 +91,7 @@ void TFormTavimor::createEditingCommands()
     m_bulkHost = std::make_unique<MainWindowBulkHost>(*this);
     m_bulkFrame = std::make_unique<BulkOperationFrame>(*m_bulkHost);
     const CommandContext context = Context();
-    Rates = std::make_unique<FrameRateCommands>(context, [this](double fps) { applyFrameRate(fps); });
+    Rates = std::make_unique<FrameRateCommands>(context, [this](double fps) { Movies->ApplyFrameRate(fps); });
     Edits = std::make_unique<EditorCommands>(context, *m_bulkHost);
     Finds = std::make_unique<FindCommands>(context, *Rates, *m_bulkHost,
                                            [this](TFindReplaceDialog& find, TFindReplaceDialog& replace) {

@@ -32,7 +32,7 @@ public:
     {
         TFormTavimor& main = main_;
         switch (command) {
-        case PanelCommand::ReopenLastMovie: main.ReopenLastMovie(); break;
+        case PanelCommand::ReopenLastMovie: main.Events().ReopenLastMovie(); break;
         case PanelCommand::StepBack: main.Wsteczo501Click(); break;
         case PanelCommand::StepForward: main.DoPrzodu1Click(); break;
         case PanelCommand::PreviousFile: main.Wczytajnastpnyplikzkatalogu2Click(); break;

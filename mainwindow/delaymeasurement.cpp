@@ -3,9 +3,6 @@
 
 #include "engine/subtitleline.h"
 
-bool RetimeFromMeasuredLine = false;
-bool RetimeToMeasuredLine = false;
-
 void MeasuredDelays::Clear()
 {
     Start = {};

@@ -20,10 +20,6 @@ struct DelayMeasurement {
     double movieTime = 0;    // the player's position when it was taken
 };
 
-// The re-timing dialog's two "from / to the measured line" boxes, kept for its next run.
-extern bool RetimeFromMeasuredLine;
-extern bool RetimeToMeasuredLine;
-
 // The subtitle time a line is measured by: its start, less the reaction time when
 // `reactionToo`. Nothing for an empty line or one in no line format.
 std::optional<double> MeasuredSubtitleTime(const EngineContext& engine, const QString& line, double fps,

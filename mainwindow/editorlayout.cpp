@@ -97,7 +97,7 @@ void TFormTavimor::ShowEditorLayout(bool show, bool stopTracking)
     FormResize();
     ApplyVideoTransform(Ini.Zoom, false, false, Ini.MovieHeightRatio);
     if (show)
-        EnableMovieCommands(isMovieLoaded());
+        Movies->EnableMovieCommands(isMovieLoaded());
     FocusSubtitleEditor();
 }
 

@@ -78,7 +78,7 @@ void TFormTavimor::createFileCommands()
         void toggleSubtitleDisplay() override { w.Wywietlajnapisy1Click(); }
         bool showSubtitlesOnLoad() const override { return w.ShowSubtitlesOnLoad(); }
         void setDefaultFormat(int format) override { w.SetDefaultFormat(format); }
-        void dropFrameRateWithoutMovie() override { w.dropFrameRateWithoutMovie(); }
+        void dropFrameRateWithoutMovie() override { w.Movies->DropFrameRateWithoutMovie(); }
         void focusEditor() override { w.FocusSubtitleEditor(); }
         void editorChanged() override { w.SynEditChange(); }
         void editorStatusChanged() override { w.SynEditStatusChange(); }
@@ -239,7 +239,7 @@ void TFormTavimor::ReopenMovie(int entry)
     if (!Recent->MovieShown(entry))
         return;
     const QString path = Ini.ReopenMovies[entry];
-    if (!OpenVideoFile(path, Ini.CheckForOtherSub, Ini.AutoOpenSubtitle, true, false, 0))
+    if (!Movies->OpenVideoFile(path, Ini.CheckForOtherSub, Ini.AutoOpenSubtitle, true, false, 0))
         return;
     if (Ini.AutoFullScreenMenu && isMovieLoaded())
         SetFullScreen(true, false);

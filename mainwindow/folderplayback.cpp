@@ -1,6 +1,9 @@
 // Folder playback: walking through the playlist or the movie's folder, continuing with
 // the folder's next file, and deleting the playing file.
+#include "mainwindow/folderplayback.h"
+
 #include "mainwindow/formtavimor.h"
+#include "mainwindow/moviecommands.h"
 
 #include "language/langstr.h"
 #include "playback/formcontrolpanel.h"
@@ -8,8 +11,10 @@
 #include "playback/formmp.h"
 #include "playback/formplaylista.h"
 #include "playback/mediaplayernew.h"
+#include "playback/playerevents.h"
 #include "playback/moviefiles.h"
 #include "settings/tappinfo.h"
+#include "settings/tini.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -47,26 +52,45 @@ void TFormTavimor::OdtwarzajFilmyWKataloguClick()
 
 void TFormTavimor::Wczytajnastpnyplikzkatalogu1Click()
 {
-    StepToNeighbourFile(true);
+    Folder->StepToNeighbourFile(true);
 }
 
 void TFormTavimor::Wczytajnastpnyplikzkatalogu2Click()
 {
-    StepToNeighbourFile(false);
+    Folder->StepToNeighbourFile(false);
 }
 
-void TFormTavimor::ShowFileToPlay(const QString& path)
+void TFormTavimor::Usuaktualnieodtwarzanyfilm1Click()
 {
-    StatusPanel(4)->setText(path);
-    StatusPanel(5)->setText(TAppInfo::FormatSize(double(TAppInfo::FileSize(path)), true));
+    Folder->DeletePlayingMovie();
 }
 
-void TFormTavimor::StepToNeighbourFile(bool forward)
+FolderCommands::FolderCommands(const CommandContext& context, QPointer<TMediaPlayerNew>& player, MovieCommands& movies,
+                               WindowServices services)
+    : ctx_(context)
+    , player_(player)
+    , movies_(movies)
+    , services_(std::move(services))
+{
+}
+
+bool FolderCommands::movieLoaded() const
+{
+    return player_ && player_->OpenState() != 0;
+}
+
+void FolderCommands::ShowFileToPlay(const QString& path)
+{
+    services_.statusPanel(4)->setText(path);
+    services_.statusPanel(5)->setText(TAppInfo::FormatSize(double(TAppInfo::FileSize(path)), true));
+}
+
+void FolderCommands::StepToNeighbourFile(bool forward)
 {
     TFormPlayLista& list = *FormPlayLista;
-    const QString remembered = Player->FileName();
+    const QString remembered = player_->FileName();
     if (list.HasSeveralItems()) {
-        if (isMovieLoaded()) {
+        if (movieLoaded()) {
             // An entry that does not open is passed over by the next try.
             for (int i = 0; i < PlaylistTries; ++i)
                 if (forward ? list.PlayNext() : list.PlayPrevious())
@@ -79,40 +103,40 @@ void TFormTavimor::StepToNeighbourFile(bool forward)
         ShowFileToPlay(selected);
         FormMessage->ShowInfo(QFileInfo(selected).fileName(), SelectedFileColour, 0);
         if (selected != remembered && QFileInfo(selected).isFile())
-            Toolbars->EnablePlayCommands(true);
+            services_.enablePlayCommands(true);
         return;
     }
-    if (isMovieLoaded()) {
+    if (movieLoaded()) {
         const bool continueFolder = continueFolderChecked();
         FormControlPanel->SetContinueFile(true);
-        OpenNeighbourFile(forward);
-        list.NewList(Player->FileName());
+        services_.events().OpenNeighbourFile(forward);
+        list.NewList(player_->FileName());
         FormControlPanel->SetContinueFile(continueFolder);
         refreshVideoWindows();
         return;
     }
     // Without a movie the file after the one shown in the status bar is made the one to
     // play; a search that went round the end takes nothing unless Repeat is on.
-    const QString shown = StatusPanel(4)->text();
+    const QString shown = services_.statusPanel(4)->text();
     if (shown.isEmpty())
         return;
-    const FolderStep step = forward ? NextMediaFileInFolder(shown, Ini.FileSortingType)
-                                    : PreviousMediaFileInFolder(shown, Ini.FileSortingType);
+    const FolderStep step = forward ? NextMediaFileInFolder(shown, ctx_.settings.FileSortingType)
+                                    : PreviousMediaFileInFolder(shown, ctx_.settings.FileSortingType);
     if (step.path.isEmpty() || (step.wrapped && !repeatChecked()))
         return;
     list.NewList(step.path);
     ShowFileToPlay(step.path);
     if (step.path != remembered)
-        Toolbars->EnablePlayCommands(true);
+        services_.enablePlayCommands(true);
 }
 
-void TFormTavimor::Usuaktualnieodtwarzanyfilm1Click()
+void FolderCommands::DeletePlayingMovie()
 {
-    const QString file = Player->FileName();
-    if (!isMovieLoaded() || file.isEmpty())
+    const QString file = player_->FileName();
+    if (!movieLoaded() || file.isEmpty())
         return;
-    const int state = Player->PlayState();
-    const double second = std::trunc(Player->CurrentPosition());
+    const int state = player_->PlayState();
+    const double second = std::trunc(player_->CurrentPosition());
     const QString name = QFileInfo(file).fileName();
 
     const QFile::Permissions permissions = QFile::permissions(file);
@@ -121,18 +145,18 @@ void TFormTavimor::Usuaktualnieodtwarzanyfilm1Click()
     if (readOnly)
         question = LangStr[LangId::DeleteMovieRO] + QStringLiteral("\n\n");
     question += LangStr[LangId::DeleteMovie];
-    if (AppInfo->MessageBox(question, name, MsgBox::YesNo | MsgBox::DefaultButton2 | MsgBox::IconQuestion)
+    if (ctx_.app.MessageBox(question, name, MsgBox::YesNo | MsgBox::DefaultButton2 | MsgBox::IconQuestion)
         != MsgBox::IdYes)
         return;
 
     // With folder playback the player goes on to the following file first.
     const bool continueFolder = continueFolderChecked();
     if (continueFolder)
-        Wczytajnastpnyplikzkatalogu1Click();
-    Player->Pause();
-    const bool movedOn = Player->FileName() != file && isMovieLoaded();
+        StepToNeighbourFile(true);
+    player_->Pause();
+    const bool movedOn = player_->FileName() != file && movieLoaded();
     if (!movedOn)
-        CloseVideoFile(true);
+        movies_.CloseVideoFile(true);
 
     // To the user's trash where there is one, else off the disk as the question says.
     QFile::setPermissions(file, permissions | QFile::WriteOwner);
@@ -140,24 +164,24 @@ void TFormTavimor::Usuaktualnieodtwarzanyfilm1Click()
     if (deleted) {
         // The folder step above already moved on; the end of the movie would skip a file.
         if (!movedOn)
-            PlayerEndOfStream();
+            services_.endOfStream();
         FormPlayLista->RemoveFile(file);
     } else {
         QFile::setPermissions(file, permissions);
-        AppInfo->MessageBox(LangStr[LangId::DeleteMovieNA], name, MsgBox::Ok | MsgBox::IconWarning);
-        OpenVideoFile(file, false, true, false, false, 0);
-        if (isMovieLoaded())
-            Player->SetCurrentPosition(second);
+        ctx_.app.MessageBox(LangStr[LangId::DeleteMovieNA], name, MsgBox::Ok | MsgBox::IconWarning);
+        movies_.OpenVideoFile(file, false, true, false, false, 0);
+        if (movieLoaded())
+            player_->SetCurrentPosition(second);
     }
 
-    if (isMovieLoaded()) {
+    if (movieLoaded()) {
         if (state == PlayerPlayState::Playing) {
-            Player->Play();
+            player_->Play();
         } else {
             // The movie opened above would start by itself a moment later.
-            if (AutoPlayTimer)
-                AutoPlayTimer->stop();
-            Player->Pause();
+            if (movies_.AutoPlayTimer)
+                movies_.AutoPlayTimer->stop();
+            player_->Pause();
         }
     }
 }

@@ -43,7 +43,6 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     setWindowTitle(QLatin1String(DesignCaption));
     buildLayout();
     buildFileCommands();
-    createMovieCommands();
     createSpeech();
     createPlayerEvents();
     createPlaylistCommands();
@@ -68,7 +67,7 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     LangStr.clear();
     AppIconCopy = QApplication::windowIcon();
     createFileCommands();
-    System = std::make_unique<SystemCommands>(Context(), Player, [this] { return movieFacts(); }, AppIconCopy,
+    System = std::make_unique<SystemCommands>(Context(), Player, [this] { return Movies->Facts(); }, AppIconCopy,
                                               Screen, Host);
     connect(Platform().trayIcon, &TrayIcon::clicked, this,
             [this](TrayIcon::Click click, QPoint globalPos) { WMTrayIcon(int(click), globalPos); });
@@ -92,6 +91,7 @@ TFormTavimor::TFormTavimor(QWidget* parent)
                                                 std::make_unique<MainWindowSchedulerHost>(*this), Player,
                                                 *LabelSubFnt);
 
+    createMovieCommands();
     createEditingCommands();
     FormCreate();
     SetMissingLanguageFileHandler([this](const QString& fileName) { Language->LanguageFileMissing(fileName); });

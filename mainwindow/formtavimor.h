@@ -9,34 +9,40 @@
 #include "engine/editorlines.h"
 #include "engine/enginehost.h"
 #include "mainwindow/actiontable.h"
-#include "mainwindow/toolbars.h"
+#include "mainwindow/audiocommands.h"
 #include "mainwindow/bulkoperation.h"
 #include "mainwindow/combinecommands.h"
 #include "mainwindow/commandcontext.h"
 #include "mainwindow/editorcommands.h"
-#include "mainwindow/findcommands.h"
-#include "mainwindow/frameratecommands.h"
-#include "mainwindow/textcommands.h"
-#include "mainwindow/timingcommands.h"
 #include "mainwindow/filecommands.h"
+#include "mainwindow/findcommands.h"
+#include "mainwindow/folderplayback.h"
+#include "mainwindow/frameratecommands.h"
 #include "mainwindow/fullscreencontroller.h"
 #include "mainwindow/helpcommands.h"
 #include "mainwindow/hostlink.h"
 #include "mainwindow/importexportcommands.h"
 #include "mainwindow/instances.h"
 #include "mainwindow/languagecommands.h"
+#include "mainwindow/maintimer.h"
+#include "mainwindow/moviecommands.h"
 #include "mainwindow/moviesession.h"
 #include "mainwindow/optionscommands.h"
 #include "mainwindow/powercommands.h"
 #include "mainwindow/recentfiles.h"
+#include "mainwindow/seekcommands.h"
 #include "mainwindow/settingscommands.h"
 #include "mainwindow/skins.h"
 #include "mainwindow/speechlink.h"
 #include "mainwindow/subtitledisplay.h"
 #include "mainwindow/subtitledocument.h"
 #include "mainwindow/systemcommands.h"
+#include "mainwindow/textcommands.h"
+#include "mainwindow/timingcommands.h"
+#include "mainwindow/toolbars.h"
 #include "platform/core/textfile.h"
 #include "playback/audiostreams.h"
+#include "playback/playerevents.h"
 #include "settings/tini.h"
 
 #include <QIcon>
@@ -49,11 +55,8 @@
 
 class MainWindowOverlayHost;
 class MainWindowPlayerHost;
-class MovieWindows;
-struct MovieFacts;
 class MainWindowSchedulerHost;
 class OverlayHost;
-class PlayerEvents;
 class PlayerHost;
 class PlaylistHost;
 class QAction;
@@ -162,6 +165,22 @@ public:
     std::unique_ptr<SettingsCommands> Settings;
     // The options dialog and applying its options (optionscommands.h).
     std::unique_ptr<OptionsCommands> Options;
+    // Opening and closing movies, the frame rate in use, the controls that follow the
+    // movie (moviecommands.cpp).
+    std::unique_ptr<MovieCommands> Movies;
+    // The sound tracks of the movie and the volume controls (audiocommands.cpp).
+    std::unique_ptr<AudioCommands> Audio;
+    // Seeking within the movie, its time into the editor and the delay measurements
+    // (seekcommands.cpp).
+    std::unique_ptr<SeekCommands> Seek;
+    // The main timer's work on each tick (maintimer.cpp).
+    std::unique_ptr<MainTimer> Ticks;
+    // Stepping through the playlist or the movie's folder, deleting the playing file
+    // (folderplayback.cpp).
+    std::unique_ptr<FolderCommands> Folder;
+    // The end of a movie and reopening the last one (playback/playerevents.h), made with
+    // the player window at its first use.
+    PlayerEvents& Events();
 
     // --- State shared with the rest of the program ---------------------------------
     QIcon AppIconCopy;              // the application icon, shown by the tray icon
@@ -174,7 +193,6 @@ public:
     int ExitStatus = 0;             // the program's exit status: not 0 once it must end on a failure
     bool TransformQuiet = false;
     TIni Ini;                       // the settings record
-    QTimer* AutoPlayTimer = nullptr;
     QTimer* StayOnTopTimer = nullptr;
     QPointer<TMediaPlayerNew> Player; // the player window's control, from the first showing
     // A movie is open in the player (its open state is not 0).
@@ -264,15 +282,10 @@ public:
 
     // --- Playback commands (playbackcommands.cpp; opening and closing movies in
     // moviecommands.cpp, the main timer and its one-shots in maintimer.cpp) -------------
-    bool OpenVideoFile(const QString& path, bool searchOtherSubtitles, bool openSubtitles,
-                       bool useMovieSettings, bool useGivenPosition, double position);
-    void CloseVideoFile(bool refreshMovieInfo);
     void SelectFullScreenMonitor(int monitor);
     void SetFileSortOrder(int order);
     void SetProgressFontSize(int size);
     void SetFullScreen(bool on, bool force);
-    void EnableMovieCommands(bool enable);
-    void UpdateVolumeControls();
     // The playlist window: the command of its items TBXItemPL and TBXItemPlayLista
     // (checked while it is shown) that shows or closes it, and what it asks of the
     // program (playlistcommands.cpp).
@@ -288,8 +301,6 @@ public:
     void Wlasciwosciplikuwideo1Click();
     void Zamknijplikwideo1Click();
     PlaylistHost* PlaylistWindowHost() const;
-    // The playback controls again, as the movie and the playlist allow.
-    void RefreshPlaybackControls();
     void TimerTimer();
     void StayOnTopTimerTimer();
     void ConnectSpeechServer();
@@ -298,7 +309,6 @@ public:
     void WMMove();
 
     // --- Movies (moviecommands.cpp, audio streams in audiocommands.cpp) ----------------
-    QFileDialog* OpenVideo = nullptr;      // the open-movie dialog
     AudioStreamMenu AudioStreams;          // TBXJezykAudio1 with TBXAudio1 .. TBXAudio8
     QAction*& TBXAudio1 = AudioStreams.items[0];
     QAction*& TBXAudio2 = AudioStreams.items[1];
@@ -308,30 +318,12 @@ public:
     QAction*& TBXAudio6 = AudioStreams.items[5];
     QAction*& TBXAudio7 = AudioStreams.items[6];
     QAction*& TBXAudio8 = AudioStreams.items[7];
-    // The frame rate of the loaded movie; sets the session's FrameCount and Duration.
-    double DetectMovieFps();
-    // Usage statistics of the opened movie.
-    void CountOpenedMovie();
-    // The slider panel's sliders from the settings, applying nothing.
-    void SyncSliderPanel();
-    // (Re)starts the wait before autoplay, creating its timer when there is none.
-    void StartAutoPlayTimer();
+    // The wait before autoplay is over.
     void AutoPlayTimerTimer();
     // The open-movie command; from the playlist's add-file item it only adds to the list.
     void Otwrzplikwideo1Click(QObject* sender);
-    // Makes a rate the frame rate in use and refreshes what shows it.
-    void SetFrameRate(double fps);
-    // The position on the time displays.
-    void ShowPlaybackPosition(double seconds);
-    void FillAudioStreamMenu(const QString& moviePath);
-    void SelectAudioStream(int index);
-    void UpdateVolumeButton(bool on);
     // The audio items' handler: item k (1 to 8) stands for stream k - 1.
     void AudioClick(int item);
-    // What opening, closing and the main timer change in the other windows; tests put a
-    // recorder in its place (nullptr restores the windows' own).
-    MovieWindows& Movies();
-    void SetMovieWindowsForTesting(MovieWindows* windows);
     // Commands that other parts of the program build (seams in the files of their
     // subjects: playbackcommands.cpp, viewcommands.cpp, fullscreen.cpp, hostcommands.cpp;
     // the editor-dependent items in editorcommands.cpp).
@@ -382,10 +374,6 @@ public:
     void PlayerKeyDown(QObject* sender, int key, Qt::KeyboardModifiers shift);
     void PlayerMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void PlayerEnter();
-    void OpenNeighbourFile(bool forward);
-    bool OpenNextPart();
-    void CloseAfterMovie();
-    bool ReopenLastMovie();
     void MenuMediaPlayera1Click();
 
     // --- Commands the player calls (seeking, speech, power, the picture layout in
@@ -482,10 +470,6 @@ public:
     // (folderplayback.cpp) -------------------------------------------------------------
     void OdtwarzajFilmyWKataloguClick();
     void Usuaktualnieodtwarzanyfilm1Click();
-    // The next (forward) or previous file of the playlist or the movie's folder.
-    void StepToNeighbourFile(bool forward);
-    // Status panels 4 and 5: the file the next Play opens and its size.
-    void ShowFileToPlay(const QString& path);
 
     // --- Tray icon, minimise and activation (systemcommands.cpp) ------------------------
     void WMTrayIcon(int click, QPoint globalPos); // click: a TrayIcon::Click
@@ -726,30 +710,15 @@ private:
     void createSpeech();
     void createPlayerEvents();
     void createPlaylistCommands();
-    PlayerEvents& Events();
+    // Makes the movie, sound, seeking, main-timer and folder command objects (moviecommands.cpp).
+    void createMovieCommands();
 
     QList<QLabel*> m_statusPanels;
     ActionTable m_actionTable;
     bool m_destroyed = false;
-    // Opening and closing movies (moviecommands.cpp).
-    void createMovieCommands();
-    void reportRefusedMovie(const QString& path);
-    void updateTrayIcon();
-    void setOpenButtonsChecked(bool checked);
-    void enablePlaybackControls(bool enable);
-    MovieFacts movieFacts() const;
-    std::unique_ptr<MovieWindows> m_movieWindows;
-    MovieWindows* m_movieWindowsForTesting = nullptr;
     std::unique_ptr<MainWindowPlayerHost> m_playerHost;
     std::unique_ptr<PlayerEvents> m_playerEvents;
     std::unique_ptr<PlaylistHost> m_playlistHost;
-    // Movie menu, seeking and delay measurement (moviemenu.cpp, seekcommands.cpp).
-    // The movie time into the caret line as its start or end.
-    void insertMovieTime(bool asEnd);
-    // The player's position clamped to the open movie and set; ResyncSubtitles follows
-    // from the position change.
-    void seekWithinMovie(double seconds);
-    void takeDelayMeasurement(bool isEnd);
 
 
     // Keyboard (keycommands.cpp).
@@ -774,11 +743,6 @@ private:
     // (bulkoperationhost.cpp).
     void createEditingCommands();
     // The bulk-operation frame (bulkoperationhost.cpp).
-    // The frame rate in use and what shows it, without a re-search of the subtitles.
-    void applyFrameRate(double fps);
-    // Without a movie, subtitles opened or dropped leave no rate in use: the status bar
-    // shows none.
-    void dropFrameRateWithoutMovie();
     std::unique_ptr<BulkOperationHost> m_bulkHost;
     std::unique_ptr<BulkOperationFrame> m_bulkFrame;
 };

@@ -113,7 +113,7 @@ bool FrameRateCommands::GoToTime()
 void TFormTavimor::OkreleniewspczynnikaFPSfilmu1Click()
 {
     if (const std::optional<double> rate = Rates->AskFrameRate())
-        SetFrameRate(*rate);
+        Movies->SetFrameRate(*rate);
 }
 
 void TFormTavimor::FRM_MPL1Click()

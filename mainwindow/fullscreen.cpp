@@ -136,7 +136,7 @@ void TFormTavimor::SetStayOnTop(bool on)
         if (QAction* item = Action(QLatin1String(name)))
             item->setChecked(on);
     Platform().windows->setTopmost(this, on);
-    Movies().showInfo(LangStr[on ? LangId::MsgStayOnTopOn : LangId::MsgStayOnTopOff], MovieMessageColour);
+    Movies->Windows().showInfo(LangStr[on ? LangId::MsgStayOnTopOn : LangId::MsgStayOnTopOff], MovieMessageColour);
 }
 
 void TFormTavimor::TBXStayOnTopClick()
@@ -214,7 +214,7 @@ void TFormTavimor::SetFullScreen(bool on, bool force)
     if (FormControlPanel)
         FormControlPanel->IgnoreSliderEvents = false;
     FocusMainWindow();
-    Movies().showInfo(LangStr[on ? LangId::MsgFullScreenOn : LangId::MsgFullScreenOff], MovieMessageColour);
+    Movies->Windows().showInfo(LangStr[on ? LangId::MsgFullScreenOn : LangId::MsgFullScreenOff], MovieMessageColour);
     if (Ini.TrayIcon != 3)
         System->RemoveTrayIcon();
     ResyncSubtitles = true;

@@ -130,7 +130,7 @@ void TFormTavimor::WMRemoteControl(qint64 code, qint64 value)
         if (!isMovieLoaded())
             return;
         switch (value) {
-        case 2: CloseVideoFile(false); break;
+        case 2: Movies->CloseVideoFile(false); break;
         case 10: ZatrzymajOdtwarzaj1Click(this); break; // plays in embedded mode
         case 11: ZatrzymajOdtwarzaj1Click(nullptr); break; // pauses in embedded mode
         case 12:
@@ -156,7 +156,7 @@ void TFormTavimor::WMRemoteControl(qint64 code, qint64 value)
             FormMP->SpeedButtonContinueFileClick();
         }
         return;
-    case Seek:
+    case HostCommand::Seek:
         if (isMovieLoaded())
             Player->SetCurrentPosition(Player->Duration() * double(std::clamp<qint64>(value, 0, 1000)) / 1000.0);
         return;

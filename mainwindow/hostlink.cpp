@@ -16,12 +16,6 @@ constexpr quint32 RemoteControlMessage = 55210;
 constexpr quint32 FirstRelayedMessage = 199901;
 constexpr quint32 LastRelayedMessage = 199999;
 
-// Program to host.
-constexpr int ReportGreeting = 199901;
-constexpr int ReportEvent = 199912;
-constexpr int ReportVolumeCode = 199914;
-constexpr qint64 EventOpenFailed = 50;
-
 } // namespace
 
 HostRectangle BoundHostRectangle(qint64 left, qint64 top, qint64 width, qint64 height, const QRect& screens)
@@ -98,17 +92,17 @@ void HostLink::Send(int code, qint64 value) const
 
 void HostLink::Greet(qint64 programWindow) const
 {
-    Send(ReportGreeting, programWindow);
+    Send(HostReport::Greeting, programWindow);
 }
 
 void HostLink::ReportVolume(int volume) const
 {
-    Send(ReportVolumeCode, volume);
+    Send(HostReport::Volume, volume);
 }
 
 void HostLink::ReportOpenFailure() const
 {
-    Send(ReportEvent, EventOpenFailed);
+    Send(HostReport::Event, HostReport::EventOpenFailed);
 }
 
 bool HostLink::Relayed(const InstanceFrame& frame)

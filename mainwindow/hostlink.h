@@ -56,6 +56,15 @@ inline constexpr qint64 Width = 199922;
 inline constexpr qint64 Height = 199923;
 } // namespace HostCommand
 
+// The program's reports to the host (message 55210: a code and its value).
+namespace HostReport {
+inline constexpr int Greeting = 199901;  // the window the program shows
+inline constexpr int Event = 199912;     // an event of the movie, below
+inline constexpr int Position = 199913;  // per mille of the movie
+inline constexpr int Volume = 199914;
+inline constexpr qint64 EventOpenFailed = 50;
+} // namespace HostReport
+
 class HostLink {
 public:
     bool PluginMode = false;                // embedded in a host program

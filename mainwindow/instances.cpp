@@ -193,11 +193,11 @@ public:
     bool OpenMovie(const QString& path, bool searchOtherSubtitles, bool openSubtitles, bool useGivenPosition,
                    double position) override
     {
-        return w.OpenVideoFile(path, searchOtherSubtitles, openSubtitles, true, useGivenPosition, position);
+        return w.Movies->OpenVideoFile(path, searchOtherSubtitles, openSubtitles, true, useGivenPosition, position);
     }
     void MovieNotOpened() override { w.PlayerEndOfStream(); }
     bool MovieLoaded() const override { return w.isMovieLoaded(); }
-    void StartAutoPlay() override { w.StartAutoPlayTimer(); }
+    void StartAutoPlay() override { w.Movies->StartAutoPlayTimer(); }
     void StartAutoFullScreen() override { w.StartAutoFullScreenTimer(); }
     void ReportOpenFailureToHost() override { w.ReportOpenFailureToHost(); }
     void FilesRefused() override { w.PlayerEnter(); }

@@ -172,7 +172,7 @@ std::span<const ActionRow> TFormTavimor::KeyCommandRows()
     // the file.
     static const ActionRow rows[] = {
         // Keys of every mode.
-        {.name = "KeyReopenLastMovie", .kind = RowKind::Key, .handler = [](W& w, QObject*) { w.ReopenLastMovie(); }},
+        {.name = "KeyReopenLastMovie", .kind = RowKind::Key, .handler = [](W& w, QObject*) { w.Events().ReopenLastMovie(); }},
         {.name = "KeyToggleRepeat", .kind = RowKind::Key,
          .handler = [](W&, QObject*) { triggerItem(FormControlPanel->TBXItemRepeat); }},
         {.name = "KeyNormalView", .kind = RowKind::Key, .handler = [](W& w, QObject*) { w.SetCompactMode(0); }},
@@ -199,14 +199,14 @@ std::span<const ActionRow> TFormTavimor::KeyCommandRows()
              [](W& w, QObject*) {
                  w.SpeechStop();
                  announce(LangId::UserForwardCaption, SeekColour, w.Ini.CustomerForward);
-                 w.seekWithinMovie(w.Player->CurrentPosition() + w.Ini.CustomerForward);
+                 w.Seek->SeekWithinMovie(w.Player->CurrentPosition() + w.Ini.CustomerForward);
              }},
         {.name = "KeyUserBackward", .kind = RowKind::Key,
          .handler =
              [](W& w, QObject*) {
                  w.SpeechStop();
                  announce(LangId::UserBackwardCaption, SeekColour, -w.Ini.CustomerBackward);
-                 w.seekWithinMovie(w.Player->CurrentPosition() - w.Ini.CustomerBackward);
+                 w.Seek->SeekWithinMovie(w.Player->CurrentPosition() - w.Ini.CustomerBackward);
              }},
         {.name = "KeyRateDown", .kind = RowKind::Key, .handler = rate, .param = -2},
         {.name = "KeyRateUp", .kind = RowKind::Key, .handler = rate, .param = 2},
@@ -246,13 +246,13 @@ std::span<const ActionRow> TFormTavimor::KeyCommandRows()
              }},
         // Full-screen keys.
         {.name = "KeyCloseControlPanel", .kind = RowKind::Key,
-         .handler = [](W& w, QObject*) { w.Movies().closeControlPanel(); }},
+         .handler = [](W& w, QObject*) { w.Movies->Windows().closeControlPanel(); }},
         {.name = "KeyLeaveFullScreen", .kind = RowKind::Key,
          .handler = [](W& w, QObject*) { w.SetFullScreen(false, false); }},
         {.name = "KeyToggleSliderPanel", .kind = RowKind::Key,
          .handler = [](W&, QObject*) { triggerItem(FormControlPanel->TBXItemSliders); }},
         {.name = "KeyShowControlPanel", .kind = RowKind::Key,
-         .handler = [](W& w, QObject*) { w.Movies().showControlPanel(); }},
+         .handler = [](W& w, QObject*) { w.Movies->Windows().showControlPanel(); }},
         // Movie keys.
         {.name = "KeyToggleFolderPlayback", .kind = RowKind::Key,
          .handler =
@@ -266,7 +266,7 @@ std::span<const ActionRow> TFormTavimor::KeyCommandRows()
              [](W& w, QObject*) {
                  w.SpeechStop();
                  announce(LangId::MsgSecFwd, SeekColour, 1);
-                 w.seekWithinMovie(w.Player->CurrentPosition() + 1);
+                 w.Seek->SeekWithinMovie(w.Player->CurrentPosition() + 1);
              }},
         {.name = "KeyFrameForward", .kind = RowKind::Key, .handler = [](W& w, QObject*) { w.StepFrameForward(); }},
         {.name = "KeyFrameBack", .kind = RowKind::Key, .handler = [](W& w, QObject*) { w.StepFrameBack(); }},
@@ -275,7 +275,7 @@ std::span<const ActionRow> TFormTavimor::KeyCommandRows()
              [](W& w, QObject*) {
                  w.SpeechStop();
                  announce(LangId::MsgMinutFwd, SeekColour, 60);
-                 w.seekWithinMovie(w.Player->CurrentPosition() + 60);
+                 w.Seek->SeekWithinMovie(w.Player->CurrentPosition() + 60);
              }},
         {.name = "KeyMinuteBack", .kind = RowKind::Key,
          .handler =
@@ -284,7 +284,7 @@ std::span<const ActionRow> TFormTavimor::KeyCommandRows()
                  w.SpeechStop();
                  if (position != 0)
                      announce(LangId::MsgMinutRew, SeekColour, -60);
-                 w.seekWithinMovie(position);
+                 w.Seek->SeekWithinMovie(position);
              }},
         {.name = "KeyZoomIn", .kind = RowKind::Key, .handler = zoom, .param = 3},
         {.name = "KeyZoomOut", .kind = RowKind::Key, .handler = zoom, .param = -3},

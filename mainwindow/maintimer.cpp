@@ -3,9 +3,14 @@
 
 #include "engine/texthelpers.h"
 #include "mainwindow/formtavimor.h"
+#include "mainwindow/fullscreencontroller.h"
+#include "mainwindow/hostlink.h"
+#include "mainwindow/moviecommands.h"
+#include "mainwindow/moviesession.h"
 #include "mainwindow/moviewindows.h"
 #include "playback/mediaplayernew.h"
 #include "settings/tappinfo.h"
+#include "settings/tini.h"
 
 #include <QTimer>
 #include <algorithm>
@@ -14,9 +19,6 @@
 
 
 namespace {
-
-// The host hears the position of the movie in per mille.
-constexpr int HostCodePosition = 199913;
 
 // Moves of the mouse between two ticks that show the panel, and that keep it awake.
 constexpr int ShowPanelMove = 50;
@@ -102,92 +104,111 @@ FullScreenPanelStep FullScreenPanelTick(const FullScreenPanelInput& in)
     return step;
 }
 
-// One tick: nothing during a bulk operation; without a movie only the full-screen cursor
-// and panels are looked after.
-void TFormTavimor::TimerTimer()
+MainTimer::MainTimer(const CommandContext& context, QPointer<TMediaPlayerNew>& player, FullScreenController& screen,
+                     const HostLink& host, MovieCommands& movies, std::function<bool()> backgroundWritesAllowed)
+    : ctx_(context)
+    , player_(player)
+    , screen_(screen)
+    , host_(host)
+    , movies_(movies)
+    , backgroundWritesAllowed_(std::move(backgroundWritesAllowed))
 {
-    if (BulkOperationRunning)
-        return;
-    MovieWindows& w = Movies();
-    const bool open = isMovieLoaded();
+}
 
-    if (open && Ini.ResumeWhenCrashed
-        && CrashCheckpointDue(Movie.CrashCheckpointElapsed, Timer->interval(), Files->BackgroundWritesAllowed())) {
-        Ini.MoviePosition = float(Player->CurrentPosition());
-        Ini.SystemCrashed = true;
-        Ini.wasFullScreen = Screen.FullScreen;
+void MainTimer::Tick(int intervalMs)
+{
+    MovieWindows& w = movies_.Windows();
+    const bool open = player_ && player_->OpenState() != 0;
+
+    if (open && ctx_.settings.ResumeWhenCrashed
+        && CrashCheckpointDue(ctx_.movie.CrashCheckpointElapsed, intervalMs, backgroundWritesAllowed_())) {
+        ctx_.settings.MoviePosition = float(player_->CurrentPosition());
+        ctx_.settings.SystemCrashed = true;
+        ctx_.settings.wasFullScreen = screen_.FullScreen;
         w.saveSessionSettings();
     }
 
-    if (Screen.FullScreen) {
-        const bool windowsOpen = AppInfo->ModalCount != 0 || AppInfo->VisiblePanelCount != 0;
-        if (windowsOpen && !Screen.CursorShownForWindows) {
-            Screen.CursorShownForWindows = true;
+    if (screen_.FullScreen) {
+        const bool windowsOpen = ctx_.app.ModalCount != 0 || ctx_.app.VisiblePanelCount != 0;
+        if (windowsOpen && !screen_.CursorShownForWindows) {
+            screen_.CursorShownForWindows = true;
             w.showMouseCursor();
-        } else if (!windowsOpen && Screen.CursorShownForWindows) {
-            Screen.CursorShownForWindows = false;
+        } else if (!windowsOpen && screen_.CursorShownForWindows) {
+            screen_.CursorShownForWindows = false;
             w.hideMouseCursor();
         }
     }
 
-    if (Ini.isPauseOnModalWindow && open) {
-        if (AppInfo->ModalCount != 0 && Player->PlayState() == PlayerPlayState::Playing) {
+    if (ctx_.settings.isPauseOnModalWindow && open) {
+        if (ctx_.app.ModalCount != 0 && player_->PlayState() == PlayerPlayState::Playing) {
             w.silenceMessages(true);
-            Player->Pause();
+            player_->Pause();
             w.silenceMessages(false);
-            Movie.PausedByModal = true;
+            ctx_.movie.PausedByModal = true;
         }
-        if (AppInfo->ModalCount == 0 && Movie.PausedByModal && Player) {
+        if (ctx_.app.ModalCount == 0 && ctx_.movie.PausedByModal && player_) {
             w.silenceMessages(true);
-            Player->Play();
+            player_->Play();
             w.silenceMessages(false);
-            Movie.PausedByModal = false;
+            ctx_.movie.PausedByModal = false;
         }
     }
 
-    if (open && Player &&
-        (!Screen.FullScreen || Ini.TimePosOnFullScreenMode != 0 || Ini.TimePosOnWindowedMode != 0 ||
-         w.timeDisplayVisible() || w.controlPanelRect())) {
-        const double position = Player->CurrentPosition();
-        if (!Screen.FullScreen) {
-            w.setStatusPanelText(0, FrameStatusText(position, Movie.Fps, Movie.FrameCount));
-            w.setStatusPanelText(1, TenthsStatusText(position, Movie.Duration));
+    if (open && player_ &&
+        (!screen_.FullScreen || ctx_.settings.TimePosOnFullScreenMode != 0 ||
+         ctx_.settings.TimePosOnWindowedMode != 0 || w.timeDisplayVisible() || w.controlPanelRect())) {
+        const double position = player_->CurrentPosition();
+        if (!screen_.FullScreen) {
+            w.setStatusPanelText(0, FrameStatusText(position, ctx_.movie.Fps, ctx_.movie.FrameCount));
+            w.setStatusPanelText(1, TenthsStatusText(position, ctx_.movie.Duration));
         }
-        ShowPlaybackPosition(position);
+        movies_.ShowPlaybackPosition(position);
         w.setSeekSliderPosition(TruncToInt(position * 10));
-        if (Host.PluginMode)
-            w.sendToHost(HostCodePosition, PositionPerMille(Player->CurrentPosition(), Player->Duration()));
+        if (host_.PluginMode)
+            w.sendToHost(HostReport::Position, PositionPerMille(player_->CurrentPosition(), player_->Duration()));
     }
 
-    if (Screen.FullScreen) {
-        FullScreenPanelInput in;
-        in.cursor = w.cursorPosition();
-        in.last = Screen.LastCursorPos;
-        in.monitor = QRect(AppInfo->MonitorLeft, AppInfo->MonitorTop, AppInfo->MonitorWidth, AppInfo->MonitorHeight);
-        in.panel = w.controlPanelRect();
-        in.slider = w.sliderPanelRect();
-        in.playlist = w.playlistRect();
-        in.blocked = w.controlPanelBlocked();
-        in.playerMinimized = w.playerMinimized();
-        in.videoDragActive = w.videoDragActive();
-        in.keyboardWalkRunning = w.keyboardWalkRunning();
-        in.applicationActive = w.applicationActive();
-        in.modalCount = AppInfo->ModalCount;
-        in.idleTicks = Screen.PanelIdleTicks;
-        const FullScreenPanelStep step = FullScreenPanelTick(in);
-        Screen.PanelIdleTicks = step.idleTicks;
-        if (step.action == PanelAction::Show)
-            w.showControlPanel();
-        else if (step.action == PanelAction::Close)
-            w.closeControlPanel();
-        Screen.LastCursorPos = in.cursor;
-    }
+    if (screen_.FullScreen)
+        followFullScreenPanel();
+}
+
+void MainTimer::followFullScreenPanel()
+{
+    MovieWindows& w = movies_.Windows();
+    FullScreenPanelInput in;
+    in.cursor = w.cursorPosition();
+    in.last = screen_.LastCursorPos;
+    in.monitor = QRect(ctx_.app.MonitorLeft, ctx_.app.MonitorTop, ctx_.app.MonitorWidth, ctx_.app.MonitorHeight);
+    in.panel = w.controlPanelRect();
+    in.slider = w.sliderPanelRect();
+    in.playlist = w.playlistRect();
+    in.blocked = w.controlPanelBlocked();
+    in.playerMinimized = w.playerMinimized();
+    in.videoDragActive = w.videoDragActive();
+    in.keyboardWalkRunning = w.keyboardWalkRunning();
+    in.applicationActive = w.applicationActive();
+    in.modalCount = ctx_.app.ModalCount;
+    in.idleTicks = screen_.PanelIdleTicks;
+    const FullScreenPanelStep step = FullScreenPanelTick(in);
+    screen_.PanelIdleTicks = step.idleTicks;
+    if (step.action == PanelAction::Show)
+        w.showControlPanel();
+    else if (step.action == PanelAction::Close)
+        w.closeControlPanel();
+    screen_.LastCursorPos = in.cursor;
+}
+
+void TFormTavimor::TimerTimer()
+{
+    // Nothing during a bulk operation.
+    if (!BulkOperationRunning)
+        Ticks->Tick(Timer->interval());
 }
 
 // Once after the first showing: the stored stay-on-top state, silently.
 void TFormTavimor::StayOnTopTimerTimer()
 {
-    MovieWindows& w = Movies();
+    MovieWindows& w = Movies->Windows();
     w.silenceMessages(true);
     if (StayOnTopTimer) {
         StayOnTopTimer->stop();

@@ -4,10 +4,19 @@
 // mouse. The rules of each step that need no window; its state lives in the subjects it
 // serves (the movie session, full screen).
 
+#include "mainwindow/commandcontext.h"
+
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <optional>
+
+class FullScreenController;
+class HostLink;
+class MovieCommands;
+class TMediaPlayerNew;
 
 // Checkpoints are written after this many milliseconds of ticks.
 inline constexpr int CrashCheckpointInterval = 10000;
@@ -55,3 +64,26 @@ struct FullScreenPanelStep {
 // closes when it leaves the monitor or rested three ticks outside the panels, and never
 // closes while blocked. A point on a rectangle's edge is inside it.
 FullScreenPanelStep FullScreenPanelTick(const FullScreenPanelInput& in);
+
+// The main timer's work: the crash-resume checkpoint, the pause while a modal window is
+// open, the position displays (and the host's position report) and, in full screen, the
+// cursor and the control panel.
+class MainTimer {
+public:
+    // backgroundWritesAllowed: whether the checkpoint may write the settings now.
+    MainTimer(const CommandContext& context, QPointer<TMediaPlayerNew>& player, FullScreenController& screen,
+              const HostLink& host, MovieCommands& movies, std::function<bool()> backgroundWritesAllowed);
+    // One tick of the timer, which runs every intervalMs; without a movie only the
+    // full-screen cursor and panels are looked after.
+    void Tick(int intervalMs);
+
+private:
+    void followFullScreenPanel();
+
+    CommandContext ctx_;
+    QPointer<TMediaPlayerNew>& player_;
+    FullScreenController& screen_;
+    const HostLink& host_;
+    MovieCommands& movies_;
+    std::function<bool()> backgroundWritesAllowed_;
+};

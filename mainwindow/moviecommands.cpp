@@ -9,8 +9,12 @@
 #include "language/langstr.h"
 #include "mainwindow/delaymeasurement.h"
 #include "mainwindow/formtavimor.h"
+#include "mainwindow/fullscreencontroller.h"
+#include "mainwindow/hostlink.h"
 #include "mainwindow/maintimer.h"
+#include "mainwindow/moviesession.h"
 #include "mainwindow/moviewindows.h"
+#include "mainwindow/subtitledocument.h"
 #include "platform/crashresumeentry.h"
 #include "platform/playerbackend.h"
 #include "playback/chapters.h"
@@ -20,6 +24,7 @@
 #include "playback/movieini.h"
 #include "settings/statistics.h"
 #include "settings/tappinfo.h"
+#include "settings/tini.h"
 
 #include <QAction>
 #include <QDir>
@@ -31,13 +36,7 @@
 #include <QToolBar>
 #include <cmath>
 
-double VideoEditorRatio = 0.5;
-
 namespace {
-
-// The host is told that a movie could not be opened.
-constexpr int HostCodeEvent = 199912;
-constexpr int HostEventOpenFailed = 50;
 
 // The file-name part of a path without its extension.
 QString nameWithoutExtension(const QString& path)
@@ -81,21 +80,17 @@ QString MovieOpenErrorText(const QString& path, const QString& error, const QStr
     return text;
 }
 
-MovieWindows& TFormTavimor::Movies()
+MovieCommands::MovieCommands(const CommandContext& context, QPointer<TMediaPlayerNew>& player, const HostLink& host,
+                             const FullScreenController& screen, std::unique_ptr<MovieWindows> windows,
+                             WindowServices services)
+    : ctx_(context)
+    , player_(player)
+    , host_(host)
+    , screen_(screen)
+    , windows_(std::move(windows))
+    , services_(std::move(services))
 {
-    return m_movieWindowsForTesting ? *m_movieWindowsForTesting : *m_movieWindows;
-}
-
-void TFormTavimor::SetMovieWindowsForTesting(MovieWindows* windows)
-{
-    m_movieWindowsForTesting = windows;
-}
-
-void TFormTavimor::createMovieCommands()
-{
-    m_movieWindows.reset(CreateMainWindowMovieWindows(*this));
-
-    OpenVideo = new QFileDialog(this, QStringLiteral("Otwórz plik z filmem"));
+    OpenVideo = new QFileDialog(&ctx_.window, QStringLiteral("Otwórz plik z filmem"));
     OpenVideo->setObjectName(QStringLiteral("OpenVideo"));
     OpenVideo->setFileMode(QFileDialog::ExistingFile);
     OpenVideo->setAcceptMode(QFileDialog::AcceptOpen);
@@ -106,31 +101,40 @@ void TFormTavimor::createMovieCommands()
         {QStringLiteral("Pliki wideo (*.avi *.dat *.divx *.mpg *.mpe *mpeg *.mov *.asf *.m1v *.mp2 *.ivf *.mp2v "
                         "*.mpa *.qt *.wmv *.vob)"),
          QStringLiteral("Pliki audio (*.mid *.mp3 *.ra *.ac3 *.wav *.wma)"), QStringLiteral("Wszystkie pliki (*)")});
-
-    // The sound tracks' submenu and its items are rows of the action table.
-    AudioStreams.submenu = Menu(QStringLiteral("TBXJezykAudio1"));
-    for (int k = 1; k <= AudioStreamMenu::ItemCount; ++k)
-        AudioStreams.items[k - 1] = Action(QStringLiteral("TBXAudio%1").arg(k));
-    AudioStreams.submenu->setEnabled(false);
 }
 
-// Hands the file to the player and applies the movie; false, with the current movie
-// closed, when the file is missing or the player refuses it.
-bool TFormTavimor::OpenVideoFile(const QString& givenPath, bool checkOtherSubtitles, bool autoOpenSubtitles,
+MovieCommands::~MovieCommands() = default;
+
+MovieWindows& MovieCommands::Windows()
+{
+    return windowsForTesting_ ? *windowsForTesting_ : *windows_;
+}
+
+void MovieCommands::SetWindowsForTesting(MovieWindows* windows)
+{
+    windowsForTesting_ = windows;
+}
+
+bool MovieCommands::movieLoaded() const
+{
+    return player_ && player_->OpenState() != 0;
+}
+
+bool MovieCommands::OpenVideoFile(const QString& givenPath, bool checkOtherSubtitles, bool autoOpenSubtitles,
                                  bool usePerMovieSettings, bool useGivenPosition, double position)
 {
     const QFileInfo file(givenPath);
-    if (givenPath.isEmpty() || !file.isFile() || !Player)
+    if (givenPath.isEmpty() || !file.isFile() || !player_)
         return false;
     const QString path = file.absoluteFilePath();
-    MovieWindows& w = Movies();
+    MovieWindows& w = Windows();
 
     w.setBusyCursor(true);
     CloseVideoFile(false);
     const QString opening = LangStr[LangId::MsgFileOpening] + QStringLiteral(":\n\"") + file.fileName() + u'"';
     w.showInfo(opening, MovieMessageColour);
-    Player->SetFileName(path);
-    if (!Player) { // the window went away while the player was loading
+    player_->SetFileName(path);
+    if (!player_) { // the window went away while the player was loading
         w.setBusyCursor(false);
         return false;
     }
@@ -138,10 +142,10 @@ bool TFormTavimor::OpenVideoFile(const QString& givenPath, bool checkOtherSubtit
 
     for (MovieWindow window : {MovieWindow::Player, MovieWindow::ControlPanel})
         w.setControlChecked(window, QStringLiteral("TBXItemPause"), true);
-    Movie.CodecTag = GetAviTag(path);
+    ctx_.movie.CodecTag = GetAviTag(path);
     setOpenButtonsChecked(true);
 
-    if (Player->OpenState() == 0) {
+    if (player_->OpenState() == 0) {
         reportRefusedMovie(path);
         return false;
     }
@@ -151,33 +155,33 @@ bool TFormTavimor::OpenVideoFile(const QString& givenPath, bool checkOtherSubtit
     w.setControlEnabled(MovieWindow::Main, QStringLiteral("TBXPauzaOdtwarzaj1"), true);
     w.setControlEnabled(MovieWindow::Main, QStringLiteral("TBXPau1"), true);
 
-    const double fps = DetectMovieFps();
-    Movie.SetFps(fps);
-    Movie.DetectedFps = fps;
+    const double fps = ctx_.movie.DetectFrameRate(*player_);
+    ctx_.movie.SetFps(fps);
+    ctx_.movie.DetectedFps = fps;
 
     updateTrayIcon();
 
     w.silenceMessages(true);
-    Movie.Opening = true;
+    ctx_.movie.Opening = true;
 
-    CountOpenedMovie();
-    ShowDuration(Movie.Duration, w);
+    countOpenedMovie();
+    ShowDuration(ctx_.movie.Duration, w);
     ClearChapters();
     w.addRecentMovie(path);
-    enablePlaybackControls(true);
+    EnablePlaybackControls(true);
     w.showEditorLayout(w.editorShown(), true);
     w.fillAudioStreamMenu(path);
     EnableMovieCommands(true);
     w.enableEditorCommands(w.editorShown());
 
     w.layoutVideoWindow();
-    w.setMute(Ini.VolumeMute);
-    w.setSeekSliderMaximum(TruncToInt(Player->Duration() * 10));
+    w.setMute(ctx_.settings.VolumeMute);
+    w.setSeekSliderMaximum(TruncToInt(player_->Duration() * 10));
     w.refreshEditorStatus();
 
     if (autoOpenSubtitles) {
-        Ini.LastMovieSubtitleFilename.clear();
-        if (Ini.AutoOpenSubtitle) {
+        ctx_.settings.LastMovieSubtitleFilename.clear();
+        if (ctx_.settings.AutoOpenSubtitle) {
             const QString candidate = ChangeFileExt(path, u'.' + DefaultSubtitleExtension());
             if (w.hasMatchingSubtitles(candidate) && w.querySaveSubtitles())
                 w.openSubtitleFile(candidate, checkOtherSubtitles);
@@ -185,74 +189,74 @@ bool TFormTavimor::OpenVideoFile(const QString& givenPath, bool checkOtherSubtit
     }
     // Subtitles loaded before the movie (given with it on the command line, or opened
     // while no movie was open) are shown as loaded subtitles are.
-    if (!Document.FileName.isEmpty() && ShowSubtitlesOnLoad() && !w.subtitleDisplayOn())
+    if (!ctx_.document.FileName.isEmpty() && services_.showSubtitlesOnLoad() && !w.subtitleDisplayOn())
         w.toggleSubtitleDisplay();
 
     // The start position: the last movie's, or the one its per-movie file holds.
     int start = 0;
-    if (Player->FileName() == Ini.LastMovieFilename)
-        start = RestoredPosition(Ini.MoviePosition, Ini.RestorePosition, Movie.Duration).value_or(start);
+    if (player_->FileName() == ctx_.settings.LastMovieFilename)
+        start = RestoredPosition(ctx_.settings.MoviePosition, ctx_.settings.RestorePosition, ctx_.movie.Duration).value_or(start);
 
-    const int sourceWidth = Player->SourceWidth();
-    const int sourceHeight = Player->SourceHeight();
-    if (Ini.Set43RatioInSVCD && sourceHeight != 0 && sourceWidth <= sourceHeight + 3)
+    const int sourceWidth = player_->SourceWidth();
+    const int sourceHeight = player_->SourceHeight();
+    if (ctx_.settings.Set43RatioInSVCD && sourceHeight != 0 && sourceWidth <= sourceHeight + 3)
         w.fitPictureTo43();
 
-    if (PerMovieSettingsApply(usePerMovieSettings, Ini, Movie.Duration)) {
+    if (PerMovieSettingsApply(usePerMovieSettings, ctx_.settings, ctx_.movie.Duration)) {
         // Only a position the movie's own file holds replaces the last movie's.
         if (LoadMovieSettings(MovieIniPath, w.movieIniHost()))
-            start = RestoredPosition(Ini.MoviePosition, Ini.RestorePosition, Movie.Duration).value_or(start);
-        w.applyZoomSlider(Ini.Zoom);
-        UpdateFpsStatusPanel(Movie.Fps, Movie.DetectedFps, w);
-        Movie.CountFrames();
+            start = RestoredPosition(ctx_.settings.MoviePosition, ctx_.settings.RestorePosition, ctx_.movie.Duration).value_or(start);
+        w.applyZoomSlider(ctx_.settings.Zoom);
+        UpdateFpsStatusPanel(ctx_.movie.Fps, ctx_.movie.DetectedFps, w);
+        ctx_.movie.CountFrames();
     }
 
-    if (TruncToInt(Movie.Fps + 0.5) <= 1)
+    if (TruncToInt(ctx_.movie.Fps + 0.5) <= 1)
         SetFrameRate(DefaultFrameRate);
 
-    const MovieFacts facts = movieFacts();
-    const QString details = MovieDetailsText(Movie.CodecTag, facts);
-    ShowMovieStatusPanels(Movie.CodecTag, facts, w);
+    const MovieFacts facts = Facts();
+    const QString details = MovieDetailsText(ctx_.movie.CodecTag, facts);
+    ShowMovieStatusPanels(ctx_.movie.CodecTag, facts, w);
     w.setFileNameCaption(nameWithoutExtension(path), FileExtension(path), details);
 
-    AppInfo->FpsText = FormatFloatDot(Movie.Fps, 4);
+    ctx_.app.FpsText = FormatFloatDot(ctx_.movie.Fps, 4);
     w.buildMovieInfo();
 
     if (start != 0 && !useGivenPosition)
-        Player->SetCurrentPosition(start);
+        player_->SetCurrentPosition(start);
     else if (useGivenPosition)
-        Player->SetCurrentPosition(position);
+        player_->SetCurrentPosition(position);
 
     LoadMovieChapters(MovieIniPath, w.movieIniHost());
     w.syncSliderPanel();
 
-    Ini.LastMovieFilename = Player->FileName();
+    ctx_.settings.LastMovieFilename = player_->FileName();
 
     // A failure of the crash-resume entry only loses the resume after a crash.
-    if (Ini.ResumeWhenCrashed)
+    if (ctx_.settings.ResumeWhenCrashed)
         CrashResumeEntry::current().set();
     else
         CrashResumeEntry::current().remove();
-    Ini.SystemCrashed = true;
+    ctx_.settings.SystemCrashed = true;
 
-    AppInfo->FpsText = FormatFloatDot(Movie.Fps, 4);
+    ctx_.app.FpsText = FormatFloatDot(ctx_.movie.Fps, 4);
 
     w.splitVideoAndEditor();
     VideoEditorRatio = 0.5;
-    if ((Ini.CompactMode != 0 || !w.editorShown()) && Ini.Auto100)
+    if ((ctx_.settings.CompactMode != 0 || !w.editorShown()) && ctx_.settings.Auto100)
         w.showPictureAt100();
     w.updateZoomCommands();
     w.layoutVideoWindow();
-    w.applyVideoTransform(Ini.Zoom, Ini.MovieHeightRatio);
-    w.setPlaybackRate(Ini.VideoPlayingSpeed);
+    w.applyVideoTransform(ctx_.settings.Zoom, ctx_.settings.MovieHeightRatio);
+    w.setPlaybackRate(ctx_.settings.VideoPlayingSpeed);
 
-    if (Ini.AutoPlayMovie || Host.PluginMode)
+    if (ctx_.settings.AutoPlayMovie || host_.PluginMode)
         w.startAutoPlayTimer();
 
-    Movie.Opening = false;
+    ctx_.movie.Opening = false;
     w.setBusyCursor(false);
 
-    if (PerMovieSettingsApply(usePerMovieSettings, Ini, Movie.Duration))
+    if (PerMovieSettingsApply(usePerMovieSettings, ctx_.settings, ctx_.movie.Duration))
         w.selectAudioStream(AudioStreamNumber);
 
     w.startZoomRefreshTimer();
@@ -261,33 +265,31 @@ bool TFormTavimor::OpenVideoFile(const QString& givenPath, bool checkOtherSubtit
 }
 
 // The player refused the file: the open buttons go off and the user (or the host) hears of it.
-void TFormTavimor::reportRefusedMovie(const QString& path)
+void MovieCommands::reportRefusedMovie(const QString& path)
 {
-    MovieWindows& w = Movies();
+    MovieWindows& w = Windows();
     setOpenButtonsChecked(false);
     w.setBusyCursor(false);
-    const QString engineProblem = Player->EngineUnavailableReason();
+    const QString engineProblem = player_->EngineUnavailableReason();
     const QString error =
-        engineProblem.isEmpty() ? Player->ErrorDescription() : LangStr[LangId::PlayerEngineMissing].arg(engineProblem);
-    if (Host.PluginMode) {
-        w.sendToHost(HostCodeEvent, HostEventOpenFailed);
-    } else if (QFileInfo(path).isFile() && !Ini.GSpotPath.isEmpty() && QFileInfo(Ini.GSpotPath).isFile()) {
-        const QString text = MovieOpenErrorText(path, error, Movie.CodecTag, LangStr[LangId::RunGSpotInfo]);
+        engineProblem.isEmpty() ? player_->ErrorDescription() : LangStr[LangId::PlayerEngineMissing].arg(engineProblem);
+    if (host_.PluginMode) {
+        w.sendToHost(HostReport::Event, HostReport::EventOpenFailed);
+    } else if (QFileInfo(path).isFile() && !ctx_.settings.GSpotPath.isEmpty() && QFileInfo(ctx_.settings.GSpotPath).isFile()) {
+        const QString text = MovieOpenErrorText(path, error, ctx_.movie.CodecTag, LangStr[LangId::RunGSpotInfo]);
         if (w.messageBox(text, LangStr[LangId::CaptionError], MsgBox::YesNoCancel | MsgBox::IconError) ==
             MsgBox::IdYes)
-            w.runMediaAnalysisTool(Ini.GSpotPath, path);
+            w.runMediaAnalysisTool(ctx_.settings.GSpotPath, path);
     } else if (QFileInfo(path).isFile()) {
-        w.messageBox(MovieOpenErrorText(path, error, Movie.CodecTag), LangStr[LangId::CaptionError],
+        w.messageBox(MovieOpenErrorText(path, error, ctx_.movie.CodecTag), LangStr[LangId::CaptionError],
                      MsgBox::Ok | MsgBox::IconError);
     }
 }
 
-// Saves the state of the run while the movie is still named, then puts every control
-// back to the state without a movie.
-void TFormTavimor::CloseVideoFile(bool refreshMovieInfo)
+void MovieCommands::CloseVideoFile(bool refreshMovieInfo)
 {
-    MovieWindows& w = Movies();
-    const bool open = isMovieLoaded();
+    MovieWindows& w = Windows();
+    const bool open = movieLoaded();
     if (open)
         w.showInfo(LangStr[LangId::MsgFileClosed], MovieMessageColour);
     w.silenceMessages(true);
@@ -296,10 +298,10 @@ void TFormTavimor::CloseVideoFile(bool refreshMovieInfo)
     updateTrayIcon();
     setOpenButtonsChecked(false);
     if (open)
-        Ini.MoviePosition = float(Player->CurrentPosition());
+        ctx_.settings.MoviePosition = float(player_->CurrentPosition());
     for (MovieWindow window : {MovieWindow::ControlPanel, MovieWindow::Player})
         w.setControlChecked(window, QStringLiteral("TBXItemPlay"), false);
-    Movie.PausedByModal = false;
+    ctx_.movie.PausedByModal = false;
 
     w.setBusyCursor(true);
     w.shrinkPlayerPanel();
@@ -311,20 +313,20 @@ void TFormTavimor::CloseVideoFile(bool refreshMovieInfo)
     w.setAudioStreamMenuEnabled(false);
     w.updateVolumeButton(false);
 
-    AppInfo->FpsText = QStringLiteral("N/A");
+    ctx_.app.FpsText = QStringLiteral("N/A");
     w.hideSubtitle();
     if (w.subtitleDisplayOn())
         w.toggleSubtitleDisplay();
     w.hideSubtitleWindows();
 
-    enablePlaybackControls(false);
-    Movie.Duration = 0;
+    EnablePlaybackControls(false);
+    ctx_.movie.Duration = 0;
     ShowDuration(0, w);
     ShowPlaybackPosition(0);
     w.setTimeDisplayProgress(0, 100);
 
-    if (Player)
-        Player->SetFileName(QString());
+    if (player_)
+        player_->SetFileName(QString());
     if (refreshMovieInfo)
         w.buildMovieInfo();
     w.clearDelayMeasurements();
@@ -332,9 +334,9 @@ void TFormTavimor::CloseVideoFile(bool refreshMovieInfo)
     w.setBusyCursor(false);
 
     MovieIniPath.clear();
-    Movie.SetFps(0);
+    ctx_.movie.SetFps(0);
 
-    w.setMute(Ini.VolumeMute);
+    w.setMute(ctx_.settings.VolumeMute);
     w.silenceMessages(false);
 
     w.setLabelText(MovieWindow::ControlPanel, QStringLiteral("LabelFileName"), QString());
@@ -349,137 +351,131 @@ void TFormTavimor::CloseVideoFile(bool refreshMovieInfo)
         w.setStatusPanelText(panel, QString());
 }
 
-double TFormTavimor::DetectMovieFps()
+void MovieCommands::countOpenedMovie()
 {
-    return Movie.DetectFrameRate(*Player);
+    ctx_.app.MovieCount = CountedOnce(ctx_.app.MovieCount);
+    ctx_.app.TotalMovieTime += ctx_.movie.Duration / 3600;
+    ctx_.app.TotalMovieSize += double(TAppInfo::FileSize(player_->FileName()));
 }
 
-void TFormTavimor::CountOpenedMovie()
+void MovieCommands::StartAutoPlayTimer()
 {
-    AppInfo->MovieCount = CountedOnce(AppInfo->MovieCount);
-    AppInfo->TotalMovieTime += Movie.Duration / 3600;
-    AppInfo->TotalMovieSize += double(TAppInfo::FileSize(Player->FileName()));
-}
-
-void TFormTavimor::SyncSliderPanel()
-{
-    Movies().syncSliderPanel();
-}
-
-void TFormTavimor::StartAutoPlayTimer()
-{
-    if (!AutoPlayTimer)
-        AutoPlayTimer = makeTimer("AutoPlayTimer", AutoPlayDelayMs, &TFormTavimor::AutoPlayTimerTimer);
+    if (!AutoPlayTimer) {
+        AutoPlayTimer = new QTimer(&ctx_.window);
+        AutoPlayTimer->setObjectName(QStringLiteral("AutoPlayTimer"));
+        AutoPlayTimer->setInterval(AutoPlayDelayMs);
+        QObject::connect(AutoPlayTimer, &QTimer::timeout, &ctx_.window, services_.autoPlayTimer);
+    }
     AutoPlayTimer->stop();
     AutoPlayTimer->start();
 }
 
-void TFormTavimor::AutoPlayTimerTimer()
+void MovieCommands::AutoPlay()
 {
     if (AutoPlayTimer) {
         AutoPlayTimer->stop();
         AutoPlayTimer->deleteLater();
         AutoPlayTimer = nullptr;
     }
-    if (Player)
-        Player->Play();
+    if (player_)
+        player_->Play();
 }
 
-void TFormTavimor::dropFrameRateWithoutMovie()
+void MovieCommands::DropFrameRateWithoutMovie()
 {
-    if (isMovieLoaded())
+    if (movieLoaded())
         return;
-    Movie.SetFps(0);
-    MovieWindows& w = Movies();
+    ctx_.movie.SetFps(0);
+    MovieWindows& w = Windows();
     w.setStatusPanelText(StatusPanel::FrameRate, QString());
     w.setStatusPanelRed(StatusPanel::FrameRate, false);
 }
 
-void TFormTavimor::SetFrameRate(double fps)
+void MovieCommands::SetFrameRate(double fps)
 {
-    applyFrameRate(fps);
-    Movies().buildMovieInfo();
-    ResyncSubtitles = true;
+    ApplyFrameRate(fps);
+    Windows().buildMovieInfo();
+    services_.resyncSubtitles();
 }
 
-void TFormTavimor::applyFrameRate(double fps)
+void MovieCommands::ApplyFrameRate(double fps)
 {
-    MovieWindows& w = Movies();
-    Movie.UseFrameRate(fps);
-    AppInfo->FpsText = FormatFloatDot(fps, 4);
-    UpdateFpsStatusPanel(Movie.Fps, Movie.DetectedFps, w);
-    if (isMovieLoaded()) {
-        const QString path = Player->FileName();
+    MovieWindows& w = Windows();
+    ctx_.movie.UseFrameRate(fps);
+    ctx_.app.FpsText = FormatFloatDot(fps, 4);
+    UpdateFpsStatusPanel(ctx_.movie.Fps, ctx_.movie.DetectedFps, w);
+    if (movieLoaded()) {
+        const QString path = player_->FileName();
         w.setFileNameCaption(nameWithoutExtension(path), FileExtension(path),
-                             MovieDetailsText(Movie.CodecTag, movieFacts()));
+                             MovieDetailsText(ctx_.movie.CodecTag, Facts()));
     }
     w.refreshEditorStatus();
 }
 
-void TFormTavimor::ShowPlaybackPosition(double seconds)
+void MovieCommands::ShowPlaybackPosition(double seconds)
 {
     PositionDisplayState state;
-    state.movieOpen = isMovieLoaded();
-    state.progressTimeMode = Ini.ProgressTimeMode;
-    state.duration = Movie.Duration;
-    state.playerPosition = state.movieOpen ? Player->CurrentPosition() : 0.0;
-    state.playerDuration = state.movieOpen ? Player->Duration() : 0.0;
-    state.fullScreen = Screen.FullScreen;
-    ::ShowPlaybackPosition(seconds, state, Movies());
+    state.movieOpen = movieLoaded();
+    state.progressTimeMode = ctx_.settings.ProgressTimeMode;
+    state.duration = ctx_.movie.Duration;
+    state.playerPosition = state.movieOpen ? player_->CurrentPosition() : 0.0;
+    state.playerDuration = state.movieOpen ? player_->Duration() : 0.0;
+    state.fullScreen = screen_.FullScreen;
+    ::ShowPlaybackPosition(seconds, state, Windows());
 }
 
-void TFormTavimor::EnableMovieCommands(bool enable)
+void MovieCommands::EnableMovieCommands(bool enable)
 {
-    ::EnableMovieCommands(enable, Movies().subtitleDisplayOn(), Movie.Delays.Times(), Movies());
+    ::EnableMovieCommands(enable, Windows().subtitleDisplayOn(), ctx_.movie.Delays.Times(), Windows());
 }
 
-void TFormTavimor::enablePlaybackControls(bool enable)
+void MovieCommands::EnablePlaybackControls(bool enable)
 {
-    ::EnablePlaybackControls(enable, movieFacts(), Movies().playlistHasSeveralItems(), Ini.Association, Movies());
+    ::EnablePlaybackControls(enable, Facts(), Windows().playlistHasSeveralItems(), ctx_.settings.Association, Windows());
 }
 
-MovieFacts TFormTavimor::movieFacts() const
+MovieFacts MovieCommands::Facts() const
 {
     MovieFacts facts;
-    if (!isMovieLoaded())
+    if (!movieLoaded())
         return facts;
-    facts.fileName = Player->FileName();
-    facts.sourceWidth = Player->SourceWidth();
-    facts.sourceHeight = Player->SourceHeight();
-    facts.fps = Movie.Fps;
-    facts.movieFps = Movie.DetectedFps;
+    facts.fileName = player_->FileName();
+    facts.sourceWidth = player_->SourceWidth();
+    facts.sourceHeight = player_->SourceHeight();
+    facts.fps = ctx_.movie.Fps;
+    facts.movieFps = ctx_.movie.DetectedFps;
     const double size = double(TAppInfo::FileSize(facts.fileName));
     facts.fileSize = TAppInfo::FormatSize(size, false);
     facts.fileSizeNoBlank = TAppInfo::FormatSize(size, true);
     return facts;
 }
 
-void TFormTavimor::updateTrayIcon()
+void MovieCommands::updateTrayIcon()
 {
-    Movies().removeTrayIcon();
-    if (Ini.TrayIcon == 3)
-        Movies().addTrayIcon();
+    Windows().removeTrayIcon();
+    if (ctx_.settings.TrayIcon == 3)
+        Windows().addTrayIcon();
 }
 
-void TFormTavimor::setOpenButtonsChecked(bool checked)
+void MovieCommands::setOpenButtonsChecked(bool checked)
 {
     for (MovieWindow window : {MovieWindow::Main, MovieWindow::ControlPanel})
-        Movies().setControlChecked(window, QStringLiteral("TBXTBOpenVideo"), checked);
+        Windows().setControlChecked(window, QStringLiteral("TBXTBOpenVideo"), checked);
 }
 
-void TFormTavimor::Otwrzplikwideo1Click(QObject* sender)
+void MovieCommands::ChooseMovie(QObject* sender)
 {
-    AppInfo->ModalCount += 1;
-    setOpenButtonsChecked(isMovieLoaded());
+    ctx_.app.ModalCount += 1;
+    setOpenButtonsChecked(movieLoaded());
     const QString rememberedFolder = OpenVideo->directory().absolutePath();
 
     QString folder = QStringLiteral(".");
-    if (!Ini.MoviesFolder.isEmpty() && QFileInfo(Ini.MoviesFolder).isDir())
-        folder = Ini.MoviesFolder;
-    else if (isMovieLoaded())
-        folder = QFileInfo(Player->FileName()).absolutePath();
-    else if (!Document.FileName.isEmpty() && QFileInfo(Document.FileName).isFile())
-        folder = QFileInfo(Document.FileName).absolutePath();
+    if (!ctx_.settings.MoviesFolder.isEmpty() && QFileInfo(ctx_.settings.MoviesFolder).isDir())
+        folder = ctx_.settings.MoviesFolder;
+    else if (movieLoaded())
+        folder = QFileInfo(player_->FileName()).absolutePath();
+    else if (!ctx_.document.FileName.isEmpty() && QFileInfo(ctx_.document.FileName).isFile())
+        folder = QFileInfo(ctx_.document.FileName).absolutePath();
     OpenVideo->setDirectory(folder);
 
     if (OpenVideo->exec() == QDialog::Accepted && !OpenVideo->selectedFiles().isEmpty()) {
@@ -487,14 +483,54 @@ void TFormTavimor::Otwrzplikwideo1Click(QObject* sender)
         if (sender && sender->objectName() == QLatin1String("TBXItemListAddFile")) {
             FormPlayLista->AddFile(chosen);
         } else {
-            Movie.OpenedFromCommandLine = false;
-            if (OpenVideoFile(chosen, Ini.CheckForOtherSub, Ini.AutoOpenSubtitle, true, false, 0))
+            ctx_.movie.OpenedFromCommandLine = false;
+            if (OpenVideoFile(chosen, ctx_.settings.CheckForOtherSub, ctx_.settings.AutoOpenSubtitle, true, false, 0))
                 FormPlayLista->NewList(chosen);
         }
     } else {
         OpenVideo->setDirectory(rememberedFolder);
     }
 
-    setOpenButtonsChecked(isMovieLoaded());
-    AppInfo->ModalCount -= 1;
+    setOpenButtonsChecked(movieLoaded());
+    ctx_.app.ModalCount -= 1;
+}
+
+// The window's movie, sound, seeking, main-timer and folder command objects; the application
+// record and the action table exist by then.
+void TFormTavimor::createMovieCommands()
+{
+    Movies = std::make_unique<MovieCommands>(
+        Context(), Player, Host, Screen, std::unique_ptr<MovieWindows>(CreateMainWindowMovieWindows(*this)),
+        MovieCommands::WindowServices{[this] { return ShowSubtitlesOnLoad(); }, [this] { ResyncSubtitles = true; },
+                                      [this] { AutoPlayTimerTimer(); }});
+    // The sound tracks' submenu and its items are rows of the action table.
+    AudioStreams.submenu = Menu(QStringLiteral("TBXJezykAudio1"));
+    for (int k = 1; k <= AudioStreamMenu::ItemCount; ++k)
+        AudioStreams.items[k - 1] = Action(QStringLiteral("TBXAudio%1").arg(k));
+    AudioStreams.submenu->setEnabled(false);
+    Audio = std::make_unique<AudioCommands>(AudioStreams, Player, [this]() -> MovieWindows& { return Movies->Windows(); });
+    Seek = std::make_unique<SeekCommands>(
+        Context(), Player, Screen,
+        SeekCommands::WindowServices{[this] { return Rates->EnsureFrameRate(); }, [this] { ResyncSubtitles = true; },
+                                     [this](bool inOrder) {
+                                         Action(QStringLiteral("TBXGeometryczneOp"))->setEnabled(inOrder);
+                                         GeometryczneOpClick();
+                                     }});
+    Ticks = std::make_unique<MainTimer>(Context(), Player, Screen, Host, *Movies,
+                                        [this] { return Files->BackgroundWritesAllowed(); });
+    Folder = std::make_unique<FolderCommands>(
+        Context(), Player, *Movies,
+        FolderCommands::WindowServices{[this](int panel) { return StatusPanel(panel); },
+                                       [this](bool enable) { Toolbars->EnablePlayCommands(enable); },
+                                       [this]() -> PlayerEvents& { return Events(); }, [this] { PlayerEndOfStream(); }});
+}
+
+void TFormTavimor::Otwrzplikwideo1Click(QObject* sender)
+{
+    Movies->ChooseMovie(sender);
+}
+
+void TFormTavimor::AutoPlayTimerTimer()
+{
+    Movies->AutoPlay();
 }

@@ -25,29 +25,18 @@ void TFormTavimor::Przewidowybranejklatki1Click()
     if (dialog.ShowModal() != ModalResult::Ok)
         return;
     SpeechStop();
-    seekWithinMovie(dialog.Seconds());
+    Seek->SeekWithinMovie(dialog.Seconds());
     ResyncSubtitles = true;
 }
 
 void TFormTavimor::Wstawklatkfilmudolinii1Click()
 {
-    insertMovieTime(false);
+    Seek->InsertMovieTime(false);
 }
 
 void TFormTavimor::Wstawjakokocowklatkfilmudoliniijako1Click()
 {
-    insertMovieTime(true);
-}
-
-void TFormTavimor::insertMovieTime(bool asEnd)
-{
-    if (Screen.FullScreen || !Player || !Rates->EnsureFrameRate())
-        return;
-    const MovieTimeOptions options{Ini.ReactionSpeed, Ini.ReactionForEndFrameToo, Ini.LeaveFramesDifference,
-                                   Ini.AfterInsertCursorDown, Document.DefaultFormat};
-    InsertMovieTime(Engine, *SynEdit, Movie.Fps, Player->CurrentPosition(),
-                    asEnd ? MovieTimeField::End : MovieTimeField::Start, options);
-    ResyncSubtitles = true;
+    Seek->InsertMovieTime(true);
 }
 
 void TFormTavimor::Skokdoliniizaktualnklatkfilmu1Click()
@@ -117,7 +106,7 @@ void TFormTavimor::Skokdoklatkizaktualnejlinii1Click()
     if (!IsSubtitleLine(Engine, line) || !ParseFilledSubtitleLine(Engine, line, Movie.Fps, code, start, end, text))
         return;
     SpeechStop();
-    seekWithinMovie(std::max(0.0, start));
+    Seek->SeekWithinMovie(std::max(0.0, start));
     Player->Play();
 }
 
@@ -125,7 +114,7 @@ void TFormTavimor::ZatrzymajOdtwarzaj1Click(QObject* sender)
 {
     // No movie loaded, but the last one can be opened again.
     if (FormMP && FormMP->TBXItemPlay->isEnabled() && !FormMP->TBXItemPause->isEnabled()) {
-        ReopenLastMovie();
+        Events().ReopenLastMovie();
         return;
     }
     if (!isMovieLoaded())

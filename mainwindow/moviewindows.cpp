@@ -236,13 +236,13 @@ public:
         if (FormMP)
             FormMP->StartZoomRefreshTimer();
     }
-    void startAutoPlayTimer() override { main_.StartAutoPlayTimer(); }
+    void startAutoPlayTimer() override { main_.Movies->StartAutoPlayTimer(); }
 
     // --- Audio streams --------------------------------------------------------------------
-    void fillAudioStreamMenu(const QString& moviePath) override { main_.FillAudioStreamMenu(moviePath); }
-    void selectAudioStream(int index) override { main_.SelectAudioStream(index); }
+    void fillAudioStreamMenu(const QString& moviePath) override { main_.Audio->FillAudioStreamMenu(moviePath); }
+    void selectAudioStream(int index) override { main_.Audio->SelectAudioStream(index); }
     void setAudioStreamMenuEnabled(bool enabled) override { main_.AudioStreams.submenu->setEnabled(enabled); }
-    void updateVolumeButton(bool on) override { main_.UpdateVolumeButton(on); }
+    void updateVolumeButton(bool on) override { main_.Audio->UpdateVolumeButton(on); }
 
     // --- Settings -------------------------------------------------------------------------
     void saveSessionSettings() override { main_.Settings->SaveSessionSettings(); }

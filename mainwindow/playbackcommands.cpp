@@ -33,11 +33,6 @@ void TFormTavimor::SetProgressFontSize(int size)
         FormFSProgress->SetFontSize(size);
 }
 
-void TFormTavimor::UpdateVolumeControls()
-{
-    EnableVolumeControls(Player && Player->HasAudioOutput(), Movies());
-}
-
 void TFormTavimor::SetPlaybackRate(bool announce, double rate)
 {
     if (!isMovieLoaded() || !std::isfinite(rate))
@@ -51,6 +46,6 @@ void TFormTavimor::SetPlaybackRate(bool announce, double rate)
         FormControlPanelControls->update();
     }
     if (announce)
-        Movies().showInfo(LangStr[LangId::MsgPlayingSpeed] + u' ' + QString::number(int(rate * 100 + 0.5)) + u'%',
+        Movies->Windows().showInfo(LangStr[LangId::MsgPlayingSpeed] + u' ' + QString::number(int(rate * 100 + 0.5)) + u'%',
                           MovieMessageColour);
 }

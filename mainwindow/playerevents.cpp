@@ -58,26 +58,6 @@ void TFormTavimor::PlayerEndOfStream()
     Events().PlayerEndOfStream();
 }
 
-void TFormTavimor::OpenNeighbourFile(bool forward)
-{
-    Events().OpenNeighbourFile(forward);
-}
-
-bool TFormTavimor::OpenNextPart()
-{
-    return Events().OpenNextPart();
-}
-
-void TFormTavimor::CloseAfterMovie()
-{
-    Events().CloseAfterMovie();
-}
-
-bool TFormTavimor::ReopenLastMovie()
-{
-    return Events().ReopenLastMovie();
-}
-
 void TFormTavimor::PlayerPlayStateChange(int newState)
 {
     if (Closing)
@@ -103,7 +83,7 @@ void TFormTavimor::PlayerPlayStateChange(int newState)
         if (announce)
             FormMessage->ShowInfo(LangStr[states[newState].message], PlayStateColor, 0);
         for (MovieWindow window : {MovieWindow::ControlPanel, MovieWindow::Player})
-            Movies().setControlChecked(window, QLatin1String(states[newState].item), true);
+            Movies->Windows().setControlChecked(window, QLatin1String(states[newState].item), true);
         if (!tracking)
             return;
         SynEdit->setReadOnly(newState == PlayerPlayState::Playing);
@@ -124,7 +104,7 @@ void TFormTavimor::PlayerPositionChange(double, double)
     // The scheduler holds still, then searches again.
     TimerNowyTekst->stop();
     TimerNowyTekst->start();
-    ShowPlaybackPosition(Player ? Player->CurrentPosition() : 0.0);
+    Movies->ShowPlaybackPosition(Player ? Player->CurrentPosition() : 0.0);
 }
 
 void TFormTavimor::PlayerKeyDown(QObject*, int key, Qt::KeyboardModifiers shift)
@@ -228,7 +208,7 @@ void MainWindowPlayerHost::playerEnter()
 
 void MainWindowPlayerHost::reopenLastMovie()
 {
-    main_.ReopenLastMovie();
+    main_.Events().ReopenLastMovie();
 }
 
 void MainWindowPlayerHost::stepBack()
@@ -254,7 +234,7 @@ void MainWindowPlayerHost::nextFile()
 bool MainWindowPlayerHost::openVideoFile(const QString& path, bool searchOtherSubtitles, bool openSubtitles,
                                          bool useMovieSettings, bool useGivenPosition, double position)
 {
-    return main_.OpenVideoFile(path, searchOtherSubtitles, openSubtitles, useMovieSettings, useGivenPosition,
+    return main_.Movies->OpenVideoFile(path, searchOtherSubtitles, openSubtitles, useMovieSettings, useGivenPosition,
                                position);
 }
 

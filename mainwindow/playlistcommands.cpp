@@ -19,14 +19,14 @@ public:
     bool autoPlayMovie() const override { return main_.Ini.AutoPlayMovie; }
     bool openMovie(const QString& path, bool checkOtherSubtitles, bool openSubtitles, bool startAtBeginning) override
     {
-        return main_.OpenVideoFile(path, checkOtherSubtitles, openSubtitles, true, startAtBeginning, 0);
+        return main_.Movies->OpenVideoFile(path, checkOtherSubtitles, openSubtitles, true, startAtBeginning, 0);
     }
     void play() override
     {
         if (main_.Player)
             main_.Player->Play();
     }
-    void refreshPlaybackControls() override { main_.RefreshPlaybackControls(); }
+    void refreshPlaybackControls() override { main_.Movies->EnablePlaybackControls(main_.isMovieLoaded()); }
     void addFileWithOpenDialog(QObject* sender) override { main_.Otwrzplikwideo1Click(sender); }
 
     bool playlistItemChecked() const override { return main_.Action(QStringLiteral("TBXItemPL"))->isChecked(); }
@@ -99,9 +99,4 @@ void TFormTavimor::TBXItemPlayListaClick()
         FormPlayLista->close();
     else
         FormPlayLista->show();
-}
-
-void TFormTavimor::RefreshPlaybackControls()
-{
-    enablePlaybackControls(isMovieLoaded());
 }

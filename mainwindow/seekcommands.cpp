@@ -1,16 +1,20 @@
 // Seeking: 5 seconds and the user's own steps forward and back, the start and end of the
 // movie, each announced on screen; and the delay measurements against the sound with the
 // two-point re-timing they enable.
-#include "mainwindow/delaymeasurement.h"
+#include "mainwindow/seekcommands.h"
 
 #include "engine/timetexts.h"
 #include "engine/timing.h"
 #include "engine/subtitleline.h"
 #include "language/langstr.h"
 #include "mainwindow/bulkoperation.h"
+#include "mainwindow/delaymeasurement.h"
 #include "mainwindow/dialogs/formpytanie02geom.h"
 #include "mainwindow/formtavimor.h"
+#include "mainwindow/fullscreencontroller.h"
+#include "mainwindow/moviesession.h"
 #include "mainwindow/globals.h"
+#include "mainwindow/moviemenu.h"
 #include "mainwindow/subtitleeditor.h"
 #include "playback/formmessage.h"
 #include "playback/mediaplayernew.h"
@@ -31,12 +35,58 @@ constexpr double StepSeconds = 5.0;
 
 } // namespace
 
-void TFormTavimor::seekWithinMovie(double seconds)
+SeekCommands::SeekCommands(const CommandContext& context, QPointer<TMediaPlayerNew>& player,
+                           const FullScreenController& screen, WindowServices services)
+    : ctx_(context)
+    , player_(player)
+    , screen_(screen)
+    , services_(std::move(services))
 {
-    if (!isMovieLoaded() || !std::isfinite(seconds))
+}
+
+bool SeekCommands::movieLoaded() const
+{
+    return player_ && player_->OpenState() != 0;
+}
+
+void SeekCommands::SeekWithinMovie(double seconds)
+{
+    if (!movieLoaded() || !std::isfinite(seconds))
         return;
     // Past the end the player would take the end of the file; before 0 is no time.
-    Player->SetCurrentPosition(std::clamp(seconds, 0.0, std::max(0.0, Player->Duration())));
+    player_->SetCurrentPosition(std::clamp(seconds, 0.0, std::max(0.0, player_->Duration())));
+}
+
+void SeekCommands::InsertMovieTime(bool asEnd)
+{
+    if (screen_.FullScreen || !player_ || !services_.ensureFrameRate())
+        return;
+    const TIni& ini = ctx_.settings;
+    const MovieTimeOptions options{ini.ReactionSpeed, ini.ReactionForEndFrameToo, ini.LeaveFramesDifference,
+                                   ini.AfterInsertCursorDown, ctx_.document.DefaultFormat};
+    ::InsertMovieTime(ctx_.engine, ctx_.editor, ctx_.movie.Fps, player_->CurrentPosition(),
+                      asEnd ? MovieTimeField::End : MovieTimeField::Start, options);
+    services_.resyncSubtitles();
+}
+
+void SeekCommands::TakeDelayMeasurement(bool isEnd)
+{
+    if (screen_.FullScreen || !movieLoaded() || !services_.ensureFrameRate())
+        return;
+    const TIni& ini = ctx_.settings;
+    const int line = ctx_.editor.caret().line;
+    const MeasurementResult result =
+        ctx_.movie.Delays.Take(ctx_.engine, isEnd, line, ctx_.editor.line(line - 1), ctx_.movie.Fps,
+                               ini.ReactionSpeed, ini.ReactionForDelayCheckToo, player_->CurrentPosition());
+    if (result == MeasurementResult::Refused) {
+        ctx_.app.MessageBox(LangStr[LangId::IncorrectVal], LangStr[LangId::CaptionWarning],
+                            MsgBox::Ok | MsgBox::IconWarning);
+        return;
+    }
+    const bool inOrder = ctx_.movie.Delays.InOrder();
+    if (inOrder)
+        QApplication::beep();
+    services_.delayMeasured(inOrder);
 }
 
 void TFormTavimor::DoPrzodu1Click()
@@ -45,7 +95,7 @@ void TFormTavimor::DoPrzodu1Click()
         return;
     SpeechStop();
     FormMessage->ShowInfo(LangStr[LangId::Msg5SecFrw], SeekColour, StepSeconds);
-    seekWithinMovie(Player->CurrentPosition() + StepSeconds);
+    Seek->SeekWithinMovie(Player->CurrentPosition() + StepSeconds);
 }
 
 void TFormTavimor::Wsteczo501Click()
@@ -56,7 +106,7 @@ void TFormTavimor::Wsteczo501Click()
     const double target = Player->CurrentPosition() - StepSeconds;
     if (target != 0)
         FormMessage->ShowInfo(LangStr[LangId::Msg5SecRew], SeekColour, -StepSeconds);
-    seekWithinMovie(std::max(0.0, target));
+    Seek->SeekWithinMovie(std::max(0.0, target));
 }
 
 void TFormTavimor::Przewinicieuytkownikawprzd1Click()
@@ -77,7 +127,7 @@ void TFormTavimor::Skokdopocztkufilmu1Click()
         return;
     SpeechStop();
     FormMessage->ShowInfo(LangStr[LangId::MsgMovieStart], MovieEndColour, 0);
-    seekWithinMovie(0);
+    Seek->SeekWithinMovie(0);
 }
 
 void TFormTavimor::Skoknakoniecfilmu1Click()
@@ -86,7 +136,7 @@ void TFormTavimor::Skoknakoniecfilmu1Click()
         return;
     SpeechStop();
     FormMessage->ShowInfo(LangStr[LangId::MsgMovieEnd], MovieEndColour, 0);
-    seekWithinMovie(Movie.Duration);
+    Seek->SeekWithinMovie(Movie.Duration);
 }
 
 // --- Delay measurements --------------------------------------------------------------------
@@ -107,32 +157,12 @@ void TFormTavimor::Opnieniefilmuwzgl1Click(QObject*)
 
 void TFormTavimor::Zbadajpoczatkoweopnienietekstu1Click()
 {
-    takeDelayMeasurement(false);
+    Seek->TakeDelayMeasurement(false);
 }
 
 void TFormTavimor::Zbadajkocoweopnienietekstu1Click()
 {
-    takeDelayMeasurement(true);
-}
-
-void TFormTavimor::takeDelayMeasurement(bool isEnd)
-{
-    if (Screen.FullScreen || !isMovieLoaded() || !Rates->EnsureFrameRate())
-        return;
-    const int line = SynEdit->caret().line;
-    const MeasurementResult result =
-        Movie.Delays.Take(Engine, isEnd, line, SynEdit->line(line - 1), Movie.Fps, Ini.ReactionSpeed,
-                          Ini.ReactionForDelayCheckToo, Player->CurrentPosition());
-    if (result == MeasurementResult::Refused) {
-        AppInfo->MessageBox(LangStr[LangId::IncorrectVal], LangStr[LangId::CaptionWarning],
-                            MsgBox::Ok | MsgBox::IconWarning);
-        return;
-    }
-    const bool inOrder = Movie.Delays.InOrder();
-    Action(QStringLiteral("TBXGeometryczneOp"))->setEnabled(inOrder);
-    if (inOrder)
-        QApplication::beep();
-    GeometryczneOpClick();
+    Seek->TakeDelayMeasurement(true);
 }
 
 void TFormTavimor::GeometryczneOpClick()
@@ -144,8 +174,8 @@ void TFormTavimor::GeometryczneOpClick()
 
     TFormPytanie02Geom dialog(this);
     dialog.ApplyFormLanguage(Ini.LanguageFile);
-    dialog.CheckBoxFromCL->setChecked(RetimeFromMeasuredLine);
-    dialog.CheckBoxToCL->setChecked(RetimeToMeasuredLine);
+    dialog.CheckBoxFromCL->setChecked(Seek->RetimeFromMeasuredLine);
+    dialog.CheckBoxToCL->setChecked(Seek->RetimeToMeasuredLine);
     const QString subtitleFps = TFormPytanie02Geom::MeasuredSubtitleFps(start.subtitleTime, end.subtitleTime,
                                                                         start.movieTime, end.movieTime, Movie.Fps);
     dialog.LabelFpsSub->setText(subtitleFps);
@@ -156,8 +186,8 @@ void TFormTavimor::GeometryczneOpClick()
                                          end.movieTime - end.subtitleTime) != ModalResult::Ok)
         return;
 
-    RetimeFromMeasuredLine = dialog.CheckBoxFromCL->isChecked();
-    RetimeToMeasuredLine = dialog.CheckBoxToCL->isChecked();
+    Seek->RetimeFromMeasuredLine = dialog.CheckBoxFromCL->isChecked();
+    Seek->RetimeToMeasuredLine = dialog.CheckBoxToCL->isChecked();
     // The user may have corrected the delays; corrected ones that put the end point at or
     // before the start point would collapse or reverse the subtitles.
     const double startMovie = dialog.StartDelay() + start.subtitleTime;
@@ -172,9 +202,9 @@ void TFormTavimor::GeometryczneOpClick()
 
     LineRange range = BulkFrame().GetOperationRange(dialog.Zone());
     const int lineCount = SynEdit->lineCount();
-    if (RetimeFromMeasuredLine)
+    if (Seek->RetimeFromMeasuredLine)
         range.first = std::clamp(start.lineNumber - 1, 0, lineCount);
-    if (RetimeToMeasuredLine)
+    if (Seek->RetimeToMeasuredLine)
         range.end = std::clamp(end.lineNumber, range.first, lineCount);
     if (Document.Format != FormatSubRip && !BulkFrame().ValidateOperationRange(range.first, range.end, false))
         return;

@@ -337,7 +337,7 @@ public:
     void SetTrackerWidths(int seek, int other) override { ::SetTrackerWidths(seek, other); }
     bool FullScreen() const override { return w.Screen.FullScreen; }
     QRect BoundsBeforeFullScreen() const override { return w.BoundsBeforeFullScreen(); }
-    MovieIniHost& MovieIni() override { return w.Movies().movieIniHost(); }
+    MovieIniHost& MovieIni() override { return w.Movies->Windows().movieIniHost(); }
 
 private:
     TFormTavimor& w;

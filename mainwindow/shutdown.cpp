@@ -19,7 +19,7 @@ void TFormTavimor::FormCloseQuery(bool& canClose)
 
 void TFormTavimor::FormClose()
 {
-    CloseVideoFile(true);
+    Movies->CloseVideoFile(true);
     RestoreSavedDisplayMode(); // closed from full screen: the display mode comes back
     Platform().screenSaver->release();
     Closing = true;

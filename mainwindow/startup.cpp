@@ -221,7 +221,7 @@ void TFormTavimor::FormCreate()
     // two-digit year, month and day joined by "-".
     QLocale::setDefault(QLocale::c());
 
-    AutoPlayTimer = nullptr;
+    Movies->AutoPlayTimer = nullptr;
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)
             AppActivate();
@@ -267,7 +267,7 @@ void TFormTavimor::FormShow()
     setUpdatesEnabled(false);
 
     Player = FormMP->MediaPlayerNew1;
-    connect(Player, &TMediaPlayerNew::AudioOutputChange, this, &TFormTavimor::UpdateVolumeControls);
+    connect(Player, &TMediaPlayerNew::AudioOutputChange, this, [this] { Audio->UpdateVolumeControls(); });
     FormMP->SetPopupMenu(Host.PluginMode ? nullptr : Menu(QStringLiteral("TBXPopupMenuVideo")));
     // Files dropped while a dialog is open are taken too.
     if (!Host.PluginMode) {
@@ -294,7 +294,7 @@ void TFormTavimor::FormShow()
     Platform().priority->setPriorityClass(AppInfo->Priority);
     DockingEngine->SetFullScreenMode(false);
 
-    UpdateVolumeControls();
+    Audio->UpdateVolumeControls();
     SelectFullScreenMonitor(AppInfo->DefaultMonitor);
     Toolbars->UpdateSizeConstraints();
     EditorHiddenByCompactView = Ini.EditorEnabled; // the normal view brings the editor back
@@ -344,11 +344,11 @@ void TFormTavimor::FormShow()
     FormControlPanelControls->SetZoomPosition(Ini.Zoom);
     SynEditStatusChange();
 
-    CloseVideoFile(true); // the program starts with no movie
+    Movies->CloseVideoFile(true); // the program starts with no movie
 
     if (IsVolumePresent(Ini.LastMovieFilename))
         ShowEditorLayout(Ini.EditorEnabled, false);
-    EnableMovieCommands(false);
+    Movies->EnableMovieCommands(false);
 
     AppInfo->WindowBright = Ini.WindowBright;
     AppInfo->WindowBrightTrack = Ini.WindowBrightTrack;
@@ -430,7 +430,7 @@ void TFormTavimor::TimerOpenVideoTimer()
         // The last run ended abnormally while this movie played: resume it where it was,
         // whatever position the movie's own file holds.
         const float resumeAt = Ini.MoviePosition;
-        if (OpenVideoFile(movie, false, false, true, false, 0))
+        if (Movies->OpenVideoFile(movie, false, false, true, false, 0))
             FormPlayLista->NewList(movie);
         if (!subtitles.isEmpty())
             Files->OpenSubtitleFile(subtitles, false, false, false, true);

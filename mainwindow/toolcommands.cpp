@@ -50,7 +50,7 @@ void TFormTavimor::Wlasciwosciplikuwideo1Click()
         return;
     // In full screen the control panel comes up with the window, the way back to the movie.
     if (Screen.FullScreen && AppInfo->ModalCount == 0)
-        Movies().showControlPanel();
+        Movies->Windows().showControlPanel();
     TFormMovieProperties window(Player->backend()->properties(), this, AppInfo);
     window.ApplyFormLanguage(Ini.LanguageFile);
     window.exec();
@@ -58,5 +58,5 @@ void TFormTavimor::Wlasciwosciplikuwideo1Click()
 
 void TFormTavimor::Zamknijplikwideo1Click()
 {
-    CloseVideoFile(true);
+    Movies->CloseVideoFile(true);
 }

@@ -159,7 +159,7 @@ void TFormTavimor::RefreshSubtitlePosition(bool announce, bool showSample)
     const bool shown = FormNapis1->WindowsShown;
     FormNapis1->SetElevation(Ini.SubtitlesElevation, Ini.TransparentFonts);
     if (announce && FormControlPanelControls) {
-        Movies().showInfo(LangStr[LangId::MsgFontElevation] + u' '
+        Movies->Windows().showInfo(LangStr[LangId::MsgFontElevation] + u' '
                               + QString::number(FormControlPanelControls->KVTrackBarFontElevation->aKVTB_Position()),
                           MovieMessageColour);
     }
@@ -238,7 +238,7 @@ void TFormTavimor::FormResize()
     if (isMovieLoaded() && PanelTxtVideoOver->isVisible()) {
         const int area = SplitterVideo->height();
         const int handle = SplitterVideo->handleWidth();
-        const int video = VideoPanelHeightForRatio(VideoEditorRatio, area, handle);
+        const int video = VideoPanelHeightForRatio(Movies->VideoEditorRatio, area, handle);
         SplitterVideo->setSizes({video, std::max(area - handle - video, 0)});
     }
     LayoutVideoWindow(false);
@@ -260,7 +260,7 @@ void TFormTavimor::SplitterMoved()
         const int video = VideoPanelHeight(PanelMP->height(), area, handle);
         SplitterVideo->setSizes({video, std::max(area - handle - video, 0)});
         if (area > 0)
-            VideoEditorRatio = double(video) / area;
+            Movies->VideoEditorRatio = double(video) / area;
     }
     ApplyVideoTransform(Ini.Zoom, false, true, Ini.MovieHeightRatio);
     if (!Screen.FullScreen)
@@ -292,7 +292,7 @@ void TFormTavimor::ApplyPanScan(double percent)
     const QSize source = FormMP ? SourceSize(FormMP->MediaPlayerNew1) : QSize();
     if (source.width() <= 0 || source.height() <= 0)
         return;
-    Movies().silenceMessages(true);
+    Movies->Windows().silenceMessages(true);
     const std::optional<int> zoom =
         PanScanZoom(percent, CurrentTransform(Ini), VideoAreaSize(), source, VideoFitScale());
     if (zoom && FormControlPanelControls) {
@@ -304,7 +304,7 @@ void TFormTavimor::ApplyPanScan(double percent)
         else
             slider->setPos(clamped);
     }
-    Movies().silenceMessages(false);
-    Movies().showInfo(LangStr[LangId::MsgAdjustPanScan] + QStringLiteral(" (%1%)").arg(int(percent)),
+    Movies->Windows().silenceMessages(false);
+    Movies->Windows().showInfo(LangStr[LangId::MsgAdjustPanScan] + QStringLiteral(" (%1%)").arg(int(percent)),
                       MovieMessageColour);
 }

@@ -100,7 +100,7 @@ protected:
         startProgram();
         w = FormTavimor;
         w->Ini.AttachMovieInfo = false;
-        w->SetFrameRate(25);
+        w->Movies->SetFrameRate(25);
         w->Document.Retimed = false;
     }
     void TearDown() override
@@ -137,8 +137,8 @@ protected:
         FakeMovie m;
         m.duration = seconds;
         const QString path = movie(QStringLiteral("film.avi"), m);
-        ASSERT_TRUE(w->OpenVideoFile(path, false, false, true, false, 0));
-        w->SetFrameRate(25);
+        ASSERT_TRUE(w->Movies->OpenVideoFile(path, false, false, true, false, 0));
+        w->Movies->SetFrameRate(25);
         player().Pause();
         player().SetCurrentPosition(position);
     }

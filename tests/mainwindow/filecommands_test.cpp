@@ -171,14 +171,14 @@ TEST_F(FileCommands, WithoutAMovieOpeningSubtitlesLeavesNoFrameRateShown)
         bool modified; // the open asks to save first, answered No
     } cases[] = {{"unmodified", false}, {"modified", true}};
     for (const auto& c : cases) {
-        form->SetFrameRate(23.976); // chosen by hand, no movie
+        form->Movies->SetFrameRate(23.976); // chosen by hand, no movie
         ASSERT_EQ(form->StatusPanel(8)->text(), "23.976fps") << c.name;
         if (c.modified) {
             edit("{75}{100}b");
             answerBox(QMessageBox::No);
             ASSERT_TRUE(form->Files->QuerySaveSubtitles()) << c.name;
             EXPECT_EQ(form->StatusPanel(8)->text(), "") << c.name;
-            form->SetFrameRate(23.976);
+            form->Movies->SetFrameRate(23.976);
         }
         open(path);
         EXPECT_EQ(form->Movie.Fps, 0) << c.name;

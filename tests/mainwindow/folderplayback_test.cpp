@@ -48,7 +48,7 @@ protected:
 
     void play(const QString& name)
     {
-        ASSERT_TRUE(FormTavimor->OpenVideoFile(moviePath(name), false, false, true, false, 0));
+        ASSERT_TRUE(FormTavimor->Movies->OpenVideoFile(moviePath(name), false, false, true, false, 0));
         FormPlayLista->NewList(moviePath(name));
         player().Play();
     }
@@ -94,7 +94,7 @@ TEST_F(FolderPlayback, NextAndPreviousFollowTheChosenOrder)
 TEST_F(FolderPlayback, WithoutAMovieNextOnlyPreparesTheFileAndWrapsOnlyWithRepeat)
 {
     FormTavimor->SetFileSortOrder(1);
-    FormTavimor->ShowFileToPlay(moviePath(u"c.avi"_s));
+    FormTavimor->Folder->ShowFileToPlay(moviePath(u"c.avi"_s));
     FormTavimor->Toolbars->EnablePlayCommands(false);
     FormTavimor->Wczytajnastpnyplikzkatalogu1Click();
     EXPECT_EQ(FormTavimor->StatusPanel(4)->text(), moviePath(u"c.avi"_s));
@@ -192,7 +192,7 @@ TEST_F(FolderPlayback, AFileThatCannotBeDeletedComesBackAtTheSameSecondAndState)
         FormTavimor->Usuaktualnieodtwarzanyfilm1Click();
         readOnly.reset();
         // An automatic start still waiting comes now.
-        if (FormTavimor->AutoPlayTimer && FormTavimor->AutoPlayTimer->isActive())
+        if (FormTavimor->Movies->AutoPlayTimer && FormTavimor->Movies->AutoPlayTimer->isActive())
             FormTavimor->AutoPlayTimerTimer();
         EXPECT_TRUE(QFile::exists(moviePath(u"b.mpg"_s)));
         EXPECT_EQ(playing(), u"b.mpg"_s);
@@ -213,7 +213,7 @@ TEST_F(FolderPlayback, DeletingTheOnlyMovieOfAFolderOpensNothingElse)
     QDir::setCurrent(moviePath({})); // a folder of movies the engine would play
     FormMP->TBXItemContFile->setChecked(true);
     FormControlPanel->TBXItemRepeat->setChecked(true);
-    ASSERT_TRUE(FormTavimor->OpenVideoFile(solo, false, false, true, false, 0));
+    ASSERT_TRUE(FormTavimor->Movies->OpenVideoFile(solo, false, false, true, false, 0));
     FormPlayLista->NewList(solo);
     player().Play();
 

@@ -69,9 +69,9 @@ TEST_F(MoviePropertiesInTheProgram, IsTranslatedAndBringsTheControlPanelInFullSc
 {
     FakeMovie description;
     description.streams.append({PlayerStream::Kind::Audio, u"ac3"_s, false});
-    ASSERT_TRUE(FormTavimor->OpenVideoFile(movie(u"film.avi"_s, description), false, false, true, false, 0));
-    RecordingMovieWindows recorder(FormTavimor->Movies());
-    FormTavimor->SetMovieWindowsForTesting(&recorder);
+    ASSERT_TRUE(FormTavimor->Movies->OpenVideoFile(movie(u"film.avi"_s, description), false, false, true, false, 0));
+    RecordingMovieWindows recorder(FormTavimor->Movies->Windows());
+    FormTavimor->Movies->SetWindowsForTesting(&recorder);
 
     for (const bool fullScreen : {false, true}) {
         FormTavimor->Screen.FullScreen = fullScreen;
@@ -91,7 +91,7 @@ TEST_F(MoviePropertiesInTheProgram, IsTranslatedAndBringsTheControlPanelInFullSc
         EXPECT_EQ(recorder.calls.contains(u"showControlPanel"_s), fullScreen);
     }
     FormTavimor->Screen.FullScreen = false;
-    FormTavimor->SetMovieWindowsForTesting(nullptr);
+    FormTavimor->Movies->SetWindowsForTesting(nullptr);
 }
 
 } // namespace

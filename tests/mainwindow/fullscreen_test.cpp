@@ -19,7 +19,7 @@ protected:
         MovieWindowTest::SetUp();
         startProgram();
         ini().AutoPlayMovie = false;
-        ASSERT_TRUE(FormTavimor->OpenVideoFile(movie(QStringLiteral("a.avi"), {10.0, {720, 576}}), false, false,
+        ASSERT_TRUE(FormTavimor->Movies->OpenVideoFile(movie(QStringLiteral("a.avi"), {10.0, {720, 576}}), false, false,
                                                false, false, 0));
         platform.displays.calls.clear();
     }

@@ -139,7 +139,7 @@ protected:
             FormTavimor->Pokazujedytor1Click();
         ASSERT_EQ(FormTavimor->Action(QStringLiteral("TBXPokazujedytor1"))->isChecked(), shown);
     }
-    void openMovie() { ASSERT_TRUE(FormTavimor->OpenVideoFile(movie(QStringLiteral("film.avi")), false, false, false, false, 0)); }
+    void openMovie() { ASSERT_TRUE(FormTavimor->Movies->OpenVideoFile(movie(QStringLiteral("film.avi")), false, false, false, false, 0)); }
 };
 
 TEST_F(MenusX11, EveryMenuPopupAndToolbarShowsItsItemsInOrder)

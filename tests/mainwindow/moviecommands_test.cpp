@@ -29,13 +29,13 @@ protected:
     {
         MovieWindowTest::SetUp();
         startProgram();
-        recorder = std::make_unique<RecordingMovieWindows>(FormTavimor->Movies());
-        FormTavimor->SetMovieWindowsForTesting(recorder.get());
+        recorder = std::make_unique<RecordingMovieWindows>(FormTavimor->Movies->Windows());
+        FormTavimor->Movies->SetWindowsForTesting(recorder.get());
     }
 
     bool open(const QString& path, bool givenPosition = false, double position = 0)
     {
-        return FormTavimor->OpenVideoFile(path, true, true, true, givenPosition, position);
+        return FormTavimor->Movies->OpenVideoFile(path, true, true, true, givenPosition, position);
     }
     void tick(int times = 1)
     {
@@ -99,7 +99,7 @@ TEST_F(MovieCommands, SubtitlesBesideTheMovieOpenOnlyWhenAskedAndAllowed)
         ini().LastMovieSubtitleFilename = QStringLiteral("old.txt");
         recorder->matchingSubtitles = c.found;
         recorder->saveAllowed = c.saveAllowed;
-        ASSERT_TRUE(FormTavimor->OpenVideoFile(path, false, c.autoOpen, true, false, 0));
+        ASSERT_TRUE(FormTavimor->Movies->OpenVideoFile(path, false, c.autoOpen, true, false, 0));
         EXPECT_EQ(count(QStringLiteral("openSubtitleFile")), int(c.opened)) << c.autoOpen << c.setting << c.found;
         EXPECT_EQ(ini().LastMovieSubtitleFilename.isEmpty(), c.autoOpen);
     }
@@ -118,7 +118,7 @@ TEST_F(MovieCommands, CloseSavesTheRunWhileTheMovieIsStillNamedThenResets)
     recorder->listedFile = path;
     recorder->calls.clear();
 
-    FormTavimor->CloseVideoFile(true);
+    FormTavimor->Movies->CloseVideoFile(true);
 
     EXPECT_EQ(recorder->calls.first(), QStringLiteral("showInfo ffff00 Movie closed"));
     EXPECT_EQ(recorder->only({"saveSessionSettings"}), QStringList{"saveSessionSettings " + iniPath});
@@ -206,10 +206,10 @@ TEST_F(MovieWindowTest, AMovieWithoutThePlayerLibraryIsRefusedWithTheReason)
         return new MpvPlayerBackend(config);
     });
     startProgram();
-    RecordingMovieWindows recorder(FormTavimor->Movies());
-    FormTavimor->SetMovieWindowsForTesting(&recorder);
+    RecordingMovieWindows recorder(FormTavimor->Movies->Windows());
+    FormTavimor->Movies->SetWindowsForTesting(&recorder);
     const QString path = brokenFile(QStringLiteral("film.avi")); // any file: the engine is missing
-    EXPECT_FALSE(FormTavimor->OpenVideoFile(path, true, true, true, false, 0));
+    EXPECT_FALSE(FormTavimor->Movies->OpenVideoFile(path, true, true, true, false, 0));
     const QStringList said = recorder.only({"messageBox"});
     ASSERT_EQ(said.size(), 1);
     EXPECT_TRUE(said[0].contains(path + QStringLiteral("\nMovies cannot be played: ")));
@@ -322,7 +322,7 @@ TEST_F(MovieCommands, TheStartPositionComesFromTheLastMovieOrItsOwnFile)
         const QString path = movie(QStringLiteral("film%1.avi").arg(n++), movieOf(c.duration));
         if (c.perMovie)
             TestFiles::writeBytes(MovieIniPathBeside(path), c.perMovie);
-        FormTavimor->CloseVideoFile(false);
+        FormTavimor->Movies->CloseVideoFile(false);
         ini().LastMovieFilename = c.last == This    ? path
                                          : c.last == Other ? moviePath(QStringLiteral("other.avi"))
                                                            : path.toUpper();
@@ -350,18 +350,18 @@ TEST_F(MovieCommands, CrashResumeEntryFollowsTheSetting)
 TEST_F(MovieCommands, AutoplayStartsOnceAfterTheLastOpen)
 {
     const QString path = movie(QStringLiteral("film.avi"), movieOf(100));
-    FormTavimor->SetMovieWindowsForTesting(nullptr); // the real timer
+    FormTavimor->Movies->SetWindowsForTesting(nullptr); // the real timer
     ini().AutoPlayMovie = true;
     ASSERT_TRUE(open(path));
-    QTimer* first = FormTavimor->AutoPlayTimer;
+    QTimer* first = FormTavimor->Movies->AutoPlayTimer;
     ASSERT_NE(first, nullptr);
     ASSERT_TRUE(open(path));
-    EXPECT_EQ(FormTavimor->AutoPlayTimer, first); // the same wait, started again
+    EXPECT_EQ(FormTavimor->Movies->AutoPlayTimer, first); // the same wait, started again
     EXPECT_TRUE(first->isActive());
     EXPECT_EQ(first->interval(), AutoPlayDelayMs);
     EXPECT_NE(player().PlayState(), PlayerPlayState::Playing);
     FormTavimor->AutoPlayTimerTimer();
-    EXPECT_EQ(FormTavimor->AutoPlayTimer, nullptr);
+    EXPECT_EQ(FormTavimor->Movies->AutoPlayTimer, nullptr);
     EXPECT_EQ(player().PlayState(), PlayerPlayState::Playing);
 }
 
@@ -371,9 +371,9 @@ TEST_F(MovieCommands, AudioItemsAnnounceAndSelectOnlyShownStreams)
     m.streams = {{PlayerStream::Kind::Video, QStringLiteral("h264"), true},
                  {PlayerStream::Kind::Audio, QStringLiteral("Polish"), true},
                  {PlayerStream::Kind::Audio, QStringLiteral("English"), false}};
-    FormTavimor->SetMovieWindowsForTesting(nullptr);
+    FormTavimor->Movies->SetWindowsForTesting(nullptr);
     ASSERT_TRUE(open(movie(QStringLiteral("film.avi"), m)));
-    FormTavimor->SetMovieWindowsForTesting(recorder.get());
+    FormTavimor->Movies->SetWindowsForTesting(recorder.get());
     engine().clearCalls();
 
     FormTavimor->AudioClick(4); // hidden: three streams
@@ -469,7 +469,7 @@ TEST_F(MovieCommands, ModalWindowsPauseOnlyWhatPlays)
     AppInfo->ModalCount = 1;
     tick();
     EXPECT_TRUE(FormTavimor->Movie.PausedByModal);
-    FormTavimor->CloseVideoFile(false);
+    FormTavimor->Movies->CloseVideoFile(false);
     EXPECT_FALSE(FormTavimor->Movie.PausedByModal);
     AppInfo->ModalCount = 0;
 }

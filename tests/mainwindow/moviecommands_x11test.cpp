@@ -25,7 +25,7 @@ TEST_F(MovieCommandsX11, OpensTheClipWithItsSubtitlesPlaysAndSavesOnClose)
     startProgram(true);
     ini().MinLengthToIndividualMovieIniFile = 0; // per-movie settings for the short clip
     ini().AutoPlayMovie = false;
-    ASSERT_TRUE(FormTavimor->OpenVideoFile(movie, false, true, true, false, 0));
+    ASSERT_TRUE(FormTavimor->Movies->OpenVideoFile(movie, false, true, true, false, 0));
 
     EXPECT_NE(player().OpenState(), 0);
     EXPECT_DOUBLE_EQ(FormTavimor->Movie.Fps, 25.0); // the container's rate
@@ -43,7 +43,7 @@ TEST_F(MovieCommandsX11, OpensTheClipWithItsSubtitlesPlaysAndSavesOnClose)
     ASSERT_TRUE(WaitUntil([] { return FormFSProgress->LabelCurrent->text() != QStringLiteral("0:00:00"); }, 20000));
     EXPECT_GT(FormFSProgress->PanelProgressTrack->width(), 1);
 
-    FormTavimor->CloseVideoFile(true);
+    FormTavimor->Movies->CloseVideoFile(true);
     EXPECT_EQ(player().OpenState(), 0);
     const IniFile perMovie(MovieIniPathBeside(movie));
     EXPECT_GE(perMovie.readFloat(QStringLiteral("LastMovie"), QStringLiteral("MoviePosition"), -1), playedTo);

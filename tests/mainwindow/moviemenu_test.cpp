@@ -207,7 +207,7 @@ protected:
     {
         FakeMovie description;
         description.duration = duration;
-        ASSERT_TRUE(FormTavimor->OpenVideoFile(movie(u"film.avi"_s, description), false, false, true, false, 0));
+        ASSERT_TRUE(FormTavimor->Movies->OpenVideoFile(movie(u"film.avi"_s, description), false, false, true, false, 0));
         ASSERT_EQ(FormTavimor->Movie.Fps, 25.0);
     }
     void trigger(const char* name) { FormTavimor->Action(QLatin1String(name))->trigger(); }
@@ -324,7 +324,7 @@ TEST_F(MovieMenuInTheProgram, TwoMeasurementsOfferTheReTimingAndALaterStartIsRef
     EXPECT_TRUE(retime->isEnabled());
 
     // Closing the movie forgets both.
-    FormTavimor->CloseVideoFile(false);
+    FormTavimor->Movies->CloseVideoFile(false);
     EXPECT_FALSE(FormTavimor->Movie.Delays.Start.taken);
     EXPECT_FALSE(FormTavimor->Movie.Delays.End.taken);
 }
@@ -453,10 +453,10 @@ TEST_F(MovieMenuInTheProgram, TheReTimingStretchesTheMeasuredLinesOntoTheMovie)
     EXPECT_EQ(editor().line(4), lines[4]);
     EXPECT_TRUE(FormTavimor->Document.RetimedByTwoPoints);
     EXPECT_DOUBLE_EQ(FormTavimor->Document.LastRetimeAnchors.endMovie, 3012);
-    EXPECT_TRUE(RetimeFromMeasuredLine && RetimeToMeasuredLine);
+    EXPECT_TRUE(FormTavimor->Seek->RetimeFromMeasuredLine && FormTavimor->Seek->RetimeToMeasuredLine);
     editor().undo(); // one step
     EXPECT_EQ(editor().lines(), lines);
-    RetimeFromMeasuredLine = RetimeToMeasuredLine = false;
+    FormTavimor->Seek->RetimeFromMeasuredLine = FormTavimor->Seek->RetimeToMeasuredLine = false;
 }
 
 TEST_F(MovieMenuInTheProgram, TheJumpDialogSeeksWithinTheMovie)

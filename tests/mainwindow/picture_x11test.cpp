@@ -87,7 +87,7 @@ protected:
     }
     void openAndShow(const QString& path, double seconds, const QString& folder)
     {
-        ASSERT_TRUE(FormTavimor->OpenVideoFile(path, false, false, false, false, 0));
+        ASSERT_TRUE(FormTavimor->Movies->OpenVideoFile(path, false, false, false, false, 0));
         ASSERT_TRUE(QTest::qWaitFor([] { return !FormMP->PanelVideo->size().isEmpty(); }, WaitMs));
         player().SetCurrentPosition(seconds);
         ASSERT_TRUE(showsFrame(referenceFrame(path, seconds, folder)));
@@ -192,7 +192,7 @@ TEST_F(PictureX11, ASecondClipOfTheSameSizeShowsItsPicture)
     ini().AutoPlayMovie = true;
     player().Play();
     ASSERT_TRUE(QTest::qWaitFor([&] { return player().CurrentPosition() > 3.3; }, WaitMs));
-    ASSERT_TRUE(FormTavimor->OpenVideoFile(first, false, false, false, false, 0));
+    ASSERT_TRUE(FormTavimor->Movies->OpenVideoFile(first, false, false, false, false, 0));
     ASSERT_TRUE(QTest::qWaitFor([&] { return player().PlayState() == PlayerPlayState::Playing; }, WaitMs));
     ASSERT_TRUE(QTest::qWaitFor([&] { return player().CurrentPosition() > 0.5; }, WaitMs));
     double difference = 0;
@@ -262,7 +262,7 @@ TEST_F(PictureX11, TheVolumeControlsFollowTheMoviesSoundAndLeaveTheNavigatorsFre
         return FormMP->KVTrackBarVolume->isEnabled() && FormMP->TBXItemVolume2->isEnabled()
                && FormControlPanelControls->KVTrackBarVolume->isEnabled();
     };
-    ASSERT_TRUE(FormTavimor->OpenVideoFile(withSound, false, false, false, false, 0));
+    ASSERT_TRUE(FormTavimor->Movies->OpenVideoFile(withSound, false, false, false, false, 0));
     EXPECT_TRUE(QTest::qWaitFor(volumeUsable, WaitMs));
     // The sound streams' drop-down shows on the strip, left of the volume slider.
     QToolBar* volume = FormMP->TBXToolbarVolume;
@@ -279,7 +279,7 @@ TEST_F(PictureX11, TheVolumeControlsFollowTheMoviesSoundAndLeaveTheNavigatorsFre
     EXPECT_LT(FormMP->TBXToolbarNavigators->geometry().right(), volume->x());
     EXPECT_TRUE(dropDown->isVisible());
 
-    ASSERT_TRUE(FormTavimor->OpenVideoFile(silent, false, false, false, false, 0));
+    ASSERT_TRUE(FormTavimor->Movies->OpenVideoFile(silent, false, false, false, false, 0));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !volumeUsable(); }, WaitMs));
     EXPECT_FALSE(FormMP->KVTrackBarVolume->isEnabled());
     EXPECT_FALSE(FormControlPanelControls->KVTrackBarBalance->isEnabled());

@@ -20,7 +20,7 @@ protected:
         MovieWindowTest::SetUp();
         startProgram();
     }
-    void open() { ASSERT_TRUE(FormTavimor->OpenVideoFile(movie(u"film.avi"_s), false, false, true, false, 0)); }
+    void open() { ASSERT_TRUE(FormTavimor->Movies->OpenVideoFile(movie(u"film.avi"_s), false, false, true, false, 0)); }
     static int slider() { return FormControlPanelControls->KVTrackBarSpeed->aKVTB_Position(); }
     static QString message() { return FormMessage->LabelZoom->text(); }
 };

@@ -25,14 +25,14 @@ protected:
     // Opens a movie of ten seconds as the open command does and plays it.
     void play(const QString& name)
     {
-        ASSERT_TRUE(FormTavimor->OpenVideoFile(movie(name), false, false, true, false, 0));
+        ASSERT_TRUE(FormTavimor->Movies->OpenVideoFile(movie(name), false, false, true, false, 0));
         player().Play();
     }
 };
 
 TEST_F(PlayerEventsInTheProgram, PlayStatesCheckTheirItemsKeepTheScreenSaverOffAndFollowTracking)
 {
-    ASSERT_TRUE(FormTavimor->OpenVideoFile(movie(u"clip.avi"_s), false, false, true, false, 0));
+    ASSERT_TRUE(FormTavimor->Movies->OpenVideoFile(movie(u"clip.avi"_s), false, false, true, false, 0));
     FormTavimor->Action("TBXSledzenieNapisow1")->setChecked(true);
     const qsizetype inhibits = platform.screenSaver.calls.count(u"inhibit"_s);
     const struct {

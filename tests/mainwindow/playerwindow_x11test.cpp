@@ -64,7 +64,7 @@ TEST_F(PlayerWindowX11, PlaysPausesSeeksBySliderAndGoesOnWithTheFolder)
     const QString first = clipInFolder(QStringLiteral("a.avi"), 4);
     const QString second = clipInFolder(QStringLiteral("b.avi"), 2);
     ini().AutoPlayMovie = false;
-    ASSERT_TRUE(FormTavimor->OpenVideoFile(first, false, false, false, false, 0));
+    ASSERT_TRUE(FormTavimor->Movies->OpenVideoFile(first, false, false, false, false, 0));
     // The picture shows in place of the logo.
     ASSERT_TRUE(QTest::qWaitFor([] { return !FormMP->PanelVideo->size().isEmpty(); }, WaitMs));
     EXPECT_TRUE(FormMP->PanelTavimorLogo->isHidden());

@@ -162,7 +162,7 @@ TEST_F(PowerOff, CountdownEitherWayLeavesAConsistentStateAndOnlyYesActs)
 TEST_F(PowerOff, YesPausesAMovieThatMinimisingHadPaused)
 {
     for (const bool pausedByMinimize : {false, true}) {
-        ASSERT_TRUE(FormTavimor->OpenVideoFile(movie(u"film.avi"_s), false, false, false, false, 0));
+        ASSERT_TRUE(FormTavimor->Movies->OpenVideoFile(movie(u"film.avi"_s), false, false, false, false, 0));
         player().Play();
         FormTavimor->System->PausedByMinimize = pausedByMinimize;
         countdown(true);

@@ -110,7 +110,7 @@ TEST_F(TextCommands, CancelInADialogChangesNothing)
 
 TEST_F(TextCommands, SortAsksForAFrameRateOnlyAfterAYes)
 {
-    w->SetFrameRate(0);
+    w->Movies->SetFrameRate(0);
     load({"{75}{100}B", "{25}{50}A"});
     AnswerNextModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Cancel)->click(); });
     w->Action("TBXPosortujnapisyrosnco1")->trigger(); // no rate dialog comes: the test would hang on it

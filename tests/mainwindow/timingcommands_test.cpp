@@ -342,7 +342,7 @@ TEST_F(SubtitleCommands, SetFrameRateSetsTheRateAndItsTexts)
         SCOPED_TRACE(c.text);
         w->Movie.Duration = c.duration;
         w->ResyncSubtitles = false;
-        w->SetFrameRate(c.rate);
+        w->Movies->SetFrameRate(c.rate);
         EXPECT_EQ(w->Movie.Fps, c.rate);
         EXPECT_EQ(AppInfo->Fps, c.rate);
         EXPECT_EQ(w->Movie.FrameCount, c.frameCount);

@@ -25,7 +25,7 @@ protected:
     }
     void open(const QString& name = u"clip.avi"_s, const FakeMovie& description = FakeMovie{})
     {
-        ASSERT_TRUE(FormTavimor->OpenVideoFile(movie(name, description), false, false, true, false, 0));
+        ASSERT_TRUE(FormTavimor->Movies->OpenVideoFile(movie(name, description), false, false, true, false, 0));
     }
     void play()
     {

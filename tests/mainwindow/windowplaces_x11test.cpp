@@ -178,7 +178,7 @@ TEST_F(WindowPlacesX11, AToolbarMovedToASecondRowStaysThereAfterARestart)
 TEST_F(WindowPlacesX11, TheActivePlaylistKeepsItsOwnKeys)
 {
     const QString film = movie(QStringLiteral("film.avi"));
-    ASSERT_TRUE(FormTavimor->OpenVideoFile(film, false, false, true, false, 0));
+    ASSERT_TRUE(FormTavimor->Movies->OpenVideoFile(film, false, false, true, false, 0));
     showAt(FormPlayLista, QRect(300, 200, 248, 273));
 
     const struct {

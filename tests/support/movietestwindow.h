@@ -37,7 +37,7 @@ protected:
     void TearDown() override
     {
         if (FormTavimor)
-            FormTavimor->SetMovieWindowsForTesting(nullptr);
+            FormTavimor->Movies->SetWindowsForTesting(nullptr);
         MainWindowStart::TearDown();
     }
 

@@ -24,7 +24,7 @@ protected:
         w = FormTavimor;
         messages = std::make_unique<RecordingMessages>();
         question = std::make_unique<ScriptedLineErrorQuestion>();
-        w->SetFrameRate(25);
+        w->Movies->SetFrameRate(25);
         w->ShowEditorLayout(true, false); // the editor's items work while it is shown
         load(MicroDvd);
     }

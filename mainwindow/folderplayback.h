@@ -1,0 +1,44 @@
+#pragma once
+// Folder playback: stepping through the playlist or the movie's folder (with a movie the
+// next one opens, without one it only becomes the file Play opens), and deleting the
+// playing file.
+
+#include "mainwindow/commandcontext.h"
+
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+class MovieCommands;
+class PlayerEvents;
+class QLabel;
+class TMediaPlayerNew;
+
+class FolderCommands {
+public:
+    // What the commands ask of the main window.
+    struct WindowServices {
+        std::function<QLabel*(int)> statusPanel;       // a status-bar panel
+        std::function<void(bool)> enablePlayCommands;  // the Play items
+        std::function<PlayerEvents&()> events;         // the end of a movie
+        std::function<void()> endOfStream;             // the player's end-of-stream handler
+    };
+    FolderCommands(const CommandContext& context, QPointer<TMediaPlayerNew>& player, MovieCommands& movies,
+                   WindowServices services);
+
+    // The next (forward) or previous file of the playlist or the movie's folder.
+    void StepToNeighbourFile(bool forward);
+    // Status panels 4 and 5: the file the next Play opens and its size.
+    void ShowFileToPlay(const QString& path);
+    // Asks, then moves the playing file to the trash (or deletes it): playback goes on
+    // with the next file, and a file that cannot be deleted is opened again where it was.
+    void DeletePlayingMovie();
+
+private:
+    bool movieLoaded() const;
+
+    CommandContext ctx_;
+    QPointer<TMediaPlayerNew>& player_;
+    MovieCommands& movies_;
+    WindowServices services_;
+};
