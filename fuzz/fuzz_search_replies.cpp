@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QUrlQuery>
+#include <array>
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -20,9 +21,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (qsizetype i = 0; i < items.size(); ++i)
         check(GetTagText(text, QStringLiteral("item"), int(i)) == items.at(i));
 
+    // A query value is plain ASCII: letters, digits, "-._~" and the escapes' "%" and "+".
+    static const auto allowed = [] {
+        std::array<bool, 128> table{};
+        for (char16_t c = 0; c < 128; ++c)
+            table[c] = QChar(c).isLetterOrNumber() || QStringLiteral("-._~%+").contains(QChar(c));
+        return table;
+    }();
     const QString value = EncodeQueryValue(text);
     for (const QChar c : value)
-        check(c.isLetterOrNumber() || QStringLiteral("-._~%+").contains(c));
+        check(c.unicode() < 128 && allowed[c.unicode()]);
     const QUrl address = BrekkoTitlesAddress(QStringLiteral("http://h/q.php"), text);
     check(address.isValid() && QUrlQuery(address).queryItems().size() == 1);
 

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -273,13 +274,20 @@ QList<ReplyRow> ParseSubtitlesBrekko(const QString& reply)
 namespace {
 
 // Every character other than A-Z, a-z, 0-9 (and the extra one, when given) becomes `by`.
+// The ASCII letters and digits by code.
+constexpr auto AsciiAlphanumeric = [] {
+    std::array<bool, 128> table{};
+    for (char16_t c = 0; c < 128; ++c)
+        table[c] = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
+    return table;
+}();
+
 QString ReplaceNonAlphanumerics(const QString& text, QChar by, QChar extra = QChar())
 {
     QString result = text;
     for (QChar& c : result) {
         const char16_t u = c.unicode();
-        const bool kept = (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9')
-                          || (!extra.isNull() && c == extra);
+        const bool kept = (u < 128 && AsciiAlphanumeric[u]) || (!extra.isNull() && c == extra);
         if (!kept)
             c = by;
     }
