@@ -18,6 +18,7 @@
 #include "support/enginefakes.h"
 #include "support/fakebulkhost.h"
 #include "support/modalanswer.h"
+#include "tests/support/contextpieces.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,7 +26,7 @@
 
 namespace {
 
-class OwnContext : public ::testing::Test {
+class OwnContext : public ::testing::Test, protected ContextPieces {
 protected:
     OwnContext()
     {
@@ -37,14 +38,6 @@ protected:
     }
 
     RecordingMessages messages;
-    QWidget window;
-    SubtitleDocument document;
-    SubtitleEditor editor;
-    MovieSession movie;
-    TIni settings;
-    EngineContext engine;
-    TAppInfo app;
-    CommandContext context{window, document, editor, movie, settings, engine, app};
     FakeBulkHost host{editor};
     BulkOperationFrame frame{host};
     FrameRateCommands rates{context, [this](double fps) { movie.Fps = fps; }};

@@ -15,6 +15,7 @@
 #include "support/fakeplatform.h"
 #include "support/modalanswer.h"
 #include "support/tempdir.h"
+#include "tests/support/contextpieces.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -82,7 +83,7 @@ private:
     int m_running = 0;
 };
 
-class FileObjects : public ::testing::Test {
+class FileObjects : public ::testing::Test, protected ContextPieces {
 protected:
     FileObjects()
     {
@@ -109,17 +110,9 @@ protected:
 
     ScopedFakePlatform platform;
     QTemporaryDir tmp;
-    QWidget owner;
-    SubtitleDocument document;
-    SubtitleEditor editor;
-    MovieSession movie;
-    TIni settings;
-    EngineContext engine;
-    TAppInfo app;
-    RecordingFileWindow window{owner};
+    RecordingFileWindow window{parent};
     QLabel fileName;
     QLabel fileSize;
-    CommandContext context{owner, document, editor, movie, settings, engine, app};
     RecentFiles recent{context, window};
     FileCommands files{context, window, recent, fileName, fileSize};
 };

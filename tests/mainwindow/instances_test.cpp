@@ -11,6 +11,7 @@
 #include "settings/tappinfo.h"
 #include "settings/tini.h"
 #include "support/fakeplatform.h"
+#include "tests/support/contextpieces.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -46,23 +47,16 @@ private:
     QStringList& calls_;
 };
 
-class InstancesTest : public ::testing::Test {
+class InstancesTest : public ::testing::Test, protected ContextPieces {
 protected:
     InstancesTest()
-        : copies(CommandContext{window, document, editor, movie, settings, engine, app}, host,
+        : copies(context, host,
                  std::make_unique<RecordingWindow>(calls))
     {
         copies.StartDone = true;
     }
 
     ScopedFakePlatform platform;
-    QWidget window;
-    SubtitleDocument document;
-    SubtitleEditor editor;
-    MovieSession movie;
-    TIni settings;
-    EngineContext engine;
-    TAppInfo app;
     HostLink host;
     QStringList calls;
     Instances copies;

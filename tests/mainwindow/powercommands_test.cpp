@@ -13,6 +13,7 @@
 #include "support/modalanswer.h"
 #include "support/movietestwindow.h"
 #include "support/tempdir.h"
+#include "tests/support/contextpieces.h"
 
 #include <QAction>
 #include <QIcon>
@@ -220,15 +221,10 @@ TEST_F(PowerOff, UnsavedSubtitlesGoToARecoveryCopyBeforeTheAction)
 TEST(PowerCommandsAlone, TheRecoveryCopyHoldsTheModifiedLinesOfAnUntitledText)
 {
     QTemporaryDir folder;
-    QWidget window;
-    SubtitleDocument document;
-    SubtitleEditor editor;
-    MovieSession movie;
-    TIni ini;
-    EngineContext engine;
-    TAppInfo app;
-    ini.SubtitlesFolder = folder.path();
-    const CommandContext context{window, document, editor, movie, ini, engine, app};
+    ContextPieces pieces;
+    SubtitleEditor& editor = pieces.editor;
+    pieces.settings.SubtitlesFolder = folder.path();
+    const CommandContext& context = pieces.context;
     const QPointer<TMediaPlayerNew> noPlayer;
     FullScreenController screen;
     HostLink host;

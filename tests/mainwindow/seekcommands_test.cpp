@@ -9,6 +9,7 @@
 #include "playback/mediaplayernew.h"
 #include "settings/tappinfo.h"
 #include "settings/tini.h"
+#include "tests/support/contextpieces.h"
 
 #include <QTemporaryDir>
 #include <QWidget>
@@ -20,33 +21,26 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class SeekCommandsTest : public ::testing::Test {
+class SeekCommandsTest : public ::testing::Test, protected ContextPieces {
 protected:
     SeekCommandsTest()
     {
         movie.Fps = 25;
-        engine->addMovie(path, FakeMovie{}); // 10 seconds
+        backend->addMovie(path, FakeMovie{}); // 10 seconds
     }
     void open() { player->SetFileName(path); }
 
     QTemporaryDir dir;
     QString path = dir.filePath(u"film.avi"_s);
-    QWidget window;
-    SubtitleDocument document;
-    SubtitleEditor editor;
-    MovieSession movie;
-    TIni ini;
-    EngineContext engineContext;
-    TAppInfo app;
-    FakePlayerBackend* engine = new FakePlayerBackend;
-    TMediaPlayerNew playerControl{engine};
+    FakePlayerBackend* backend = new FakePlayerBackend;
+    TMediaPlayerNew playerControl{backend};
     QPointer<TMediaPlayerNew> player{&playerControl};
     FullScreenController screen;
 
     bool rateKnown = true;
     int resyncs = 0;
     QList<bool> measured; // the inOrder of each measurement reported
-    SeekCommands seek{CommandContext{window, document, editor, movie, ini, engineContext, app}, player, screen,
+    SeekCommands seek{context, player, screen,
                       SeekCommands::WindowServices{[this] { return rateKnown; }, [this] { ++resyncs; },
                                                    [this](bool inOrder) { measured << inOrder; }}};
 };
@@ -67,9 +61,9 @@ TEST_F(SeekCommandsTest, SeekingStaysWithinTheMovie)
 
 TEST_F(SeekCommandsTest, WithoutAMovieNothingSeeks)
 {
-    engine->clearCalls();
+    backend->clearCalls();
     seek.SeekWithinMovie(4);
-    EXPECT_TRUE(engine->calls().isEmpty());
+    EXPECT_TRUE(backend->calls().isEmpty());
 }
 
 TEST_F(SeekCommandsTest, TheMovieTimeGoesIntoTheCaretLine)
