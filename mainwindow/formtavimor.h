@@ -724,25 +724,15 @@ private:
     // Keyboard (keycommands.cpp).
     void createKeyPreview();
 
-
     // Full screen (fullscreen.cpp) and the picture layout (videolayout.cpp).
     void createVideoLayout();
     void enterFullScreen();
     void leaveFullScreen(bool wasFullScreen);
     int m_zoomPauseState = -1;        // the play state the resize pause remembered
 
-    // Import and export (importexportcommands.cpp): the dialogs and the SAMI import window.
-    void buildImportExportDialogs();
-    std::unique_ptr<class SamiImportDialog> m_samiImportWindow;
-    // The file of a combine command chosen with the Open dialog; empty when cancelled.
-    QString chooseFileToCombine(const QString& titleSuffix);
-    // Reads a file to combine into lines; false (reported) when it cannot be read.
-    bool readFileToCombine(const QString& path, QStringList& lines);
-
     // The bulk-operation frame and the command objects that work in it
     // (bulkoperationhost.cpp).
     void createEditingCommands();
-    // The bulk-operation frame (bulkoperationhost.cpp).
     std::unique_ptr<BulkOperationHost> m_bulkHost;
     std::unique_ptr<BulkOperationFrame> m_bulkFrame;
 };
