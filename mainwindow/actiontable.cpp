@@ -70,7 +70,7 @@ constexpr auto toggleBookmark = [](W& w, QObject* sender) { w.ToggleBookmark(sen
 constexpr auto goToBookmark = [](W& w, QObject* sender) { w.GoToBookmark(sender); };
 constexpr auto reopenMovie = [](W& w, int entry) { w.ReopenMovie(entry); };
 constexpr auto reopenSubtitles = [](W& w, int entry) { w.ReopenSubtitles(entry); };
-constexpr auto panScan = [](W& w, int percent) { w.ApplyPanScan(percent); };
+constexpr auto panScan = [](W& w, int percent) { w.Picture->ApplyPanScan(percent); };
 constexpr auto chooseMonitor = [](W& w, int item) { w.MonitorClick(item); };
 constexpr auto chooseAudioStream = [](W& w, int item) { w.AudioClick(item); };
 

@@ -48,7 +48,7 @@ public:
         }
         case PanelCommand::SubtitleDisplay: main.Wywietlajnapisy1Click(); break;
         case PanelCommand::Speech: main.TBXItemSpeakClick(); break;
-        case PanelCommand::LeaveFullScreen: main.SetFullScreen(false, false); break;
+        case PanelCommand::LeaveFullScreen: main.FullScreen->SetFullScreen(false, false); break;
         case PanelCommand::CloseProgram: main.close(); break; // asks to save modified subtitles first
         case PanelCommand::PowerOffAfterMovie: main.SpeedButtonShDownClick(); break;
         case PanelCommand::ShutdownTimer: main.SpeedButtonTimeShDownClick(); break;
@@ -57,7 +57,7 @@ public:
         case PanelCommand::TransparentSubtitles: main.Przezroczystenapisy1Click(); break;
         case PanelCommand::GoToPosition: main.Przewidowybranejklatki1Click(); break;
         case PanelCommand::PlayerProperties: main.Wlasciwosciplikuwideo1Click(); break;
-        case PanelCommand::PanScan: main.ApplyPanScan(100); break;
+        case PanelCommand::PanScan: main.Picture->ApplyPanScan(100); break;
         case PanelCommand::About:
             main.Informacjeoprogramie1Click();
             break;
@@ -65,8 +65,8 @@ public:
     }
 
     void setPlaybackRate(double rate) override { main_.SetPlaybackRate(true, rate); }
-    void showMouseCursor() override { main_.ShowMouseCursor(); }
-    void hideMouseCursor() override { main_.HideMouseCursor(); }
+    void showMouseCursor() override { main_.FullScreen->ShowMouseCursor(); }
+    void hideMouseCursor() override { main_.FullScreen->HideMouseCursor(); }
 };
 
 } // namespace

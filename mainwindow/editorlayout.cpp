@@ -95,7 +95,7 @@ void TFormTavimor::ShowEditorLayout(bool show, bool stopTracking)
             item->setChecked(show);
     UpdateActionStates();
     FormResize();
-    ApplyVideoTransform(Ini.Zoom, false, false, Ini.MovieHeightRatio);
+    Picture->ApplyVideoTransform(Ini.Zoom, false, false, Ini.MovieHeightRatio);
     if (show)
         Movies->EnableMovieCommands(isMovieLoaded());
     FocusSubtitleEditor();
@@ -106,7 +106,7 @@ void TFormTavimor::Pokazujedytor1Click()
     if (Screen.FullScreen || Ini.CompactMode != 0)
         return;
     ShowEditorLayout(!Action(QStringLiteral("TBXPokazujedytor1"))->isChecked(), true);
-    UpdateZoomCommands();
+    Picture->UpdateZoomCommands();
 }
 
 void TFormTavimor::SetCompactMode(int mode)
@@ -129,8 +129,8 @@ void TFormTavimor::SetCompactMode(int mode)
     }
     if (FormMP)
         FormMP->FormResize();
-    LayoutVideoWindow(false);
-    UpdateZoomCommands();
+    Picture->LayoutVideoWindow(false);
+    Picture->UpdateZoomCommands();
 }
 
 void TFormTavimor::Kompaktowy1Click()

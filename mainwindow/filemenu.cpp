@@ -70,7 +70,7 @@ void TFormTavimor::createFileCommands()
         {
             if (!w.isMovieLoaded() && w.PanelTxtVideoOver->isHidden()) {
                 w.ShowEditorLayout(true, true);
-                w.UpdateZoomCommands();
+                w.Picture->UpdateZoomCommands();
             }
         }
         void caretToMovieTime() override { w.Skokdoliniizaktualnklatkfilmu1Click(); }
@@ -176,7 +176,7 @@ void TFormTavimor::Zamknijplikznapisami1Click()
 void TFormTavimor::Exit1Click()
 {
     if (Screen.FullScreen) {
-        RestoreSavedDisplayMode(); // the mode full screen changed, whatever the monitor now
+        FullScreen->RestoreSavedDisplayMode(); // the mode full screen changed, whatever the monitor now
         if (DockingEngine)
             DockingEngine->MoveOrigin(0, 0);
     }
@@ -242,7 +242,7 @@ void TFormTavimor::ReopenMovie(int entry)
     if (!Movies->OpenVideoFile(path, Ini.CheckForOtherSub, Ini.AutoOpenSubtitle, true, false, 0))
         return;
     if (Ini.AutoFullScreenMenu && isMovieLoaded())
-        SetFullScreen(true, false);
+        FullScreen->SetFullScreen(true, false);
     FormPlayLista->NewList(Ini.ReopenMovies[0]);
 }
 

@@ -47,7 +47,6 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     createPlayerEvents();
     createPlaylistCommands();
     createKeyPreview();
-    createVideoLayout();
 
     // The store choice is read before anything else touches the settings; a missing
     // INI file keeps the settings in the per-user store.
@@ -92,6 +91,27 @@ TFormTavimor::TFormTavimor(QWidget* parent)
                                                 *LabelSubFnt);
 
     createMovieCommands();
+    TimerZoom = makeTimer("TimerZoom", 600, &TFormTavimor::TimerZoomTimer);
+    TimerZoom->setSingleShot(true);
+    Picture = std::make_unique<PictureLayout>(
+        Context(),
+        PictureLayout::WindowServices{[this] { PlaceVideoInHost(); }, [this] { UpdateActionStates(); },
+                                      [this] { return Closing; }, [this] { return Terminating; }},
+        PictureLayout::Parts{*SplitterVideo, *PanelMP, *PanelTxtVideoOver, *LabelSubFnt, *TimerZoom, *Timer}, Player,
+        Screen, Host, *Movies, *Display, *Toolbars, TransformQuiet);
+    connect(SplitterVideo, &QSplitter::splitterMoved, this, [this] { SplitterMoved(); });
+    FullScreen = std::make_unique<FullScreenCommands>(
+        Context(),
+        FullScreenCommands::WindowServices{
+            [this](const QString& name) { return Action(name); }, [this](const QString& name) { return Menu(name); },
+            [this](bool show, bool relayout) { ShowEditorLayout(show, relayout); },
+            [this] { Skokdoliniizaktualnklatkfilmu1Click(); }, [this] { TimerNowyTekstTimer(); },
+            [this] { ResyncSubtitles = true; }, [this] { UpdateActionStates(); }},
+        *this, *PanelTxtVideoOver, *Timer, Screen, Host, Player, *Picture, *Display, *Movies, *System);
+    // The monitor items (one radio group of the action table) drop from the full-screen
+    // button's arrow.
+    if (QAction* button = Action(QStringLiteral("TBXTBFullScreen")))
+        button->setMenu(Menu(QStringLiteral("TBXTBFullScreenMonitors")));
     createEditingCommands();
     FormCreate();
     SetMissingLanguageFileHandler([this](const QString& fileName) { Language->LanguageFileMissing(fileName); });

@@ -18,6 +18,7 @@
 #include "mainwindow/findcommands.h"
 #include "mainwindow/folderplayback.h"
 #include "mainwindow/frameratecommands.h"
+#include "mainwindow/fullscreen.h"
 #include "mainwindow/fullscreencontroller.h"
 #include "mainwindow/helpcommands.h"
 #include "mainwindow/hostlink.h"
@@ -40,6 +41,7 @@
 #include "mainwindow/textcommands.h"
 #include "mainwindow/timingcommands.h"
 #include "mainwindow/toolbars.h"
+#include "mainwindow/videolayout.h"
 #include "platform/core/textfile.h"
 #include "playback/audiostreams.h"
 #include "playback/playerevents.h"
@@ -178,6 +180,12 @@ public:
     // Stepping through the playlist or the movie's folder, deleting the playing file
     // (folderplayback.cpp).
     std::unique_ptr<FolderCommands> Folder;
+    // The picture in the window: its size and place, the resize pause, the window sized to
+    // the picture, the video/editor split, the subtitle font and place (videolayout.h).
+    std::unique_ptr<PictureLayout> Picture;
+    // Full screen, the display modes, the monitor choice, the cursor and stay on top
+    // (fullscreen.h); its state is Screen.
+    std::unique_ptr<FullScreenCommands> FullScreen;
     // The end of a movie and reopening the last one (playback/playerevents.h), made with
     // the player window at its first use.
     PlayerEvents& Events();
@@ -275,17 +283,13 @@ public:
     // Seams of commands that other parts of the program build; they do nothing yet.
     bool SubtitleDisplayOn() const;              // the subtitle display is switched on
     void Skokdoliniizaktualnklatkfilmu1Click();  // caret to the line of the movie time
-    void UpdateZoomCommands();                   // window-size items
     void SynEditChange();                        // the editor's change handler
     void SetSubtitleTracking(bool on);           // the caret follows the movie
-    void RestoreSavedDisplayMode();              // the display mode before full screen
 
     // --- Playback commands (playbackcommands.cpp; opening and closing movies in
     // moviecommands.cpp, the main timer and its one-shots in maintimer.cpp) -------------
-    void SelectFullScreenMonitor(int monitor);
     void SetFileSortOrder(int order);
     void SetProgressFontSize(int size);
-    void SetFullScreen(bool on, bool force);
     // The playlist window: the command of its items TBXItemPL and TBXItemPlayLista
     // (checked while it is shown) that shows or closes it, and what it asks of the
     // program (playlistcommands.cpp).
@@ -331,9 +335,6 @@ public:
     void Pow100Click();
     void FormResize();
     void EnableEditorCommands(bool enable);
-    void ShowMouseCursor();
-    void HideMouseCursor();
-    void SetStayOnTop(bool on);
     // Message 55210 with a code and a value to the host program.
     void SendToHost(int code, qint64 value);
 
@@ -385,12 +386,6 @@ public:
     void TBXItemSpeakClick();
     void SpeechPause();
     void SpeechResume();
-    // Places the player window and its overlays; with reapplyTransform the picture too.
-    void LayoutVideoWindow(bool reapplyTransform);
-    // Sizes and places the picture: zoom, vertical stretch, shift and elevation.
-    void ApplyVideoTransform(int zoom, bool showGuides, bool pauseAllowed, double heightRatio);
-    // The scale at which the picture fits the player window; 1 without a movie.
-    double VideoFitScale() const;
 
     // --- Speech of subtitles (speechcommands.cpp) ---------------------------------------
     // Stores whether speech is wanted, stops it when not, and sets the three speech
@@ -498,11 +493,8 @@ public:
     // The subtitle-font command.
     void Opcjenapisw1Click();
 
-    // The window's bounds before it entered full screen (fullscreen.cpp).
-    QRect BoundsBeforeFullScreen() const;
     // Saves the picture and subtitle settings as the defaults; nothing in embedded mode.
     void Zapiszustawieniawideojakodomylne1Click();
-    void FreeDisplayModeList();
 
     // --- Movie menu (moviemenu.cpp), seeking and delay measurement (seekcommands.cpp),
     // subtitle visibility and transparency (subtitletoggles.cpp) --------------------------
@@ -599,29 +591,16 @@ public:
     void Poprawnapisy1Click();
 
     // --- Window sizing, picture commands (videolayout.cpp), full screen, display modes,
-    // monitors and stay on top (fullscreen.cpp) -----------------------------------------
-    // The main window's client area shows the picture at this size (in picture pixels).
-    void SetVideoWindowSize(int width, int height);
+    // monitors and stay on top (fullscreen.cpp); the work is in Picture and FullScreen ---
     void Pow50Click();
     void Pow200Click();
     // The Transformations menu: reset, 16:9, fit to 4:3 and pan-scan 100, 85, 70 %.
     void TrsUsun1Click();
     void TrsWidok16_91Click();
     void TrsDostosuj1Click();
-    void ApplyPanScan(double percent);
     void SplitterMoved();
-    // The subtitle font again for a new picture size, and the subtitles' place (with an
-    // announcement of the elevation, and a sample text when none shows).
-    void RefreshSubtitleFont();
-    void RefreshSubtitlePosition(bool announce, bool showSample);
-    // Pauses a playing movie while the picture is resized (the option); TimerZoom plays
-    // it again 600 ms after the last resize.
-    void PauseForZoom();
+    // TimerZoom ends the pause of a picture resize 600 ms after the last resize.
     void TimerZoomTimer();
-    // Display modes: the one in effect (also shown on the control panel), and the one
-    // chosen for the movie on entering full screen.
-    DisplayMode ShowCurrentDisplayMode();
-    void ChangeFullScreenMode(const DisplayMode& saved);
     // Stay on top, full screen and the monitor items (item k is monitor k - 1).
     void TBXStayOnTopClick();
     void Trybpe1Click();
@@ -723,12 +702,6 @@ private:
 
     // Keyboard (keycommands.cpp).
     void createKeyPreview();
-
-    // Full screen (fullscreen.cpp) and the picture layout (videolayout.cpp).
-    void createVideoLayout();
-    void enterFullScreen();
-    void leaveFullScreen(bool wasFullScreen);
-    int m_zoomPauseState = -1;        // the play state the resize pause remembered
 
     // The bulk-operation frame and the command objects that work in it
     // (bulkoperationhost.cpp).

@@ -1,16 +1,17 @@
-// Full screen, the window's part (its state is FullScreenController): the picture over a
-// whole monitor, the cursor, the display modes, the monitor choice and stay on top.
-//
-// In full screen the main window itself covers the chosen monitor with only the player
-// window shown (menus, toolbars, status bar, editor and the control strip hidden), so it
-// keeps the keyboard focus and the windows over the picture stay where they are; leaving
-// puts every part and the window's place back.
+// Full screen, the window's part (see fullscreen.h), and the window's handlers of its
+// items.
+#include "mainwindow/fullscreen.h"
+
 #include "mainwindow/formtavimor.h"
 
 #include "language/langstr.h"
-#include "mainwindow/maintimer.h"
+#include "mainwindow/fullscreencontroller.h"
+#include "mainwindow/hostlink.h"
 #include "mainwindow/moviecommands.h"
 #include "mainwindow/moviewindows.h"
+#include "mainwindow/subtitledisplay.h"
+#include "mainwindow/systemcommands.h"
+#include "mainwindow/videolayout.h"
 #include "platform/displaysettings.h"
 #include "platform/services.h"
 #include "platform/windowcontrol.h"
@@ -28,6 +29,7 @@
 #include <QActionGroup>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -51,114 +53,104 @@ bool ModeChangeWanted(const TIni& ini)
 
 } // namespace
 
+FullScreenCommands::FullScreenCommands(CommandContext context, WindowServices services, QMainWindow& window,
+                                       QWidget& editorArea, QTimer& mainTimer, FullScreenController& screen,
+                                       const HostLink& host, const QPointer<TMediaPlayerNew>& player,
+                                       PictureLayout& picture, SubtitleDisplay& display, MovieCommands& movies,
+                                       SystemCommands& system)
+    : m_context(context)
+    , m_services(std::move(services))
+    , m_window(window)
+    , m_editorArea(editorArea)
+    , m_mainTimer(mainTimer)
+    , m_screen(screen)
+    , m_host(host)
+    , m_player(player)
+    , m_picture(picture)
+    , m_display(display)
+    , m_movies(movies)
+    , m_system(system)
+{
+}
+
 // --- Display modes ----------------------------------------------------------------------------
 
-DisplayMode TFormTavimor::ShowCurrentDisplayMode()
+DisplayMode FullScreenCommands::ShowCurrentDisplayMode()
 {
     const DisplayMode mode = Platform().displays->currentMode();
+    const TAppInfo& app = m_context.app;
     if (FormControlPanel && FormControlPanel->LabelVRes)
         FormControlPanel->LabelVRes->setText(
-            DisplayModeText({AppInfo->MonitorWidth, AppInfo->MonitorHeight, mode.bitsPerPixel, mode.refreshRate}));
+            DisplayModeText({app.MonitorWidth, app.MonitorHeight, mode.bitsPerPixel, mode.refreshRate}));
     return mode;
 }
 
-void TFormTavimor::ChangeFullScreenMode(const DisplayMode& saved)
+void FullScreenCommands::ChangeFullScreenMode(const DisplayMode& saved)
 {
-    const QSize picture = isMovieLoaded() ? QSize(Player->SourceWidth(), Player->SourceHeight()) : QSize();
-    const DisplayMode now = Screen.ChangeMode(Ini, picture, saved.refreshRate);
+    const bool loaded = m_player && m_player->OpenState() != 0;
+    const QSize picture = loaded ? QSize(m_player->SourceWidth(), m_player->SourceHeight()) : QSize();
+    const DisplayMode now = m_screen.ChangeMode(m_context.settings, picture, saved.refreshRate);
     // The label shows the mode in effect, whether the display took the new one or not.
     if (FormControlPanel && FormControlPanel->LabelVRes)
         FormControlPanel->LabelVRes->setText(DisplayModeText(now));
 }
 
-void TFormTavimor::RestoreSavedDisplayMode()
+void FullScreenCommands::RestoreSavedDisplayMode()
 {
     // Whatever monitor full screen uses now: the mode changed on entering comes back.
-    if (Screen.RestoreMode())
+    if (m_screen.RestoreMode())
         ShowCurrentDisplayMode();
-}
-
-void TFormTavimor::FreeDisplayModeList()
-{
-    Screen.FreeModes();
 }
 
 // --- The mouse cursor -------------------------------------------------------------------------
 
-void TFormTavimor::ShowMouseCursor()
+void FullScreenCommands::ShowMouseCursor()
 {
-    if (Screen.ShowCursor())
-        unsetCursor();
+    if (m_screen.ShowCursor())
+        m_window.unsetCursor();
 }
 
-void TFormTavimor::HideMouseCursor()
+void FullScreenCommands::HideMouseCursor()
 {
     // Over the main window and what lies on it (the picture and its overlays); the
     // panels, which are windows of their own, keep their cursor.
-    if (Screen.HideCursor())
-        setCursor(Qt::BlankCursor);
+    if (m_screen.HideCursor())
+        m_window.setCursor(Qt::BlankCursor);
 }
 
 // --- Monitors ---------------------------------------------------------------------------------
 
-void TFormTavimor::SelectFullScreenMonitor(int monitor)
+void FullScreenCommands::SelectFullScreenMonitor(int monitor)
 {
     const MonitorChoice choice = ChooseFullScreenMonitor(monitor, Platform().displays->monitors());
-    Screen.Monitor = monitor;
+    m_screen.Monitor = monitor;
     for (int item = 1; item <= MonitorItems; ++item) {
-        QAction* action = Action(MonitorItemName(item));
+        QAction* action = m_services.item(MonitorItemName(item));
         if (!action)
             continue;
         action->setChecked(item - 1 == choice.checkedItem);
         action->setVisible(item <= choice.visibleItems);
         action->setEnabled(item <= choice.enabledItems);
     }
-    AppInfo->MonitorLeft = choice.rect.left();
-    AppInfo->MonitorTop = choice.rect.top();
-    AppInfo->MonitorWidth = choice.rect.width();
-    AppInfo->MonitorHeight = choice.rect.height();
+    TAppInfo& app = m_context.app;
+    app.MonitorLeft = choice.rect.left();
+    app.MonitorTop = choice.rect.top();
+    app.MonitorWidth = choice.rect.width();
+    app.MonitorHeight = choice.rect.height();
 }
 
-void TFormTavimor::MonitorClick(int item)
+void FullScreenCommands::ChooseMonitor(int item)
 {
-    AppInfo->DefaultMonitor = item - 1;
+    m_context.app.DefaultMonitor = item - 1;
     SelectFullScreenMonitor(item - 1);
-    SetFullScreen(!Screen.FullScreen, false);
+    Toggle();
 }
 
-// --- Commands ---------------------------------------------------------------------------------
-
-void TFormTavimor::SetStayOnTop(bool on)
+void FullScreenCommands::OpenMonitorList()
 {
-    Ini.isStayOnTop = on;
-    AppInfo->StayOnTop = on;
-    for (const char* name : {"TBXStayOnTop", "TBXTBStayOnTop"})
-        if (QAction* item = Action(QLatin1String(name)))
-            item->setChecked(on);
-    Platform().windows->setTopmost(this, on);
-    Movies->Windows().showInfo(LangStr[on ? LangId::MsgStayOnTopOn : LangId::MsgStayOnTopOff], MovieMessageColour);
-}
-
-void TFormTavimor::TBXStayOnTopClick()
-{
-    SetStayOnTop(!Ini.isStayOnTop);
-}
-
-void TFormTavimor::Trybpe1Click()
-{
-    SetFullScreen(!Screen.FullScreen, false);
-}
-
-void TFormTavimor::TBXTBFullScreenClick()
-{
-    SetFullScreen(!Screen.FullScreen, false);
-}
-
-void TFormTavimor::Trybpe2Click()
-{
-    if (Screen.FullScreen)
+    if (m_screen.FullScreen)
         return;
-    QMenu* monitors = Menu(QStringLiteral("TBXTBFullScreenMonitors"));
+    QMenu* monitors = m_services.menu(QStringLiteral("TBXTBFullScreenMonitors"));
     if (!monitors)
         return;
     // The list opens with the first monitor's item active, for the arrow keys.
@@ -167,21 +159,46 @@ void TFormTavimor::Trybpe2Click()
             monitors->setActiveAction(item);
             break;
         }
-    const QRect screen = this->screen() ? this->screen()->geometry() : QRect();
+    const QRect screen = m_window.screen() ? m_window.screen()->geometry() : QRect();
     monitors->popup(screen.center());
+}
+
+QRect FullScreenCommands::BoundsBeforeFullScreen() const
+{
+    // The bounds kept when full screen was entered; the window's own until it ever was.
+    return m_screen.BoundsBefore(QRect(m_window.pos(), m_window.size()));
+}
+
+// --- Stay on top ------------------------------------------------------------------------------
+
+void FullScreenCommands::SetStayOnTop(bool on)
+{
+    m_context.settings.isStayOnTop = on;
+    m_context.app.StayOnTop = on;
+    for (const char* name : {"TBXStayOnTop", "TBXTBStayOnTop"})
+        if (QAction* item = m_services.item(QLatin1String(name)))
+            item->setChecked(on);
+    Platform().windows->setTopmost(&m_window, on);
+    m_movies.Windows().showInfo(LangStr[on ? LangId::MsgStayOnTopOn : LangId::MsgStayOnTopOff], MovieMessageColour);
 }
 
 // --- Full screen ------------------------------------------------------------------------------
 
-void TFormTavimor::SetFullScreen(bool on, bool force)
+void FullScreenCommands::Toggle()
 {
-    if (!Screen.MaySwitch(on, Host.PluginMode, force, AppInfo->ModalCount))
+    SetFullScreen(!m_screen.FullScreen, false);
+}
+
+void FullScreenCommands::SetFullScreen(bool on, bool force)
+{
+    if (!m_screen.MaySwitch(on, m_host.PluginMode, force, m_context.app.ModalCount))
         return;
-    const bool wasFullScreen = Screen.FullScreen;
-    PauseForZoom();
-    Screen.FullScreen = on;
+    TIni& ini = m_context.settings;
+    const bool wasFullScreen = m_screen.FullScreen;
+    m_picture.PauseForZoom();
+    m_screen.FullScreen = on;
     for (const char* name : {"TBXTrybpe1", "TBXTBFullScreen"})
-        if (QAction* item = Action(QLatin1String(name)))
+        if (QAction* item = m_services.item(QLatin1String(name)))
             item->setChecked(on);
     if (FormControlPanel && FormControlPanel->TBXTBFullScreen)
         FormControlPanel->TBXTBFullScreen->setChecked(on);
@@ -190,8 +207,8 @@ void TFormTavimor::SetFullScreen(bool on, bool force)
             FormNapis1->SetLineText(line, QStringLiteral("  "));
     if (FormControlPanel)
         FormControlPanel->IgnoreSliderEvents = true;
-    TransformQuiet = true;
-    Display->ApplySubtitleFont();
+    m_picture.QuietNextTransform();
+    m_display.ApplySubtitleFont();
 
     if (on)
         enterFullScreen();
@@ -202,131 +219,157 @@ void TFormTavimor::SetFullScreen(bool on, bool force)
         FormMessage->UpdateLayout();
     if (FormFSProgress)
         FormFSProgress->ApplySettings();
-    ApplyVideoTransform(Ini.Zoom, false, true, Ini.MovieHeightRatio);
+    m_picture.ApplyVideoTransform(ini.Zoom, false, true, ini.MovieHeightRatio);
     if (FormNapis1)
-        FormNapis1->SetElevation(Ini.SubtitlesElevation, Ini.TransparentFonts);
+        FormNapis1->SetElevation(ini.SubtitlesElevation, ini.TransparentFonts);
     // A paused picture is drawn again in its new place.
-    if (isMovieLoaded() && Player->PlayState() == PlayerPlayState::Paused && FormMP)
+    if (m_player && m_player->OpenState() != 0 && m_player->PlayState() == PlayerPlayState::Paused && FormMP)
         FormMP->PanelVideo->update();
     if (DockingEngine)
         DockingEngine->SetFullScreenMode(on);
-    RefreshSubtitlePosition(false, false);
+    m_picture.RefreshSubtitlePosition(false, false);
     if (FormControlPanel)
         FormControlPanel->IgnoreSliderEvents = false;
     FocusMainWindow();
-    Movies->Windows().showInfo(LangStr[on ? LangId::MsgFullScreenOn : LangId::MsgFullScreenOff], MovieMessageColour);
-    if (Ini.TrayIcon != 3)
-        System->RemoveTrayIcon();
-    ResyncSubtitles = true;
-    UpdateActionStates();
+    m_movies.Windows().showInfo(LangStr[on ? LangId::MsgFullScreenOn : LangId::MsgFullScreenOff], MovieMessageColour);
+    if (ini.TrayIcon != 3)
+        m_system.RemoveTrayIcon();
+    m_services.resyncSubtitles();
+    m_services.updateActionStates();
 }
 
-void TFormTavimor::enterFullScreen()
+void FullScreenCommands::enterFullScreen()
 {
+    TIni& ini = m_context.settings;
+    TAppInfo& app = m_context.app;
+    FullScreenController::WindowedState& windowed = m_screen.Windowed;
     // What leaving puts back.
-    Screen.Windowed.geometry = isMaximized() || isFullScreen() ? normalGeometry() : geometry();
-    Screen.Windowed.states = windowState();
-    Screen.Windowed.menuBar = !menuBar()->isHidden();
-    Screen.Windowed.statusBar = !statusBar()->isHidden();
-    Screen.Windowed.editor = !PanelTxtVideoOver->isHidden();
-    Screen.Windowed.toolBars.clear();
-    for (QToolBar* bar : findChildren<QToolBar*>(Qt::FindDirectChildrenOnly))
+    windowed.geometry = m_window.isMaximized() || m_window.isFullScreen() ? m_window.normalGeometry() : m_window.geometry();
+    windowed.states = m_window.windowState();
+    windowed.menuBar = !m_window.menuBar()->isHidden();
+    windowed.statusBar = !m_window.statusBar()->isHidden();
+    windowed.editor = !m_editorArea.isHidden();
+    windowed.toolBars.clear();
+    for (QToolBar* bar : m_window.findChildren<QToolBar*>(Qt::FindDirectChildrenOnly))
         if (!bar->isHidden())
-            Screen.Windowed.toolBars.append(bar);
+            windowed.toolBars.append(bar);
 
     if (FormPlayLista)
         FormPlayLista->hide();
     if (DockingEngine)
-        DockingEngine->MoveOrigin(AppInfo->MonitorLeft, AppInfo->MonitorTop);
-    Screen.SavedEditorEnabled = Ini.EditorEnabled;
+        DockingEngine->MoveOrigin(app.MonitorLeft, app.MonitorTop);
+    m_screen.SavedEditorEnabled = ini.EditorEnabled;
     if (FormMP)
         FormMP->PanelControl->hide();
-    ShowEditorLayout(false, false);
-    Ini.EditorEnabled = false;
+    m_services.showEditor(false, false);
+    ini.EditorEnabled = false;
 
-    SelectFullScreenMonitor(AppInfo->DefaultMonitor);
-    Screen.RememberMode(ShowCurrentDisplayMode());
-    if (AppInfo->MonitorLeft == 0 && AppInfo->MonitorTop == 0 && ModeChangeWanted(Ini)) {
-        ChangeFullScreenMode(Screen.SavedMode());
+    SelectFullScreenMonitor(app.DefaultMonitor);
+    m_screen.RememberMode(ShowCurrentDisplayMode());
+    if (app.MonitorLeft == 0 && app.MonitorTop == 0 && ModeChangeWanted(ini)) {
+        ChangeFullScreenMode(m_screen.SavedMode());
         // The monitor's rectangle follows the new mode.
-        SelectFullScreenMonitor(AppInfo->DefaultMonitor);
+        SelectFullScreenMonitor(app.DefaultMonitor);
     }
 
     // Only the player window stays, over the whole monitor.
-    PanelTxtVideoOver->hide();
-    menuBar()->hide();
-    statusBar()->hide();
-    for (const QPointer<QToolBar>& bar : Screen.Windowed.toolBars)
+    m_editorArea.hide();
+    m_window.menuBar()->hide();
+    m_window.statusBar()->hide();
+    for (const QPointer<QToolBar>& bar : windowed.toolBars)
         if (bar)
             bar->hide();
-    const QRect monitor(AppInfo->MonitorLeft, AppInfo->MonitorTop, AppInfo->MonitorWidth, AppInfo->MonitorHeight);
-    setGeometry(monitor);
-    setWindowState((windowState() & ~Qt::WindowMaximized) | Qt::WindowFullScreen);
-    setGeometry(monitor);
+    const QRect monitor(app.MonitorLeft, app.MonitorTop, app.MonitorWidth, app.MonitorHeight);
+    m_window.setGeometry(monitor);
+    m_window.setWindowState((m_window.windowState() & ~Qt::WindowMaximized) | Qt::WindowFullScreen);
+    m_window.setGeometry(monitor);
 
-    TimerNowyTekstTimer();
-    Screen.FullScreen = false;
+    m_services.newTextHoldOver();
+    m_screen.FullScreen = false;
     if (FormControlPanel)
         FormControlPanel->TimerWlaczNapisy->stop();
-    Display->ShowSubtitleText(QString());
-    Screen.FullScreen = true;
+    m_display.ShowSubtitleText(QString());
+    m_screen.FullScreen = true;
 
-    Screen.LastCursorPos.setX(-1);
-    Timer->setInterval(500);
+    m_screen.LastCursorPos.setX(-1);
+    m_mainTimer.setInterval(500);
     HideMouseCursor();
     // The window takes the input at once, so the first click on the picture is not spent
     // on activating it.
-    Platform().windows->activate(this);
+    Platform().windows->activate(&m_window);
     if (FormMP) {
         FormMP->raise();
         FormMP->update();
     }
     if (FormFSProgress)
-        FormFSProgress->SetLayout(Ini.TimePosOnFullScreenMode);
+        FormFSProgress->SetLayout(ini.TimePosOnFullScreenMode);
     if (FormMP)
         FormMP->StartZoomRefreshTimer();
 }
 
-void TFormTavimor::leaveFullScreen(bool wasFullScreen)
+void FullScreenCommands::leaveFullScreen(bool wasFullScreen)
 {
-    if (FormMP && Ini.CompactMode != 2)
+    TIni& ini = m_context.settings;
+    const FullScreenController::WindowedState& windowed = m_screen.Windowed;
+    if (FormMP && ini.CompactMode != 2)
         FormMP->PanelControl->show();
     if (DockingEngine)
         DockingEngine->MoveOrigin(0, 0);
     if (FormControlPanel)
         FormControlPanel->close();
-    Timer->setInterval(100);
+    m_mainTimer.setInterval(100);
     ShowMouseCursor();
     RestoreSavedDisplayMode();
 
     if (wasFullScreen) {
-        setWindowState(Screen.Windowed.states & ~Qt::WindowFullScreen);
-        if (!(Screen.Windowed.states & Qt::WindowMaximized))
-            setGeometry(Screen.Windowed.geometry);
-        menuBar()->setVisible(Screen.Windowed.menuBar);
-        statusBar()->setVisible(Screen.Windowed.statusBar);
-        for (const QPointer<QToolBar>& bar : Screen.Windowed.toolBars)
+        m_window.setWindowState(windowed.states & ~Qt::WindowFullScreen);
+        if (!(windowed.states & Qt::WindowMaximized))
+            m_window.setGeometry(windowed.geometry);
+        m_window.menuBar()->setVisible(windowed.menuBar);
+        m_window.statusBar()->setVisible(windowed.statusBar);
+        for (const QPointer<QToolBar>& bar : windowed.toolBars)
             if (bar)
                 bar->show();
-        if (Screen.SavedEditorEnabled && Ini.OnFSExitCursorOnCurrentSubtitle)
-            Skokdoliniizaktualnklatkfilmu1Click();
+        if (m_screen.SavedEditorEnabled && ini.OnFSExitCursorOnCurrentSubtitle)
+            m_services.caretToMovieTime();
     }
-    LayoutVideoWindow(true);
+    m_picture.LayoutVideoWindow(true);
     if (FormMP)
         FormMP->raise();
     if (wasFullScreen) {
         // The editor comes back as it was shown before, and only then.
-        ShowEditorLayout(Screen.SavedEditorEnabled && Screen.Windowed.editor, true);
-        Ini.EditorEnabled = Screen.SavedEditorEnabled;
+        m_services.showEditor(m_screen.SavedEditorEnabled && windowed.editor, true);
+        ini.EditorEnabled = m_screen.SavedEditorEnabled;
     }
     if (FormFSProgress)
-        FormFSProgress->SetLayout(Ini.TimePosOnWindowedMode);
+        FormFSProgress->SetLayout(ini.TimePosOnWindowedMode);
     if (FormMP)
         FormMP->TimerNapisyToFront->start();
 }
 
-QRect TFormTavimor::BoundsBeforeFullScreen() const
+// --- The window's handlers -------------------------------------------------------------------
+
+void TFormTavimor::MonitorClick(int item)
 {
-    // The bounds kept when full screen was entered; the window's own until it ever was.
-    return Screen.BoundsBefore(QRect(pos(), size()));
+    FullScreen->ChooseMonitor(item);
+}
+
+void TFormTavimor::TBXStayOnTopClick()
+{
+    FullScreen->SetStayOnTop(!Ini.isStayOnTop);
+}
+
+void TFormTavimor::Trybpe1Click()
+{
+    FullScreen->Toggle();
+}
+
+void TFormTavimor::TBXTBFullScreenClick()
+{
+    FullScreen->Toggle();
+}
+
+void TFormTavimor::Trybpe2Click()
+{
+    FullScreen->OpenMonitorList();
 }

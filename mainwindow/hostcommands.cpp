@@ -169,7 +169,7 @@ void TFormTavimor::WMRemoteControl(qint64 code, qint64 value)
             return;
         break;
     }
-    LayoutVideoWindow(false);
+    Picture->LayoutVideoWindow(false);
 }
 
 void TFormTavimor::PlaceVideoInHost()

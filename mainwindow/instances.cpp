@@ -235,7 +235,7 @@ void TFormTavimor::WMDropFiles(const QStringList& paths)
     update();
     Movie.OpenedFromCommandLine = false;
     if (Ini.AutoFullScreenMenu && isMovieLoaded() && Player->FileName() != before)
-        SetFullScreen(true, false);
+        FullScreen->SetFullScreen(true, false);
 }
 
 void TFormTavimor::WMCopyData(qint64, qint64 tag, const QByteArray& payload)

@@ -248,7 +248,7 @@ std::span<const ActionRow> TFormTavimor::KeyCommandRows()
         {.name = "KeyCloseControlPanel", .kind = RowKind::Key,
          .handler = [](W& w, QObject*) { w.Movies->Windows().closeControlPanel(); }},
         {.name = "KeyLeaveFullScreen", .kind = RowKind::Key,
-         .handler = [](W& w, QObject*) { w.SetFullScreen(false, false); }},
+         .handler = [](W& w, QObject*) { w.FullScreen->SetFullScreen(false, false); }},
         {.name = "KeyToggleSliderPanel", .kind = RowKind::Key,
          .handler = [](W&, QObject*) { triggerItem(FormControlPanel->TBXItemSliders); }},
         {.name = "KeyShowControlPanel", .kind = RowKind::Key,

@@ -119,7 +119,7 @@ bool MainWindowPorts::fullScreen() const
 
 void MainWindowPorts::setFullScreen(bool on)
 {
-    main_.SetFullScreen(on, false);
+    main_.FullScreen->SetFullScreen(on, false);
 }
 
 bool MainWindowPorts::compactView() const
@@ -134,19 +134,19 @@ bool MainWindowPorts::transformQuiet() const
 
 void MainWindowPorts::layoutVideoWindow(bool reapplyTransform)
 {
-    main_.LayoutVideoWindow(reapplyTransform);
+    main_.Picture->LayoutVideoWindow(reapplyTransform);
 }
 
 void MainWindowPorts::applyVideoTransform(int zoom, bool interactive, bool pauseAllowed, double heightRatio)
 {
-    main_.ApplyVideoTransform(zoom, interactive, pauseAllowed, heightRatio);
+    main_.Picture->ApplyVideoTransform(zoom, interactive, pauseAllowed, heightRatio);
 }
 
 void MainWindowPorts::shrinkPictureAndReapply(int pixels)
 {
     QWidget* video = FormMP->PanelVideo;
     video->resize(video->width(), std::max(video->height() - pixels, 0));
-    main_.ApplyVideoTransform(main_.Ini.Zoom, false, false, main_.Ini.MovieHeightRatio);
+    main_.Picture->ApplyVideoTransform(main_.Ini.Zoom, false, false, main_.Ini.MovieHeightRatio);
 }
 
 // --- The playlist ----------------------------------------------------------------------------

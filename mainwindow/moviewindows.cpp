@@ -197,7 +197,7 @@ public:
     {
         if (FormMP)
             FormMP->updateGeometry();
-        main_.LayoutVideoWindow(true);
+        main_.Picture->LayoutVideoWindow(true);
     }
     void splitVideoAndEditor() override
     {
@@ -225,10 +225,10 @@ public:
         main_.FormResize();
     }
     void showPictureAt100() override { main_.Pow100Click(); }
-    void updateZoomCommands() override { main_.UpdateZoomCommands(); }
+    void updateZoomCommands() override { main_.Picture->UpdateZoomCommands(); }
     void applyVideoTransform(int zoom, double heightRatio) override
     {
-        main_.ApplyVideoTransform(zoom, false, false, heightRatio);
+        main_.Picture->ApplyVideoTransform(zoom, false, false, heightRatio);
     }
     void setPlaybackRate(double rate) override { main_.SetPlaybackRate(false, rate); }
     void startZoomRefreshTimer() override
@@ -254,8 +254,8 @@ public:
     }
 
     // --- Full screen ----------------------------------------------------------------------
-    void showMouseCursor() override { main_.ShowMouseCursor(); }
-    void hideMouseCursor() override { main_.HideMouseCursor(); }
+    void showMouseCursor() override { main_.FullScreen->ShowMouseCursor(); }
+    void hideMouseCursor() override { main_.FullScreen->HideMouseCursor(); }
     QPoint cursorPosition() const override { return QCursor::pos(); }
     std::optional<QRect> controlPanelRect() const override { return shownRect(FormControlPanel); }
     std::optional<QRect> sliderPanelRect() const override { return shownRect(FormControlPanelControls); }
@@ -282,7 +282,7 @@ public:
     }
     bool timeDisplayVisible() const override { return FormFSProgress && FormFSProgress->width() > 0; }
 
-    void setStayOnTop(bool on) override { main_.SetStayOnTop(on); }
+    void setStayOnTop(bool on) override { main_.FullScreen->SetStayOnTop(on); }
 
 private:
     bool loaded() const { return main_.isMovieLoaded(); }

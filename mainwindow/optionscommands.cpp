@@ -518,7 +518,7 @@ public:
             w.System->AddTrayIcon();
     }
     void ResyncSubtitles() override { w.ResyncSubtitles = true; }
-    void LayoutVideoWindow() override { w.LayoutVideoWindow(true); }
+    void LayoutVideoWindow() override { w.Picture->LayoutVideoWindow(true); }
 
 private:
     TFormTavimor& w;

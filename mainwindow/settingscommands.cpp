@@ -336,7 +336,7 @@ public:
     Qt::ToolBarArea ToolBarAreaOf(const QToolBar* bar) const override { return w.toolBarArea(bar); }
     void SetTrackerWidths(int seek, int other) override { ::SetTrackerWidths(seek, other); }
     bool FullScreen() const override { return w.Screen.FullScreen; }
-    QRect BoundsBeforeFullScreen() const override { return w.BoundsBeforeFullScreen(); }
+    QRect BoundsBeforeFullScreen() const override { return w.FullScreen->BoundsBeforeFullScreen(); }
     MovieIniHost& MovieIni() override { return w.Movies->Windows().movieIniHost(); }
 
 private:

@@ -20,7 +20,7 @@ void TFormTavimor::FormCloseQuery(bool& canClose)
 void TFormTavimor::FormClose()
 {
     Movies->CloseVideoFile(true);
-    RestoreSavedDisplayMode(); // closed from full screen: the display mode comes back
+    FullScreen->RestoreSavedDisplayMode(); // closed from full screen: the display mode comes back
     Platform().screenSaver->release();
     Closing = true;
     SpeechStop();
@@ -43,7 +43,7 @@ void TFormTavimor::FormDestroy()
     Toolbars->DockBackground = QPixmap();
     delete DockingEngine;
     DockingEngine = nullptr;
-    FreeDisplayModeList();
+    Screen.FreeModes();
     if (!Host.PluginMode)
         Platform().hotKey->unregisterKey(HotKeyId);
     if (Copies)

@@ -65,7 +65,7 @@ public:
     {
         if (!window || window->Ini.EditorEnabled || window->Ini.CompactMode != 0 || window->Screen.FullScreen)
             return false;
-        window->UpdateZoomCommands();
+        window->Picture->UpdateZoomCommands();
         window->ShowEditorLayout(true, true);
         return true;
     }
@@ -295,7 +295,7 @@ void TFormTavimor::FormShow()
     DockingEngine->SetFullScreenMode(false);
 
     Audio->UpdateVolumeControls();
-    SelectFullScreenMonitor(AppInfo->DefaultMonitor);
+    FullScreen->SelectFullScreenMonitor(AppInfo->DefaultMonitor);
     Toolbars->UpdateSizeConstraints();
     EditorHiddenByCompactView = Ini.EditorEnabled; // the normal view brings the editor back
     SetCompactMode(Ini.CompactMode);
@@ -406,7 +406,7 @@ void TFormTavimor::FormShow()
 
     FormControlPanel->IgnoreSliderEvents = false;
     if (Ini.FullScreen)
-        SetFullScreen(true, false);
+        FullScreen->SetFullScreen(true, false);
 
     if (isEnabled() && isVisible())
         setFocus();
@@ -479,5 +479,5 @@ void TFormTavimor::TimerAutoFSTimer()
     AutoFullScreenTimer->deleteLater();
     AutoFullScreenTimer = nullptr;
     if (isMovieLoaded())
-        SetFullScreen(true, false);
+        FullScreen->SetFullScreen(true, false);
 }

@@ -1,10 +1,15 @@
 // Placing the player window and sizing the picture in it; the window-size and picture
-// commands, the video/editor split and the subtitle font that follows the picture size.
+// commands, the video/editor split and the subtitle font that follows the picture size
+// (see videolayout.h); the window's handlers of their items and events.
+#include "mainwindow/videolayout.h"
+
 #include "mainwindow/formtavimor.h"
 
 #include "language/langstr.h"
 #include "mainwindow/moviecommands.h"
 #include "mainwindow/moviewindows.h"
+#include "mainwindow/subtitledisplay.h"
+#include "mainwindow/toolbars.h"
 #include "mainwindow/videogeometry.h"
 #include "playback/formcontrolpanel.h"
 #include "playback/formcontrolpanelcontrols.h"
@@ -16,9 +21,7 @@
 #include "playback/mediaplayernew.h"
 #include "playback/subtitlelabel.h"
 
-#include <QAction>
 #include <QLabel>
-#include <QMenu>
 #include <QSplitter>
 #include <QTimer>
 #include <algorithm>
@@ -46,24 +49,36 @@ PictureTransform CurrentTransform(const TIni& ini)
 
 } // namespace
 
-void TFormTavimor::createVideoLayout()
+PictureLayout::PictureLayout(CommandContext context, WindowServices window, Parts parts,
+                             const QPointer<TMediaPlayerNew>& player, const FullScreenController& screen,
+                             const HostLink& host, MovieCommands& movies, SubtitleDisplay& display,
+                             WindowToolbars& toolbars, bool& transformQuiet)
+    : m_context(context)
+    , m_window(std::move(window))
+    , m_parts(parts)
+    , m_player(player)
+    , m_screen(screen)
+    , m_host(host)
+    , m_movies(movies)
+    , m_display(display)
+    , m_toolbars(toolbars)
+    , m_transformQuiet(transformQuiet)
 {
-    TimerZoom = makeTimer("TimerZoom", 600, &TFormTavimor::TimerZoomTimer);
-    TimerZoom->setSingleShot(true);
-    connect(SplitterVideo, &QSplitter::splitterMoved, this, [this] { SplitterMoved(); });
-    // The monitor items (one radio group of the action table) drop from the full-screen
-    // button's arrow.
-    if (QAction* button = Action(QStringLiteral("TBXTBFullScreen")))
-        button->setMenu(Menu(QStringLiteral("TBXTBFullScreenMonitors")));
 }
 
-void TFormTavimor::LayoutVideoWindow(bool reapplyTransform)
+bool PictureLayout::movieLoaded() const
 {
-    if (Closing || !FormMP)
+    return m_player && m_player->OpenState() != 0;
+}
+
+void PictureLayout::LayoutVideoWindow(bool reapplyTransform)
+{
+    if (m_window.closing() || !FormMP)
         return;
+    TIni& ini = m_context.settings;
     // Embedded: the player window lies on the host's rectangle.
-    if (Host.PluginMode)
-        PlaceVideoInHost();
+    if (m_host.PluginMode)
+        m_window.placeVideoInHost();
     // The player window lies in the video panel's layout, which the windowed views and
     // full screen (the window over the whole monitor, the rest hidden) size; what follows
     // it by hand are the windows over the picture.
@@ -71,30 +86,32 @@ void TFormTavimor::LayoutVideoWindow(bool reapplyTransform)
         FormMessage->UpdateLayout();
     if (FormFSProgress)
         FormFSProgress->ApplySettings();
-    if (!Terminating && isMovieLoaded() && Player->SourceWidth() != 0 && FormNapis1)
-        FormNapis1->SetElevation(Ini.SubtitlesElevation, Ini.TransparentFonts);
+    if (!m_window.terminating() && movieLoaded() && m_player->SourceWidth() != 0 && FormNapis1)
+        FormNapis1->SetElevation(ini.SubtitlesElevation, ini.TransparentFonts);
     if (reapplyTransform)
-        ApplyVideoTransform(Ini.Zoom, false, false, Ini.MovieHeightRatio);
+        ApplyVideoTransform(ini.Zoom, false, false, ini.MovieHeightRatio);
 }
 
-double TFormTavimor::VideoFitScale() const
+double PictureLayout::VideoFitScale() const
 {
     if (!FormMP)
         return 1.0;
     return FitScale(VideoAreaSize(), 0, SourceSize(FormMP->MediaPlayerNew1));
 }
 
-void TFormTavimor::ApplyVideoTransform(int zoom, bool showGuides, bool pauseAllowed, double heightRatio)
+void PictureLayout::ApplyVideoTransform(int zoom, bool showGuides, bool pauseAllowed, double heightRatio)
 {
-    const bool quiet = TransformQuiet || (FormControlPanel && FormControlPanel->IgnoreSliderEvents) || Movie.Opening;
+    TIni& ini = m_context.settings;
+    const bool quiet =
+        m_transformQuiet || (FormControlPanel && FormControlPanel->IgnoreSliderEvents) || m_context.movie.Opening;
     if (pauseAllowed && !quiet)
         PauseForZoom();
-    Ini.Zoom = zoom;
-    Ini.MovieHeightRatio = float(heightRatio);
+    ini.Zoom = zoom;
+    ini.MovieHeightRatio = float(heightRatio);
     if (FormMP) {
         FormMP->PanelVideo->setUpdatesEnabled(false);
         const QRect picture =
-            PictureRect(CurrentTransform(Ini), VideoAreaSize(), 0, SourceSize(FormMP->MediaPlayerNew1));
+            PictureRect(CurrentTransform(ini), VideoAreaSize(), 0, SourceSize(FormMP->MediaPlayerNew1));
         FormMP->PanelVideo->setGeometry(picture);
         FormMP->PanelVideo->setUpdatesEnabled(true);
         if (FormNapis1) {
@@ -102,46 +119,46 @@ void TFormTavimor::ApplyVideoTransform(int zoom, bool showGuides, bool pauseAllo
             RefreshSubtitlePosition(false, showGuides && !FormNapis1->WindowsShown);
         }
         FormMP->TimerRefreshForm->start();
-        if (showGuides && Ini.ShowAdditionalRectangles && !quiet)
+        if (showGuides && ini.ShowAdditionalRectangles && !quiet)
             FormMP->DrawHelperLines(heightRatio);
     }
-    TransformQuiet = false;
-    TimerZoom->start();
+    m_transformQuiet = false;
+    m_parts.zoomTimer.start();
 }
 
-void TFormTavimor::PauseForZoom()
+void PictureLayout::PauseForZoom()
 {
-    if (TimerZoom->isActive() || !Ini.StopPlayingOnMovieResize || !isMovieLoaded())
+    if (m_parts.zoomTimer.isActive() || !m_context.settings.StopPlayingOnMovieResize || !movieLoaded())
         return;
-    m_zoomPauseState = Player->PlayState();
-    TimerZoom->start();
+    m_zoomPauseState = m_player->PlayState();
+    m_parts.zoomTimer.start();
     if (m_zoomPauseState == PlayerPlayState::Playing)
-        Player->Pause();
+        m_player->Pause();
 }
 
-void TFormTavimor::TimerZoomTimer()
+void PictureLayout::ZoomPauseOver()
 {
-    TimerZoom->stop();
+    m_parts.zoomTimer.stop();
     if (FormMP) {
         FormMP->update();
         FormMP->PanelVideo->update();
-        if (Ini.ShowAdditionalRectangles)
+        if (m_context.settings.ShowAdditionalRectangles)
             FormMP->ClearHelperRects();
     }
-    if (Ini.StopPlayingOnMovieResize) {
-        if (m_zoomPauseState == PlayerPlayState::Playing && isMovieLoaded())
-            Player->Play();
+    if (m_context.settings.StopPlayingOnMovieResize) {
+        if (m_zoomPauseState == PlayerPlayState::Playing && movieLoaded())
+            m_player->Play();
         m_zoomPauseState = -1;
     }
 }
 
 // --- The subtitle font and place for the picture size ---------------------------------------
 
-void TFormTavimor::RefreshSubtitleFont()
+void PictureLayout::RefreshSubtitleFont()
 {
     if (!FormNapis1)
         return;
-    const int size = Display->ScaledFontSize(LabelSubFnt->font().pointSize());
+    const int size = m_display.ScaledFontSize(m_parts.subtitleFont.font().pointSize());
     for (int number = 1; number <= 4; ++number) {
         SubtitleLabel* label = FormNapis1->Row(number)->LabelNapis;
         SubtitleFont font = label->subtitleFont();
@@ -149,24 +166,26 @@ void TFormTavimor::RefreshSubtitleFont()
         label->setSubtitleFont(font);
     }
     FormNapis1->UpdateOutline(size);
-    FormNapis1->SetElevation(FormNapis1->GetElevation(), Ini.TransparentFonts);
+    FormNapis1->SetElevation(FormNapis1->GetElevation(), m_context.settings.TransparentFonts);
 }
 
-void TFormTavimor::RefreshSubtitlePosition(bool announce, bool showSample)
+void PictureLayout::RefreshSubtitlePosition(bool announce, bool showSample)
 {
     if (!FormNapis1)
         return;
+    const TIni& ini = m_context.settings;
     const bool shown = FormNapis1->WindowsShown;
-    FormNapis1->SetElevation(Ini.SubtitlesElevation, Ini.TransparentFonts);
+    FormNapis1->SetElevation(ini.SubtitlesElevation, ini.TransparentFonts);
     if (announce && FormControlPanelControls) {
-        Movies->Windows().showInfo(LangStr[LangId::MsgFontElevation] + u' '
-                              + QString::number(FormControlPanelControls->KVTrackBarFontElevation->aKVTB_Position()),
-                          MovieMessageColour);
+        m_movies.Windows().showInfo(
+            LangStr[LangId::MsgFontElevation] + u' '
+                + QString::number(FormControlPanelControls->KVTrackBarFontElevation->aKVTB_Position()),
+            MovieMessageColour);
     }
-    if (!TransformQuiet && Timer->isActive() && showSample) {
+    if (!m_transformQuiet && m_parts.mainTimer.isActive() && showSample) {
         if (!shown)
-            Display->ShowSubtitleText(LangStr[LangId::FontSizeExample]);
-        else if (Ini.TransparentFonts)
+            m_display.ShowSubtitleText(LangStr[LangId::FontSizeExample]);
+        else if (ini.TransparentFonts)
             FormNapis1->SetSubtitlesVisible(true);
     }
     if (FormControlPanel)
@@ -177,97 +196,144 @@ void TFormTavimor::RefreshSubtitlePosition(bool announce, bool showSample)
 
 // --- Window sizing ----------------------------------------------------------------------------
 
-void TFormTavimor::SetVideoWindowSize(int width, int height)
+void PictureLayout::SetVideoWindowSize(int width, int height)
 {
     if (width <= 0 || height <= 0 || !FormMP)
         return;
+    QWidget& window = m_context.window;
     const QWidget* strip = FormMP->PanelControl;
     const int stripHeight = strip->isHidden() ? 0 : strip->height();
-    if (Ini.CompactMode != 0) {
+    if (m_context.settings.CompactMode != 0) {
         // The picture covers the whole window inside its border.
-        const int border = int((frameGeometry().width() - this->width()) * 0.5 + 0.5);
-        const int frameHeight = frameGeometry().height() - this->height();
-        resize(width, std::max(height + stripHeight + 2 * border - frameHeight, 0));
+        const int border = int((window.frameGeometry().width() - window.width()) * 0.5 + 0.5);
+        const int frameHeight = window.frameGeometry().height() - window.height();
+        window.resize(width, std::max(height + stripHeight + 2 * border - frameHeight, 0));
     } else {
         // The picture area grows or shrinks; the rest of the client area (docks, status
         // bar, the control strip) stays.
-        resize(ClientSizeForPicture(QSize(width, height), size(), VideoAreaSize(), 0));
+        window.resize(ClientSizeForPicture(QSize(width, height), window.size(), VideoAreaSize(), 0));
     }
-    ApplyVideoTransform(Ini.Zoom, false, false, Ini.MovieHeightRatio);
+    ApplyVideoTransform(m_context.settings.Zoom, false, false, m_context.settings.MovieHeightRatio);
 }
 
-namespace {
-
-// The three size commands: half, whole and double the picture size.
-void SizeToPicture(TFormTavimor& main, int numerator, int denominator)
+void PictureLayout::SizeToPicture(int numerator, int denominator)
 {
-    if (main.Screen.FullScreen || main.isMinimized() || main.isMaximized() || !main.isMovieLoaded())
+    const QWidget& window = m_context.window;
+    if (m_screen.FullScreen || window.isMinimized() || window.isMaximized() || !movieLoaded())
         return;
-    main.SetVideoWindowSize(main.Player->SourceWidth() * numerator / denominator,
-                            main.Player->SourceHeight() * numerator / denominator);
+    SetVideoWindowSize(m_player->SourceWidth() * numerator / denominator,
+                       m_player->SourceHeight() * numerator / denominator);
 }
 
-} // namespace
-
-void TFormTavimor::Pow50Click()
-{
-    SizeToPicture(*this, 1, 2);
-}
-
-void TFormTavimor::Pow100Click()
-{
-    SizeToPicture(*this, 1, 1);
-}
-
-void TFormTavimor::Pow200Click()
-{
-    SizeToPicture(*this, 2, 1);
-}
-
-void TFormTavimor::UpdateZoomCommands()
+void PictureLayout::UpdateZoomCommands()
 {
     // The window-size items follow their conditions (a movie, the editor hidden).
-    UpdateActionStates();
-    Toolbars->UpdateSizeConstraints();
+    m_window.updateActionStates();
+    m_toolbars.UpdateSizeConstraints();
 }
 
-void TFormTavimor::FormResize()
+void PictureLayout::WindowResized()
 {
-    if (Screen.FullScreen || Closing || !SplitterVideo)
+    if (m_screen.FullScreen || m_window.closing())
         return;
-    if (isMovieLoaded() && PanelTxtVideoOver->isVisible()) {
-        const int area = SplitterVideo->height();
-        const int handle = SplitterVideo->handleWidth();
-        const int video = VideoPanelHeightForRatio(Movies->VideoEditorRatio, area, handle);
-        SplitterVideo->setSizes({video, std::max(area - handle - video, 0)});
+    QSplitter& split = m_parts.split;
+    if (movieLoaded() && m_parts.editorArea.isVisible()) {
+        const int area = split.height();
+        const int handle = split.handleWidth();
+        const int video = VideoPanelHeightForRatio(m_movies.VideoEditorRatio, area, handle);
+        split.setSizes({video, std::max(area - handle - video, 0)});
     }
     LayoutVideoWindow(false);
 }
 
-void TFormTavimor::WMMove()
+void PictureLayout::WindowMoved()
 {
     // The player window lies in the main window and follows it; the windows over the
     // picture are placed again.
-    if (!Screen.FullScreen)
+    if (!m_screen.FullScreen)
         LayoutVideoWindow(false);
+}
+
+void PictureLayout::SplitMoved()
+{
+    QSplitter& split = m_parts.split;
+    if (movieLoaded()) {
+        const int area = split.height();
+        const int handle = split.handleWidth();
+        const int video = VideoPanelHeight(m_parts.playerPanel.height(), area, handle);
+        split.setSizes({video, std::max(area - handle - video, 0)});
+        if (area > 0)
+            m_movies.VideoEditorRatio = double(video) / area;
+    }
+    ApplyVideoTransform(m_context.settings.Zoom, false, true, m_context.settings.MovieHeightRatio);
+    if (!m_screen.FullScreen)
+        LayoutVideoWindow(false);
+}
+
+void PictureLayout::ApplyPanScan(double percent)
+{
+    const QSize source = FormMP ? SourceSize(FormMP->MediaPlayerNew1) : QSize();
+    if (source.width() <= 0 || source.height() <= 0)
+        return;
+    MovieWindows& windows = m_movies.Windows();
+    windows.silenceMessages(true);
+    const std::optional<int> zoom =
+        PanScanZoom(percent, CurrentTransform(m_context.settings), VideoAreaSize(), source, VideoFitScale());
+    if (zoom && FormControlPanelControls) {
+        TKVTrackBar* slider = FormControlPanelControls->KVTrackBarZoom;
+        // The slider clamps and always applies, even an unchanged value.
+        const int clamped = std::clamp(*zoom, slider->aKVTB_MinValue(), slider->aKVTB_MaxValue());
+        if (slider->aKVTB_Position() == clamped)
+            ApplyVideoTransform(clamped, false, false, m_context.settings.MovieHeightRatio);
+        else
+            slider->setPos(clamped);
+    }
+    windows.silenceMessages(false);
+    windows.showInfo(LangStr[LangId::MsgAdjustPanScan] + QStringLiteral(" (%1%)").arg(int(percent)),
+                     MovieMessageColour);
+}
+
+// --- The window's handlers -------------------------------------------------------------------
+
+void TFormTavimor::TimerZoomTimer()
+{
+    Picture->ZoomPauseOver();
+}
+
+void TFormTavimor::Pow50Click()
+{
+    Picture->SizeToPicture(1, 2);
+}
+
+void TFormTavimor::Pow100Click()
+{
+    Picture->SizeToPicture(1, 1);
+}
+
+void TFormTavimor::Pow200Click()
+{
+    Picture->SizeToPicture(2, 1);
+}
+
+void TFormTavimor::FormResize()
+{
+    if (Picture) // made with the window's commands
+        Picture->WindowResized();
+}
+
+void TFormTavimor::WMMove()
+{
+    if (Picture)
+        Picture->WindowMoved();
 }
 
 void TFormTavimor::SplitterMoved()
 {
-    if (isMovieLoaded()) {
-        const int area = SplitterVideo->height();
-        const int handle = SplitterVideo->handleWidth();
-        const int video = VideoPanelHeight(PanelMP->height(), area, handle);
-        SplitterVideo->setSizes({video, std::max(area - handle - video, 0)});
-        if (area > 0)
-            Movies->VideoEditorRatio = double(video) / area;
-    }
-    ApplyVideoTransform(Ini.Zoom, false, true, Ini.MovieHeightRatio);
-    if (!Screen.FullScreen)
-        LayoutVideoWindow(false);
+    Picture->SplitMoved();
 }
 
-// --- The Transformations menu -----------------------------------------------------------------
+// The Transformations menu: reset, 16:9 and fit to 4:3 are the control panel's; pan-scan
+// is the picture's.
 
 void TFormTavimor::TrsUsun1Click()
 {
@@ -285,26 +351,4 @@ void TFormTavimor::TrsDostosuj1Click()
 {
     if (FormControlPanel)
         FormControlPanel->FitToPicture();
-}
-
-void TFormTavimor::ApplyPanScan(double percent)
-{
-    const QSize source = FormMP ? SourceSize(FormMP->MediaPlayerNew1) : QSize();
-    if (source.width() <= 0 || source.height() <= 0)
-        return;
-    Movies->Windows().silenceMessages(true);
-    const std::optional<int> zoom =
-        PanScanZoom(percent, CurrentTransform(Ini), VideoAreaSize(), source, VideoFitScale());
-    if (zoom && FormControlPanelControls) {
-        TKVTrackBar* slider = FormControlPanelControls->KVTrackBarZoom;
-        // The slider clamps and always applies, even an unchanged value.
-        const int clamped = std::clamp(*zoom, slider->aKVTB_MinValue(), slider->aKVTB_MaxValue());
-        if (slider->aKVTB_Position() == clamped)
-            ApplyVideoTransform(clamped, false, false, Ini.MovieHeightRatio);
-        else
-            slider->setPos(clamped);
-    }
-    Movies->Windows().silenceMessages(false);
-    Movies->Windows().showInfo(LangStr[LangId::MsgAdjustPanScan] + QStringLiteral(" (%1%)").arg(int(percent)),
-                      MovieMessageColour);
 }

@@ -30,14 +30,14 @@ protected:
 TEST_F(FullScreen, EnteringChangesTheModeOnceAndLeavingRestoresIt)
 {
     ini().KindOfResChange = 2; // the smallest size that holds 720x576
-    FormTavimor->SetFullScreen(true, false);
+    FormTavimor->FullScreen->SetFullScreen(true, false);
     EXPECT_TRUE(FormTavimor->Screen.FullScreen);
     EXPECT_EQ(displays().calls, QStringList{"setMode 800x600x32@60"});
     // A second switch on changes nothing (the saved mode stays the first one).
-    FormTavimor->SetFullScreen(true, false);
+    FormTavimor->FullScreen->SetFullScreen(true, false);
     EXPECT_EQ(displays().calls.size(), 1);
 
-    FormTavimor->SetFullScreen(false, false);
+    FormTavimor->FullScreen->SetFullScreen(false, false);
     EXPECT_FALSE(FormTavimor->Screen.FullScreen);
     EXPECT_EQ(displays().calls.last(), "setMode 1024x768x32@60");
 }
@@ -46,7 +46,7 @@ TEST_F(FullScreen, TheChangedModeComesBackWhateverTheMonitorAndOnClose)
 {
     ini().KindOfResChange = 1; // 800x600
     displays().screens = {QRect(0, 0, 1024, 768), QRect(1024, 0, 1280, 1024)};
-    FormTavimor->SetFullScreen(true, false);
+    FormTavimor->FullScreen->SetFullScreen(true, false);
     ASSERT_EQ(displays().calls, QStringList{"setMode 800x600x32@60"});
     EXPECT_EQ(modeLabel(), "800x600x32");
     EXPECT_EQ(displays().current.width, 800);
@@ -69,10 +69,10 @@ TEST_F(FullScreen, ARefusedModeShowsTheModeInEffectAndIsNotRestored)
     ini().KindOfResChange = 1;
     ini().ChangeXRes = 720;
     ini().ChangeYRes = 400; // not a mode of the display
-    FormTavimor->SetFullScreen(true, false);
+    FormTavimor->FullScreen->SetFullScreen(true, false);
     EXPECT_EQ(displays().calls, QStringList{"setMode 720x400x32@60"});
     EXPECT_EQ(modeLabel(), "1024x768x32");
-    FormTavimor->SetFullScreen(false, false);
+    FormTavimor->FullScreen->SetFullScreen(false, false);
     EXPECT_EQ(displays().calls.size(), 1);
 }
 
@@ -81,7 +81,7 @@ TEST_F(FullScreen, ASecondaryMonitorNeverChangesTheMode)
     ini().KindOfResChange = 1;
     displays().screens = {QRect(0, 0, 1024, 768), QRect(1024, 0, 1280, 1024)};
     AppInfo->DefaultMonitor = 1;
-    FormTavimor->SetFullScreen(true, false);
+    FormTavimor->FullScreen->SetFullScreen(true, false);
     EXPECT_TRUE(FormTavimor->Screen.FullScreen);
     EXPECT_TRUE(displays().calls.isEmpty());
     EXPECT_EQ(QRect(AppInfo->MonitorLeft, AppInfo->MonitorTop, AppInfo->MonitorWidth, AppInfo->MonitorHeight),
@@ -91,17 +91,17 @@ TEST_F(FullScreen, ASecondaryMonitorNeverChangesTheMode)
 TEST_F(FullScreen, EnteringIsRefusedInEmbeddedModeAndWhileAModalWindowIsOpenUnlessForced)
 {
     AppInfo->ModalCount = 1;
-    FormTavimor->SetFullScreen(true, false);
+    FormTavimor->FullScreen->SetFullScreen(true, false);
     EXPECT_FALSE(FormTavimor->Screen.FullScreen);
-    FormTavimor->SetFullScreen(true, true);
+    FormTavimor->FullScreen->SetFullScreen(true, true);
     EXPECT_TRUE(FormTavimor->Screen.FullScreen);
     // Leaving is never refused.
-    FormTavimor->SetFullScreen(false, false);
+    FormTavimor->FullScreen->SetFullScreen(false, false);
     EXPECT_FALSE(FormTavimor->Screen.FullScreen);
     AppInfo->ModalCount = 0;
 
     FormTavimor->Host.PluginMode = true;
-    FormTavimor->SetFullScreen(true, true);
+    FormTavimor->FullScreen->SetFullScreen(true, true);
     EXPECT_FALSE(FormTavimor->Screen.FullScreen);
     FormTavimor->Host.PluginMode = false;
 }
@@ -132,7 +132,7 @@ TEST_F(FullScreen, TheCommandsTickTheirItemsAndTheEditorComesBack)
 TEST_F(FullScreen, AStoredMonitorThatIsGoneStaysInSightAndFullScreenUsesMonitorZero)
 {
     displays().screens = {QRect(0, 0, 1024, 768), QRect(1024, 0, 1280, 1024)};
-    FormTavimor->SelectFullScreenMonitor(3);
+    FormTavimor->FullScreen->SelectFullScreenMonitor(3);
     for (int item = 1; item <= 10; ++item) {
         QAction* action = FormTavimor->Action(QStringLiteral("TBXMonitor%1").arg(item));
         EXPECT_EQ(action->isVisible(), item <= 4) << item;
@@ -165,7 +165,7 @@ TEST_F(FullScreen, TheSizeCommandsNeedTheNormalWindowState)
     FormTavimor->Pow100Click();
     EXPECT_TRUE(WaitUntil([] { return FormMP->PanelVideoMP->size() == QSize(720, 576); }))
         << testing::PrintToString(FormMP->PanelVideoMP->size());
-    FormTavimor->SetFullScreen(true, false);
+    FormTavimor->FullScreen->SetFullScreen(true, false);
     const QSize fullScreen = FormTavimor->size();
     FormTavimor->Pow200Click();
     EXPECT_EQ(FormTavimor->size(), fullScreen);

@@ -56,7 +56,7 @@ TEST_F(FullScreenX11, ThePictureAndItsSubtitlesCoverTheMonitorAndComeBackToTheWi
     const QRect monitor = QGuiApplication::primaryScreen()->geometry();
     ASSERT_NE(playerWindow, monitor);
 
-    FormTavimor->SetFullScreen(true, false);
+    FormTavimor->FullScreen->SetFullScreen(true, false);
     ASSERT_TRUE(FormTavimor->Screen.FullScreen);
     // The player window covers the monitor; the 320x240 picture is fitted into it.
     EXPECT_TRUE(QTest::qWaitFor([&] { return GlobalRect(FormMP) == monitor; }, WaitMs))
@@ -87,7 +87,7 @@ TEST_F(FullScreenX11, ThePictureAndItsSubtitlesCoverTheMonitorAndComeBackToTheWi
         }
     }
 
-    FormTavimor->SetFullScreen(false, false);
+    FormTavimor->FullScreen->SetFullScreen(false, false);
     EXPECT_FALSE(FormTavimor->Screen.FullScreen);
     EXPECT_TRUE(QTest::qWaitFor([&] { return FormTavimor->geometry() == window; }, WaitMs))
         << testing::PrintToString(FormTavimor->geometry());

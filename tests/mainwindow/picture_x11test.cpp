@@ -144,7 +144,7 @@ TEST_F(PictureX11, TheVerticalStretchChangesThePicturesShape)
     QTemporaryDir dir;
     openAndShow(clip(u"film.avi"_s), 1.0, dir.path());
     // Half the fitted size, so that the stretched picture stays inside the video area.
-    FormTavimor->ApplyVideoTransform(-100, false, false, 1.0);
+    FormTavimor->Picture->ApplyVideoTransform(-100, false, false, 1.0);
     const auto ratioShown = [](QRect* lit) {
         QRect bounds;
         // The bounds are checked by the caller, so a picture that never fills is reported.
@@ -169,7 +169,7 @@ TEST_F(PictureX11, TheVerticalStretchChangesThePicturesShape)
     } cases[] = {{Qt::Key_Up, 1, 1.03}, {Qt::Key_Up, 10, 1.30}, {Qt::Key_Down, 10, 0.70}};
     for (const auto& c : cases) {
         FormControlPanelControls->SpeedButtonMovieHeightRatio1Click(); // back to 100 %
-        FormTavimor->ApplyVideoTransform(-100, false, false, 1.0);
+        FormTavimor->Picture->ApplyVideoTransform(-100, false, false, 1.0);
         for (int n = 0; n < c.presses; ++n)
             key(c.key, Qt::ControlModifier);
         EXPECT_NEAR(FormTavimor->Ini.MovieHeightRatio, c.factor, 0.001);

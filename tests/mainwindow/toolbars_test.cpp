@@ -468,7 +468,7 @@ TEST_F(MainWindowToolbars, StatusPanelsAndZoomItemsFollowTheSettings)
         EXPECT_TRUE(FormTavimor->StatusPanel(i)->isHidden()) << i;
     EXPECT_FALSE(FormTavimor->StatusPanel(4)->isHidden());
     // Without a movie the window-size limits follow the editor.
-    FormTavimor->UpdateZoomCommands();
+    FormTavimor->Picture->UpdateZoomCommands();
     EXPECT_EQ(FormTavimor->minimumSize(), MainWindowMinimumSize(0, !FormTavimor->PanelTxtVideoOver->isHidden()));
 }
 

@@ -112,7 +112,7 @@ TEST_F(WindowPlacesX11, ThePlaylistSnapsToTheControlPanelAndItsPlacesComeBackAft
     ASSERT_TRUE(QTest::qWaitFor([] { return FormPlayLista->pos() == QPoint(350, 180); }, WaitMs));
     const QRect windowed = FormPlayLista->geometry();
 
-    FormTavimor->SetFullScreen(true, false);
+    FormTavimor->FullScreen->SetFullScreen(true, false);
     ASSERT_TRUE(FormTavimor->Screen.FullScreen);
     showAt(FormControlPanel, QRect(100, 100, 401, FormControlPanel->height()));
     const QRect panel = FormControlPanel->geometry();
@@ -134,13 +134,13 @@ TEST_F(WindowPlacesX11, ThePlaylistSnapsToTheControlPanelAndItsPlacesComeBackAft
     const QRect full = FormPlayLista->geometry();
     EXPECT_EQ(full.topLeft(), snapped + QPoint(40, 60));
 
-    FormTavimor->SetFullScreen(false, false);
+    FormTavimor->FullScreen->SetFullScreen(false, false);
     EXPECT_TRUE(QTest::qWaitFor([&] { return FormPlayLista->geometry() == windowed; }, WaitMs))
         << testing::PrintToString(FormPlayLista->geometry());
 
     restart();
     EXPECT_EQ(FormPlayLista->geometry(), windowed);
-    FormTavimor->SetFullScreen(true, false);
+    FormTavimor->FullScreen->SetFullScreen(true, false);
     FormControlPanel->show();
     FormPlayLista->show();
     EXPECT_TRUE(QTest::qWaitFor([&] { return FormPlayLista->geometry() == full; }, WaitMs))
