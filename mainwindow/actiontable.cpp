@@ -66,8 +66,8 @@ void unclick(QObject* sender)
 }
 
 // Handlers rows share; rows that differ by a number give it as their param.
-constexpr auto toggleBookmark = [](W& w, QObject* sender) { w.ToggleBookmark(sender); };
-constexpr auto goToBookmark = [](W& w, QObject* sender) { w.GoToBookmark(sender); };
+constexpr auto toggleBookmark = [](W& w, QObject* sender) { w.Bookmarks->ToggleBookmark(qobject_cast<const QAction*>(sender)); };
+constexpr auto goToBookmark = [](W& w, QObject* sender) { w.Bookmarks->GoToBookmark(qobject_cast<const QAction*>(sender)); };
 constexpr auto reopenMovie = [](W& w, int entry) { w.ReopenMovie(entry); };
 constexpr auto reopenSubtitles = [](W& w, int entry) { w.ReopenSubtitles(entry); };
 constexpr auto panScan = [](W& w, int percent) { w.Picture->ApplyPanScan(percent); };
@@ -417,13 +417,13 @@ const ActionRow actionRows[] = {
     {.name = "TBXItemPlayLista", .place = "TBXToolbarMovie", .position = 60, .caption = "Playlista", .checkable = true,
      .handler = [](W& w, QObject*) { w.TBXItemPlayListaClick(); }},
     {.name = "TBXSort_Rozszerzenie1", .place = "TBXSortowanie1", .position = 10, .caption = "Rozszerzenie",
-     .shortcut = "Shift+Ctrl+Alt+1", .checkable = true, .handler = [](W& w, QObject*) { w.SetFileSortOrder(2); },
+     .shortcut = "Shift+Ctrl+Alt+1", .checkable = true, .handler = [](W& w, QObject*) { w.Playback->SetFileSortOrder(2); },
      .group = "fileorder"},
     {.name = "TBXSort_Nazwa1", .place = "TBXSortowanie1", .position = 20, .caption = "Nazwa", .shortcut = "Shift+Ctrl+Alt+2",
-     .checkable = true, .handler = [](W& w, QObject*) { w.SetFileSortOrder(1); },
+     .checkable = true, .handler = [](W& w, QObject*) { w.Playback->SetFileSortOrder(1); },
      .group = "fileorder"},
     {.name = "TBXSort_Losowo1", .place = "TBXSortowanie1", .position = 30, .caption = "Losowo", .shortcut = "Shift+Ctrl+Alt+3",
-     .checkable = true, .handler = [](W& w, QObject*) { w.SetFileSortOrder(3); },
+     .checkable = true, .handler = [](W& w, QObject*) { w.Playback->SetFileSortOrder(3); },
      .group = "fileorder"},
     // Folder playback: the movies of the current folder.
     {.name = "TBXOdtwarzajWszystkieFilmyWKatalogu", .place = "TBXFilmyWKatalogu1", .position = 10,
@@ -440,7 +440,7 @@ const ActionRow actionRows[] = {
     {.name = "TBXRozdzialy1", .place = "TBXFilm1", .position = 300, .caption = "Rozdziały", .shortcut = "Ctrl+Shift+Y",
      .handler = [](W& w, QObject* sender) { w.Rozdzialy1Click(sender); }, .enabledWhen = EnabledWhen::MovieLoaded},
     {.name = "TBXDodajRozdzial1", .place = "TBXFilm1", .position = 310, .caption = "Dodaj rozdział",
-     .handler = [](W& w, QObject* sender) { w.AddChapterAtPosition(sender); }, .enabledWhen = EnabledWhen::MovieLoaded},
+     .handler = [](W& w, QObject*) { w.MovieChapters->AddChapterAtPosition(); }, .enabledWhen = EnabledWhen::MovieLoaded},
     {.name = "TBXItemFrameShot", .place = "TBXFilm1", .position = 330, .caption = "Zapisz klatkę filmu jako BMP...",
      .shortcut = "Ctrl+Shift+P", .handler = [](W& w, QObject*) { w.TBXItemFrameShotClick(); },
      .enabledWhen = EnabledWhen::MovieLoaded},

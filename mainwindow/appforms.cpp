@@ -91,7 +91,7 @@ QList<QWidget*> CreateLongLivedForms()
     FormFSProgress->SetIni(&FormTavimor->Ini);
     FormControlPanelControls->SetHost(CreateMainWindowSliderPanelHost(*FormTavimor, *FormControlPanelControls));
     FormPlayLista = new TFormPlayLista(FormTavimor);
-    FormPlayLista->SetHost(FormTavimor->PlaylistWindowHost());
+    FormPlayLista->SetHost(FormTavimor->Playlist.get());
     return {FormTavimor, FormMP, FormNapis1, FormNapis2, FormNapis3, FormNapis4, FormFSProgress,
             FormControlPanel, FormControlPanelControls, FormMessage, FormPlayLista};
 }

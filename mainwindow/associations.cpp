@@ -1,5 +1,5 @@
-// The main window's file associations: all video types at the first start.
-#include "mainwindow/formtavimor.h"
+// The file associations: all video types at the first start.
+#include "mainwindow/associations.h"
 
 #include "language/langstr.h"
 #include "mainwindow/backgroundwork.h"
@@ -7,6 +7,7 @@
 #include "platform/services.h"
 #include "playback/moviefiles.h"
 #include "settings/tappinfo.h"
+#include "settings/tini.h"
 
 #include <QCoreApplication>
 
@@ -15,25 +16,29 @@ namespace {
 constexpr int FirstStartVideoTypes = FirstAudioExtension - 1;
 } // namespace
 
-void TFormTavimor::AssociateAllVideoFiles()
+FileAssociations::FileAssociations(CommandContext context)
+    : m_context(context)
 {
-    // An extension the registry refuses (no plain name) is left out; nothing is reported.
+}
+
+void FileAssociations::AssociateAllVideoFiles()
+{
     FileTypeRegistry* types = Platform().fileTypes;
     const QString program = QCoreApplication::applicationFilePath();
     QStringList extensions;
     for (int i = 0; i < FirstStartVideoTypes; ++i)
         extensions << QLatin1String(MediaExtensions[size_t(i)]);
-    extensions << Ini.Association;
+    extensions << m_context.settings.Association;
     // The desktop's tools take seconds for many types: the window keeps painting.
     RunWhileWindowsPaint(
         [types, program, extensions] { types->registerTypes(extensions, QStringLiteral("Plik "), program); });
 }
 
-void TFormTavimor::OfferFileAssociations()
+void FileAssociations::OfferFileAssociations()
 {
-    // Asked once: the saver stores FirstStart as it stands now.
-    if (AppInfo->MessageBox(LangStr[LangId::AssociateAllVideoFiles], LangStr[LangId::CaptionQuestion],
-                            MsgBox::YesNo | MsgBox::IconQuestion) == MsgBox::IdYes)
+    // The saver stores FirstStart as it stands now.
+    if (m_context.app.MessageBox(LangStr[LangId::AssociateAllVideoFiles], LangStr[LangId::CaptionQuestion],
+                                 MsgBox::YesNo | MsgBox::IconQuestion) == MsgBox::IdYes)
         AssociateAllVideoFiles();
-    Ini.FirstStart = false;
+    m_context.settings.FirstStart = false;
 }

@@ -55,7 +55,7 @@ public:
 
     bool editorShown() const override { return main_.Ini.EditorEnabled; }
     bool trackingOn() const override { return main_.Action(QStringLiteral("TBXSledzenieNapisow1"))->isChecked(); }
-    bool subtitleDisplayOn() const override { return main_.SubtitleDisplayOn(); }
+    bool subtitleDisplayOn() const override { return main_.Display->DisplayOn(); }
     void toggleSubtitleDisplay() override { main_.Wywietlajnapisy1Click(); }
     int subtitleLine() const override { return schedulerReady() ? main_.Display->Scheduler().CurrentSubtitleLineNumber : 0; }
     bool subtitleShown() const override { return schedulerReady() && main_.Display->Scheduler().SubtitleShown; }
@@ -91,7 +91,8 @@ void TFormTavimor::createEditingCommands()
     m_bulkHost = std::make_unique<MainWindowBulkHost>(*this);
     m_bulkFrame = std::make_unique<BulkOperationFrame>(*m_bulkHost);
     const CommandContext context = Context();
-    Rates = std::make_unique<FrameRateCommands>(context, [this](double fps) { Movies->ApplyFrameRate(fps); });
+    Rates = std::make_unique<FrameRateCommands>(
+        context, [this](double fps) { Movies->ApplyFrameRate(fps); }, [this](const QString& name) { return Action(name); });
     Edits = std::make_unique<EditorCommands>(context, *m_bulkHost);
     Finds = std::make_unique<FindCommands>(context, *Rates, *m_bulkHost,
                                            [this](TFindReplaceDialog& find, TFindReplaceDialog& replace) {
@@ -100,7 +101,7 @@ void TFormTavimor::createEditingCommands()
     Texts = std::make_unique<TextCommands>(context, *m_bulkFrame, *Rates);
     Timing = std::make_unique<TimingCommands>(
         context, *m_bulkFrame, *Rates, [this] { return isMovieLoaded() ? Player->SourceHeight() : 0; },
-        [this](int format) { SetDefaultFormat(format); });
+        [this](int format) { Rates->SetDefaultFormat(format); });
 }
 
 BulkOperationFrame& TFormTavimor::BulkFrame()

@@ -1,39 +1,52 @@
-// The chapter commands of the main window.
+// The chapter commands: the list window on the program's chapter table.
+#include "mainwindow/chaptercommands.h"
+
 #include "mainwindow/dialogs/formchapters.h"
 #include "mainwindow/formtavimor.h"
 #include "playback/chapters.h"
 #include "playback/mediaplayernew.h"
 #include "settings/tappinfo.h"
+#include "settings/tini.h"
 
-namespace {
+#include <utility>
 
-ChapterPlayer PlayerOf(TFormTavimor& w)
+ChapterCommands::ChapterCommands(CommandContext context, const QPointer<TMediaPlayerNew>& player,
+                                 std::function<void()> stopSpeech)
+    : m_context(context)
+    , m_player(player)
+    , m_stopSpeech(std::move(stopSpeech))
+{
+}
+
+ChapterPlayer ChapterCommands::chapterPlayer() const
 {
     ChapterPlayer player;
-    player.position = [&w] { return w.Player ? w.Player->CurrentPosition() : 0.0; };
-    player.seek = [&w](double seconds) {
-        if (w.Player)
-            w.Player->SetCurrentPosition(seconds);
+    const QPointer<TMediaPlayerNew>& movie = m_player;
+    player.position = [&movie] { return movie ? movie->CurrentPosition() : 0.0; };
+    player.seek = [&movie](double seconds) {
+        if (movie)
+            movie->SetCurrentPosition(seconds);
     };
-    player.stopSpeech = [&w] { w.SpeechStop(); };
-    player.languageFile = w.Ini.LanguageFile;
+    player.stopSpeech = m_stopSpeech;
+    player.languageFile = m_context.settings.LanguageFile;
     return player;
 }
 
-} // namespace
-
-void TFormTavimor::Rozdzialy1Click(QObject*)
+void ChapterCommands::ShowChapterList()
 {
-    TFormChapters form(Chapters, PlayerOf(*this), this, AppInfo);
-    form.ApplyFormLanguage(Ini.LanguageFile);
+    TFormChapters form(Chapters, chapterPlayer(), &m_context.window, &m_context.app);
+    form.ApplyFormLanguage(m_context.settings.LanguageFile);
     form.exec();
 }
 
-void TFormTavimor::AddChapterAtPosition(QObject*)
+void ChapterCommands::AddChapterAtPosition()
 {
-    // With the table full the command adds nothing and says nothing: the add buttons of
-    // the list window are disabled then too.
-    TFormChapters form(Chapters, PlayerOf(*this), this, AppInfo);
-    form.ApplyFormLanguage(Ini.LanguageFile);
+    TFormChapters form(Chapters, chapterPlayer(), &m_context.window, &m_context.app);
+    form.ApplyFormLanguage(m_context.settings.LanguageFile);
     form.ButtonAddClick();
+}
+
+void TFormTavimor::Rozdzialy1Click(QObject*)
+{
+    MovieChapters->ShowChapterList();
 }

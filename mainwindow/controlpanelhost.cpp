@@ -53,7 +53,7 @@ public:
         case PanelCommand::PowerOffAfterMovie: main.SpeedButtonShDownClick(); break;
         case PanelCommand::ShutdownTimer: main.SpeedButtonTimeShDownClick(); break;
         case PanelCommand::Chapters: main.Rozdzialy1Click(nullptr); break;
-        case PanelCommand::AddChapter: main.AddChapterAtPosition(nullptr); break;
+        case PanelCommand::AddChapter: main.MovieChapters->AddChapterAtPosition(); break;
         case PanelCommand::TransparentSubtitles: main.Przezroczystenapisy1Click(); break;
         case PanelCommand::GoToPosition: main.Przewidowybranejklatki1Click(); break;
         case PanelCommand::PlayerProperties: main.Wlasciwosciplikuwideo1Click(); break;
@@ -64,7 +64,7 @@ public:
         }
     }
 
-    void setPlaybackRate(double rate) override { main_.SetPlaybackRate(true, rate); }
+    void setPlaybackRate(double rate) override { main_.Playback->SetPlaybackRate(true, rate); }
     void showMouseCursor() override { main_.FullScreen->ShowMouseCursor(); }
     void hideMouseCursor() override { main_.FullScreen->HideMouseCursor(); }
 };

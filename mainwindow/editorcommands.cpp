@@ -1,6 +1,6 @@
 // The subtitle editor's editing commands: undo and redo with the editor's redraw frozen,
-// the clipboard, the italic toggle of one display row, and the enabling of the items
-// that depend on the editor. The subtitle finders' handlers call the find commands.
+// the clipboard and the italic toggle of one display row. The subtitle finders' handlers
+// call the find commands.
 #include "mainwindow/editorcommands.h"
 
 #include "engine/enginehost.h"
@@ -16,16 +16,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
-
-// --- Items that depend on the editor ---------------------------------------------------
-
-void TFormTavimor::EnableEditorCommands(bool)
-{
-    // The editor-dependent rows of the action table follow the editor area through their
-    // conditions (shown, a movie loaded, the document modified, undo and redo possible);
-    // every caller passes whether the area is shown.
-    UpdateActionStates();
-}
 
 bool TFormTavimor::editorKeyIsWindowShortcut(const QKeyEvent& key) const
 {

@@ -1,11 +1,10 @@
 // The subtitle editor's events in the main window: the status labels under the editor,
-// the change handler, the colours of the lines and the ten bookmarks.
+// the change handler and the colours of the lines.
 #include "mainwindow/formtavimor.h"
 
 #include "engine/editorstatus.h"
 #include "mainwindow/subtitleeditor.h"
 
-#include <QAction>
 #include <QBoxLayout>
 #include <QLabel>
 
@@ -32,14 +31,6 @@ const StatusLabel statusLabels[] = {
     {&TFormTavimor::LabelTextInfoST, "LabelTextInfoST", false, true},
     {&TFormTavimor::LabelTextInfoST50, "LabelTextInfoST50", false, true},
 };
-
-// The bookmark number of a menu item: the last character of its caption.
-int bookmarkNumber(const QAction* item)
-{
-    const QString caption = item->text();
-    const QChar last = caption.isEmpty() ? QChar() : caption.back();
-    return last.isDigit() ? last.digitValue() : 0;
-}
 
 } // namespace
 
@@ -125,32 +116,4 @@ std::optional<LineColours> TFormTavimor::SynEditSpecialLineColors(int line)
     options.lightUpBriefly = Ini.LightUpBrieflySubtitles;
     options.greenBriefly = Ini.GreenBrieflySubtitles;
     return SpecialLineColours(Engine, *SynEdit, line - 1, Movie.Fps, options);
-}
-
-void TFormTavimor::ToggleBookmark(QObject* sender)
-{
-    const auto* item = qobject_cast<const QAction*>(sender);
-    if (Screen.FullScreen || !item || !item->isEnabled())
-        return;
-    const int number = bookmarkNumber(item);
-    const EditorPos caret = SynEdit->caret();
-    if (const std::optional<EditorPos> mark = SynEdit->bookmark(number)) {
-        // Used on another line the command moves the bookmark; on its own line it removes it.
-        SynEdit->clearBookmark(number);
-        if (mark->line != caret.line)
-            SynEdit->setBookmark(number, caret);
-    } else {
-        SynEdit->setBookmark(number, caret);
-    }
-}
-
-void TFormTavimor::GoToBookmark(QObject* sender)
-{
-    const auto* item = qobject_cast<const QAction*>(sender);
-    if (Screen.FullScreen || !item || !item->isEnabled())
-        return;
-    if (const std::optional<EditorPos> mark = SynEdit->bookmark(bookmarkNumber(item))) {
-        SynEdit->setCaret(*mark);
-        SynEdit->ensureCaretVisible();
-    }
 }

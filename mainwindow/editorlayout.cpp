@@ -84,12 +84,12 @@ void TFormTavimor::ShowEditorLayout(bool show, bool stopTracking)
             Skokdoliniizaktualnklatkfilmu1Click();
     } else {
         if (stopTracking)
-            SetSubtitleTracking(false);
+            Tracking->SetSubtitleTracking(false);
         applyEditorKeys(false);
     }
     Ini.EditorEnabled = show;
     SynEdit->setEnabled(show);
-    EnableEditorCommands(show);
+    UpdateActionStates();
     for (const char* name : {"TBXTBShowEditor", "TBXPokazujedytor1"})
         if (auto* item = findChild<QAction*>(QLatin1String(name)))
             item->setChecked(show);

@@ -13,7 +13,6 @@
 #include "settings/tappinfo.h"
 
 #include <QAction>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -74,15 +73,15 @@ void TFormTavimor::createFileCommands()
             }
         }
         void caretToMovieTime() override { w.Skokdoliniizaktualnklatkfilmu1Click(); }
-        bool subtitleDisplayOn() const override { return w.SubtitleDisplayOn(); }
+        bool subtitleDisplayOn() const override { return w.Display->DisplayOn(); }
         void toggleSubtitleDisplay() override { w.Wywietlajnapisy1Click(); }
-        bool showSubtitlesOnLoad() const override { return w.ShowSubtitlesOnLoad(); }
-        void setDefaultFormat(int format) override { w.SetDefaultFormat(format); }
+        bool showSubtitlesOnLoad() const override { return w.Display->ShowOnLoad(w.Speech.Connected()); }
+        void setDefaultFormat(int format) override { w.Rates->SetDefaultFormat(format); }
         void dropFrameRateWithoutMovie() override { w.Movies->DropFrameRateWithoutMovie(); }
         void focusEditor() override { w.FocusSubtitleEditor(); }
         void editorChanged() override { w.SynEditChange(); }
         void editorStatusChanged() override { w.SynEditStatusChange(); }
-        void stopSubtitleTracking() override { w.SetSubtitleTracking(false); }
+        void stopSubtitleTracking() override { w.Tracking->SetSubtitleTracking(false); }
         bool convertSubtitleFormat(bool lockZone, bool quiet) override
         {
             return w.Timing->ConvertSubtitleFormat(lockZone, quiet);
@@ -106,7 +105,6 @@ void TFormTavimor::createFileCommands()
     ImportExport = std::make_unique<ImportExportCommands>(context, *m_fileWindow, *Files);
     Combine = std::make_unique<CombineCommands>(context, *m_fileWindow, *Files);
 
-    connect(Files->Save, &QFileDialog::filterSelected, this, &TFormTavimor::SaveTypeChange);
     connect(SynEdit->document(), &QTextDocument::modificationChanged, this, [this] {
         if (Files)
             Files->ShowModifiedState();
@@ -121,16 +119,6 @@ bool TFormTavimor::isMovieLoaded() const
     return Player && Player->OpenState() != 0;
 }
 
-bool TFormTavimor::ShowSubtitlesOnLoad() const
-{
-    const bool readAloudOnly = Ini.DontShowSubsWhenSubsReader && Ini.isSpeakActive && Speech.Connected();
-    return Ini.AutoShowSubtitles && !readAloudOnly;
-}
-
-bool TFormTavimor::SubtitleDisplayOn() const
-{
-    return Action(QStringLiteral("TBXWywietlajnapisy1"))->isChecked();
-}
 
 // --- Handlers ------------------------------------------------------------------------------
 
@@ -181,11 +169,6 @@ void TFormTavimor::Exit1Click()
             DockingEngine->MoveOrigin(0, 0);
     }
     close();
-}
-
-void TFormTavimor::SaveTypeChange()
-{
-    // Choosing another type in the save dialog changes nothing: the name's extension decides.
 }
 
 void TFormTavimor::TBXItemDownloadSubsClick()

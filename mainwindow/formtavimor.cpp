@@ -5,9 +5,9 @@
 
 #include "engine/enginehost.h"
 #include "language/langstr.h"
-#include "mainwindow/dialogs/formpytanie18samiconvert.h" // the SAMI import window the window owns
 #include "mainwindow/elidedlabel.h"
 #include "mainwindow/playerevents.h"
+#include "mainwindow/playlistcommands.h"
 #include "mainwindow/subtitledisplay.h"
 #include "mainwindow/moviewindows.h"
 #include "mainwindow/subtitleeditor.h"
@@ -45,7 +45,7 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     buildFileCommands();
     createSpeech();
     createPlayerEvents();
-    createPlaylistCommands();
+    Playlist = MakePlaylistWindowHost(*this);
     createKeyPreview();
 
     // The store choice is read before anything else touches the settings; a missing
@@ -64,10 +64,9 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     AppInfo = ownAppInfo.get();
     ClearChapters(Chapters);
     LangStr.clear();
-    AppIconCopy = QApplication::windowIcon();
     createFileCommands();
-    System = std::make_unique<SystemCommands>(Context(), Player, [this] { return Movies->Facts(); }, AppIconCopy,
-                                              Screen, Host);
+    System = std::make_unique<SystemCommands>(Context(), Player, [this] { return Movies->Facts(); },
+                                              QApplication::windowIcon(), Screen, Host);
     connect(Platform().trayIcon, &TrayIcon::clicked, this,
             [this](TrayIcon::Click click, QPoint globalPos) { WMTrayIcon(int(click), globalPos); });
     TimerWylaczKompa = makeTimer("TimerWylaczKompa", PowerCommands::ShutdownMinuteMs, &TFormTavimor::TimerWylaczKompaTimer);
@@ -88,7 +87,13 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     TimerNowyTekst->setSingleShot(true);
     Display = std::make_unique<SubtitleDisplay>(Context(), std::make_unique<MainWindowOverlayHost>(*this),
                                                 std::make_unique<MainWindowSchedulerHost>(*this), Player,
-                                                *LabelSubFnt);
+                                                *LabelSubFnt, [this](const QString& name) { return Action(name); });
+    Tracking = std::make_unique<SubtitleTracking>(
+        Context(), *Display,
+        SubtitleTracking::WindowServices{[this](const QString& name) { return Action(name); },
+                                         [this] { SetCompactMode(0); }, [this] { ShowEditorLayout(true, true); },
+                                         [this] { Wywietlajnapisy1Click(); }, [this] { ResyncSubtitles = true; },
+                                         [this] { FocusSubtitleEditor(); }});
 
     createMovieCommands();
     TimerZoom = makeTimer("TimerZoom", 600, &TFormTavimor::TimerZoomTimer);
@@ -113,6 +118,11 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     if (QAction* button = Action(QStringLiteral("TBXTBFullScreen")))
         button->setMenu(Menu(QStringLiteral("TBXTBFullScreenMonitors")));
     createEditingCommands();
+    Playback = std::make_unique<PlaybackCommands>(
+        Context(), [this](const QString& name) { return Action(name); }, Player, *Movies);
+    MovieChapters = std::make_unique<ChapterCommands>(Context(), Player, [this] { SpeechStop(); });
+    Bookmarks = std::make_unique<BookmarkCommands>(Context(), Screen);
+    Associations = std::make_unique<FileAssociations>(Context());
     FormCreate();
     SetMissingLanguageFileHandler([this](const QString& fileName) { Language->LanguageFileMissing(fileName); });
 }

@@ -9,8 +9,11 @@
 #include "engine/editorlines.h"
 #include "engine/enginehost.h"
 #include "mainwindow/actiontable.h"
+#include "mainwindow/associations.h"
 #include "mainwindow/audiocommands.h"
+#include "mainwindow/bookmarkcommands.h"
 #include "mainwindow/bulkoperation.h"
+#include "mainwindow/chaptercommands.h"
 #include "mainwindow/combinecommands.h"
 #include "mainwindow/commandcontext.h"
 #include "mainwindow/editorcommands.h"
@@ -29,6 +32,7 @@
 #include "mainwindow/moviecommands.h"
 #include "mainwindow/moviesession.h"
 #include "mainwindow/optionscommands.h"
+#include "mainwindow/playbackcommands.h"
 #include "mainwindow/powercommands.h"
 #include "mainwindow/recentfiles.h"
 #include "mainwindow/seekcommands.h"
@@ -37,6 +41,7 @@
 #include "mainwindow/speechlink.h"
 #include "mainwindow/subtitledisplay.h"
 #include "mainwindow/subtitledocument.h"
+#include "mainwindow/subtitletracking.h"
 #include "mainwindow/systemcommands.h"
 #include "mainwindow/textcommands.h"
 #include "mainwindow/timingcommands.h"
@@ -55,18 +60,13 @@
 #include <memory>
 #include <optional>
 
-class MainWindowOverlayHost;
 class MainWindowPlayerHost;
-class MainWindowSchedulerHost;
-class OverlayHost;
 class PlayerHost;
 class PlaylistHost;
 class QAction;
-class ToolbarThemeSwitcher;
 class QBoxLayout;
 struct LineColours;
 class TFindReplaceDialog;
-class QFileDialog;
 class QKeyEvent;
 class QKeySequence;
 class QLabel;
@@ -77,14 +77,8 @@ class QStatusBar;
 class QTimer;
 class QToolBar;
 class SubtitleEditor;
-class SubtitleScheduler;
-class TFormSubtitlesSearch;
-class TFormUstawienia;
 class TMediaPlayerNew;
-class TKVTrackBar;
-struct IconSet;
 struct InstanceFrame;
-class IconThemes;
 
 struct KeyConditions;
 
@@ -156,6 +150,8 @@ public:
     // The subtitles over the picture: the scheduler and the subtitle font
     // (subtitledisplay.cpp).
     std::unique_ptr<SubtitleDisplay> Display;
+    // Subtitle tracking: the caret follows the movie (subtitletracking.cpp).
+    std::unique_ptr<SubtitleTracking> Tracking;
     // This copy and the others: the hand-over, the lists other copies send, the files of
     // a command line or a drop (instances.h); made by FormCreate.
     std::unique_ptr<Instances> Copies;
@@ -186,12 +182,22 @@ public:
     // Full screen, the display modes, the monitor choice, the cursor and stay on top
     // (fullscreen.h); its state is Screen.
     std::unique_ptr<FullScreenCommands> FullScreen;
+    // The sort order of a folder's files, the progress texts' size and the playing speed
+    // (playbackcommands.cpp).
+    std::unique_ptr<PlaybackCommands> Playback;
+    // The chapters' list window and a chapter added at the position (chaptercommands.cpp).
+    std::unique_ptr<ChapterCommands> MovieChapters;
+    // The editor's ten bookmarks (bookmarkcommands.cpp).
+    std::unique_ptr<BookmarkCommands> Bookmarks;
+    // Registering the video types as opened by this program (associations.cpp).
+    std::unique_ptr<FileAssociations> Associations;
+    // What the playlist window asks of the program (playlistcommands.cpp).
+    std::unique_ptr<PlaylistHost> Playlist;
     // The end of a movie and reopening the last one (playback/playerevents.h), made with
     // the player window at its first use.
     PlayerEvents& Events();
 
     // --- State shared with the rest of the program ---------------------------------
-    QIcon AppIconCopy;              // the application icon, shown by the tray icon
     QString BaseCaption;            // the caption set by the first showing
     bool BulkOperationRunning = false;
     int DocumentCommandsRunning = 0; // split, merge or append under way (DocumentCommandScope)
@@ -201,7 +207,6 @@ public:
     int ExitStatus = 0;             // the program's exit status: not 0 once it must end on a failure
     bool TransformQuiet = false;
     TIni Ini;                       // the settings record
-    QTimer* StayOnTopTimer = nullptr;
     QPointer<TMediaPlayerNew> Player; // the player window's control, from the first showing
     // A movie is open in the player (its open state is not 0).
     bool isMovieLoaded() const;
@@ -221,6 +226,7 @@ public:
     QTimer* OpenVideoTimer = nullptr;
     QTimer* AutoFullScreenTimer = nullptr;
     QTimer* SpeechConnectTimer = nullptr;
+    QTimer* StayOnTopTimer = nullptr;
 
     // --- Commands (actiontable.cpp) -------------------------------------------------------
     // The action, menu or toolbar of a component name from the action table; nullptr,
@@ -277,34 +283,25 @@ public:
     void ReopenMovie(int entry);
     void ReopenSubtitles(int entry);
     void Wyczyhistorie1Click();
-    // The save dialog's type change.
-    void SaveTypeChange();
 
     // Seams of commands that other parts of the program build; they do nothing yet.
-    bool SubtitleDisplayOn() const;              // the subtitle display is switched on
     void Skokdoliniizaktualnklatkfilmu1Click();  // caret to the line of the movie time
     void SynEditChange();                        // the editor's change handler
-    void SetSubtitleTracking(bool on);           // the caret follows the movie
 
     // --- Playback commands (playbackcommands.cpp; opening and closing movies in
     // moviecommands.cpp, the main timer and its one-shots in maintimer.cpp) -------------
-    void SetFileSortOrder(int order);
-    void SetProgressFontSize(int size);
     // The playlist window: the command of its items TBXItemPL and TBXItemPlayLista
     // (checked while it is shown) that shows or closes it, and what it asks of the
     // program (playlistcommands.cpp).
     void TBXItemPlayListaClick();
-    // The chapters of the open movie (chaptercommands.cpp): the list window, and a
-    // chapter added at the current position without it.
+    // The chapters' list window (chaptercommands.cpp).
     void Rozdzialy1Click(QObject* sender);
-    void AddChapterAtPosition(QObject* sender);
     // The movie tools (toolcommands.cpp): a frame shot of the picture, the media analysis
     // tool on the movie, the movie's properties, closing the movie.
     void TBXItemFrameShotClick();
     void InformacjeGSpot1Click();
     void Wlasciwosciplikuwideo1Click();
     void Zamknijplikwideo1Click();
-    PlaylistHost* PlaylistWindowHost() const;
     void TimerTimer();
     void StayOnTopTimerTimer();
     void ConnectSpeechServer();
@@ -329,12 +326,9 @@ public:
     // The audio items' handler: item k (1 to 8) stands for stream k - 1.
     void AudioClick(int item);
     // Commands that other parts of the program build (seams in the files of their
-    // subjects: playbackcommands.cpp, viewcommands.cpp, fullscreen.cpp, hostcommands.cpp;
-    // the editor-dependent items in editorcommands.cpp).
-    void SetPlaybackRate(bool announce, double rate);
+    // subjects: viewcommands.cpp, fullscreen.cpp, hostcommands.cpp).
     void Pow100Click();
     void FormResize();
-    void EnableEditorCommands(bool enable);
     // Message 55210 with a code and a value to the host program.
     void SendToHost(int code, qint64 value);
 
@@ -342,7 +336,6 @@ public:
     void SetCompactMode(int mode);
     void ShowEditorLayout(bool show, bool relayout);
     void UpdateUserRewindCaptions();
-    void SetDefaultFormat(int format);
     void SynEditStatusChange();
     void FocusSubtitleEditor();
 
@@ -357,9 +350,6 @@ public:
     void TimerNowyTekstTimer();
     // The subtitle display toggle.
     void Wywietlajnapisy1Click();
-    // Whether loaded subtitles switch the display on (the option, unless they are only
-    // read aloud).
-    bool ShowSubtitlesOnLoad() const;
     // Hands a text to speech.
     void SpeakText(const QString& text);
     // The keyboard handler every satellite window passes its keys to.
@@ -435,7 +425,6 @@ public:
     void AppMinimize();
     void WMHotKey(int id);
     void HandleMouseWheel(int delta);
-    void AssociateAllVideoFiles(); // associations.cpp
 
     // --- Keyboard and mouse wheel (keycommands.cpp) -------------------------------------
     // The key dispatcher every window passes its keys to: key is a virtual key
@@ -509,10 +498,6 @@ public:
     // sender: nullptr when the host program's play or pause command runs it.
     void ZatrzymajOdtwarzaj1Click(QObject* sender);
     void Zatrzymaj1Click();
-    // The editor follows the scheduler's subtitle while tracking and nothing is shown.
-    void FollowCurrentSubtitle();
-    // Display time of a text without an end: seconds per 50 characters scaled to its length.
-    double DefaultDisplayTime(const QString& text, double secondsPer50Chars) const;
     // Seeking (the 5-second steps are declared with the player's commands below).
     void Przewinicieuytkownikawprzd1Click();
     void Przewinicieuytkownikawstecz1Click();
@@ -528,8 +513,8 @@ public:
     void Przezroczystenapisy1Click();
 
     // --- The editor area: status labels, change handler, line colours and bookmarks
-    // (editorevents.cpp), its views (editorlayout.cpp), find and replace
-    // (findcommands.cpp) -------------------------------------------------------------
+    // (editorevents.cpp, bookmarkcommands.cpp), its views (editorlayout.cpp), find and
+    // replace (findcommands.cpp) -------------------------------------------------------------
     QWidget* PanelTitle = nullptr;       // the file-name bar above the editor
     QWidget* PanelText_Info = nullptr;   // the status labels under the editor
     QLabel* LabelTextInfoLX = nullptr;   // caret position in the subtitle text
@@ -549,9 +534,6 @@ public:
     TFindReplaceDialog* Replace = nullptr;
     // The colours of editor line `line` (from 1); none while a bulk operation runs.
     std::optional<LineColours> SynEditSpecialLineColors(int line);
-    // The bookmark commands: the number is the last character of the item's caption.
-    void ToggleBookmark(QObject* sender);
-    void GoToBookmark(QObject* sender);
     // The editor area is shown.
     bool editorShown() const;
     void Pokazujedytor1Click();
@@ -683,12 +665,9 @@ private:
     // the application record exists.
     void createFileCommands();
     std::unique_ptr<FileWindow> m_fileWindow;
-    // The first start's question whether to associate the video files with the program.
-    void OfferFileAssociations();
 
     void createSpeech();
     void createPlayerEvents();
-    void createPlaylistCommands();
     // Makes the movie, sound, seeking, main-timer and folder command objects (moviecommands.cpp).
     void createMovieCommands();
 
@@ -697,7 +676,6 @@ private:
     bool m_destroyed = false;
     std::unique_ptr<MainWindowPlayerHost> m_playerHost;
     std::unique_ptr<PlayerEvents> m_playerEvents;
-    std::unique_ptr<PlaylistHost> m_playlistHost;
 
 
     // Keyboard (keycommands.cpp).

@@ -39,18 +39,22 @@ QString DefaultFormatHint(const QString& caption)
     return hint;
 }
 
-void TFormTavimor::SetDefaultFormat(int format)
-{
-    Document.DefaultFormat = format;
-    const QString caption = DefaultFormatCaption(LangStr[LangId::TBXActiveSubtitlesFormat], format);
-    Action(QStringLiteral("TBXActiveSubtitlesFormat"))->setText(caption);
-    Action(QStringLiteral("TBXTBDefaultFormat"))->setToolTip(DefaultFormatHint(caption));
-}
-
-FrameRateCommands::FrameRateCommands(CommandContext context, std::function<void(double)> applyRate)
+FrameRateCommands::FrameRateCommands(CommandContext context, std::function<void(double)> applyRate,
+                                     std::function<QAction*(const QString&)> item)
     : m_context(context)
     , m_applyRate(std::move(applyRate))
+    , m_item(std::move(item))
 {
+}
+
+void FrameRateCommands::SetDefaultFormat(int format)
+{
+    m_context.document.DefaultFormat = format;
+    const QString caption = DefaultFormatCaption(LangStr[LangId::TBXActiveSubtitlesFormat], format);
+    if (QAction* item = m_item(QStringLiteral("TBXActiveSubtitlesFormat")))
+        item->setText(caption);
+    if (QAction* button = m_item(QStringLiteral("TBXTBDefaultFormat")))
+        button->setToolTip(DefaultFormatHint(caption));
 }
 
 bool FrameRateCommands::EnsureFrameRate()
@@ -125,7 +129,7 @@ void TFormTavimor::FRM_MPL1Click()
 void TFormTavimor::SpeedButtonFRM_MPLClick()
 {
     Rates->ChooseDefaultFormat();
-    SetDefaultFormat(Document.DefaultFormat);
+    Rates->SetDefaultFormat(Document.DefaultFormat);
 }
 
 void TFormTavimor::Znajdramk1Click()

@@ -9,11 +9,14 @@
 #include <functional>
 #include <optional>
 
+class QAction;
+
 class FrameRateCommands {
 public:
     // applyRate makes a rate the one in use and shows it (without a new search of the
-    // subtitles).
-    FrameRateCommands(CommandContext context, std::function<void(double)> applyRate);
+    // subtitles); item: an item of the window by its component name.
+    FrameRateCommands(CommandContext context, std::function<void(double)> applyRate,
+                      std::function<QAction*(const QString&)> item);
 
     // True when a frame rate is known or the user gave one (the frame-rate dialog with
     // its explanation); false when the user cancelled.
@@ -26,10 +29,14 @@ public:
     // Goes to the subtitle in effect at a typed time (a rate made sure first); false when
     // the user cancelled.
     bool GoToTime();
+    // Makes a format the document's default and names it on the default-format item and
+    // its toolbar button.
+    void SetDefaultFormat(int format);
 
 private:
     CommandContext m_context;
     std::function<void(double)> m_applyRate;
+    std::function<QAction*(const QString&)> m_item;
 };
 
 // The default-format item's caption: the stem (the item's translated text), ": " and the

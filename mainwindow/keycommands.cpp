@@ -165,7 +165,7 @@ std::span<const ActionRow> TFormTavimor::KeyCommandRows()
         FormControlPanel->SetVolume(FormControlPanel->GetVolumePosition() + step, 1);
     };
     constexpr auto rate = [](W& w, int hundredths) {
-        w.SetPlaybackRate(true, w.Ini.VideoPlayingSpeed + hundredths / 100.0);
+        w.Playback->SetPlaybackRate(true, w.Ini.VideoPlayingSpeed + hundredths / 100.0);
     };
 
     // The seeks are kept within the movie: past its end the player would take the end of
@@ -193,7 +193,7 @@ std::span<const ActionRow> TFormTavimor::KeyCommandRows()
                      editor.setCaret({.column = 1, .line = end.line});
              }},
         {.name = "KeyTrackingOff", .kind = RowKind::Key,
-         .handler = [](W& w, QObject*) { w.SetSubtitleTracking(false); }},
+         .handler = [](W& w, QObject*) { w.Tracking->SetSubtitleTracking(false); }},
         {.name = "KeyUserForward", .kind = RowKind::Key,
          .handler =
              [](W& w, QObject*) {
@@ -211,7 +211,7 @@ std::span<const ActionRow> TFormTavimor::KeyCommandRows()
         {.name = "KeyRateDown", .kind = RowKind::Key, .handler = rate, .param = -2},
         {.name = "KeyRateUp", .kind = RowKind::Key, .handler = rate, .param = 2},
         {.name = "KeyRateNormal", .kind = RowKind::Key,
-         .handler = [](W& w, QObject*) { w.SetPlaybackRate(true, 1.0); }},
+         .handler = [](W& w, QObject*) { w.Playback->SetPlaybackRate(true, 1.0); }},
         {.name = "KeyClock", .kind = RowKind::Key,
          .handler =
              [](W&, QObject*) {

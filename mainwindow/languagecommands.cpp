@@ -132,7 +132,7 @@ public:
     void FinishFailedEnd() override { emit w.failed(); }
     void RefreshLanguageTexts() override
     {
-        w.SetDefaultFormat(w.Document.DefaultFormat);
+        w.Rates->SetDefaultFormat(w.Document.DefaultFormat);
         w.UpdateUserRewindCaptions();
         w.ShowEditorLayout(w.Ini.EditorEnabled, false);
     }

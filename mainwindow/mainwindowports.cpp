@@ -74,7 +74,7 @@ void MainWindowPorts::splitSubtitlesAtTime(double length, const QString& moviePa
 
 bool MainWindowPorts::subtitleDisplayOn() const
 {
-    return main_.SubtitleDisplayOn();
+    return main_.Display->DisplayOn();
 }
 
 bool MainWindowPorts::subtitleDisplayEnabled() const

@@ -501,7 +501,7 @@ void TFormTavimor::createMovieCommands()
 {
     Movies = std::make_unique<MovieCommands>(
         Context(), Player, Host, Screen, std::unique_ptr<MovieWindows>(CreateMainWindowMovieWindows(*this)),
-        MovieCommands::WindowServices{[this] { return ShowSubtitlesOnLoad(); }, [this] { ResyncSubtitles = true; },
+        MovieCommands::WindowServices{[this] { return Display->ShowOnLoad(Speech.Connected()); }, [this] { ResyncSubtitles = true; },
                                       [this] { AutoPlayTimerTimer(); }});
     // The sound tracks' submenu and its items are rows of the action table.
     AudioStreams.submenu = Menu(QStringLiteral("TBXJezykAudio1"));

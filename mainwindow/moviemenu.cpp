@@ -44,54 +44,18 @@ void TFormTavimor::Skokdoliniizaktualnklatkfilmu1Click()
     if (!isMovieLoaded() || !Rates->EnsureFrameRate())
         return;
     int line = 0; // 1-based
-    if (SubtitleDisplayOn())
+    if (Display->DisplayOn())
         line = std::max(1, Display->Scheduler().CurrentSubtitleLineNumber);
     else
         line = SubtitleLineAtTime(Engine, *SynEdit, Movie.Fps, Player->CurrentPosition(), Ini.Among50Chars) + 1;
     ShowEditorLineFourthFromTop(Engine, *SynEdit, line);
 }
 
-double TFormTavimor::DefaultDisplayTime(const QString& text, double secondsPer50Chars) const
-{
-    return DurationFromTextLength(Engine, text, secondsPer50Chars);
-}
-
 void TFormTavimor::SledzenieNapisow1Click()
 {
     if (Screen.FullScreen)
         return;
-    SetSubtitleTracking(!Action(QStringLiteral("TBXSledzenieNapisow1"))->isChecked());
-}
-
-void TFormTavimor::SetSubtitleTracking(bool on)
-{
-    for (const char* name : {"TBXSledzenieNapisow1", "TBXTBSubTrace"})
-        Action(QLatin1String(name))->setChecked(on);
-    SynEdit->setReadOnly(on);
-    if (on) {
-        if (Ini.CompactMode != 0)
-            SetCompactMode(0);
-        if (!Ini.EditorEnabled)
-            ShowEditorLayout(true, true);
-        if (!SubtitleDisplayOn())
-            Wywietlajnapisy1Click();
-        // A subtitle on screen is selected in the editor by the scheduler's next showing.
-        if (FormNapis1->WindowsShown)
-            ResyncSubtitles = true;
-        else
-            FollowCurrentSubtitle();
-    } else {
-        QTextCursor cursor = SynEdit->textCursor();
-        cursor.setPosition(cursor.selectionStart());
-        SynEdit->setTextCursor(cursor);
-    }
-    FocusSubtitleEditor();
-}
-
-void TFormTavimor::FollowCurrentSubtitle()
-{
-    if (FormMP)
-        Display->Scheduler().FollowCurrentSubtitle();
+    Tracking->SetSubtitleTracking(!Action(QStringLiteral("TBXSledzenieNapisow1"))->isChecked());
 }
 
 void TFormTavimor::Skokdoklatkizaktualnejlinii1Click()

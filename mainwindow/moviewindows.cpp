@@ -169,7 +169,7 @@ public:
     void addRecentMovie(const QString& path) override { main_.Recent->AddMovie(path); }
     bool editorShown() const override { return main_.Ini.EditorEnabled; }
     void showEditorLayout(bool show, bool relayout) override { main_.ShowEditorLayout(show, relayout); }
-    void enableEditorCommands(bool enable) override { main_.EnableEditorCommands(enable); }
+    void enableEditorCommands(bool) override { main_.UpdateActionStates(); }
     void refreshEditorStatus() override
     {
         main_.SynEdit->viewport()->update();
@@ -183,7 +183,7 @@ public:
     }
     void buildMovieInfo() override { main_.Files->BuildMovieInfo(); }
     void hideSubtitle() override { main_.Display->HideSubtitle(); }
-    bool subtitleDisplayOn() const override { return main_.SubtitleDisplayOn(); }
+    bool subtitleDisplayOn() const override { return main_.Display->DisplayOn(); }
     void toggleSubtitleDisplay() override { main_.Wywietlajnapisy1Click(); }
     void hideSubtitleWindows() override
     {
@@ -230,7 +230,7 @@ public:
     {
         main_.Picture->ApplyVideoTransform(zoom, false, false, heightRatio);
     }
-    void setPlaybackRate(double rate) override { main_.SetPlaybackRate(false, rate); }
+    void setPlaybackRate(double rate) override { main_.Playback->SetPlaybackRate(false, rate); }
     void startZoomRefreshTimer() override
     {
         if (FormMP)

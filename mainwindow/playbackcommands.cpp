@@ -1,5 +1,5 @@
-// Playback commands of the main window.
-#include "mainwindow/formtavimor.h"
+// The playback settings: sort order, progress font size and playing speed.
+#include "mainwindow/playbackcommands.h"
 
 #include "language/langstr.h"
 #include "mainwindow/moviecommands.h"
@@ -9,43 +9,53 @@
 #include "playback/kvtrackbar.h"
 #include "playback/moviedisplays.h"
 #include "playback/mediaplayernew.h"
+#include "settings/tini.h"
 
 #include <QAction>
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-void TFormTavimor::SetFileSortOrder(int order)
+PlaybackCommands::PlaybackCommands(CommandContext context, std::function<QAction*(const QString&)> item,
+                                   const QPointer<TMediaPlayerNew>& player, MovieCommands& movies)
+    : m_context(context)
+    , m_item(std::move(item))
+    , m_player(player)
+    , m_movies(movies)
 {
-    // By extension (2), random (3), else by name (1); exactly one item shows as chosen.
+}
+
+void PlaybackCommands::SetFileSortOrder(int order)
+{
     if (order != 2 && order != 3)
         order = 1;
-    Ini.FileSortingType = order;
+    m_context.settings.FileSortingType = order;
     const std::pair<const char*, int> items[] = {{"TBXSort_Nazwa1", 1}, {"TBXSort_Rozszerzenie1", 2}, {"TBXSort_Losowo1", 3}};
     for (const auto& [name, itemOrder] : items)
-        if (QAction* item = Action(QLatin1String(name)))
+        if (QAction* item = m_item(QLatin1String(name)))
             item->setChecked(itemOrder == order);
 }
 
-void TFormTavimor::SetProgressFontSize(int size)
+void PlaybackCommands::SetProgressFontSize(int size)
 {
     if (FormFSProgress)
         FormFSProgress->SetFontSize(size);
 }
 
-void TFormTavimor::SetPlaybackRate(bool announce, double rate)
+void PlaybackCommands::SetPlaybackRate(bool announce, double rate)
 {
-    if (!isMovieLoaded() || !std::isfinite(rate))
+    if (!m_player || m_player->OpenState() == 0 || !std::isfinite(rate))
         return;
+    TIni& ini = m_context.settings;
     rate = std::clamp(rate, 0.2, 2.0);
-    Player->SetRate(rate);
-    Ini.VideoPlayingSpeed = Player->Rate();
+    m_player->SetRate(rate);
+    ini.VideoPlayingSpeed = m_player->Rate();
     // The speed slider follows whatever changed the rate; placing it raises no change.
     if (FormControlPanelControls) {
-        FormControlPanelControls->KVTrackBarSpeed->setPos(int(Ini.VideoPlayingSpeed * 1000 + 0.5));
+        FormControlPanelControls->KVTrackBarSpeed->setPos(int(ini.VideoPlayingSpeed * 1000 + 0.5));
         FormControlPanelControls->update();
     }
     if (announce)
-        Movies->Windows().showInfo(LangStr[LangId::MsgPlayingSpeed] + u' ' + QString::number(int(rate * 100 + 0.5)) + u'%',
-                          MovieMessageColour);
+        m_movies.Windows().showInfo(LangStr[LangId::MsgPlayingSpeed] + u' ' + QString::number(int(rate * 100 + 0.5)) + u'%',
+                                    MovieMessageColour);
 }

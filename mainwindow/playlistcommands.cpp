@@ -1,4 +1,6 @@
 // The main window's playlist commands and what the playlist window asks of the program.
+#include "mainwindow/playlistcommands.h"
+
 #include "mainwindow/formtavimor.h"
 #include "mainwindow/mainwindowports.h"
 
@@ -81,14 +83,9 @@ private:
     QPoint down_;
 };
 
-void TFormTavimor::createPlaylistCommands()
+std::unique_ptr<PlaylistHost> MakePlaylistWindowHost(TFormTavimor& main)
 {
-    m_playlistHost = std::make_unique<MainWindowPlaylistHost>(*this);
-}
-
-PlaylistHost* TFormTavimor::PlaylistWindowHost() const
-{
-    return m_playlistHost.get();
+    return std::make_unique<MainWindowPlaylistHost>(main);
 }
 
 void TFormTavimor::TBXItemPlayListaClick()

@@ -325,7 +325,7 @@ public:
     }
     QLabel& SubtitleFontLabel() const override { return *w.LabelSubFnt; }
     void ApplySubtitleFont() override { w.Display->ApplySubtitleFont(); }
-    void SetDefaultFormat(int format) override { w.SetDefaultFormat(format); }
+    void SetDefaultFormat(int format) override { w.Rates->SetDefaultFormat(format); }
     QTimer& NewTextTimer() const override { return *w.TimerNowyTekst; }
     void ApplyStoredToolbarSettings() override { w.Toolbars->ApplyStoredToolbarSettings(); }
     void SetToolbarDockPlace(QToolBar* bar, int position, int row) override { w.Toolbars->SetToolbarDockPlace(bar, position, row); }

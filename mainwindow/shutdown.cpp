@@ -36,7 +36,6 @@ void TFormTavimor::FormDestroy()
         return;
     m_destroyed = true;
     System->RemoveTrayIcon();
-    AppIconCopy = QIcon();
     Timer->stop();
     System->ClearTrayTip();
     Skin->Backgrounds.fill(QPixmap());

@@ -53,7 +53,7 @@ public:
             panel_.SpeedButtonMovieHeightRatio1Click();
             panel_.SpeedButtonMovieElevationCenterClick();
             panel_.SpeedButtonMovieHorizonPosCenterClick();
-            main_.SetPlaybackRate(false, 1.0);
+            main_.Playback->SetPlaybackRate(false, 1.0);
         });
         announce(LangStr[LangId::MsgTransformCleared]);
     }

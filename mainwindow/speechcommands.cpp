@@ -40,7 +40,7 @@ void TFormTavimor::ConnectSpeechServer()
     // The attempts are over; the timer stays stopped.
     SetSpeechActive(Ini.isSpeakActive);
     FormMessage->EnableCount--;
-    if (Ini.isSpeakActive && Speech.Connected() && Ini.DontShowSubsWhenSubsReader && SubtitleDisplayOn())
+    if (Ini.isSpeakActive && Speech.Connected() && Ini.DontShowSubsWhenSubsReader && Display->DisplayOn())
         Wywietlajnapisy1Click();
     FormMessage->EnableCount++;
 }
@@ -50,7 +50,7 @@ void TFormTavimor::SetSpeechActive(bool on)
     Ini.isSpeakActive = on;
     if (!on)
         SpeechStop();
-    if (SubtitleDisplayOn() || Speech.Connected())
+    if (Display->DisplayOn() || Speech.Connected())
         TimerNapisy->start();
     else
         TimerNapisy->stop();

@@ -301,7 +301,7 @@ void TFormTavimor::FormShow()
     SetCompactMode(Ini.CompactMode);
 
     if (Language->ApplyAtStart())
-        OfferFileAssociations();
+        Associations->OfferFileAssociations();
     if (Terminating)
         return; // without its language the program ends; nothing more is set up
 
@@ -321,7 +321,7 @@ void TFormTavimor::FormShow()
     }
 
     UpdateUserRewindCaptions();
-    SetFileSortOrder(Ini.FileSortingType);
+    Playback->SetFileSortOrder(Ini.FileSortingType);
     Options->ApplyAutoSaveTimer();
 
     if (!Host.PluginMode && windowState() == Qt::WindowNoState) {
@@ -334,7 +334,7 @@ void TFormTavimor::FormShow()
 
     registerPlaylistFileType();
 
-    SetDefaultFormat(Document.DefaultFormat);
+    Rates->SetDefaultFormat(Document.DefaultFormat);
     Recent->AddMovie(QString());
     Recent->AddSubtitleFile(QString());
     // The sliders take the values in effect, the subtitle font's size among them.
@@ -356,7 +356,7 @@ void TFormTavimor::FormShow()
     AppInfo->FullScrBrightTrack = Ini.FullScrBrightTrack;
     Skin->ApplySkin();
     FocusSubtitleEditor();
-    SetProgressFontSize(Ini.FontSizeProgress);
+    Playback->SetProgressFontSize(Ini.FontSizeProgress);
     SynEdit->setEnabled(true);
     ShowEditorLayout(Ini.EditorEnabled, false);
 

@@ -186,13 +186,28 @@ void MainWindowSchedulerHost::showNotSortedNotice()
 
 SubtitleDisplay::SubtitleDisplay(CommandContext context, std::unique_ptr<OverlayHost> overlays,
                                  std::unique_ptr<SubtitleSchedulerHost> scheduler,
-                                 const QPointer<TMediaPlayerNew>& player, const QLabel& fontSample)
+                                 const QPointer<TMediaPlayerNew>& player, const QLabel& fontSample,
+                                 std::function<QAction*(const QString&)> item)
     : m_context(context)
     , m_overlays(std::move(overlays))
     , m_schedulerHost(std::move(scheduler))
     , m_player(player)
     , m_fontSample(fontSample)
+    , m_item(std::move(item))
 {
+}
+
+bool SubtitleDisplay::DisplayOn() const
+{
+    const QAction* item = m_item(QStringLiteral("TBXWywietlajnapisy1"));
+    return item && item->isChecked();
+}
+
+bool SubtitleDisplay::ShowOnLoad(bool speechConnected) const
+{
+    const TIni& ini = m_context.settings;
+    const bool readAloudOnly = ini.DontShowSubsWhenSubsReader && ini.isSpeakActive && speechConnected;
+    return ini.AutoShowSubtitles && !readAloudOnly;
 }
 
 SubtitleDisplay::~SubtitleDisplay() = default;

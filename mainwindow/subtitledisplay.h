@@ -9,8 +9,11 @@
 #include "playback/subtitlescheduler.h"
 
 #include <QPointer>
+#include <QString>
+#include <functional>
 #include <memory>
 
+class QAction;
 class QLabel;
 class TFormTavimor;
 class TMediaPlayerNew;
@@ -60,13 +63,19 @@ class SubtitleDisplay {
 public:
     // overlays, scheduler: what the windows over the picture and the scheduler read of the
     // main and player windows; player: the player control (from the first showing);
-    // fontSample: the hidden label whose font is the subtitle font (LabelSubFnt).
+    // fontSample: the hidden label whose font is the subtitle font (LabelSubFnt); item:
+    // an item of the window by its component name.
     SubtitleDisplay(CommandContext context, std::unique_ptr<OverlayHost> overlays,
                     std::unique_ptr<SubtitleSchedulerHost> scheduler, const QPointer<TMediaPlayerNew>& player,
-                    const QLabel& fontSample);
+                    const QLabel& fontSample, std::function<QAction*(const QString&)> item);
     ~SubtitleDisplay();
 
     OverlayHost* Overlays() const { return m_overlays.get(); }
+    // The subtitle display is switched on (its item is checked).
+    bool DisplayOn() const;
+    // Loaded subtitles switch the display on: the option, unless they are only read aloud
+    // (speechConnected: the speech link is open).
+    bool ShowOnLoad(bool speechConnected) const;
     // The scheduler, made at its first use (the player window must exist).
     SubtitleScheduler& Scheduler();
     // The subtitle font onto the four subtitle windows.
@@ -85,4 +94,5 @@ private:
     std::unique_ptr<SubtitleScheduler> m_scheduler;
     const QPointer<TMediaPlayerNew>& m_player;
     const QLabel& m_fontSample;
+    std::function<QAction*(const QString&)> m_item;
 };

@@ -41,7 +41,7 @@ void TFormTavimor::Wywietlajnapisy1Click()
         FormNapis1->SetSubtitlesVisible(false);
         button->setChecked(false);
         if (Action(QStringLiteral("TBXSledzenieNapisow1"))->isChecked())
-            SetSubtitleTracking(false);
+            Tracking->SetSubtitleTracking(false);
     } else {
         button->setChecked(true);
     }

@@ -29,6 +29,7 @@
 #include <QScopeGuard>
 #include <QFileInfo>
 #include <limits>
+#include <utility>
 
 // --- Tray icon, minimise, restore and activation -------------------------------------------
 
@@ -67,12 +68,12 @@ QList<QWidget*> satelliteWindows()
 } // namespace
 
 SystemCommands::SystemCommands(CommandContext context, const QPointer<TMediaPlayerNew>& player,
-                               std::function<MovieFacts()> movieFacts, const QIcon& appIcon,
+                               std::function<MovieFacts()> movieFacts, QIcon appIcon,
                                const FullScreenController& screen, HostLink& host)
     : m_context(context)
     , m_player(player)
     , m_movieFacts(std::move(movieFacts))
-    , m_appIcon(appIcon)
+    , m_appIcon(std::move(appIcon))
     , m_screen(screen)
     , m_host(host)
 {

@@ -6,13 +6,13 @@
 
 #include "mainwindow/commandcontext.h"
 
+#include <QIcon>
 #include <QPointer>
 #include <QString>
 #include <functional>
 
 class FullScreenController;
 class HostLink;
-class QIcon;
 class TMediaPlayerNew;
 struct MovieFacts;
 
@@ -21,7 +21,7 @@ public:
     // player: the player control (set at the first showing); movieFacts: what the tray's
     // tip tells of the open movie; appIcon: the icon the tray shows.
     SystemCommands(CommandContext context, const QPointer<TMediaPlayerNew>& player,
-                   std::function<MovieFacts()> movieFacts, const QIcon& appIcon, const FullScreenController& screen,
+                   std::function<MovieFacts()> movieFacts, QIcon appIcon, const FullScreenController& screen,
                    HostLink& host);
 
     // The tray icon with the window's caption and the open movie in its tip, the
@@ -59,7 +59,7 @@ private:
     CommandContext m_context;
     const QPointer<TMediaPlayerNew>& m_player;
     std::function<MovieFacts()> m_movieFacts;
-    const QIcon& m_appIcon;
+    QIcon m_appIcon;
     const FullScreenController& m_screen;
     HostLink& m_host;
     QString m_trayTip;

@@ -257,7 +257,7 @@ TEST_F(ActionTableTest, FolderOrderShowsExactlyOneChoice)
     const std::pair<int, const char*> cases[] = {{1, "TBXSort_Nazwa1"}, {3, "TBXSort_Losowo1"},
                                                  {2, "TBXSort_Rozszerzenie1"}, {7, "TBXSort_Nazwa1"}};
     for (const auto& [order, checked] : cases) {
-        form->SetFileSortOrder(order);
+        form->Playback->SetFileSortOrder(order);
         EXPECT_EQ(form->Ini.FileSortingType, order == 7 ? 1 : order);
         for (const char* name : {"TBXSort_Nazwa1", "TBXSort_Rozszerzenie1", "TBXSort_Losowo1"})
             EXPECT_EQ(form->Action(QLatin1String(name))->isChecked(), qstrcmp(name, checked) == 0) << order << name;

@@ -431,7 +431,7 @@ protected:
 TEST_F(MainWindowFrame, AnOperationSilencesMessagesAndHidesSubtitlesMeanwhile)
 {
     window->SynEdit->setLines(numberedLines(10));
-    if (!window->SubtitleDisplayOn())
+    if (!window->Display->DisplayOn())
         window->Wywietlajnapisy1Click();
     QLabel* panel = window->StatusPanel(0);
     panel->setText(QStringLiteral("Ready"));
@@ -440,7 +440,7 @@ TEST_F(MainWindowFrame, AnOperationSilencesMessagesAndHidesSubtitlesMeanwhile)
 
     window->BulkFrame().Begin();
     EXPECT_TRUE(window->BulkOperationRunning);
-    EXPECT_FALSE(window->SubtitleDisplayOn());
+    EXPECT_FALSE(window->Display->DisplayOn());
     EXPECT_EQ(FormMessage->EnableCount, enableCount - 1);
     EXPECT_EQ(panel->text(), "100 %");
     EXPECT_TRUE(panel->font().bold());
@@ -449,7 +449,7 @@ TEST_F(MainWindowFrame, AnOperationSilencesMessagesAndHidesSubtitlesMeanwhile)
 
     window->BulkFrame().End(0, 10);
     EXPECT_FALSE(window->BulkOperationRunning);
-    EXPECT_TRUE(window->SubtitleDisplayOn());
+    EXPECT_TRUE(window->Display->DisplayOn());
     EXPECT_TRUE(window->ResyncSubtitles);
     EXPECT_EQ(FormMessage->EnableCount, enableCount);
     EXPECT_EQ(panel->text(), "Ready");

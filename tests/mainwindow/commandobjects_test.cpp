@@ -40,7 +40,7 @@ protected:
     RecordingMessages messages;
     FakeBulkHost host{editor};
     BulkOperationFrame frame{host};
-    FrameRateCommands rates{context, [this](double fps) { movie.Fps = fps; }};
+    FrameRateCommands rates{context, [this](double fps) { movie.Fps = fps; }, [](const QString&) { return nullptr; }};
 };
 
 TEST_F(OwnContext, TheNextRangeDialogOpensOnTheZoneTheLastCommandTook)

@@ -77,7 +77,7 @@ TEST_F(FolderPlayback, NextAndPreviousFollowTheChosenOrder)
         {2, {u"c.avi"_s, u"b.mpg"_s, u"b.mpg"_s}}, // by extension
     };
     for (const auto& c : cases) {
-        FormTavimor->SetFileSortOrder(c.order);
+        FormTavimor->Playback->SetFileSortOrder(c.order);
         play(u"a.avi"_s);
         for (const QString& expected : c.forward) {
             FormTavimor->Action("TBXWczytajnastpnyplikzkatalogu1")->trigger();
@@ -93,7 +93,7 @@ TEST_F(FolderPlayback, NextAndPreviousFollowTheChosenOrder)
 
 TEST_F(FolderPlayback, WithoutAMovieNextOnlyPreparesTheFileAndWrapsOnlyWithRepeat)
 {
-    FormTavimor->SetFileSortOrder(1);
+    FormTavimor->Playback->SetFileSortOrder(1);
     FormTavimor->Folder->ShowFileToPlay(moviePath(u"c.avi"_s));
     FormTavimor->Toolbars->EnablePlayCommands(false);
     FormTavimor->Wczytajnastpnyplikzkatalogu1Click();
@@ -122,7 +122,7 @@ TEST_F(FolderPlayback, TheMenuItemSwitchesFolderPlaybackOnEveryWindow)
 // Deleting goes on to the following file once and takes out only the deleted entry.
 TEST_F(FolderPlayback, DeletingMovesOnOnceToTheFollowingFile)
 {
-    FormTavimor->SetFileSortOrder(1);
+    FormTavimor->Playback->SetFileSortOrder(1);
     FormMP->TBXItemContFile->setChecked(true);
 
     // Folder playback alone: a.avi goes, b.mpg plays.

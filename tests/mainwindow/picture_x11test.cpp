@@ -236,7 +236,7 @@ TEST_F(PictureX11, ASpeedKeyShowsTheSpeedAndMovesTheSlider)
 {
     QTemporaryDir dir;
     openAndShow(clip(u"film.avi"_s), 1.0, dir.path());
-    FormTavimor->SetPlaybackRate(false, 1.0);
+    FormTavimor->Playback->SetPlaybackRate(false, 1.0);
     FormTavimor->ShowEditorLayout(false, true);
     key(Qt::Key_Right, Qt::ShiftModifier);
     EXPECT_EQ(FormControlPanelControls->KVTrackBarSpeed->aKVTB_Position(), 1020);

@@ -39,7 +39,7 @@ TEST_F(PlayingSpeed, TheRateIsKeptWithinRangeFollowedByTheSliderAndAnnounced)
     };
     for (const auto& c : cases) {
         FormMessage->LabelZoom->clear();
-        FormTavimor->SetPlaybackRate(true, c.asked);
+        FormTavimor->Playback->SetPlaybackRate(true, c.asked);
         EXPECT_DOUBLE_EQ(ini().VideoPlayingSpeed, c.rate) << c.asked;
         EXPECT_DOUBLE_EQ(player().Rate(), c.rate) << c.asked;
         EXPECT_EQ(slider(), c.slider) << c.asked;
@@ -47,7 +47,7 @@ TEST_F(PlayingSpeed, TheRateIsKeptWithinRangeFollowedByTheSliderAndAnnounced)
     }
     // Without the announcement the slider still follows and nothing is shown.
     FormMessage->LabelZoom->clear();
-    FormTavimor->SetPlaybackRate(false, 0.8);
+    FormTavimor->Playback->SetPlaybackRate(false, 0.8);
     EXPECT_EQ(slider(), 800);
     EXPECT_TRUE(message().isEmpty());
 }
@@ -55,7 +55,7 @@ TEST_F(PlayingSpeed, TheRateIsKeptWithinRangeFollowedByTheSliderAndAnnounced)
 TEST_F(PlayingSpeed, KeysMoveTheSliderAndTheSliderSetsTheRate)
 {
     open();
-    FormTavimor->SetPlaybackRate(false, 1.0);
+    FormTavimor->Playback->SetPlaybackRate(false, 1.0);
     const struct {
         const char* key;
         int slider;
@@ -78,7 +78,7 @@ TEST_F(PlayingSpeed, KeysMoveTheSliderAndTheSliderSetsTheRate)
 TEST_F(PlayingSpeed, WithoutAMovieNothingChanges)
 {
     FormControlPanelControls->KVTrackBarSpeed->setPos(1000);
-    FormTavimor->SetPlaybackRate(true, 1.5);
+    FormTavimor->Playback->SetPlaybackRate(true, 1.5);
     EXPECT_EQ(slider(), 1000);
     EXPECT_DOUBLE_EQ(ini().VideoPlayingSpeed, 1.0);
 }

@@ -81,7 +81,7 @@ TEST_F(MainWindowStart, TimeDisplayAndSliderRowsTakeTheirStoredSettings)
     EXPECT_TRUE(FormFSProgress->TBXCzaswstecz1->isChecked());
     EXPECT_TRUE(FormFSProgress->TBXCzcionka[3]->isChecked());
 
-    FormTavimor->SetProgressFontSize(8);
+    FormTavimor->Playback->SetProgressFontSize(8);
     EXPECT_EQ(FormTavimor->Ini.FontSizeProgress, 8);
 }
 

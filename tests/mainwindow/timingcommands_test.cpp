@@ -257,7 +257,7 @@ TEST_F(SubtitleCommands, HalfASecondMovesTheSubtitleInEffect)
         {"hidden editor, nothing shown", false, false, 1, 4, 0.5, {"{25}{50}A", "{75}{100}B", "", "{125}{150}C"}},
     };
     const QStringList text{"{25}{50}A", "{75}{100}B", "", "{125}{150}C"};
-    if (!w->SubtitleDisplayOn())
+    if (!w->Display->DisplayOn())
         w->Wywietlajnapisy1Click();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -294,7 +294,7 @@ TEST_F(SubtitleCommands, DefaultFormatCaptionNamesTheFormat)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        w->SetDefaultFormat(c.code);
+        w->Rates->SetDefaultFormat(c.code);
         EXPECT_EQ(w->Document.DefaultFormat, c.code);
         EXPECT_EQ(w->Action("TBXActiveSubtitlesFormat")->text(), QString::fromUtf8(c.caption));
         EXPECT_EQ(w->Action("TBXTBDefaultFormat")->toolTip(),
@@ -311,7 +311,7 @@ TEST_F(SubtitleCommands, DefaultFormatDialogStoresTheChoiceOnlyOnOk)
         int expected;
     } cases[] = {{true, FormatSsa}, {false, FormatMpl2}};
     for (const auto& c : cases) {
-        w->SetDefaultFormat(FormatMpl2);
+        w->Rates->SetDefaultFormat(FormatMpl2);
         const bool ok = c.ok;
         answer<TFormPytanie14SetFormat>([ok](TFormPytanie14SetFormat* d) {
             EXPECT_TRUE(d->Formats.RadioButtons[3]->isChecked());
@@ -431,7 +431,7 @@ TEST_F(SubtitleCommands, AChosenLanguageIsStoredAndTheDefaultFormatShownAgain)
     w->Language->ShowLanguageDialog(false); // cancelled: nothing chosen
     EXPECT_EQ(w->Ini.LanguageFile, "english.slg");
 
-    w->SetDefaultFormat(FormatMicroDvd);
+    w->Rates->SetDefaultFormat(FormatMicroDvd);
     LangStr[LangId::TBXActiveSubtitlesFormat] = QStringLiteral("stale");
     w->Language->ApplyChosenLanguage(programDir() + QStringLiteral("/language/english.slg"));
     EXPECT_EQ(w->Ini.LanguageFile, "english.slg");
