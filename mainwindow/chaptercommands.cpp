@@ -15,7 +15,7 @@ ChapterPlayer PlayerOf(TFormTavimor& w)
         if (w.Player)
             w.Player->SetCurrentPosition(seconds);
     };
-    player.stopSpeech = [&w] { w.SpeechStop(); };
+    player.stopSpeech = [&w] { w.Speaker->SpeechStop(); };
     player.languageFile = w.Ini.LanguageFile;
     return player;
 }

@@ -15,7 +15,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
 
 // --- Items that depend on the editor ---------------------------------------------------
 
@@ -25,11 +24,6 @@ void TFormTavimor::EnableEditorCommands(bool)
     // conditions (shown, a movie loaded, the document modified, undo and redo possible);
     // every caller passes whether the area is shown.
     UpdateActionStates();
-}
-
-bool TFormTavimor::editorKeyIsWindowShortcut(const QKeyEvent& key) const
-{
-    return windowItemOfKeys(QKeySequence(key.keyCombination()), true) != nullptr;
 }
 
 EditorCommands::EditorCommands(CommandContext context, BulkOperationHost& window)

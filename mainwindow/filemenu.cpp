@@ -69,7 +69,7 @@ void TFormTavimor::createFileCommands()
         void showEditorWithoutMovie() override
         {
             if (!w.isMovieLoaded() && w.PanelTxtVideoOver->isHidden()) {
-                w.ShowEditorLayout(true, true);
+                w.Views->ShowEditorLayout(true, true);
                 w.UpdateZoomCommands();
             }
         }
@@ -79,7 +79,7 @@ void TFormTavimor::createFileCommands()
         bool showSubtitlesOnLoad() const override { return w.ShowSubtitlesOnLoad(); }
         void setDefaultFormat(int format) override { w.SetDefaultFormat(format); }
         void dropFrameRateWithoutMovie() override { w.Movies->DropFrameRateWithoutMovie(); }
-        void focusEditor() override { w.FocusSubtitleEditor(); }
+        void focusEditor() override { w.Views->FocusSubtitleEditor(); }
         void editorChanged() override { w.SynEditChange(); }
         void editorStatusChanged() override { w.SynEditStatusChange(); }
         void stopSubtitleTracking() override { w.SetSubtitleTracking(false); }

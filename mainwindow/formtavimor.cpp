@@ -26,6 +26,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QSplitter>
 #include <QStatusBar>
@@ -43,10 +44,8 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     setWindowTitle(QLatin1String(DesignCaption));
     buildLayout();
     buildFileCommands();
-    createSpeech();
     createPlayerEvents();
     createPlaylistCommands();
-    createKeyPreview();
     createVideoLayout();
 
     // The store choice is read before anything else touches the settings; a missing
@@ -90,6 +89,39 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     Display = std::make_unique<SubtitleDisplay>(Context(), std::make_unique<MainWindowOverlayHost>(*this),
                                                 std::make_unique<MainWindowSchedulerHost>(*this), Player,
                                                 *LabelSubFnt);
+    Speaker = std::make_unique<SpeechCommands>(
+        Context(),
+        SpeechCommands::WindowServices{[this](const QString& name) { return Action(name); },
+                                       [this] { return SubtitleDisplayOn(); }, [this] { Wywietlajnapisy1Click(); },
+                                       [this] { UpdateActionStates(); },
+                                       [this](bool open) { open ? DdeClientConvOpen() : DdeClientConvClose(); }},
+        Speech, SpeechConnectTimer, *TimerNapisy, *Display);
+    Hosting = std::make_unique<HostCommands>(
+        Context(), Host,
+        HostCommands::WindowServices{
+            [this] { return qint64(winId()); }, [this](qint64 code, qint64 value) { WMRemoteControl(code, value); },
+            [this](qint64 wParam, qint64 tag, const QByteArray& payload) { WMCopyData(wParam, tag, payload); },
+            [this] { HostWatchTimerTimer(); }});
+    Views = std::make_unique<ViewCommands>(
+        Context(),
+        ViewCommands::WindowServices{
+            .item = [this](const QString& name) { return Action(name); },
+            .applyEditorKeys = [this](bool shown) { applyEditorKeys(shown); },
+            .caretToMovieTime = [this] { Skokdoliniizaktualnklatkfilmu1Click(); },
+            .stopSubtitleTracking = [this] { SetSubtitleTracking(false); },
+            .enableEditorCommands = [this](bool enable) { EnableEditorCommands(enable); },
+            .updateActionStates = [this] { UpdateActionStates(); },
+            .windowResized = [this] { FormResize(); },
+            .refitPicture = [this] { ApplyVideoTransform(Ini.Zoom, false, false, Ini.MovieHeightRatio); },
+            .enableMovieCommands = [this] { Movies->EnableMovieCommands(isMovieLoaded()); },
+            .layoutVideoWindow = [this] { LayoutVideoWindow(false); },
+            .updateZoomCommands = [this] { UpdateZoomCommands(); }},
+        *PanelTxtVideoOver, *SplitterVideo, Screen);
+    Keys = std::make_unique<KeyCommands>(
+        Context(),
+        KeyCommands::WindowServices{[this](std::string_view name) { RunCommand(name); }, [this] { return menuBar(); }},
+        Screen, Player);
+    qApp->installEventFilter(this); // the key preview (see eventFilter)
 
     createMovieCommands();
     createEditingCommands();
@@ -104,7 +136,7 @@ CommandContext TFormTavimor::Context()
 
 TFormTavimor::~TFormTavimor()
 {
-    RemovePluginAppMessage();
+    Hosting->RemovePluginAppMessage();
     SetMissingLanguageFileHandler({});
     FormDestroy();
 }
@@ -250,7 +282,7 @@ void TFormTavimor::resizeEvent(QResizeEvent* event)
 
 void TFormTavimor::wheelEvent(QWheelEvent* event)
 {
-    HandleMouseWheel(WheelTurnOf(*event));
+    Keys->HandleMouseWheel(WheelTurnOf(*event));
     event->accept();
 }
 

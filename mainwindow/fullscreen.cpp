@@ -241,7 +241,7 @@ void TFormTavimor::enterFullScreen()
     Screen.SavedEditorEnabled = Ini.EditorEnabled;
     if (FormMP)
         FormMP->PanelControl->hide();
-    ShowEditorLayout(false, false);
+    Views->ShowEditorLayout(false, false);
     Ini.EditorEnabled = false;
 
     SelectFullScreenMonitor(AppInfo->DefaultMonitor);
@@ -316,7 +316,7 @@ void TFormTavimor::leaveFullScreen(bool wasFullScreen)
         FormMP->raise();
     if (wasFullScreen) {
         // The editor comes back as it was shown before, and only then.
-        ShowEditorLayout(Screen.SavedEditorEnabled && Screen.Windowed.editor, true);
+        Views->ShowEditorLayout(Screen.SavedEditorEnabled && Screen.Windowed.editor, true);
         Ini.EditorEnabled = Screen.SavedEditorEnabled;
     }
     if (FormFSProgress)

@@ -24,7 +24,7 @@ void TFormTavimor::Przewidowybranejklatki1Click()
     dialog.ApplyFormLanguage(Ini.LanguageFile);
     if (dialog.ShowModal() != ModalResult::Ok)
         return;
-    SpeechStop();
+    Speaker->SpeechStop();
     Seek->SeekWithinMovie(dialog.Seconds());
     ResyncSubtitles = true;
 }
@@ -70,9 +70,9 @@ void TFormTavimor::SetSubtitleTracking(bool on)
     SynEdit->setReadOnly(on);
     if (on) {
         if (Ini.CompactMode != 0)
-            SetCompactMode(0);
+            Views->SetCompactMode(0);
         if (!Ini.EditorEnabled)
-            ShowEditorLayout(true, true);
+            Views->ShowEditorLayout(true, true);
         if (!SubtitleDisplayOn())
             Wywietlajnapisy1Click();
         // A subtitle on screen is selected in the editor by the scheduler's next showing.
@@ -85,7 +85,7 @@ void TFormTavimor::SetSubtitleTracking(bool on)
         cursor.setPosition(cursor.selectionStart());
         SynEdit->setTextCursor(cursor);
     }
-    FocusSubtitleEditor();
+    Views->FocusSubtitleEditor();
 }
 
 void TFormTavimor::FollowCurrentSubtitle()
@@ -105,7 +105,7 @@ void TFormTavimor::Skokdoklatkizaktualnejlinii1Click()
     const QString line = SynEdit->line(SynEdit->caret().line - 1);
     if (!IsSubtitleLine(Engine, line) || !ParseFilledSubtitleLine(Engine, line, Movie.Fps, code, start, end, text))
         return;
-    SpeechStop();
+    Speaker->SpeechStop();
     Seek->SeekWithinMovie(std::max(0.0, start));
     Player->Play();
 }

@@ -63,7 +63,7 @@ void TFormTavimor::LayoutVideoWindow(bool reapplyTransform)
         return;
     // Embedded: the player window lies on the host's rectangle.
     if (Host.PluginMode)
-        PlaceVideoInHost();
+        Hosting->PlaceVideoInHost();
     // The player window lies in the video panel's layout, which the windowed views and
     // full screen (the window over the whole monitor, the rest hidden) size; what follows
     // it by hand are the windows over the picture.
