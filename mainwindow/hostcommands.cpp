@@ -1,5 +1,5 @@
 // The commands of the link with a host program (see hostcommands.h); the window's
-// handlers of the host's commands and frames, and the hook of embedded mode.
+// handlers of the host's commands and of the watch of its window.
 #include "mainwindow/hostcommands.h"
 
 #include "mainwindow/formtavimor.h"

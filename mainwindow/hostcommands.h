@@ -1,7 +1,8 @@
 #pragma once
 // The commands of the link with a host program that embeds the player (the link itself is
-// HostLink): the greeting with this window's handle, the frames the host sends relayed
-// and handed on, a new host window taken, and the player window on the host's rectangle.
+// HostLink): the hook of embedded mode and the watch of the host's window, the greeting
+// with this window's handle, the frames the host sends relayed and handed on, a new host
+// window taken, and the player window on the host's rectangle.
 
 #include "mainwindow/commandcontext.h"
 
