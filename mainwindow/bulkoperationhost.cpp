@@ -74,7 +74,7 @@ public:
         main_.SynEdit->viewport()->update();
         main_.update();
     }
-    void focusEditor() override { main_.FocusSubtitleEditor(); }
+    void focusEditor() override { main_.Views->FocusSubtitleEditor(); }
     void editorChanged() override { main_.SynEditChange(); }
 
 private:

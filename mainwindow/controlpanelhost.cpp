@@ -43,7 +43,7 @@ public:
         case PanelCommand::Playlist: main.TBXItemPlayListaClick(); break;
         case PanelCommand::NextTimeDisplay: {
             QKeyEvent key(QEvent::KeyPress, Qt::Key_T, Qt::NoModifier, QStringLiteral("t"));
-            main.HandleHotKey(&key);
+            main.Keys->HandleHotKey(&key);
             break;
         }
         case PanelCommand::SubtitleDisplay: main.Wywietlajnapisy1Click(); break;

@@ -15,12 +15,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
-
-bool TFormTavimor::editorKeyIsWindowShortcut(const QKeyEvent& key) const
-{
-    return windowItemOfKeys(QKeySequence(key.keyCombination()), true) != nullptr;
-}
 
 EditorCommands::EditorCommands(CommandContext context, BulkOperationHost& window)
     : m_context(context)

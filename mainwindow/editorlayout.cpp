@@ -56,11 +56,6 @@ const KeyRow keyRows[] = {
 
 } // namespace
 
-bool TFormTavimor::editorShown() const
-{
-    return PanelTxtVideoOver && !PanelTxtVideoOver->isHidden();
-}
-
 void TFormTavimor::applyEditorKeys(bool shown)
 {
     for (const HintRow& row : hintRows) {
@@ -74,71 +69,20 @@ void TFormTavimor::applyEditorKeys(bool shown)
             item->setShortcut(QKeySequence(QLatin1String(shown ? row.editorShown : row.editorHidden)));
 }
 
-void TFormTavimor::ShowEditorLayout(bool show, bool stopTracking)
-{
-    PanelTxtVideoOver->setVisible(show);
-    SplitterVideo->handle(1)->setVisible(show); // the bar between picture and editor
-    if (show) {
-        applyEditorKeys(true);
-        if (Ini.OnEditorCursorToCurLine)
-            Skokdoliniizaktualnklatkfilmu1Click();
-    } else {
-        if (stopTracking)
-            Tracking->SetSubtitleTracking(false);
-        applyEditorKeys(false);
-    }
-    Ini.EditorEnabled = show;
-    SynEdit->setEnabled(show);
-    UpdateActionStates();
-    for (const char* name : {"TBXTBShowEditor", "TBXPokazujedytor1"})
-        if (auto* item = findChild<QAction*>(QLatin1String(name)))
-            item->setChecked(show);
-    UpdateActionStates();
-    FormResize();
-    Picture->ApplyVideoTransform(Ini.Zoom, false, false, Ini.MovieHeightRatio);
-    if (show)
-        Movies->EnableMovieCommands(isMovieLoaded());
-    FocusSubtitleEditor();
-}
-
 void TFormTavimor::Pokazujedytor1Click()
 {
     if (Screen.FullScreen || Ini.CompactMode != 0)
         return;
-    ShowEditorLayout(!Action(QStringLiteral("TBXPokazujedytor1"))->isChecked(), true);
-    Picture->UpdateZoomCommands();
-}
-
-void TFormTavimor::SetCompactMode(int mode)
-{
-    if (Screen.FullScreen)
-        return;
-    Ini.CompactMode = mode;
-    Action(QStringLiteral("TBXKompaktowy1"))->setChecked(mode == 1);
-    Action(QStringLiteral("TBXMinimalView"))->setChecked(mode == 2);
-    if (FormMP)
-        FormMP->PanelControl->setVisible(mode != 2);
-    if (mode == 1 || mode == 2) {
-        const bool shown = editorShown();
-        EditorHiddenByCompactView = EditorHiddenByCompactView || shown;
-        if (shown)
-            ShowEditorLayout(false, true);
-    } else {
-        ShowEditorLayout(EditorHiddenByCompactView, true);
-        EditorHiddenByCompactView = false;
-    }
-    if (FormMP)
-        FormMP->FormResize();
-    Picture->LayoutVideoWindow(false);
+    Views->ShowEditorLayout(!Action(QStringLiteral("TBXPokazujedytor1"))->isChecked(), true);
     Picture->UpdateZoomCommands();
 }
 
 void TFormTavimor::Kompaktowy1Click()
 {
-    SetCompactMode(Ini.CompactMode == 1 ? 0 : 1);
+    Views->SetCompactMode(Ini.CompactMode == 1 ? 0 : 1);
 }
 
 void TFormTavimor::TBXMinimalViewClick()
 {
-    SetCompactMode(Ini.CompactMode == 2 ? 0 : 2);
+    Views->SetCompactMode(Ini.CompactMode == 2 ? 0 : 2);
 }

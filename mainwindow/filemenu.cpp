@@ -68,7 +68,7 @@ void TFormTavimor::createFileCommands()
         void showEditorWithoutMovie() override
         {
             if (!w.isMovieLoaded() && w.PanelTxtVideoOver->isHidden()) {
-                w.ShowEditorLayout(true, true);
+                w.Views->ShowEditorLayout(true, true);
                 w.Picture->UpdateZoomCommands();
             }
         }
@@ -78,7 +78,7 @@ void TFormTavimor::createFileCommands()
         bool showSubtitlesOnLoad() const override { return w.Display->ShowOnLoad(w.Speech.Connected()); }
         void setDefaultFormat(int format) override { w.Rates->SetDefaultFormat(format); }
         void dropFrameRateWithoutMovie() override { w.Movies->DropFrameRateWithoutMovie(); }
-        void focusEditor() override { w.FocusSubtitleEditor(); }
+        void focusEditor() override { w.Views->FocusSubtitleEditor(); }
         void editorChanged() override { w.SynEditChange(); }
         void editorStatusChanged() override { w.SynEditStatusChange(); }
         void stopSubtitleTracking() override { w.Tracking->SetSubtitleTracking(false); }

@@ -26,6 +26,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QSplitter>
 #include <QStatusBar>
@@ -43,10 +44,8 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     setWindowTitle(QLatin1String(DesignCaption));
     buildLayout();
     buildFileCommands();
-    createSpeech();
     createPlayerEvents();
     Playlist = MakePlaylistWindowHost(*this);
-    createKeyPreview();
 
     // The store choice is read before anything else touches the settings; a missing
     // INI file keeps the settings in the per-user store.
@@ -91,16 +90,49 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     Tracking = std::make_unique<SubtitleTracking>(
         Context(), *Display,
         SubtitleTracking::WindowServices{[this](const QString& name) { return Action(name); },
-                                         [this] { SetCompactMode(0); }, [this] { ShowEditorLayout(true, true); },
+                                         [this] { Views->SetCompactMode(0); }, [this] { Views->ShowEditorLayout(true, true); },
                                          [this] { Wywietlajnapisy1Click(); }, [this] { ResyncSubtitles = true; },
-                                         [this] { FocusSubtitleEditor(); }});
+                                         [this] { Views->FocusSubtitleEditor(); }});
+    Speaker = std::make_unique<SpeechCommands>(
+        Context(),
+        SpeechCommands::WindowServices{[this](const QString& name) { return Action(name); },
+                                       [this] { return Display->DisplayOn(); }, [this] { Wywietlajnapisy1Click(); },
+                                       [this] { UpdateActionStates(); },
+                                       [this](bool open) { open ? DdeClientConvOpen() : DdeClientConvClose(); }},
+        Speech, SpeechConnectTimer, *TimerNapisy, *Display);
+    Hosting = std::make_unique<HostCommands>(
+        Context(), Host,
+        HostCommands::WindowServices{
+            [this] { return qint64(winId()); }, [this](qint64 code, qint64 value) { WMRemoteControl(code, value); },
+            [this](qint64 wParam, qint64 tag, const QByteArray& payload) { WMCopyData(wParam, tag, payload); },
+            [this] { HostWatchTimerTimer(); }});
+    Views = std::make_unique<ViewCommands>(
+        Context(),
+        ViewCommands::WindowServices{
+            .item = [this](const QString& name) { return Action(name); },
+            .applyEditorKeys = [this](bool shown) { applyEditorKeys(shown); },
+            .caretToMovieTime = [this] { Skokdoliniizaktualnklatkfilmu1Click(); },
+            .stopSubtitleTracking = [this] { Tracking->SetSubtitleTracking(false); },
+            .enableEditorCommands = [this](bool) { UpdateActionStates(); },
+            .updateActionStates = [this] { UpdateActionStates(); },
+            .windowResized = [this] { FormResize(); },
+            .refitPicture = [this] { Picture->ApplyVideoTransform(Ini.Zoom, false, false, Ini.MovieHeightRatio); },
+            .enableMovieCommands = [this] { Movies->EnableMovieCommands(isMovieLoaded()); },
+            .layoutVideoWindow = [this] { Picture->LayoutVideoWindow(false); },
+            .updateZoomCommands = [this] { Picture->UpdateZoomCommands(); }},
+        *PanelTxtVideoOver, *SplitterVideo, Screen);
+    Keys = std::make_unique<KeyCommands>(
+        Context(),
+        KeyCommands::WindowServices{[this](std::string_view name) { RunCommand(name); }, [this] { return menuBar(); }},
+        Screen, Player);
+    qApp->installEventFilter(this); // the key preview (see eventFilter)
 
     createMovieCommands();
     TimerZoom = makeTimer("TimerZoom", 600, &TFormTavimor::TimerZoomTimer);
     TimerZoom->setSingleShot(true);
     Picture = std::make_unique<PictureLayout>(
         Context(),
-        PictureLayout::WindowServices{[this] { PlaceVideoInHost(); }, [this] { UpdateActionStates(); },
+        PictureLayout::WindowServices{[this] { Hosting->PlaceVideoInHost(); }, [this] { UpdateActionStates(); },
                                       [this] { return Closing; }, [this] { return Terminating; }},
         PictureLayout::Parts{*SplitterVideo, *PanelMP, *PanelTxtVideoOver, *LabelSubFnt, *TimerZoom, *Timer}, Player,
         Screen, Host, *Movies, *Display, *Toolbars, TransformQuiet);
@@ -109,7 +141,7 @@ TFormTavimor::TFormTavimor(QWidget* parent)
         Context(),
         FullScreenCommands::WindowServices{
             [this](const QString& name) { return Action(name); }, [this](const QString& name) { return Menu(name); },
-            [this](bool show, bool relayout) { ShowEditorLayout(show, relayout); },
+            [this](bool show, bool relayout) { Views->ShowEditorLayout(show, relayout); },
             [this] { Skokdoliniizaktualnklatkfilmu1Click(); }, [this] { TimerNowyTekstTimer(); },
             [this] { ResyncSubtitles = true; }, [this] { UpdateActionStates(); }},
         *this, *PanelTxtVideoOver, *Timer, Screen, Host, Player, *Picture, *Display, *Movies, *System);
@@ -120,7 +152,7 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     createEditingCommands();
     Playback = std::make_unique<PlaybackCommands>(
         Context(), [this](const QString& name) { return Action(name); }, Player, *Movies);
-    MovieChapters = std::make_unique<ChapterCommands>(Context(), Player, [this] { SpeechStop(); });
+    MovieChapters = std::make_unique<ChapterCommands>(Context(), Player, [this] { Speaker->SpeechStop(); });
     Bookmarks = std::make_unique<BookmarkCommands>(Context(), Screen);
     Associations = std::make_unique<FileAssociations>(Context());
     FormCreate();
@@ -134,7 +166,7 @@ CommandContext TFormTavimor::Context()
 
 TFormTavimor::~TFormTavimor()
 {
-    RemovePluginAppMessage();
+    Hosting->RemovePluginAppMessage();
     SetMissingLanguageFileHandler({});
     FormDestroy();
 }
@@ -280,7 +312,7 @@ void TFormTavimor::resizeEvent(QResizeEvent* event)
 
 void TFormTavimor::wheelEvent(QWheelEvent* event)
 {
-    HandleMouseWheel(WheelTurnOf(*event));
+    Keys->HandleMouseWheel(WheelTurnOf(*event));
     event->accept();
 }
 

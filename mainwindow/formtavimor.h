@@ -24,9 +24,11 @@
 #include "mainwindow/fullscreen.h"
 #include "mainwindow/fullscreencontroller.h"
 #include "mainwindow/helpcommands.h"
+#include "mainwindow/hostcommands.h"
 #include "mainwindow/hostlink.h"
 #include "mainwindow/importexportcommands.h"
 #include "mainwindow/instances.h"
+#include "mainwindow/keycommands.h"
 #include "mainwindow/languagecommands.h"
 #include "mainwindow/maintimer.h"
 #include "mainwindow/moviecommands.h"
@@ -38,6 +40,7 @@
 #include "mainwindow/seekcommands.h"
 #include "mainwindow/settingscommands.h"
 #include "mainwindow/skins.h"
+#include "mainwindow/speechcommands.h"
 #include "mainwindow/speechlink.h"
 #include "mainwindow/subtitledisplay.h"
 #include "mainwindow/subtitledocument.h"
@@ -47,6 +50,7 @@
 #include "mainwindow/timingcommands.h"
 #include "mainwindow/toolbars.h"
 #include "mainwindow/videolayout.h"
+#include "mainwindow/viewcommands.h"
 #include "platform/core/textfile.h"
 #include "playback/audiostreams.h"
 #include "playback/playerevents.h"
@@ -193,6 +197,15 @@ public:
     std::unique_ptr<FileAssociations> Associations;
     // What the playlist window asks of the program (playlistcommands.cpp).
     std::unique_ptr<PlaylistHost> Playlist;
+    // Reading subtitles aloud over the speech link (speechcommands.h).
+    std::unique_ptr<SpeechCommands> Speaker;
+    // The host program's greeting, frames and rectangle (hostcommands.h).
+    std::unique_ptr<HostCommands> Hosting;
+    // The editor area shown or hidden, the compact views, the rewind captions (viewcommands.h).
+    std::unique_ptr<ViewCommands> Views;
+    // The keyboard and the mouse wheel: the key tables' state and dispatch, the editor's
+    // own keys (keycommands.h).
+    std::unique_ptr<KeyCommands> Keys;
     // The end of a movie and reopening the last one (playback/playerevents.h), made with
     // the player window at its first use.
     PlayerEvents& Events();
@@ -304,9 +317,6 @@ public:
     void Zamknijplikwideo1Click();
     void TimerTimer();
     void StayOnTopTimerTimer();
-    void ConnectSpeechServer();
-    void SpeechStop();
-    void CloseSpeechLink();
     void WMMove();
 
     // --- Movies (moviecommands.cpp, audio streams in audiocommands.cpp) ----------------
@@ -326,18 +336,13 @@ public:
     // The audio items' handler: item k (1 to 8) stands for stream k - 1.
     void AudioClick(int item);
     // Commands that other parts of the program build (seams in the files of their
-    // subjects: viewcommands.cpp, fullscreen.cpp, hostcommands.cpp).
+    // subjects: fullscreen.cpp).
     void Pow100Click();
     void FormResize();
-    // Message 55210 with a code and a value to the host program.
-    void SendToHost(int code, qint64 value);
 
-    // --- View commands (viewcommands.cpp) ---------------------------------------------
-    void SetCompactMode(int mode);
-    void ShowEditorLayout(bool show, bool relayout);
-    void UpdateUserRewindCaptions();
+    // --- View commands (the object Views, viewcommands.h) --------------------------------
+
     void SynEditStatusChange();
-    void FocusSubtitleEditor();
 
     // --- Skins (skins.cpp) --------------------------------------------------------------
     // The skin dialog.
@@ -350,10 +355,6 @@ public:
     void TimerNowyTekstTimer();
     // The subtitle display toggle.
     void Wywietlajnapisy1Click();
-    // Hands a text to speech.
-    void SpeakText(const QString& text);
-    // The keyboard handler every satellite window passes its keys to.
-    void HandleHotKey(QKeyEvent* event);
 
     // --- The player's events and the end of a movie (playerevents.cpp) ----------------
     QTimer* TimerZoom = nullptr;             // runs while the picture transform holds a pause
@@ -374,13 +375,10 @@ public:
     void Wczytajnastpnyplikzkatalogu1Click();
     void Wczytajnastpnyplikzkatalogu2Click();
     void TBXItemSpeakClick();
-    void SpeechPause();
-    void SpeechResume();
 
     // --- Speech of subtitles (speechcommands.cpp) ---------------------------------------
-    // Stores whether speech is wanted, stops it when not, and sets the three speech
-    // items: enabled while the link is open, checked while speech is wanted.
-    void SetSpeechActive(bool on);
+    // The connection timer's next attempt.
+    void SpeechConnectTimerTimer();
     // The speech link opened or closed: the player window's volume toolbar follows.
     void DdeClientConvOpen();
     void DdeClientConvClose();
@@ -401,54 +399,28 @@ public:
     void StartAutoFullScreenTimer();
 
     // --- The host link (hostcommands.cpp) and system commands (systemcommands.cpp) --------
-    void InstallPluginAppMessage();
-    void RemovePluginAppMessage();
-    void GreetHost();
     // Message 55210 from the host: a command code and its value.
     void WMRemoteControl(qint64 code, qint64 value);
-    // The embedded mode's look at every event: true when it is taken (keys are).
-    bool PluginAppMessage(QEvent* event);
-    // A frame from the host: relayed, then handled.
-    void HostFrameArrived(const InstanceFrame& frame);
-    // A second start named a new host window: taken when it names a window of this
-    // display, then greeted.
-    void RetargetHost(qint64 window);
-    // The player window as a window of its own on the host's rectangle.
-    void PlaceVideoInHost();
-    // An open failure of a file the host asked for.
-    void ReportOpenFailureToHost();
-    // Ends an embedded copy whose host window is gone.
-    void CheckHostAlive();
+    // The host watch's tick: ends an embedded copy whose host window is gone.
+    void HostWatchTimerTimer();
     void AppActivate();
     void AppDeactivate();
     void AppRestore();
     void AppMinimize();
     void WMHotKey(int id);
-    void HandleMouseWheel(int delta);
 
-    // --- Keyboard and mouse wheel (keycommands.cpp) -------------------------------------
-    // The key dispatcher every window passes its keys to: key is a virtual key
-    // (platform/virtualkeys.h), 0 on return when a command consumed it, or the key the
-    // keypad layer put in its place; sender is the window the key was pressed in.
-    void HandleHotKey(QObject* sender, int& key, Qt::KeyboardModifiers shift);
-    // What the key tables read of the program.
-    KeyConditions CurrentKeyConditions() const;
+    // --- Keyboard and mouse wheel (keycommands.cpp; the keys' work is the object Keys) ---
     // Runs a row of the command registry as a key does: its handler with the window as
     // sender, whatever the state of its item (the key tables hold their own conditions).
     void RunCommand(std::string_view name); // actiontable.cpp
     // The registry's rows of the commands only keys reach.
     static std::span<const ActionRow> KeyCommandRows();
-    // The last key press was consumed by the keypad layer: its character is dropped.
-    bool KeySwallowed = false;
     // Key presses and releases of the main window's controls, before the controls see
     // them; the editor's row-break keys.
     void FormKeyDown(QKeyEvent* event);
     void FormKeyUp(QKeyEvent* event);
     void SynEditKeyDown(int& key, Qt::KeyboardModifiers shift);
     void SynEditKeyUp(int key, Qt::KeyboardModifiers shift);
-    // One frame forward or back (a movie loaded, the frame rate known).
-    void StepFrameForward();
-    void StepFrameBack();
 
     // --- Folder playback: continuing through the folder, deleting the playing file
     // (folderplayback.cpp) -------------------------------------------------------------
@@ -529,13 +501,10 @@ public:
     QLabel* LabelTextInfoY = nullptr;    // caret line
     QLabel* LabelTextInfoYC = nullptr;   // line count
     int LastLineCount = 0;               // line count seen by the last change handler
-    bool EditorHiddenByCompactView = false; // the editor was shown when a compact view hid it
     TFindReplaceDialog* Find = nullptr;    // made at the first use
     TFindReplaceDialog* Replace = nullptr;
     // The colours of editor line `line` (from 1); none while a bulk operation runs.
     std::optional<LineColours> SynEditSpecialLineColors(int line);
-    // The editor area is shown.
-    bool editorShown() const;
     void Pokazujedytor1Click();
     void Kompaktowy1Click();
     void TBXMinimalViewClick();
@@ -647,16 +616,6 @@ private:
     // reach its handlers.
     void connectFindDialogs(TFindReplaceDialog& find, TFindReplaceDialog& replace);
 
-    // The key is the shortcut of an enabled item of the window, which then takes it
-    // from the editor.
-    bool editorKeyIsWindowShortcut(const QKeyEvent& key) const;
-    // The window's item whose keys these are (only an enabled, shown one when usableOnly).
-    QAction* windowItemOfKeys(const QKeySequence& keys, bool usableOnly) const;
-    static bool isForeignEditorKey(const QKeyEvent& key);
-    // Refuses the window's keys while a modal window is open and settles a key that is
-    // both an item's and a menu title's; true when the shortcut event is taken.
-    bool filterWindowShortcut(QObject* receiver, const QShortcutEvent& shortcut);
-
     // A timer of the window, named after its component, calling the handler; not started.
     QTimer* makeTimer(const char* name, int intervalMs, void (TFormTavimor::*handler)());
     void buildLayout();
@@ -666,7 +625,6 @@ private:
     void createFileCommands();
     std::unique_ptr<FileWindow> m_fileWindow;
 
-    void createSpeech();
     void createPlayerEvents();
     // Makes the movie, sound, seeking, main-timer and folder command objects (moviecommands.cpp).
     void createMovieCommands();
@@ -677,9 +635,6 @@ private:
     std::unique_ptr<MainWindowPlayerHost> m_playerHost;
     std::unique_ptr<PlayerEvents> m_playerEvents;
 
-
-    // Keyboard (keycommands.cpp).
-    void createKeyPreview();
 
     // The bulk-operation frame and the command objects that work in it
     // (bulkoperationhost.cpp).

@@ -135,5 +135,5 @@ void TFormTavimor::SpeedButtonFRM_MPLClick()
 void TFormTavimor::Znajdramk1Click()
 {
     if (!Screen.FullScreen && Rates->GoToTime())
-        FocusSubtitleEditor();
+        Views->FocusSubtitleEditor();
 }

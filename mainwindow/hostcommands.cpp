@@ -1,6 +1,7 @@
-// The window's part of the link with a host program that embeds the player (the link
-// itself is HostLink): the host's commands run, the player window on the host's
-// rectangle and the hook of embedded mode.
+// The commands of the link with a host program (see hostcommands.h); the window's
+// handlers of the host's commands and of the watch of its window.
+#include "mainwindow/hostcommands.h"
+
 #include "mainwindow/formtavimor.h"
 
 #include "platform/hostchannel.h"
@@ -31,87 +32,104 @@ QRect ScreensRectangle()
 // Sees every event of the application while the program runs embedded.
 class PluginMessageHook final : public QObject {
 public:
-    explicit PluginMessageHook(TFormTavimor* window)
-        : QObject(window)
-        , m_window(window)
+    PluginMessageHook(QObject* owner, HostLink& link)
+        : QObject(owner)
+        , m_link(link)
     {
         setObjectName(QStringLiteral("PluginMessageHook"));
     }
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        return m_window->PluginAppMessage(event) || QObject::eventFilter(watched, event);
+        return m_link.TakesEvent(event) || QObject::eventFilter(watched, event);
     }
 
 private:
-    TFormTavimor* m_window;
+    HostLink& m_link;
 };
 
 } // namespace
 
-void TFormTavimor::ReportOpenFailureToHost()
+HostCommands::HostCommands(CommandContext context, HostLink& link, WindowServices window)
+    : m_context(context)
+    , m_link(link)
+    , m_window(std::move(window))
 {
-    Host.ReportOpenFailure();
 }
 
-void TFormTavimor::CheckHostAlive()
-{
-    // An embedded copy holds the single-instance lock; once its host is gone, nobody
-    // drives it and it would swallow every later start.
-    if (Host.HostGone())
-        Exit1Click();
-}
-
-void TFormTavimor::SendToHost(int code, qint64 value)
-{
-    Host.Send(code, value);
-}
-
-void TFormTavimor::InstallPluginAppMessage()
+void HostCommands::InstallPluginAppMessage()
 {
     RemovePluginAppMessage(); // one hook, however often the link is made
-    qApp->installEventFilter(new PluginMessageHook(this));
-    connect(Platform().host, &HostChannel::frameArrived, this, &TFormTavimor::HostFrameArrived, Qt::UniqueConnection);
-    if (findChildren<QTimer*>(QStringLiteral("HostWatchTimer"), Qt::FindDirectChildrenOnly).isEmpty())
-        makeTimer("HostWatchTimer", HostWatchMs, &TFormTavimor::CheckHostAlive)->start();
-    Host.Connect();
+    m_hook = new PluginMessageHook(&m_context.window, m_link);
+    qApp->installEventFilter(m_hook);
+    // The frames go with the hook, so a second install takes them once.
+    QObject::connect(Platform().host, &HostChannel::frameArrived, m_hook,
+                     [this](const InstanceFrame& frame) { FrameArrived(frame); });
+    if (!m_watch) {
+        m_watch = new QTimer(&m_context.window);
+        m_watch->setObjectName(QStringLiteral("HostWatchTimer"));
+        m_watch->setInterval(HostWatchMs);
+        QObject::connect(m_watch, &QTimer::timeout, m_watch, [this] { m_window.hostWatchTick(); });
+        m_watch->start();
+    }
+    m_link.Connect();
 }
 
-void TFormTavimor::RemovePluginAppMessage()
+void HostCommands::RemovePluginAppMessage()
 {
     // A hook sees the events the window's own destruction sends, when the window is no
-    // longer whole: the hooks go first.
-    qDeleteAll(findChildren<QObject*>(QStringLiteral("PluginMessageHook"), Qt::FindDirectChildrenOnly));
+    // longer whole: the hook goes first.
+    delete m_hook;
 }
 
-void TFormTavimor::GreetHost()
+void HostCommands::GreetHost()
 {
-    Host.Greet(qint64(winId()));
+    m_link.Greet(m_window.windowHandle());
 }
 
-void TFormTavimor::RetargetHost(qint64 window)
+void HostCommands::RetargetHost(qint64 window)
 {
-    if (!Host.Retarget(window))
+    if (!m_link.Retarget(window))
         return;
     if (FormMP && FormMP->isWindow())
         Platform().host->setOwner(FormMP, window);
     GreetHost();
 }
 
-bool TFormTavimor::PluginAppMessage(QEvent* event)
+void HostCommands::FrameArrived(const InstanceFrame& frame)
 {
-    return Host.TakesEvent(event);
-}
-
-void TFormTavimor::HostFrameArrived(const InstanceFrame& frame)
-{
-    if (!Host.PluginMode)
+    if (!m_link.PluginMode)
         return;
     if (HostLink::Relayed(frame))
         Platform().host->send(frame);
     if (HostLink::IsRemoteControl(frame))
-        WMRemoteControl(frame.wParam, frame.lParam);
+        m_window.remoteControl(frame.wParam, frame.lParam);
     else if (HostLink::IsHostFiles(frame))
-        WMCopyData(frame.wParam, frame.lParam, frame.payload);
+        m_window.hostFiles(frame.wParam, frame.lParam, frame.payload);
+}
+
+void HostCommands::PlaceVideoInHost()
+{
+    if (!FormMP)
+        return;
+    if (!FormMP->isWindow()) {
+        // Out of the hidden main window: the video is a frameless window of its own that
+        // belongs to the host's window (a tool window keeps its owner when shown again).
+        FormMP->setParent(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+        if (m_link.Window != 0)
+            Platform().host->setOwner(FormMP, m_link.Window);
+    }
+    FormMP->setGeometry(m_link.VideoGeometry());
+    FormMP->setVisible(m_link.Visible);
+}
+
+// --- The window's handlers -------------------------------------------------------------------
+
+void TFormTavimor::HostWatchTimerTimer()
+{
+    // An embedded copy holds the single-instance lock; once its host is gone, nobody
+    // drives it and it would swallow every later start.
+    if (Host.HostGone())
+        Exit1Click();
 }
 
 void TFormTavimor::WMRemoteControl(qint64 code, qint64 value)
@@ -122,7 +140,7 @@ void TFormTavimor::WMRemoteControl(qint64 code, qint64 value)
         if (value == 1)
             Exit1Click();
         else if (value == 2)
-            GreetHost();
+            Hosting->GreetHost();
         else if (value == 3)
             Host.ReportVolume(Ini.Volume);
         return;
@@ -170,19 +188,4 @@ void TFormTavimor::WMRemoteControl(qint64 code, qint64 value)
         break;
     }
     Picture->LayoutVideoWindow(false);
-}
-
-void TFormTavimor::PlaceVideoInHost()
-{
-    if (!FormMP)
-        return;
-    if (!FormMP->isWindow()) {
-        // Out of the hidden main window: the video is a frameless window of its own that
-        // belongs to the host's window (a tool window keeps its owner when shown again).
-        FormMP->setParent(nullptr, Qt::Tool | Qt::FramelessWindowHint);
-        if (Host.Window != 0)
-            Platform().host->setOwner(FormMP, Host.Window);
-    }
-    FormMP->setGeometry(Host.VideoGeometry());
-    FormMP->setVisible(Host.Visible);
 }

@@ -199,7 +199,7 @@ public:
     bool MovieLoaded() const override { return w.isMovieLoaded(); }
     void StartAutoPlay() override { w.Movies->StartAutoPlayTimer(); }
     void StartAutoFullScreen() override { w.StartAutoFullScreenTimer(); }
-    void ReportOpenFailureToHost() override { w.ReportOpenFailureToHost(); }
+    void ReportOpenFailureToHost() override { w.Host.ReportOpenFailure(); }
     void FilesRefused() override { w.PlayerEnter(); }
     void RestoreIfMinimized() override
     {
@@ -212,7 +212,7 @@ public:
         if (!w.isMinimized())
             Platform().windows->activate(&w);
     }
-    void RetargetHost(qint64 window) override { w.RetargetHost(window); }
+    void RetargetHost(qint64 window) override { w.Hosting->RetargetHost(window); }
 
 private:
     TFormTavimor& w;

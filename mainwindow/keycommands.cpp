@@ -1,6 +1,7 @@
-// The main window's side of the keyboard: the state the key tables read, the commands
-// only keys reach (rows of the command registry), the key preview of the window's
-// controls, the editor's own keys and the mouse wheel.
+// The main window's keyboard (see keycommands.h), the commands only keys reach (rows of
+// the command registry) and the window's key preview and key handlers.
+#include "mainwindow/keycommands.h"
+
 #include "mainwindow/formtavimor.h"
 
 #include "engine/editorlines.h"
@@ -38,14 +39,14 @@ namespace {
 
 constexpr int ClockColour = 0xFFFFFF;
 
-// The window's own runner of the key commands: the rows of the command registry.
-class WindowKeyCommands final : public KeyCommands {
+// The runner of the key commands: the rows of the command registry.
+class RegistryKeyCommands final : public KeyCommandRunner {
 public:
-    explicit WindowKeyCommands(TFormTavimor& window) : window_(window) {}
-    void run(std::string_view command) override { window_.RunCommand(command); }
+    explicit RegistryKeyCommands(const std::function<void(std::string_view)>& run) : run_(run) {}
+    void run(std::string_view command) override { run_(command); }
 
 private:
-    TFormTavimor& window_;
+    const std::function<void(std::string_view)>& run_;
 };
 
 // An item's enabled state; an item not built yet counts as `fallback`.
@@ -91,47 +92,63 @@ void announce(int id, int colour, double seek)
 
 } // namespace
 
-KeyConditions TFormTavimor::CurrentKeyConditions() const
+KeyCommands::KeyCommands(CommandContext context, WindowServices window, const FullScreenController& screen,
+                         const QPointer<TMediaPlayerNew>& player)
+    : m_context(context)
+    , m_window(std::move(window))
+    , m_screen(screen)
+    , m_player(player)
 {
+}
+
+bool KeyCommands::movieLoaded() const
+{
+    return m_player && m_player->OpenState() != 0;
+}
+
+KeyConditions KeyCommands::CurrentKeyConditions() const
+{
+    const QWidget& window = m_context.window;
+    const TIni& ini = m_context.settings;
     KeyConditions s;
-    s.dialogOpen = AppInfo && AppInfo->ModalCount > 0;
-    s.editorShown = Ini.EditorEnabled; // the show-editor item follows this setting
-    s.editorEnabled = Ini.EditorEnabled;
-    s.fullScreen = Screen.FullScreen;
-    s.movieLoaded = isMovieLoaded();
-    s.positionAboveZero = s.movieLoaded && Player->CurrentPosition() > 0;
-    s.compactMode = Ini.CompactMode;
-    s.tracking = itemChecked(*this, "TBXSledzenieNapisow1");
+    s.dialogOpen = m_context.app.ModalCount > 0;
+    s.editorShown = ini.EditorEnabled; // the show-editor item follows this setting
+    s.editorEnabled = ini.EditorEnabled;
+    s.fullScreen = m_screen.FullScreen;
+    s.movieLoaded = movieLoaded();
+    s.positionAboveZero = s.movieLoaded && m_player->CurrentPosition() > 0;
+    s.compactMode = ini.CompactMode;
+    s.tracking = itemChecked(window, "TBXSledzenieNapisow1");
     s.controlPanelVisible = FormControlPanel && FormControlPanel->isVisible();
-    s.measureDelayEnabled = itemEnabled(*this, "TBXZmierzopnienielinii1", s.movieLoaded);
-    s.pausePlayEnabled = itemEnabled(*this, "TBXPauzaOdtwarzaj1", s.movieLoaded);
+    s.measureDelayEnabled = itemEnabled(window, "TBXZmierzopnienielinii1", s.movieLoaded);
+    s.pausePlayEnabled = itemEnabled(window, "TBXPauzaOdtwarzaj1", s.movieLoaded);
     s.playerPlayEnabled = FormMP && FormMP->TBXItemPlay && FormMP->TBXItemPlay->isEnabled();
     s.playerPauseEnabled = FormMP && FormMP->TBXItemPause && FormMP->TBXItemPause->isEnabled();
-    s.videoPropertiesEnabled = itemEnabled(*this, "TBXWlasciwosciplikuwideo1", s.movieLoaded);
-    s.jumpToEnabled = itemEnabled(*this, "TBXSkokdowybranejklatkifilmu1", s.movieLoaded);
-    s.chaptersEnabled = itemEnabled(*this, "TBXRozdzialy1", s.movieLoaded);
+    s.videoPropertiesEnabled = itemEnabled(window, "TBXWlasciwosciplikuwideo1", s.movieLoaded);
+    s.jumpToEnabled = itemEnabled(window, "TBXSkokdowybranejklatkifilmu1", s.movieLoaded);
+    s.chaptersEnabled = itemEnabled(window, "TBXRozdzialy1", s.movieLoaded);
     return s;
 }
 
-void TFormTavimor::HandleHotKey(QObject*, int& key, Qt::KeyboardModifiers shift)
+void KeyCommands::HandleHotKey(int& key, Qt::KeyboardModifiers shift)
 {
-    WindowKeyCommands commands(*this);
+    RegistryKeyCommands commands(m_window.runCommand);
     DispatchHotKey(key, shift, CurrentKeyConditions(), commands, KeySwallowed);
 }
 
-void TFormTavimor::HandleHotKey(QKeyEvent* event)
+void KeyCommands::HandleHotKey(QKeyEvent* event)
 {
     int key = VirtualKeyOf(*event);
-    HandleHotKey(sender(), key, event->modifiers());
+    HandleHotKey(key, event->modifiers());
     event->setAccepted(key == 0);
     KeySwallowed = false;
 }
 
-void TFormTavimor::HandleMouseWheel(int delta)
+void KeyCommands::HandleMouseWheel(int delta)
 {
     int key = WheelKey(delta);
     if (key != 0)
-        HandleHotKey(this, key, Qt::NoModifier);
+        HandleHotKey(key, Qt::NoModifier);
 }
 
 std::span<const ActionRow> TFormTavimor::KeyCommandRows()
@@ -175,7 +192,7 @@ std::span<const ActionRow> TFormTavimor::KeyCommandRows()
         {.name = "KeyReopenLastMovie", .kind = RowKind::Key, .handler = [](W& w, QObject*) { w.Events().ReopenLastMovie(); }},
         {.name = "KeyToggleRepeat", .kind = RowKind::Key,
          .handler = [](W&, QObject*) { triggerItem(FormControlPanel->TBXItemRepeat); }},
-        {.name = "KeyNormalView", .kind = RowKind::Key, .handler = [](W& w, QObject*) { w.SetCompactMode(0); }},
+        {.name = "KeyNormalView", .kind = RowKind::Key, .handler = [](W& w, QObject*) { w.Views->SetCompactMode(0); }},
         // Home in the editor: the selection collapses to its end; a second Home goes to
         // column 1.
         {.name = "KeyCaretToSubtitleText", .kind = RowKind::Key,
@@ -197,14 +214,14 @@ std::span<const ActionRow> TFormTavimor::KeyCommandRows()
         {.name = "KeyUserForward", .kind = RowKind::Key,
          .handler =
              [](W& w, QObject*) {
-                 w.SpeechStop();
+                 w.Speaker->SpeechStop();
                  announce(LangId::UserForwardCaption, SeekColour, w.Ini.CustomerForward);
                  w.Seek->SeekWithinMovie(w.Player->CurrentPosition() + w.Ini.CustomerForward);
              }},
         {.name = "KeyUserBackward", .kind = RowKind::Key,
          .handler =
              [](W& w, QObject*) {
-                 w.SpeechStop();
+                 w.Speaker->SpeechStop();
                  announce(LangId::UserBackwardCaption, SeekColour, -w.Ini.CustomerBackward);
                  w.Seek->SeekWithinMovie(w.Player->CurrentPosition() - w.Ini.CustomerBackward);
              }},
@@ -264,16 +281,16 @@ std::span<const ActionRow> TFormTavimor::KeyCommandRows()
         {.name = "KeySecondForward", .kind = RowKind::Key,
          .handler =
              [](W& w, QObject*) {
-                 w.SpeechStop();
+                 w.Speaker->SpeechStop();
                  announce(LangId::MsgSecFwd, SeekColour, 1);
                  w.Seek->SeekWithinMovie(w.Player->CurrentPosition() + 1);
              }},
-        {.name = "KeyFrameForward", .kind = RowKind::Key, .handler = [](W& w, QObject*) { w.StepFrameForward(); }},
-        {.name = "KeyFrameBack", .kind = RowKind::Key, .handler = [](W& w, QObject*) { w.StepFrameBack(); }},
+        {.name = "KeyFrameForward", .kind = RowKind::Key, .handler = [](W& w, QObject*) { w.Keys->StepFrameForward(); }},
+        {.name = "KeyFrameBack", .kind = RowKind::Key, .handler = [](W& w, QObject*) { w.Keys->StepFrameBack(); }},
         {.name = "KeyMinuteForward", .kind = RowKind::Key,
          .handler =
              [](W& w, QObject*) {
-                 w.SpeechStop();
+                 w.Speaker->SpeechStop();
                  announce(LangId::MsgMinutFwd, SeekColour, 60);
                  w.Seek->SeekWithinMovie(w.Player->CurrentPosition() + 60);
              }},
@@ -281,7 +298,7 @@ std::span<const ActionRow> TFormTavimor::KeyCommandRows()
          .handler =
              [](W& w, QObject*) {
                  const double position = w.Player->CurrentPosition() - 60;
-                 w.SpeechStop();
+                 w.Speaker->SpeechStop();
                  if (position != 0)
                      announce(LangId::MsgMinutRew, SeekColour, -60);
                  w.Seek->SeekWithinMovie(position);
@@ -308,53 +325,50 @@ std::span<const ActionRow> TFormTavimor::KeyCommandRows()
     return rows;
 }
 
-void TFormTavimor::StepFrameForward()
+void KeyCommands::StepFrameForward()
 {
-    if (!isMovieLoaded() || Movie.Fps <= 0)
+    const double fps = m_context.movie.Fps;
+    if (!movieLoaded() || fps <= 0)
         return;
     if (FormMessage)
-        FormMessage->ShowInfo(LangStr[LangId::MsgFrameFwd], SeekColour, 1 / Movie.Fps);
-    Player->SetCurrentPosition(Player->CurrentPosition() + 1 / Movie.Fps);
+        FormMessage->ShowInfo(LangStr[LangId::MsgFrameFwd], SeekColour, 1 / fps);
+    m_player->SetCurrentPosition(m_player->CurrentPosition() + 1 / fps);
 }
 
-void TFormTavimor::StepFrameBack()
+void KeyCommands::StepFrameBack()
 {
-    if (!isMovieLoaded() || Movie.Fps <= 0)
+    const double fps = m_context.movie.Fps;
+    if (!movieLoaded() || fps <= 0)
         return;
-    const double position = Player->CurrentPosition();
+    const double position = m_player->CurrentPosition();
     if (position <= 0)
         return;
     if (FormMessage)
-        FormMessage->ShowInfo(LangStr[LangId::MsgFrameRew], SeekColour, -1 / Movie.Fps);
-    const float back = float(position) - 1.0f / float(Movie.Fps);
-    Player->SetCurrentPosition(std::max(double(back), 0.0));
+        FormMessage->ShowInfo(LangStr[LangId::MsgFrameRew], SeekColour, -1 / fps);
+    const float back = float(position) - 1.0f / float(fps);
+    m_player->SetCurrentPosition(std::max(double(back), 0.0));
 }
 
 // --- Key preview -------------------------------------------------------------------------
-
-void TFormTavimor::createKeyPreview()
-{
-    qApp->installEventFilter(this);
-}
 
 bool TFormTavimor::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (type == QEvent::Shortcut)
-        return filterWindowShortcut(watched, *static_cast<QShortcutEvent*>(event));
+        return Keys->FilterWindowShortcut(watched, *static_cast<QShortcutEvent*>(event));
     if (type == QEvent::ShortcutOverride) {
         auto* widget = qobject_cast<QWidget*>(watched);
         auto* key = static_cast<QKeyEvent*>(event);
         // A keypad key is the keypad layer's unless an item has that very keypad key: it
         // never falls back to the item of the main keyboard's key of the same name.
         if (widget && widget->window() == this && (key->modifiers() & Qt::KeypadModifier) &&
-            !windowItemOfKeys(QKeySequence(key->keyCombination()), false)) {
+            !Keys->WindowItemOfKeys(QKeySequence(key->keyCombination()), false)) {
             key->accept();
             return true;
         }
         // The editor's own undo, redo and clipboard keys give way to the window's items.
         if (watched == SynEdit)
-            return editorKeyIsWindowShortcut(*key);
+            return Keys->EditorKeyIsWindowShortcut(*key);
     }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
         return QMainWindow::eventFilter(watched, event);
@@ -377,9 +391,9 @@ bool TFormTavimor::eventFilter(QObject* watched, QEvent* event)
 
     const int pressed = VirtualKeyOf(*key);
     int vk = pressed;
-    HandleHotKey(this, vk, key->modifiers());
+    Keys->HandleHotKey(vk, key->modifiers());
     // The keypad layer's swallowed key takes its character with it.
-    KeySwallowed = false;
+    Keys->KeySwallowed = false;
     if (vk == 0)
         return true;
     if (vk != pressed) {
@@ -393,24 +407,30 @@ bool TFormTavimor::eventFilter(QObject* watched, QEvent* event)
         // The key of a window item never reaches the editor's own bindings, whether the
         // item is enabled or not, and nor do the text control's keys the editor's key
         // table leaves out.
-        if (vk == 0 || windowItemOfKeys(QKeySequence(key->keyCombination()), false) || isForeignEditorKey(*key))
+        if (vk == 0 || Keys->WindowItemOfKeys(QKeySequence(key->keyCombination()), false) ||
+            KeyCommands::IsForeignEditorKey(*key))
             return true;
     }
     return false;
 }
 
-QAction* TFormTavimor::windowItemOfKeys(const QKeySequence& keys, bool usableOnly) const
+QAction* KeyCommands::WindowItemOfKeys(const QKeySequence& keys, bool usableOnly) const
 {
     if (keys.isEmpty())
         return nullptr;
-    const QList<QAction*> items = actions();
+    const QList<QAction*> items = m_context.window.actions();
     const auto found = std::find_if(items.begin(), items.end(), [&](const QAction* item) {
         return item->shortcut() == keys && (!usableOnly || (item->isEnabled() && item->isVisible()));
     });
     return found == items.end() ? nullptr : *found;
 }
 
-bool TFormTavimor::isForeignEditorKey(const QKeyEvent& key)
+bool KeyCommands::EditorKeyIsWindowShortcut(const QKeyEvent& key) const
+{
+    return WindowItemOfKeys(QKeySequence(key.keyCombination()), true) != nullptr;
+}
+
+bool KeyCommands::IsForeignEditorKey(const QKeyEvent& key)
 {
     // The text control's deleting keys beyond the editor's key table.
     static constexpr QKeySequence::StandardKey foreign[] = {
@@ -420,19 +440,20 @@ bool TFormTavimor::isForeignEditorKey(const QKeyEvent& key)
     return std::any_of(std::begin(foreign), std::end(foreign), [&](QKeySequence::StandardKey k) { return key.matches(k); });
 }
 
-bool TFormTavimor::filterWindowShortcut(QObject* receiver, const QShortcutEvent& shortcut)
+bool KeyCommands::FilterWindowShortcut(QObject* receiver, const QShortcutEvent& shortcut)
 {
-    const bool ownItem = qobject_cast<QAction*>(receiver) && actions().contains(static_cast<QAction*>(receiver));
-    const bool menuBarKey = receiver == menuBar();
+    const bool ownItem =
+        qobject_cast<QAction*>(receiver) && m_context.window.actions().contains(static_cast<QAction*>(receiver));
+    const bool menuBarKey = receiver == m_window.menuBar();
     if (!ownItem && !menuBarKey)
         return false;
     // While a modal window (or the Find or Replace window) is open, the window's keys are
     // refused.
-    if (AppInfo && AppInfo->ModalCount > 0)
+    if (m_context.app.ModalCount > 0)
         return true;
     // An item's key wins over a menu title's mnemonic of the same keys (Alt+E, Alt+S).
     if (shortcut.isAmbiguous()) {
-        if (QAction* item = windowItemOfKeys(shortcut.key(), true)) {
+        if (QAction* item = WindowItemOfKeys(shortcut.key(), true)) {
             item->trigger();
             return true;
         }
@@ -442,7 +463,7 @@ bool TFormTavimor::filterWindowShortcut(QObject* receiver, const QShortcutEvent&
 
 void TFormTavimor::FormKeyDown(QKeyEvent* event)
 {
-    HandleHotKey(event);
+    Keys->HandleHotKey(event);
 }
 
 void TFormTavimor::FormKeyUp(QKeyEvent* event)
@@ -478,6 +499,17 @@ bool splitRowBreakLine(const EngineContext& engine, const QString& line, QString
 
 void TFormTavimor::SynEditKeyDown(int& key, Qt::KeyboardModifiers shift)
 {
+    Keys->EditorKeyDown(key, shift);
+}
+
+void TFormTavimor::SynEditKeyUp(int key, Qt::KeyboardModifiers)
+{
+    Keys->EditorKeyUp(key);
+}
+
+void KeyCommands::EditorKeyDown(int& key, Qt::KeyboardModifiers shift)
+{
+    SubtitleEditor& editor = m_context.editor;
     const bool plain = !(shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
     // Keys the editor's key table gives another meaning than the plain text editor.
     if (plain && key == Vk::Home) {
@@ -485,41 +517,41 @@ void TFormTavimor::SynEditKeyDown(int& key, Qt::KeyboardModifiers shift)
         return;
     }
     if (plain && key == Vk::Insert) {
-        SynEdit->setOverwriteMode(!SynEdit->overwriteMode());
+        editor.setOverwriteMode(!editor.overwriteMode());
         key = 0;
         return;
     }
     if (shift == Qt::ControlModifier && (key == Vk::Up || key == Vk::Down)) {
-        QScrollBar* bar = SynEdit->verticalScrollBar();
+        QScrollBar* bar = editor.verticalScrollBar();
         bar->setValue(bar->value() + (key == Vk::Up ? -1 : 1));
         key = 0;
         return;
     }
     if ((shift & ~Qt::ShiftModifier) == Qt::ControlModifier && (key == Vk::Prior || key == Vk::Next)) {
         // The caret to the top or bottom line of the page.
-        const int top = SynEdit->topLine();
-        const int rows = std::max(1, SynEdit->viewport()->height() / std::max(1, SynEdit->fontMetrics().height()));
-        const int line = std::clamp(key == Vk::Prior ? top : top + rows - 1, 1, SynEdit->lineCount());
-        const EditorPos caret{.column = SynEdit->caret().column, .line = line};
+        const int top = editor.topLine();
+        const int rows = std::max(1, editor.viewport()->height() / std::max(1, editor.fontMetrics().height()));
+        const int line = std::clamp(key == Vk::Prior ? top : top + rows - 1, 1, editor.lineCount());
+        const EditorPos caret{.column = editor.caret().column, .line = line};
         if (shift & Qt::ShiftModifier)
-            SynEdit->setSelection(SynEdit->selectionAnchor(), caret);
+            editor.setSelection(editor.selectionAnchor(), caret);
         else
-            SynEdit->setCaret(caret);
+            editor.setCaret(caret);
         key = 0;
         return;
     }
     if (key == Vk::Return && shift == Qt::ShiftModifier) {
-        SynEdit->insertLineBreak(); // a plain line break, as Enter
+        editor.insertLineBreak(); // a plain line break, as Enter
         key = 0;
         return;
     }
 
     if (!plain || (key != Vk::Delete && key != Vk::Back))
         return;
-    const EditorPos caret = SynEdit->caret();
+    const EditorPos caret = editor.caret();
     const int n = caret.line - 1;
-    QString line = SynEdit->line(n);
-    if (line.size() < 4 || SynEdit->selectionAnchor() != caret)
+    QString line = editor.line(n);
+    if (line.size() < 4 || editor.selectionAnchor() != caret)
         return;
     // The break the key removes: after the caret for Delete, before it for Backspace.
     const int breakIndex = key == Vk::Delete ? caret.column - 1 : caret.column - 2;
@@ -527,7 +559,7 @@ void TFormTavimor::SynEditKeyDown(int& key, Qt::KeyboardModifiers shift)
         return;
     QString timing;
     QString text;
-    if (!splitRowBreakLine(Engine, line, timing, text))
+    if (!splitRowBreakLine(m_context.engine, line, timing, text))
         return;
     const int inText = breakIndex - timing.size();
     if (inText < 0)
@@ -537,20 +569,21 @@ void TFormTavimor::SynEditKeyDown(int& key, Qt::KeyboardModifiers shift)
     if (column < 0 || column >= joined.size() || joined[column] != u'|')
         return;
     joined[column] = u' ';
-    SynEdit->beginUndoBlock();
-    ReplaceEditorLine(*SynEdit, timing + joined, n);
-    SynEdit->endUndoBlock();
-    SynEdit->setCaret({.column = int(timing.size()) + column + 1 + (key == Vk::Delete ? 0 : 1), .line = caret.line});
+    editor.beginUndoBlock();
+    ReplaceEditorLine(editor, timing + joined, n);
+    editor.endUndoBlock();
+    editor.setCaret({.column = int(timing.size()) + column + 1 + (key == Vk::Delete ? 0 : 1), .line = caret.line});
     key = 0;
 }
 
-void TFormTavimor::SynEditKeyUp(int key, Qt::KeyboardModifiers)
+void KeyCommands::EditorKeyUp(int key)
 {
     if (key != Vk::Oem5)
         return;
-    const EditorPos caret = SynEdit->caret();
+    SubtitleEditor& editor = m_context.editor;
+    const EditorPos caret = editor.caret();
     const int n = caret.line - 1;
-    const QString line = SynEdit->line(n);
+    const QString line = editor.line(n);
     const int at = caret.column - 1; // characters before the caret
     if (line.size() < 4 || at < 2 || at > line.size() || line.mid(at - 2, 2) != QLatin1String("||"))
         return;
@@ -559,15 +592,15 @@ void TFormTavimor::SynEditKeyUp(int key, Qt::KeyboardModifiers)
     once.remove(at - 1, 1);
     QString timing;
     QString text;
-    if (!splitRowBreakLine(Engine, once, timing, text))
+    if (!splitRowBreakLine(m_context.engine, once, timing, text))
         return;
     const int inText = at - 2 - timing.size();
     if (inText < 0)
         return;
     int column = inText;
     const QString split = InsertRowBreak(text, inText, column);
-    SynEdit->beginUndoBlock();
-    ReplaceEditorLine(*SynEdit, timing + split, n);
-    SynEdit->endUndoBlock();
-    SynEdit->setCaret({.column = int(timing.size()) + column + 2, .line = caret.line});
+    editor.beginUndoBlock();
+    ReplaceEditorLine(editor, timing + split, n);
+    editor.endUndoBlock();
+    editor.setCaret({.column = int(timing.size()) + column + 2, .line = caret.line});
 }

@@ -180,7 +180,7 @@ const KeyRow movieRows[] = {
 // Runs the rows of one step. Returns true when the dispatch ends: a row that ends it
 // matched, or a row consumed the key.
 bool runStep(std::span<const KeyRow> rows, int& key, unsigned modifiers, const KeyConditions& state,
-             KeyCommands& commands)
+             KeyCommandRunner& commands)
 {
     for (const KeyRow& row : rows) {
         if (!matches(row, key, modifiers, state))
@@ -204,7 +204,7 @@ bool runStep(std::span<const KeyRow> rows, int& key, unsigned modifiers, const K
 
 // A movie-table row ends the dispatch as soon as its key matches; its condition (an item
 // that may be disabled) only says whether it acts.
-void runMovieStep(int& key, unsigned modifiers, const KeyConditions& state, KeyCommands& commands)
+void runMovieStep(int& key, unsigned modifiers, const KeyConditions& state, KeyCommandRunner& commands)
 {
     for (const KeyRow& row : movieRows) {
         if (!matches(row, key, modifiers, state))
@@ -221,7 +221,7 @@ struct KeypadRow {
     const char* command;
 };
 
-void runKeypadRows(std::span<const KeypadRow> rows, int& key, KeyCommands& commands)
+void runKeypadRows(std::span<const KeypadRow> rows, int& key, KeyCommandRunner& commands)
 {
     for (const KeypadRow& row : rows)
         if (row.key == key) {
@@ -233,7 +233,7 @@ void runKeypadRows(std::span<const KeypadRow> rows, int& key, KeyCommands& comma
 
 } // namespace
 
-void HandleKeypadKey(int& key, const KeyConditions& state, KeyCommands& commands, bool& keySwallowed)
+void HandleKeypadKey(int& key, const KeyConditions& state, KeyCommandRunner& commands, bool& keySwallowed)
 {
     keySwallowed = false;
     static constexpr KeypadRow everyMode[] = {{Vk::Numpad(2), "TBXPauzaOdtwarzaj1"}};
@@ -269,7 +269,7 @@ void HandleKeypadKey(int& key, const KeyConditions& state, KeyCommands& commands
     finish();
 }
 
-void DispatchHotKey(int& key, Qt::KeyboardModifiers shift, const KeyConditions& state, KeyCommands& commands,
+void DispatchHotKey(int& key, Qt::KeyboardModifiers shift, const KeyConditions& state, KeyCommandRunner& commands,
                     bool& keySwallowed)
 {
     if (state.dialogOpen || key == 0)

@@ -3,7 +3,7 @@
 // platform/virtualkeys.h) with its Shift, Ctrl and Alt state and the state of the program
 // choose the commands to run, each named by its row of the command registry
 // (actiontable.h). The main window reads its state into KeyConditions, runs the dispatch
-// and carries out the chosen commands (KeyCommands); tests give it a recorder. The
+// and carries out the chosen commands (KeyCommandRunner); tests give it a recorder. The
 // keypad layer in front gives the numeric keypad its own meaning without modifiers; the
 // mouse wheel turns into PageUp and PageDown.
 
@@ -32,9 +32,9 @@ struct KeyConditions {
 };
 
 // The commands the keys run, by the name of their registry row.
-class KeyCommands {
+class KeyCommandRunner {
 public:
-    virtual ~KeyCommands() = default;
+    virtual ~KeyCommandRunner() = default;
     virtual void run(std::string_view command) = 0;
 };
 
@@ -42,12 +42,12 @@ public:
 // commands and are consumed (key becomes 0), or become the arrows they stand for in the
 // editor. keySwallowed tells whether the layer consumed the key, so that its character is
 // dropped too.
-void HandleKeypadKey(int& key, const KeyConditions& state, KeyCommands& commands, bool& keySwallowed);
+void HandleKeypadKey(int& key, const KeyConditions& state, KeyCommandRunner& commands, bool& keySwallowed);
 
 // The whole dispatch of one key press. A key a command consumes becomes 0, so that the
 // focused control does not see it; a key rewritten by the keypad layer goes on as the
 // new key. Nothing happens while a dialog is open.
-void DispatchHotKey(int& key, Qt::KeyboardModifiers shift, const KeyConditions& state, KeyCommands& commands,
+void DispatchHotKey(int& key, Qt::KeyboardModifiers shift, const KeyConditions& state, KeyCommandRunner& commands,
                     bool& keySwallowed);
 
 // The key a wheel turn stands for: PageUp for a positive delta, PageDown for a negative

@@ -133,8 +133,8 @@ public:
     void RefreshLanguageTexts() override
     {
         w.Rates->SetDefaultFormat(w.Document.DefaultFormat);
-        w.UpdateUserRewindCaptions();
-        w.ShowEditorLayout(w.Ini.EditorEnabled, false);
+        w.Views->UpdateUserRewindCaptions();
+        w.Views->ShowEditorLayout(w.Ini.EditorEnabled, false);
     }
 
 private:

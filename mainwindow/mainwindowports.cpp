@@ -190,12 +190,12 @@ void MainWindowPorts::focusMainWindow()
 
 void MainWindowPorts::hotKey(QKeyEvent* event)
 {
-    main_.HandleHotKey(event);
+    main_.Keys->HandleHotKey(event);
 }
 
 void MainWindowPorts::mouseWheel(int delta)
 {
-    main_.HandleMouseWheel(delta);
+    main_.Keys->HandleMouseWheel(delta);
 }
 
 void MainWindowPorts::dropFiles(const QStringList& paths)
@@ -249,12 +249,12 @@ void MainWindowPorts::toggleSpeech()
 
 void MainWindowPorts::speechStop()
 {
-    main_.SpeechStop();
+    main_.Speaker->SpeechStop();
 }
 
 void MainWindowPorts::speakText(const QString& text)
 {
-    main_.SpeakText(text);
+    main_.Speaker->SpeakText(text);
 }
 
 // --- The control panel -----------------------------------------------------------------------

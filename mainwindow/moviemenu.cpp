@@ -24,7 +24,7 @@ void TFormTavimor::Przewidowybranejklatki1Click()
     dialog.ApplyFormLanguage(Ini.LanguageFile);
     if (dialog.ShowModal() != ModalResult::Ok)
         return;
-    SpeechStop();
+    Speaker->SpeechStop();
     Seek->SeekWithinMovie(dialog.Seconds());
     ResyncSubtitles = true;
 }
@@ -69,7 +69,7 @@ void TFormTavimor::Skokdoklatkizaktualnejlinii1Click()
     const QString line = SynEdit->line(SynEdit->caret().line - 1);
     if (!IsSubtitleLine(Engine, line) || !ParseFilledSubtitleLine(Engine, line, Movie.Fps, code, start, end, text))
         return;
-    SpeechStop();
+    Speaker->SpeechStop();
     Seek->SeekWithinMovie(std::max(0.0, start));
     Player->Play();
 }

@@ -122,7 +122,7 @@ public:
     {
         return AppInfo->MessageBox(text, caption, flags);
     }
-    void sendToHost(int code, qint64 value) override { main_.SendToHost(code, value); }
+    void sendToHost(int code, qint64 value) override { main_.Host.Send(code, value); }
     void runMediaAnalysisTool(const QString& tool, const QString& movie) override
     {
         RunMediaAnalysisTool(tool, movie);
@@ -168,7 +168,7 @@ public:
     // --- Subtitle document and editor -----------------------------------------------------
     void addRecentMovie(const QString& path) override { main_.Recent->AddMovie(path); }
     bool editorShown() const override { return main_.Ini.EditorEnabled; }
-    void showEditorLayout(bool show, bool relayout) override { main_.ShowEditorLayout(show, relayout); }
+    void showEditorLayout(bool show, bool relayout) override { main_.Views->ShowEditorLayout(show, relayout); }
     void enableEditorCommands(bool) override { main_.UpdateActionStates(); }
     void refreshEditorStatus() override
     {

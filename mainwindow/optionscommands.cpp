@@ -508,7 +508,7 @@ public:
     void ApplySubtitleFont() override { w.Display->ApplySubtitleFont(); }
     QTimer& NewTextTimer() const override { return *w.TimerNowyTekst; }
     QTimer& AutoSaveTimer() const override { return *w.TimerAutoSave; }
-    void UpdateUserRewindCaptions() override { w.UpdateUserRewindCaptions(); }
+    void UpdateUserRewindCaptions() override { w.Views->UpdateUserRewindCaptions(); }
     void LayoutStatusPanels() override { w.Toolbars->LayoutStatusPanels(); }
     void ApplyIconTheme() override { w.Toolbars->ApplyIconTheme(); }
     void ShowTrayIcon(bool shown) override

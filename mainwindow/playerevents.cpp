@@ -76,9 +76,9 @@ void TFormTavimor::PlayerPlayStateChange(int newState)
         } states[] = {{LangId::MsgStop, "TBXItemStop"}, {LangId::MsgPause, "TBXItemPause"},
                       {LangId::MsgPlay, "TBXItemPlay"}};
         switch (newState) {
-        case PlayerPlayState::Stopped: SpeechStop(); break;
-        case PlayerPlayState::Paused: SpeechPause(); break;
-        default: SpeechResume(); break;
+        case PlayerPlayState::Stopped: Speaker->SpeechStop(); break;
+        case PlayerPlayState::Paused: Speaker->SpeechPause(); break;
+        default: Speaker->SpeechResume(); break;
         }
         if (announce)
             FormMessage->ShowInfo(LangStr[states[newState].message], PlayStateColor, 0);
@@ -114,7 +114,7 @@ void TFormTavimor::PlayerKeyDown(QObject*, int key, Qt::KeyboardModifiers shift)
     QKeyEvent event(QEvent::KeyPress, key, shift);
     FormNapis1->FormKeyDown(&event);
     if (!Screen.FullScreen)
-        FocusSubtitleEditor();
+        Views->FocusSubtitleEditor();
 }
 
 void TFormTavimor::PlayerMouseDown(QObject*, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
@@ -127,7 +127,7 @@ void TFormTavimor::PlayerMouseDown(QObject*, Qt::MouseButton button, Qt::Keyboar
         Screen.PanelIdleTicks = 0;
     }
     if (!Host.PluginMode && !Screen.FullScreen && button == Qt::RightButton && Ini.CompactMode != 0)
-        SetCompactMode(0);
+        Views->SetCompactMode(0);
     FormMP->MediaPlayerNew1MouseDown(button, shift, x, y);
     FocusMainWindow();
 }
@@ -240,7 +240,7 @@ bool MainWindowPlayerHost::openVideoFile(const QString& path, bool searchOtherSu
 
 void MainWindowPlayerHost::showEditorLayout(bool show)
 {
-    main_.ShowEditorLayout(show, true);
+    main_.Views->ShowEditorLayout(show, true);
 }
 
 void MainWindowPlayerHost::shutDownAfterMovie()

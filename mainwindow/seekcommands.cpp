@@ -93,7 +93,7 @@ void TFormTavimor::DoPrzodu1Click()
 {
     if (!isMovieLoaded() || !Rates->EnsureFrameRate())
         return;
-    SpeechStop();
+    Speaker->SpeechStop();
     FormMessage->ShowInfo(LangStr[LangId::Msg5SecFrw], SeekColour, StepSeconds);
     Seek->SeekWithinMovie(Player->CurrentPosition() + StepSeconds);
 }
@@ -102,7 +102,7 @@ void TFormTavimor::Wsteczo501Click()
 {
     if (!isMovieLoaded() || !Rates->EnsureFrameRate())
         return;
-    SpeechStop();
+    Speaker->SpeechStop();
     const double target = Player->CurrentPosition() - StepSeconds;
     if (target != 0)
         FormMessage->ShowInfo(LangStr[LangId::Msg5SecRew], SeekColour, -StepSeconds);
@@ -112,20 +112,20 @@ void TFormTavimor::Wsteczo501Click()
 void TFormTavimor::Przewinicieuytkownikawprzd1Click()
 {
     QKeyEvent key(QEvent::KeyPress, Qt::Key_Right, Qt::AltModifier);
-    HandleHotKey(&key);
+    Keys->HandleHotKey(&key);
 }
 
 void TFormTavimor::Przewinicieuytkownikawstecz1Click()
 {
     QKeyEvent key(QEvent::KeyPress, Qt::Key_Left, Qt::AltModifier);
-    HandleHotKey(&key);
+    Keys->HandleHotKey(&key);
 }
 
 void TFormTavimor::Skokdopocztkufilmu1Click()
 {
     if (!isMovieLoaded())
         return;
-    SpeechStop();
+    Speaker->SpeechStop();
     FormMessage->ShowInfo(LangStr[LangId::MsgMovieStart], MovieEndColour, 0);
     Seek->SeekWithinMovie(0);
 }
@@ -134,7 +134,7 @@ void TFormTavimor::Skoknakoniecfilmu1Click()
 {
     if (!isMovieLoaded())
         return;
-    SpeechStop();
+    Speaker->SpeechStop();
     FormMessage->ShowInfo(LangStr[LangId::MsgMovieEnd], MovieEndColour, 0);
     Seek->SeekWithinMovie(Movie.Duration);
 }

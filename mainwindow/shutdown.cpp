@@ -23,8 +23,8 @@ void TFormTavimor::FormClose()
     FullScreen->RestoreSavedDisplayMode(); // closed from full screen: the display mode comes back
     Platform().screenSaver->release();
     Closing = true;
-    SpeechStop();
-    CloseSpeechLink();
+    Speaker->SpeechStop();
+    Speaker->CloseSpeechLink();
     CrashResumeEntry::current().remove();
     Ini.SystemCrashed = false;
     Settings->SaveSessionSettings();

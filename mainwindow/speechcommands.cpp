@@ -1,14 +1,17 @@
-// Reading subtitles aloud, the window's part (the connection itself is SpeechLink): the
-// attempts to connect shortly after start, the speech toggle with its three mirrors, and
-// the commands sent as subtitles are shown and as the movie pauses, plays, stops and seeks.
+// Reading subtitles aloud (see speechcommands.h); the window's handlers of the speech
+// items, the connection timer and the link's opening and closing.
+#include "mainwindow/speechcommands.h"
+
 #include "mainwindow/formtavimor.h"
 
 #include "language/langstr.h"
-#include "mainwindow/globals.h"
+#include "mainwindow/speechlink.h"
+#include "mainwindow/subtitledisplay.h"
 #include "playback/formcontrolpanel.h"
 #include "playback/formmessage.h"
 #include "playback/formmp.h"
 #include "playback/subtitlescheduler.h"
+#include "settings/tini.h"
 
 #include <QAction>
 #include <QTimer>
@@ -20,84 +23,107 @@ constexpr int AnnounceColour = 0xFFFF00;
 
 } // namespace
 
-void TFormTavimor::createSpeech()
+SpeechCommands::SpeechCommands(CommandContext context, WindowServices window, SpeechLink& link,
+                               QTimer* const& connectTimer, QTimer& subtitleTick, SubtitleDisplay& display)
+    : m_context(context)
+    , m_window(std::move(window))
+    , m_link(link)
+    , m_connectTimer(connectTimer)
+    , m_subtitleTick(subtitleTick)
+    , m_display(display)
 {
     // No link until the start-up attempt opens one.
-    Action(QStringLiteral("TBXItemSpeak_mnu"))->setEnabled(false);
+    m_window.item(QStringLiteral("TBXItemSpeak_mnu"))->setEnabled(false);
 }
 
-void TFormTavimor::ConnectSpeechServer()
+void SpeechCommands::ConnectSpeechServer()
 {
-    SpeechConnectTimer->stop();
+    if (m_connectTimer)
+        m_connectTimer->stop();
     CloseSpeechLink();
-    const SpeechLink::Attempt attempt = Speech.Connect();
+    const SpeechLink::Attempt attempt = m_link.Connect();
     if (attempt == SpeechLink::Attempt::Connected)
-        DdeClientConvOpen();
+        m_window.linkChanged(true);
     if (attempt == SpeechLink::Attempt::TryAgain) {
-        SpeechConnectTimer->start(); // the second service, a second later
+        if (m_connectTimer)
+            m_connectTimer->start(); // the second service, a second later
         return;
     }
     // The attempts are over; the timer stays stopped.
-    SetSpeechActive(Ini.isSpeakActive);
+    const TIni& ini = m_context.settings;
+    SetSpeechActive(ini.isSpeakActive);
     FormMessage->EnableCount--;
-    if (Ini.isSpeakActive && Speech.Connected() && Ini.DontShowSubsWhenSubsReader && Display->DisplayOn())
-        Wywietlajnapisy1Click();
+    if (ini.isSpeakActive && m_link.Connected() && ini.DontShowSubsWhenSubsReader && m_window.subtitleDisplayOn())
+        m_window.toggleSubtitleDisplay();
     FormMessage->EnableCount++;
 }
 
-void TFormTavimor::SetSpeechActive(bool on)
+void SpeechCommands::SetSpeechActive(bool on)
 {
-    Ini.isSpeakActive = on;
+    m_context.settings.isSpeakActive = on;
     if (!on)
         SpeechStop();
-    if (Display->DisplayOn() || Speech.Connected())
-        TimerNapisy->start();
+    if (m_window.subtitleDisplayOn() || m_link.Connected())
+        m_subtitleTick.start();
     else
-        TimerNapisy->stop();
-    UpdateActionStates(); // the menu item is enabled while the link is open
-    Action(QStringLiteral("TBXItemSpeak_mnu"))->setChecked(on);
+        m_subtitleTick.stop();
+    m_window.updateActionStates(); // the menu item is enabled while the link is open
+    m_window.item(QStringLiteral("TBXItemSpeak_mnu"))->setChecked(on);
     for (QAction* item : {FormMP ? FormMP->TBXItemSpeak : nullptr,
                           FormControlPanel ? FormControlPanel->TBXItemSpeak : nullptr}) {
         if (!item)
             continue;
-        item->setEnabled(Speech.Connected());
+        item->setEnabled(m_link.Connected());
         item->setChecked(on);
     }
 }
 
+void SpeechCommands::ToggleSpeech()
+{
+    const TIni& ini = m_context.settings;
+    SetSpeechActive(!ini.isSpeakActive);
+    FormMessage->ShowInfo(LangStr[ini.isSpeakActive ? LangId::MsgAnnouncerOn : LangId::MsgAnnouncerOff],
+                          AnnounceColour, 0);
+}
+
+void SpeechCommands::SpeakText(const QString& text)
+{
+    m_link.Say(text, m_context.settings.isSpeakActive);
+}
+
+void SpeechCommands::SpeechPause()
+{
+    m_link.Pause();
+}
+
+void SpeechCommands::SpeechResume()
+{
+    m_link.Resume();
+}
+
+void SpeechCommands::SpeechStop()
+{
+    m_link.Stop();
+    if (FormMP)
+        m_display.Scheduler().LastSpokenStart = -1;
+}
+
+void SpeechCommands::CloseSpeechLink()
+{
+    if (m_link.Close())
+        m_window.linkChanged(false);
+}
+
+// --- The window's handlers -------------------------------------------------------------------
+
+void TFormTavimor::SpeechConnectTimerTimer()
+{
+    Speaker->ConnectSpeechServer();
+}
+
 void TFormTavimor::TBXItemSpeakClick()
 {
-    SetSpeechActive(!Ini.isSpeakActive);
-    FormMessage->ShowInfo(LangStr[Ini.isSpeakActive ? LangId::MsgAnnouncerOn : LangId::MsgAnnouncerOff], AnnounceColour, 0);
-}
-
-void TFormTavimor::SpeakText(const QString& text)
-{
-    Speech.Say(text, Ini.isSpeakActive);
-}
-
-void TFormTavimor::SpeechPause()
-{
-    Speech.Pause();
-}
-
-void TFormTavimor::SpeechResume()
-{
-    Speech.Resume();
-}
-
-void TFormTavimor::SpeechStop()
-{
-    Speech.Stop();
-    // The next subtitle after a seek is spoken even when it starts before the last one.
-    if (FormMP)
-        Display->Scheduler().LastSpokenStart = -1;
-}
-
-void TFormTavimor::CloseSpeechLink()
-{
-    if (Speech.Close())
-        DdeClientConvClose();
+    Speaker->ToggleSpeech();
 }
 
 void TFormTavimor::DdeClientConvOpen()

@@ -66,7 +66,7 @@ public:
         if (!window || window->Ini.EditorEnabled || window->Ini.CompactMode != 0 || window->Screen.FullScreen)
             return false;
         window->Picture->UpdateZoomCommands();
-        window->ShowEditorLayout(true, true);
+        window->Views->ShowEditorLayout(true, true);
         return true;
     }
     QString LanguageFile() const override { return window ? window->Ini.LanguageFile : QString(); }
@@ -198,7 +198,7 @@ void TFormTavimor::FormCreate()
         AppInfo->PluginMode = Host.PluginMode;
     }
     if (Host.PluginMode) {
-        InstallPluginAppMessage();
+        Hosting->InstallPluginAppMessage();
         move(-5000, -5000);
     }
 
@@ -297,8 +297,8 @@ void TFormTavimor::FormShow()
     Audio->UpdateVolumeControls();
     FullScreen->SelectFullScreenMonitor(AppInfo->DefaultMonitor);
     Toolbars->UpdateSizeConstraints();
-    EditorHiddenByCompactView = Ini.EditorEnabled; // the normal view brings the editor back
-    SetCompactMode(Ini.CompactMode);
+    Views->EditorHiddenByCompactView = Ini.EditorEnabled; // the normal view brings the editor back
+    Views->SetCompactMode(Ini.CompactMode);
 
     if (Language->ApplyAtStart())
         Associations->OfferFileAssociations();
@@ -320,7 +320,7 @@ void TFormTavimor::FormShow()
         FormControlPanel->SetBalance(Ini.VolumeBalance, 0);
     }
 
-    UpdateUserRewindCaptions();
+    Views->UpdateUserRewindCaptions();
     Playback->SetFileSortOrder(Ini.FileSortingType);
     Options->ApplyAutoSaveTimer();
 
@@ -347,7 +347,7 @@ void TFormTavimor::FormShow()
     Movies->CloseVideoFile(true); // the program starts with no movie
 
     if (IsVolumePresent(Ini.LastMovieFilename))
-        ShowEditorLayout(Ini.EditorEnabled, false);
+        Views->ShowEditorLayout(Ini.EditorEnabled, false);
     Movies->EnableMovieCommands(false);
 
     AppInfo->WindowBright = Ini.WindowBright;
@@ -355,14 +355,14 @@ void TFormTavimor::FormShow()
     AppInfo->FullScrBright = Ini.FullScrBright;
     AppInfo->FullScrBrightTrack = Ini.FullScrBrightTrack;
     Skin->ApplySkin();
-    FocusSubtitleEditor();
+    Views->FocusSubtitleEditor();
     Playback->SetProgressFontSize(Ini.FontSizeProgress);
     SynEdit->setEnabled(true);
-    ShowEditorLayout(Ini.EditorEnabled, false);
+    Views->ShowEditorLayout(Ini.EditorEnabled, false);
 
     FormMP->show();
     if (Host.PluginMode)
-        PlaceVideoInHost();
+        Hosting->PlaceVideoInHost();
     Timer->start();
     if (Ini.PlayListaShow)
         TBXItemPlayListaClick();
@@ -456,13 +456,13 @@ void TFormTavimor::TimerOpenVideoTimer()
     }
 
     if (Host.PluginMode)
-        GreetHost();
+        Hosting->GreetHost();
 
     // Copies started meanwhile handed over their arguments: they come after ours.
     Copies->StartDone = true;
     Copies->RunQueuedHandOvers();
 
-    SpeechConnectTimer = makeTimer("SpeechConnectTimer", 1000, &TFormTavimor::ConnectSpeechServer);
+    SpeechConnectTimer = makeTimer("SpeechConnectTimer", 1000, &TFormTavimor::SpeechConnectTimerTimer);
     // One try for now; the speech link will retry every second while it is not connected.
     SpeechConnectTimer->setSingleShot(true);
     SpeechConnectTimer->start();

@@ -1,32 +1,105 @@
-// View commands of the main window: the user rewind captions and the editor focus.
-#include "mainwindow/formtavimor.h"
+// The views of the main window (see viewcommands.h).
+#include "mainwindow/viewcommands.h"
 
 #include "language/langstr.h"
-#include "mainwindow/moviecommands.h"
-#include "mainwindow/moviewindows.h"
-#include "platform/services.h"
-#include "platform/windowcontrol.h"
-#include "settings/tappinfo.h"
+#include "mainwindow/fullscreencontroller.h"
 #include "mainwindow/subtitleeditor.h"
+#include "playback/formmp.h"
+#include "settings/tini.h"
 
 #include <QAction>
+#include <QSplitter>
 
-void TFormTavimor::UpdateUserRewindCaptions()
+ViewCommands::ViewCommands(CommandContext context, WindowServices window, QWidget& editorArea, QSplitter& splitter,
+                           const FullScreenController& screen)
+    : m_context(context)
+    , m_window(std::move(window))
+    , m_editorArea(editorArea)
+    , m_splitter(splitter)
+    , m_screen(screen)
 {
+}
+
+QAction* ViewCommands::namedItem(const char* name) const
+{
+    return m_context.window.findChild<QAction*>(QLatin1String(name));
+}
+
+bool ViewCommands::EditorShown() const
+{
+    return !m_editorArea.isHidden();
+}
+
+void ViewCommands::ShowEditorLayout(bool show, bool stopTracking)
+{
+    TIni& ini = m_context.settings;
+    m_editorArea.setVisible(show);
+    m_splitter.handle(1)->setVisible(show); // the bar between picture and editor
+    if (show) {
+        m_window.applyEditorKeys(true);
+        if (ini.OnEditorCursorToCurLine)
+            m_window.caretToMovieTime();
+    } else {
+        if (stopTracking)
+            m_window.stopSubtitleTracking();
+        m_window.applyEditorKeys(false);
+    }
+    ini.EditorEnabled = show;
+    m_context.editor.setEnabled(show);
+    m_window.enableEditorCommands(show);
+    for (const char* name : {"TBXTBShowEditor", "TBXPokazujedytor1"})
+        if (QAction* item = namedItem(name))
+            item->setChecked(show);
+    m_window.updateActionStates();
+    m_window.windowResized();
+    m_window.refitPicture();
+    if (show)
+        m_window.enableMovieCommands();
+    FocusSubtitleEditor();
+}
+
+void ViewCommands::SetCompactMode(int mode)
+{
+    if (m_screen.FullScreen)
+        return;
+    m_context.settings.CompactMode = mode;
+    m_window.item(QStringLiteral("TBXKompaktowy1"))->setChecked(mode == 1);
+    m_window.item(QStringLiteral("TBXMinimalView"))->setChecked(mode == 2);
+    if (FormMP)
+        FormMP->PanelControl->setVisible(mode != 2);
+    if (mode == 1 || mode == 2) {
+        const bool shown = EditorShown();
+        EditorHiddenByCompactView = EditorHiddenByCompactView || shown;
+        if (shown)
+            ShowEditorLayout(false, true);
+    } else {
+        ShowEditorLayout(EditorHiddenByCompactView, true);
+        EditorHiddenByCompactView = false;
+    }
+    if (FormMP)
+        FormMP->FormResize();
+    m_window.layoutVideoWindow();
+    m_window.updateZoomCommands();
+}
+
+void ViewCommands::UpdateUserRewindCaptions()
+{
+    const TIni& ini = m_context.settings;
     LangStr[LangId::UserForwardCaption] =
-        BuildUserRewindCaption(LangStr[LangId::UserForwardStem], Ini.CustomerForward, LangStr[LangId::SubDelayUnit]);
+        BuildUserRewindCaption(LangStr[LangId::UserForwardStem], ini.CustomerForward, LangStr[LangId::SubDelayUnit]);
     LangStr[LangId::UserBackwardCaption] =
-        BuildUserRewindCaption(LangStr[LangId::UserBackwardStem], Ini.CustomerBackward, LangStr[LangId::SubDelayUnit]);
+        BuildUserRewindCaption(LangStr[LangId::UserBackwardStem], ini.CustomerBackward, LangStr[LangId::SubDelayUnit]);
     // The two items arrive with the playback menu.
     const std::pair<const char*, int> items[] = {{"TBXPrzewinicieuytkownikawprzd1", LangId::UserForwardCaption},
                                                  {"TBXPrzewinicieuytkownikawstecz1", LangId::UserBackwardCaption}};
     for (const auto& [name, entry] : items)
-        if (QAction* item = findChild<QAction*>(QLatin1String(name)))
+        if (QAction* item = namedItem(name))
             item->setText(LangStr[entry]);
 }
 
-void TFormTavimor::FocusSubtitleEditor()
+void ViewCommands::FocusSubtitleEditor()
 {
-    if (SynEdit->isEnabled() && SynEdit->isVisible() && SynEdit->focusPolicy() != Qt::NoFocus)
-        SynEdit->setFocus();
+    SubtitleEditor& editor = m_context.editor;
+    if (editor.isEnabled() && editor.isVisible() && editor.focusPolicy() != Qt::NoFocus)
+        editor.setFocus();
 }

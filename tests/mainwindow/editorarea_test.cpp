@@ -232,7 +232,7 @@ TEST_F(EditorViews, EachViewShowsTheRightWidgets)
 {
     start();
     TFormTavimor& w = *FormTavimor;
-    w.ShowEditorLayout(true, false);
+    w.Views->ShowEditorLayout(true, false);
     const struct {
         const char* step;
         void (TFormTavimor::*command)();

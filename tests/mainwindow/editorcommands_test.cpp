@@ -300,7 +300,7 @@ TEST_F(EditingCommands, EditorItemsFollowTheEditor)
                                        "TBXZnajdkrtkowywietlanynapis1", "TBXZnajdprzerwwwywnapisw1"};
     for (const bool shown : {false, true}) {
         SCOPED_TRACE(shown);
-        w->ShowEditorLayout(shown, false);
+        w->Views->ShowEditorLayout(shown, false);
         for (const char* name : editorItems)
             EXPECT_EQ(w->Action(QLatin1String(name))->isEnabled(), shown) << name;
         EXPECT_TRUE(w->Action("TBXZapiszJako1")->isEnabled());

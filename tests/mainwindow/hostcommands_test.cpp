@@ -25,7 +25,7 @@ protected:
         startProgram();
         FormTavimor->Host.PluginMode = true;
         FormTavimor->Host.Window = Host;
-        FormTavimor->InstallPluginAppMessage();
+        FormTavimor->Hosting->InstallPluginAppMessage();
         platform.host.sent.clear();
     }
     void TearDown() override
@@ -56,10 +56,10 @@ TEST_F(HostLinkWindow, TheProgramLinksToAWindowOfTheDisplayOnly)
 {
     EXPECT_EQ(platform.host.connectedTo, QList<qint64>{Host});
     FormTavimor->Host.Window = 4242; // no window of this display
-    FormTavimor->InstallPluginAppMessage();
+    FormTavimor->Hosting->InstallPluginAppMessage();
     EXPECT_EQ(FormTavimor->Host.Window, 0);
     EXPECT_EQ(platform.host.connectedTo, QList<qint64>{Host});
-    FormTavimor->SendToHost(199912, 1);
+    FormTavimor->Host.Send(199912, 1);
     EXPECT_TRUE(platform.host.sent.isEmpty()); // no host, no report
 }
 
@@ -167,10 +167,10 @@ TEST_F(HostLinkWindow, AMissingFileOfTheHostsListIsReportedToIt)
 
 TEST_F(HostLinkWindow, TheProgramEndsWhenItsHostWindowIsGone)
 {
-    FormTavimor->CheckHostAlive();
+    FormTavimor->HostWatchTimerTimer();
     EXPECT_FALSE(FormTavimor->Closing);
     platform.host.windows.remove(Host);
-    FormTavimor->CheckHostAlive();
+    FormTavimor->HostWatchTimerTimer();
     EXPECT_TRUE(FormTavimor->Closing);
 }
 
@@ -188,17 +188,17 @@ TEST_F(HostLinkWindow, KeysAreIgnored)
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     QKeyEvent shortcut(QEvent::ShortcutOverride, Qt::Key_L, Qt::ControlModifier);
     QEvent other(QEvent::Paint);
-    EXPECT_TRUE(FormTavimor->PluginAppMessage(&press));
-    EXPECT_TRUE(FormTavimor->PluginAppMessage(&release));
-    EXPECT_TRUE(FormTavimor->PluginAppMessage(&shortcut));
-    EXPECT_FALSE(FormTavimor->PluginAppMessage(&other));
+    EXPECT_TRUE(FormTavimor->Host.TakesEvent(&press));
+    EXPECT_TRUE(FormTavimor->Host.TakesEvent(&release));
+    EXPECT_TRUE(FormTavimor->Host.TakesEvent(&shortcut));
+    EXPECT_FALSE(FormTavimor->Host.TakesEvent(&other));
     FormTavimor->Host.PluginMode = false;
-    EXPECT_FALSE(FormTavimor->PluginAppMessage(&press));
+    EXPECT_FALSE(FormTavimor->Host.TakesEvent(&press));
 }
 
 TEST_F(HostLinkWindow, ASecondStartRetargetsOnlyToAWindowOfTheDisplay)
 {
-    FormTavimor->RetargetHost(4242);
+    FormTavimor->Hosting->RetargetHost(4242);
     EXPECT_EQ(FormTavimor->Host.Window, Host);
     EXPECT_TRUE(reports().isEmpty());
     FormTavimor->WMCopyData(123458, 123456, EncodeArgumentList({QStringLiteral("--plugin"),

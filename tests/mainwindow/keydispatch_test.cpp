@@ -10,7 +10,7 @@
 namespace {
 
 // Records the names of the registry rows the tables choose.
-struct RecordingKeyCommands final : KeyCommands {
+struct RecordingKeyCommands final : KeyCommandRunner {
     void run(std::string_view command) override { ran.emplace_back(command); }
     std::vector<std::string> ran;
 };

@@ -237,7 +237,7 @@ TEST_F(PictureX11, ASpeedKeyShowsTheSpeedAndMovesTheSlider)
     QTemporaryDir dir;
     openAndShow(clip(u"film.avi"_s), 1.0, dir.path());
     FormTavimor->Playback->SetPlaybackRate(false, 1.0);
-    FormTavimor->ShowEditorLayout(false, true);
+    FormTavimor->Views->ShowEditorLayout(false, true);
     key(Qt::Key_Right, Qt::ShiftModifier);
     EXPECT_EQ(FormControlPanelControls->KVTrackBarSpeed->aKVTB_Position(), 1020);
     EXPECT_EQ(FormMessage->LabelZoom->text(), LangStr[LangId::MsgPlayingSpeed] + u" 102%"_s);
@@ -273,7 +273,7 @@ TEST_F(PictureX11, TheVolumeControlsFollowTheMoviesSoundAndLeaveTheNavigatorsFre
     EXPECT_LE(volume->geometry().right(), FormMP->KVTrackBarVolume->x());
 
     // In a window at half the picture's size the toolbars do not overlap.
-    FormTavimor->ShowEditorLayout(false, true);
+    FormTavimor->Views->ShowEditorLayout(false, true);
     FormTavimor->Pow50Click();
     QTest::qWait(100);
     EXPECT_LT(FormMP->TBXToolbarNavigators->geometry().right(), volume->x());

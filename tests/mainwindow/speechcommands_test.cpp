@@ -26,14 +26,14 @@ protected:
     // Runs the connection attempts as the timer would, with these services answering.
     void connect(const QSet<QString>& answering)
     {
-        FormTavimor->CloseSpeechLink();
+        FormTavimor->Speaker->CloseSpeechLink();
         FormTavimor->Speech.Reset();
         platform.speech.answering = answering;
         platform.speech.calls.clear();
-        FormTavimor->ConnectSpeechServer();
+        FormTavimor->Speaker->ConnectSpeechServer();
         if (FormTavimor->SpeechConnectTimer->isActive()) {
             FormTavimor->SpeechConnectTimer->stop();
-            FormTavimor->ConnectSpeechServer();
+            FormTavimor->Speaker->ConnectSpeechServer();
         }
         EXPECT_FALSE(FormTavimor->SpeechConnectTimer->isActive());
     }
@@ -72,9 +72,9 @@ TEST_F(SubtitleSpeech, ConnectsToTheFirstServiceThatAnswersAtMostTwice)
             EXPECT_EQ(item->isChecked(), FormTavimor->Ini.isSpeakActive);
         }
         // Without a link nothing is ever sent.
-        FormTavimor->SpeakText(u"Hello"_s);
-        FormTavimor->SpeechPause();
-        FormTavimor->SpeechStop();
+        FormTavimor->Speaker->SpeakText(u"Hello"_s);
+        FormTavimor->Speaker->SpeechPause();
+        FormTavimor->Speaker->SpeechStop();
         EXPECT_EQ(pokes().isEmpty(), !c.connected);
     }
 }
@@ -101,14 +101,14 @@ TEST_F(SubtitleSpeech, SendsTheCommandsOfTheConversation)
         std::function<void()> command;
         QStringList sent;
     } cases[] = {
-        {[] { FormTavimor->SpeakText(u"Ala ma kota|i psa"_s); }, {u"SayIt|Ala ma kota|i psa"_s, u"Resume|"_s}},
-        {[] { FormTavimor->SpeakText(u"Tom && Jerry "_s); }, {u"SayIt|Tom & Jerry "_s, u"Resume|"_s}},
-        {[] { FormTavimor->SpeakText(u"movie info: 25 fps"_s); }, {}},
-        {[] { FormTavimor->SpeakText(u" \t movie info"_s); }, {}},
-        {[] { FormTavimor->SpeakText(u"Movie info"_s); }, {u"SayIt|Movie info"_s, u"Resume|"_s}},
-        {[] { FormTavimor->SpeechPause(); }, {u"Pause|"_s}},
-        {[] { FormTavimor->SpeechResume(); }, {u"Resume|"_s}},
-        {[] { FormTavimor->SpeechStop(); }, {u"Stop|"_s}},
+        {[] { FormTavimor->Speaker->SpeakText(u"Ala ma kota|i psa"_s); }, {u"SayIt|Ala ma kota|i psa"_s, u"Resume|"_s}},
+        {[] { FormTavimor->Speaker->SpeakText(u"Tom && Jerry "_s); }, {u"SayIt|Tom & Jerry "_s, u"Resume|"_s}},
+        {[] { FormTavimor->Speaker->SpeakText(u"movie info: 25 fps"_s); }, {}},
+        {[] { FormTavimor->Speaker->SpeakText(u" \t movie info"_s); }, {}},
+        {[] { FormTavimor->Speaker->SpeakText(u"Movie info"_s); }, {u"SayIt|Movie info"_s, u"Resume|"_s}},
+        {[] { FormTavimor->Speaker->SpeechPause(); }, {u"Pause|"_s}},
+        {[] { FormTavimor->Speaker->SpeechResume(); }, {u"Resume|"_s}},
+        {[] { FormTavimor->Speaker->SpeechStop(); }, {u"Stop|"_s}},
     };
     for (const auto& c : cases) {
         platform.speech.calls.clear();
@@ -133,8 +133,8 @@ TEST_F(SubtitleSpeech, TogglingOffStopsAndSilencesTogglingOnSendsNothingAndStopF
     EXPECT_EQ(FormMessage->Label1->text(), LangStr[LangId::MsgAnnouncerOff]);
 
     platform.speech.calls.clear();
-    FormTavimor->SpeakText(u"Hello"_s);
-    FormTavimor->SpeechPause(); // pause, resume and stop go whatever the toggle says
+    FormTavimor->Speaker->SpeakText(u"Hello"_s);
+    FormTavimor->Speaker->SpeechPause(); // pause, resume and stop go whatever the toggle says
     EXPECT_EQ(pokes(), QStringList{u"Pause|"_s});
 
     platform.speech.calls.clear();

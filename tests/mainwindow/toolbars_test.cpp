@@ -478,7 +478,7 @@ TEST_F(MainWindowToolbars, UserSkipItemsShowTheirStepAndUnit)
     QAction* forward = FormTavimor->Action(QStringLiteral("TBXPrzewinicieuytkownikawprzd1"));
     FormTavimor->Ini.CustomerForward = 2.5;
     LangStr[LangId::SubDelayUnit] = QStringLiteral("s");
-    FormTavimor->UpdateUserRewindCaptions();
+    FormTavimor->Views->UpdateUserRewindCaptions();
     EXPECT_EQ(forward->text(), LangStr[LangId::UserForwardStem] + QStringLiteral(" 2.5 s"));
 }
 

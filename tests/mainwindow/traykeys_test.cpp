@@ -35,7 +35,7 @@ protected:
     }
     int press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        FormTavimor->HandleHotKey(FormTavimor, key, modifiers);
+        FormTavimor->Keys->HandleHotKey(key, modifiers);
         return key;
     }
     // A key pressed in the editor, as the window delivers it.

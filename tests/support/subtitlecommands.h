@@ -25,7 +25,7 @@ protected:
         messages = std::make_unique<RecordingMessages>();
         question = std::make_unique<ScriptedLineErrorQuestion>();
         w->Movies->SetFrameRate(25);
-        w->ShowEditorLayout(true, false); // the editor's items work while it is shown
+        w->Views->ShowEditorLayout(true, false); // the editor's items work while it is shown
         load(MicroDvd);
     }
     void TearDown() override
