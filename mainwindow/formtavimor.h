@@ -297,9 +297,9 @@ public:
     void ReopenSubtitles(int entry);
     void Wyczyhistorie1Click();
 
-    // Seams of commands that other parts of the program build; they do nothing yet.
-    void Skokdoliniizaktualnklatkfilmu1Click();  // caret to the line of the movie time
-    void SynEditChange();                        // the editor's change handler
+    // The caret to the line of the movie time, and the editor's change handler.
+    void Skokdoliniizaktualnklatkfilmu1Click();
+    void SynEditChange();
 
     // --- Playback commands (playbackcommands.cpp; opening and closing movies in
     // moviecommands.cpp, the main timer and its one-shots in maintimer.cpp) -------------
@@ -335,13 +335,11 @@ public:
     void Otwrzplikwideo1Click(QObject* sender);
     // The audio items' handler: item k (1 to 8) stands for stream k - 1.
     void AudioClick(int item);
-    // Commands that other parts of the program build (seams in the files of their
-    // subjects: fullscreen.cpp).
+    // The window at the picture's size, and the window resized (the object Picture).
     void Pow100Click();
     void FormResize();
 
     // --- View commands (the object Views, viewcommands.h) --------------------------------
-
     void SynEditStatusChange();
 
     // --- Skins (skins.cpp) --------------------------------------------------------------
@@ -368,8 +366,7 @@ public:
     void PlayerEnter();
     void MenuMediaPlayera1Click();
 
-    // --- Commands the player calls (seeking, speech, power, the picture layout in
-    // videolayout.cpp; seams in the files of their subjects) ----------------------------
+    // --- Commands the player calls (seeking, the next file, speech) ---------------------
     void Wsteczo501Click();
     void DoPrzodu1Click();
     void Wczytajnastpnyplikzkatalogu1Click();
