@@ -3,6 +3,7 @@
 
 #include "mainwindow/formtavimor.h"
 #include "mainwindow/moviecommands.h"
+#include "mainwindow/movieloaded.h"
 #include "mainwindow/moviewindows.h"
 #include "playback/audiostreams.h"
 #include "playback/formmp.h"
@@ -68,7 +69,7 @@ void AudioCommands::ChooseStream(int item)
     if (item < 1 || item > AudioStreamMenu::ItemCount || !menu_.items[item - 1]->isVisible())
         return;
     const int stream = item - 1;
-    if (player_ && player_->OpenState() != 0 && player_->StreamCount() > stream)
+    if (MovieLoaded(player_) && player_->StreamCount() > stream)
         windows_().showInfo(player_->StreamName(stream), MovieMessageColour);
     SelectAudioStream(stream);
 }

@@ -3,6 +3,7 @@
 #include "mainwindow/formtavimor.h"
 
 #include "engine/subtitleline.h"
+#include "mainwindow/movieloaded.h"
 #include "mainwindow/search/formsubtitlessearch.h"
 #include "mainwindow/subtitlecandidates.h"
 #include "mainwindow/modalscope.h"
@@ -116,7 +117,7 @@ void TFormTavimor::createFileCommands()
 
 bool TFormTavimor::isMovieLoaded() const
 {
-    return Player && Player->OpenState() != 0;
+    return MovieLoaded(Player);
 }
 
 

@@ -4,6 +4,7 @@
 
 #include "mainwindow/formtavimor.h"
 #include "mainwindow/moviecommands.h"
+#include "mainwindow/movieloaded.h"
 
 #include "language/langstr.h"
 #include "playback/formcontrolpanel.h"
@@ -76,7 +77,7 @@ FolderCommands::FolderCommands(const CommandContext& context, QPointer<TMediaPla
 
 bool FolderCommands::movieLoaded() const
 {
-    return player_ && player_->OpenState() != 0;
+    return MovieLoaded(player_);
 }
 
 void FolderCommands::ShowFileToPlay(const QString& path)

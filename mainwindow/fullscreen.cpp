@@ -8,6 +8,7 @@
 #include "mainwindow/fullscreencontroller.h"
 #include "mainwindow/hostlink.h"
 #include "mainwindow/moviecommands.h"
+#include "mainwindow/movieloaded.h"
 #include "mainwindow/moviewindows.h"
 #include "mainwindow/subtitledisplay.h"
 #include "mainwindow/systemcommands.h"
@@ -87,7 +88,7 @@ DisplayMode FullScreenCommands::ShowCurrentDisplayMode()
 
 void FullScreenCommands::ChangeFullScreenMode(const DisplayMode& saved)
 {
-    const bool loaded = m_player && m_player->OpenState() != 0;
+    const bool loaded = MovieLoaded(m_player);
     const QSize picture = loaded ? QSize(m_player->SourceWidth(), m_player->SourceHeight()) : QSize();
     const DisplayMode now = m_screen.ChangeMode(m_context.settings, picture, saved.refreshRate);
     // The label shows the mode in effect, whether the display took the new one or not.
@@ -223,7 +224,7 @@ void FullScreenCommands::SetFullScreen(bool on, bool force)
     if (FormNapis1)
         FormNapis1->SetElevation(ini.SubtitlesElevation, ini.TransparentFonts);
     // A paused picture is drawn again in its new place.
-    if (m_player && m_player->OpenState() != 0 && m_player->PlayState() == PlayerPlayState::Paused && FormMP)
+    if (MovieLoaded(m_player) && m_player->PlayState() == PlayerPlayState::Paused && FormMP)
         FormMP->PanelVideo->update();
     if (DockingEngine)
         DockingEngine->SetFullScreenMode(on);

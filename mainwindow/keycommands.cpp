@@ -10,6 +10,7 @@
 #include "language/langstr.h"
 #include "mainwindow/keydispatch.h"
 #include "mainwindow/moviecommands.h"
+#include "mainwindow/movieloaded.h"
 #include "mainwindow/moviewindows.h"
 #include "mainwindow/subtitleeditor.h"
 #include "platform/services.h"
@@ -103,7 +104,7 @@ KeyCommands::KeyCommands(CommandContext context, WindowServices window, const Fu
 
 bool KeyCommands::movieLoaded() const
 {
-    return m_player && m_player->OpenState() != 0;
+    return MovieLoaded(m_player);
 }
 
 KeyConditions KeyCommands::CurrentKeyConditions() const

@@ -6,6 +6,7 @@
 #include "mainwindow/fullscreencontroller.h"
 #include "mainwindow/hostlink.h"
 #include "mainwindow/moviecommands.h"
+#include "mainwindow/movieloaded.h"
 #include "mainwindow/moviesession.h"
 #include "mainwindow/moviewindows.h"
 #include "playback/mediaplayernew.h"
@@ -118,7 +119,7 @@ MainTimer::MainTimer(const CommandContext& context, QPointer<TMediaPlayerNew>& p
 void MainTimer::Tick(int intervalMs)
 {
     MovieWindows& w = movies_.Windows();
-    const bool open = player_ && player_->OpenState() != 0;
+    const bool open = MovieLoaded(player_);
 
     if (open && ctx_.settings.ResumeWhenCrashed
         && CrashCheckpointDue(ctx_.movie.CrashCheckpointElapsed, intervalMs, backgroundWritesAllowed_())) {

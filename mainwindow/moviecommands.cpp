@@ -12,6 +12,7 @@
 #include "mainwindow/fullscreencontroller.h"
 #include "mainwindow/hostlink.h"
 #include "mainwindow/maintimer.h"
+#include "mainwindow/movieloaded.h"
 #include "mainwindow/moviesession.h"
 #include "mainwindow/moviewindows.h"
 #include "mainwindow/subtitledocument.h"
@@ -117,7 +118,7 @@ void MovieCommands::SetWindowsForTesting(MovieWindows* windows)
 
 bool MovieCommands::movieLoaded() const
 {
-    return player_ && player_->OpenState() != 0;
+    return MovieLoaded(player_);
 }
 
 bool MovieCommands::OpenVideoFile(const QString& givenPath, bool checkOtherSubtitles, bool autoOpenSubtitles,

@@ -1,5 +1,6 @@
 // Switching the computer off after the movie or after a delay, and the keep-awake tap
 // (see powercommands.h); the window's handlers of their items and timers.
+#include "mainwindow/movieloaded.h"
 #include "mainwindow/powercommands.h"
 
 #include "mainwindow/formtavimor.h"
@@ -156,7 +157,7 @@ void PowerCommands::ShutDownAfterMovie()
     delete dialog;
     if (yes) {
         // The movie stays where minimising stopped it.
-        if (m_player && m_player->OpenState() != 0 && m_system.PausedByMinimize)
+        if (MovieLoaded(m_player) && m_system.PausedByMinimize)
             m_player->Pause();
         m_mainTimer.stop();
         CrashResumeEntry::current().remove();

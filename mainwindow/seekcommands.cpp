@@ -1,6 +1,7 @@
 // Seeking: 5 seconds and the user's own steps forward and back, the start and end of the
 // movie, each announced on screen; and the delay measurements against the sound with the
 // two-point re-timing they enable.
+#include "mainwindow/movieloaded.h"
 #include "mainwindow/seekcommands.h"
 
 #include "engine/timetexts.h"
@@ -46,7 +47,7 @@ SeekCommands::SeekCommands(const CommandContext& context, QPointer<TMediaPlayerN
 
 bool SeekCommands::movieLoaded() const
 {
-    return player_ && player_->OpenState() != 0;
+    return MovieLoaded(player_);
 }
 
 void SeekCommands::SeekWithinMovie(double seconds)

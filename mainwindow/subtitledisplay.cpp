@@ -1,6 +1,7 @@
 // The subtitles over the picture as the main window drives them: the scheduler's timers,
 // the display toggle, the subtitle font, and what the windows over the picture read of
 // the main and player windows.
+#include "mainwindow/movieloaded.h"
 #include "mainwindow/subtitledisplay.h"
 
 #include "language/langstr.h"
@@ -245,7 +246,7 @@ void SubtitleDisplay::ApplySubtitleFont()
 
 double SubtitleDisplay::VideoHeightScale() const
 {
-    const bool movieLoaded = m_player && m_player->OpenState() != 0;
+    const bool movieLoaded = MovieLoaded(m_player);
     if (!movieLoaded || !FormMP)
         return 1.0;
     const int strip = ControlStripHeight();

@@ -1,4 +1,5 @@
 // The tray icon, minimising and activation, the hot key, and saving the settings as the defaults.
+#include "mainwindow/movieloaded.h"
 #include "mainwindow/systemcommands.h"
 
 #include "mainwindow/formtavimor.h"
@@ -81,7 +82,7 @@ SystemCommands::SystemCommands(CommandContext context, const QPointer<TMediaPlay
 
 bool SystemCommands::movieLoaded() const
 {
-    return m_player && m_player->OpenState() != 0;
+    return MovieLoaded(m_player);
 }
 
 void SystemCommands::AddTrayIcon()

@@ -1,6 +1,7 @@
 // Placing the player window and sizing the picture in it; the window-size and picture
 // commands, the video/editor split and the subtitle font that follows the picture size
 // (see videolayout.h); the window's handlers of their items and events.
+#include "mainwindow/movieloaded.h"
 #include "mainwindow/videolayout.h"
 
 #include "mainwindow/formtavimor.h"
@@ -68,7 +69,7 @@ PictureLayout::PictureLayout(CommandContext context, WindowServices window, Part
 
 bool PictureLayout::movieLoaded() const
 {
-    return m_player && m_player->OpenState() != 0;
+    return MovieLoaded(m_player);
 }
 
 void PictureLayout::LayoutVideoWindow(bool reapplyTransform)
