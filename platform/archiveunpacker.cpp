@@ -3,13 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
-#include <QTemporaryDir>
+#include <QHash>
 
 #include <archive.h>
 #include <archive_entry.h>
 #include <memory>
-#include <optional>
 
 namespace {
 
@@ -63,21 +61,18 @@ QString freePath(const QString& path)
     }
 }
 
-// Reads every entry into a staging folder, then moves the files into the destination.
-UnpackResult unpackFrom(archive* reader, const QString& folder, const UnpackLimits& limits)
-{
-    if (!QFileInfo(folder).isDir())
-        return refused(QStringLiteral("the destination folder does not exist"));
-    // The folder's real path and the staging folder are made at the first file, so that an
-    // archive refused at its first header costs neither.
-    QString canonicalFolder;
-    std::optional<QTemporaryDir> staging;
+// A file of the archive, read and checked, not yet written.
+struct ReadFile {
+    QString relative; // its safe path inside the folder
+    QByteArray data;
+};
 
-    // Joined by hand: QDir::filePath takes a name that starts with ":" for a path of its
-    // own (a resource), which would refuse the whole archive for one odd name.
-    const auto stagedPath = [&staging](const QString& relative) { return staging->path() + u'/' + relative; };
-    QStringList relativePaths;
-    QSet<QString> seen;
+// Reads and checks every entry in memory (the limits bound what is held); nothing reaches
+// the disk before the whole archive has passed. A later entry of the same name replaces
+// the bytes of an earlier one and keeps its place.
+UnpackResult readEntries(archive* reader, const UnpackLimits& limits, QList<ReadFile>& files)
+{
+    QHash<QString, qsizetype> indexOf;
     qint64 total = 0;
     int entries = 0;
     archive_entry* entry = nullptr;
@@ -85,7 +80,7 @@ UnpackResult unpackFrom(archive* reader, const QString& folder, const UnpackLimi
     for (;;) {
         const int status = archive_read_next_header(reader, &entry);
         if (status == ARCHIVE_EOF)
-            break;
+            return UnpackResult{true, {}, {}};
         if (status != ARCHIVE_OK && status != ARCHIVE_WARN)
             return refused(QStringLiteral("the archive is damaged or not an archive"));
         if (++entries > limits.maxEntries)
@@ -101,21 +96,7 @@ UnpackResult unpackFrom(archive* reader, const QString& folder, const UnpackLimi
         if (type != AE_IFREG)
             return refused(QStringLiteral("the archive holds a special file: ") + relative);
 
-        if (!staging) {
-            canonicalFolder = QFileInfo(folder).canonicalFilePath();
-            if (canonicalFolder.isEmpty())
-                return refused(QStringLiteral("the destination folder does not exist"));
-            staging.emplace(canonicalFolder + QStringLiteral("/.tavimor-unpack-XXXXXX"));
-            if (!staging->isValid())
-                return refused(QStringLiteral("the destination folder cannot be written"));
-        }
-        const QString staged = stagedPath(relative);
-        if (!QDir().mkpath(QFileInfo(staged).absolutePath()))
-            return refused(QStringLiteral("cannot create the folder of ") + relative);
-        QFile out(staged);
-        // Written in the reader's pieces as they come, without a buffer of its own.
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-            return refused(QStringLiteral("cannot write ") + relative);
+        QByteArray data;
         for (;;) {
             const la_ssize_t got = archive_read_data(reader, buffer, sizeof buffer);
             if (got == 0)
@@ -125,19 +106,31 @@ UnpackResult unpackFrom(archive* reader, const QString& folder, const UnpackLimi
             total += got;
             if (total > limits.maxTotalBytes)
                 return refused(QStringLiteral("the archive unpacks to too many bytes"));
-            if (out.write(buffer, got) != got)
-                return refused(QStringLiteral("cannot write ") + relative);
+            data.append(buffer, got);
         }
-        if (!out.flush())
-            return refused(QStringLiteral("cannot write ") + relative);
-        if (!seen.contains(relative)) {
-            seen.insert(relative);
-            relativePaths.append(relative);
+        const auto known = indexOf.constFind(relative);
+        if (known != indexOf.cend()) {
+            total -= files[*known].data.size();
+            files[*known].data = std::move(data);
+        } else {
+            indexOf.insert(relative, files.size());
+            files.append(ReadFile{relative, std::move(data)});
         }
     }
+}
 
-    // Every entry is fine: move the files into the folder, undoing the moves on a failure.
+// Writes the checked files into the folder, each under a name of its own (a file already
+// there is kept); on a failure the files written so far are removed again.
+UnpackResult writeFiles(const QList<ReadFile>& files, const QString& folder)
+{
     UnpackResult result;
+    if (files.isEmpty()) {
+        result.ok = true;
+        return result;
+    }
+    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
+    if (canonicalFolder.isEmpty())
+        return refused(QStringLiteral("the destination folder does not exist"));
     auto undo = [&result](const QString& error) {
         for (const QString& path : std::as_const(result.files))
             QFile::remove(path);
@@ -145,21 +138,38 @@ UnpackResult unpackFrom(archive* reader, const QString& folder, const UnpackLimi
         result.error = error;
         return result;
     };
-    for (const QString& relative : std::as_const(relativePaths)) {
-        const QString wanted = canonicalFolder + u'/' + relative;
-        const QString parent = QFileInfo(wanted).absolutePath();
-        if (!QDir().mkpath(parent))
-            return undo(QStringLiteral("cannot create the folder of ") + relative);
-        const QString canonicalParent = QFileInfo(parent).canonicalFilePath();
+    for (const ReadFile& file : files) {
+        // Joined by hand: QDir::filePath takes a name that starts with ":" for a path of
+        // its own (a resource), which would refuse the whole archive for one odd name.
+        const QString wanted = canonicalFolder + u'/' + file.relative;
+        const qsizetype slash = wanted.lastIndexOf(u'/');
+        const QString parent = wanted.left(slash);
+        if (parent != canonicalFolder && !QDir().mkpath(parent))
+            return undo(QStringLiteral("cannot create the folder of ") + file.relative);
+        const QString canonicalParent = parent == canonicalFolder ? parent : QFileInfo(parent).canonicalFilePath();
         if (canonicalParent != canonicalFolder && !isInside(canonicalParent, canonicalFolder))
-            return undo(QStringLiteral("an entry leads out of the folder through a link: ") + relative);
-        const QString target = freePath(canonicalParent + u'/' + QFileInfo(wanted).fileName());
-        if (!QFile::rename(stagedPath(relative), target))
-            return undo(QStringLiteral("cannot write ") + relative);
-        result.files.append(target);
+            return undo(QStringLiteral("an entry leads out of the folder through a link: ") + file.relative);
+        // Created new, never through something already at that name.
+        QFile out(freePath(canonicalParent + wanted.mid(slash)));
+        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+            return undo(QStringLiteral("cannot write ") + file.relative);
+        result.files.append(out.fileName());
+        if (out.write(file.data) != file.data.size() || !out.flush())
+            return undo(QStringLiteral("cannot write ") + file.relative);
     }
     result.ok = true;
     return result;
+}
+
+UnpackResult unpackFrom(archive* reader, const QString& folder, const UnpackLimits& limits)
+{
+    if (!QFileInfo(folder).isDir())
+        return refused(QStringLiteral("the destination folder does not exist"));
+    QList<ReadFile> files;
+    const UnpackResult read = readEntries(reader, limits, files);
+    if (!read.ok)
+        return read;
+    return writeFiles(files, folder);
 }
 
 } // namespace

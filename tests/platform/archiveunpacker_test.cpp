@@ -67,6 +67,17 @@ TEST_F(Unpack, WritesTheFilesInArchiveOrder)
     EXPECT_EQ(Listing(folder()), QStringList({"CD1", "readme.nfo"})); // no staging folder left
 }
 
+// A name that comes twice is one file, with the bytes of its last entry, at its first place.
+TEST_F(Unpack, ANameTwiceIsOneFileWithTheLastBytes)
+{
+    ASSERT_TRUE(TestArchives::write(archive(), {{"movie.srt", "first"}, {"other.txt", "x"}, {"./movie.srt", "second"}}));
+    const UnpackResult result = LibArchiveUnpacker().unpack(archive(), folder());
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    const QString dest = QDir(folder()).canonicalPath();
+    EXPECT_EQ(result.files, QStringList({dest + "/movie.srt", dest + "/other.txt"}));
+    EXPECT_EQ(TestFiles::readBytes(dest + "/movie.srt"), "second");
+}
+
 // A name Qt would take for a resource path (":...") is an ordinary file name here.
 TEST_F(Unpack, NamesStartingWithAColonAreOrdinaryFiles)
 {
