@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -73,6 +74,7 @@ struct ReadFile {
 UnpackResult readEntries(archive* reader, const UnpackLimits& limits, QList<ReadFile>& files)
 {
     QHash<QString, qsizetype> indexOf;
+    QSet<QString> folders; // the folders the files so far lie in
     qint64 total = 0;
     int entries = 0;
     archive_entry* entry = nullptr;
@@ -108,6 +110,15 @@ UnpackResult readEntries(archive* reader, const UnpackLimits& limits, QList<Read
                 return refused(QStringLiteral("the archive unpacks to too many bytes"));
             data.append(buffer, got);
         }
+        // A name cannot be a file and a folder of the archive at once.
+        if (folders.contains(relative))
+            return refused(QStringLiteral("cannot create the folder of ") + relative);
+        for (qsizetype slash = relative.indexOf(u'/'); slash >= 0; slash = relative.indexOf(u'/', slash + 1)) {
+            const QString folder = relative.left(slash);
+            if (indexOf.contains(folder))
+                return refused(QStringLiteral("cannot create the folder of ") + relative);
+            folders.insert(folder);
+        }
         const auto known = indexOf.constFind(relative);
         if (known != indexOf.cend()) {
             total -= files[*known].data.size();
@@ -117,6 +128,21 @@ UnpackResult readEntries(archive* reader, const UnpackLimits& limits, QList<Read
             files.append(ReadFile{relative, std::move(data)});
         }
     }
+}
+
+// Makes the folders of a path below a folder that are not there yet, one by one, and
+// adds each it made to `made`.
+bool makeFolders(const QString& path, const QString& below, QStringList& made)
+{
+    QStringList missing;
+    for (QString at = path; at.size() > below.size() && !QFileInfo(at).isDir(); at.truncate(at.lastIndexOf(u'/')))
+        missing.prepend(at);
+    for (const QString& folder : std::as_const(missing)) {
+        if (!QDir().mkdir(folder))
+            return false;
+        made.append(folder);
+    }
+    return true;
 }
 
 // Writes the checked files into the folder, each under a name of its own (a file already
@@ -131,9 +157,12 @@ UnpackResult writeFiles(const QList<ReadFile>& files, const QString& folder)
     const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
     if (canonicalFolder.isEmpty())
         return refused(QStringLiteral("the destination folder does not exist"));
-    auto undo = [&result](const QString& error) {
+    QStringList madeFolders; // the folders this archive made, outer ones first
+    auto undo = [&result, &madeFolders](const QString& error) {
         for (const QString& path : std::as_const(result.files))
             QFile::remove(path);
+        for (auto it = madeFolders.crbegin(); it != madeFolders.crend(); ++it)
+            QDir().rmdir(*it);
         result.files.clear();
         result.error = error;
         return result;
@@ -144,7 +173,7 @@ UnpackResult writeFiles(const QList<ReadFile>& files, const QString& folder)
         const QString wanted = canonicalFolder + u'/' + file.relative;
         const qsizetype slash = wanted.lastIndexOf(u'/');
         const QString parent = wanted.left(slash);
-        if (parent != canonicalFolder && !QDir().mkpath(parent))
+        if (parent != canonicalFolder && !makeFolders(parent, canonicalFolder, madeFolders))
             return undo(QStringLiteral("cannot create the folder of ") + file.relative);
         const QString canonicalParent = parent == canonicalFolder ? parent : QFileInfo(parent).canonicalFilePath();
         if (canonicalParent != canonicalFolder && !isInside(canonicalParent, canonicalFolder))

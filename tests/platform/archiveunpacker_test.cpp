@@ -114,6 +114,8 @@ TEST_F(Unpack, RefusesUnsafeArchivesWhole)
         {"symbolic link", {{"good.srt", "x"}, {"link", "/etc/passwd", Kind::SymLink}}, false},
         {"hard link", {{"good.srt", "x"}, {"link", "good.srt", Kind::HardLink}}, true},
         {"not a zip archive", {{"good.srt", "x"}}, true}, // the services send zip files only
+        {"a file and a folder of one name", {{"CD1/a.srt", "x"}, {"CD1", "x"}}, false},
+        {"a folder and a file of one name", {{"CD1", "x"}, {"CD1/a.srt", "x"}}, false},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(TestArchives::write(archive(), c.entries, c.tar)) << c.what;
@@ -124,6 +126,19 @@ TEST_F(Unpack, RefusesUnsafeArchivesWhole)
         EXPECT_EQ(Listing(folder()), QStringList()) << c.what;
         EXPECT_FALSE(QFile::exists(root.filePath("evil.srt"))) << c.what;
     }
+}
+
+// A file of the folder in the way of a later entry: what was written before goes again,
+// the folders made for it too.
+TEST_F(Unpack, TakesBackWhatItWroteWhenALaterFileFails)
+{
+    ASSERT_TRUE(TestFiles::writeBytes(folder() + "/blocker", "mine"));
+    ASSERT_TRUE(TestArchives::write(archive(), {{"new/deep/one.srt", "1"}, {"blocker/two.srt", "2"}}));
+    const UnpackResult result = LibArchiveUnpacker().unpack(archive(), folder());
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.files.isEmpty());
+    EXPECT_EQ(Listing(folder()), QStringList({"blocker"}));
+    EXPECT_EQ(TestFiles::readBytes(folder() + "/blocker"), "mine");
 }
 
 TEST_F(Unpack, RefusesAnEntryThatLeavesThroughALinkedFolder)
