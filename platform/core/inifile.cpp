@@ -2,6 +2,7 @@
 #include "platform/core/inifile.h"
 
 #include <QLocale>
+#include <QStringTokenizer>
 #include <QStringView>
 #include <algorithm>
 #include <array>
@@ -99,12 +100,12 @@ void IniFile::setText(const QString& text)
     m_sections.clear();
     m_sections.append(Section{});
     if (!text.isEmpty()) {
-        QStringList lines = TextFile::splitLines(text);
-        if (text.endsWith(u'\n'))
-            lines.removeLast();
-        // Views of each line: only the names and values kept are copied.
-        for (const QString& rawLine : lines) {
-            const QStringView t = QStringView(rawLine).trimmed();
+        QStringView all(text);
+        if (all.endsWith(u'\n'))
+            all.chop(1);
+        // Views of each line: only the names, values and other lines kept are copied.
+        for (const QStringView rawLine : QStringTokenizer(all, u'\n')) {
+            const QStringView t = rawLine.trimmed();
             if (t.startsWith(u'[')) {
                 const qsizetype close = t.indexOf(u']');
                 Section s;
@@ -119,7 +120,7 @@ void IniFile::setText(const QString& text)
                 line.key = t.left(eq).trimmed().toString();
                 line.value = t.mid(eq + 1).trimmed().toString();
             } else {
-                line.raw = rawLine;
+                line.raw = rawLine.toString();
             }
             m_sections.last().lines.append(std::move(line));
         }
@@ -129,25 +130,40 @@ void IniFile::setText(const QString& text)
 
 QString IniFile::toText() const
 {
-    QStringList out;
+    // Lines joined by "\n", written straight into the one text.
+    QString text;
+    qsizetype lines = 0;
+    const auto newLine = [&text, &lines] {
+        if (lines++ > 0)
+            text += u'\n';
+    };
     for (int i = 0; i < m_sections.size(); ++i) {
         const Section& s = m_sections[i];
         qsizetype end = s.lines.size();
         if (i > 0) {
-            out.append(QLatin1Char('[') + s.name + QLatin1Char(']'));
+            newLine();
+            text += u'[';
+            text += s.name;
+            text += u']';
             // Every section is followed by one empty line: the blank lines it ends with
             // are that line, so reading and writing again adds none.
-            while (end > 0 && !s.lines[end - 1].isEntry && s.lines[end - 1].raw.trimmed().isEmpty())
+            while (end > 0 && !s.lines[end - 1].isEntry && QStringView(s.lines[end - 1].raw).trimmed().isEmpty())
                 --end;
         }
         for (qsizetype k = 0; k < end; ++k) {
             const Line& l = s.lines[k];
-            out.append(l.isEntry ? l.key + QLatin1Char('=') + l.value : l.raw);
+            newLine();
+            if (l.isEntry) {
+                text += l.key;
+                text += u'=';
+                text += l.value;
+            } else {
+                text += l.raw;
+            }
         }
         if (i > 0)
-            out.append(QString());
+            newLine();
     }
-    QString text = TextFile::joinLines(out);
     return text;
 }
 
@@ -336,7 +352,7 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
     l.value = clean;
     // New keys go after the section's last entry, before trailing blank lines.
     int at = int(s->lines.size());
-    while (at > 0 && !s->lines[at - 1].isEntry && s->lines[at - 1].raw.trimmed().isEmpty())
+    while (at > 0 && !s->lines[at - 1].isEntry && QStringView(s->lines[at - 1].raw).trimmed().isEmpty())
         --at;
     s->lines.insert(at, l);
     // Only blank lines follow the new entry, so no other entry's index moves.
