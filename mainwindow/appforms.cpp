@@ -119,13 +119,13 @@ int RunApplication(QApplication& app)
     try {
         CreateLongLivedForms();
         QObject::connect(FormTavimor, &TFormTavimor::closed, &app, &QCoreApplication::quit);
-        QObject::connect(FormTavimor, &TFormTavimor::failed, &app, [&app] { app.exit(FormTavimor->ExitStatus); });
+        QObject::connect(FormTavimor, &TFormTavimor::failed, &app, [&app] { app.exit(FormTavimor->Life.ExitStatus); });
         quitWhenReadyIfAsked(app);
-        if (!FormTavimor->Terminating)
+        if (!FormTavimor->Life.Terminating)
             FormTavimor->show();
         // A start that failed has said why; the program ends before its message loop runs,
         // and its windows go with it.
-        const int code = FormTavimor->ExitStatus != 0 ? FormTavimor->ExitStatus : app.exec();
+        const int code = FormTavimor->Life.ExitStatus != 0 ? FormTavimor->Life.ExitStatus : app.exec();
         DestroyLongLivedForms();
         return code;
     } catch (const std::exception& error) {

@@ -15,6 +15,6 @@ void DestroyLongLivedForms();
 
 // Sets the application up, creates the windows, shows the main window and runs the
 // message loop until the main window closes. Returns the program's exit code: 0 after a
-// close, the main window's ExitStatus when the program ended on a failure (then without
+// close, the main window's Life.ExitStatus when the program ended on a failure (then without
 // running the message loop when the failure came during the start).
 int RunApplication(QApplication& app);

@@ -98,7 +98,7 @@ void BulkOperationFrame::Begin()
     }
     m_state.SelectionExisted = editor.hasSelection();
     m_state.TopLine = editor.topLine();
-    m_host.setOperationRunning(true);
+    m_running = true;
 
     m_state.Panel = m_host.statusPanel();
     StatusPanelLook busy = m_state.Panel;
@@ -162,7 +162,7 @@ void BulkOperationFrame::closeFrame()
 {
     const MessagesBack messagesBack(m_host);
     m_host.editor().endUndoBlock();
-    m_host.setOperationRunning(false);
+    m_running = false;
     m_host.requestResync();
     m_host.setStatusPanel(m_state.Panel);
     m_host.setBusyCursor(false);

@@ -102,9 +102,6 @@ public:
     virtual int subtitleLine() const = 0;
     virtual bool subtitleShown() const = 0;
 
-    // The main window's BulkOperationRunning flag.
-    virtual bool operationRunning() const = 0;
-    virtual void setOperationRunning(bool running) = 0;
     // The subtitle display searches the lines again from the top.
     virtual void requestResync() = 0;
     // While silenced (pairs nest) the on-screen message shows nothing.
@@ -134,7 +131,12 @@ public:
     // Closes it when the range did not change (or the check stopped at a line and left
     // the caret on it): the caret, selection and view stay as they are now.
     void Cancel();
-    bool Running() const { return m_depth > 0; }
+    // An operation over the editor's lines is under way: a frame is open, or a command
+    // that changes many lines without one (undo, redo, replace all) said so with
+    // SetRunning. The editor's change handlers, the main timer and auto-save leave the
+    // lines alone meanwhile.
+    bool Running() const { return m_running; }
+    void SetRunning(bool running) { m_running = running; }
     // The window's side, which the commands running in the frame also report to (the
     // progress, a new search of the subtitles).
     BulkOperationHost& Host() const { return m_host; }
@@ -176,6 +178,7 @@ private:
     BulkOperationHost& m_host;
     BulkOperationState m_state;
     int m_depth = 0;
+    bool m_running = false;
     int m_lastZone = 0;
 };
 

@@ -60,9 +60,7 @@ public:
     int subtitleLine() const override { return schedulerReady() ? main_.Display->Scheduler().CurrentSubtitleLineNumber : 0; }
     bool subtitleShown() const override { return schedulerReady() && main_.Display->Scheduler().SubtitleShown; }
 
-    bool operationRunning() const override { return main_.BulkOperationRunning; }
-    void setOperationRunning(bool running) override { main_.BulkOperationRunning = running; }
-    void requestResync() override { main_.ResyncSubtitles = true; }
+    void requestResync() override { main_.Display->RequestResync(); }
     void silenceMessages(bool silence) override
     {
         if (FormMessage)
@@ -86,15 +84,19 @@ private:
 
 } // namespace
 
-void TFormTavimor::createEditingCommands()
+void TFormTavimor::createBulkFrame()
 {
     m_bulkHost = std::make_unique<MainWindowBulkHost>(*this);
     m_bulkFrame = std::make_unique<BulkOperationFrame>(*m_bulkHost);
+}
+
+void TFormTavimor::createEditingCommands()
+{
     const CommandContext context = Context();
     Rates = std::make_unique<FrameRateCommands>(
         context, [this](double fps) { Movies->ApplyFrameRate(fps); }, [this](const QString& name) { return Action(name); });
-    Edits = std::make_unique<EditorCommands>(context, *m_bulkHost);
-    Finds = std::make_unique<FindCommands>(context, *Rates, *m_bulkHost,
+    Edits = std::make_unique<EditorCommands>(context, *m_bulkFrame);
+    Finds = std::make_unique<FindCommands>(context, *Rates, *m_bulkFrame,
                                            [this](TFindReplaceDialog& find, TFindReplaceDialog& replace) {
                                                connectFindDialogs(find, replace);
                                            });

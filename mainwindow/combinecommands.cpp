@@ -72,7 +72,7 @@ bool CombineCommands::readFile(const QString& path, QStringList& lines)
 void CombineCommands::AppendFile()
 {
     SubtitleEditor& editor = m_context.editor;
-    DocumentCommandScope running(m_window.documentCommandsRunning());
+    DocumentCommandScope running(m_context.document.CommandsRunning);
     const QString path = chooseFile(QString());
     QStringList lines;
     if (path.isEmpty() || !readFile(path, lines))
@@ -90,7 +90,7 @@ void CombineCommands::SplitSubtitlesAtTime(double duration, const QString& movie
 {
     SubtitleEditor& editor = m_context.editor;
     SubtitleDocument& document = m_context.document;
-    DocumentCommandScope running(m_window.documentCommandsRunning());
+    DocumentCommandScope running(m_context.document.CommandsRunning);
     if (!m_window.ensureFrameRate())
         return;
     // Dialogue lines are read by the fields the scan finds.
@@ -149,7 +149,7 @@ void CombineCommands::MergeNextPart()
 {
     SubtitleEditor& editor = m_context.editor;
     const SubtitleDocument& document = m_context.document;
-    DocumentCommandScope running(m_window.documentCommandsRunning());
+    DocumentCommandScope running(m_context.document.CommandsRunning);
     if (!m_window.ensureFrameRate())
         return;
     const double rate = m_context.movie.Fps > 0 ? m_context.movie.Fps : 25;

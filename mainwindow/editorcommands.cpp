@@ -16,9 +16,10 @@
 #include <QAction>
 #include <QApplication>
 
-EditorCommands::EditorCommands(CommandContext context, BulkOperationHost& window)
+EditorCommands::EditorCommands(CommandContext context, BulkOperationFrame& frame)
     : m_context(context)
-    , m_window(window)
+    , m_frame(frame)
+    , m_window(frame.Host())
 {
 }
 
@@ -27,7 +28,7 @@ EditorCommands::EditorCommands(CommandContext context, BulkOperationHost& window
 void EditorCommands::freezeRedraw()
 {
     m_context.editor.setRedrawFrozen(true);
-    m_window.setOperationRunning(true);
+    m_frame.SetRunning(true);
     QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
@@ -35,7 +36,7 @@ void EditorCommands::thawRedraw()
 {
     m_context.editor.setRedrawFrozen(false);
     QApplication::restoreOverrideCursor();
-    m_window.setOperationRunning(false);
+    m_frame.SetRunning(false);
     m_window.refresh();
     m_window.requestResync();
     // The change handler also sets the Undo and Redo items.

@@ -4,13 +4,14 @@
 
 #include "mainwindow/commandcontext.h"
 
+class BulkOperationFrame;
 class BulkOperationHost;
 
 class EditorCommands {
 public:
-    // window: the operation flag, the repaint, the subtitles' new search and the change
-    // handler that the undo bracket reports to.
-    EditorCommands(CommandContext context, BulkOperationHost& window);
+    // frame: the bulk-operation frame, whose running flag the undo bracket sets and whose
+    // window side takes the repaint, the subtitles' new search and the change handler.
+    EditorCommands(CommandContext context, BulkOperationFrame& frame);
 
     // Undo and redo inside the bracket; redo keeps the view where it was.
     void Undo();
@@ -31,5 +32,6 @@ private:
     bool clipboardAllowed() const;
 
     CommandContext m_context;
+    BulkOperationFrame& m_frame;
     BulkOperationHost& m_window;
 };

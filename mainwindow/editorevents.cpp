@@ -75,7 +75,7 @@ void TFormTavimor::buildEditorPanels(QBoxLayout* editorLayout)
 
 void TFormTavimor::SynEditStatusChange()
 {
-    if (BulkOperationRunning || !LabelTextInfoY)
+    if (BulkFrame().Running() || !LabelTextInfoY)
         return;
     const EditorStatusTexts s = ReadEditorStatus(Engine, *SynEdit, Movie.Fps);
     LabelTextInfoYC->setText(s.lineCount);
@@ -93,14 +93,14 @@ void TFormTavimor::SynEditStatusChange()
 
 void TFormTavimor::SynEditChange()
 {
-    if (BulkOperationRunning)
+    if (BulkFrame().Running())
         return;
     UpdateActionStates();
     Files->ShowModifiedState(); // the Save items and the file label's colour
     SynEditStatusChange();
     const int lines = SynEdit->lineCount();
     if (lines != LastLineCount) {
-        ResyncSubtitles = true;
+        Display->RequestResync();
         LastLineCount = lines;
     }
     SynEdit->viewport()->update();
@@ -108,7 +108,7 @@ void TFormTavimor::SynEditChange()
 
 std::optional<LineColours> TFormTavimor::SynEditSpecialLineColors(int line)
 {
-    if (BulkOperationRunning)
+    if (BulkFrame().Running())
         return std::nullopt;
     HighlightOptions options;
     options.unrecognized = Ini.Unrecognized;

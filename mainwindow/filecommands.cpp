@@ -400,7 +400,8 @@ void FileCommands::InsertMovieInfoLine()
 
 bool FileCommands::BackgroundWritesAllowed() const
 {
-    return m_context.app.ModalCount == 0 && !QApplication::activeModalWidget() && !m_window.documentBusy();
+    return m_context.app.ModalCount == 0 && !QApplication::activeModalWidget() && !m_window.documentBusy()
+           && m_context.document.CommandsRunning == 0;
 }
 
 void FileCommands::AutoSave()

@@ -37,10 +37,8 @@ public:
     virtual void refreshCommands() = 0;
     // This copy quits: nothing is asked any more.
     virtual bool terminating() const = 0;
-    // A bulk operation or a command that changes the document is under way.
+    // A bulk operation over the editor's lines is under way.
     virtual bool documentBusy() const = 0;
-    // The counter of running commands that change the document (DocumentCommandScope).
-    virtual int& documentCommandsRunning() = 0;
     // The editor got a new text: the subtitle display searches it again from the top.
     virtual void textReplaced() = 0;
     // The editor area is shown; showEditor shows it (and relays the window) while no

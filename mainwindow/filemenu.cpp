@@ -61,10 +61,9 @@ void TFormTavimor::createFileCommands()
         QAction* item(const QString& name) const override { return w.Action(name); }
         QMenu* menu(const QString& name) const override { return w.Menu(name); }
         void refreshCommands() override { w.UpdateActionStates(); }
-        bool terminating() const override { return w.Terminating; }
-        bool documentBusy() const override { return w.BulkOperationRunning || w.DocumentCommandsRunning != 0; }
-        int& documentCommandsRunning() override { return w.DocumentCommandsRunning; }
-        void textReplaced() override { w.ResyncSubtitles = true; }
+        bool terminating() const override { return w.Life.Terminating; }
+        bool documentBusy() const override { return w.BulkFrame().Running(); }
+        void textReplaced() override { w.Display->RequestResync(); }
         bool editorShown() const override { return !w.PanelTxtVideoOver->isHidden(); }
         void showEditorWithoutMovie() override
         {

@@ -34,11 +34,12 @@ const struct {
 
 } // namespace
 
-FindCommands::FindCommands(CommandContext context, FrameRateCommands& rates, BulkOperationHost& window,
+FindCommands::FindCommands(CommandContext context, FrameRateCommands& rates, BulkOperationFrame& frame,
                            std::function<void(TFindReplaceDialog&, TFindReplaceDialog&)> connectDialogs)
     : m_context(context)
     , m_rates(rates)
-    , m_window(window)
+    , m_frame(frame)
+    , m_window(frame.Host())
     , m_connectDialogs(std::move(connectDialogs))
 {
 }
@@ -146,9 +147,9 @@ void FindCommands::ReplaceAll()
     // One undo step, one repaint and one run of the change handler for all of them; the
     // loop goes on behind each replacement, so a replacement holding the text to find
     // is not found again.
-    const bool wasRunning = m_window.operationRunning();
+    const bool wasRunning = m_frame.Running();
     const bool wasFrozen = editor.redrawFrozen();
-    m_window.setOperationRunning(true);
+    m_frame.SetRunning(true);
     editor.setRedrawFrozen(true);
     editor.beginUndoBlock();
     replaceMatchingSelection();
@@ -156,7 +157,7 @@ void FindCommands::ReplaceAll()
         replaceMatchingSelection();
     editor.endUndoBlock();
     editor.setRedrawFrozen(wasFrozen);
-    m_window.setOperationRunning(wasRunning);
+    m_frame.SetRunning(wasRunning);
     m_window.editorChanged();
     reportReplaceEnd();
 }

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class BulkOperationFrame;
 class BulkOperationHost;
 class FrameRateCommands;
 class TFindReplaceDialog;
@@ -17,10 +18,11 @@ public:
     // The search Find next repeats.
     enum class Kind { None, Text, BriefSubtitle, Gap, Unsorted, LongRow };
 
-    // window: the editor's focus, the operation flag and the change handler.
+    // frame: the bulk-operation frame, whose running flag Replace all sets, and its window
+    // side: the editor's focus and the change handler.
     // connectDialogs: the window's handlers for the Find and Replace dialogs, once they
     // are made (at their first use).
-    FindCommands(CommandContext context, FrameRateCommands& rates, BulkOperationHost& window,
+    FindCommands(CommandContext context, FrameRateCommands& rates, BulkOperationFrame& frame,
                  std::function<void(TFindReplaceDialog& find, TFindReplaceDialog& replace)> connectDialogs);
 
     Kind LastKind() const { return m_lastKind; }
@@ -62,6 +64,7 @@ private:
 
     CommandContext m_context;
     FrameRateCommands& m_rates;
+    BulkOperationFrame& m_frame;
     BulkOperationHost& m_window;
     std::function<void(TFindReplaceDialog&, TFindReplaceDialog&)> m_connectDialogs;
     TFindReplaceDialog* m_find = nullptr;

@@ -42,6 +42,7 @@ TFormTavimor::TFormTavimor(QWidget* parent)
 {
     setObjectName(QStringLiteral("FormTavimor"));
     setWindowTitle(QLatin1String(DesignCaption));
+    createBulkFrame();
     buildLayout();
     buildFileCommands();
     createPlayerEvents();
@@ -50,8 +51,6 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     // The store choice is read before anything else touches the settings; a missing
     // INI file keeps the settings in the per-user store.
     Ini.Keep_Settings_in_system_Registry = SettingsStore::readStoreChoice();
-    BulkOperationRunning = false;
-    TransformQuiet = false;
 
     // The application record lives until the process ends; a later main window starts
     // it afresh in place, so no record is lost and no pointer to it goes stale.
@@ -87,11 +86,13 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     Display = std::make_unique<SubtitleDisplay>(Context(), std::make_unique<MainWindowOverlayHost>(*this),
                                                 std::make_unique<MainWindowSchedulerHost>(*this), Player,
                                                 *LabelSubFnt, [this](const QString& name) { return Action(name); });
+    // A changed number of lines makes the subtitle display search the lines again.
+    connect(SynEdit, &QPlainTextEdit::blockCountChanged, this, [this] { Display->RequestResync(); });
     Tracking = std::make_unique<SubtitleTracking>(
         Context(), *Display,
         SubtitleTracking::WindowServices{[this](const QString& name) { return Action(name); },
                                          [this] { Views->SetCompactMode(0); }, [this] { Views->ShowEditorLayout(true, true); },
-                                         [this] { Wywietlajnapisy1Click(); }, [this] { ResyncSubtitles = true; },
+                                         [this] { Wywietlajnapisy1Click(); }, [this] { Display->RequestResync(); },
                                          [this] { Views->FocusSubtitleEditor(); }});
     Speaker = std::make_unique<SpeechCommands>(
         Context(),
@@ -133,9 +134,9 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     Picture = std::make_unique<PictureLayout>(
         Context(),
         PictureLayout::WindowServices{[this] { Hosting->PlaceVideoInHost(); }, [this] { UpdateActionStates(); },
-                                      [this] { return Closing; }, [this] { return Terminating; }},
+                                      [this] { return Life.Closing; }, [this] { return Life.Terminating; }},
         PictureLayout::Parts{*SplitterVideo, *PanelMP, *PanelTxtVideoOver, *LabelSubFnt, *TimerZoom, *Timer}, Player,
-        Screen, Host, *Movies, *Display, *Toolbars, TransformQuiet);
+        Screen, Host, *Movies, *Display, *Toolbars);
     connect(SplitterVideo, &QSplitter::splitterMoved, this, [this] { SplitterMoved(); });
     FullScreen = std::make_unique<FullScreenCommands>(
         Context(),
@@ -143,7 +144,7 @@ TFormTavimor::TFormTavimor(QWidget* parent)
             [this](const QString& name) { return Action(name); }, [this](const QString& name) { return Menu(name); },
             [this](bool show, bool relayout) { Views->ShowEditorLayout(show, relayout); },
             [this] { Skokdoliniizaktualnklatkfilmu1Click(); }, [this] { TimerNowyTekstTimer(); },
-            [this] { ResyncSubtitles = true; }, [this] { UpdateActionStates(); }},
+            [this] { Display->RequestResync(); }, [this] { UpdateActionStates(); }},
         *this, *PanelTxtVideoOver, *Timer, Screen, Host, Player, *Picture, *Display, *Movies, *System);
     // The monitor items (one radio group of the action table) drop from the full-screen
     // button's arrow.
@@ -169,6 +170,9 @@ TFormTavimor::~TFormTavimor()
     Hosting->RemovePluginAppMessage();
     SetMissingLanguageFileHandler({});
     FormDestroy();
+    // The editor outlives the command objects while the window's children are freed: its
+    // signals reach no handler any more.
+    disconnect(SynEdit, nullptr, this, nullptr);
 }
 
 void TFormTavimor::buildLayout()
@@ -199,8 +203,6 @@ void TFormTavimor::buildLayout()
     LabelFileName->setObjectName(QStringLiteral("LabelFileName"));
     LabelFileName->setTextFormat(Qt::PlainText);
     SynEdit = new SubtitleEditor;
-    // A changed number of lines makes the subtitle display search the lines again.
-    connect(SynEdit, &QPlainTextEdit::blockCountChanged, this, [this] { ResyncSubtitles = true; });
     buildEditorPanels(editorLayout);
 
     SplitterVideo = new QSplitter(Qt::Vertical);

@@ -36,6 +36,7 @@
 #include "mainwindow/optionscommands.h"
 #include "mainwindow/playbackcommands.h"
 #include "mainwindow/powercommands.h"
+#include "mainwindow/programlife.h"
 #include "mainwindow/recentfiles.h"
 #include "mainwindow/seekcommands.h"
 #include "mainwindow/settingscommands.h"
@@ -116,6 +117,8 @@ public:
     // Full screen: whether it is on, what leaving puts back, the display mode changed for
     // it, the display's modes and the hidden cursor.
     FullScreenController Screen;
+    // The program's life cycle: closing, quitting, the exit status, the first caption.
+    ProgramLife Life;
     // The subtitle engine's options (from the settings) and the values it reads and keeps
     // (the text's format, the SubStation Alpha header and scan); every engine call gets it.
     EngineContext Engine;
@@ -210,15 +213,7 @@ public:
     // the player window at its first use.
     PlayerEvents& Events();
 
-    // --- State shared with the rest of the program ---------------------------------
-    QString BaseCaption;            // the caption set by the first showing
-    bool BulkOperationRunning = false;
-    int DocumentCommandsRunning = 0; // split, merge or append under way (DocumentCommandScope)
-    bool ResyncSubtitles = false;   // the subtitle scheduler searches again from the top
-    bool Closing = false;           // closing or handing over: player events are ignored
-    bool Terminating = false;       // this copy quits: the first showing does nothing
-    int ExitStatus = 0;             // the program's exit status: not 0 once it must end on a failure
-    bool TransformQuiet = false;
+    // --- The settings record and the player control -----------------------------------
     TIni Ini;                       // the settings record
     QPointer<TMediaPlayerNew> Player; // the player window's control, from the first showing
     // A movie is open in the player (its open state is not 0).
@@ -587,7 +582,7 @@ signals:
     // The window has closed: the program ends.
     void closed();
     // The program cannot go on (its language file is missing) and has said so: it ends
-    // with ExitStatus as soon as the running handlers return.
+    // with Life.ExitStatus as soon as the running handlers return.
     void failed();
     // The start is over: the files of the command line (or the movie resumed after a
     // crash) are open and the program waits for the user.
@@ -633,8 +628,10 @@ private:
     std::unique_ptr<PlayerEvents> m_playerEvents;
 
 
-    // The bulk-operation frame and the command objects that work in it
+    // The bulk-operation frame and its window side, made first (the editor's handlers ask
+    // it whether an operation runs), and the command objects that work in it
     // (bulkoperationhost.cpp).
+    void createBulkFrame();
     void createEditingCommands();
     std::unique_ptr<BulkOperationHost> m_bulkHost;
     std::unique_ptr<BulkOperationFrame> m_bulkFrame;

@@ -243,7 +243,7 @@ std::span<const ActionRow> TFormTavimor::KeyCommandRows()
              [](W& w, QObject*) {
                  if (!w.Files->QuerySaveSubtitles())
                      return;
-                 w.Terminating = true;
+                 w.Life.Terminating = true;
                  w.Exit1Click();
              }},
         {.name = "KeyVolumeUp", .kind = RowKind::Key, .handler = volume, .param = 5},

@@ -121,13 +121,13 @@ public:
         : w(window)
     {
     }
-    bool Ending() const override { return w.Terminating; }
+    bool Ending() const override { return w.Life.Terminating; }
     bool QuerySaveSubtitles() override { return w.Files->QuerySaveSubtitles(); }
     void BeginFailedEnd() override
     {
-        w.Terminating = true;
-        w.Closing = true;
-        w.ExitStatus = 1;
+        w.Life.Terminating = true;
+        w.Life.Closing = true;
+        w.Life.ExitStatus = 1;
     }
     void FinishFailedEnd() override { emit w.failed(); }
     void RefreshLanguageTexts() override

@@ -202,7 +202,7 @@ void MainTimer::followFullScreenPanel()
 void TFormTavimor::TimerTimer()
 {
     // Nothing during a bulk operation.
-    if (!BulkOperationRunning)
+    if (!BulkFrame().Running())
         Ticks->Tick(Timer->interval());
 }
 

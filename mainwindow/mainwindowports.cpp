@@ -107,7 +107,7 @@ void MainWindowPorts::showSubtitleText(const QString& text)
 
 void MainWindowPorts::resyncSubtitles()
 {
-    main_.ResyncSubtitles = true;
+    main_.Display->RequestResync();
 }
 
 // --- The video layout ------------------------------------------------------------------------
@@ -129,7 +129,7 @@ bool MainWindowPorts::compactView() const
 
 bool MainWindowPorts::transformQuiet() const
 {
-    return main_.TransformQuiet;
+    return main_.Picture->TransformQuiet();
 }
 
 void MainWindowPorts::layoutVideoWindow(bool reapplyTransform)

@@ -502,7 +502,7 @@ void TFormTavimor::createMovieCommands()
 {
     Movies = std::make_unique<MovieCommands>(
         Context(), Player, Host, Screen, std::unique_ptr<MovieWindows>(CreateMainWindowMovieWindows(*this)),
-        MovieCommands::WindowServices{[this] { return Display->ShowOnLoad(Speech.Connected()); }, [this] { ResyncSubtitles = true; },
+        MovieCommands::WindowServices{[this] { return Display->ShowOnLoad(Speech.Connected()); }, [this] { Display->RequestResync(); },
                                       [this] { AutoPlayTimerTimer(); }});
     // The sound tracks' submenu and its items are rows of the action table.
     AudioStreams.submenu = Menu(QStringLiteral("TBXJezykAudio1"));
@@ -512,7 +512,7 @@ void TFormTavimor::createMovieCommands()
     Audio = std::make_unique<AudioCommands>(AudioStreams, Player, [this]() -> MovieWindows& { return Movies->Windows(); });
     Seek = std::make_unique<SeekCommands>(
         Context(), Player, Screen,
-        SeekCommands::WindowServices{[this] { return Rates->EnsureFrameRate(); }, [this] { ResyncSubtitles = true; },
+        SeekCommands::WindowServices{[this] { return Rates->EnsureFrameRate(); }, [this] { Display->RequestResync(); },
                                      [this](bool inOrder) {
                                          Action(QStringLiteral("TBXGeometryczneOp"))->setEnabled(inOrder);
                                          GeometryczneOpClick();

@@ -26,7 +26,7 @@ void TFormTavimor::Przewidowybranejklatki1Click()
         return;
     Speaker->SpeechStop();
     Seek->SeekWithinMovie(dialog.Seconds());
-    ResyncSubtitles = true;
+    Display->RequestResync();
 }
 
 void TFormTavimor::Wstawklatkfilmudolinii1Click()
@@ -93,7 +93,7 @@ void TFormTavimor::ZatrzymajOdtwarzaj1Click(QObject* sender)
         Player->Play();
         break;
     case PlayerPlayState::Paused:
-        ResyncSubtitles = true;
+        Display->RequestResync();
         Player->Play();
         break;
     case PlayerPlayState::Playing: Player->Pause(); break;

@@ -517,7 +517,7 @@ public:
         if (shown)
             w.System->AddTrayIcon();
     }
-    void ResyncSubtitles() override { w.ResyncSubtitles = true; }
+    void ResyncSubtitles() override { w.Display->RequestResync(); }
     void LayoutVideoWindow() override { w.Picture->LayoutVideoWindow(true); }
 
 private:

@@ -60,7 +60,7 @@ void TFormTavimor::PlayerEndOfStream()
 
 void TFormTavimor::PlayerPlayStateChange(int newState)
 {
-    if (Closing)
+    if (Life.Closing)
         return;
     try {
         PlayerPositionChange(0, 0);
@@ -99,7 +99,7 @@ void TFormTavimor::PlayerPlayStateChange(int newState)
 
 void TFormTavimor::PlayerPositionChange(double, double)
 {
-    if (Closing)
+    if (Life.Closing)
         return;
     // The scheduler holds still, then searches again.
     TimerNowyTekst->stop();
@@ -250,6 +250,6 @@ void MainWindowPlayerHost::shutDownAfterMovie()
 
 void MainWindowPlayerHost::exitProgram()
 {
-    main_.Terminating = true;
+    main_.Life.Terminating = true;
     main_.Exit1Click();
 }

@@ -46,7 +46,7 @@ public:
     {
         if (!main_.Files->QuerySaveSubtitles())
             return false;
-        main_.Terminating = true;
+        main_.Life.Terminating = true;
         main_.Exit1Click();
         return true;
     }

@@ -22,7 +22,7 @@ void TFormTavimor::FormClose()
     Movies->CloseVideoFile(true);
     FullScreen->RestoreSavedDisplayMode(); // closed from full screen: the display mode comes back
     Platform().screenSaver->release();
-    Closing = true;
+    Life.Closing = true;
     Speaker->SpeechStop();
     Speaker->CloseSpeechLink();
     CrashResumeEntry::current().remove();

@@ -182,8 +182,8 @@ void TFormTavimor::FormCreate()
     connect(Platform().instances, &InstanceChannel::copyData, this, &TFormTavimor::WMCopyData, Qt::UniqueConnection);
     if (Copies->HandOverToRunningInstance()) {
         move(x(), -5000);
-        Terminating = true;
-        Closing = true;
+        Life.Terminating = true;
+        Life.Closing = true;
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         return;
     }
@@ -204,8 +204,8 @@ void TFormTavimor::FormCreate()
 
     AppInfo->StartRun();
     Screen.FullScreen = false;
-    Closing = false;
-    Terminating = false;
+    Life.Closing = false;
+    Life.Terminating = false;
     Movie.SetFps(0);
 
     PanelMP->setMinimumHeight(100);
@@ -215,7 +215,7 @@ void TFormTavimor::FormCreate()
     if (!Host.PluginMode)
         setAcceptDrops(true);
 
-    ResyncSubtitles = true;
+    Display->RequestResync();
 
     // Numbers are written and read with "." whatever the user's locale; dates are
     // two-digit year, month and day joined by "-".
@@ -247,7 +247,7 @@ void TFormTavimor::FormCreate()
 
 void TFormTavimor::FormShow()
 {
-    if (Terminating || !Copies->FirstShowPending)
+    if (Life.Terminating || !Copies->FirstShowPending)
         return;
 
     // No on-screen message while the showing applies the settings.
@@ -280,7 +280,7 @@ void TFormTavimor::FormShow()
     AppInfo->BuildVersion = GetFileVersionText(QCoreApplication::applicationFilePath(), false, false, false, true);
     setWindowTitle(QLatin1String(DesignCaption) + QStringLiteral("  b.") + AppInfo->BuildVersion);
     FormMP->setWindowTitle(windowTitle());
-    BaseCaption = windowTitle();
+    Life.BaseCaption = windowTitle();
 
     Display->ShowSubtitleText(QString());
     Display->HideSubtitle();
@@ -302,7 +302,7 @@ void TFormTavimor::FormShow()
 
     if (Language->ApplyAtStart())
         Associations->OfferFileAssociations();
-    if (Terminating)
+    if (Life.Terminating)
         return; // without its language the program ends; nothing more is set up
 
     FormMessage->Timer1->setInterval(Ini.OSDDelay);

@@ -144,12 +144,12 @@ const EngineContext& MainWindowSchedulerHost::engine() const
 
 bool MainWindowSchedulerHost::resyncRequested() const
 {
-    return main_.ResyncSubtitles;
+    return main_.Display->ResyncRequested();
 }
 
 void MainWindowSchedulerHost::clearResyncRequest()
 {
-    main_.ResyncSubtitles = false;
+    main_.Display->ClearResyncRequest();
 }
 
 bool MainWindowSchedulerHost::holdActive() const
@@ -284,5 +284,5 @@ void TFormTavimor::TimerNapisyTimer()
 void TFormTavimor::TimerNowyTekstTimer()
 {
     TimerNowyTekst->stop();
-    ResyncSubtitles = true;
+    Display->RequestResync();
 }

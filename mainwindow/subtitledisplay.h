@@ -86,6 +86,11 @@ public:
     // A text on the subtitle windows, and none.
     void ShowSubtitleText(const QString& text);
     void HideSubtitle();
+    // The scheduler searches the lines again from the top at its next tick (the lines, the
+    // position or the display changed); it clears the request once it has.
+    void RequestResync() { m_resyncRequested = true; }
+    bool ResyncRequested() const { return m_resyncRequested; }
+    void ClearResyncRequest() { m_resyncRequested = false; }
 
 private:
     CommandContext m_context;
@@ -95,4 +100,5 @@ private:
     const QPointer<TMediaPlayerNew>& m_player;
     const QLabel& m_fontSample;
     std::function<QAction*(const QString&)> m_item;
+    bool m_resyncRequested = false;
 };

@@ -47,6 +47,9 @@ public:
     // The movie-information line a save puts into the text when the settings ask for it;
     // built from the movie (or its absence) when it is first needed.
     QString MovieInfoLine;
+    // Commands replacing or reshaping the whole text (split, merge, append) under way,
+    // counted by DocumentCommandScope: nothing writes the document while one is half done.
+    int CommandsRunning = 0;
 
     // The label of the document: its file, or the untitled name.
     QString DisplayName(const QString& untitledName) const;

@@ -45,7 +45,7 @@ void TFormTavimor::Wywietlajnapisy1Click()
     } else {
         button->setChecked(true);
     }
-    ResyncSubtitles = true;
+    Display->RequestResync();
     if (FormControlPanel)
         FormControlPanel->TBXTBShowSubs->setChecked(button->isChecked());
     if (isVisible() && isEnabled())

@@ -53,7 +53,7 @@ PictureTransform CurrentTransform(const TIni& ini)
 PictureLayout::PictureLayout(CommandContext context, WindowServices window, Parts parts,
                              const QPointer<TMediaPlayerNew>& player, const FullScreenController& screen,
                              const HostLink& host, MovieCommands& movies, SubtitleDisplay& display,
-                             WindowToolbars& toolbars, bool& transformQuiet)
+                             WindowToolbars& toolbars)
     : m_context(context)
     , m_window(std::move(window))
     , m_parts(parts)
@@ -63,7 +63,6 @@ PictureLayout::PictureLayout(CommandContext context, WindowServices window, Part
     , m_movies(movies)
     , m_display(display)
     , m_toolbars(toolbars)
-    , m_transformQuiet(transformQuiet)
 {
 }
 

@@ -40,12 +40,10 @@ public:
         QTimer& zoomTimer;
         QTimer& mainTimer;
     };
-    // transformQuiet: the next transform neither pauses nor draws its guides (the window's
-    // flag, set by whoever changes the layout wholesale); movies: the split's ratio and the
-    // windows the movie shows in.
+    // movies: the split's ratio and the windows the movie shows in.
     PictureLayout(CommandContext context, WindowServices window, Parts parts, const QPointer<TMediaPlayerNew>& player,
                   const FullScreenController& screen, const HostLink& host, MovieCommands& movies,
-                  SubtitleDisplay& display, WindowToolbars& toolbars, bool& transformQuiet);
+                  SubtitleDisplay& display, WindowToolbars& toolbars);
 
     // Places the player window and its overlays; with reapplyTransform the picture too.
     void LayoutVideoWindow(bool reapplyTransform);
@@ -60,6 +58,8 @@ public:
     // The next transform is part of a wholesale change of the layout: no pause, no guides,
     // no sample text.
     void QuietNextTransform() { m_transformQuiet = true; }
+    // The next transform is such a quiet one (the windows over the picture read it too).
+    bool TransformQuiet() const { return m_transformQuiet; }
 
     // The subtitle font again for a new picture size, and the subtitles' place (with an
     // announcement of the elevation, and a sample text when none shows).
@@ -94,6 +94,6 @@ private:
     MovieCommands& m_movies;
     SubtitleDisplay& m_display;
     WindowToolbars& m_toolbars;
-    bool& m_transformQuiet;
+    bool m_transformQuiet = false; // set by QuietNextTransform, cleared by the next transform
     int m_zoomPauseState = -1; // the play state the resize pause remembered
 };

@@ -86,9 +86,9 @@ TEST(OperationRange, TakesTheZoneFromTheEditorOrTheSubtitleDisplay)
 }
 
 // Everything a frame changes is back as it was before it opened.
-void expectSurroundingsBack(const FakeBulkHost& host, const StatusPanelLook& panel)
+void expectSurroundingsBack(const BulkOperationFrame& frame, const FakeBulkHost& host, const StatusPanelLook& panel)
 {
-    EXPECT_FALSE(host.running);
+    EXPECT_FALSE(frame.Running());
     EXPECT_TRUE(host.resync);
     EXPECT_EQ(host.enableCount, 1);
     EXPECT_EQ(host.busyDepth, 0);
@@ -122,7 +122,7 @@ TEST_F(BulkFrame, OpeningQuietsTheWindowAndClosingPutsItBack)
     const StatusPanelLook before = host.panel;
     frame.Begin();
     EXPECT_TRUE(frame.Running());
-    EXPECT_TRUE(host.running);
+    EXPECT_TRUE(frame.Running());
     EXPECT_EQ(host.enableCount, 0);
     EXPECT_FALSE(host.displayOn);
     EXPECT_EQ(host.busyDepth, 1);
@@ -133,7 +133,7 @@ TEST_F(BulkFrame, OpeningQuietsTheWindowAndClosingPutsItBack)
 
     frame.End(0, 12);
     EXPECT_FALSE(frame.Running());
-    expectSurroundingsBack(host, before);
+    expectSurroundingsBack(frame, host, before);
     EXPECT_EQ(host.toggles, 2);
     EXPECT_EQ(host.changes, 1);
     EXPECT_EQ(host.focuses, 1);
@@ -202,7 +202,7 @@ TEST_F(BulkFrame, CancelPutsTheCaretAtTheLineStartAndLeavesTheView)
     editor.setCaret({4, 2});
     frame.Cancel();
     EXPECT_EQ(editor.caret(), (EditorPos{1, 2}));
-    expectSurroundingsBack(host, before);
+    expectSurroundingsBack(frame, host, before);
     EXPECT_EQ(host.changes, 1);
 }
 
@@ -256,7 +256,7 @@ TEST_F(BulkFrame, EveryWayOutOfAScopeLeavesFlagsAndUndoHistoryAsBefore)
         } catch (const std::runtime_error&) {
         }
         EXPECT_FALSE(frame.Running());
-        expectSurroundingsBack(host, before);
+        expectSurroundingsBack(frame, host, before);
         EXPECT_EQ(editor.lines(), text);
         EXPECT_EQ(editor.undoSteps(), steps);
         EXPECT_EQ(appInfo.ModalCount, 0);
@@ -273,11 +273,11 @@ TEST_F(BulkFrame, AFrameInsideAFrameOnlyNestsItsUndoBlock)
         inner.End(0, 2);
     }
     EXPECT_TRUE(frame.Running());
-    EXPECT_TRUE(host.running);
+    EXPECT_TRUE(frame.Running());
     EXPECT_EQ(host.enableCount, 0);
     ShiftSubtitles(host.engineContext, editor, 25, 1, true, true, 2, 4, nullptr, true);
     frame.End(0, 4);
-    EXPECT_FALSE(host.running);
+    EXPECT_FALSE(frame.Running());
     EXPECT_EQ(host.enableCount, 1);
     EXPECT_EQ(editor.undoSteps(), 1);
     frame.End(0, 4); // unpaired: nothing
@@ -333,7 +333,7 @@ TEST_F(BulkFrame, TheLineCheckRunsInAFrameOfItsOwn)
         EXPECT_EQ(editor.lines(), c.text);
         EXPECT_EQ(editor.undoSteps(), c.reply == LineErrorAnswer::Delete ? 1 : 0);
         EXPECT_FALSE(frame.Running());
-        expectSurroundingsBack(host, before);
+        expectSurroundingsBack(frame, host, before);
         if (!c.passes) {
             // The bad line is selected for the user.
             EXPECT_EQ(editor.caret(), (EditorPos{1, 2}));
@@ -436,10 +436,10 @@ TEST_F(MainWindowFrame, AnOperationSilencesMessagesAndHidesSubtitlesMeanwhile)
     QLabel* panel = window->StatusPanel(0);
     panel->setText(QStringLiteral("Ready"));
     const int enableCount = FormMessage->EnableCount;
-    window->ResyncSubtitles = false;
+    window->Display->ClearResyncRequest();
 
     window->BulkFrame().Begin();
-    EXPECT_TRUE(window->BulkOperationRunning);
+    EXPECT_TRUE(window->BulkFrame().Running());
     EXPECT_FALSE(window->Display->DisplayOn());
     EXPECT_EQ(FormMessage->EnableCount, enableCount - 1);
     EXPECT_EQ(panel->text(), "100 %");
@@ -448,9 +448,9 @@ TEST_F(MainWindowFrame, AnOperationSilencesMessagesAndHidesSubtitlesMeanwhile)
     EXPECT_TRUE(window->SynEdit->redrawFrozen());
 
     window->BulkFrame().End(0, 10);
-    EXPECT_FALSE(window->BulkOperationRunning);
+    EXPECT_FALSE(window->BulkFrame().Running());
     EXPECT_TRUE(window->Display->DisplayOn());
-    EXPECT_TRUE(window->ResyncSubtitles);
+    EXPECT_TRUE(window->Display->ResyncRequested());
     EXPECT_EQ(FormMessage->EnableCount, enableCount);
     EXPECT_EQ(panel->text(), "Ready");
     EXPECT_FALSE(panel->font().bold());
@@ -463,7 +463,7 @@ TEST_F(MainWindowFrame, FrameRateIsAskedForOnlyWhileNoneIsKnown)
     window->Movie.Fps = 0;
     AppInfo->Fps = 0;
     AppInfo->FpsText = QStringLiteral("N/A");
-    window->ResyncSubtitles = false;
+    window->Display->ClearResyncRequest();
 
     bool asked = false;
     AnswerNextModal<TFormPytanie09OkreslFPS>([&](TFormPytanie09OkreslFPS* dialog) {
@@ -484,7 +484,7 @@ TEST_F(MainWindowFrame, FrameRateIsAskedForOnlyWhileNoneIsKnown)
     EXPECT_DOUBLE_EQ(window->Movie.Fps, 23.976);
     EXPECT_DOUBLE_EQ(AppInfo->Fps, 23.976);
     EXPECT_EQ(AppInfo->FpsText, "23.976");
-    EXPECT_FALSE(window->ResyncSubtitles); // the command that follows asks for it
+    EXPECT_FALSE(window->Display->ResyncRequested()); // the command that follows asks for it
     EXPECT_EQ(AppInfo->ModalCount, 0);
 
     asked = false;

@@ -79,7 +79,7 @@ TEST_F(OwnContext, TheNextRangeDialogOpensOnTheZoneTheLastCommandTook)
 TEST_F(OwnContext, FindNextOpensTheFindDialogUntilASearchHasRunThenRepeatsIt)
 {
     TFindReplaceDialog* handedFind = nullptr;
-    FindCommands finds(context, rates, host,
+    FindCommands finds(context, rates, frame,
                        [&](TFindReplaceDialog& find, TFindReplaceDialog&) { handedFind = &find; });
     EXPECT_EQ(finds.LastKind(), FindCommands::Kind::None);
     finds.FindNext();

@@ -110,20 +110,20 @@ TEST_F(EditorArea, StatusLabelsFollowTheCaretAndTheChangeHandlerTheText)
 
     // An edit that adds a line makes the subtitle display search again; one that does not,
     // does not.
-    form->ResyncSubtitles = false;
+    form->Display->ClearResyncRequest();
     form->SynEdit->insertText("z");
-    EXPECT_FALSE(form->ResyncSubtitles);
+    EXPECT_FALSE(form->Display->ResyncRequested());
     EXPECT_TRUE(form->Action("TBXZapisz1")->isEnabled());
     form->SynEdit->insertText("\n");
-    EXPECT_TRUE(form->ResyncSubtitles);
+    EXPECT_TRUE(form->Display->ResyncRequested());
     EXPECT_EQ(form->LabelTextInfoYC->text(), ":3");
 
     // Nothing while a bulk operation runs.
-    form->BulkOperationRunning = true;
+    form->BulkFrame().SetRunning(true);
     form->SynEdit->insertText("\n");
     EXPECT_EQ(form->LabelTextInfoYC->text(), ":3");
     EXPECT_FALSE(form->SynEditSpecialLineColors(1));
-    form->BulkOperationRunning = false;
+    form->BulkFrame().SetRunning(false);
 }
 
 TEST_F(EditorArea, LineColoursFollowTheHighlightingSettings)

@@ -150,7 +150,7 @@ TEST_F(EditingCommands, UndoAndRedoFollowTheHistoryAndRedoKeepsTheView)
     EXPECT_EQ(w->SynEdit->lines(), MicroDvd);
     EXPECT_FALSE(w->Action("TBXCofnij1")->isEnabled());
     EXPECT_TRUE(w->Action("TBXPrzywroc1")->isEnabled());
-    EXPECT_FALSE(w->BulkOperationRunning);
+    EXPECT_FALSE(w->BulkFrame().Running());
     w->SynEdit->setCaret({3, 2});
     w->Action("TBXPrzywroc1")->trigger();
     EXPECT_EQ(w->SynEdit->line(0), "{25}{50}/A/");

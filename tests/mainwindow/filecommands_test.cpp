@@ -390,12 +390,12 @@ TEST_F(FileCommands, AutoSaveSkips)
         if (c.doc == Converted)
             form->Document.Format = 3;
         AppInfo->ModalCount += c.doc == BehindModal;
-        form->DocumentCommandsRunning += c.doc == DuringCommand;
-        form->BulkOperationRunning = c.doc == DuringBulk;
+        form->Document.CommandsRunning += c.doc == DuringCommand;
+        form->BulkFrame().SetRunning(c.doc == DuringBulk);
         form->TimerAutoSaveTimer();
         AppInfo->ModalCount -= c.doc == BehindModal;
-        form->DocumentCommandsRunning -= c.doc == DuringCommand;
-        form->BulkOperationRunning = false;
+        form->Document.CommandsRunning -= c.doc == DuringCommand;
+        form->BulkFrame().SetRunning(false);
         EXPECT_EQ(TestFiles::readBytes(path) != before, c.written) << c.name;
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), c.written ? 2 : 1) << c.name; // with its backup
         EXPECT_EQ(form->SynEdit->modified(), c.doc != Unmodified && !c.written) << c.name;

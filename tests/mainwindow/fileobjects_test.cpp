@@ -6,6 +6,7 @@
 #include "language/langstr.h"
 #include "mainwindow/bulkoperation.h"
 #include "mainwindow/filecommands.h"
+#include "mainwindow/modalscope.h"
 #include "mainwindow/moviesession.h"
 #include "mainwindow/recentfiles.h"
 #include "mainwindow/subtitledocument.h"
@@ -50,7 +51,6 @@ public:
     void refreshCommands() override {}
     bool terminating() const override { return false; }
     bool documentBusy() const override { return busy; }
-    int& documentCommandsRunning() override { return m_running; }
     void textReplaced() override { ++replaced; }
     bool editorShown() const override { return true; }
     void showEditorWithoutMovie() override {}
@@ -80,7 +80,6 @@ private:
     QWidget& m_owner;
     mutable std::map<QString, QAction*> m_items;
     mutable QMenu m_menu;
-    int m_running = 0;
 };
 
 class FileObjects : public ::testing::Test, protected ContextPieces {
@@ -170,6 +169,11 @@ TEST_F(FileObjects, BackgroundWritesWaitForCommandsThatChangeTheDocument)
     ++app.ModalCount;
     EXPECT_FALSE(files.BackgroundWritesAllowed());
     --app.ModalCount;
+    {
+        const DocumentCommandScope merging(document.CommandsRunning);
+        EXPECT_FALSE(files.BackgroundWritesAllowed());
+    }
+    EXPECT_TRUE(files.BackgroundWritesAllowed());
 }
 
 } // namespace

@@ -168,10 +168,10 @@ TEST_F(HostLinkWindow, AMissingFileOfTheHostsListIsReportedToIt)
 TEST_F(HostLinkWindow, TheProgramEndsWhenItsHostWindowIsGone)
 {
     FormTavimor->HostWatchTimerTimer();
-    EXPECT_FALSE(FormTavimor->Closing);
+    EXPECT_FALSE(FormTavimor->Life.Closing);
     platform.host.windows.remove(Host);
     FormTavimor->HostWatchTimerTimer();
-    EXPECT_TRUE(FormTavimor->Closing);
+    EXPECT_TRUE(FormTavimor->Life.Closing);
 }
 
 TEST_F(HostLinkWindow, MessagesOfTheHostsRangeGoBackToIt)

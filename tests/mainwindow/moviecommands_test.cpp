@@ -424,11 +424,11 @@ TEST_F(MovieCommands, CheckpointEveryTenSecondsOfTicksInEitherMode)
     EXPECT_TRUE(ini().wasFullScreen);
     FormTavimor->Screen.FullScreen = false;
 
-    FormTavimor->BulkOperationRunning = true;
+    FormTavimor->BulkFrame().SetRunning(true);
     recorder->calls.clear();
     tick(200);
     EXPECT_TRUE(recorder->calls.isEmpty());
-    FormTavimor->BulkOperationRunning = false;
+    FormTavimor->BulkFrame().SetRunning(false);
 
     ini().ResumeWhenCrashed = false;
     tick(200);

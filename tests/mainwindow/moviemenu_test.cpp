@@ -221,11 +221,11 @@ TEST_F(MovieMenuInTheProgram, InsertingTheStartWritesTheCaretLineAsOneUndoStep)
     editor().setLines({u"{100}{150}Text"_s, u"second"_s});
     editor().setCaret({3, 1});
     player().SetCurrentPosition(10);
-    FormTavimor->ResyncSubtitles = false;
+    FormTavimor->Display->ClearResyncRequest();
     trigger("TBXWstawklatkfilmudoliniijakoklatkpoczrkow1");
     EXPECT_EQ(editor().line(0), u"{250}{300}Text"_s);
     EXPECT_EQ(editor().caret(), (EditorPos{3, 1}));
-    EXPECT_TRUE(FormTavimor->ResyncSubtitles);
+    EXPECT_TRUE(FormTavimor->Display->ResyncRequested());
     editor().undo(); // one step takes it back
     EXPECT_EQ(editor().line(0), u"{100}{150}Text"_s);
     EXPECT_FALSE(editor().document()->isUndoAvailable());
@@ -389,10 +389,10 @@ TEST_F(MovieMenuInTheProgram, PausePlayAndStop)
     EXPECT_DOUBLE_EQ(player().CurrentPosition(), 4);
     trigger("TBXPauzaOdtwarzaj1");
     EXPECT_EQ(player().PlayState(), PlayerPlayState::Paused);
-    FormTavimor->ResyncSubtitles = false;
+    FormTavimor->Display->ClearResyncRequest();
     trigger("TBXPau1");
     EXPECT_EQ(player().PlayState(), PlayerPlayState::Playing);
-    EXPECT_TRUE(FormTavimor->ResyncSubtitles);
+    EXPECT_TRUE(FormTavimor->Display->ResyncRequested());
     trigger("TBXStop1");
     EXPECT_EQ(player().PlayState(), PlayerPlayState::Stopped);
     EXPECT_DOUBLE_EQ(player().CurrentPosition(), 0);

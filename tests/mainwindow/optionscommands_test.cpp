@@ -80,7 +80,7 @@ TEST_F(OptionsCommand, ChangedOptionsReachTheEngineTheWindowsAndTheStoreAtOnce)
     EXPECT_EQ(FormMessage->Timer1->interval(), 500);
     EXPECT_EQ(FormTavimor->TimerNowyTekst->interval(), 40);
     EXPECT_EQ(FormMessage->Position, 1);
-    EXPECT_TRUE(FormTavimor->ResyncSubtitles);
+    EXPECT_TRUE(FormTavimor->Display->ResyncRequested());
     // Saved as the defaults (the box is ticked in the layout): there at the next start.
     EXPECT_EQ(stored("DefaultSubtitleShowTime", "Among50Chars"), "6");
     EXPECT_EQ(stored("Settings", "OSDDelay"), "500");

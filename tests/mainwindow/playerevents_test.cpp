@@ -53,7 +53,7 @@ TEST_F(PlayerEventsInTheProgram, PlayStatesCheckTheirItemsKeepTheScreenSaverOffA
     EXPECT_EQ(platform.screenSaver.calls.count(u"inhibit"_s), inhibits + qsizetype(std::size(steps)));
 
     // While the window closes, play states change nothing.
-    FormTavimor->Closing = true;
+    FormTavimor->Life.Closing = true;
     player().Play();
     EXPECT_TRUE(FormMP->TBXItemStop->isChecked());
     EXPECT_FALSE(FormTavimor->SynEdit->isReadOnly());
@@ -94,7 +94,7 @@ TEST_F(PlayerEventsInTheProgram, TheEndOfACommandLineMovieClosesTheProgramWhenAs
     play(u"clip.avi"_s);
     engine().advance(11);
     EXPECT_EQ(closed, 1);
-    EXPECT_TRUE(FormTavimor->Terminating);
+    EXPECT_TRUE(FormTavimor->Life.Terminating);
 }
 
 TEST_F(PlayerEventsInTheProgram, TheVideoMenuOpensThePlayersOwnMenuWithF8)

@@ -64,7 +64,7 @@ TEST_F(MainWindowStart, CreationTakesTheDesktopParts)
     // removes it again.
     EXPECT_EQ(crashEntry.calls, (QStringList{"remove", "remove"}));
     EXPECT_TRUE(FormTavimor->acceptDrops());
-    EXPECT_TRUE(FormTavimor->ResyncSubtitles);
+    EXPECT_TRUE(FormTavimor->Display->ResyncRequested());
     EXPECT_TRUE(AppInfo->RunStart.isValid());
 }
 
@@ -73,7 +73,7 @@ TEST_F(MainWindowStart, FirstShowingRunsOnce)
     start();
     const QString caption = QStringLiteral("Tavimor-Player  b.") + QString::number(TAVIMOR_BUILD_NUMBER);
     EXPECT_EQ(FormTavimor->windowTitle(), caption);
-    EXPECT_EQ(FormTavimor->BaseCaption, caption);
+    EXPECT_EQ(FormTavimor->Life.BaseCaption, caption);
     EXPECT_EQ(AppInfo->BuildVersion, QString::number(TAVIMOR_BUILD_NUMBER));
     EXPECT_EQ(FormTavimor->Player, FormMP->MediaPlayerNew1);
     EXPECT_EQ(FormMP->PopupMenu(), FormTavimor->Menu("TBXPopupMenuVideo"));
@@ -118,7 +118,7 @@ TEST_F(MainWindowStart, CloseSavesTheStateAndRemovesTheCrashResumeEntry)
     EXPECT_TRUE(FormTavimor->close());
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(crashEntry.calls, (QStringList{"remove", "remove"})); // closing the movie, then the program
-    EXPECT_TRUE(FormTavimor->Closing);
+    EXPECT_TRUE(FormTavimor->Life.Closing);
     EXPECT_EQ(platform.screenSaver.calls, (QStringList{"inhibit", "release"}));
     EXPECT_EQ(stored("LastMovie", "SystemCrashed"), QStringLiteral("0"));
     EXPECT_EQ(stored("LastMovie", "MoviePosition"), QStringLiteral("12.5"));
@@ -313,8 +313,8 @@ TEST_F(MainWindowStart, LanguageFileGoneAtRunTimeKeepsRunningOnCancel)
     FormTavimor->Language->ApplyChosenLanguage(programDir() + QStringLiteral("/language/gone.slg"));
     ForgetModalAnswers();
     EXPECT_EQ(asked, QStringList{LangStr[LangId::TxtFileModify]});
-    EXPECT_FALSE(FormTavimor->Terminating);
-    EXPECT_FALSE(FormTavimor->Closing);
+    EXPECT_FALSE(FormTavimor->Life.Terminating);
+    EXPECT_FALSE(FormTavimor->Life.Closing);
     EXPECT_TRUE(FormTavimor->SynEdit->modified());
     EXPECT_EQ(FormTavimor->Ini.LanguageFile, QStringLiteral("english.slg"));
     EXPECT_EQ(ComponentCaption(FindComponent(FormTavimor, QStringLiteral("TBXPlik1"))), fileCaption);

@@ -53,18 +53,18 @@ TEST_F(MainWindowStart, TheEditorsSubtitlesShowOverTheOpenMovie)
     EXPECT_FALSE(FormTavimor->TimerNapisy->isActive());
     EXPECT_FALSE(FormNapis1->WindowsShown);
     EXPECT_EQ(Row4(), QStringLiteral("  "));
-    EXPECT_TRUE(FormTavimor->ResyncSubtitles);
+    EXPECT_TRUE(FormTavimor->Display->ResyncRequested());
 }
 
 TEST_F(MainWindowStart, AChangedNumberOfLinesMakesTheDisplaySearchAgain)
 {
     start();
     FormTavimor->SynEdit->setLines({"{25}{50}First", "{75}{100}Second"});
-    FormTavimor->ResyncSubtitles = false;
+    FormTavimor->Display->ClearResyncRequest();
     ReplaceEditorLine(*FormTavimor->SynEdit, "{25}{50}Changed", 0);
-    EXPECT_FALSE(FormTavimor->ResyncSubtitles);
+    EXPECT_FALSE(FormTavimor->Display->ResyncRequested());
     InsertEditorLine(*FormTavimor->SynEdit, 1, "{60}{70}New");
-    EXPECT_TRUE(FormTavimor->ResyncSubtitles);
+    EXPECT_TRUE(FormTavimor->Display->ResyncRequested());
 }
 
 TEST_F(MainWindowStart, MessagesShowOverThePlayerWindow)

@@ -80,7 +80,7 @@ TEST_F(TextCommands, EachOperationChangesTheRangeAsOneUndoStep)
         w->Action(QLatin1String(c.item))->trigger();
         EXPECT_TRUE(w->SynEdit->modified());
         expectChange(c.after, 1, c.before);
-        EXPECT_FALSE(w->BulkOperationRunning);
+        EXPECT_FALSE(w->BulkFrame().Running());
     }
 }
 

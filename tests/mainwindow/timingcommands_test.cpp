@@ -267,14 +267,14 @@ TEST_F(SubtitleCommands, HalfASecondMovesTheSubtitleInEffect)
         w->Display->Scheduler().CurrentSubtitleLineNumber = c.subtitleLine;
         w->Display->Scheduler().CurrentSubtitleLine = c.subtitleLine + 1;
         w->Display->Scheduler().SubtitleShown = c.subtitleOnScreen;
-        w->ResyncSubtitles = false;
+        w->Display->ClearResyncRequest();
         if (c.seconds > 0)
             w->Action("TBXPrzesuteksto5klatekdoprzodu1")->trigger();
         else
             w->Action("TBXPrzesuteksto5klatekdotyu1")->trigger();
         const bool changed = c.expected != text;
         EXPECT_EQ(w->SynEdit->caret(), (EditorPos{3, c.caretLine}));
-        EXPECT_EQ(w->ResyncSubtitles, changed && !c.editorShown);
+        EXPECT_EQ(w->Display->ResyncRequested(), changed && !c.editorShown);
         expectChange(c.expected, changed ? 1 : 0, text);
     }
     w->Ini.EditorEnabled = true;
@@ -341,20 +341,20 @@ TEST_F(SubtitleCommands, SetFrameRateSetsTheRateAndItsTexts)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         w->Movie.Duration = c.duration;
-        w->ResyncSubtitles = false;
+        w->Display->ClearResyncRequest();
         w->Movies->SetFrameRate(c.rate);
         EXPECT_EQ(w->Movie.Fps, c.rate);
         EXPECT_EQ(AppInfo->Fps, c.rate);
         EXPECT_EQ(w->Movie.FrameCount, c.frameCount);
         EXPECT_EQ(AppInfo->FpsText, QString::fromUtf8(c.text));
-        EXPECT_TRUE(w->ResyncSubtitles);
+        EXPECT_TRUE(w->Display->ResyncRequested());
     }
 }
 
 TEST_F(SubtitleCommands, DefaultFrameRateCommandAsksEvenWhenARateIsKnown)
 {
     w->Movie.Duration = 100;
-    w->ResyncSubtitles = false;
+    w->Display->ClearResyncRequest();
     answer<TFormPytanie09OkreslFPS>([](TFormPytanie09OkreslFPS* d) {
         EXPECT_FALSE(d->LabelDesc->isVisible());
         EXPECT_EQ(d->ComboBoxFps->currentText(), "25");
@@ -365,7 +365,7 @@ TEST_F(SubtitleCommands, DefaultFrameRateCommandAsksEvenWhenARateIsKnown)
     EXPECT_EQ(w->Movie.Fps, 23.976);
     EXPECT_EQ(w->Movie.FrameCount, 2397);
     EXPECT_EQ(AppInfo->FpsText, "23.976");
-    EXPECT_TRUE(w->ResyncSubtitles);
+    EXPECT_TRUE(w->Display->ResyncRequested());
 
     answer<TFormPytanie09OkreslFPS>([](TFormPytanie09OkreslFPS* d) {
         d->ComboBoxFps->setEditText(QStringLiteral("50"));

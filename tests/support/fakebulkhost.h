@@ -23,8 +23,6 @@ public:
     }
     int subtitleLine() const override { return currentSubtitleLine; }
     bool subtitleShown() const override { return shownSubtitle; }
-    bool operationRunning() const override { return running; }
-    void setOperationRunning(bool on) override { running = on; }
     void requestResync() override { resync = true; }
     void silenceMessages(bool silence) override { enableCount += silence ? -1 : 1; }
     void setBusyCursor(bool busy) override { busyDepth += busy ? 1 : -1; }
@@ -41,7 +39,6 @@ public:
     bool displayOn = true;
     int currentSubtitleLine = 0;
     bool shownSubtitle = false;
-    bool running = false;
     bool resync = false;
     int enableCount = 1;
     int busyDepth = 0;

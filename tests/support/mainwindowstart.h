@@ -57,7 +57,7 @@ protected:
     void TearDown() override
     {
         ForgetModalAnswers();
-        if (FormTavimor && FormTavimor->Terminating) {
+        if (FormTavimor && FormTavimor->Life.Terminating) {
             // The program ended itself, which stops every event loop started after it;
             // the application's own loop, run once, lets the next test's dialogs run.
             QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
