@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // Bounds far below the program's own, so that an archive packing megabytes of zeros
     // costs a run no more than a few pieces of the reader.
-    const UnpackLimits limits{50, 64 << 10};
+    const UnpackLimits limits{10, 64 << 10};
     const UnpackResult result = LibArchiveUnpacker::unpackBytes(
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)), folder, limits);
     if (!result.ok) {

@@ -47,18 +47,31 @@ bool isInside(const QString& canonicalPath, const QString& canonicalFolder)
     return canonicalPath.startsWith(prefix);
 }
 
-// A name beside a taken one: "name_1.ext", "name_2.ext", ...
-QString freePath(const QString& path)
+// Creates a new file at a path, or beside it as "name_1.ext", "name_2.ext", ... when the
+// name is taken; never opens anything already there (a file, a folder or a link).
+bool openNew(QFile& out, const QString& path)
 {
-    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
-        return path;
+    const auto tryOpen = [&out](const QString& candidate) {
+        out.setFileName(candidate);
+        return out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered);
+    };
+    const auto taken = [](const QString& candidate) {
+        return QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink();
+    };
+    // A failure on a free name is not a taken name: it ends the search.
+    if (tryOpen(path))
+        return true;
+    if (!taken(path))
+        return false;
     const QFileInfo info(path);
     const QString suffix = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
     const QString stem = info.absolutePath() + u'/' + info.completeBaseName();
     for (int n = 1;; ++n) {
         const QString candidate = stem + u'_' + QString::number(n) + suffix;
-        if (!QFileInfo::exists(candidate) && !QFileInfo(candidate).isSymLink())
-            return candidate;
+        if (tryOpen(candidate))
+            return true;
+        if (!taken(candidate))
+            return false;
     }
 }
 
@@ -178,9 +191,8 @@ UnpackResult writeFiles(const QList<ReadFile>& files, const QString& folder)
         const QString canonicalParent = parent == canonicalFolder ? parent : QFileInfo(parent).canonicalFilePath();
         if (canonicalParent != canonicalFolder && !isInside(canonicalParent, canonicalFolder))
             return undo(QStringLiteral("an entry leads out of the folder through a link: ") + file.relative);
-        // Created new, never through something already at that name.
-        QFile out(freePath(canonicalParent + wanted.mid(slash)));
-        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+        QFile out;
+        if (!openNew(out, canonicalParent + wanted.mid(slash)))
             return undo(QStringLiteral("cannot write ") + file.relative);
         result.files.append(out.fileName());
         if (out.write(file.data) != file.data.size() || !out.flush())

@@ -18,23 +18,29 @@ public:
     explicit TagPair(Name tag)
         : m_size(tag.size())
     {
-        m_text.append(u'<');
-        appendName(tag);
-        m_text.append(u'>');
-        m_text.append(u'<');
-        m_text.append(u'/');
-        appendName(tag);
-        m_text.append(u'>');
+        // Written in place at its final size: the pair is made for every cell of a reply.
+        m_text.resize(2 * m_size + 5);
+        char16_t* out = m_text.data();
+        *out++ = u'<';
+        out = copyName(out, tag);
+        *out++ = u'>';
+        *out++ = u'<';
+        *out++ = u'/';
+        out = copyName(out, tag);
+        *out = u'>';
     }
     QStringView open() const { return QStringView(m_text.constData(), m_size + 2); }
     QStringView close() const { return QStringView(m_text.constData() + m_size + 2, m_size + 3); }
 
 private:
-    void appendName(QStringView tag) { m_text.append(tag.utf16(), tag.size()); }
-    void appendName(QLatin1StringView tag)
+    static char16_t* copyName(char16_t* out, QStringView tag)
     {
-        for (const char c : tag)
-            m_text.append(char16_t(uchar(c)));
+        return std::copy(tag.utf16(), tag.utf16() + tag.size(), out);
+    }
+    static char16_t* copyName(char16_t* out, QLatin1StringView tag)
+    {
+        const uchar* in = reinterpret_cast<const uchar*>(tag.data());
+        return std::copy(in, in + tag.size(), out);
     }
 
     qsizetype m_size;
@@ -108,6 +114,7 @@ int CappedCount(const QString& countText, qsizetype present)
 QStringList Cells(const QString& item, std::initializer_list<const char*> tags)
 {
     QStringList cells;
+    cells.reserve(qsizetype(tags.size()));
     for (const char* tag : tags)
         cells.append(FirstTagText(item, QLatin1StringView(tag)));
     return cells;

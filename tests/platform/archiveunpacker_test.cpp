@@ -93,12 +93,14 @@ TEST_F(Unpack, NamesStartingWithAColonAreOrdinaryFiles)
 TEST_F(Unpack, KeepsAFileThatIsAlreadyThere)
 {
     ASSERT_TRUE(TestFiles::writeBytes(folder() + "/movie.srt", "mine"));
+    ASSERT_TRUE(QFile::link(folder() + "/nowhere", folder() + "/movie_1.srt")); // a link to nothing is taken too
     ASSERT_TRUE(TestArchives::write(archive(), {{"movie.srt", "theirs"}}));
     const UnpackResult result = LibArchiveUnpacker().unpack(archive(), folder());
     ASSERT_TRUE(result.ok) << result.error.toStdString();
     EXPECT_EQ(TestFiles::readBytes(folder() + "/movie.srt"), "mine");
+    EXPECT_FALSE(QFile::exists(folder() + "/nowhere"));
     ASSERT_EQ(result.files.size(), 1);
-    EXPECT_TRUE(result.files.at(0).endsWith("/movie_1.srt"));
+    EXPECT_TRUE(result.files.at(0).endsWith("/movie_2.srt"));
     EXPECT_EQ(TestFiles::readBytes(result.files.at(0)), "theirs");
 }
 
