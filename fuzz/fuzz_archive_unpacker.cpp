@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const UnpackResult result = LibArchiveUnpacker::unpackBytes(
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)), folder, limits);
     if (!result.ok) {
-        check(result.files.isEmpty() && QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+        // The folder can be removed only while it is empty; it is made again for the next run.
+        check(result.files.isEmpty() && QDir().rmdir(folder) && QDir().mkdir(folder));
         return 0;
     }
     check(result.files.size() <= limits.maxEntries);

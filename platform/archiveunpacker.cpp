@@ -163,13 +163,13 @@ bool makeFolders(const QString& path, const QString& below, QStringList& made)
 UnpackResult writeFiles(const QList<ReadFile>& files, const QString& folder)
 {
     UnpackResult result;
+    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
+    if (canonicalFolder.isEmpty() || !QFileInfo(canonicalFolder).isDir())
+        return refused(QStringLiteral("the destination folder does not exist"));
     if (files.isEmpty()) {
         result.ok = true;
         return result;
     }
-    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
-    if (canonicalFolder.isEmpty())
-        return refused(QStringLiteral("the destination folder does not exist"));
     QStringList madeFolders; // the folders this archive made, outer ones first
     auto undo = [&result, &madeFolders](const QString& error) {
         for (const QString& path : std::as_const(result.files))
@@ -204,8 +204,7 @@ UnpackResult writeFiles(const QList<ReadFile>& files, const QString& folder)
 
 UnpackResult unpackFrom(archive* reader, const QString& folder, const UnpackLimits& limits)
 {
-    if (!QFileInfo(folder).isDir())
-        return refused(QStringLiteral("the destination folder does not exist"));
+    // A broken archive is refused before the folder is looked at.
     QList<ReadFile> files;
     const UnpackResult read = readEntries(reader, limits, files);
     if (!read.ok)

@@ -69,6 +69,7 @@ public:
     static QString cleanValue(const QString& value);
 
 private:
+    template <typename> friend class QTypeInfo; // the lists' move of lines and sections, below
     struct Line {
         QString key;   // empty for comments and lines without "="
         QString value; // raw value text (trimmed, quotes kept)
@@ -93,3 +94,8 @@ private:
     QHash<QString, int> m_sectionIndex;
     bool m_plainValues = false;
 };
+
+// Lines and sections hold only Qt's implicitly shared values: a growing list moves them as
+// memory instead of copying them one by one.
+Q_DECLARE_TYPEINFO(IniFile::Line, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(IniFile::Section, Q_RELOCATABLE_TYPE);
