@@ -110,7 +110,6 @@ TFormTavimor::TFormTavimor(QWidget* parent)
         Context(),
         ViewCommands::WindowServices{
             .item = [this](const QString& name) { return Action(name); },
-            .applyEditorKeys = [this](bool shown) { applyEditorKeys(shown); },
             .caretToMovieTime = [this] { Skokdoliniizaktualnklatkfilmu1Click(); },
             .stopSubtitleTracking = [this] { Tracking->SetSubtitleTracking(false); },
             .enableEditorCommands = [this](bool) { UpdateActionStates(); },

@@ -608,7 +608,6 @@ protected:
 private:
     // The editor area (editorevents.cpp, editorlayout.cpp, findcommands.cpp).
     void buildEditorPanels(QBoxLayout* editorLayout);
-    void applyEditorKeys(bool editorShown);
     // The Find and Replace dialogs, made at their first use, become this window's and
     // reach its handlers.
     void connectFindDialogs(TFindReplaceDialog& find, TFindReplaceDialog& replace);
