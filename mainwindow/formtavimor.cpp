@@ -200,7 +200,16 @@ void TFormTavimor::buildLayout()
     SynEdit = new SubtitleEditor;
     // A changed number of lines makes the subtitle display search the lines again.
     connect(SynEdit, &QPlainTextEdit::blockCountChanged, this, [this] { ResyncSubtitles = true; });
-    buildEditorPanels(editorLayout);
+    EditorArea = std::make_unique<EditorPanels>(
+        *SynEdit, Engine, Movie, Ini,
+        EditorPanels::WindowServices{.operationRunning = [this] { return BulkOperationRunning; },
+                                     .updateActionStates = [this] { UpdateActionStates(); },
+                                     .showModifiedState = [this] { Files->ShowModifiedState(); },
+                                     .requestResync = [this] { ResyncSubtitles = true; },
+                                     .editorChanged = [this] { SynEditChange(); },
+                                     .caretMoved = [this] { SynEditStatusChange(); },
+                                     .lineColours = [this](int line) { return SynEditSpecialLineColors(line); }});
+    EditorArea->Build(*editorLayout, *LabelFileName);
 
     SplitterVideo = new QSplitter(Qt::Vertical);
     SplitterVideo->setObjectName(QStringLiteral("SplitterVideo"));

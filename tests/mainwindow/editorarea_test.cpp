@@ -100,13 +100,13 @@ TEST_F(EditorArea, StatusLabelsFollowTheCaretAndTheChangeHandlerTheText)
     form->Movie.Fps = 25;
     form->SynEdit->setLines({"{0}{25}" + QString(50, u'a'), "{100}{125}b"});
     form->SynEdit->setCaret({8, 1});
-    EXPECT_EQ(form->LabelTextInfoYC->text(), ":2");
-    EXPECT_EQ(form->LabelTextInfoY->text(), "y 1");
-    EXPECT_EQ(form->LabelTextInfoX->text(), "x 8");
-    EXPECT_EQ(form->LabelTextInfoST->text(), "t 1.0s");
-    EXPECT_EQ(form->LabelTextInfoST50->text(), "t' 1.0s");
+    EXPECT_EQ(form->EditorArea->LabelTextInfoYC->text(), ":2");
+    EXPECT_EQ(form->EditorArea->LabelTextInfoY->text(), "y 1");
+    EXPECT_EQ(form->EditorArea->LabelTextInfoX->text(), "x 8");
+    EXPECT_EQ(form->EditorArea->LabelTextInfoST->text(), "t 1.0s");
+    EXPECT_EQ(form->EditorArea->LabelTextInfoST50->text(), "t' 1.0s");
     form->SynEdit->setCaret({2, 2});
-    EXPECT_EQ(form->LabelTextInfoLX->text(), "N/A");
+    EXPECT_EQ(form->EditorArea->LabelTextInfoLX->text(), "N/A");
 
     // An edit that adds a line makes the subtitle display search again; one that does not,
     // does not.
@@ -116,12 +116,12 @@ TEST_F(EditorArea, StatusLabelsFollowTheCaretAndTheChangeHandlerTheText)
     EXPECT_TRUE(form->Action("TBXZapisz1")->isEnabled());
     form->SynEdit->insertText("\n");
     EXPECT_TRUE(form->ResyncSubtitles);
-    EXPECT_EQ(form->LabelTextInfoYC->text(), ":3");
+    EXPECT_EQ(form->EditorArea->LabelTextInfoYC->text(), ":3");
 
     // Nothing while a bulk operation runs.
     form->BulkOperationRunning = true;
     form->SynEdit->insertText("\n");
-    EXPECT_EQ(form->LabelTextInfoYC->text(), ":3");
+    EXPECT_EQ(form->EditorArea->LabelTextInfoYC->text(), ":3");
     EXPECT_FALSE(form->SynEditSpecialLineColors(1));
     form->BulkOperationRunning = false;
 }
