@@ -70,7 +70,6 @@ class PlayerHost;
 class PlaylistHost;
 class QAction;
 struct LineColours;
-class TFindReplaceDialog;
 class QKeyEvent;
 class QKeySequence;
 class QLabel;
@@ -483,8 +482,6 @@ public:
     // --- The editor area: status labels, change handler, line colours and bookmarks
     // (editorevents.cpp, bookmarkcommands.cpp), its views (editorlayout.cpp), find and
     // replace (findcommands.cpp) -------------------------------------------------------------
-    TFindReplaceDialog* Find = nullptr;    // made at the first use
-    TFindReplaceDialog* Replace = nullptr;
     // The editor's events (the work is the object EditorArea): the caret moved, an edit,
     // the colours of editor line `line` (from 1), none while a bulk operation runs.
     void SynEditStatusChange();
@@ -594,11 +591,6 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // The editor area (findcommands.cpp).
-    // The Find and Replace dialogs, made at their first use, become this window's and
-    // reach its handlers.
-    void connectFindDialogs(TFindReplaceDialog& find, TFindReplaceDialog& replace);
-
     // A timer of the window, named after its component, calling the handler; not started.
     QTimer* makeTimer(const char* name, int intervalMs, void (TFormTavimor::*handler)());
     void buildLayout();
