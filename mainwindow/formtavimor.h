@@ -479,11 +479,10 @@ public:
     // Transparent subtitle windows on or off.
     void Przezroczystenapisy1Click();
 
-    // --- The editor area: status labels, change handler, line colours and bookmarks
-    // (editorevents.cpp, bookmarkcommands.cpp), its views (editorlayout.cpp), find and
-    // replace (findcommands.cpp) -------------------------------------------------------------
-    // The editor's events (the work is the object EditorArea): the caret moved, an edit,
-    // the colours of editor line `line` (from 1), none while a bulk operation runs.
+    // --- The editor area: the editor's events (editorevents.cpp, the object EditorArea),
+    // its views (editorlayout.cpp, Views), find and replace (findcommands.cpp, Finds) ------
+    // The caret moved, an edit, the colours of editor line `line` (from 1), none while a
+    // bulk operation runs.
     void SynEditStatusChange();
     void SynEditChange();
     std::optional<LineColours> SynEditSpecialLineColors(int line);
