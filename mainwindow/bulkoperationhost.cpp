@@ -96,10 +96,14 @@ void TFormTavimor::createEditingCommands()
     Rates = std::make_unique<FrameRateCommands>(
         context, [this](double fps) { Movies->ApplyFrameRate(fps); }, [this](const QString& name) { return Action(name); });
     Edits = std::make_unique<EditorCommands>(context, *m_bulkFrame);
-    Finds = std::make_unique<FindCommands>(context, *Rates, *m_bulkFrame,
-                                           [this](TFindReplaceDialog& find, TFindReplaceDialog& replace) {
-                                               connectFindDialogs(find, replace);
-                                           });
+    Finds = std::make_unique<FindCommands>(
+        context, *Rates, *m_bulkFrame,
+        FindCommands::DialogHandlers{.shown = [this] { FindShow(); },
+                                     .closing = [this] { FindClose(); },
+                                     .findNext = [this] { FindFind(); },
+                                     .replaceFindNext = [this] { ReplaceFind(); },
+                                     .replace = [this] { ReplaceReplace(); },
+                                     .replaceAll = [this] { ReplaceAll(); }});
     Texts = std::make_unique<TextCommands>(context, *m_bulkFrame, *Rates);
     Timing = std::make_unique<TimingCommands>(
         context, *m_bulkFrame, *Rates, [this] { return isMovieLoaded() ? Player->SourceHeight() : 0; },

@@ -35,12 +35,12 @@ const struct {
 } // namespace
 
 FindCommands::FindCommands(CommandContext context, FrameRateCommands& rates, BulkOperationFrame& frame,
-                           std::function<void(TFindReplaceDialog&, TFindReplaceDialog&)> connectDialogs)
+                           DialogHandlers dialogHandlers)
     : m_context(context)
     , m_rates(rates)
     , m_frame(frame)
     , m_window(frame.Host())
-    , m_connectDialogs(std::move(connectDialogs))
+    , m_dialogHandlers(std::move(dialogHandlers))
 {
 }
 
@@ -52,7 +52,16 @@ void FindCommands::ensureDialogs()
         return;
     m_find = new TFindReplaceDialog(TFindReplaceDialog::Kind::Find, &m_context.window);
     m_replace = new TFindReplaceDialog(TFindReplaceDialog::Kind::Replace, &m_context.window);
-    m_connectDialogs(*m_find, *m_replace);
+    // The dialogs' events reach the window's handlers.
+    const DialogHandlers& h = m_dialogHandlers;
+    for (TFindReplaceDialog* dialog : {m_find, m_replace}) {
+        QObject::connect(dialog, &TFindReplaceDialog::shown, dialog, h.shown);
+        QObject::connect(dialog, &TFindReplaceDialog::closing, dialog, h.closing);
+    }
+    QObject::connect(m_find, &TFindReplaceDialog::findNext, m_find, h.findNext);
+    QObject::connect(m_replace, &TFindReplaceDialog::findNext, m_replace, h.replaceFindNext);
+    QObject::connect(m_replace, &TFindReplaceDialog::replace, m_replace, h.replace);
+    QObject::connect(m_replace, &TFindReplaceDialog::replaceAll, m_replace, h.replaceAll);
 }
 
 void FindCommands::setClipboardKeys(bool on)
@@ -294,20 +303,6 @@ void FindCommands::FindNext()
 }
 
 // --- The window's handlers -----------------------------------------------------------------
-
-void TFormTavimor::connectFindDialogs(TFindReplaceDialog& find, TFindReplaceDialog& replace)
-{
-    Find = &find;
-    Replace = &replace;
-    for (TFindReplaceDialog* dialog : {Find, Replace}) {
-        connect(dialog, &TFindReplaceDialog::shown, this, &TFormTavimor::FindShow);
-        connect(dialog, &TFindReplaceDialog::closing, this, &TFormTavimor::FindClose);
-    }
-    connect(Find, &TFindReplaceDialog::findNext, this, &TFormTavimor::FindFind);
-    connect(Replace, &TFindReplaceDialog::findNext, this, &TFormTavimor::ReplaceFind);
-    connect(Replace, &TFindReplaceDialog::replace, this, &TFormTavimor::ReplaceReplace);
-    connect(Replace, &TFindReplaceDialog::replaceAll, this, &TFormTavimor::ReplaceAll);
-}
 
 void TFormTavimor::ZnajdzTekst1Click()
 {

@@ -18,14 +18,24 @@ public:
     // The search Find next repeats.
     enum class Kind { None, Text, BriefSubtitle, Gap, Unsorted, LongRow };
 
+    // The window's handlers the Find and Replace dialogs' events go to.
+    struct DialogHandlers {
+        std::function<void()> shown;           // either dialog shown
+        std::function<void()> closing;         // either dialog closing
+        std::function<void()> findNext;        // the Find dialog's Find next
+        std::function<void()> replaceFindNext; // the Replace dialog's Find next
+        std::function<void()> replace;         // the Replace dialog's Replace
+        std::function<void()> replaceAll;      // the Replace dialog's Replace all
+    };
     // frame: the bulk-operation frame, whose running flag Replace all sets, and its window
     // side: the editor's focus and the change handler.
-    // connectDialogs: the window's handlers for the Find and Replace dialogs, once they
-    // are made (at their first use).
     FindCommands(CommandContext context, FrameRateCommands& rates, BulkOperationFrame& frame,
-                 std::function<void(TFindReplaceDialog& find, TFindReplaceDialog& replace)> connectDialogs);
+                 DialogHandlers dialogHandlers);
 
     Kind LastKind() const { return m_lastKind; }
+    // The Find and Replace dialogs, made at their first use (null until then).
+    TFindReplaceDialog* FindDialog() const { return m_find; }
+    TFindReplaceDialog* ReplaceDialog() const { return m_replace; }
 
     // Shows the Find or the Replace dialog (not while a modal window is open); the copy,
     // paste and cut keys reach its edit boxes until it closes.
@@ -66,7 +76,7 @@ private:
     FrameRateCommands& m_rates;
     BulkOperationFrame& m_frame;
     BulkOperationHost& m_window;
-    std::function<void(TFindReplaceDialog&, TFindReplaceDialog&)> m_connectDialogs;
+    DialogHandlers m_dialogHandlers;
     TFindReplaceDialog* m_find = nullptr;
     TFindReplaceDialog* m_replace = nullptr;
     int m_replacedCount = 0; // replacements since the dialog was shown

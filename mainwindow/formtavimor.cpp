@@ -111,7 +111,6 @@ TFormTavimor::TFormTavimor(QWidget* parent)
         Context(),
         ViewCommands::WindowServices{
             .item = [this](const QString& name) { return Action(name); },
-            .applyEditorKeys = [this](bool shown) { applyEditorKeys(shown); },
             .caretToMovieTime = [this] { Skokdoliniizaktualnklatkfilmu1Click(); },
             .stopSubtitleTracking = [this] { Tracking->SetSubtitleTracking(false); },
             .enableEditorCommands = [this](bool) { UpdateActionStates(); },
@@ -203,7 +202,20 @@ void TFormTavimor::buildLayout()
     LabelFileName->setObjectName(QStringLiteral("LabelFileName"));
     LabelFileName->setTextFormat(Qt::PlainText);
     SynEdit = new SubtitleEditor;
-    buildEditorPanels(editorLayout);
+    EditorArea = std::make_unique<EditorPanels>(
+        *SynEdit, Engine, Movie, Ini,
+        EditorPanels::WindowServices{.operationRunning = [this] { return BulkFrame().Running(); },
+                                     .updateActionStates = [this] { UpdateActionStates(); },
+                                     .showModifiedState = [this] { Files->ShowModifiedState(); },
+                                     .requestResync =
+                                         [this] {
+                                             if (Display)
+                                                 Display->RequestResync();
+                                         },
+                                     .editorChanged = [this] { SynEditChange(); },
+                                     .caretMoved = [this] { SynEditStatusChange(); },
+                                     .lineColours = [this](int line) { return SynEditSpecialLineColors(line); }});
+    EditorArea->Build(*editorLayout, *LabelFileName);
 
     SplitterVideo = new QSplitter(Qt::Vertical);
     SplitterVideo->setObjectName(QStringLiteral("SplitterVideo"));

@@ -17,6 +17,7 @@
 #include "mainwindow/combinecommands.h"
 #include "mainwindow/commandcontext.h"
 #include "mainwindow/editorcommands.h"
+#include "mainwindow/editorpanels.h"
 #include "mainwindow/filecommands.h"
 #include "mainwindow/findcommands.h"
 #include "mainwindow/folderplayback.h"
@@ -69,9 +70,7 @@ class MainWindowPlayerHost;
 class PlayerHost;
 class PlaylistHost;
 class QAction;
-class QBoxLayout;
 struct LineColours;
-class TFindReplaceDialog;
 class QKeyEvent;
 class QKeySequence;
 class QLabel;
@@ -204,6 +203,9 @@ public:
     std::unique_ptr<SpeechCommands> Speaker;
     // The host program's greeting, frames and rectangle (hostcommands.h).
     std::unique_ptr<HostCommands> Hosting;
+    // The bars above and under the editor, its status labels, what an edit changes besides
+    // the text, the colours of its lines (editorpanels.h); made with the layout.
+    std::unique_ptr<EditorPanels> EditorArea;
     // The editor area shown or hidden, the compact views, the rewind captions (viewcommands.h).
     std::unique_ptr<ViewCommands> Views;
     // The keyboard and the mouse wheel: the key tables' state and dispatch, the editor's
@@ -292,9 +294,8 @@ public:
     void ReopenSubtitles(int entry);
     void Wyczyhistorie1Click();
 
-    // The caret to the line of the movie time, and the editor's change handler.
+    // The caret to the line of the movie time.
     void Skokdoliniizaktualnklatkfilmu1Click();
-    void SynEditChange();
 
     // --- Playback commands (playbackcommands.cpp; opening and closing movies in
     // moviecommands.cpp, the main timer and its one-shots in maintimer.cpp) -------------
@@ -333,9 +334,6 @@ public:
     // The window at the picture's size, and the window resized (the object Picture).
     void Pow100Click();
     void FormResize();
-
-    // --- View commands (the object Views, viewcommands.h) --------------------------------
-    void SynEditStatusChange();
 
     // --- Skins (skins.cpp) --------------------------------------------------------------
     // The skin dialog.
@@ -476,26 +474,12 @@ public:
     // Transparent subtitle windows on or off.
     void Przezroczystenapisy1Click();
 
-    // --- The editor area: status labels, change handler, line colours and bookmarks
-    // (editorevents.cpp, bookmarkcommands.cpp), its views (editorlayout.cpp), find and
-    // replace (findcommands.cpp) -------------------------------------------------------------
-    QWidget* PanelTitle = nullptr;       // the file-name bar above the editor
-    QWidget* PanelText_Info = nullptr;   // the status labels under the editor
-    QLabel* LabelTextInfoLX = nullptr;   // caret position in the subtitle text
-    QLabel* LabelTextInfoLXC = nullptr;  // text length
-    QLabel* LabelTextInfoSLC = nullptr;  // number of rows
-    QLabel* LabelTextInfoSLX = nullptr;  // caret position in the row
-    QLabel* LabelTextInfoSLXC = nullptr; // row length
-    QLabel* LabelTextInfoSLN = nullptr;  // row number
-    QLabel* LabelTextInfoST = nullptr;   // show time
-    QLabel* LabelTextInfoST50 = nullptr; // show time per 50 characters
-    QLabel* LabelTextInfoX = nullptr;    // caret column
-    QLabel* LabelTextInfoY = nullptr;    // caret line
-    QLabel* LabelTextInfoYC = nullptr;   // line count
-    int LastLineCount = 0;               // line count seen by the last change handler
-    TFindReplaceDialog* Find = nullptr;    // made at the first use
-    TFindReplaceDialog* Replace = nullptr;
-    // The colours of editor line `line` (from 1); none while a bulk operation runs.
+    // --- The editor area: the editor's events (editorevents.cpp, the object EditorArea),
+    // its views (editorlayout.cpp, Views), find and replace (findcommands.cpp, Finds) ------
+    // The caret moved, an edit, the colours of editor line `line` (from 1), none while a
+    // bulk operation runs.
+    void SynEditStatusChange();
+    void SynEditChange();
     std::optional<LineColours> SynEditSpecialLineColors(int line);
     void Pokazujedytor1Click();
     void Kompaktowy1Click();
@@ -601,13 +585,6 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // The editor area (editorevents.cpp, editorlayout.cpp, findcommands.cpp).
-    void buildEditorPanels(QBoxLayout* editorLayout);
-    void applyEditorKeys(bool editorShown);
-    // The Find and Replace dialogs, made at their first use, become this window's and
-    // reach its handlers.
-    void connectFindDialogs(TFindReplaceDialog& find, TFindReplaceDialog& replace);
-
     // A timer of the window, named after its component, calling the handler; not started.
     QTimer* makeTimer(const char* name, int intervalMs, void (TFormTavimor::*handler)());
     void buildLayout();

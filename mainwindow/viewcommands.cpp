@@ -10,6 +10,52 @@
 #include <QAction>
 #include <QSplitter>
 
+namespace {
+
+// Hints of the playback controls: the message-table entry followed by the keys.
+struct HintRow {
+    bool playerWindow; // on the player window, else on the main window
+    const char* name;
+    int entry;
+    const char* editorShown;
+    const char* editorHidden;
+};
+const HintRow hintRows[] = {
+    {false, "TBXTBShowSubs", LangId::ShowSubsHint, " (Shift+Ctrl+N)", " (N)"},
+    {true, "TBXItemPlay", LangId::HintPlay, " (Ctrl+L)", " (Space)"},
+    {true, "TBXItemPause", LangId::HintPause, " (Ctrl+L)", " (Space)"},
+    {true, "TBXItemStop", LangId::HintStop, " (Ctrl+M)", " (Ctrl+M)"},
+    {true, "TBXItemRepeat", LangId::HintRepeat, "", " (R)"},
+    {true, "KVTrackBarVolume", LangId::HintVolume, "", " (PageDown/PageUp)"},
+    {true, "TBXItemVolume1", LangId::HintMute, "", " (Backspace)"},
+    {true, "TBXItemVolume2", LangId::HintMute, "", " (Backspace)"},
+    {true, "TBXItemBack", LangId::HintBackword, " (Ctrl+[)", " (<-)"},
+    {true, "TBXItemFFwd", LangId::HintForward, " (Ctrl+])", " (->)"},
+    {true, "TBXItemPrevFile", LangId::HintPrevFile, " (Alt+,)", " (Shift+F)"},
+    {true, "TBXItemNextFile", LangId::HintNextFile, " (Alt+.)", " (F)"},
+    {true, "TBXItemContFile", LangId::HintPlayFilesInDir, " (Ctrl+Alt+.)", " (D)"},
+};
+
+// Keys of main-window items: single keys only while the editor is hidden.
+struct KeyRow {
+    const char* name;
+    const char* editorShown;
+    const char* editorHidden;
+};
+const KeyRow keyRows[] = {
+    {"TBXTrsUsun1", "", "0"},
+    {"TBXTrsWidok16_91", "", "6"},
+    {"TBXTrsDostosuj1", "", "4"},
+    {"TBXPanScan", "", "1"},
+    {"TBXPanScan2", "", "2"},
+    {"TBXPanScan3", "", "3"},
+    {"TBXPrzezroczystenapisy1", "", "M"},
+    {"TBXUstawpoprzedninapis1", "Ctrl+Shift+.", "Shift+."},
+    {"TBXUstawnastpnynapis1", "Ctrl+Shift+,", "Shift+,"},
+};
+
+} // namespace
+
 ViewCommands::ViewCommands(CommandContext context, WindowServices window, QWidget& editorArea, QSplitter& splitter,
                            const FullScreenController& screen)
     : m_context(context)
@@ -25,6 +71,22 @@ QAction* ViewCommands::namedItem(const char* name) const
     return m_context.window.findChild<QAction*>(QLatin1String(name));
 }
 
+// While the editor is shown single keys belong to it, so the playback keys and their
+// hints move to Ctrl-based ones.
+void ViewCommands::applyEditorKeys(bool shown)
+{
+    QWidget& window = m_context.window;
+    for (const HintRow& row : hintRows) {
+        QObject* owner = row.playerWindow ? static_cast<QObject*>(FormMP) : &window;
+        QObject* control = owner ? owner->findChild<QObject*>(QLatin1String(row.name)) : nullptr;
+        if (control) // controls still to be built are left out
+            control->setProperty("toolTip", LangStr[row.entry] + QLatin1String(shown ? row.editorShown : row.editorHidden));
+    }
+    for (const KeyRow& row : keyRows)
+        if (QAction* item = namedItem(row.name))
+            item->setShortcut(QKeySequence(QLatin1String(shown ? row.editorShown : row.editorHidden)));
+}
+
 bool ViewCommands::EditorShown() const
 {
     return !m_editorArea.isHidden();
@@ -36,13 +98,13 @@ void ViewCommands::ShowEditorLayout(bool show, bool stopTracking)
     m_editorArea.setVisible(show);
     m_splitter.handle(1)->setVisible(show); // the bar between picture and editor
     if (show) {
-        m_window.applyEditorKeys(true);
+        applyEditorKeys(true);
         if (ini.OnEditorCursorToCurLine)
             m_window.caretToMovieTime();
     } else {
         if (stopTracking)
             m_window.stopSubtitleTracking();
-        m_window.applyEditorKeys(false);
+        applyEditorKeys(false);
     }
     ini.EditorEnabled = show;
     m_context.editor.setEnabled(show);

@@ -1,7 +1,8 @@
 #pragma once
-// The views of the main window: the editor area under the picture shown or hidden, the
-// three views (normal, compact and minimal), the user rewind captions and the editor's
-// focus.
+// The views of the main window: the editor area under the picture shown or hidden (while
+// it is shown single keys belong to it, so the playback keys and their hints move to
+// Ctrl-based ones), the three views (normal, compact and minimal), the user rewind
+// captions and the editor's focus.
 
 #include "mainwindow/commandcontext.h"
 
@@ -17,7 +18,6 @@ public:
     // What the view commands need of the window beyond the context.
     struct WindowServices {
         std::function<QAction*(const QString&)> item;     // an item of the window by its component name
-        std::function<void(bool editorShown)> applyEditorKeys; // the keys and hints of the editor's state
         std::function<void()> caretToMovieTime;           // the caret to the line of the movie time
         std::function<void()> stopSubtitleTracking;       // the caret no longer follows the movie
         std::function<void(bool enable)> enableEditorCommands;
@@ -51,6 +51,9 @@ public:
 
 private:
     QAction* namedItem(const char* name) const;
+    // The playback controls' hints and the window's single keys for the editor shown or
+    // hidden.
+    void applyEditorKeys(bool editorShown);
 
     CommandContext m_context;
     WindowServices m_window;

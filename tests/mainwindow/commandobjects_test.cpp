@@ -78,11 +78,11 @@ TEST_F(OwnContext, TheNextRangeDialogOpensOnTheZoneTheLastCommandTook)
 
 TEST_F(OwnContext, FindNextOpensTheFindDialogUntilASearchHasRunThenRepeatsIt)
 {
-    TFindReplaceDialog* handedFind = nullptr;
-    FindCommands finds(context, rates, frame,
-                       [&](TFindReplaceDialog& find, TFindReplaceDialog&) { handedFind = &find; });
+    const auto none = [] {};
+    FindCommands finds(context, rates, frame, {none, none, none, none, none, none});
     EXPECT_EQ(finds.LastKind(), FindCommands::Kind::None);
     finds.FindNext();
+    TFindReplaceDialog* handedFind = finds.FindDialog();
     ASSERT_TRUE(handedFind);
     EXPECT_TRUE(handedFind->isVisible());
     handedFind->close();

@@ -100,13 +100,13 @@ TEST_F(EditorArea, StatusLabelsFollowTheCaretAndTheChangeHandlerTheText)
     form->Movie.Fps = 25;
     form->SynEdit->setLines({"{0}{25}" + QString(50, u'a'), "{100}{125}b"});
     form->SynEdit->setCaret({8, 1});
-    EXPECT_EQ(form->LabelTextInfoYC->text(), ":2");
-    EXPECT_EQ(form->LabelTextInfoY->text(), "y 1");
-    EXPECT_EQ(form->LabelTextInfoX->text(), "x 8");
-    EXPECT_EQ(form->LabelTextInfoST->text(), "t 1.0s");
-    EXPECT_EQ(form->LabelTextInfoST50->text(), "t' 1.0s");
+    EXPECT_EQ(form->EditorArea->LabelTextInfoYC->text(), ":2");
+    EXPECT_EQ(form->EditorArea->LabelTextInfoY->text(), "y 1");
+    EXPECT_EQ(form->EditorArea->LabelTextInfoX->text(), "x 8");
+    EXPECT_EQ(form->EditorArea->LabelTextInfoST->text(), "t 1.0s");
+    EXPECT_EQ(form->EditorArea->LabelTextInfoST50->text(), "t' 1.0s");
     form->SynEdit->setCaret({2, 2});
-    EXPECT_EQ(form->LabelTextInfoLX->text(), "N/A");
+    EXPECT_EQ(form->EditorArea->LabelTextInfoLX->text(), "N/A");
 
     // An edit that adds a line makes the subtitle display search again; one that does not,
     // does not.
@@ -116,12 +116,12 @@ TEST_F(EditorArea, StatusLabelsFollowTheCaretAndTheChangeHandlerTheText)
     EXPECT_TRUE(form->Action("TBXZapisz1")->isEnabled());
     form->SynEdit->insertText("\n");
     EXPECT_TRUE(form->Display->ResyncRequested());
-    EXPECT_EQ(form->LabelTextInfoYC->text(), ":3");
+    EXPECT_EQ(form->EditorArea->LabelTextInfoYC->text(), ":3");
 
     // Nothing while a bulk operation runs.
     form->BulkFrame().SetRunning(true);
     form->SynEdit->insertText("\n");
-    EXPECT_EQ(form->LabelTextInfoYC->text(), ":3");
+    EXPECT_EQ(form->EditorArea->LabelTextInfoYC->text(), ":3");
     EXPECT_FALSE(form->SynEditSpecialLineColors(1));
     form->BulkFrame().SetRunning(false);
 }
@@ -145,9 +145,9 @@ TEST_F(EditorArea, FindSelectsForwardAndReportsTheEnd)
 {
     form->SynEdit->setLines({"Ala ma kota", "kot", "ala"});
     form->ZnajdzTekst1Click();
-    ASSERT_TRUE(form->Find && form->Find->isVisible());
+    ASSERT_TRUE(form->Finds->FindDialog() && form->Finds->FindDialog()->isVisible());
     EXPECT_EQ(AppInfo->ModalCount, 1);
-    form->Find->EditFind->setText("ala");
+    form->Finds->FindDialog()->EditFind->setText("ala");
     form->FindFind();
     EXPECT_EQ(form->SynEdit->selectionAnchor(), (EditorPos{1, 1}));
     EXPECT_EQ(int(form->Finds->LastKind()), 1);
@@ -156,21 +156,21 @@ TEST_F(EditorArea, FindSelectsForwardAndReportsTheEnd)
     // The end: a message, and the caret stays.
     EXPECT_EQ(withMessage([&] { form->FindFind(); }), "done");
     EXPECT_EQ(caret(), (EditorPos{4, 3}));
-    EXPECT_EQ(form->Replace->findText(), "ala"); // the two dialogs share the text
+    EXPECT_EQ(form->Finds->ReplaceDialog()->findText(), "ala"); // the two dialogs share the text
 
     // The other dialog does not open while one is shown.
     form->ZnajdzZamien1Click();
-    EXPECT_FALSE(form->Replace->isVisible());
-    form->Find->ButtonCancel->click();
+    EXPECT_FALSE(form->Finds->ReplaceDialog()->isVisible());
+    form->Finds->FindDialog()->ButtonCancel->click();
     EXPECT_EQ(AppInfo->ModalCount, 0);
 }
 
 TEST_F(EditorArea, FindNextOpensTheFindDialogWhenNothingWasSearched)
 {
     form->Znajdznastepny1Click();
-    ASSERT_TRUE(form->Find);
-    EXPECT_TRUE(form->Find->isVisible());
-    form->Find->close();
+    ASSERT_TRUE(form->Finds->FindDialog());
+    EXPECT_TRUE(form->Finds->FindDialog()->isVisible());
+    form->Finds->FindDialog()->close();
 }
 
 TEST_F(EditorArea, ReplaceReplacesOnlyASelectionThatIsTheTextToFind)
@@ -193,14 +193,14 @@ TEST_F(EditorArea, ReplaceReplacesOnlyASelectionThatIsTheTextToFind)
         SCOPED_TRACE(c.name);
         form->SynEdit->setLines({"axaA", "a"});
         form->ZnajdzZamien1Click();
-        form->Replace->EditFind->setText("a");
-        form->Replace->EditReplace->setText("B");
-        form->Replace->CheckBoxMatchCase->setChecked(c.matchCase);
+        form->Finds->ReplaceDialog()->EditFind->setText("a");
+        form->Finds->ReplaceDialog()->EditReplace->setText("B");
+        form->Finds->ReplaceDialog()->CheckBoxMatchCase->setChecked(c.matchCase);
         form->SynEdit->setSelection(c.anchor, c.caret);
         form->ReplaceReplace();
         EXPECT_EQ(form->SynEdit->lines(), c.after);
         EXPECT_EQ(form->SynEdit->selectionAnchor(), c.nextFrom);
-        form->Replace->close();
+        form->Finds->ReplaceDialog()->close();
     }
 }
 
@@ -211,19 +211,19 @@ TEST_F(EditorArea, ReplaceAllReportsTheReplacementsMadeAndIsOneUndoStep)
         lines << "x ala y ala";
     form->SynEdit->setLines(lines);
     form->ZnajdzZamien1Click();
-    form->Replace->EditFind->setText("ala");
-    form->Replace->EditReplace->setText("ala ala"); // holds the text it replaces
-    form->Replace->CheckBoxWholeWord->setChecked(true);
-    EXPECT_EQ(withMessage([&] { form->Replace->ButtonReplaceAll->click(); }), "done\nreplaced: 1000");
+    form->Finds->ReplaceDialog()->EditFind->setText("ala");
+    form->Finds->ReplaceDialog()->EditReplace->setText("ala ala"); // holds the text it replaces
+    form->Finds->ReplaceDialog()->CheckBoxWholeWord->setChecked(true);
+    EXPECT_EQ(withMessage([&] { form->Finds->ReplaceDialog()->ButtonReplaceAll->click(); }), "done\nreplaced: 1000");
     EXPECT_EQ(form->SynEdit->line(499), "x ala ala y ala ala");
     form->SynEdit->undo();
     EXPECT_EQ(form->SynEdit->lines(), lines);
 
     // Nothing left to replace: the end message alone.
     form->SynEdit->setCaret({1, 1});
-    form->Replace->EditFind->setText("none");
+    form->Finds->ReplaceDialog()->EditFind->setText("none");
     EXPECT_EQ(withMessage([&] { form->ReplaceAll(); }), "done");
-    form->Replace->close();
+    form->Finds->ReplaceDialog()->close();
 }
 
 class EditorViews : public MainWindowStart {};

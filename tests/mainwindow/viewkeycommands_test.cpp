@@ -1,7 +1,9 @@
 // The view and keyboard command objects on a context of their own, without a main window:
 // the compact views hide the editor and the normal view brings back only an editor they
-// hid; keys reach the command registry through the object unless a modal window is open;
-// the editor's doubled row-break key keeps the row's style.
+// hid; single keys move to Ctrl-based ones while the editor is shown; keys reach the
+// command registry through the object unless a modal window is open; the editor's doubled
+// row-break key keeps the row's style.
+#include "language/langstr.h"
 #include "mainwindow/fullscreencontroller.h"
 #include "mainwindow/keycommands.h"
 #include "mainwindow/viewcommands.h"
@@ -32,7 +34,6 @@ protected:
     ViewCommands::WindowServices services()
     {
         return {.item = [this](const QString& name) { return name == u"TBXKompaktowy1"_s ? &compact : &minimal; },
-                .applyEditorKeys = [](bool) {},
                 .caretToMovieTime = [] {},
                 .stopSubtitleTracking = [this] { ++trackingStops; },
                 .enableEditorCommands = [](bool) {},
@@ -84,6 +85,32 @@ TEST_F(ViewsOnOwnContext, TheNormalViewBringsBackOnlyAnEditorACompactViewHid)
         EXPECT_EQ(minimal.isChecked(), s.modeAfter == 2) << s.step;
     }
     EXPECT_GT(trackingStops, 0); // hiding the editor for a compact view ends tracking
+}
+
+TEST_F(ViewsOnOwnContext, SingleKeysAndTheirHintsAreTheWindowsOnlyWhileTheEditorIsHidden)
+{
+    LangStr[LangId::ShowSubsHint] = u"Subtitles"_s;
+    auto* showSubtitles = new QAction(&parent);
+    showSubtitles->setObjectName(u"TBXTBShowSubs"_s);
+    auto* resetPicture = new QAction(&parent);
+    resetPicture->setObjectName(u"TBXTrsUsun1"_s);
+    auto* previousSubtitle = new QAction(&parent);
+    previousSubtitle->setObjectName(u"TBXUstawpoprzedninapis1"_s);
+    const struct {
+        bool shown;
+        QString hint;
+        QString resetKey;
+        QString previousKey;
+    } states[] = {
+        {false, u"Subtitles (N)"_s, u"0"_s, u"Shift+."_s},
+        {true, u"Subtitles (Shift+Ctrl+N)"_s, QString(), u"Ctrl+Shift+."_s},
+    };
+    for (const auto& s : states) {
+        views.ShowEditorLayout(s.shown, false);
+        EXPECT_EQ(showSubtitles->toolTip(), s.hint) << s.shown;
+        EXPECT_EQ(resetPicture->shortcut(), QKeySequence(s.resetKey)) << s.shown;
+        EXPECT_EQ(previousSubtitle->shortcut(), QKeySequence(s.previousKey)) << s.shown;
+    }
 }
 
 class KeysOnOwnContext : public ::testing::Test, protected ContextPieces {
