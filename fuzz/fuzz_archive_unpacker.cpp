@@ -16,12 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // open and close a character-set converter.
     static const bool utf8 = std::setlocale(LC_ALL, "C.UTF-8") != nullptr;
     (void)utf8;
+    // The scratch folder itself is the destination: every real path taken of a file below
+    // it costs a look at each of its folders.
     static QTemporaryDir root(FuzzScratchFolder());
-    static const QString folder = root.filePath(QStringLiteral("dest"));
-    static const QString canonical = [] {
-        QDir().mkpath(folder);
-        return QFileInfo(folder).canonicalFilePath() + u'/';
-    }();
+    static const QString folder = root.path();
+    static const QString canonical = QFileInfo(folder).canonicalFilePath() + u'/';
 
     // Bounds far below the program's own, so that an archive packing megabytes of zeros
     // costs a run no more than a few pieces of the reader.
@@ -44,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     check(total <= limits.maxTotalBytes);
     if (!result.files.isEmpty()) {
         QDir(folder).removeRecursively();
-        QDir().mkpath(folder);
+        QDir().mkdir(folder);
     }
     return 0;
 }
