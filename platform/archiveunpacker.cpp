@@ -81,7 +81,7 @@ struct ReadFile {
     QByteArray data;
 };
 
-// Reads and checks every entry in memory (the limits bound what is held); nothing reaches
+// Reads and checks every entry in memory (the limits bound what is read); nothing reaches
 // the disk before the whole archive has passed. A later entry of the same name replaces
 // the bytes of an earlier one and keeps its place.
 UnpackResult readEntries(archive* reader, const UnpackLimits& limits, QList<ReadFile>& files)
@@ -132,9 +132,9 @@ UnpackResult readEntries(archive* reader, const UnpackLimits& limits, QList<Read
                 return refused(QStringLiteral("cannot create the folder of ") + relative);
             folders.insert(folder);
         }
+        // Every byte unpacked counts towards the limit, those of a replaced entry too.
         const auto known = indexOf.constFind(relative);
         if (known != indexOf.cend()) {
-            total -= files[*known].data.size();
             files[*known].data = std::move(data);
         } else {
             indexOf.insert(relative, files.size());

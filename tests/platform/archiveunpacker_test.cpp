@@ -163,6 +163,7 @@ TEST_F(Unpack, StopsPastTheLimits)
         UnpackLimits limits;
     } cases[] = {
         {"bytes", {{"a.srt", zeros}, {"b.srt", zeros}}, {1000, 150000}},
+        {"bytes of one name", {{"a.srt", zeros}, {"a.srt", zeros}}, {1000, 150000}}, // all count
         {"entries", {{"a.srt", "1"}, {"b.srt", "2"}, {"c.srt", "3"}}, {2, 1000}},
     };
     for (const auto& c : cases) {
