@@ -147,7 +147,7 @@ QString IniFile::toText() const
             text += u']';
             // Every section is followed by one empty line: the blank lines it ends with
             // are that line, so reading and writing again adds none.
-            while (end > 0 && !s.lines[end - 1].isEntry && QStringView(s.lines[end - 1].raw).trimmed().isEmpty())
+            while (end > 0 && s.lines[end - 1].blank())
                 --end;
         }
         for (qsizetype k = 0; k < end; ++k) {
@@ -352,7 +352,7 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
     l.value = clean;
     // New keys go after the section's last entry, before trailing blank lines.
     int at = int(s->lines.size());
-    while (at > 0 && !s->lines[at - 1].isEntry && QStringView(s->lines[at - 1].raw).trimmed().isEmpty())
+    while (at > 0 && s->lines[at - 1].blank())
         --at;
     s->lines.insert(at, l);
     // Only blank lines follow the new entry, so no other entry's index moves.

@@ -14,6 +14,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 class IniFile {
 public:
@@ -75,6 +76,8 @@ private:
         QString value; // raw value text (trimmed, quotes kept)
         QString raw;   // the line as read, for lines that are not entries
         bool isEntry = false;
+        // A line of no entry and only blanks: the blank lines a section ends with.
+        bool blank() const { return !isEntry && QStringView(raw).trimmed().isEmpty(); }
     };
     struct Section {
         QString name;
