@@ -1,13 +1,16 @@
 // Any bytes, unpacked as a downloaded archive, either land as files inside the folder or
-// are refused leaving the folder empty; nothing crashes, and the limits hold.
+// are refused leaving the folder empty; nothing lands but the files named, nothing
+// crashes, and the limits hold.
 #include "fuzz/fuzzing.h"
 #include "platform/archiveunpacker.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <clocale>
 #include <cstdint>
+#include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -27,11 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const UnpackLimits limits{10, 64 << 10};
     const UnpackResult result = LibArchiveUnpacker::unpackBytes(
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)), folder, limits);
-    if (!result.ok) {
-        // The folder can be removed only while it is empty; it is made again for the next run.
-        check(result.files.isEmpty() && QDir().rmdir(folder) && QDir().mkdir(folder));
-        return 0;
-    }
+    check(result.ok || result.files.isEmpty());
     check(result.files.size() <= limits.maxEntries);
     qint64 total = 0;
     for (const QString& file : result.files) {
@@ -41,9 +40,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         total += info.size();
     }
     check(total <= limits.maxTotalBytes);
-    if (!result.files.isEmpty()) {
-        QDir(folder).removeRecursively();
-        QDir().mkdir(folder);
+
+    // Only the files named, and the folders they lie in, were made: once they are removed
+    // the folder is empty, which removing it (possible only while it is empty) proves. It
+    // is made again for the next run.
+    for (const QString& file : result.files)
+        check(::unlink(QFile::encodeName(file).constData()) == 0);
+    for (const QString& file : result.files) {
+        // The last file of a folder to come here finds it empty, its other folders gone.
+        for (qsizetype slash = file.lastIndexOf(u'/'); slash >= canonical.size();
+             slash = file.lastIndexOf(u'/', slash - 1))
+            if (::rmdir(QFile::encodeName(file.left(slash)).constData()) != 0)
+                break;
     }
+    check(QDir().rmdir(folder) && QDir().mkdir(folder));
     return 0;
 }
