@@ -46,9 +46,34 @@ bool isShown(xcb_connection_t* c, xcb_window_t w)
     return shown;
 }
 
+// The window a window property names; 0 when the property or the window is missing.
+xcb_window_t windowProperty(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property)
+{
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, w, property, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    xcb_window_t named = 0;
+    if (reply && xcb_get_property_value_length(reply) >= 4)
+        named = *static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
+    std::free(reply);
+    return named;
+}
+
 } // namespace
 
 namespace X11Windows {
+
+bool windowManagerPresent()
+{
+    // The EWMH check: the root names a window that names itself (a root property left by a
+    // window manager that ended names a window that is gone).
+    xcb_connection_t* c = connection();
+    if (!c)
+        return false;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const xcb_atom_t check = atom(c, "_NET_SUPPORTING_WM_CHECK");
+    const xcb_window_t child = windowProperty(c, root, check);
+    return child != 0 && windowProperty(c, child, check) == child;
+}
 
 QList<ShownWindow> shownWindows()
 {
@@ -59,6 +84,20 @@ QList<ShownWindow> shownWindows()
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     const xcb_atom_t netWmName = atom(c, "_NET_WM_NAME");
     const xcb_atom_t utf8 = atom(c, "UTF8_STRING");
+    // Under a window manager the top-level windows sit in its frames: its client list names
+    // them. Without one they are the root's children.
+    xcb_get_property_reply_t* clients = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, root, atom(c, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 0, 4096), nullptr);
+    if (windowManagerPresent() && clients && xcb_get_property_value_length(clients) > 0) {
+        const auto* ids = static_cast<const xcb_window_t*>(xcb_get_property_value(clients));
+        const int count = xcb_get_property_value_length(clients) / int(sizeof(xcb_window_t));
+        for (int i = 0; i < count; ++i)
+            if (isShown(c, ids[i]))
+                shown.append({ids[i], windowTitle(c, ids[i], netWmName, utf8)});
+        std::free(clients);
+        return shown;
+    }
+    std::free(clients);
     xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
     if (!tree)
         return shown;

@@ -13,6 +13,9 @@ struct ShownWindow {
     QString title;
 };
 
+// Whether a window manager manages the display.
+bool windowManagerPresent();
+
 // Every shown top-level window of the display, with its title.
 QList<ShownWindow> shownWindows();
 
