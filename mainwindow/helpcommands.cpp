@@ -15,6 +15,7 @@
 #include "mainwindow/helppages.h"
 #include "platform/core/programpaths.h"
 #include "platform/core/textfile.h"
+#include "platform/helptopic.h"
 #include "platform/services.h"
 #include "platform/urlopener.h"
 #include "playback/formmp.h"
@@ -33,8 +34,11 @@
 HelpCommands::HelpCommands(CommandContext context)
     : HelpFile(QDir(ProgramPaths::dataDir()).filePath(QStringLiteral("doc/tavimor.html")))
     , m_context(context)
+    , m_helpKey(std::make_unique<HelpKey>([this](int topic) { ShowHelpTopic(topic); }))
 {
 }
+
+HelpCommands::~HelpCommands() = default;
 
 void HelpCommands::ShowStatistics()
 {
@@ -87,6 +91,18 @@ std::unique_ptr<TFormDotation> supportWindow(const QString& languageFile, bool d
 void HelpCommands::ShowHelp()
 {
     openPage(m_context.app, HelpPagePath(HelpFile, m_context.settings.LanguageFile));
+}
+
+void HelpCommands::ShowHelpTopic(int topic)
+{
+    const QString path = HelpPagePath(HelpFile, m_context.settings.LanguageFile);
+    QString text;
+    TextFormat format;
+    if (!QFileInfo(path).isFile() || !TextFile::read(path, text, format)) {
+        warnMissing(m_context.app, path);
+        return;
+    }
+    Platform().urls->open(HelpTopicAddress(path, text, topic));
 }
 
 void HelpCommands::ShowShortcutList(const QString& caption)

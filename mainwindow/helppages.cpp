@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QUrl>
 
 const char* const ProductWebAddress = "https://tavimor.example.org/";
 const char* const MakerWebAddress = "https://tavimor.example.org/autor/";
@@ -36,6 +37,20 @@ QString HelpPagePath(const QString& polishPage, const QString& languageFile)
         return polishPage;
     const QFileInfo page(polishPage);
     return page.dir().filePath(QStringLiteral("eng/") + page.fileName());
+}
+
+QString HelpTopicAnchor(int topic)
+{
+    return QStringLiteral("topic-") + QString::number(topic);
+}
+
+QUrl HelpTopicAddress(const QString& page, const QString& pageText, int topic)
+{
+    QUrl address = QUrl::fromLocalFile(page);
+    const QString anchor = HelpTopicAnchor(topic);
+    if (topic > 0 && pageText.contains(QStringLiteral("id=\"") + anchor + u'"'))
+        address.setFragment(anchor);
+    return address;
 }
 
 QString MissingFileText(const QString& path)

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QUrl;
+
 // The product's web page, the maker's web page and mail address.
 extern const char* const ProductWebAddress;
 extern const char* const MakerWebAddress;
@@ -18,6 +20,11 @@ QString ShortcutListPath(const QString& languageFile);
 // as given for "polski.slg" in any letter case, for every other name the English page of
 // the same name in the "eng" folder beside it.
 QString HelpPagePath(const QString& polishPage, const QString& languageFile);
+// The id of a help topic's section in the help pages ("topic-305").
+QString HelpTopicAnchor(int topic);
+// The address that shows a help topic: the page at the topic's section when the page's
+// text has one, else the page itself (its contents).
+QUrl HelpTopicAddress(const QString& page, const QString& pageText, int topic);
 // The warning for a help file that is not there: the message, the path in quotes.
 QString MissingFileText(const QString& path);
 // A menu caption without its accelerator mark: the first "&" is dropped, a later stays.

@@ -4,6 +4,7 @@
 #include "language/applylanguage.h"
 #include "language/langstr.h"
 #include "platform/core/textfile.h"
+#include "platform/helptopic.h"
 #include "playback/darkwindow.h"
 #include "playback/formcontrolpanel.h"
 #include "playback/moviedisplays.h"
@@ -134,6 +135,7 @@ TFormPlayLista::TFormPlayLista(QWidget* parent)
 {
     setObjectName(QStringLiteral("FormPlayLista"));
     setWindowTitle(QStringLiteral("Play Lista"));
+    SetHelpTopic(this, HelpTopic);
     setMinimumSize(MinWidth, MinHeight);
     resize(DesignWidth, DesignHeight);
     setAutoFillBackground(true);

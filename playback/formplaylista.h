@@ -24,6 +24,7 @@ class QTreeWidgetItem;
 class TFormPlayLista : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int HelpTopic = 280;
     // Design size and the smallest size of the window.
     static constexpr int DesignWidth = 248;
     static constexpr int DesignHeight = 273;

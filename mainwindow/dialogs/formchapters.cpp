@@ -2,6 +2,7 @@
 
 #include "language/applylanguage.h"
 #include "language/langstr.h"
+#include "platform/helptopic.h"
 #include "playback/chapters.h"
 #include "playback/ownkeys.h"
 #include "settings/tappinfo.h"
@@ -48,6 +49,7 @@ TFormChapterSet::TFormChapterSet(const ChapterPlayer& player, QWidget* parent, T
     : TavimorDialog("FormChapterSet", FormCode::ChapterEditor, parent, appInfo), m_player(player)
 {
     setWindowTitle(QStringLiteral("Rozdział"));
+    SetHelpTopic(this, HelpTopic);
     auto* grid = new QGridLayout(this);
 
     auto* labelName = new QLabel(QStringLiteral("&Nazwa:"), this);
@@ -145,6 +147,7 @@ TFormChapters::TFormChapters(TChapters& chapters, const ChapterPlayer& player, Q
     : TavimorDialog("FormChapters", FormCode::Chapters, parent, appInfo), m_chapters(chapters), m_player(player)
 {
     setWindowTitle(QStringLiteral("Rozdziały"));
+    SetHelpTopic(this, HelpTopic);
     setSizeGripEnabled(true);
     setMinimumSize(300, 300);
 

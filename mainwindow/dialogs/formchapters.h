@@ -27,6 +27,7 @@ struct ChapterPlayer {
 class TFormChapterSet : public TavimorDialog {
     Q_OBJECT
 public:
+    static constexpr int HelpTopic = 450;
     TFormChapterSet(const ChapterPlayer& player, QWidget* parent = nullptr, TAppInfo* appInfo = nullptr);
 
     QLineEdit* EditName = nullptr;
@@ -56,6 +57,7 @@ private:
 class TFormChapters : public TavimorDialog {
     Q_OBJECT
 public:
+    static constexpr int HelpTopic = 450;
     TFormChapters(TChapters& chapters, const ChapterPlayer& player, QWidget* parent = nullptr,
                   TAppInfo* appInfo = nullptr);
 

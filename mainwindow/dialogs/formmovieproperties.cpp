@@ -1,6 +1,7 @@
 #include "mainwindow/dialogs/formmovieproperties.h"
 
 #include "language/applylanguage.h"
+#include "platform/helptopic.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -50,6 +51,7 @@ TFormMovieProperties::TFormMovieProperties(const QList<PlayerFact>& facts, QWidg
     : TavimorDialog("FormMovieProperties", FormCode::MovieProperties, parent, appInfo)
 {
     setWindowTitle(QStringLiteral("Właściwości pliku wideo"));
+    SetHelpTopic(this, HelpTopic);
     resize(520, 420);
     auto* area = new QScrollArea(this);
     area->setWidgetResizable(true);

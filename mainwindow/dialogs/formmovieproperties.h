@@ -14,6 +14,7 @@ class QPushButton;
 class TFormMovieProperties : public TavimorDialog {
     Q_OBJECT
 public:
+    static constexpr int HelpTopic = 118;
     TFormMovieProperties(const QList<PlayerFact>& facts, QWidget* parent = nullptr, TAppInfo* appInfo = nullptr);
 
     QFormLayout* ListProperties = nullptr;

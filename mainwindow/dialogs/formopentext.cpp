@@ -2,6 +2,7 @@
 #include "mainwindow/dialogs/formopentext.h"
 
 #include "language/applylanguage.h"
+#include "platform/helptopic.h"
 #include "settings/tappinfo.h"
 
 #include <QHBoxLayout>
@@ -38,7 +39,7 @@ TFormOpenText::TFormOpenText(QWidget* owner)
     : TavimorDialog("FormOpenText", FormCode::VersionChooser, owner)
 {
     setWindowTitle(QStringLiteral("Wybierz wersję napisów"));
-    setProperty("HelpTopic", HelpTopic);
+    SetHelpTopic(this, HelpTopic);
     setMinimumSize(230, 246);
     setSizeGripEnabled(true); // a sizeable border
 

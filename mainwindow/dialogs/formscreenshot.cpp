@@ -4,6 +4,7 @@
 #include "language/langstr.h"
 #include "platform/core/inifile.h"
 #include "platform/frameshotfiles.h"
+#include "platform/helptopic.h"
 #include "platform/services.h"
 #include "platform/windowcontrol.h"
 #include "settings/tappinfo.h"
@@ -34,6 +35,7 @@ TFormScreenShot::TFormScreenShot(const QImage& frame, const QString& moviePath, 
       m_moviePath(moviePath), m_languageFile(languageFile)
 {
     setWindowTitle(QStringLiteral("FrameShot"));
+    SetHelpTopic(this, HelpTopic);
     Image = new QLabel(this);
     Image->setObjectName(QStringLiteral("Image"));
     Image->setGeometry(0, 0, frame.width(), frame.height());

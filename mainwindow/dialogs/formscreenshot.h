@@ -14,6 +14,7 @@ class QPushButton;
 class TFormScreenShot : public TavimorDialog {
     Q_OBJECT
 public:
+    static constexpr int HelpTopic = 122;
     static constexpr int ButtonHeight = 25;
 
     // languageFile: the file the window's own texts are read from.

@@ -4,6 +4,7 @@
 #include "language/applylanguage.h"
 #include "language/langstr.h"
 #include "mainwindow/skins.h"
+#include "platform/helptopic.h"
 #include "settings/tappinfo.h"
 
 #include <QCheckBox>
@@ -41,6 +42,7 @@ TFormSkin::TFormSkin(QWidget* parent, TAppInfo* appInfo)
     : TavimorDialog("FormSkin", FormCode::Skin, parent, appInfo)
 {
     setWindowTitle(QStringLiteral("Skóra"));
+    SetHelpTopic(this, HelpTopic);
     setFixedSize(540, 359);
 
     auto* left = new QVBoxLayout;
@@ -119,6 +121,7 @@ TFormSkin::TFormSkin(QWidget* parent, TAppInfo* appInfo)
 
     CheckBoxSkinMenu = named(new QCheckBox(QStringLiteral("Użyj \"skóry\" jako tło menu i paska narzędzi")),
                              "CheckBoxSkinMenu");
+    SetHelpTopic(CheckBoxSkinMenu, SkinMenuHelpTopic);
     EditskinFileName = named(new QLineEdit, "EditskinFileName");
     EditskinFileName->setReadOnly(true);
     LabelSkinName = named(new QLabel(this), "LabelSkinName");

@@ -22,6 +22,8 @@ class QToolButton;
 class TFormSkin : public TavimorDialog {
     Q_OBJECT
 public:
+    static constexpr int HelpTopic = 550;
+    static constexpr int SkinMenuHelpTopic = 864; // the skin-behind-menus box
     explicit TFormSkin(QWidget* parent = nullptr, TAppInfo* appInfo = nullptr);
 
     // What the dialog changes in the program: the skin of a path applied to the windows,

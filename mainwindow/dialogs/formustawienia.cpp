@@ -7,6 +7,7 @@
 #include "mainwindow/dialogs/dialognumbers.h"
 #include "mainwindow/dialogs/dialogwidgets.h"
 #include "platform/filetypes.h"
+#include "platform/helptopic.h"
 #include "platform/services.h"
 #include "settings/settingkeys.h"
 #include "settings/tappinfo.h"
@@ -167,6 +168,7 @@ TFormUstawienia::TFormUstawienia(const QString& programPath, QWidget* parent, TA
     , m_programPath(programPath)
 {
     setWindowTitle(QStringLiteral("Opcje"));
+    SetHelpTopic(this, HelpTopic);
     // Wide enough for the longest captions in the desktop's fonts.
     setFixedSize(DialogWidth, 463);
     QFont font = this->font();

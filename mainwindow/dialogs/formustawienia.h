@@ -28,6 +28,7 @@ class QWidget;
 class TFormUstawienia : public TavimorDialog {
     Q_OBJECT
 public:
+    static constexpr int HelpTopic = 700;
     // The result of a successful OK (any result but a cancel applies the options).
     static constexpr int ResultYes = 6;
     static constexpr int PageCount = 10;

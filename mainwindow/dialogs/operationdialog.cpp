@@ -5,6 +5,7 @@
 #include "language/langstr.h"
 #include "mainwindow/dialogs/dialognumbers.h"
 #include "mainwindow/dialogs/dialogwidgets.h"
+#include "platform/helptopic.h"
 #include "settings/tappinfo.h"
 
 #include <QCheckBox>
@@ -22,7 +23,7 @@ OperationDialog::OperationDialog(const char* objectName, int formCode, int helpT
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(caption);
     if (helpTopic > 0)
-        setProperty("HelpTopic", helpTopic);
+        SetHelpTopic(this, helpTopic);
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));

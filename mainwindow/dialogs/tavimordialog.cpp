@@ -2,6 +2,7 @@
 #include "mainwindow/dialogs/tavimordialog.h"
 
 #include "language/applylanguage.h"
+#include "platform/helptopic.h"
 #include "platform/services.h"
 #include "platform/windowcontrol.h"
 #include "settings/tappinfo.h"
@@ -15,6 +16,8 @@ TavimorDialog::TavimorDialog(const char* objectName, int formCode, QWidget* pare
     , m_appInfo(appInfo ? appInfo : AppInfo)
 {
     setObjectName(QLatin1String(objectName));
+    // F1 shows the help; a dialog with a topic of its own gives it after this.
+    SetHelpTopic(this, 0);
 }
 
 TavimorDialog::~TavimorDialog()

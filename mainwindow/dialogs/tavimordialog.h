@@ -7,7 +7,9 @@
 //  - is made topmost when shown while the program stays on top;
 //  - grows, when shown, to the size its layout needs for its texts (a fixed size too);
 //  - is translated from the language file by ApplyFormLanguage, which the opener calls
-//    after creating it and before filling and showing it.
+//    after creating it and before filling and showing it;
+//  - answers F1 with the help at its topic (SetHelpTopic), or with the help's contents
+//    when it has none.
 //
 // A new dialog: derive from TavimorDialog, pass the name and form code to the base,
 // build the controls in the constructor, and put what the dialog does when shown into

@@ -5,6 +5,7 @@
 #include "mainwindow/backgroundwork.h"
 #include "platform/archiveunpacker.h"
 #include "platform/core/textfile.h"
+#include "platform/helptopic.h"
 #include "platform/httpget.h"
 #include "platform/services.h"
 #include "platform/urlopener.h"
@@ -72,6 +73,7 @@ TFormSubtitlesSearch::TFormSubtitlesSearch(TAppInfo& appInfo, const SearchAddres
     , unpacker_(&archiveUnpacker())
 {
     setWindowTitle(QStringLiteral("Wyszukiwanie napisów"));
+    SetHelpTopic(this, HelpTopic);
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
     setSizeGripEnabled(true);
     setMinimumSize(450, 400);

@@ -39,6 +39,8 @@ struct SearchAddresses {
 class TFormSubtitlesSearch : public TavimorDialog {
     Q_OBJECT
 public:
+    static constexpr int HelpTopic = 117;
+
     // The status texts, from the window's section of the language file.
     struct Messages {
         QString stateError = QStringLiteral("błąd");

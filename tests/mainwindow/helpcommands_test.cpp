@@ -1,5 +1,6 @@
-// The help menu, the about and support windows and the keep-awake tap, against the
-// recording desktop services.
+// The help menu, the help of every window at its topic (F1), the about and support
+// windows and the keep-awake tap, against the recording desktop services.
+#include "everywindow.h"
 #include "language/langstr.h"
 #include "mainwindow/dialogs/formdotation.h"
 #include "mainwindow/dialogs/forminformacje.h"
@@ -22,11 +23,61 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <map>
+#include <memory>
 
 namespace {
 
 using namespace Qt::StringLiterals;
+
+// The help topic of every dialog of the program, by component name; 0 shows the help's
+// contents. Every dialog made in everywindow.h has a row.
+const std::map<QString, int>& dialogTopics()
+{
+    static const std::map<QString, int> topics = {
+        {u"FormPytanie01Konwert"_s, 305},         {u"FormPytanie02Geom"_s, 448},
+        {u"FormPytanie03PrzesNap"_s, 315},        {u"FormPytanie04CzasWysw"_s, 320},
+        {u"FormPytanie05SkokDo"_s, 405},          {u"FormPytanie06ZmianaFPSNap"_s, 325},
+        {u"FormPytanie07ZnajdzPrzerwe"_s, 210},   {u"FormPytanie08PrzejdzDoNapisu"_s, 215},
+        {u"FormPytanie09OkreslFPS"_s, 515},       {u"FormPytanie10ZnajdzSzybkiNapis"_s, 209},
+        {u"FormPytanie11PoprawNapisy"_s, 350},    {u"FormPytanie12BladLinii"_s, 580},
+        {u"FormPytanie13PolaczNapisy"_s, 335},    {u"FormPytanie14SetFormat"_s, 0},
+        {u"FormPytanie15ZnajdzDlugaSublinie"_s, 215}, {u"FormPytanie16OgrDlugoscWiersza"_s, 333},
+        {u"FormPytanie17Wiersze"_s, 323},         {u"FormPytanie18SAMIconvert"_s, 108},
+        {u"FormPytanie19SAMIExport"_s, 109},      {u"FormPytanie20SelectFirstLine"_s, 132},
+        {u"FormPytanie21PLConvert"_s, 338},       {u"FormSubtitlesSearch"_s, 117},
+        {u"FormOpenText"_s, 465},                 {u"FormSkin"_s, 550},
+        {u"FormScreenShot"_s, 122},               {u"FormUstawienia"_s, 700},
+        {u"FormChapters"_s, 450},                 {u"FormChapterSet"_s, 450},
+        {u"FormMovieProperties"_s, 118},          {u"FormLanguage"_s, 0},
+        {u"FormStatistics"_s, 0},                 {u"FormShutDown"_s, 0},
+        {u"FormInformacje"_s, 0},                 {u"FormDotation"_s, 0},
+        {u"FormFind"_s, 0},                       {u"FormReplace"_s, 0},
+    };
+    return topics;
+}
+
+// The topics of controls and of the windows that are no dialogs.
+constexpr int SkinMenuBoxTopic = 864;
+constexpr int PlaylistTopic = 280;
+
+// Every topic F1 asks for somewhere.
+QList<int> everyTopic()
+{
+    QList<int> topics{SkinMenuBoxTopic, PlaylistTopic};
+    for (const auto& [name, topic] : dialogTopics())
+        if (topic > 0 && !topics.contains(topic))
+            topics << topic;
+    return topics;
+}
+
+QString shippedPage(const char* name)
+{
+    return QStringLiteral(TAVIMOR_SOURCE_DIR "/resources/doc/") + QLatin1String(name);
+}
 
 class HelpCommands : public MovieWindowTest {
 protected:
@@ -40,6 +91,27 @@ protected:
         const QString path = programDir() + u"/doc/"_s + name;
         EXPECT_TRUE(TestFiles::writeBytes(path, bytes));
         return path;
+    }
+    // The shipped help pages of both languages in the program's data.
+    void shipHelpPages()
+    {
+        for (const char* name : {"tavimor.html", "eng/tavimor.html"}) {
+            QFile page(shippedPage(name));
+            ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+            docFile(QLatin1String(name), page.readAll());
+        }
+    }
+    // F1 pressed in the window as a user presses it: the window active, the key on the
+    // control with the focus (`control` when given).
+    void pressF1(QWidget* window, QWidget* control = nullptr)
+    {
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << window->objectName().toStdString();
+        if (control)
+            control->setFocus();
+        QWidget* focus = control ? control : window->focusWidget();
+        QTest::keyClick(focus ? focus : window, Qt::Key_F1);
     }
     // Runs a command that warns about a missing file; the warning's text.
     QString warningOf(void (TFormTavimor::*command)())
@@ -104,6 +176,100 @@ TEST(HelpPages, EveryShippedPageHasItsEnglishPage)
             for (const QRegularExpressionMatch& m : link.globalMatch(text))
                 EXPECT_TRUE(QFileInfo(QFileInfo(path).dir().filePath(m.captured(1))).isFile()) << m.captured(1).toStdString();
         }
+    }
+}
+
+// F1 in a window opens the help page of the language in use at the window's topic, in the
+// main window the page's contents as its help item does.
+TEST_F(HelpCommands, F1InEveryWindowOpensTheHelpAtItsTopic)
+{
+    supportWindowCloser.enabled = false;
+    shipHelpPages();
+    const struct {
+        const char* languageFile;
+        const char* page;
+    } languages[] = {{"polski.slg", "tavimor.html"}, {"english.slg", "eng/tavimor.html"}};
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.languageFile);
+        ini().LanguageFile = QLatin1String(language.languageFile);
+        const auto opened = [&](int topic) {
+            QUrl page = QUrl::fromLocalFile(programDir() + u"/doc/"_s + QLatin1String(language.page));
+            if (topic > 0)
+                page.setFragment(u"topic-"_s + QString::number(topic));
+            return QList<QUrl>{page};
+        };
+        for (const auto& make : dialogFactories()) {
+            const std::unique_ptr<TavimorDialog> dialog(make());
+            SCOPED_TRACE(dialog->objectName().toStdString());
+            const auto row = dialogTopics().find(dialog->objectName());
+            ASSERT_NE(row, dialogTopics().end()) << "a dialog without a help topic in the table";
+            platform.urls.opened.clear();
+            pressF1(dialog.get());
+            EXPECT_EQ(platform.urls.opened, opened(row->second));
+        }
+
+        const std::unique_ptr<TFormSkin> skin(new TFormSkin);
+        platform.urls.opened.clear();
+        pressF1(skin.get(), skin->CheckBoxSkinMenu);
+        EXPECT_EQ(platform.urls.opened, opened(SkinMenuBoxTopic));
+        skin->hide();
+
+        platform.urls.opened.clear();
+        pressF1(FormPlayLista, FormPlayLista->ListViewPL);
+        EXPECT_EQ(platform.urls.opened, opened(PlaylistTopic));
+        FormPlayLista->hide();
+
+        platform.urls.opened.clear();
+        pressF1(FormTavimor);
+        EXPECT_EQ(platform.urls.opened, opened(0));
+    }
+    EXPECT_EQ(AppInfo->ModalCount, 0);
+}
+
+// A topic the page has no section for shows the page's contents; a missing page is named
+// in the warning, as the help item does.
+TEST_F(HelpCommands, ATopicWithoutItsSectionShowsTheContents)
+{
+    ini().LanguageFile = u"english.slg"_s;
+    const QString page = programDir() + u"/doc/eng/tavimor.html"_s;
+    QString warning;
+    AnswerNextModal<QMessageBox>([&](QMessageBox* box) {
+        warning = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    FormTavimor->Help->ShowHelpTopic(305);
+    EXPECT_EQ(warning, LangStr[LangId::CantLocalizeFile] + u" \""_s + page + u'"');
+    EXPECT_TRUE(platform.urls.opened.isEmpty());
+
+    docFile(u"eng/tavimor.html"_s, "<h3 id=\"topic-305\">Convert</h3><p id=\"topic-3050\"></p>");
+    const struct {
+        int topic;
+        const char* fragment;
+    } cases[] = {{305, "topic-305"}, {30, ""}, {315, ""}, {0, ""}};
+    for (const auto& c : cases) {
+        platform.urls.opened.clear();
+        FormTavimor->Help->ShowHelpTopic(c.topic);
+        QUrl expected = QUrl::fromLocalFile(page);
+        if (*c.fragment)
+            expected.setFragment(QLatin1String(c.fragment));
+        EXPECT_EQ(platform.urls.opened, QList<QUrl>{expected}) << c.topic;
+    }
+}
+
+// Every topic F1 asks for has one section in the help pages of both languages, and the
+// pages' list of windows leads to sections that are there.
+TEST(HelpPages, EveryWindowsTopicHasOneSectionInBothLanguages)
+{
+    for (const char* name : {"tavimor.html", "eng/tavimor.html"}) {
+        SCOPED_TRACE(name);
+        QFile file(shippedPage(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        for (int topic : everyTopic())
+            EXPECT_EQ(text.count(u"id=\"topic-"_s + QString::number(topic) + u'"'), 1) << topic;
+        static const QRegularExpression link(u"href=\"#([^\"]+)\""_s);
+        for (const QRegularExpressionMatch& m : link.globalMatch(text))
+            EXPECT_TRUE(text.contains(u"id=\""_s + m.captured(1) + u'"')) << m.captured(1).toStdString();
     }
 }
 
