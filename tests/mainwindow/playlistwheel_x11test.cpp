@@ -22,7 +22,8 @@ protected:
         MovieWindowTest::SetUp();
         startProgram();
         ini().EditorEnabled = false; // the wheel's keys are the volume's then
-        ASSERT_TRUE(FormTavimor->Movies->OpenVideoFile(movie(QStringLiteral("film.avi")), false, false, true, false, 0));
+        const QString film = movie(QStringLiteral("film.avi"));
+        ASSERT_TRUE(FormTavimor->Movies->OpenVideoFile(film, false, false, true, false, 0));
     }
 
     // The pointer over the middle of a control, then one turn of the wheel (X buttons 4: away

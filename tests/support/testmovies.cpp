@@ -84,7 +84,8 @@ QString numbered(NumberedSound sound)
     switch (sound) {
     case NumberedSound::None: return makeFrom(QStringLiteral("numbered"), source, 10.0, {}, QStringLiteral("avi"));
     case NumberedSound::Pcm:
-        return makeFrom(QStringLiteral("numbered_pcm"), source, 10.0, QStringLiteral("pcm_s16le"), QStringLiteral("avi"));
+        return makeFrom(QStringLiteral("numbered_pcm"), source, 10.0, QStringLiteral("pcm_s16le"),
+                        QStringLiteral("avi"));
     case NumberedSound::Mp3: break;
     }
     return makeFrom(QStringLiteral("numbered_mp3"), source, 10.0, QStringLiteral("libmp3lame"), QStringLiteral("avi"));
