@@ -82,6 +82,14 @@ int TruncToInt(double value)
     return int(value);
 }
 
+int FrameAtTime(double seconds, double fps)
+{
+    // Far above the rounding error of a double time, far below any real part of a frame.
+    constexpr double tolerance = 1e-6;
+    const double frames = seconds * fps;
+    return TruncToInt(frames < 0 ? frames - tolerance : frames + tolerance);
+}
+
 int CStrToInt(QStringView text)
 {
     qsizetype i = 0;

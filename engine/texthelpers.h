@@ -19,6 +19,12 @@ int StrToIntDef(QStringView text, int fallback);
 // (NaN gives 0), so no input can overflow the conversion.
 int TruncToInt(double value);
 
+// The frame a time lies in: seconds times the frame rate, truncated toward zero. A time on
+// a frame's start that binary fractions hold a hair below it (205 frames at 25 per second
+// are 8.1999999999999993 s, times 25 204.99999999999997) counts as that frame. Saturated
+// like TruncToInt.
+int FrameAtTime(double seconds, double fps);
+
 // The nearest whole number, halves away from zero (2.5 gives 3, -2.5 gives -3), saturated
 // to 32 bits like TruncToInt; so a negative value rounds as its positive mirror does.
 int RoundToInt(double value);

@@ -3,6 +3,7 @@
 
 #include "mainwindow/dialogs/formchapters.h"
 #include "mainwindow/formtavimor.h"
+#include "mainwindow/movieloaded.h"
 #include "playback/chapters.h"
 #include "playback/mediaplayernew.h"
 #include "settings/tappinfo.h"
@@ -34,6 +35,9 @@ ChapterPlayer ChapterCommands::chapterPlayer() const
 
 void ChapterCommands::ShowChapterList()
 {
+    // The chapters belong to the open movie: without one there is no table to edit.
+    if (!MovieLoaded(m_player))
+        return;
     TFormChapters form(Chapters, chapterPlayer(), &m_context.window, &m_context.app);
     form.ApplyFormLanguage(m_context.settings.LanguageFile);
     form.exec();
@@ -41,6 +45,8 @@ void ChapterCommands::ShowChapterList()
 
 void ChapterCommands::AddChapterAtPosition()
 {
+    if (!MovieLoaded(m_player))
+        return;
     TFormChapters form(Chapters, chapterPlayer(), &m_context.window, &m_context.app);
     form.ApplyFormLanguage(m_context.settings.LanguageFile);
     form.ButtonAddClick();

@@ -15,6 +15,7 @@ public:
     // stopSpeech: a jump to a chapter silences the speech of subtitles.
     ChapterCommands(CommandContext context, const QPointer<TMediaPlayerNew>& player, std::function<void()> stopSpeech);
 
+    // Both do nothing without a loaded movie.
     void ShowChapterList();
     // With the table full it adds nothing and says nothing: the list window's add buttons
     // are disabled then too.

@@ -167,6 +167,9 @@ void FolderCommands::DeletePlayingMovie()
         if (!movedOn)
             services_.endOfStream();
         FormPlayLista->RemoveFile(file);
+        // Nothing plays on: the status bar and Play no longer offer the deleted file.
+        if (!movieLoaded())
+            movies_.ShowFileToPlayWithoutMovie();
     } else {
         QFile::setPermissions(file, permissions);
         ctx_.app.MessageBox(LangStr[LangId::DeleteMovieNA], name, MsgBox::Ok | MsgBox::IconWarning);

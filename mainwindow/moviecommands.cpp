@@ -343,13 +343,27 @@ void MovieCommands::CloseVideoFile(bool refreshMovieInfo)
     w.setLabelText(MovieWindow::ControlPanel, QStringLiteral("LabelFileName"), QString());
     w.setStatusPanelText(0, QStringLiteral("{0}{0}"));
     w.setStatusPanelText(1, QStringLiteral("[0][0]"));
-    const QString listed = w.playlistCurrentFile();
-    w.setStatusPanelText(StatusPanel::Path, listed);
-    w.setStatusPanelText(StatusPanel::Size, !listed.isEmpty() && IsVolumePresent(listed)
-                                                ? TAppInfo::FormatSize(double(TAppInfo::FileSize(listed)), true)
-                                                : QStringLiteral("N/A"));
+    ShowFileToPlayWithoutMovie();
     for (int panel : {StatusPanel::Codec, StatusPanel::Picture, StatusPanel::FrameRate})
         w.setStatusPanelText(panel, QString());
+    // Some of the steps above read the items' conditions while the movie was still
+    // loaded; now that it is gone every command that needs one goes off.
+    w.updateCommandStates();
+}
+
+void MovieCommands::ShowFileToPlayWithoutMovie()
+{
+    MovieWindows& w = Windows();
+    const QString listed = w.playlistCurrentFile();
+    const bool present = !listed.isEmpty() && IsVolumePresent(listed);
+    w.setStatusPanelText(StatusPanel::Path, listed);
+    w.setStatusPanelText(StatusPanel::Size, present ? TAppInfo::FormatSize(double(TAppInfo::FileSize(listed)), true)
+                                                    : QStringLiteral("N/A"));
+    const bool playable = present && QFileInfo(listed).isFile();
+    for (MovieWindow window : {MovieWindow::Player, MovieWindow::ControlPanel})
+        w.setControlEnabled(window, QStringLiteral("TBXItemPlay"), playable);
+    for (const char* item : {"TBXPauzaOdtwarzaj1", "TBXPau1"})
+        w.setControlEnabled(MovieWindow::Main, QLatin1String(item), playable);
 }
 
 void MovieCommands::countOpenedMovie()

@@ -77,6 +77,9 @@ public:
     // Saves the state of the run while the movie is still named, then puts every control
     // back to the state without a movie.
     void CloseVideoFile(bool refreshMovieInfo);
+    // Without a movie: the status bar names the file the next Play opens (the playlist's
+    // focused entry) with its size, and Play is offered only while that file is there.
+    void ShowFileToPlayWithoutMovie();
     // The open-movie command; from the playlist's add-file item it only adds to the list.
     void ChooseMovie(QObject* sender);
 

@@ -15,7 +15,7 @@ void MovieSession::SetFps(double fps)
 
 void MovieSession::CountFrames()
 {
-    FrameCount = TruncToInt(Duration * Fps);
+    FrameCount = FrameAtTime(Duration, Fps);
 }
 
 void MovieSession::UseFrameRate(double fps)

@@ -170,6 +170,7 @@ public:
     bool editorShown() const override { return main_.Ini.EditorEnabled; }
     void showEditorLayout(bool show, bool relayout) override { main_.Views->ShowEditorLayout(show, relayout); }
     void enableEditorCommands(bool) override { main_.UpdateActionStates(); }
+    void updateCommandStates() override { main_.UpdateActionStates(); }
     void refreshEditorStatus() override
     {
         main_.SynEdit->viewport()->update();

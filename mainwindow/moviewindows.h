@@ -55,6 +55,9 @@ public:
     virtual bool editorShown() const = 0;
     virtual void showEditorLayout(bool show, bool relayout) = 0;
     virtual void enableEditorCommands(bool enable) = 0;
+    // The main window's items read again whether their conditions hold (a movie loaded,
+    // ...), after the player's state changed.
+    virtual void updateCommandStates() = 0;
     // Repaints the editor and runs its status handler.
     virtual void refreshEditorStatus() = 0;
     virtual bool hasMatchingSubtitles(const QString& moviePath) = 0;

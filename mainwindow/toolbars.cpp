@@ -11,11 +11,15 @@
 #include "settings/tini.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QToolBar>
 #include <QLayout>
 #include <QMainWindow>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionToolBar>
 #include <algorithm>
 #include <set>
 #include <tuple>
@@ -162,6 +166,37 @@ void setToolbarIconSize(QToolBar* bar, const IconSet& set)
     if (bar && !set.normal.size.isEmpty())
         bar->setIconSize(set.normal.size);
 }
+
+// Paints the skin behind a toolbar's buttons. The style fills a toolbar of a main window
+// with a shade of its window colour, which a picture has none of (it reads as black), so
+// a toolbar whose background is a picture gets the picture here and only its handle from
+// the style.
+class ToolbarSkinPainter final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* bar = qobject_cast<QToolBar*>(watched);
+        if (!bar || event->type() != QEvent::Paint)
+            return false;
+        const QBrush picture = bar->palette().brush(QPalette::Window);
+        if (picture.style() != Qt::TexturePattern)
+            return false;
+        QPainter painter(bar);
+        painter.fillRect(bar->rect(), picture);
+        QStyleOptionToolBar handle;
+        handle.initFrom(bar);
+        if (bar->orientation() == Qt::Horizontal)
+            handle.state |= QStyle::State_Horizontal;
+        handle.features = bar->isMovable() ? QStyleOptionToolBar::Movable : QStyleOptionToolBar::None;
+        handle.rect = bar->style()->subElementRect(QStyle::SE_ToolBarHandle, &handle, bar);
+        if (handle.rect.isValid())
+            bar->style()->drawPrimitive(QStyle::PE_IndicatorToolBarHandle, &handle, &painter, bar);
+        return true;
+    }
+};
 
 // A picture as the background of a dock (a toolbar or the menu bar); none clears it.
 void setDockBackground(QWidget* dock, const QPixmap& picture)
@@ -491,8 +526,13 @@ void WindowToolbars::ApplyIconTheme()
         docks << FormMP->TBXToolbarNavigators << FormMP->TBXToolbarVolume;
     if (FormPlayLista)
         docks << FormPlayLista->TBXToolbaPL;
-    for (QWidget* dock : docks)
+    if (!m_toolbarSkin)
+        m_toolbarSkin = new ToolbarSkinPainter(&m_window);
+    for (QWidget* dock : docks) {
         setDockBackground(dock, DockBackground);
+        if (qobject_cast<QToolBar*>(dock))
+            dock->installEventFilter(m_toolbarSkin); // once: a second install only moves it first
+    }
 
     LayoutToolbarRows();
     if (FormMP)

@@ -180,4 +180,5 @@ private:
     IconThemes m_iconThemes;
     QHash<const QToolBar*, int> m_toolbarDocks;
     QList<QToolBar*> m_wrappedToolbars; // toolbars the breakable layout put on a new row
+    QObject* m_toolbarSkin = nullptr;   // paints the skin behind the toolbars that have it
 };

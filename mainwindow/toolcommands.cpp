@@ -40,7 +40,7 @@ void TFormTavimor::TBXItemFrameShotClick()
 
 void TFormTavimor::InformacjeGSpot1Click()
 {
-    if (Player)
+    if (isMovieLoaded())
         RunMediaAnalysisTool(Ini.GSpotPath, Player->FileName());
 }
 

@@ -78,17 +78,21 @@ QToolButton* Button(QWidget* parent, const char* name, const QString& text, cons
     return button;
 }
 
-// "Fit (4)" and "16:9 (6)": blue text.
-QToolButton* BlueButton(QWidget* parent, const char* name, const QString& text, const QString& hint, QSize size)
+// "Clr", "Save", "Fit (4)" and "16:9 (6)": a word in small Arial, in the panel's light
+// colours like every other button (blue could hardly be seen on the dark panel).
+QToolButton* WordButton(QWidget* parent, const char* name, const QString& text, const QString& hint, QSize size)
 {
     QToolButton* button = Button(parent, name, text, hint, size);
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(9);
     button->setFont(font);
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, Qt::blue);
-    button->setPalette(palette);
     return button;
+}
+
+// A reset button under a slider: a dot large enough to be seen on the dark panel.
+QToolButton* ResetButton(QWidget* parent, const char* name, const QString& hint, QSize size)
+{
+    return Button(parent, name, QStringLiteral("•"), hint, size);
 }
 
 QFrame* Separator(QWidget* parent, const char* name)
@@ -124,9 +128,9 @@ TFormControlPanelControls::TFormControlPanelControls(QWidget* parent)
     SpeedButtonClose->move(4, 2);
     SpeedButtonPopupMenu = Button(Panel1, "SpeedButtonPopupMenu", QStringLiteral("▾"), QString(), {14, 14});
     SpeedButtonPopupMenu->move(27, 2);
-    SpeedButtonClr = BlueButton(Panel1, "SpeedButtonClr", QStringLiteral("Clr"), QStringLiteral("Clr"), {23, 12});
+    SpeedButtonClr = WordButton(Panel1, "SpeedButtonClr", QStringLiteral("Clr"), QStringLiteral("Clr"), {23, 12});
     SpeedButtonClr->move(125, 3);
-    SpeedButtonSave = BlueButton(Panel1, "SpeedButtonSave", QStringLiteral("Save"), QStringLiteral("Save"), {23, 12});
+    SpeedButtonSave = WordButton(Panel1, "SpeedButtonSave", QStringLiteral("Save"), QStringLiteral("Save"), {23, 12});
     SpeedButtonSave->move(155, 3);
 
     TBXPopupMenuVisibleTrackers = new QMenu(this);
@@ -201,20 +205,18 @@ TFormControlPanelControls::TFormControlPanelControls(QWidget* parent)
 
     const QSize reset(12, 10);
     const QSize wide(20, 10);
-    SpeedButtonBalanceCenter = Button(Panel2, "SpeedButtonBalanceCenter", QStringLiteral("·"), QStringLiteral("0"), reset);
-    SpeedButtonSpeedCenter = Button(Panel2, "SpeedButtonSpeedCenter", QStringLiteral("·"),
-                                    QStringLiteral("100% (Shift+Down Arrow)"), reset);
-    SpeedButtonZoom0 = Button(Panel2, "SpeedButtonZoom0", QStringLiteral("·"), QStringLiteral("100%"), {12, 9});
-    SpeedButtonFit = BlueButton(Panel2, "SpeedButtonFit", QStringLiteral("Fit"), QStringLiteral("Fit (4)"), wide);
-    SpeedButtonMovieHeightRatio1 =
-        Button(Panel2, "SpeedButtonMovieHeightRatio1", QStringLiteral("·"), QStringLiteral("100%"), reset);
-    SpeedButton16_9 = BlueButton(Panel2, "SpeedButton16_9", QStringLiteral("16:9"), QStringLiteral("16:9 (6)"), wide);
+    SpeedButtonBalanceCenter = ResetButton(Panel2, "SpeedButtonBalanceCenter", QStringLiteral("0"), reset);
+    SpeedButtonSpeedCenter =
+        ResetButton(Panel2, "SpeedButtonSpeedCenter", QStringLiteral("100% (Shift+Down Arrow)"), reset);
+    SpeedButtonZoom0 = ResetButton(Panel2, "SpeedButtonZoom0", QStringLiteral("100%"), {12, 9});
+    SpeedButtonFit = WordButton(Panel2, "SpeedButtonFit", QStringLiteral("Fit"), QStringLiteral("Fit (4)"), wide);
+    SpeedButtonMovieHeightRatio1 = ResetButton(Panel2, "SpeedButtonMovieHeightRatio1", QStringLiteral("100%"), reset);
+    SpeedButton16_9 = WordButton(Panel2, "SpeedButton16_9", QStringLiteral("16:9"), QStringLiteral("16:9 (6)"), wide);
     SpeedButtonMovieElevationCenter =
-        Button(Panel2, "SpeedButtonMovieElevationCenter", QStringLiteral("·"), QStringLiteral("0"), reset);
+        ResetButton(Panel2, "SpeedButtonMovieElevationCenter", QStringLiteral("0"), reset);
     SpeedButtonMovieHorizonPosCenter =
-        Button(Panel2, "SpeedButtonMovieHorizonPosCenter", QStringLiteral("·"), QStringLiteral("0"), reset);
-    SpeedButtonFontElevation0 =
-        Button(Panel2, "SpeedButtonFontElevation0", QStringLiteral("·"), QStringLiteral("0"), reset);
+        ResetButton(Panel2, "SpeedButtonMovieHorizonPosCenter", QStringLiteral("0"), reset);
+    SpeedButtonFontElevation0 = ResetButton(Panel2, "SpeedButtonFontElevation0", QStringLiteral("0"), reset);
     rows_[RowBalance].buttons[0] = SpeedButtonBalanceCenter;
     rows_[RowSpeed].buttons[0] = SpeedButtonSpeedCenter;
     rows_[RowZoom].buttons[0] = SpeedButtonZoom0;

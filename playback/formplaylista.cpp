@@ -5,6 +5,7 @@
 #include "language/langstr.h"
 #include "platform/core/textfile.h"
 #include "platform/helptopic.h"
+#include "platform/virtualkeys.h"
 #include "playback/darkwindow.h"
 #include "playback/formcontrolpanel.h"
 #include "playback/moviedisplays.h"
@@ -34,6 +35,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
+#include <QWheelEvent>
 #include <algorithm>
 #include <vector>
 
@@ -354,6 +356,7 @@ void TFormPlayLista::buildLayout()
                        static_cast<QWidget*>(ImageLogo), static_cast<QWidget*>(LabelLP)})
         w->installEventFilter(this);
     ListViewPL->installEventFilter(this);
+    ListViewPL->viewport()->installEventFilter(this); // its wheel turns
     TBXToolbaPL->installEventFilter(this);
 }
 
@@ -978,9 +981,23 @@ void TFormPlayLista::dropEvent(QDropEvent* event)
     event->acceptProposedAction();
 }
 
+void TFormPlayLista::wheelEvent(QWheelEvent* event)
+{
+    if (host_)
+        host_->mouseWheel(WheelTurnOf(*event));
+    event->accept();
+}
+
 bool TFormPlayLista::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::Wheel:
+        // Over the list the turn would scroll it; it is the main window's like every other.
+        if (watched == ListViewPL->viewport()) {
+            wheelEvent(static_cast<QWheelEvent*>(event));
+            return true;
+        }
+        return false;
     case QEvent::KeyPress:
         return keyPressed(static_cast<QKeyEvent*>(event));
     case QEvent::KeyRelease:

@@ -52,6 +52,21 @@ TEST(TextHelpers, TruncToIntSaturatesAndTruncatesTowardZero)
     EXPECT_EQ(TruncToInt(std::nan("")), 0);
 }
 
+TEST(TextHelpers, ATimeOnAFramesStartIsThatFrame)
+{
+    const struct {
+        double seconds;
+        double fps;
+        int frame;
+    } cases[] = {
+        {29 / 25.0, 25, 29},   {205 / 25.0, 25, 205},     {232 / 25.0, 25, 232},  {6.0, 25, 150},
+        {8.1999, 25, 204},     {0.0399, 25, 0},           {0, 25, 0},             {-8.2, 25, -205},
+        {1001 * 113 / 24000.0, 24000 / 1001.0, 113},      {100.02, 25, 2500},     {1e300, 25, IntMax},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FrameAtTime(c.seconds, c.fps), c.frame) << c.seconds << " s at " << c.fps;
+}
+
 TEST(TextHelpers, ReplaceAllNoCase)
 {
     const struct {

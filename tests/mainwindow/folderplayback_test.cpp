@@ -224,4 +224,32 @@ TEST_F(FolderPlayback, DeletingTheOnlyMovieOfAFolderOpensNothingElse)
     EXPECT_FALSE(FormTavimor->isMovieLoaded()) << qPrintable(player().FileName());
 }
 
+// The last file of the folder (folder playback on, Repeat off) or the only entry of the
+// playlist deleted: no movie is shown, Play and the commands needing a movie go off.
+TEST_F(FolderPlayback, DeletingTheLastFileLeavesNoMovieAndNothingToPlay)
+{
+    FormTavimor->Playback->SetFileSortOrder(1);
+    const struct {
+        const char* name;
+        bool folderPlayback;
+    } cases[] = {{"c.avi", true}, {"b.mpg", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FormMP->TBXItemContFile->setChecked(c.folderPlayback);
+        play(QLatin1String(c.name));
+        answer(QMessageBox::Yes);
+        FormTavimor->Usuaktualnieodtwarzanyfilm1Click();
+        ASSERT_FALSE(QFile::exists(moviePath(QLatin1String(c.name))));
+        EXPECT_FALSE(FormTavimor->isMovieLoaded());
+        EXPECT_EQ(FormPlayLista->Count(), 0);
+        EXPECT_EQ(FormTavimor->StatusPanel(4)->text(), QString());
+        EXPECT_EQ(FormTavimor->StatusPanel(5)->text(), u"N/A"_s);
+        for (QAction* item : {FormMP->TBXItemPlay, FormControlPanel->TBXItemPlay,
+                              FormTavimor->Action(u"TBXPauzaOdtwarzaj1"_s), FormTavimor->Action(u"TBXPau1"_s),
+                              FormTavimor->Action(u"TBXUsuaktualnieodtwarzanyfilm1"_s),
+                              FormTavimor->Action(u"TBXRozdzialy1"_s), FormTavimor->Action(u"TBXItemFrameShot"_s)})
+            EXPECT_FALSE(item->isEnabled()) << qPrintable(item->objectName());
+    }
+}
+
 } // namespace

@@ -1,7 +1,9 @@
 // Every command within the user's reach: each menu, popup and toolbar of the started main
 // window shows its items in their order, and the keys that clash with the menu bar or the
 // editor's own keys do their command and nothing else.
+#include "mainwindow/skins.h"
 #include "mainwindow/subtitleeditor.h"
+#include "mainwindow/toolbars.h"
 #include "playback/formcontrolpanelcontrols.h"
 #include "playback/kvtrackbar.h"
 #include "settings/tappinfo.h"
@@ -10,9 +12,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QRegion>
+#include <QScreen>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionToolBar>
 #include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -293,6 +303,71 @@ TEST_F(MenusX11, AShortcutWhileTheFindWindowIsOpenDoesNothing)
     EXPECT_EQ(triggered.count(), 0);
     EXPECT_TRUE(item("TBXPokazujedytor1")->isChecked());
     EXPECT_FALSE(item("TBXStayOnTop")->isChecked());
+}
+
+// With the skin behind menus and toolbars, every toolbar of the main window shows the skin
+// around its buttons, as the menu bar does.
+TEST_F(MenusX11, TheSkinBehindTheMenuAlsoFillsTheToolbars)
+{
+    QImage skin(64, 40, QImage::Format_RGB32);
+    for (int y = 0; y < skin.height(); ++y)
+        for (int x = 0; x < skin.width(); ++x)
+            skin.setPixel(x, y, qRgb(200 + x / 2, 120 + 3 * y, 60 + x));
+    QDir().mkpath(programDir() + QStringLiteral("/skins"));
+    ASSERT_TRUE(skin.save(programDir() + QStringLiteral("/skins/warm.bmp")));
+    ini().SkinFileName = QStringLiteral("warm.bmp");
+    ini().UseSkinOnMenu = true;
+    FormTavimor->Skin->ApplySkin();
+    const QPixmap& background = FormTavimor->Toolbars->DockBackground;
+    ASSERT_FALSE(background.isNull());
+
+    const QList<QToolBar*> bars = FormTavimor->Toolbars->MainToolbars();
+    ASSERT_FALSE(bars.isEmpty());
+    for (QToolBar* bar : bars) {
+        if (!bar->isVisible())
+            continue;
+        SCOPED_TRACE(qPrintable(bar->objectName()));
+        // The skin tiled from the toolbar's corner, as its background brush paints it.
+        QImage expected(bar->size(), QImage::Format_RGB32);
+        QPainter(&expected).fillRect(expected.rect(), QBrush(background));
+        // Only the toolbar's own pixels count: not its handle, buttons or separators.
+        QStyleOptionToolBar option;
+        option.initFrom(bar);
+        option.features = QStyleOptionToolBar::Movable;
+        if (bar->orientation() == Qt::Horizontal)
+            option.state |= QStyle::State_Horizontal;
+        QRegion own(bar->rect());
+        own -= bar->style()->subElementRect(QStyle::SE_ToolBarHandle, &option, bar);
+        for (const QWidget* child : bar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->isVisible())
+                own -= child->geometry();
+        double difference = 255;
+        const bool skinned = QTest::qWaitFor(
+            [&] {
+                QCoreApplication::processEvents();
+                const QPoint corner = bar->mapTo(FormTavimor, QPoint(0, 0));
+                const QImage shown = QGuiApplication::primaryScreen()
+                                         ->grabWindow(FormTavimor->winId(), corner.x(), corner.y(), bar->width(),
+                                                      bar->height())
+                                         .toImage()
+                                         .convertToFormat(QImage::Format_RGB32);
+                double sum = 0;
+                int count = 0;
+                for (const QRect& r : own)
+                    for (int y = r.top(); y <= r.bottom(); ++y)
+                        for (int x = r.left(); x <= r.right(); ++x) {
+                            const QRgb a = shown.pixel(x, y);
+                            const QRgb b = expected.pixel(x, y);
+                            sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                                   std::abs(qBlue(a) - qBlue(b));
+                            count += 3;
+                        }
+                difference = count ? sum / count : 255;
+                return difference < 8;
+            },
+            WaitMs);
+        EXPECT_TRUE(skinned) << "the toolbar differs from the skin by " << difference;
+    }
 }
 
 } // namespace

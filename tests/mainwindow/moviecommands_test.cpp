@@ -1,12 +1,19 @@
 // Opening and closing movies and the main timer, on the scripted engine with a recorder in
 // place of the other windows.
 #include "support/movietestwindow.h"
+#include "mainwindow/actiontable.h"
+#include "mainwindow/dialogs/formchapters.h"
+#include "mainwindow/subtitledisplay.h"
+#include "mainwindow/viewcommands.h"
 #include "platform/mpvlibrary.h"
+#include "playback/chapters.h"
+#include "playback/formcontrolpanel.h"
 #include "settings/tappinfo.h"
 #include "support/recordingmoviewindows.h"
 
 #include <QAction>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -215,6 +222,57 @@ TEST_F(MovieWindowTest, AMovieWithoutThePlayerLibraryIsRefusedWithTheReason)
     EXPECT_TRUE(said[0].contains(path + QStringLiteral("\nMovies cannot be played: ")));
     EXPECT_TRUE(said[0].contains(QStringLiteral("(libtavimor-no-such-player.so.0: "))) << said[0].toStdString();
     EXPECT_TRUE(said[0].contains(QStringLiteral("Subtitles can still be edited.")));
+}
+
+// Closing the movie takes away every command that needs one, as opening gave them, with
+// the subtitles shown or not; the chapter commands started anyway open and add nothing.
+TEST_F(MovieWindowTest, ClosingTheMovieDisablesEveryCommandThatNeedsOne)
+{
+    startProgram();
+    FakeMovie film;
+    film.duration = 100;
+    film.frameRate = 25;
+    const QString path = movie(QStringLiteral("film.avi"), film);
+    const auto itemsNeedingAMovie = [] {
+        QList<QAction*> items;
+        for (const ActionRow& row : ActionRows())
+            if (row.kind == RowKind::Item && (row.enabledWhen & EnabledWhen::MovieLoaded) != 0)
+                items << FormTavimor->Action(QLatin1String(row.name));
+        return items;
+    };
+    const QList<QAction*> panelItems{FormControlPanel->TBXRozdzialy1, FormControlPanel->TBXDodajRozdzial1,
+                                     FormControlPanel->TBXTBChapters};
+    for (const bool subtitlesShown : {false, true}) {
+        SCOPED_TRACE(subtitlesShown);
+        ASSERT_TRUE(FormTavimor->Movies->OpenVideoFile(path, false, false, true, false, 0));
+        FormTavimor->Views->ShowEditorLayout(false, true); // the window-size items need it hidden
+        if (FormTavimor->Display->DisplayOn() != subtitlesShown)
+            FormTavimor->Wywietlajnapisy1Click();
+        for (QAction* item : itemsNeedingAMovie() + panelItems)
+            EXPECT_TRUE(item->isEnabled()) << qPrintable(item->objectName());
+
+        FormTavimor->Action(QStringLiteral("TBXZamknijplikwideo1"))->trigger();
+        ASSERT_FALSE(FormTavimor->isMovieLoaded());
+        for (QAction* item : itemsNeedingAMovie() + panelItems)
+            EXPECT_FALSE(item->isEnabled()) << qPrintable(item->objectName());
+    }
+
+    // Run as a key or the full-screen panel would run them: no window, no chapter.
+    bool listShown = false;
+    AnswerNextModal<TFormChapters>([&](TFormChapters* list) {
+        listShown = true;
+        list->reject();
+    });
+    FormTavimor->RunCommand("TBXRozdzialy1");
+    AnswerNextModal<TFormChapterSet>([](TFormChapterSet* editor) {
+        editor->EditName->setText(QStringLiteral("Taken without a movie"));
+        editor->EditS->setText(QStringLiteral("5"));
+        editor->Button1Click();
+    });
+    FormTavimor->RunCommand("TBXDodajRozdzial1");
+    ForgetModalAnswers();
+    EXPECT_FALSE(listShown);
+    EXPECT_EQ(Chapters.Count, 0);
 }
 
 TEST(MovieOpenErrorText, NamesThePathTheErrorAndTheTag)

@@ -2,7 +2,9 @@
 // frame shots hold the frame shown, the vertical stretch changes the picture's shape, a
 // second clip of the same size shows its picture, and the speed keys move the slider.
 #include "language/langstr.h"
+#include "mainwindow/dialogs/formpytanie05skokdo.h"
 #include "mainwindow/dialogs/formscreenshot.h"
+#include "mainwindow/viewcommands.h"
 #include "platform/mpvplayerbackend.h"
 #include "playback/formcontrolpanelcontrols.h"
 #include "playback/formmessage.h"
@@ -18,6 +20,7 @@
 #include <QImage>
 #include <QScreen>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -137,6 +140,71 @@ TEST_F(PictureX11, AFrameShotSavedAndCopiedHoldsTheFrameShown)
         EXPECT_LT(meanDifference(onScreen, s.image.convertToFormat(QImage::Format_RGB32)), 8.0) << s.what;
     }
     EXPECT_EQ(player().PlayState(), state);
+}
+
+// The picture shown is the frame the status bar names: after a jump to {150} and to {205}
+// (a time that binary fractions hold a hair below its frame), after a pause while playing
+// and after each frame step forward and back, with and without sound. The clip with MP3
+// sound holds its picture one frame late in the file (see NumberedSound), as ffmpeg reads it.
+TEST_F(PictureX11, ThePictureIsTheFrameTheStatusNames)
+{
+    using TestMovies::NumberedSound;
+    QTemporaryDir dir;
+    const struct {
+        const char* what;
+        NumberedSound sound;
+        int late; // frames by which the file holds its picture behind the numbers
+    } cases[] = {{"silent", NumberedSound::None, 0}, {"PCM sound", NumberedSound::Pcm, 0},
+                 {"MP3 sound", NumberedSound::Mp3, 1}};
+    FormTavimor->Views->ShowEditorLayout(false, true); // the keys act on the movie
+    --FormMessage->EnableCount; // no on-screen message over the numbers
+    const auto statusFrame = [] {
+        FormTavimor->TimerTimer();
+        return FormTavimor->StatusPanel(0)->text().section(u'}', 0, 0).mid(1).toInt();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString movie = TestMovies::numbered(c.sound);
+        ASSERT_FALSE(movie.isEmpty()) << "ffmpeg could not make the clip";
+        ASSERT_EQ(TestMovies::NumberShown(referenceFrame(movie, 6.0, dir.path())), 150 - c.late);
+        ASSERT_TRUE(FormTavimor->Movies->OpenVideoFile(movie, false, false, false, false, 0));
+        ASSERT_TRUE(QTest::qWaitFor([] { return !FormMP->PanelVideo->size().isEmpty(); }, WaitMs));
+        // The picture and the status agree, and go on agreeing while nothing moves.
+        const auto expectAgreement = [&](const QString& after) {
+            int status = -1;
+            int number = -1;
+            int agreeing = 0;
+            const bool agree = QTest::qWaitFor(
+                [&] {
+                    number = TestMovies::NumberShown(shown().copy(pictureRect()));
+                    status = statusFrame();
+                    agreeing = number >= 0 && number == status - c.late ? agreeing + 1 : 0;
+                    return agreeing == 3;
+                },
+                WaitMs);
+            EXPECT_TRUE(agree) << qPrintable(after) << ": the status names {" << status << "}, the picture shows "
+                               << number + c.late;
+        };
+        for (const QString& typed : {u"6"_s, u"8.2"_s}) {
+            AnswerNextModal<TFormPytanie05SkokDo>([&](TFormPytanie05SkokDo* jump) {
+                jump->EditGotoSec->setText(typed);
+                jump->Button1Click();
+            });
+            FormTavimor->Action(u"TBXSkokdowybranejklatkifilmu1"_s)->trigger();
+            expectAgreement(u"a jump to "_s + typed + u" s"_s);
+        }
+        player().SetCurrentPosition(1.0);
+        key(Qt::Key_Space, Qt::NoModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return player().CurrentPosition() > 2.0; }, WaitMs));
+        key(Qt::Key_Space, Qt::NoModifier);
+        ASSERT_EQ(player().PlayState(), PlayerPlayState::Paused);
+        expectAgreement(u"a pause"_s);
+        for (const Qt::Key step : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Left}) {
+            key(step, Qt::ControlModifier);
+            expectAgreement(step == Qt::Key_Right ? u"a step forward"_s : u"a step back"_s);
+        }
+    }
+    ++FormMessage->EnableCount;
 }
 
 TEST_F(PictureX11, TheVerticalStretchChangesThePicturesShape)

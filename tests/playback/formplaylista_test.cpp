@@ -10,12 +10,15 @@
 #include "support/tempdir.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QSet>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -451,6 +454,26 @@ TEST_F(Playlist, KeysGoToTheListTheQuitCommandOrThePlayersCommands)
     host.hotKeys = 0;
     QTest::keyRelease(window.ListViewPL, Qt::Key_Escape);
     EXPECT_EQ(host.hotKeys, 0); // the key went to the player when pressed
+}
+
+// A wheel turn over the list, longer than it shows, or over the rest of the window (where
+// the turns of its other parts arrive) is the main window's, as the window's keys are.
+TEST_F(Playlist, WheelTurnsOverTheListAndTheWindowGoToTheMainWindow)
+{
+    addMovies(40);
+    window.resize(TFormPlayLista::DesignWidth, TFormPlayLista::DesignHeight);
+    window.show();
+    ASSERT_GT(window.ListViewPL->verticalScrollBar()->maximum(), 0);
+    QWidget* const parts[] = {window.ListViewPL->viewport(), &window};
+    for (QWidget* part : parts)
+        for (const int turn : {120, -120}) {
+            host.calls.clear();
+            QWheelEvent wheel(QPointF(5, 5), part->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, turn), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(part, &wheel);
+            EXPECT_EQ(host.calls, QStringList{u"wheel %1"_s.arg(turn)}) << qPrintable(part->objectName()) << turn;
+        }
+    EXPECT_EQ(window.ListViewPL->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(Playlist, TopBorderStopsAtTheSmallestHeight)

@@ -101,6 +101,7 @@ public:
         add(QStringLiteral("showEditorLayout %1 %2").arg(int(show)).arg(int(relayout)));
     }
     void enableEditorCommands(bool enable) override { add(QStringLiteral("enableEditorCommands %1").arg(int(enable))); }
+    void updateCommandStates() override { add(QStringLiteral("updateCommandStates")); }
     void refreshEditorStatus() override { add(QStringLiteral("refreshEditorStatus")); }
     bool hasMatchingSubtitles(const QString& moviePath) override
     {
