@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -113,11 +114,51 @@ void TakeRateFromLink(const LinkLabel* label, QComboBox* field)
         field->setEditText(label->text());
 }
 
+namespace {
+
+// Enter in a frame-rate box takes the rate shown. The box's text is often selected (the
+// dialogs select it when they open); a line edit with a completer takes a selection that
+// reaches the end of the text for a completion on Enter and puts the completer's choice
+// in its place, which for a text the user has not typed in is the list's first rate. With
+// the selection dropped first, Enter keeps the text as shown and reaches the dialog's
+// default button. A key reaches the line edit either through the box or straight from
+// the window.
+class FrameRateBox : public QComboBox {
+public:
+    explicit FrameRateBox(QWidget* parent)
+        : QComboBox(parent)
+    {
+        setEditable(true);
+        lineEdit()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == lineEdit() && event->type() == QEvent::KeyPress)
+            keepShownText(*static_cast<QKeyEvent*>(event));
+        return QComboBox::eventFilter(watched, event);
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        keepShownText(*event);
+        QComboBox::keyPressEvent(event);
+    }
+
+private:
+    void keepShownText(const QKeyEvent& key)
+    {
+        if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
+            lineEdit()->deselect();
+    }
+};
+
+} // namespace
+
 QComboBox* MakeFrameRateBox(QWidget* parent, const char* objectName, const QString& text, const QString& hint)
 {
-    auto* box = new QComboBox(parent);
+    auto* box = new FrameRateBox(parent);
     box->setObjectName(QLatin1String(objectName));
-    box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->addItems({QStringLiteral("12.000"), QStringLiteral("14.998"), QStringLiteral("23.976"),
                    QStringLiteral("24.000"), QStringLiteral("25.000"), QStringLiteral("29.970"),

@@ -67,7 +67,9 @@ void SetRateLinkHint(LinkLabel* label);
 void TakeRateFromLink(const LinkLabel* label, QComboBox* field);
 
 // An editable box of frame rates: the common rates to choose from, any rate typed (at
-// most 10 characters), the text given at first.
+// most 10 characters), the text given at first. Enter keeps the rate shown, whether it
+// was typed, completed from the list or put there by the program, and goes on to the
+// dialog's default button.
 QComboBox* MakeFrameRateBox(QWidget* parent, const char* objectName, const QString& text, const QString& hint);
 
 // Keeps pairs of seconds and frames fields in step: editing either field of a pair
