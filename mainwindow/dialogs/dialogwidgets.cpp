@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <algorithm>
 
 QLabel* MakePlainLabel(QWidget* parent, const char* objectName, const QString& text, QWidget* buddy)
 {
@@ -167,6 +168,34 @@ QComboBox* MakeFrameRateBox(QWidget* parent, const char* objectName, const QStri
     box->setEditText(text);
     box->setToolTip(hint);
     return box;
+}
+
+namespace {
+
+const char* const TypingLimitProperty = "typingLimit";
+
+// The field takes no more than its typing limit or the text it holds, the longer.
+void fitTypingLimit(QLineEdit* field, qsizetype length)
+{
+    const int limit = field->property(TypingLimitProperty).toInt();
+    if (limit > 0)
+        field->setMaxLength(std::max(limit, int(length)));
+}
+
+} // namespace
+
+void LimitTyping(QLineEdit* field, int length)
+{
+    field->setProperty(TypingLimitProperty, length);
+    fitTypingLimit(field, field->text().size());
+    QObject::connect(field, &QLineEdit::textChanged, field,
+                     [field](const QString& text) { fitTypingLimit(field, text.size()); });
+}
+
+void SetFieldText(QLineEdit* field, const QString& text)
+{
+    fitTypingLimit(field, text.size());
+    field->setText(text);
 }
 
 FieldMirror::FieldMirror(std::function<double()> rate)
