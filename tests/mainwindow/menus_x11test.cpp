@@ -1,15 +1,18 @@
 // Every command within the user's reach: each menu, popup and toolbar of the started main
 // window shows its items in their order, and the keys that clash with the menu bar or the
 // editor's own keys do their command and nothing else.
+#include "mainwindow/filecommands.h"
 #include "mainwindow/subtitleeditor.h"
 #include "playback/formcontrolpanelcontrols.h"
 #include "playback/kvtrackbar.h"
 #include "settings/tappinfo.h"
 #include "support/movietestwindow.h"
+#include "support/windowmanager.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -231,6 +234,49 @@ TEST_F(MenusX11, AWindowItemsKeyNeverReachesTheEditorsOwnBindings)
         SCOPED_TRACE(key.what);
         FormTavimor->SynEdit->setCaret({.column = 7, .line = 1});
         QTest::keyClick(window(), key.key, key.modifiers);
+        QApplication::processEvents();
+        EXPECT_EQ(FormTavimor->SynEdit->line(0), QStringLiteral("{1}{2}keep this line"));
+    }
+}
+
+// The open dialog accepted with Enter while its name completion lists the file: the list
+// goes with the dialog, and the editor's own Ctrl+K and Ctrl+Delete stay blocked.
+TEST_F(MenusX11, TheEditorsOwnKeysStayBlockedAfterTheOpenDialogsNameCompletion)
+{
+    const RunningWindowManager windowManager;
+    ASSERT_TRUE(windowManager.running());
+    showEditor(true);
+    const QString subtitles = root.filePath(QStringLiteral("subtitles/napisy.txt"));
+    ASSERT_TRUE(TestFiles::writeBytes(subtitles, "{1}{2}keep this line\r\n"));
+    FormTavimor->Files->OpenSubtitleFile(subtitles, false, true, false, false);
+    ASSERT_EQ(FormTavimor->SynEdit->line(0), QStringLiteral("{1}{2}keep this line"));
+
+    bool listed = false;
+    AnswerNextModal<QFileDialog>([&](QFileDialog* dialog) {
+        if (QTest::qWaitForWindowActive(dialog)) {
+            QTest::keyClicks(dialog->focusWidget(), QStringLiteral("napi"));
+            listed = QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, WaitMs);
+            QTest::keyClicks(dialog->focusWidget(), QStringLiteral("sy.txt"));
+            QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+        }
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    FormTavimor->Action(QStringLiteral("TBXOpen1"))->trigger();
+    ASSERT_TRUE(listed);
+    QTest::qWait(200); // the folder's listing, read on a thread, comes back
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+    // The user goes back to the editor with the mouse.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(FormTavimor));
+    QWidget* page = FormTavimor->SynEdit->viewport();
+    QTest::mouseClick(page->window()->windowHandle(), Qt::LeftButton, {},
+                      page->mapTo(page->window(), page->rect().center()));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, WaitMs));
+    for (const QKeyCombination key : {Qt::ControlModifier | Qt::Key_K, Qt::ControlModifier | Qt::Key_Delete}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        FormTavimor->SynEdit->setCaret({.column = 7, .line = 1});
+        QTest::keyClick(window(), key.key(), key.keyboardModifiers());
         QApplication::processEvents();
         EXPECT_EQ(FormTavimor->SynEdit->line(0), QStringLiteral("{1}{2}keep this line"));
     }
