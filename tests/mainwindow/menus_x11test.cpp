@@ -8,6 +8,7 @@
 #include "settings/tappinfo.h"
 #include "support/movietestwindow.h"
 #include "support/windowmanager.h"
+#include "support/x11windows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -282,32 +283,49 @@ TEST_F(MenusX11, TheEditorsOwnKeysStayBlockedAfterTheOpenDialogsNameCompletion)
     }
 }
 
-TEST_F(MenusX11, CtrlSlashOpensTheShiftDialogOnce)
+// The delay measurement's keys, Ctrl+/ of the main keyboard and Ctrl+/ of the keypad (the
+// key its item shows), open the shift dialog once; the keypad's / alone switches tracking.
+TEST_F(MenusX11, TheDelayMeasurementsKeysOpenTheShiftDialogOnce)
 {
     openMovie();
     showEditor(true);
-    FormTavimor->SynEdit->setLines({QStringLiteral("{0}{50}first")});
-    FormTavimor->SynEdit->setCaret({.column = 1, .line = 1});
-    FormTavimor->SynEdit->setFocus();
-    int shown = 0;
     struct ShowCounter : QObject {
-        int* count;
+        int count = 0;
         bool eventFilter(QObject* watched, QEvent* event) override
         {
             if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("FormPytanie03PrzesNap")) {
-                ++*count;
+                ++count;
                 QMetaObject::invokeMethod(watched, "reject", Qt::QueuedConnection);
             }
             return false;
         }
-    } counter;
-    counter.count = &shown;
-    qApp->installEventFilter(&counter);
-    QTest::keyClick(window(), Qt::Key_Slash, Qt::ControlModifier);
-    QTest::qWait(300);
-    qApp->removeEventFilter(&counter);
-    EXPECT_EQ(shown, 1);
-    EXPECT_EQ(FormTavimor->SynEdit->line(0), QStringLiteral("{0}{50}first"));
+    };
+    // Pressed on the X server's keyboard, so the keys come with their X key codes.
+    const struct {
+        QStringList keys;
+        int dialogs;
+        bool tracking;
+    } keys[] = {
+        {{"Control_L", "slash"}, 1, false},
+        {{"Control_L", "KP_Divide"}, 1, false},
+        {{"KP_Divide"}, 0, true},
+    };
+    for (const auto& key : keys) {
+        SCOPED_TRACE(key.keys.join(u'+').toStdString());
+        if (item("TBXSledzenieNapisow1")->isChecked())
+            item("TBXSledzenieNapisow1")->trigger();
+        FormTavimor->SynEdit->setLines({QStringLiteral("{0}{50}first")});
+        FormTavimor->SynEdit->setCaret({.column = 1, .line = 1});
+        FormTavimor->SynEdit->setFocus();
+        ShowCounter counter;
+        qApp->installEventFilter(&counter);
+        ASSERT_TRUE(X11Windows::pressKeys(key.keys));
+        QTest::qWait(300);
+        qApp->removeEventFilter(&counter);
+        EXPECT_EQ(counter.count, key.dialogs);
+        EXPECT_EQ(item("TBXSledzenieNapisow1")->isChecked(), key.tracking);
+        EXPECT_EQ(FormTavimor->SynEdit->line(0), QStringLiteral("{0}{50}first"));
+    }
 }
 
 TEST_F(MenusX11, AnItemsKeyWinsOverTheMenuBarsMnemonic)
