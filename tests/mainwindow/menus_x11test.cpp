@@ -328,6 +328,21 @@ TEST_F(MenusX11, TheDelayMeasurementsKeysOpenTheShiftDialogOnce)
     }
 }
 
+// Insert with a reaction time moves the subtitle's start and its end by the same frames.
+TEST_F(MenusX11, InsertWithAReactionTimeKeepsTheDisplayTimeInFrames)
+{
+    openMovie();
+    showEditor(true);
+    ini().ReactionSpeed = 0.3;
+    ini().LeaveFramesDifference = true;
+    FormTavimor->SynEdit->setLines({QStringLiteral("{100}{150}Text")});
+    FormTavimor->SynEdit->setCaret({.column = 1, .line = 1});
+    FormTavimor->SynEdit->setFocus();
+    player().SetCurrentPosition(10.0);
+    QTest::keyClick(window(), Qt::Key_Insert);
+    EXPECT_EQ(FormTavimor->SynEdit->line(0), QStringLiteral("{242}{292}Text"));
+}
+
 TEST_F(MenusX11, AnItemsKeyWinsOverTheMenuBarsMnemonic)
 {
     // The English menu bar has "&Edit" and "&Subtitles".
