@@ -26,7 +26,9 @@
 #include "playback/mediaplayernew.h"
 #include "settings/tappinfo.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenuBar>
@@ -352,9 +354,29 @@ void KeyCommands::StepFrameBack()
 
 // --- Key preview -------------------------------------------------------------------------
 
+namespace {
+
+// A window that closes takes the name completions of its controls with it. Qt leaves a
+// completion list up when its window closes under it (a file dialog accepted with Enter
+// while it lists the names that fit): the list stays drawn over the program, and while it
+// is up the program's focus stays on the closed window's control.
+void hideCompletionsOf(QObject* watched)
+{
+    auto* window = qobject_cast<QWidget*>(watched);
+    if (!window || !window->isWindow())
+        return;
+    for (const QCompleter* completer : window->findChildren<QCompleter*>())
+        if (QAbstractItemView* list = completer->popup(); list && list->isVisible())
+            list->hide();
+}
+
+} // namespace
+
 bool TFormTavimor::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Hide)
+        hideCompletionsOf(watched);
     if (type == QEvent::Shortcut)
         return Keys->FilterWindowShortcut(watched, *static_cast<QShortcutEvent*>(event));
     if (type == QEvent::ShortcutOverride) {
@@ -373,13 +395,16 @@ bool TFormTavimor::eventFilter(QObject* watched, QEvent* event)
     }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
         return QMainWindow::eventFilter(watched, event);
-    // A key goes first to the focused control (or the window itself); a key it ignores
-    // travels on to its parents, which must not see it twice.
+    // A key goes first to the window's focused control (or the window itself); a key it
+    // ignores travels on to its parents, which must not see it twice. The control is the
+    // one the window hands its keys to, whatever the program's focus is said to be: a
+    // popup of another window left behind (a file dialog's name completion) keeps that
+    // focus on a control of its own window.
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != this)
         return false;
-    QWidget* focus = QApplication::focusWidget();
-    if (widget != (focus && focus->window() == this ? focus : this))
+    QWidget* focus = focusWidget();
+    if (widget != (focus ? focus : this))
         return false;
 
     auto* key = static_cast<QKeyEvent*>(event);

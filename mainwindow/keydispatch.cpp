@@ -59,9 +59,11 @@ bool loaded(const KeyConditions& s)
 // Keys of every mode. Except where a row says it ends the dispatch, the later steps see the
 // same key (the editor's own key table leaves out the keys these rows take).
 const KeyRow everyModeRows[] = {
-    // The measurement takes its key: a dialog it opens must not see the key again once
-    // it closes.
+    // The measurement takes its key, "/" of the main keyboard or of the keypad (the one its
+    // item shows) with Ctrl: a dialog it opens must not see the key again once it closes.
     {.chord = {Vk::Oem2, C}, .condition = [](const KeyConditions& s) { return s.measureDelayEnabled; },
+     .command = "TBXZmierzopnienielinii1", .ends = true},
+    {.chord = {Vk::Divide, C}, .condition = [](const KeyConditions& s) { return s.measureDelayEnabled; },
      .command = "TBXZmierzopnienielinii1", .ends = true},
     {.chord = {Vk::Letter('L'), C}, .condition = [](const KeyConditions& s) { return s.pausePlayEnabled; },
      .command = "TBXPauzaOdtwarzaj1", .ends = false},

@@ -198,14 +198,17 @@ bool MovieCommands::OpenVideoFile(const QString& givenPath, bool checkOtherSubti
     if (player_->FileName() == ctx_.settings.LastMovieFilename)
         start = RestoredPosition(ctx_.settings.MoviePosition, ctx_.settings.RestorePosition, ctx_.movie.Duration).value_or(start);
 
+    // A picture about as high as wide is fitted to 4:3 (the slider panel's fit), once the
+    // window has taken its size for the movie below: the fit's zoom fills the player window
+    // as it is then. The picture's values the movie's own file holds stay instead.
     const int sourceWidth = player_->SourceWidth();
     const int sourceHeight = player_->SourceHeight();
-    if (ctx_.settings.Set43RatioInSVCD && sourceHeight != 0 && sourceWidth <= sourceHeight + 3)
-        w.fitPictureTo43();
+    const bool fitTo43 = ctx_.settings.Set43RatioInSVCD && sourceHeight != 0 && sourceWidth <= sourceHeight + 3;
+    bool movieFileRead = false;
 
     if (PerMovieSettingsApply(usePerMovieSettings, ctx_.settings, ctx_.movie.Duration)) {
         // Only a position the movie's own file holds replaces the last movie's.
-        if (LoadMovieSettings(MovieIniPath, w.movieIniHost()))
+        if (LoadMovieSettings(MovieIniPath, w.movieIniHost(), &movieFileRead))
             start = RestoredPosition(ctx_.settings.MoviePosition, ctx_.settings.RestorePosition, ctx_.movie.Duration).value_or(start);
         w.applyZoomSlider(ctx_.settings.Zoom);
         UpdateFpsStatusPanel(ctx_.movie.Fps, ctx_.movie.DetectedFps, w);
@@ -248,6 +251,8 @@ bool MovieCommands::OpenVideoFile(const QString& givenPath, bool checkOtherSubti
         w.showPictureAt100();
     w.updateZoomCommands();
     w.layoutVideoWindow();
+    if (fitTo43 && !movieFileRead)
+        w.fitPictureTo43();
     w.applyVideoTransform(ctx_.settings.Zoom, ctx_.settings.MovieHeightRatio);
     w.setPlaybackRate(ctx_.settings.VideoPlayingSpeed);
 

@@ -4,8 +4,40 @@
 #include "engine/editorlines.h"
 #include "engine/endtimes.h"
 #include "engine/subtitleline.h"
+#include "engine/texthelpers.h"
 
 #include <algorithm>
+
+namespace {
+
+// How many units a line format counts a second in, for the formats that write their times
+// as whole rounded units (frames, tenths of a second); 0 for the others.
+double unitsPerSecond(int code, double fps)
+{
+    switch (code) {
+    case FormatMicroDvd:
+        return fps;
+    case FormatMpl2:
+        return 10;
+    default:
+        return 0;
+    }
+}
+
+// The end of a subtitle whose start moves from `start` to `newStart` with its display
+// time kept. In a format of whole units the end moves by as many units as the start, so
+// the display time stays the same number of frames (or tenths): the two times rounded on
+// their own could land on either side of a half unit.
+double endKeepingDisplayTime(int code, double fps, double start, double end, double newStart)
+{
+    const double units = unitsPerSecond(code, fps);
+    if (units <= 0)
+        return end - start + newStart;
+    const int shown = RoundToInt(end * units) - RoundToInt(start * units);
+    return (RoundToInt(newStart * units) + shown) / units;
+}
+
+} // namespace
 
 bool InsertMovieTime(const EngineContext& engine, EditorInterface& editor, double fps, double position,
                      MovieTimeField field, const MovieTimeOptions& options)
@@ -31,7 +63,7 @@ bool InsertMovieTime(const EngineContext& engine, EditorInterface& editor, doubl
         // a time before the film.
         const double newStart = std::max(0.0, position - options.reactionSpeed);
         if (options.keepDisplayTime && start != 0 && end != 0)
-            end = std::max(0.0, end - start + newStart);
+            end = std::max(0.0, endKeepingDisplayTime(code, fps, start, end, newStart));
         start = newStart;
     } else {
         end = std::max(0.0, position - (options.reactionForEndToo ? options.reactionSpeed : 0.0));

@@ -8,6 +8,7 @@
 
 #include "language/langstr.h"
 #include "mainwindow/dialogs/dialognumbers.h"
+#include "mainwindow/dialogs/dialogwidgets.h"
 #include "mainwindow/dialogs/formustawienia.h"
 #include "mainwindow/iconthemes.h"
 #include "mainwindow/subtitleeditor.h"
@@ -31,6 +32,8 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QTimer>
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -61,6 +64,16 @@ int valueOf(const QColor& colour)
 QString decimalText(double value)
 {
     return WriteGeneral(value);
+}
+
+// Seconds typed as a decimal text, cut to whole milliseconds: 1.0015 gives 1001. The
+// text's value in binary may lie a hair below a whole millisecond (1.001 reads as
+// 1.000999...), which still counts as that millisecond, so the time the dialog shows for
+// a stored one gives it back.
+int wholeMilliseconds(double seconds)
+{
+    const double microseconds = std::round(seconds * 1e6);
+    return int(std::clamp(std::trunc(microseconds / 1000), double(INT_MIN), double(INT_MAX)));
 }
 
 // An item of the main window by its component name; nullptr when it has none.
@@ -156,13 +169,13 @@ void OptionsCommands::FillOptionsDialog(TFormUstawienia& d)
     d.CheckBoxHighGreen->setChecked(ini.GreenBrieflySubtitles);
     d.CheckBoxEditorOnCurLine->setChecked(ini.OnEditorCursorToCurLine);
     // Page 2.
-    d.EditSzybkoscReakcji->setText(decimalText(ini.ReactionSpeed));
+    SetFieldText(d.EditSzybkoscReakcji, decimalText(ini.ReactionSpeed));
     d.CheckBoxKoncowaReakcja->setChecked(ini.ReactionForEndFrameToo);
     d.CheckBoxReakcjaPrzyOpoznieniu->setChecked(ini.ReactionForDelayCheckToo);
     d.CheckBoxLeveDiff->setChecked(ini.LeaveFramesDifference);
     d.CheckBoxKursorWDol->setChecked(ini.AfterInsertCursorDown);
-    d.EditDefShow50->setText(decimalText(ini.Among50Chars));
-    d.EditDefShowAdd->setText(decimalText(ini.AdditionalPlus));
+    SetFieldText(d.EditDefShow50, decimalText(ini.Among50Chars));
+    SetFieldText(d.EditDefShowAdd, decimalText(ini.AdditionalPlus));
     d.CheckBoxAttachMovieInfo->setChecked(ini.AttachMovieInfo);
     // Page 3.
     d.CheckBoxAutoSubOpen->setChecked(ini.AutoOpenSubtitle);
@@ -214,8 +227,8 @@ void OptionsCommands::FillOptionsDialog(TFormUstawienia& d)
     d.CheckBoxNextVolCheckSerials->setChecked(ini.CheckBoxNextVolCheckSerials);
     d.CheckBoxNextVolCheckDirsNum->setChecked(ini.CheckBoxNextVolCheckDirsNum);
     d.CheckBoxLastPos->setChecked(ini.RestorePosition);
-    d.EditBackward->setText(decimalText(ini.CustomerBackward));
-    d.EditForward->setText(decimalText(ini.CustomerForward));
+    SetFieldText(d.EditBackward, decimalText(ini.CustomerBackward));
+    SetFieldText(d.EditForward, decimalText(ini.CustomerForward));
     d.CheckBoxPauseOnMinimize->setChecked(ini.PauseOnMinimize);
     d.CheckBoxOnDialog->setChecked(ini.isPauseOnModalWindow);
     d.CheckBoxPauseOnDeactivate->setChecked(ini.PauseOnDeactivate);
@@ -245,7 +258,7 @@ void OptionsCommands::FillOptionsDialog(TFormUstawienia& d)
                      : d.RadioButtonMBPTopRight)
         ->setChecked(true);
     d.EditFSInfoFontSize->setText(QString::number(ini.FSMessageFontSize));
-    d.EditOSDDelay->setText(decimalText(ini.OSDDelay * 0.001));
+    SetFieldText(d.EditOSDDelay, decimalText(ini.OSDDelay * 0.001));
     d.CheckBoxMessageInWindowed->setChecked(ini.DisplayHelpfulMessages);
     d.CheckBoxSimpleTransorm->setChecked(m_context.app.SimpleTransform);
     d.CheckBoxSimpleTransFS->setChecked(m_context.app.SimpleTransformFSOnly);
@@ -385,7 +398,7 @@ void OptionsCommands::ApplyOptionsDialog(const TFormUstawienia& d)
     ApplyAutoSaveTimer();
     // 17. Cut to whole milliseconds; the dialog lets through at least one.
     const double osd = TAppInfo::StrToFloatDot(d.EditOSDDelay->text(), ini.OSDDelay * 0.001);
-    ini.OSDDelay = std::max(1, int(std::trunc(osd * 1000)));
+    ini.OSDDelay = std::max(1, wholeMilliseconds(osd));
     if (FormMessage)
         FormMessage->Timer1->setInterval(ini.OSDDelay);
     ini.DontShowSubsWhenSubsReader = d.CheckBoxDontLoadAtReader->isChecked();   // 18

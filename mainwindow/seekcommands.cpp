@@ -80,7 +80,8 @@ void SeekCommands::TakeDelayMeasurement(bool isEnd)
         ctx_.movie.Delays.Take(ctx_.engine, isEnd, line, ctx_.editor.line(line - 1), ctx_.movie.Fps,
                                ini.ReactionSpeed, ini.ReactionForDelayCheckToo, player_->CurrentPosition());
     if (result == MeasurementResult::Refused) {
-        ctx_.app.MessageBox(LangStr[LangId::IncorrectVal], LangStr[LangId::CaptionWarning],
+        // The two anchors would collapse or reverse: say which comes first in the film.
+        ctx_.app.MessageBox(LangStr[LangId::MeasureStartDelayFirst], LangStr[LangId::CaptionWarning],
                             MsgBox::Ok | MsgBox::IconWarning);
         return;
     }

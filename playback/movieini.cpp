@@ -12,6 +12,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <variant>
 
@@ -173,6 +174,18 @@ bool settingsKept(MovieIniHost& host)
            && host.movieDuration() / 60.0 >= double(host.ini().MinLengthToIndividualMovieIniFile);
 }
 
+// Reads a per-movie file's settings sections (see ReadMovieIni); nothing when per-movie
+// files are off or the file is missing or cannot be read, else whether it holds a position.
+std::optional<bool> readMovieIniFile(const QString& path, MovieIniHost& host)
+{
+    if (!host.ini().UseIndividualMovieIniFile || path.isEmpty() || !QFileInfo(path).isFile())
+        return std::nullopt;
+    IniFile file;
+    if (!file.load(path))
+        return std::nullopt;
+    return ReadMovieIni(file, host);
+}
+
 } // namespace
 
 QString MovieIniPathBeside(const QString& movieFile) { return movieFile + QStringLiteral(".ini"); }
@@ -182,15 +195,26 @@ QString MovieIniPathInFolder(const QString& subtitlesFolder, const QString& movi
     return inSubtitlesFolder(subtitlesFolder, QFileInfo(movieFile).fileName() + QStringLiteral(".ini"));
 }
 
-bool LoadMovieSettings(QString& path, MovieIniHost& host)
+bool LoadMovieSettings(QString& path, MovieIniHost& host, bool* read)
 {
+    bool fileRead = false;
+    const auto readFrom = [&](const QString& file) {
+        const std::optional<bool> held = readMovieIniFile(file, host);
+        fileRead = held.has_value();
+        return held.value_or(false);
+    };
+    const auto result = [&](bool held) {
+        if (read)
+            *read = fileRead;
+        return held;
+    };
     const QString folderPath = MovieIniPathInFolder(host.ini().SubtitlesFolder, host.movieFileName());
     if (host.ini().CreateIniOnlyInSubsDir) {
         path = folderPath;
-        return ReadMovieIni(path, host);
+        return result(readFrom(path));
     }
     path = MovieIniPathBeside(host.movieFileName());
-    const bool held = ReadMovieIni(path, host);
+    const bool held = readFrom(path);
     // The probe write gives a file without a position of its own the start, not the
     // position of another movie.
     float& position = host.ini().MoviePosition;
@@ -198,9 +222,9 @@ bool LoadMovieSettings(QString& path, MovieIniHost& host)
     const bool writable = writeTest(path, host);
     position = last;
     if (writable)
-        return held;
+        return result(held);
     path = folderPath;
-    return ReadMovieIni(path, host);
+    return result(readFrom(path));
 }
 
 void LoadMovieChapters(QString& path, MovieIniHost& host)
@@ -228,12 +252,7 @@ void LoadMovieChapters(QString& path, MovieIniHost& host)
 
 bool ReadMovieIni(const QString& path, MovieIniHost& host)
 {
-    if (!host.ini().UseIndividualMovieIniFile || path.isEmpty() || !QFileInfo(path).isFile())
-        return false;
-    IniFile file;
-    if (!file.load(path))
-        return false;
-    return ReadMovieIni(file, host);
+    return readMovieIniFile(path, host).value_or(false);
 }
 
 bool ReadMovieIni(const IniFile& file, MovieIniHost& host)

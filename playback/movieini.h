@@ -46,8 +46,9 @@ QString MovieIniPathInFolder(const QString& subtitlesFolder, const QString& movi
 
 // Chooses the path of the open movie's file into path, reads its settings and tests that
 // it can be written there; when it cannot, the subtitles folder's file is used instead.
-// True when the file read last holds a start position.
-bool LoadMovieSettings(QString& path, MovieIniHost& host);
+// True when the file read last holds a start position; `read`, when given, tells whether
+// the settings came from a file (it existed and could be read).
+bool LoadMovieSettings(QString& path, MovieIniHost& host, bool* read = nullptr);
 // Chooses the path the same way into path and reads the chapters from it.
 void LoadMovieChapters(QString& path, MovieIniHost& host);
 

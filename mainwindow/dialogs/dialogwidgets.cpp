@@ -6,9 +6,11 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <algorithm>
 
 QLabel* MakePlainLabel(QWidget* parent, const char* objectName, const QString& text, QWidget* buddy)
 {
@@ -113,11 +115,51 @@ void TakeRateFromLink(const LinkLabel* label, QComboBox* field)
         field->setEditText(label->text());
 }
 
+namespace {
+
+// Enter in a frame-rate box takes the rate shown. The box's text is often selected (the
+// dialogs select it when they open); a line edit with a completer takes a selection that
+// reaches the end of the text for a completion on Enter and puts the completer's choice
+// in its place, which for a text the user has not typed in is the list's first rate. With
+// the selection dropped first, Enter keeps the text as shown and reaches the dialog's
+// default button. A key reaches the line edit either through the box or straight from
+// the window.
+class FrameRateBox : public QComboBox {
+public:
+    explicit FrameRateBox(QWidget* parent)
+        : QComboBox(parent)
+    {
+        setEditable(true);
+        lineEdit()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == lineEdit() && event->type() == QEvent::KeyPress)
+            keepShownText(*static_cast<QKeyEvent*>(event));
+        return QComboBox::eventFilter(watched, event);
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        keepShownText(*event);
+        QComboBox::keyPressEvent(event);
+    }
+
+private:
+    void keepShownText(const QKeyEvent& key)
+    {
+        if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
+            lineEdit()->deselect();
+    }
+};
+
+} // namespace
+
 QComboBox* MakeFrameRateBox(QWidget* parent, const char* objectName, const QString& text, const QString& hint)
 {
-    auto* box = new QComboBox(parent);
+    auto* box = new FrameRateBox(parent);
     box->setObjectName(QLatin1String(objectName));
-    box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->addItems({QStringLiteral("12.000"), QStringLiteral("14.998"), QStringLiteral("23.976"),
                    QStringLiteral("24.000"), QStringLiteral("25.000"), QStringLiteral("29.970"),
@@ -126,6 +168,34 @@ QComboBox* MakeFrameRateBox(QWidget* parent, const char* objectName, const QStri
     box->setEditText(text);
     box->setToolTip(hint);
     return box;
+}
+
+namespace {
+
+const char* const TypingLimitProperty = "typingLimit";
+
+// The field takes no more than its typing limit or the text it holds, the longer.
+void fitTypingLimit(QLineEdit* field, qsizetype length)
+{
+    const int limit = field->property(TypingLimitProperty).toInt();
+    if (limit > 0)
+        field->setMaxLength(std::max(limit, int(length)));
+}
+
+} // namespace
+
+void LimitTyping(QLineEdit* field, int length)
+{
+    field->setProperty(TypingLimitProperty, length);
+    fitTypingLimit(field, field->text().size());
+    QObject::connect(field, &QLineEdit::textChanged, field,
+                     [field](const QString& text) { fitTypingLimit(field, text.size()); });
+}
+
+void SetFieldText(QLineEdit* field, const QString& text)
+{
+    fitTypingLimit(field, text.size());
+    field->setText(text);
 }
 
 FieldMirror::FieldMirror(std::function<double()> rate)

@@ -67,8 +67,18 @@ void SetRateLinkHint(LinkLabel* label);
 void TakeRateFromLink(const LinkLabel* label, QComboBox* field);
 
 // An editable box of frame rates: the common rates to choose from, any rate typed (at
-// most 10 characters), the text given at first.
+// most 10 characters), the text given at first. Enter keeps the rate shown, whether it
+// was typed, completed from the list or put there by the program, and goes on to the
+// dialog's default button.
 QComboBox* MakeFrameRateBox(QWidget* parent, const char* objectName, const QString& text, const QString& hint);
+
+// The longest text the user may type into a field. The limit stops typing only, as the
+// desktop's edit fields keep theirs: a longer text the program puts in with SetFieldText
+// shows in full (a value in its general format, for one), and the user can shorten it but
+// not make it longer.
+void LimitTyping(QLineEdit* field, int length);
+// Puts a text into a field, in full whatever its typing limit.
+void SetFieldText(QLineEdit* field, const QString& text);
 
 // Keeps pairs of seconds and frames fields in step: editing either field of a pair
 // rewrites the other at each change of its text. One guard serves every pair of a dialog

@@ -260,7 +260,7 @@ void TFormUstawienia::buildPages()
     const auto edit = [](const char* name, int maxLength, int width = 60) {
         auto* field = named(new QLineEdit, name);
         if (maxLength > 0)
-            field->setMaxLength(maxLength);
+            LimitTyping(field, maxLength);
         field->setFixedWidth(width);
         return field;
     };

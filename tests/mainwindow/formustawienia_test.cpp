@@ -4,6 +4,7 @@
 #include "mainwindow/dialogs/formustawienia.h"
 
 #include "language/langstr.h"
+#include "mainwindow/dialogs/dialogwidgets.h"
 #include "dialogoutcome.h"
 #include "platform/filetypes.h"
 #include "playback/moviefiles.h"
@@ -20,8 +21,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <functional>
+#include <string_view>
 #include <gtest/gtest.h>
 
 namespace {
@@ -134,6 +137,33 @@ TEST_F(OptionsDialog, LengthsAreCheckedOnlyWhileTheirBoxesAreOnAndDecimalCommasP
     d.EditOSDDelay->setText("1,5");
     d.EditBackward->setText("2,5");
     EXPECT_TRUE(pressOk());
+}
+
+// A decimal field's limit of 7 characters stops typing only: a longer value put in shows
+// in full and can be shortened but not lengthened; typing over it is cut at the limit.
+TEST_F(OptionsDialog, TypingLimitsStopTypingOnly)
+{
+    const struct {
+        const char* what;
+        const char* typed;    // at the end of the text; "\b" deletes the last character
+        bool replacing;       // typed over the whole text
+        const char* expected;
+    } cases[] = {
+        {"a character added", "5", false, "2.09999990463257"},
+        {"one taken off, one added", "\b5", false, "2.0999999046325"},
+        {"typed over", "123456789", true, "1234567"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetFieldText(d.EditDefShow50, QStringLiteral("2.09999990463257"));
+        EXPECT_EQ(d.EditDefShow50->text(), "2.09999990463257");
+        d.EditDefShow50->end(false);
+        if (c.replacing)
+            d.EditDefShow50->selectAll();
+        for (const char ch : std::string_view(c.typed))
+            QTest::keyClick(d.EditDefShow50, ch == '\b' ? Qt::Key_Backspace : Qt::Key(ch), Qt::NoModifier);
+        EXPECT_EQ(d.EditDefShow50->text(), QString::fromUtf8(c.expected));
+    }
 }
 
 TEST_F(OptionsDialog, DependentControlsFollowTheirBoxes)

@@ -1,6 +1,7 @@
 // Every command within the user's reach: each menu, popup and toolbar of the started main
 // window shows its items in their order, and the keys that clash with the menu bar or the
 // editor's own keys do their command and nothing else.
+#include "mainwindow/filecommands.h"
 #include "mainwindow/skins.h"
 #include "mainwindow/subtitleeditor.h"
 #include "mainwindow/toolbars.h"
@@ -8,11 +9,14 @@
 #include "playback/kvtrackbar.h"
 #include "settings/tappinfo.h"
 #include "support/movietestwindow.h"
+#include "support/windowmanager.h"
+#include "support/x11windows.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
@@ -246,32 +250,107 @@ TEST_F(MenusX11, AWindowItemsKeyNeverReachesTheEditorsOwnBindings)
     }
 }
 
-TEST_F(MenusX11, CtrlSlashOpensTheShiftDialogOnce)
+// The open dialog accepted with Enter while its name completion lists the file: the list
+// goes with the dialog, and the editor's own Ctrl+K and Ctrl+Delete stay blocked.
+TEST_F(MenusX11, TheEditorsOwnKeysStayBlockedAfterTheOpenDialogsNameCompletion)
+{
+    const RunningWindowManager windowManager;
+    ASSERT_TRUE(windowManager.running());
+    showEditor(true);
+    const QString subtitles = root.filePath(QStringLiteral("subtitles/napisy.txt"));
+    ASSERT_TRUE(TestFiles::writeBytes(subtitles, "{1}{2}keep this line\r\n"));
+    FormTavimor->Files->OpenSubtitleFile(subtitles, false, true, false, false);
+    ASSERT_EQ(FormTavimor->SynEdit->line(0), QStringLiteral("{1}{2}keep this line"));
+
+    bool listed = false;
+    AnswerNextModal<QFileDialog>([&](QFileDialog* dialog) {
+        if (QTest::qWaitForWindowActive(dialog)) {
+            QTest::keyClicks(dialog->focusWidget(), QStringLiteral("napi"));
+            listed = QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, WaitMs);
+            QTest::keyClicks(dialog->focusWidget(), QStringLiteral("sy.txt"));
+            QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+        }
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    FormTavimor->Action(QStringLiteral("TBXOpen1"))->trigger();
+    ASSERT_TRUE(listed);
+    QTest::qWait(200); // the folder's listing, read on a thread, comes back
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+    // The user goes back to the editor with the mouse.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(FormTavimor));
+    QWidget* page = FormTavimor->SynEdit->viewport();
+    QTest::mouseClick(page->window()->windowHandle(), Qt::LeftButton, {},
+                      page->mapTo(page->window(), page->rect().center()));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, WaitMs));
+    for (const QKeyCombination key : {Qt::ControlModifier | Qt::Key_K, Qt::ControlModifier | Qt::Key_Delete}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        FormTavimor->SynEdit->setCaret({.column = 7, .line = 1});
+        QTest::keyClick(window(), key.key(), key.keyboardModifiers());
+        QApplication::processEvents();
+        EXPECT_EQ(FormTavimor->SynEdit->line(0), QStringLiteral("{1}{2}keep this line"));
+    }
+}
+
+// The delay measurement's keys, Ctrl+/ of the main keyboard and Ctrl+/ of the keypad (the
+// key its item shows), open the shift dialog once; the keypad's / alone switches tracking.
+TEST_F(MenusX11, TheDelayMeasurementsKeysOpenTheShiftDialogOnce)
 {
     openMovie();
     showEditor(true);
-    FormTavimor->SynEdit->setLines({QStringLiteral("{0}{50}first")});
-    FormTavimor->SynEdit->setCaret({.column = 1, .line = 1});
-    FormTavimor->SynEdit->setFocus();
-    int shown = 0;
     struct ShowCounter : QObject {
-        int* count;
+        int count = 0;
         bool eventFilter(QObject* watched, QEvent* event) override
         {
             if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("FormPytanie03PrzesNap")) {
-                ++*count;
+                ++count;
                 QMetaObject::invokeMethod(watched, "reject", Qt::QueuedConnection);
             }
             return false;
         }
-    } counter;
-    counter.count = &shown;
-    qApp->installEventFilter(&counter);
-    QTest::keyClick(window(), Qt::Key_Slash, Qt::ControlModifier);
-    QTest::qWait(300);
-    qApp->removeEventFilter(&counter);
-    EXPECT_EQ(shown, 1);
-    EXPECT_EQ(FormTavimor->SynEdit->line(0), QStringLiteral("{0}{50}first"));
+    };
+    // Pressed on the X server's keyboard, so the keys come with their X key codes.
+    const struct {
+        QStringList keys;
+        int dialogs;
+        bool tracking;
+    } keys[] = {
+        {{"Control_L", "slash"}, 1, false},
+        {{"Control_L", "KP_Divide"}, 1, false},
+        {{"KP_Divide"}, 0, true},
+    };
+    for (const auto& key : keys) {
+        SCOPED_TRACE(key.keys.join(u'+').toStdString());
+        if (item("TBXSledzenieNapisow1")->isChecked())
+            item("TBXSledzenieNapisow1")->trigger();
+        FormTavimor->SynEdit->setLines({QStringLiteral("{0}{50}first")});
+        FormTavimor->SynEdit->setCaret({.column = 1, .line = 1});
+        FormTavimor->SynEdit->setFocus();
+        ShowCounter counter;
+        qApp->installEventFilter(&counter);
+        ASSERT_TRUE(X11Windows::pressKeys(key.keys));
+        QTest::qWait(300);
+        qApp->removeEventFilter(&counter);
+        EXPECT_EQ(counter.count, key.dialogs);
+        EXPECT_EQ(item("TBXSledzenieNapisow1")->isChecked(), key.tracking);
+        EXPECT_EQ(FormTavimor->SynEdit->line(0), QStringLiteral("{0}{50}first"));
+    }
+}
+
+// Insert with a reaction time moves the subtitle's start and its end by the same frames.
+TEST_F(MenusX11, InsertWithAReactionTimeKeepsTheDisplayTimeInFrames)
+{
+    openMovie();
+    showEditor(true);
+    ini().ReactionSpeed = 0.3;
+    ini().LeaveFramesDifference = true;
+    FormTavimor->SynEdit->setLines({QStringLiteral("{100}{150}Text")});
+    FormTavimor->SynEdit->setCaret({.column = 1, .line = 1});
+    FormTavimor->SynEdit->setFocus();
+    player().SetCurrentPosition(10.0);
+    QTest::keyClick(window(), Qt::Key_Insert);
+    EXPECT_EQ(FormTavimor->SynEdit->line(0), QStringLiteral("{242}{292}Text"));
 }
 
 TEST_F(MenusX11, AnItemsKeyWinsOverTheMenuBarsMnemonic)

@@ -443,6 +443,41 @@ TEST_F(MovieCommands, AudioItemsAnnounceAndSelectOnlyShownStreams)
     EXPECT_TRUE(FormTavimor->AudioStreams.items[2]->isChecked());
 }
 
+// A picture about as high as wide is fitted to 4:3 once the window has its size (after
+// it was sized and laid out for the movie, before the transform), unless the movie's own
+// file holds the picture's values.
+TEST_F(MovieCommands, ANearlySquarePictureIsFittedOnceTheWindowHasItsSize)
+{
+    const struct {
+        const char* what;
+        QSize size;
+        const char* movieFile; // nullptr: none
+        bool fitted;
+    } cases[] = {
+        {"square", {480, 480}, nullptr, true},
+        {"a little wider", {483, 480}, nullptr, true},
+        {"wide", {640, 480}, nullptr, false},
+        {"square with its own file", {480, 480}, "[Settings]\nZoom=-20\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = movie(QStringLiteral("square.avi"), movieOf(25 * 60, 25.0, c.size));
+        QFile::remove(MovieIniPathBeside(path));
+        if (c.movieFile)
+            TestFiles::writeBytes(MovieIniPathBeside(path), c.movieFile);
+        recorder->calls.clear();
+        ASSERT_TRUE(open(path));
+        const QStringList order = recorder->only({"showPictureAt100", "layoutVideoWindow", "fitPictureTo43",
+                                                  "applyVideoTransform"});
+        const qsizetype fit = order.indexOf(QStringLiteral("fitPictureTo43"));
+        EXPECT_EQ(fit >= 0, c.fitted) << order.join(u',').toStdString();
+        if (fit >= 0) {
+            EXPECT_EQ(order.lastIndexOf(QStringLiteral("layoutVideoWindow")), fit - 1);
+            EXPECT_TRUE(order.value(fit + 1).startsWith(QStringLiteral("applyVideoTransform")));
+        }
+    }
+}
+
 TEST_F(MovieCommands, PerMovieAudioStreamIsSelectedAtTheEndOfTheOpen)
 {
     const QString path = movie(QStringLiteral("long.avi"), movieOf(25 * 60));

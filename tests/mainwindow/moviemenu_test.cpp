@@ -49,6 +49,8 @@ TEST(InsertMovieTime, WritesTheTimeInTheLinesFormatAndPlacesTheCaret)
     const MovieTimeOptions plain;
     MovieTimeOptions reaction;
     reaction.reactionSpeed = 0.2;
+    MovieTimeOptions reactionOfAThird;
+    reactionOfAThird.reactionSpeed = 0.3;
     MovieTimeOptions reactionForEnd = reaction;
     reactionForEnd.reactionForEndToo = true;
     MovieTimeOptions moveEnd;
@@ -66,6 +68,12 @@ TEST(InsertMovieTime, WritesTheTimeInTheLinesFormatAndPlacesTheCaret)
          {8, 1}},
         {"reaction time off the start", u"{100}{}Text"_s, 12, MovieTimeField::Start, 10.0, reaction,
          u"{245}{}Text"_s, {12, 1}},
+        // 10 s less 0.3 is a hair below frame 242.5 and 2 s later a hair above 292.5: the
+        // end moves by the start's frames, not by its seconds.
+        {"reaction time, display time kept in frames", u"{100}{150}Text"_s, 3, MovieTimeField::Start, 10.0,
+         reactionOfAThird, u"{242}{292}Text"_s, {3, 1}},
+        {"reaction time, display time kept in tenths", u"[40][60]Text"_s, 3, MovieTimeField::Start, 11.35,
+         reactionOfAThird, u"[110][130]Text"_s, {5, 1}},
         {"never a start before the film", u"{100}{150}Text"_s, 1, MovieTimeField::Start, 0.1, reaction,
          u"{0}{50}Text"_s, {1, 1}},
         {"end without reaction", u"{100}{150}Text"_s, 15, MovieTimeField::End, 10.0, reaction,
@@ -310,18 +318,32 @@ TEST_F(MovieMenuInTheProgram, TwoMeasurementsOfferTheReTimingAndALaterStartIsRef
     EXPECT_EQ(editor().lines(), (QStringList{u"{1500}{1550}Start"_s, u"{75000}{75050}End"_s})); // cancelled
     EXPECT_EQ(AppInfo->MeasuredSubtitleFpsText, FormatFloatDot(25 * 2940 / 2950.5, 4));
 
-    // A start point after the end point: the warning, and the pair stays.
-    editor().setCaret({1, 1});
-    player().SetCurrentPosition(3500);
-    QString warning;
-    AnswerNextModal<QMessageBox>([&](QMessageBox* box) {
-        warning = box->text();
-        box->button(QMessageBox::Ok)->click();
-    });
-    trigger("TBXZmierzpocztkoweopnienienapisw1");
-    EXPECT_EQ(warning, LangStr[LangId::IncorrectVal]);
-    EXPECT_DOUBLE_EQ(FormTavimor->Movie.Delays.Start.movieTime, 61.5);
-    EXPECT_TRUE(retime->isEnabled());
+    // A start point after the end point, or an end point before the start point: the
+    // warning says to measure the start first, and the pair stays.
+    const struct {
+        const char* what;
+        int line;
+        double position;
+        const char* item;
+    } outOfOrder[] = {
+        {"a start after the end", 1, 3500, "TBXZmierzpocztkoweopnienienapisw1"},
+        {"an end before the start", 2, 30, "TBXZmierzkocoweopnienienapisw1"},
+    };
+    for (const auto& c : outOfOrder) {
+        SCOPED_TRACE(c.what);
+        editor().setCaret({1, c.line});
+        player().SetCurrentPosition(c.position);
+        QString warning;
+        AnswerNextModal<QMessageBox>([&](QMessageBox* box) {
+            warning = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        trigger(c.item);
+        EXPECT_EQ(warning, LangStr[LangId::MeasureStartDelayFirst]);
+        EXPECT_DOUBLE_EQ(FormTavimor->Movie.Delays.Start.movieTime, 61.5);
+        EXPECT_DOUBLE_EQ(FormTavimor->Movie.Delays.End.movieTime, 3012);
+        EXPECT_TRUE(retime->isEnabled());
+    }
 
     // Closing the movie forgets both.
     FormTavimor->Movies->CloseVideoFile(false);

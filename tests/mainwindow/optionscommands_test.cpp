@@ -101,6 +101,36 @@ TEST_F(OptionsCommand, OkWithoutChangesLeavesEverySettingAsItWas)
     EXPECT_EQ(savedStore(storePath()), before);
 }
 
+// The decimal fields show a stored value in full, beyond their typing limit, and OK gives
+// the store the same value back.
+TEST_F(OptionsCommand, OkWithoutChangesKeepsTheStoredDecimals)
+{
+    const struct {
+        const char* section;
+        const char* key;
+        const char* stored;
+        QLineEdit* TFormUstawienia::*field;
+        const char* shown;
+    } values[] = {
+        {"DefaultSubtitleShowTime", "Among50Chars", "2.0999999046325684", &TFormUstawienia::EditDefShow50,
+         "2.09999990463257"},
+        {"DefaultSubtitleShowTime", "AdditionalPlus", "0.30000001192092896", &TFormUstawienia::EditDefShowAdd,
+         "0.300000011920929"},
+        {"Settings", "ReactionSpeed", "0.123456789012345", &TFormUstawienia::EditSzybkoscReakcji,
+         "0.123456789012345"},
+        {"Settings", "OSDDelay", "1001", &TFormUstawienia::EditOSDDelay, "1.001"},
+    };
+    storeSettings("[Settings]\nFirstStart=0\nReactionSpeed=0.123456789012345\nOSDDelay=1001\n"
+                  "[DefaultSubtitleShowTime]\nAmong50Chars=2.0999999046325684\nAdditionalPlus=0.30000001192092896\n");
+    start();
+    runOptions([&](TFormUstawienia& d) {
+        for (const auto& v : values)
+            EXPECT_EQ((d.*v.field)->text(), QString::fromUtf8(v.shown)) << v.key;
+    });
+    for (const auto& v : values)
+        EXPECT_EQ(stored(v.section, v.key), QString::fromUtf8(v.stored)) << v.key;
+}
+
 TEST_F(OptionsCommand, CancelChangesNothing)
 {
     start();

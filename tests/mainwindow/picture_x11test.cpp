@@ -14,6 +14,7 @@
 #include "support/modalanswer.h"
 #include "support/movietestwindow.h"
 #include "support/testmovies.h"
+#include "support/windowmanager.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -247,6 +248,30 @@ TEST_F(PictureX11, TheVerticalStretchChangesThePicturesShape)
         EXPECT_NEAR(lit.height(), FormMP->PanelVideo->height(), 2);
         EXPECT_NEAR(ratio / unstretched, c.factor, 0.012) << c.presses << " presses";
     }
+}
+
+// A square picture opened with the fit to 4:3 on gets the fit the menu gives it once the
+// window has taken the picture's size: stretched to 4:3 and zoomed to fill the window's
+// height (133 %), not cut at top and bottom.
+TEST_F(PictureX11, ANearlySquarePictureOpensFittedTo43AsTheMenuFitsIt)
+{
+    const RunningWindowManager windowManager; // the window takes its size as a user's does
+    const QString made = TestMovies::make(u"picture_480x480"_s, 2, 480, 480, 25, false);
+    const QString path = moviePath(u"square.avi"_s);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    ASSERT_TRUE(QFile::copy(made, path));
+    ini().Set43RatioInSVCD = true;
+    ini().Auto100 = true;
+    if (FormTavimor->Action("TBXPokazujedytor1")->isChecked())
+        FormTavimor->Pokazujedytor1Click();
+
+    ASSERT_TRUE(FormTavimor->Movies->OpenVideoFile(path, false, false, false, false, 0));
+    QCoreApplication::processEvents();
+    const int opened = ini().Zoom;
+    EXPECT_EQ(ini().MovieHeightRatio, 0.75f);
+    EXPECT_EQ(opened, 33);
+    FormTavimor->TrsDostosuj1Click();
+    EXPECT_EQ(ini().Zoom, opened);
 }
 
 TEST_F(PictureX11, ASecondClipOfTheSameSizeShowsItsPicture)

@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QLabel>
 #include <QList>
+#include <QTest>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 #include <gtest/gtest.h>
@@ -117,6 +119,46 @@ TEST(TimingDialogs, FrameRateLinkTakesOverOnlyAKnownRate)
     emit dialog.LabelFPS->clicked();
     EXPECT_EQ(dialog.ComboBoxFps->currentText(), "23.976");
     dialog.reject();
+}
+
+// Enter in a frame-rate box, its text selected as the dialog opens it, closes the dialog
+// with the rate shown: one given by the program, in the list or not, or one the list
+// completed from what was typed.
+TEST(TimingDialogs, EnterInAFrameRateBoxTakesTheRateShown)
+{
+    TAppInfo info = quietAppInfo();
+    TFormPytanie06ZmianaFPSNap change(nullptr, &info);
+    TFormPytanie09OkreslFPS inUse(nullptr, &info);
+    const struct {
+        const char* what;
+        OperationDialog* dialog;
+        QComboBox* box;
+        const char* shown; // nullptr: the dialog's own text
+        const char* typed;
+        std::function<double()> rate;
+        double expected;
+    } cases[] = {
+        {"09 as it opens", &inUse, inUse.ComboBoxFps, nullptr, "", [&] { return inUse.Rate(); }, 25},
+        {"09 with a rate of the list", &inUse, inUse.ComboBoxFps, "23.976", "", [&] { return inUse.Rate(); }, 23.976},
+        {"09 with a rate not in the list", &inUse, inUse.ComboBoxFps, "25", "", [&] { return inUse.Rate(); }, 25},
+        {"09 completed from the list", &inUse, inUse.ComboBoxFps, "25", "29", [&] { return inUse.Rate(); }, 29.97},
+        {"06 current rate", &change, change.ComboBoxFpsAct, "23.976", "", [&] { return change.SourceRate(); }, 23.976},
+        {"06 target rate", &change, change.ComboBoxFpsDest, "29.97", "", [&] { return change.TargetRate(); }, 29.97},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.shown)
+            c.box->setEditText(QString::fromUtf8(c.shown));
+        c.dialog->show();
+        c.box->setFocus();
+        c.box->lineEdit()->selectAll();
+        QTest::keyClicks(c.box, QString::fromUtf8(c.typed));
+        QTest::keyClick(c.box, Qt::Key_Return);
+        EXPECT_FALSE(c.dialog->isVisible());
+        EXPECT_EQ(c.dialog->result(), QDialog::Accepted);
+        EXPECT_DOUBLE_EQ(c.rate(), c.expected);
+        c.dialog->hide();
+    }
 }
 
 

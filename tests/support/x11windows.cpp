@@ -5,7 +5,11 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 #include <xcb/xcb.h>
+// Xlib last: its macros clash with Qt's names.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 
 namespace {
 
@@ -143,6 +147,31 @@ QSize windowSize(quint32 window)
     const QSize size = reply ? QSize(reply->width, reply->height) : QSize();
     std::free(reply);
     return size;
+}
+
+bool pressKeys(const QStringList& keyNames)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+    std::vector<KeyCode> codes;
+    bool known = XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor);
+    for (const QString& name : keyNames) {
+        const KeySym symbol = XStringToKeysym(name.toLatin1().constData());
+        const KeyCode code = symbol == NoSymbol ? 0 : XKeysymToKeycode(display, symbol);
+        known = known && code != 0;
+        codes.push_back(code);
+    }
+    if (known) {
+        for (const KeyCode code : codes)
+            XTestFakeKeyEvent(display, code, True, CurrentTime);
+        for (auto code = codes.rbegin(); code != codes.rend(); ++code)
+            XTestFakeKeyEvent(display, *code, False, CurrentTime);
+        XSync(display, False);
+    }
+    XCloseDisplay(display);
+    return known;
 }
 
 } // namespace X11Windows

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 namespace X11Windows {
 
@@ -27,5 +28,11 @@ bool requestClose(quint32 window);
 
 // The window's size; empty without an X display or such a window.
 QSize windowSize(quint32 window);
+
+// Presses the keys named by their X key names ("Control_L", "KP_Divide") in order and lets
+// them go in the other order, through the X server as a keyboard does, so the key events
+// reach the window with the keyboard focus with their X key codes. False without an X
+// display, its XTest extension or a key of such a name.
+bool pressKeys(const QStringList& keyNames);
 
 } // namespace X11Windows
