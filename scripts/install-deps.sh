@@ -9,7 +9,7 @@ PACKAGES=(
   qt6-translations-l10n
   libmpv-dev mpv
   libgtest-dev libgmock-dev libbenchmark-dev
-  ffmpeg xvfb xauth openbox
+  ffmpeg xvfb xauth openbox xdotool
   libarchive-dev libjpeg62-turbo-dev
   libx11-dev libx11-xcb-dev libxcb1-dev libxtst-dev libxext-dev libxrandr-dev
   libgl-dev libgl1-mesa-dri
