@@ -98,10 +98,17 @@ void FileCommands::ShowModifiedState()
 void FileCommands::MarkSubtitlesSaved()
 {
     m_context.editor.setModified(false);
-    m_fileName.setText(m_context.document.DisplayName(UntitledSubtitleName()));
-    m_fileSize.setText(u'(' + TAppInfo::FormatSize(double(TAppInfo::FileSize(m_context.document.FileName)), false) +
-                       u')');
+    showFileLabels();
     ShowModifiedState();
+}
+
+void FileCommands::showFileLabels()
+{
+    const QString& file = m_context.document.FileName;
+    m_fileName.setText(m_context.document.DisplayName(UntitledSubtitleName()));
+    // The size of the file the text belongs to; an untitled text has none.
+    m_fileSize.setText(file.isEmpty() ? QString()
+                                      : u'(' + TAppInfo::FormatSize(double(TAppInfo::FileSize(file)), false) + u')');
 }
 
 QString FileCommands::ShownFileName() const
@@ -112,7 +119,7 @@ QString FileCommands::ShownFileName() const
 void FileCommands::ForgetFileName()
 {
     m_context.document.FileName.clear();
-    m_fileName.setText(m_context.document.DisplayName(UntitledSubtitleName()));
+    showFileLabels();
 }
 
 bool FileCommands::HasMatchingSubtitles(const QString& moviePath)
