@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
 #include <QSlider>
 #include <QTimer>
 #include <QToolButton>
@@ -197,6 +199,19 @@ void TFormSkin::FormShow()
         LabelSkinName->setText(QStringLiteral("without"));
     CheckBoxSkinMenu->setChecked(useSkinOnMenu && *useSkinOnMenu);
     TrackBarChange();
+}
+
+void TFormSkin::showEvent(QShowEvent* event)
+{
+    TavimorDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : this;
+    if (const QScreen* shown = owner->screen()) {
+        QRect place = geometry();
+        place.moveCenter(shown->availableGeometry().center());
+        move(place.topLeft());
+    }
 }
 
 void TFormSkin::ListBox1Click()

@@ -72,6 +72,8 @@ public:
 
 protected:
     void FormShow() override;
+    // Centred on the screen of its owner once it has its size for the texts.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void restartPreview();
