@@ -28,9 +28,9 @@ void TLangStr::clear()
         s.clear();
 }
 
-const std::array<MessageTableEntry, 146>& messageTableKeys()
+const std::array<MessageTableEntry, 151>& messageTableKeys()
 {
-    static const std::array<MessageTableEntry, 146> table = {
+    static const std::array<MessageTableEntry, 151> table = {
         MessageTableEntry{0, "FormTavimor", "LabelDefaultFileName_Cpt"},
         MessageTableEntry{2, "FormTavimor", "TBXPrzewinicieuytkownikawprzd1_Cpt"},
         MessageTableEntry{3, "FormTavimor", "TBXPrzewinicieuytkownikawstecz1_Cpt"},
@@ -177,6 +177,11 @@ const std::array<MessageTableEntry, 146>& messageTableKeys()
         MessageTableEntry{146, "Editor", "SamiNoClass"},
         MessageTableEntry{147, "Editor", "SamiNothingImported"},
         MessageTableEntry{148, "Messages", "PlayerEngineMissing"},
+        MessageTableEntry{149, "FormTavimor", "FileTypeRecognised"},
+        MessageTableEntry{150, "FormTavimor", "FileTypeText"},
+        MessageTableEntry{151, "FormTavimor", "FileTypeAll"},
+        MessageTableEntry{152, "FormTavimor", "FileTypeVideo"},
+        MessageTableEntry{153, "FormTavimor", "FileTypeAudio"},
     };
     return table;
 }

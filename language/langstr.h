@@ -1,5 +1,5 @@
 #pragma once
-// The message table: 149 texts addressed by number that every message box, on-screen
+// The message table: 154 texts addressed by number that every message box, on-screen
 // message and run-time caption of the program is built from. Entries come from the
 // current language file; entries 1, 4 and 5 are built from other texts.
 
@@ -161,12 +161,18 @@ enum : int {
     SamiNoClass = 146,
     SamiNothingImported = 147,
     PlayerEngineMissing = 148,
+    // The type names of the subtitle and movie file dialogs.
+    FileTypeRecognised = 149,
+    FileTypeText = 150,
+    FileTypeAll = 151,
+    FileTypeVideo = 152,
+    FileTypeAudio = 153,
 };
 } // namespace LangId
 
 class TLangStr {
 public:
-    static constexpr int Count = 149;
+    static constexpr int Count = 154;
 
     const QString& operator[](int n) const;
     QString& operator[](int n);
@@ -190,14 +196,14 @@ struct MessageTableEntry {
     const char* key;
 };
 
-// The 146 entries that have a section and a key, in entry order.
-const std::array<MessageTableEntry, 146>& messageTableKeys();
+// The 151 entries that have a section and a key, in entry order.
+const std::array<MessageTableEntry, 151>& messageTableKeys();
 
 // Value of a key of a language file, or "LANGUAGE FILE ERROR" when the key is absent
 // (a key present with an empty value gives the empty text).
 QString ReadLangString(const IniFile& reader, const QString& section, const QString& key);
 
-// Fills the 146 keyed entries of the table from the reader; entries 1, 4 and 5 stay.
+// Fills the 151 keyed entries of the table from the reader; entries 1, 4 and 5 stay.
 void LoadMessageTable(const IniFile& reader, TLangStr& table = LangStr);
 
 // The folder that holds the language files.

@@ -12,6 +12,7 @@
 #include "language/fileproblem.h"
 #include "language/langstr.h"
 #include "mainwindow/dialogs/formopentext.h"
+#include "mainwindow/filedialogs.h"
 #include "mainwindow/globals.h"
 #include "mainwindow/importexportcommands.h"
 #include "mainwindow/modalscope.h"
@@ -46,12 +47,13 @@ bool isFile(const QString& path)
     return !path.isEmpty() && QFileInfo(path).isFile();
 }
 
-QFileDialog* makeFileDialog(QWidget& owner, const char* name, const QString& title, const QStringList& filters)
+QFileDialog* makeFileDialog(QWidget& owner, const char* name, const QString& title, const FileDialogTypes& types)
 {
     auto* dialog = new QFileDialog(&owner, title);
     dialog->setObjectName(QLatin1String(name));
-    dialog->setNameFilters(filters);
+    dialog->setNameFilters(types());
     dialog->setDefaultSuffix(DefaultSubtitleExtension());
+    FollowLanguageAndTyping(*dialog, types);
     return dialog;
 }
 
@@ -61,10 +63,10 @@ FileCommands::FileCommands(const CommandContext& context, FileWindow& window, Re
                            QLabel& fileSize)
     : m_context(context), m_window(window), m_recent(recent), m_fileName(fileName), m_fileSize(fileSize)
 {
-    Open = makeFileDialog(context.window, "Open", QStringLiteral("Otwórz plik z napisami"), OpenDialogTypes());
+    Open = makeFileDialog(context.window, "Open", QStringLiteral("Otwórz plik z napisami"), OpenDialogTypes);
     Open->setFileMode(QFileDialog::ExistingFile);
     Open->setAcceptMode(QFileDialog::AcceptOpen);
-    Save = makeFileDialog(context.window, "Save", QString(), SaveDialogTypes());
+    Save = makeFileDialog(context.window, "Save", QString(), SaveDialogTypes);
     Save->setAcceptMode(QFileDialog::AcceptSave);
     Save->setFileMode(QFileDialog::AnyFile);
     Save->setOption(QFileDialog::DontConfirmOverwrite); // the program asks itself

@@ -18,11 +18,11 @@ TEST(MessageTable, KeysCoverEveryEntryButTheBuiltOnes)
     QSet<int> seen;
     for (const MessageTableEntry& e : messageTableKeys())
         seen.insert(e.entry);
-    EXPECT_EQ(seen.size(), 146);
+    EXPECT_EQ(seen.size(), 151);
     for (int n : {1, 4, 5})
         EXPECT_FALSE(seen.contains(n));
     EXPECT_EQ(messageTableKeys()[0].entry, 0);
-    EXPECT_EQ(messageTableKeys()[145].entry, 148);
+    EXPECT_EQ(messageTableKeys()[150].entry, 153);
 }
 
 TEST(MessageTable, MissingKeysReadAsErrorAndEmptyValuesStayEmpty)
