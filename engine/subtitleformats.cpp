@@ -60,27 +60,29 @@ bool importSubRip(EngineContext& engine, EditorInterface& editor, double fps, in
     return true;
 }
 
+constexpr DialogTypeName textFile{"Plik tekstowy", LangId::FileTypeText};
+
 const std::array<FileFormat, 5>& fileFormats()
 {
     static const std::array<FileFormat, 5> formats{{
-        {FormatTimeHH, {QStringLiteral("txt")}, "Plik tekstowy", "Plik tekstowy", 0, true, timeAndFrameLines,
-         nullptr, nullptr, nullptr, nullptr},
-        {FormatSsa, {QStringLiteral("ssa"), QStringLiteral("ass")}, "Sub Station Alpha", "Sub Station Alpha", 2,
+        {FormatTimeHH, {QStringLiteral("txt")}, textFile, textFile, 0, true, timeAndFrameLines, nullptr, nullptr,
+         nullptr, nullptr},
+        {FormatSsa, {QStringLiteral("ssa"), QStringLiteral("ass")}, {"Sub Station Alpha"}, {"Sub Station Alpha"}, 2,
          false, codeBit(FormatSsa), nullptr, nullptr, nullptr, nullptr},
-        {FormatSubRip, {QStringLiteral("srt")}, "Sub Ripper", nullptr, -1, true, 0, importSubRip,
-         "TBXSRTSubRippImport", "TBXSRTSubRippExport", "SubRipp (SRT)"},
+        {FormatSubRip, {QStringLiteral("srt")}, {"Sub Ripper"}, {}, -1, true, 0, importSubRip, "TBXSRTSubRippImport",
+         "TBXSRTSubRippExport", "SubRipp (SRT)"},
         // A ".sub" file may hold any line format; its text gets no code of its own.
-        {FormatNone, {QStringLiteral("sub")}, "VobSub Text Sub", "Plik tekstowy", 1, true, timeAndFrameLines,
-         nullptr, nullptr, nullptr, nullptr},
-        {FormatSami, {QStringLiteral("smi")}, "SAMI", nullptr, -1, true, 0, ImportSamiFile, "TBXSMISAMIImport",
+        {FormatNone, {QStringLiteral("sub")}, {"VobSub Text Sub"}, textFile, 1, true, timeAndFrameLines, nullptr,
+         nullptr, nullptr, nullptr},
+        {FormatSami, {QStringLiteral("smi")}, {"SAMI"}, {}, -1, true, 0, ImportSamiFile, "TBXSMISAMIImport",
          "TBXSMISAMIExport", "SAMI (SMI)"},
     }};
     return formats;
 }
 
-QString typeFilter(const char* name, const QString& extension)
+QString typeFilter(const DialogTypeName& name, const QString& patterns)
 {
-    return QString::fromUtf8(name) + QStringLiteral(" (*.") + extension + u')';
+    return DialogTypeText(name) + QStringLiteral(" (") + patterns + u')';
 }
 
 } // namespace
@@ -140,13 +142,21 @@ bool IsSubtitleFileExtension(QStringView extension)
     return FileFormatOfExtension(extension) != nullptr;
 }
 
+QString DialogTypeText(const DialogTypeName& name)
+{
+    if (name.entry >= 0 && !LangStr[name.entry].isEmpty())
+        return LangStr[name.entry];
+    return QString::fromUtf8(name.text);
+}
+
 QStringList OpenDialogTypes()
 {
     const QStringList own = SubtitleFileExtensions();
-    QStringList types{QStringLiteral("Rozpoznawane formaty (*.") + own.join(QStringLiteral(" *.")) + u')'};
+    QStringList types{typeFilter({"Rozpoznawane formaty", LangId::FileTypeRecognised},
+                                 QStringLiteral("*.") + own.join(QStringLiteral(" *.")))};
     for (const FileFormat& format : fileFormats())
-        types << typeFilter(format.typeName, format.extensions.constFirst());
-    types << QStringLiteral("Wszystkie pliki (*)");
+        types << typeFilter(format.typeName, QStringLiteral("*.") + format.extensions.constFirst());
+    types << typeFilter({"Wszystkie pliki", LangId::FileTypeAll}, QStringLiteral("*"));
     return types;
 }
 
@@ -158,7 +168,7 @@ QStringList SaveDialogTypes()
             continue;
         if (types.size() <= format.savePlace)
             types.resize(format.savePlace + 1);
-        types[format.savePlace] = typeFilter(format.saveTypeName, format.extensions.constFirst());
+        types[format.savePlace] = typeFilter(format.saveTypeName, QStringLiteral("*.") + format.extensions.constFirst());
     }
     return types;
 }

@@ -37,12 +37,23 @@ std::span<const LineFormat> LineFormats();
 // The entry of a line format code; nullptr for any other code.
 const LineFormat* LineFormatOf(int code);
 
+// A type's name in the file dialogs: the format's own name, the same in every language,
+// or the words of the language in use (a message-table entry), which read as the
+// built-in text while the table has none.
+struct DialogTypeName {
+    const char* text = nullptr; // the name, or the built-in words; nullptr no type
+    int entry = -1;             // the message-table entry of the words; -1 a name
+};
+
+// The type name as the dialogs show it now.
+QString DialogTypeText(const DialogTypeName& name);
+
 // A file format.
 struct FileFormat {
     int code;                    // the format code of a text opened from such a file; 0 none
     QStringList extensions;      // without the dot; the first is its own, the others read as it
-    const char* typeName;        // its type in the open dialog
-    const char* saveTypeName;    // its type in the save dialog; nullptr when Save does not offer it
+    DialogTypeName typeName;     // its type in the open dialog
+    DialogTypeName saveTypeName; // its type in the save dialog; no text when Save does not offer it
     int savePlace;               // its place in the save dialog's list of types; -1 none
     bool lookedForBesideMovie;   // offered as a movie's subtitles when its name fits the movie's
     unsigned holdsLineFormats;   // the line format codes (bit n for code n) the file keeps as they are
@@ -78,10 +89,11 @@ QStringList SubtitleFileExtensions();
 // True when the extension (without the dot) is one of any file format's, ignoring case.
 bool IsSubtitleFileExtension(QStringView extension);
 
-// The types of the open dialog: all own extensions together, each format, then all files.
+// The types of the open dialog: all own extensions together, each format, then all files;
+// in the language in use.
 QStringList OpenDialogTypes();
 
-// The types of the save dialog in their places.
+// The types of the save dialog in their places, in the language in use.
 QStringList SaveDialogTypes();
 
 // The file format Save proposes for text of the given line format code: the saveable file

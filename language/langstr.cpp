@@ -28,9 +28,9 @@ void TLangStr::clear()
         s.clear();
 }
 
-const std::array<MessageTableEntry, 147>& messageTableKeys()
+const std::array<MessageTableEntry, 152>& messageTableKeys()
 {
-    static const std::array<MessageTableEntry, 147> table = {
+    static const std::array<MessageTableEntry, 152> table = {
         MessageTableEntry{0, "FormTavimor", "LabelDefaultFileName_Cpt"},
         MessageTableEntry{2, "FormTavimor", "TBXPrzewinicieuytkownikawprzd1_Cpt"},
         MessageTableEntry{3, "FormTavimor", "TBXPrzewinicieuytkownikawstecz1_Cpt"},
@@ -178,6 +178,11 @@ const std::array<MessageTableEntry, 147>& messageTableKeys()
         MessageTableEntry{147, "Editor", "SamiNothingImported"},
         MessageTableEntry{148, "Messages", "PlayerEngineMissing"},
         MessageTableEntry{149, "Messages", "MeasureStartDelayFirst"},
+        MessageTableEntry{150, "FormTavimor", "FileTypeRecognised"},
+        MessageTableEntry{151, "FormTavimor", "FileTypeText"},
+        MessageTableEntry{152, "FormTavimor", "FileTypeAll"},
+        MessageTableEntry{153, "FormTavimor", "FileTypeVideo"},
+        MessageTableEntry{154, "FormTavimor", "FileTypeAudio"},
     };
     return table;
 }

@@ -46,7 +46,7 @@ const ContainerRow containerRows[] = {
     {"TBXAddBookmark1", ContainerKind::Submenu, "Dodaj zakładkę"},
     {"TBXGoToBookmark", ContainerKind::Submenu, "Przejdź do zakładki"},
     // The monitor list of the full-screen button.
-    {"TBXTBFullScreenMonitors", ContainerKind::PopupMenu, "Tryb pełnoekranowy"},
+    {"TBXTBFullScreenMonitors", ContainerKind::PopupMenu, "Pełny ekran na monitorze"},
     // The help menu, last on the menu bar.
     {"TBXPomoc1", ContainerKind::MenuBarMenu, "P&omoc"},
 

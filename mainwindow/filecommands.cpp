@@ -12,6 +12,7 @@
 #include "language/fileproblem.h"
 #include "language/langstr.h"
 #include "mainwindow/dialogs/formopentext.h"
+#include "mainwindow/filedialogs.h"
 #include "mainwindow/globals.h"
 #include "mainwindow/importexportcommands.h"
 #include "mainwindow/modalscope.h"
@@ -46,12 +47,13 @@ bool isFile(const QString& path)
     return !path.isEmpty() && QFileInfo(path).isFile();
 }
 
-QFileDialog* makeFileDialog(QWidget& owner, const char* name, const QString& title, const QStringList& filters)
+QFileDialog* makeFileDialog(QWidget& owner, const char* name, const QString& title, const FileDialogTypes& types)
 {
     auto* dialog = new QFileDialog(&owner, title);
     dialog->setObjectName(QLatin1String(name));
-    dialog->setNameFilters(filters);
+    dialog->setNameFilters(types());
     dialog->setDefaultSuffix(DefaultSubtitleExtension());
+    FollowLanguageAndTyping(*dialog, types);
     return dialog;
 }
 
@@ -61,10 +63,10 @@ FileCommands::FileCommands(const CommandContext& context, FileWindow& window, Re
                            QLabel& fileSize)
     : m_context(context), m_window(window), m_recent(recent), m_fileName(fileName), m_fileSize(fileSize)
 {
-    Open = makeFileDialog(context.window, "Open", QStringLiteral("Otwórz plik z napisami"), OpenDialogTypes());
+    Open = makeFileDialog(context.window, "Open", QStringLiteral("Otwórz plik z napisami"), OpenDialogTypes);
     Open->setFileMode(QFileDialog::ExistingFile);
     Open->setAcceptMode(QFileDialog::AcceptOpen);
-    Save = makeFileDialog(context.window, "Save", QString(), SaveDialogTypes());
+    Save = makeFileDialog(context.window, "Save", QString(), SaveDialogTypes);
     Save->setAcceptMode(QFileDialog::AcceptSave);
     Save->setFileMode(QFileDialog::AnyFile);
     Save->setOption(QFileDialog::DontConfirmOverwrite); // the program asks itself
@@ -98,10 +100,17 @@ void FileCommands::ShowModifiedState()
 void FileCommands::MarkSubtitlesSaved()
 {
     m_context.editor.setModified(false);
-    m_fileName.setText(m_context.document.DisplayName(UntitledSubtitleName()));
-    m_fileSize.setText(u'(' + TAppInfo::FormatSize(double(TAppInfo::FileSize(m_context.document.FileName)), false) +
-                       u')');
+    showFileLabels();
     ShowModifiedState();
+}
+
+void FileCommands::showFileLabels()
+{
+    const QString& file = m_context.document.FileName;
+    m_fileName.setText(m_context.document.DisplayName(UntitledSubtitleName()));
+    // The size of the file the text belongs to; an untitled text has none.
+    m_fileSize.setText(file.isEmpty() ? QString()
+                                      : u'(' + TAppInfo::FormatSize(double(TAppInfo::FileSize(file)), false) + u')');
 }
 
 QString FileCommands::ShownFileName() const
@@ -112,7 +121,7 @@ QString FileCommands::ShownFileName() const
 void FileCommands::ForgetFileName()
 {
     m_context.document.FileName.clear();
-    m_fileName.setText(m_context.document.DisplayName(UntitledSubtitleName()));
+    showFileLabels();
 }
 
 bool FileCommands::HasMatchingSubtitles(const QString& moviePath)

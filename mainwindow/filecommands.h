@@ -100,7 +100,7 @@ public:
     void ShowModifiedState();
     // The file name the label above the editor shows.
     QString ShownFileName() const;
-    // The document has no file any more: the label shows the untitled name.
+    // The document has no file any more: the label shows the untitled name, and no size.
     void ForgetFileName();
     // Whether any subtitle file fits the movie's name (the chooser's search, no window).
     bool HasMatchingSubtitles(const QString& moviePath);
@@ -138,6 +138,9 @@ public:
 
 private:
     int ask(int text, int caption, int flags);
+    // The labels above the editor: the document's file name (or the untitled name) and
+    // the file's size.
+    void showFileLabels();
 
     CommandContext m_context;
     FileWindow& m_window;

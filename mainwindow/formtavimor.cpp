@@ -31,6 +31,8 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <memory>
@@ -146,9 +148,14 @@ TFormTavimor::TFormTavimor(QWidget* parent)
             [this] { Display->RequestResync(); }, [this] { UpdateActionStates(); }},
         *this, *PanelTxtVideoOver, *Timer, Screen, Host, Player, *Picture, *Display, *Movies, *System);
     // The monitor items (one radio group of the action table) drop from the full-screen
-    // button's arrow.
-    if (QAction* button = Action(QStringLiteral("TBXTBFullScreen")))
-        button->setMenu(Menu(QStringLiteral("TBXTBFullScreenMonitors")));
+    // button's arrow. The menu goes to the button itself: given to the button's action,
+    // the menu would take that action as its own, so the View menu's monitor submenu would
+    // no longer follow its translation and its title would rename the button.
+    if (QToolBar* bar = ToolBar(QStringLiteral("TBXToolbarMovie")))
+        if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(Action(QStringLiteral("TBXTBFullScreen"))))) {
+            button->setMenu(Menu(QStringLiteral("TBXTBFullScreenMonitors")));
+            button->setPopupMode(QToolButton::MenuButtonPopup);
+        }
     createEditingCommands();
     Playback = std::make_unique<PlaybackCommands>(
         Context(), [this](const QString& name) { return Action(name); }, Player, *Movies);

@@ -8,6 +8,7 @@
 #include "engine/timetexts.h"
 #include "language/langstr.h"
 #include "mainwindow/delaymeasurement.h"
+#include "mainwindow/filedialogs.h"
 #include "mainwindow/formtavimor.h"
 #include "mainwindow/fullscreencontroller.h"
 #include "mainwindow/hostlink.h"
@@ -81,6 +82,22 @@ QString MovieOpenErrorText(const QString& path, const QString& error, const QStr
     return text;
 }
 
+namespace {
+
+// The types of the open-movie dialog: the designed filter's patterns, written as the
+// dialog reads them (blank-separated, "*" for every file; names match ignoring case),
+// under the type names of the language in use.
+QStringList MovieDialogTypes()
+{
+    return {DialogTypeText({"Pliki wideo", LangId::FileTypeVideo})
+                + QStringLiteral(" (*.avi *.dat *.divx *.mpg *.mpe *mpeg *.mov *.asf *.m1v *.mp2 *.ivf *.mp2v "
+                                 "*.mpa *.qt *.wmv *.vob)"),
+            DialogTypeText({"Pliki audio", LangId::FileTypeAudio}) + QStringLiteral(" (*.mid *.mp3 *.ra *.ac3 *.wav *.wma)"),
+            DialogTypeText({"Wszystkie pliki", LangId::FileTypeAll}) + QStringLiteral(" (*)")};
+}
+
+} // namespace
+
 MovieCommands::MovieCommands(const CommandContext& context, QPointer<TMediaPlayerNew>& player, const HostLink& host,
                              const FullScreenController& screen, std::unique_ptr<MovieWindows> windows,
                              WindowServices services)
@@ -96,12 +113,8 @@ MovieCommands::MovieCommands(const CommandContext& context, QPointer<TMediaPlaye
     OpenVideo->setFileMode(QFileDialog::ExistingFile);
     OpenVideo->setAcceptMode(QFileDialog::AcceptOpen);
     OpenVideo->setDefaultSuffix(QStringLiteral("avi"));
-    // The designed filter's patterns, written as the dialog reads them (blank-separated,
-    // "*" for every file); names match ignoring case.
-    OpenVideo->setNameFilters(
-        {QStringLiteral("Pliki wideo (*.avi *.dat *.divx *.mpg *.mpe *mpeg *.mov *.asf *.m1v *.mp2 *.ivf *.mp2v "
-                        "*.mpa *.qt *.wmv *.vob)"),
-         QStringLiteral("Pliki audio (*.mid *.mp3 *.ra *.ac3 *.wav *.wma)"), QStringLiteral("Wszystkie pliki (*)")});
+    OpenVideo->setNameFilters(MovieDialogTypes());
+    FollowLanguageAndTyping(*OpenVideo, MovieDialogTypes);
 }
 
 MovieCommands::~MovieCommands() = default;

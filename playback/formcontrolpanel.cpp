@@ -359,6 +359,9 @@ void TFormControlPanel::FormShow()
     if (LanguagePending && host_) {
         ApplyLanguage(this, FormCode::ControlPanels, host_->ini().LanguageFile);
         FormResize();
+        // The slider panel, translated with this one, is laid out for its new texts.
+        if (FormControlPanelControls)
+            FormControlPanelControls->PreShow();
     }
     if (host_)
         host_->showMouseCursor();

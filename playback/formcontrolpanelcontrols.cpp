@@ -505,8 +505,13 @@ void TFormControlPanelControls::PreShow()
     PreShowing = true;
     const int top = y();
     move(x(), -5000);
+    // Laid out as a showing lays it out, without the window reaching the display, where a
+    // window manager could put it on the screen for a moment.
+    const bool offDisplay = testAttribute(Qt::WA_DontShowOnScreen);
+    setAttribute(Qt::WA_DontShowOnScreen, true);
     show();
     hide();
+    setAttribute(Qt::WA_DontShowOnScreen, offDisplay);
     move(x(), top);
     PreShowing = false;
 }

@@ -333,7 +333,8 @@ void TFormMP::buildToolbars()
 
 void TFormMP::buildContextMenu()
 {
-    // The player control's own menu: the control's commands on the control itself.
+    // The player control's own menu: the control's commands on the control itself, in
+    // the language of the program.
     PlayerContextMenu = new QMenu(this);
     PlayerContextMenu->setObjectName(QStringLiteral("PlayerContextMenu"));
     QAction* play = PlayerContextMenu->addAction(QStringLiteral("&Play"), MediaPlayerNew1, &TMediaPlayerNew::Play);
@@ -345,6 +346,10 @@ void TFormMP::buildContextMenu()
         if (host_)
             host_->setFullScreen(!host_->fullScreen());
     });
+    play->setObjectName(QStringLiteral("PlayerMenuPlay"));
+    pause->setObjectName(QStringLiteral("PlayerMenuPause"));
+    stop->setObjectName(QStringLiteral("PlayerMenuStop"));
+    fullScreen->setObjectName(QStringLiteral("PlayerMenuFullScreen"));
     connect(PlayerContextMenu, &QMenu::aboutToShow, this, [=, this] {
         const bool loaded = movieLoaded();
         const int state = MediaPlayerNew1->PlayState();

@@ -252,9 +252,10 @@ void TFormPlayLista::buildLayout()
     TBXToolbaPL->setMovable(false);
     TBXToolbaPL->setFloatable(false);
     TBXToolbaPL->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // The button is the submenu's own item, so it reads the submenu's caption in every
+    // language.
     auto* listButton = new QToolButton(TBXToolbaPL);
-    listButton->setText(QStringLiteral("List"));
-    listButton->setMenu(TBXSubmenuItemList);
+    listButton->setDefaultAction(TBXSubmenuItemList->menuAction());
     listButton->setPopupMode(QToolButton::InstantPopup);
     TBXToolbaPL->addWidget(listButton);
     TBXToolbaPL->addSeparator();

@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
 #include <QSlider>
 #include <QTimer>
 #include <QToolButton>
@@ -69,15 +71,16 @@ TFormSkin::TFormSkin(QWidget* parent, TAppInfo* appInfo)
     widths->addStretch();
     left->addLayout(widths);
 
-    // One brightness group: its two track bars with value labels and the example.
+    // One brightness group: its two track bars with captions and value labels, and the
+    // example under its caption.
     const auto group = [](const char* name, const QString& title, QSlider*& background, QLabel*& backgroundValue,
                           QSlider*& track, QLabel*& trackValue, QLabel*& backgroundImage, QLabel*& trackImage,
-                          const char* names[6]) {
+                          const char* names[9]) {
         auto* box = named(new QGroupBox(title), name);
         auto* grid = new QGridLayout(box);
-        const auto row = [&](int r, const QString& caption, QSlider*& slider, QLabel*& value, const char* sliderName,
-                             const char* valueName) {
-            grid->addWidget(new QLabel(caption), r, 0);
+        const auto row = [&](int r, const char* captionName, const QString& caption, QSlider*& slider, QLabel*& value,
+                             const char* sliderName, const char* valueName) {
+            grid->addWidget(named(new QLabel(caption), captionName), r, 0);
             slider = named(new QSlider(Qt::Horizontal), sliderName);
             slider->setRange(0, 300);
             slider->setTickPosition(QSlider::NoTicks);
@@ -86,8 +89,8 @@ TFormSkin::TFormSkin(QWidget* parent, TAppInfo* appInfo)
             value->setMinimumWidth(36);
             grid->addWidget(value, r, 2);
         };
-        row(0, QStringLiteral("Tło"), background, backgroundValue, names[0], names[1]);
-        row(1, QStringLiteral("Suwak"), track, trackValue, names[2], names[3]);
+        row(0, names[6], QStringLiteral("Tło"), background, backgroundValue, names[0], names[1]);
+        row(1, names[7], QStringLiteral("Suwak"), track, trackValue, names[2], names[3]);
         auto* example = new QWidget;
         example->setFixedSize(50, 55);
         auto* na = new QLabel(QStringLiteral("N/A"), example);
@@ -97,12 +100,14 @@ TFormSkin::TFormSkin(QWidget* parent, TAppInfo* appInfo)
         backgroundImage->setGeometry(0, 0, 50, 40);
         trackImage = named(new QLabel(example), names[5]);
         trackImage->setGeometry(0, 40, 50, 15);
-        grid->addWidget(new QLabel(QStringLiteral("Przykład")), 0, 3);
+        grid->addWidget(named(new QLabel(QStringLiteral("Przykład")), names[8]), 0, 3);
         grid->addWidget(example, 1, 3);
         return box;
     };
-    const char* windowNames[6] = {"TrackBarW", "LabelW", "TrackBarWT", "LabelWT", "ImageW", "ImageWT"};
-    const char* fullNames[6] = {"TrackBarF", "LabelF", "TrackBarFT", "LabelFT", "ImageF", "ImageFT"};
+    const char* windowNames[9] = {"TrackBarW", "LabelW", "TrackBarWT", "LabelWT", "ImageW",
+                                  "ImageWT",   "Label4", "Label5",     "Label6"};
+    const char* fullNames[9] = {"TrackBarF", "LabelF", "TrackBarFT", "LabelFT", "ImageF",
+                                "ImageFT",   "Label7", "Label8",     "Label9"};
     auto* right = new QVBoxLayout;
     right->addWidget(named(new QLabel(QStringLiteral("Jasność skóry")), "Label3"));
     right->addWidget(group("GroupBox1", QStringLiteral("Tryb okienkowy "), TrackBarW, LabelW, TrackBarWT, LabelWT,
@@ -200,6 +205,19 @@ void TFormSkin::FormShow()
         LabelSkinName->setText(QStringLiteral("without"));
     CheckBoxSkinMenu->setChecked(useSkinOnMenu && *useSkinOnMenu);
     TrackBarChange();
+}
+
+void TFormSkin::showEvent(QShowEvent* event)
+{
+    TavimorDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : this;
+    if (const QScreen* shown = owner->screen()) {
+        QRect place = geometry();
+        place.moveCenter(shown->availableGeometry().center());
+        move(place.topLeft());
+    }
 }
 
 void TFormSkin::ListBox1Click()

@@ -74,6 +74,8 @@ public:
 
 protected:
     void FormShow() override;
+    // Centred on the screen of its owner once it has its size for the texts.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void restartPreview();

@@ -33,7 +33,7 @@
 
 namespace {
 
-constexpr int AutoWidth = 150;    // a column that fills
+constexpr int AutoWidth = 150;    // a column that fills the width the others leave
 constexpr int DefaultWidth = 50;  // the list's standard column width
 
 template <typename T>
@@ -98,8 +98,13 @@ QTreeWidget* TFormSubtitlesSearch::makeList(const char* name, const QList<QPair<
         captions.append(column.first);
     list->setHeaderLabels(captions);
     list->header()->setStretchLastSection(false);
-    for (int i = 0; i < columns.size(); ++i)
+    for (int i = 0; i < columns.size(); ++i) {
         list->setColumnWidth(i, columns.at(i).second);
+        // The columns that fill share what the others leave of the list's width, and
+        // follow it as the window is resized.
+        if (columns.at(i).second == AutoWidth)
+            list->header()->setSectionResizeMode(i, QHeaderView::Stretch);
+    }
     // The selection stays visible without the focus.
     QPalette palette = list->palette();
     for (auto role : {QPalette::Highlight, QPalette::HighlightedText})

@@ -2,18 +2,41 @@
 // searches read from it, and that every line format reads back what it writes.
 #include "engine/subtitleformats.h"
 #include "engine/subtitleline.h"
+#include "language/langstr.h"
 #include "support/enginefakes.h"
 
 #include <gtest/gtest.h>
 
-TEST(SubtitleFormats, OpenAndSaveDialogsListTheFileFormats)
+// The type names are the language's words, the built-in ones while the message table has
+// none; the formats' own names stay.
+TEST(SubtitleFormats, OpenAndSaveDialogsListTheFileFormatsInTheLanguageInUse)
 {
-    EXPECT_EQ(OpenDialogTypes(),
-              QStringList({"Rozpoznawane formaty (*.txt *.ssa *.srt *.sub *.smi)", "Plik tekstowy (*.txt)",
-                           "Sub Station Alpha (*.ssa)", "Sub Ripper (*.srt)", "VobSub Text Sub (*.sub)",
-                           "SAMI (*.smi)", "Wszystkie pliki (*)"}));
-    EXPECT_EQ(SaveDialogTypes(),
-              QStringList({"Plik tekstowy (*.txt)", "Plik tekstowy (*.sub)", "Sub Station Alpha (*.ssa)"}));
+    const struct {
+        const char* recognised;
+        const char* text;
+        const char* all;
+        QStringList open;
+        QStringList save;
+    } cases[] = {
+        {"", "", "",
+         {"Rozpoznawane formaty (*.txt *.ssa *.srt *.sub *.smi)", "Plik tekstowy (*.txt)", "Sub Station Alpha (*.ssa)",
+          "Sub Ripper (*.srt)", "VobSub Text Sub (*.sub)", "SAMI (*.smi)", "Wszystkie pliki (*)"},
+         {"Plik tekstowy (*.txt)", "Plik tekstowy (*.sub)", "Sub Station Alpha (*.ssa)"}},
+        {"Recognised formats", "Text file", "All files",
+         {"Recognised formats (*.txt *.ssa *.srt *.sub *.smi)", "Text file (*.txt)", "Sub Station Alpha (*.ssa)",
+          "Sub Ripper (*.srt)", "VobSub Text Sub (*.sub)", "SAMI (*.smi)", "All files (*)"},
+         {"Text file (*.txt)", "Text file (*.sub)", "Sub Station Alpha (*.ssa)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        LangStr[LangId::FileTypeRecognised] = QString::fromUtf8(c.recognised);
+        LangStr[LangId::FileTypeText] = QString::fromUtf8(c.text);
+        LangStr[LangId::FileTypeAll] = QString::fromUtf8(c.all);
+        EXPECT_EQ(OpenDialogTypes(), c.open);
+        EXPECT_EQ(SaveDialogTypes(), c.save);
+    }
+    for (int entry : {LangId::FileTypeRecognised, LangId::FileTypeText, LangId::FileTypeAll})
+        LangStr[entry].clear();
     EXPECT_EQ(SubtitleFileExtensions(), QStringList({"txt", "ssa", "srt", "sub", "smi"}));
     EXPECT_EQ(DefaultSubtitleExtension(), "txt");
 }

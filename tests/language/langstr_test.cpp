@@ -18,11 +18,11 @@ TEST(MessageTable, KeysCoverEveryEntryButTheBuiltOnes)
     QSet<int> seen;
     for (const MessageTableEntry& e : messageTableKeys())
         seen.insert(e.entry);
-    EXPECT_EQ(seen.size(), 147);
+    EXPECT_EQ(seen.size(), 152);
     for (int n : {1, 4, 5})
         EXPECT_FALSE(seen.contains(n));
     EXPECT_EQ(messageTableKeys()[0].entry, 0);
-    EXPECT_EQ(messageTableKeys()[146].entry, 149);
+    EXPECT_EQ(messageTableKeys()[151].entry, 154);
 }
 
 TEST(MessageTable, MissingKeysReadAsErrorAndEmptyValuesStayEmpty)

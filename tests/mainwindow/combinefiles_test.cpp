@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -363,9 +364,12 @@ TEST_F(CombineFiles, SplittingWithTheQuestionsCancelledKeepsTheFirstPart)
     EXPECT_EQ(questions.size(), 1);
     EXPECT_EQ(w->SynEdit->lines(), QStringList{"{25}{50}A"});
     EXPECT_TRUE(w->SynEdit->modified());
-    // The first part alone is a new text: neither auto-save nor Save puts it over the file.
+    // The first part alone is a new text: neither auto-save nor Save puts it over the file,
+    // and the bar above the editor shows no file size for it.
     EXPECT_TRUE(w->Document.FileName.isEmpty());
     EXPECT_TRUE(w->Document.SaveNeedsName());
+    EXPECT_EQ(w->LabelFileName->text(), LangStr[LangId::LabelDefaultFileName]);
+    EXPECT_EQ(w->LabelFileSize->text(), QString());
     w->TimerAutoSaveTimer();
     EXPECT_EQ(TestFiles::readBytes(original), before);
     EXPECT_EQ(QDir(QFileInfo(original).absolutePath()).entryList({QStringLiteral("cancel*")}, QDir::Files),

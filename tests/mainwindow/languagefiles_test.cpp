@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QImage>
@@ -299,6 +300,13 @@ TEST_F(LanguageFiles, SwitchingTheLanguageChangesEveryWindow)
         QObject* component = FindComponent(window, QLatin1String(name));
         return component ? ComponentCaption(component) : QStringLiteral("<no %1>").arg(QLatin1String(name));
     };
+    // The caption of the View menu's item that opens a submenu, as the menu shows it.
+    const auto viewMenuItemOf = [](const char* submenu) {
+        for (const QAction* item : FormTavimor->Menu(QStringLiteral("TBXWidok1"))->actions())
+            if (item->menu() == FormTavimor->Menu(QLatin1String(submenu)))
+                return item->text();
+        return QStringLiteral("<no %1>").arg(QLatin1String(submenu));
+    };
     const struct {
         const char* what;
         std::function<QString()> text;
@@ -316,6 +324,11 @@ TEST_F(LanguageFiles, SwitchingTheLanguageChangesEveryWindow)
          "Za&kończ"},
         {"slider panel", [&] { return caption(FormControlPanelControls, "SpeedButtonFit"); }, "Fit", "Dopasuj"},
         {"playlist", [&] { return FormPlayLista->windowTitle(); }, "Playlist", "Playlista"},
+        {"playlist title strip", [&] { return FormPlayLista->LabelPL->text(); }, "Playlist", "Playlista"},
+        {"View menu's monitor list", [&] { return viewMenuItemOf("TBXTBFullScreenMonitors"); }, "Full screen on monitor",
+         "Pełny ekran na monitorze"},
+        {"full-screen button", [&] { return caption(FormTavimor, "TBXTBFullScreen"); }, "Full screen",
+         "Tryb pełnoekranowy"},
         {"message table", [&] { return LangStr[LangId::CaptionQuestion]; }, "Question", "Pytanie"},
         {"entry 1", [&] { return LangStr[LangId::ShowSubsHint]; }, "Show subtitles", "Wyświetlaj napisy"},
     };

@@ -432,6 +432,29 @@ TEST_F(SearchWindow, QuickTitleChangesAskForTheLastTitleOnce)
                                             "/plugin/SzukajNapisow.xml?sid=TavimorPlayer&to=Other&tp="}));
 }
 
+// The two title columns of each service share what the list's width leaves beside its
+// last column, whatever the window's size.
+TEST_F(SearchWindow, TheTitleColumnsFillTheListAsItIsResized)
+{
+    const struct {
+        int service;
+        QTreeWidget* list;
+    } lists[] = {{ServiceZelvo, form->ListViewTitlesZV}, {ServiceBrekko, form->ListViewTitlesBK}};
+    for (const auto& l : lists) {
+        form->SetServiceIndex(l.service);
+        const int last = l.list->columnWidth(2);
+        for (const QSize size : {QSize(720, 560), QSize(1100, 600), QSize(500, 450)}) {
+            SCOPED_TRACE(size.width());
+            form->resize(size);
+            QCoreApplication::processEvents();
+            const int width = l.list->viewport()->width();
+            EXPECT_EQ(l.list->columnWidth(0) + l.list->columnWidth(1) + l.list->columnWidth(2), width);
+            EXPECT_LE(std::abs(l.list->columnWidth(0) - l.list->columnWidth(1)), 1);
+            EXPECT_EQ(l.list->columnWidth(2), last);
+        }
+    }
+}
+
 // The service's home and a title's IMDB page open in the browser, and only web addresses.
 TEST(SearchWindowLinks, OpenOnlyWebAddressesThroughTheDesktop)
 {

@@ -1,6 +1,7 @@
 // Every window of the program shown in each shipped language, on a real X server: every
-// visible label, button, check box, group title and list item shows the text of the
-// language in use, and has the room its text needs.
+// visible label, button, check box, group title, list item, menu item and file type of
+// the file dialogs shows the text of the language in use, and has the room its text
+// needs.
 #include "everywindow.h"
 
 #include "language/forms/translateform.h"
@@ -8,14 +9,20 @@
 #include "platform/core/inifile.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStyle>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <memory>
 
 namespace {
@@ -27,6 +34,102 @@ QString withoutMarks(const QString& caption)
     text.remove(u'&');
     text.replace(u'\x01', u'&');
     return text;
+}
+
+// A text as compared between the languages: without its marks, a trailing "..." and blanks.
+QString plain(const QString& text)
+{
+    return withoutMarks(text).remove(QStringLiteral("...")).trimmed();
+}
+
+// The texts of the other language that this one has nowhere: what a window in this
+// language must not show. Texts without a letter and names in capitals are no language's.
+QSet<QString> foreignTexts(const IniFile& shown, const IniFile& other)
+{
+    static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+    static const QRegularExpression capitals(QStringLiteral("^[A-Z0-9]{2,}$"));
+    QSet<QString> own;
+    for (const QString& section : shown.sections())
+        for (const QString& key : shown.keys(section))
+            own.insert(plain(shown.readString(section, key)));
+    QSet<QString> foreign;
+    for (const QString& section : other.sections())
+        for (const QString& key : other.keys(section)) {
+            const QString text = plain(other.readString(section, key));
+            if (!own.contains(text) && letter.match(text).hasMatch() && !capitals.match(text).hasMatch())
+                foreign.insert(text);
+        }
+    return foreign;
+}
+
+// The window a menu belongs to: the first window up its parents that is no menu.
+const QWidget* ownerOf(const QMenu* menu)
+{
+    const QWidget* widget = menu->parentWidget();
+    while (widget && (qobject_cast<const QMenu*>(widget) || !widget->isWindow()))
+        widget = widget->parentWidget();
+    return widget;
+}
+
+// Every text a window shows, named or not, with where it is: its title, the captions of
+// its controls on screen, the headings of its lists, the items of its menus.
+QList<std::pair<QString, QString>> textsOnShow(QWidget* window)
+{
+    QList<std::pair<QString, QString>> texts{{QStringLiteral("title"), window->windowTitle()}};
+    const auto where = [](const QObject* object) {
+        return object->objectName().isEmpty() ? QString::fromLatin1(object->metaObject()->className())
+                                              : object->objectName();
+    };
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisible() || widget->window() != window)
+            continue;
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            texts.append({where(label), label->text()});
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            texts.append({where(button), button->text()});
+        else if (const auto* group = qobject_cast<const QGroupBox*>(widget))
+            texts.append({where(group), group->title()});
+        else if (const auto* tree = qobject_cast<const QTreeWidget*>(widget); tree && !tree->isHeaderHidden())
+            for (int column = 0; column < tree->columnCount(); ++column)
+                if (!tree->isColumnHidden(column))
+                    texts.append({where(tree), tree->headerItem()->text(column)});
+    }
+    for (const QMenu* menu : window->findChildren<QMenu*>())
+        if (ownerOf(menu) == window)
+            for (const QAction* item : menu->actions())
+                if (item->isVisible() && !item->isSeparator())
+                    texts.append({where(menu) + QLatin1String(" > ") + where(item), item->text()});
+    return texts;
+}
+
+// The items of a menu that share their caption with another item of it.
+QStringList sharedCaptions(const QMenu* menu)
+{
+    QStringList shared;
+    QSet<QString> seen;
+    for (const QAction* item : menu->actions()) {
+        if (!item->isVisible() || item->isSeparator())
+            continue;
+        const QString caption = plain(item->text());
+        if (seen.contains(caption))
+            shared.append(caption);
+        seen.insert(caption);
+    }
+    return shared;
+}
+
+// The type names of the next file dialog a command opens, each without its patterns.
+QStringList fileTypesOf(const std::function<void()>& command)
+{
+    QStringList names = {QStringLiteral("<no file dialog>")};
+    AnswerNextModal<QFileDialog>([&](QFileDialog* dialog) {
+        names.clear();
+        for (const QString& filter : dialog->nameFilters())
+            names.append(filter.section(QStringLiteral(" ("), 0, 0));
+        dialog->reject();
+    });
+    command();
+    return names;
 }
 
 // Whether the widget and its parents are shown on screen.
@@ -121,6 +224,14 @@ protected:
     {
         QStringList problems;
         const QString section = window->objectName();
+        const QSet<QString> foreign = foreignTexts(shown, other);
+        for (const auto& [where, text] : textsOnShow(window))
+            if (foreign.contains(plain(text)))
+                problems << QStringLiteral("[%1] %2 shows \"%3\" of the other language").arg(section, where, text);
+        for (const QMenu* menu : window->findChildren<QMenu*>())
+            if (ownerOf(menu) == window)
+                for (const QString& caption : sharedCaptions(menu))
+                    problems << QStringLiteral("[%1] two items of %2 read \"%3\"").arg(section, menu->objectName(), caption);
         const QString otherTitle = other.readString(section, QStringLiteral("Form_Cpt"));
         if (!otherTitle.isEmpty() && otherTitle != shown.readString(section, QStringLiteral("Form_Cpt"))
             && window->windowTitle() == otherTitle)
@@ -176,6 +287,21 @@ TEST_F(WindowTexts, EveryWindowSpeaksTheLanguageInUseAndHasRoomForItsTexts)
             problems << problemsOf(dialog.get(), shown, other);
             dialog->hide();
         }
+        // The file dialogs of the commands, the Append dialog being the Open dialog.
+        const QSet<QString> foreign = foreignTexts(shown, other);
+        const struct {
+            const char* command;
+            std::function<void()> run;
+        } dialogs[] = {
+            {"Open", [] { FormTavimor->Open1Click(); }},
+            {"Append", [] { FormTavimor->Dodajpliknakoniec1Click(); }},
+            {"Save as", [] { FormTavimor->ZapiszJako1Click(); }},
+            {"Open movie", [] { FormTavimor->Otwrzplikwideo1Click(nullptr); }},
+        };
+        for (const auto& dialog : dialogs)
+            for (const QString& type : fileTypesOf(dialog.run))
+                if (foreign.contains(type) || type.startsWith(u'<'))
+                    problems << QStringLiteral("%1 dialog offers \"%2\"").arg(QLatin1String(dialog.command), type);
         EXPECT_TRUE(problems.isEmpty()) << language.file << ":\n" << problems.join(u'\n').toStdString();
     }
     // Back in English for whatever runs next in this process.

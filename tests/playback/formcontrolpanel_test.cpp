@@ -383,4 +383,34 @@ TEST_F(ControlPanel, ShowingCountsThePanelAndKeepsItOnTheMonitor)
     panel.hide();
 }
 
+// After a change of language the panel's next showing lays out the slider panel for the
+// new texts, shown once off every screen and hidden again; later showings leave it.
+TEST_F(ControlPanel, ItsShowingAfterALanguageChangeLaysOutTheHiddenSliderPanel)
+{
+    panel.TBXItemSliders->setChecked(false); // the slider panel stays hidden
+    sliders.move(300, 200);
+    const int designWidth = sliders.SpeedButtonFit->width();
+    const struct {
+        bool languageChanged;
+        const char* caption;
+        bool laidOut;
+    } showings[] = {{true, "A caption far wider than the button", true},
+                    {false, "Another caption, wider still than the last one", false}};
+    int width = designWidth;
+    for (const auto& showing : showings) {
+        SCOPED_TRACE(showing.caption);
+        sliders.SpeedButtonFit->setText(QString::fromUtf8(showing.caption)); // as the new language gives it
+        panel.LanguagePending = showing.languageChanged;
+        panel.show();
+        EXPECT_FALSE(sliders.isVisible());
+        EXPECT_EQ(sliders.pos(), QPoint(300, 200));
+        EXPECT_EQ(host.app.VisiblePanelCount, 1); // the control panel alone
+        EXPECT_EQ(sliders.SpeedButtonFit->width() > width, showing.laidOut);
+        EXPECT_FALSE(panel.LanguagePending);
+        width = sliders.SpeedButtonFit->width();
+        panel.hide();
+    }
+    EXPECT_GT(width, designWidth);
+}
+
 } // namespace

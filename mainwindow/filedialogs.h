@@ -1,0 +1,19 @@
+#pragma once
+// What the program's own file dialogs share, whoever runs them: each time a dialog shows
+// it offers its file types in the language in use, and the name it proposes is selected,
+// so that a name the user types replaces it.
+
+#include <QStringList>
+#include <functional>
+
+class QFileDialog;
+
+// The types a dialog offers, made when it shows ("Name (*.ext *.ext)").
+using FileDialogTypes = std::function<QStringList()>;
+
+// Sets up the dialog: from now on every showing gives it the types (the type chosen keeps
+// its place in the list) and selects the text of its name field.
+void FollowLanguageAndTyping(QFileDialog& dialog, FileDialogTypes types);
+
+// Gives the dialog the types; the type chosen keeps its place in the list.
+void SetDialogTypes(QFileDialog& dialog, const QStringList& types);
