@@ -1,6 +1,7 @@
 // The docking engine.
 #include "playback/dockingengine.h"
 
+#include "playback/windowplaces.h"
 #include "settings/tappinfo.h"
 
 #include <cstdlib>
@@ -329,17 +330,25 @@ void TDockingEngine::SetFollowerBelow(int bit, int height)
 void TDockingEngine::SetFullScreenMode(bool on)
 {
     m_fullScreen = on;
-    const auto place = [](QWidget* window, const TDockPlace& p, QPoint origin, bool size) {
+    // The stored sizes are held to the full-screen monitor, or to the desktop outside full
+    // screen, and kept so; where the windows lie they see to themselves when shown.
+    const QRect area = on ? monitor() : CurrentDesktop(m_playlist).available;
+    const auto place = [&area](QWidget* window, TDockPlace& p, QPoint origin, bool size) {
         if (!window)
             return;
-        if (size)
+        if (size) {
+            const QSize held = HeldSize(QSize(p.Width, p.Height), area);
+            p.Width = held.width();
+            p.Height = held.height();
             window->setGeometry(p.Left + origin.x(), p.Top + origin.y(), p.Width, p.Height);
-        else
+        } else {
             window->move(p.Left + origin.x(), p.Top + origin.y());
+        }
     };
     if (on) {
         if (m_controlPanel) {
-            const TDockPlace& p = m_layout.CTRLPanelFS;
+            TDockPlace& p = m_layout.CTRLPanelFS;
+            p.Width = HeldSize(QSize(p.Width, 0), area).width();
             m_controlPanel->setGeometry(p.Left + m_origin.x(), p.Top + m_origin.y(), p.Width, m_controlPanel->height());
         }
         place(m_sliderPanel, m_layout.CTRLPanelCtrlFS, m_origin, false);

@@ -4,6 +4,8 @@
 
 #include "settings/tappinfo.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -225,6 +227,25 @@ TEST_F(DockingEngineTest, StoredPlacesStayRelativeToTheFullScreenMonitor)
     engine.SetFullScreenMode(false);
     EXPECT_EQ(playlist.geometry(), QRect(570, 100, 200, 400));
     EXPECT_EQ(layout.CTRLPanelFS.Left, 300);
+}
+
+// Sizes stored beyond the screen (a store edited by hand) are held to the full-screen
+// monitor and, outside full screen, to the desktop; the layout keeps the held sizes.
+TEST_F(DockingEngineTest, StoredSizesBeyondTheScreenAreHeldToIt)
+{
+    layout.CTRLPanelFS.Width = 32767;
+    layout.PlayListaFS.Width = layout.PlayListaFS.Height = 32767;
+    layout.PlayListaWin.Width = layout.PlayListaWin.Height = 32767;
+    engine.SetFullScreenMode(true);
+    EXPECT_EQ(panel.width(), 1000);
+    EXPECT_EQ(layout.CTRLPanelFS.Width, 1000);
+    EXPECT_EQ(playlist.size(), QSize(1000, 800));
+    EXPECT_EQ(QSize(layout.PlayListaFS.Width, layout.PlayListaFS.Height), QSize(1000, 800));
+
+    engine.SetFullScreenMode(false);
+    const QSize desktop = QGuiApplication::primaryScreen()->availableVirtualGeometry().size();
+    EXPECT_EQ(playlist.size(), desktop);
+    EXPECT_EQ(QSize(layout.PlayListaWin.Width, layout.PlayListaWin.Height), desktop);
 }
 
 TEST_F(DockingEngineTest, APanelGrownInHeightKeepsItsFollowersBelowIt)

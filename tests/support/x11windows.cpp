@@ -145,4 +145,31 @@ QSize windowSize(quint32 window)
     return size;
 }
 
+QList<quint32> stackingOrder()
+{
+    QList<quint32> order;
+    xcb_connection_t* c = connection();
+    if (!c || !windowManagerPresent())
+        return order;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, root, atom(c, "_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW, 0, 4096), nullptr);
+    if (!reply)
+        return order;
+    const auto* ids = static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
+    const int count = xcb_get_property_value_length(reply) / int(sizeof(xcb_window_t));
+    for (int i = 0; i < count; ++i)
+        order.append(ids[i]);
+    std::free(reply);
+    return order;
+}
+
+bool isAbove(quint32 upper, quint32 lower)
+{
+    const QList<quint32> order = stackingOrder();
+    const qsizetype up = order.indexOf(upper);
+    const qsizetype low = order.indexOf(lower);
+    return up >= 0 && low >= 0 && up > low;
+}
+
 } // namespace X11Windows

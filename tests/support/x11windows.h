@@ -28,4 +28,11 @@ bool requestClose(quint32 window);
 // The window's size; empty without an X display or such a window.
 QSize windowSize(quint32 window);
 
+// The top-level windows the window manager manages, from the bottom of its stack to the
+// top (its _NET_CLIENT_LIST_STACKING); empty without one.
+QList<quint32> stackingOrder();
+
+// Both windows are managed and `upper` lies above `lower` in the window manager's stack.
+bool isAbove(quint32 upper, quint32 lower);
+
 } // namespace X11Windows

@@ -1,0 +1,105 @@
+// The kept places of the windows, held to the screens.
+#include "playback/windowplaces.h"
+
+#include "platform/displaysettings.h"
+#include "platform/services.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+
+namespace {
+
+// The frame around a shown window; none for one not shown or without a frame.
+QMargins ShownFrame(const QWidget* window)
+{
+    if (!window || !window->isWindow() || !window->isVisible()
+        || window->windowFlags().testFlag(Qt::FramelessWindowHint))
+        return {};
+    const QRect inner = window->geometry();
+    const QRect outer = window->frameGeometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+} // namespace
+
+DesktopArea CurrentDesktop(const QWidget* window)
+{
+    DesktopArea desktop;
+    const QScreen* screen = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        desktop.available = screen->availableVirtualGeometry();
+    if (Platform().displays)
+        desktop.monitors = Platform().displays->monitors();
+    if (window && !window->windowFlags().testFlag(Qt::FramelessWindowHint)) {
+        desktop.frame = ShownFrame(window);
+        if (desktop.frame.isNull() && window->parentWidget())
+            desktop.frame = ShownFrame(window->parentWidget()->window());
+    }
+    return desktop;
+}
+
+QRect InnerArea(const DesktopArea& desktop)
+{
+    return desktop.available.isValid() ? desktop.available.marginsRemoved(desktop.frame) : QRect();
+}
+
+QSize HeldSize(QSize size, const QRect& area)
+{
+    size = size.expandedTo(QSize(0, 0));
+    return area.isValid() ? size.boundedTo(area.size()) : size;
+}
+
+QRect WindowPlaceOnMonitors(const QRect& stored, const QList<QRect>& monitors)
+{
+    // Enough of the window on a monitor to take hold of it with the mouse.
+    constexpr int ReachableStrip = 40;
+    if (monitors.isEmpty())
+        return stored;
+    for (const QRect& monitor : monitors) {
+        const QRect shared = monitor.intersected(stored);
+        if (shared.width() >= std::min(ReachableStrip, stored.width())
+            && shared.height() >= std::min(ReachableStrip, stored.height()) && !shared.isEmpty())
+            return stored;
+    }
+    const QRect primary = monitors.constFirst();
+    QRect placed(QPoint(0, 0), stored.size().boundedTo(primary.size()));
+    placed.moveCenter(primary.center());
+    return placed;
+}
+
+QRect HeldPlace(const QRect& stored, const DesktopArea& desktop)
+{
+    const QRect area = InnerArea(desktop);
+    QRect place(stored.topLeft(), HeldSize(stored.size(), area));
+    if (area.isValid()) {
+        if (stored.width() > area.width())
+            place.moveLeft(area.left());
+        if (stored.height() > area.height())
+            place.moveTop(area.top());
+    }
+    return WindowPlaceOnMonitors(place, desktop.monitors);
+}
+
+QRect KeptPlace(const QWidget& window)
+{
+    return window.isMaximized() || window.isFullScreen() ? window.normalGeometry() : window.geometry();
+}
+
+void PutAtKeptPlace(QWidget& window, const QRect& stored, const DesktopArea& desktop)
+{
+    const QRect place = HeldPlace(stored, desktop);
+    window.setGeometry(place);
+    // A window Qt has made but never moved is left where the window manager puts it when
+    // the place asked for is where Qt thinks it lies already; the native window is told.
+    if (QWindow* handle = window.windowHandle(); handle && window.isWindow())
+        handle->setPosition(place.topLeft());
+}
+
+void ResizeToKeptSize(QWidget& window, QSize stored, const DesktopArea& desktop)
+{
+    window.resize(HeldSize(stored, InnerArea(desktop)));
+}
