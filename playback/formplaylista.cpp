@@ -8,6 +8,7 @@
 #include "playback/formcontrolpanel.h"
 #include "playback/moviedisplays.h"
 #include "playback/moviefiles.h"
+#include "playback/ownedwindows.h"
 #include "playback/ownkeys.h"
 #include "playback/playlistfile.h"
 #include "playback/playlisthost.h"
@@ -917,6 +918,7 @@ void TFormPlayLista::showEvent(QShowEvent* event)
     host_->setPlaylistShown(true);
     KeepOnScreen();
     announce(LangId::MsgPlayListOn);
+    ShowAboveOwner(*this);
 }
 
 void TFormPlayLista::closeEvent(QCloseEvent* event)

@@ -1,12 +1,23 @@
 // The places of the windows around the picture, driven with the mouse on an X server:
 // the playlist resized by its borders and dragged by its title, snapped to the control
-// panel in full screen, and the playlist's and the toolbars' places after a restart.
+// panel in full screen, and the playlist's and the toolbars' places after a restart; under
+// a window manager, the windows the program counts as shown lie above the full-screen
+// picture.
+#include "mainwindow/dialogs/formmovieproperties.h"
+#include "mainwindow/moviewindows.h"
 #include "playback/dockingengine.h"
 #include "playback/formcontrolpanel.h"
 #include "playback/formplaylista.h"
 #include "support/movietestwindow.h"
+#include "support/testmovies.h"
+#include "support/windowmanager.h"
+#include "support/x11windows.h"
 
+#include <QCursor>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -14,6 +25,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -204,6 +216,97 @@ TEST_F(WindowPlacesX11, TheActivePlaylistKeepsItsOwnKeys)
         EXPECT_EQ(opened, QLatin1String(c.dialog));
     }
     EXPECT_EQ(player().FileName(), film);
+}
+
+// The program under a window manager, playing with libmpv (whose picture surface makes the
+// main window's native window anew at the first movie), in full screen with its playlist
+// item checked.
+class WindowsOverThePictureX11 : public MovieWindowTest {
+protected:
+    void SetUp() override
+    {
+        windowManager = std::make_unique<RunningWindowManager>();
+        ASSERT_TRUE(windowManager->running()) << "no window manager (openbox) could be started";
+        MovieWindowTest::SetUp();
+        platform.displays.screens = {QGuiApplication::primaryScreen()->geometry()};
+        storeSettings("[Settings]\nFirstStart=0\n[PlayLista]\nShow=1\n");
+        playWithSilentMpv();
+        startProgram();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(FormTavimor));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(FormPlayLista));
+        const QString clip = moviePath(QStringLiteral("film.avi"));
+        QDir().mkpath(QFileInfo(clip).absolutePath());
+        ASSERT_TRUE(QFile::copy(TestMovies::clip10s(), clip));
+        ini().AutoPlayMovie = false;
+        ASSERT_TRUE(FormTavimor->Movies->OpenVideoFile(clip, false, false, true, false, 0));
+        ASSERT_TRUE(QTest::qWaitFor([] { return !FormMP->PanelVideo->size().isEmpty(); }, WaitMs));
+        FormTavimor->FullScreen->SetFullScreen(true, false);
+        ASSERT_TRUE(FormTavimor->Screen.FullScreen);
+        ASSERT_TRUE(QTest::qWaitFor([] { return FormTavimor->isFullScreen(); }, WaitMs));
+        ASSERT_TRUE(FormPlayLista->isHidden());
+        // The pointer rests on the picture, away from the panels.
+        QCursor::setPos(QGuiApplication::primaryScreen()->geometry().center());
+    }
+    void TearDown() override
+    {
+        MovieWindowTest::TearDown();
+        windowManager.reset();
+    }
+    // The window is shown and the window manager stacks it above the full-screen picture.
+    static bool aboveThePicture(QWidget* window)
+    {
+        return window->isVisible() && QTest::qWaitFor([&] {
+                   return X11Windows::isAbove(quint32(window->winId()), quint32(FormTavimor->winId()));
+               }, WaitMs);
+    }
+
+    std::unique_ptr<RunningWindowManager> windowManager;
+};
+
+// The control panel brings up the playlist, and so does the playlist's key: above the
+// picture each time it counts as shown.
+TEST_F(WindowsOverThePictureX11, ThePlaylistCountedShownLiesAboveThePicture)
+{
+    const struct {
+        const char* way;
+        Qt::Key key;
+    } cases[] = {{"with the control panel", Qt::Key_C}, {"with its key", Qt::Key_F5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        QTest::keyClick(FormMP, c.key);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(FormPlayLista));
+        EXPECT_TRUE(FormTavimor->Action(QStringLiteral("TBXItemPL"))->isChecked());
+        EXPECT_TRUE(aboveThePicture(FormPlayLista));
+        if (FormControlPanel->isVisible()) {
+            EXPECT_TRUE(aboveThePicture(FormControlPanel));
+        }
+        FormTavimor->Movies->Windows().closeControlPanel();
+        ASSERT_TRUE(QTest::qWaitFor([] { return FormPlayLista->isHidden(); }, WaitMs));
+    }
+}
+
+// The properties key brings up the control panel first, above the picture, and the panel
+// stays while the properties are open (the main timer ticks meanwhile, the pointer at
+// rest): the way back to the movie once they are closed.
+TEST_F(WindowsOverThePictureX11, ThePropertiesKeyBringsUpTheControlPanelFirst)
+{
+    ASSERT_TRUE(FormControlPanel->isHidden());
+    bool panelShown = false;
+    bool panelAbove = false;
+    bool panelKept = false;
+    AnswerNextModal<TFormMovieProperties>([&](TFormMovieProperties* properties) {
+        panelShown = FormControlPanel->isVisible();
+        panelAbove = aboveThePicture(FormControlPanel);
+        for (int tick = 0; tick < 6; ++tick)
+            FormTavimor->Ticks->Tick(500);
+        panelKept = FormControlPanel->isVisible();
+        properties->reject();
+    });
+    QTest::keyClick(FormMP, Qt::Key_F9);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panelShown; }, WaitMs));
+    EXPECT_TRUE(panelAbove);
+    EXPECT_TRUE(panelKept);
+    EXPECT_TRUE(FormControlPanel->isVisible());
 }
 
 } // namespace

@@ -145,6 +145,26 @@ QSize windowSize(quint32 window)
     return size;
 }
 
+QRect windowRect(quint32 window)
+{
+    xcb_connection_t* c = connection();
+    if (!c || !window)
+        return {};
+    xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
+    if (!geometry)
+        return {};
+    const QSize size(geometry->width, geometry->height);
+    std::free(geometry);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_translate_coordinates_reply_t* place =
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, root, 0, 0), nullptr);
+    if (!place)
+        return {};
+    const QRect rect(QPoint(place->dst_x, place->dst_y), size);
+    std::free(place);
+    return rect;
+}
+
 QList<quint32> stackingOrder()
 {
     QList<quint32> order;

@@ -3,6 +3,7 @@
 // program's main window and close it as a window manager would (WM_DELETE_WINDOW).
 
 #include <QList>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -27,6 +28,10 @@ bool requestClose(quint32 window);
 
 // The window's size; empty without an X display or such a window.
 QSize windowSize(quint32 window);
+
+// The window's inner area on the screen (root coordinates); empty without an X display or
+// such a window.
+QRect windowRect(quint32 window);
 
 // The top-level windows the window manager manages, from the bottom of its stack to the
 // top (its _NET_CLIENT_LIST_STACKING); empty without one.
