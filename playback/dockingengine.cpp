@@ -330,25 +330,18 @@ void TDockingEngine::SetFollowerBelow(int bit, int height)
 void TDockingEngine::SetFullScreenMode(bool on)
 {
     m_fullScreen = on;
-    // The stored sizes are held to the full-screen monitor, or to the desktop outside full
-    // screen, and kept so; where the windows lie they see to themselves when shown.
-    const QRect area = on ? monitor() : CurrentDesktop(m_playlist).available;
-    const auto place = [&area](QWidget* window, TDockPlace& p, QPoint origin, bool size) {
+    holdStoredPlaces();
+    const auto place = [](QWidget* window, const TDockPlace& p, QPoint origin, bool size) {
         if (!window)
             return;
-        if (size) {
-            const QSize held = HeldSize(QSize(p.Width, p.Height), area);
-            p.Width = held.width();
-            p.Height = held.height();
+        if (size)
             window->setGeometry(p.Left + origin.x(), p.Top + origin.y(), p.Width, p.Height);
-        } else {
+        else
             window->move(p.Left + origin.x(), p.Top + origin.y());
-        }
     };
     if (on) {
         if (m_controlPanel) {
-            TDockPlace& p = m_layout.CTRLPanelFS;
-            p.Width = HeldSize(QSize(p.Width, 0), area).width();
+            const TDockPlace& p = m_layout.CTRLPanelFS;
             m_controlPanel->setGeometry(p.Left + m_origin.x(), p.Top + m_origin.y(), p.Width, m_controlPanel->height());
         }
         place(m_sliderPanel, m_layout.CTRLPanelCtrlFS, m_origin, false);
@@ -356,6 +349,26 @@ void TDockingEngine::SetFullScreenMode(bool on)
     } else {
         place(m_playlist, m_layout.PlayListaWin, QPoint(), true);
     }
+}
+
+void TDockingEngine::holdStoredPlaces()
+{
+    // The full-screen places are relative to the full-screen monitor (the desktop before
+    // one is chosen).
+    const QRect desktop = CurrentDesktop(m_playlist).available;
+    const QRect fullScreen(QPoint(0, 0), monitor().isValid() ? monitor().size() : desktop.size());
+    const auto hold = [](TDockPlace& p, const QRect& area, bool height) {
+        const QRect held = FittedToArea(QRect(p.Left, p.Top, p.Width, height ? p.Height : 0), area);
+        p.Left = held.left();
+        p.Width = held.width();
+        if (height) {
+            p.Top = held.top();
+            p.Height = held.height();
+        }
+    };
+    hold(m_layout.CTRLPanelFS, fullScreen, false);
+    hold(m_layout.PlayListaFS, fullScreen, true);
+    hold(m_layout.PlayListaWin, desktop, true);
 }
 
 void TDockingEngine::MoveOrigin(int x, int y) { m_origin = {x, y}; }

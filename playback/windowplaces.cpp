@@ -71,9 +71,8 @@ QRect WindowPlaceOnMonitors(const QRect& stored, const QList<QRect>& monitors)
     return placed;
 }
 
-QRect HeldPlace(const QRect& stored, const DesktopArea& desktop)
+QRect FittedToArea(const QRect& stored, const QRect& area)
 {
-    const QRect area = InnerArea(desktop);
     QRect place(stored.topLeft(), HeldSize(stored.size(), area));
     if (area.isValid()) {
         if (stored.width() > area.width())
@@ -81,7 +80,12 @@ QRect HeldPlace(const QRect& stored, const DesktopArea& desktop)
         if (stored.height() > area.height())
             place.moveTop(area.top());
     }
-    return WindowPlaceOnMonitors(place, desktop.monitors);
+    return place;
+}
+
+QRect HeldPlace(const QRect& stored, const DesktopArea& desktop)
+{
+    return WindowPlaceOnMonitors(FittedToArea(stored, InnerArea(desktop)), desktop.monitors);
 }
 
 QRect KeptPlace(const QWidget& window)

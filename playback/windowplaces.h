@@ -41,9 +41,12 @@ QSize HeldSize(QSize size, const QRect& area);
 // (primary) monitor, centred on it. Without monitors the place is kept.
 QRect WindowPlaceOnMonitors(const QRect& stored, const QList<QRect>& monitors);
 
-// A stored place held to the desktop: its size held to the inner area, a side that did
-// not fit laid along the area (the whole window in sight), then placed on the monitors as
-// above.
+// A stored place no larger than the area: a side that does not fit is cut to the area's
+// and laid along it, so the whole window is in sight; a place that fits is kept.
+QRect FittedToArea(const QRect& stored, const QRect& area);
+
+// A stored place held to the desktop: fitted to the inner area, then placed on the
+// monitors as above.
 QRect HeldPlace(const QRect& stored, const DesktopArea& desktop);
 
 // The window's kept place: its inner area in the normal state (for a maximised or

@@ -230,22 +230,27 @@ TEST_F(DockingEngineTest, StoredPlacesStayRelativeToTheFullScreenMonitor)
 }
 
 // Sizes stored beyond the screen (a store edited by hand) are held to the full-screen
-// monitor and, outside full screen, to the desktop; the layout keeps the held sizes.
+// monitor and to the desktop, the windows laid along them; the layout keeps what was held.
 TEST_F(DockingEngineTest, StoredSizesBeyondTheScreenAreHeldToIt)
 {
     layout.CTRLPanelFS.Width = 32767;
     layout.PlayListaFS.Width = layout.PlayListaFS.Height = 32767;
     layout.PlayListaWin.Width = layout.PlayListaWin.Height = 32767;
+    setMonitor(0, 1024);
+    engine.MoveOrigin(0, 1024);
     engine.SetFullScreenMode(true);
-    EXPECT_EQ(panel.width(), 1000);
-    EXPECT_EQ(layout.CTRLPanelFS.Width, 1000);
-    EXPECT_EQ(playlist.size(), QSize(1000, 800));
-    EXPECT_EQ(QSize(layout.PlayListaFS.Width, layout.PlayListaFS.Height), QSize(1000, 800));
+    EXPECT_EQ(panel.geometry(), QRect(0, 1024, 1000, panel.height()));
+    EXPECT_EQ(playlist.geometry(), QRect(0, 1024, 1000, 800));
+    EXPECT_EQ(QRect(layout.CTRLPanelFS.Left, layout.CTRLPanelFS.Top, layout.CTRLPanelFS.Width, 0), QRect(0, 0, 1000, 0));
+    EXPECT_EQ(QRect(layout.PlayListaFS.Left, layout.PlayListaFS.Top, layout.PlayListaFS.Width, layout.PlayListaFS.Height),
+              QRect(0, 0, 1000, 800));
 
+    engine.MoveOrigin(0, 0);
     engine.SetFullScreenMode(false);
-    const QSize desktop = QGuiApplication::primaryScreen()->availableVirtualGeometry().size();
-    EXPECT_EQ(playlist.size(), desktop);
-    EXPECT_EQ(QSize(layout.PlayListaWin.Width, layout.PlayListaWin.Height), desktop);
+    const QRect desktop = QGuiApplication::primaryScreen()->availableVirtualGeometry();
+    EXPECT_EQ(playlist.geometry(), desktop);
+    EXPECT_EQ(QRect(layout.PlayListaWin.Left, layout.PlayListaWin.Top, layout.PlayListaWin.Width, layout.PlayListaWin.Height),
+              desktop);
 }
 
 TEST_F(DockingEngineTest, APanelGrownInHeightKeepsItsFollowersBelowIt)
