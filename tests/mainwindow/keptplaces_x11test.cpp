@@ -9,13 +9,19 @@
 #include "support/windowmanager.h"
 #include "support/x11windows.h"
 
-#include <QFile>
 #include <QGuiApplication>
-#include <QProcess>
+#include <QProcessEnvironment>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
 #include <memory>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <vector>
 
 namespace {
 
@@ -84,43 +90,58 @@ protected:
     }
 
     // Starts the program and waits for its main window; `whileShown` looks at the running
-    // program; then the window is closed as the window manager closes it.
-    void run(const std::function<void(QProcess&, quint32 mainWindow)>& whileShown = {})
+    // program; then the window is closed as the window manager closes it. The program's
+    // peak of resident memory, in MB, once it has ended.
+    long run(const std::function<void(quint32 mainWindow)>& whileShown = {})
     {
-        QProcess program;
-        program.setProcessEnvironment(OwnUserEnvironment(home));
-        program.setProcessChannelMode(QProcess::ForwardedChannels);
-        program.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor"), {});
-        ASSERT_TRUE(program.waitForStarted());
+        // A child of this process of its own, so that what it used can be read when it ends.
+        QList<QByteArray> environment;
+        for (const QString& variable : OwnUserEnvironment(home).toStringList())
+            environment << variable.toLocal8Bit();
+        std::vector<char*> envp;
+        for (QByteArray& variable : environment)
+            envp.push_back(variable.data());
+        envp.push_back(nullptr);
+        QByteArray binary = TAVIMOR_BINARY_DIR "/tavimor";
+        char* argv[] = {binary.data(), nullptr};
+        pid_t pid = 0;
+        if (posix_spawn(&pid, binary.constData(), nullptr, nullptr, argv, envp.data()) != 0) {
+            ADD_FAILURE() << "the program did not start";
+            return -1;
+        }
+        int status = 0;
+        rusage used{};
+        bool ended = false;
+        const auto end = [&] {
+            ended = ended || wait4(pid, &status, WNOHANG, &used) == pid;
+            return ended;
+        };
         quint32 window = 0;
-        ASSERT_TRUE(WaitUntil([&] {
+        WaitUntil([&] {
             window = X11Windows::findShownWindow(QStringLiteral("Tavimor-Player  b."));
-            return window != 0 || program.state() == QProcess::NotRunning;
-        }, WaitMs) && window != 0) << "the main window did not appear";
-        // The window manager has framed and placed it.
-        WaitUntil([&] { return X11Windows::windowRect(window).isValid(); }, WaitMs);
-        if (whileShown)
-            whileShown(program, window);
-        ASSERT_TRUE(X11Windows::requestClose(window));
-        ASSERT_TRUE(program.waitForFinished(WaitMs));
-        EXPECT_EQ(program.exitCode(), 0);
+            return window != 0 || end();
+        }, WaitMs);
+        EXPECT_NE(window, 0u) << "the main window did not appear";
+        if (window != 0) {
+            // The window manager has framed and placed it.
+            WaitUntil([&] { return X11Windows::windowRect(window).isValid(); }, WaitMs);
+            if (whileShown)
+                whileShown(window);
+            EXPECT_TRUE(X11Windows::requestClose(window));
+        }
+        if (!WaitUntil(end, WaitMs)) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            ADD_FAILURE() << "the program did not end";
+            return -1;
+        }
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        return used.ru_maxrss / 1024;
     }
 
     std::unique_ptr<RunningWindowManager> windowManager;
     QTemporaryDir home;
 };
-
-// The peak of the process's resident memory in MB; -1 when it cannot be read.
-long PeakMemoryMb(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong() / 1024;
-    return -1;
-}
 
 TEST_F(KeptPlacesX11, StartsAndQuitsLeaveEveryKeptPlaceAsItWas)
 {
@@ -136,7 +157,7 @@ TEST_F(KeptPlacesX11, StartsAndQuitsLeaveEveryKeptPlaceAsItWas)
     const QStringList before = storedPlaces();
     for (int start = 1; start <= 2; ++start) {
         SCOPED_TRACE(start);
-        run([](QProcess&, quint32 window) {
+        run([](quint32 window) {
             // Where the store says, as the window manager shows it.
             EXPECT_TRUE(WaitUntil([&] { return X11Windows::windowRect(window) == QRect(200, 150, 700, 500); }, 5000))
                 << testing::PrintToString(X11Windows::windowRect(window));
@@ -162,16 +183,15 @@ TEST_F(KeptPlacesX11, AStoreWithTheLargestSizesStartsWithinTheScreenAndKeepsEver
           "[StatusBar]\nWidth=2147483647\n"
           "[TrackerWidth]\nSettingsTracker=2147483647\nVideoSeekTracker=2147483647\n");
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    run([&](QProcess& program, quint32 window) {
+    const long peakMb = run([&](quint32 window) {
         EXPECT_TRUE(screen.contains(X11Windows::windowRect(window))) << testing::PrintToString(X11Windows::windowRect(window));
         quint32 playlist = 0;
         EXPECT_TRUE(WaitUntil([&] { return (playlist = X11Windows::findShownWindow("Playlist")) != 0; }, WaitMs));
         EXPECT_TRUE(screen.contains(X11Windows::windowRect(playlist)))
             << testing::PrintToString(X11Windows::windowRect(playlist));
-        const long peak = PeakMemoryMb(program.processId());
-        EXPECT_GT(peak, 0);
-        EXPECT_LT(peak, 300) << "MB at the most";
     });
+    EXPECT_GT(peakMb, 0);
+    EXPECT_LT(peakMb, 300) << "MB at the most";
     // The sizes written back are those of the screen; nothing else was lost.
     for (const char* key : {"PlayListaWin_Width", "PlayListaFS_Width", "CTRLPanelFS_Width"})
         EXPECT_LE(stored("DockedWindows", key).toInt(), screen.width()) << key;
