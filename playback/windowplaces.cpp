@@ -18,10 +18,10 @@ QMargins ShownFrame(const QWidget* window)
     if (!window || !window->isWindow() || !window->isVisible()
         || window->windowFlags().testFlag(Qt::FramelessWindowHint))
         return {};
-    const QRect inner = window->geometry();
-    const QRect outer = window->frameGeometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
+    // The native window knows its frame once the window manager has drawn one; the
+    // widget's frame geometry may not have been brought up to date yet.
+    const QWindow* handle = window->windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
 }
 
 } // namespace
