@@ -95,12 +95,7 @@ QRect KeptPlace(const QWidget& window)
 
 void PutAtKeptPlace(QWidget& window, const QRect& stored, const DesktopArea& desktop)
 {
-    const QRect place = HeldPlace(stored, desktop);
-    window.setGeometry(place);
-    // A window Qt has made but never moved is left where the window manager puts it when
-    // the place asked for is where Qt thinks it lies already; the native window is told.
-    if (QWindow* handle = window.windowHandle(); handle && window.isWindow())
-        handle->setPosition(place.topLeft());
+    window.setGeometry(HeldPlace(stored, desktop));
 }
 
 void ResizeToKeptSize(QWidget& window, QSize stored, const DesktopArea& desktop)

@@ -53,8 +53,7 @@ QRect HeldPlace(const QRect& stored, const DesktopArea& desktop);
 // full-screen window, the place it comes back to).
 QRect KeptPlace(const QWidget& window);
 
-// Puts the window at a stored place held to the desktop, also at a place the window
-// manager would otherwise choose for itself (the desktop's top-left corner).
+// Puts the window at a stored place held to the desktop.
 void PutAtKeptPlace(QWidget& window, const QRect& stored, const DesktopArea& desktop);
 
 // Resizes the window to a stored size held to the inner area of the desktop.

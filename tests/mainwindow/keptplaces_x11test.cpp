@@ -143,29 +143,40 @@ protected:
     QTemporaryDir home;
 };
 
+// Also a main window stored with its inner area at the desktop's corner, where a window
+// manager places a window itself unless the program insists.
 TEST_F(KeptPlacesX11, StartsAndQuitsLeaveEveryKeptPlaceAsItWas)
 {
-    store("[Window]\nLeft=200\nTop=150\nWidth=700\nHeight=500\nWindowState=0\n"
-          "[DockedWindows]\nCTRLPanelFS_Left=150\nCTRLPanelFS_Top=10\nCTRLPanelFS_Width=420\n"
-          "CTRLPanelCtrlFS_Left=150\nCTRLPanelCtrlFS_Top=137\n"
-          "PlayListaFS_Left=570\nPlayListaFS_Top=137\nPlayListaFS_Width=230\nPlayListaFS_Height=260\n"
-          "PlayListaWin_Left=930\nPlayListaWin_Top=120\nPlayListaWin_Width=250\nPlayListaWin_Height=420\n"
-          "[PlayLista]\nShow=1\n"
-          "[SubtitlesBrowser]\nWindowLeft=90\nWindowTop=80\nWindowWidth=660\nWindowHeight=470\n"
-          "[SubtitlesVersionWindow]\nWidth=640\nHeight=320\n"
-          "[Chapters]\nWindowWidth=360\nWindowHeight=450\n");
-    const QStringList before = storedPlaces();
-    for (int start = 1; start <= 2; ++start) {
-        SCOPED_TRACE(start);
-        run([](quint32 window) {
-            // Where the store says, as the window manager shows it.
-            EXPECT_TRUE(WaitUntil([&] { return X11Windows::windowRect(window) == QRect(200, 150, 700, 500); }, 5000))
-                << testing::PrintToString(X11Windows::windowRect(window));
-            quint32 playlist = 0;
-            EXPECT_TRUE(WaitUntil([&] { return (playlist = X11Windows::findShownWindow("Playlist")) != 0; }, WaitMs));
-            EXPECT_EQ(X11Windows::windowRect(playlist), QRect(930, 120, 250, 420));
-        });
-        EXPECT_EQ(storedPlaces(), before);
+    for (const QRect& main : {QRect(200, 150, 700, 500), QRect(0, 0, 640, 480)}) {
+        SCOPED_TRACE(testing::PrintToString(main));
+        store(QStringLiteral("[Window]\nLeft=%1\nTop=%2\nWidth=%3\nHeight=%4\nWindowState=0\n")
+                  .arg(main.left())
+                  .arg(main.top())
+                  .arg(main.width())
+                  .arg(main.height())
+                  .toUtf8()
+              + "[DockedWindows]\nCTRLPanelFS_Left=150\nCTRLPanelFS_Top=10\nCTRLPanelFS_Width=420\n"
+                "CTRLPanelCtrlFS_Left=150\nCTRLPanelCtrlFS_Top=137\n"
+                "PlayListaFS_Left=570\nPlayListaFS_Top=137\nPlayListaFS_Width=230\nPlayListaFS_Height=260\n"
+                "PlayListaWin_Left=930\nPlayListaWin_Top=120\nPlayListaWin_Width=250\nPlayListaWin_Height=420\n"
+                "[PlayLista]\nShow=1\n"
+                "[SubtitlesBrowser]\nWindowLeft=90\nWindowTop=80\nWindowWidth=660\nWindowHeight=470\n"
+                "[SubtitlesVersionWindow]\nWidth=640\nHeight=320\n"
+                "[Chapters]\nWindowWidth=360\nWindowHeight=450\n");
+        const QStringList before = storedPlaces();
+        for (int start = 1; start <= 2; ++start) {
+            SCOPED_TRACE(start);
+            run([&](quint32 window) {
+                // Where the store says, as the window manager shows it.
+                EXPECT_TRUE(WaitUntil([&] { return X11Windows::windowRect(window) == main; }, 5000))
+                    << testing::PrintToString(X11Windows::windowRect(window));
+                quint32 playlist = 0;
+                EXPECT_TRUE(
+                    WaitUntil([&] { return (playlist = X11Windows::findShownWindow("Playlist")) != 0; }, WaitMs));
+                EXPECT_EQ(X11Windows::windowRect(playlist), QRect(930, 120, 250, 420));
+            });
+            EXPECT_EQ(storedPlaces(), before);
+        }
     }
 }
 

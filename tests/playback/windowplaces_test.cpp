@@ -58,8 +58,7 @@ TEST(WindowPlaces, AHeldPlaceIsNoLargerThanTheAvailableAreaAndLiesOnAMonitor)
     EXPECT_EQ(HeldSize(QSize(700, 500), QRect()), QSize(700, 500)); // no area known
 }
 
-// A shown window gets the place it was given and gives the same back as its kept place,
-// also at the desktop's top-left corner.
+// A shown window gets the place it was given and gives the same back as its kept place.
 TEST(WindowPlaces, AWindowPutAtAKeptPlaceGivesTheSamePlaceBack)
 {
     const DesktopArea desktop{QRect(0, 0, 1024, 768), {QRect(0, 0, 1024, 768)}, {}};
