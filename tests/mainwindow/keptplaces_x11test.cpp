@@ -1,14 +1,17 @@
 // The real program under a window manager: every window place it keeps comes back at the
 // next start as it was stored, so starts and quits leave the store's places as they were;
 // a store holding the largest sizes starts with its windows within the screen, at a
-// normal cost of memory, and loses no other setting.
+// normal cost of memory, and loses no other setting; the playlist shown at the start stays
+// above the main window.
 #include "platform/core/inifile.h"
 #include "support/ownuser.h"
 #include "support/tempdir.h"
+#include "support/testmovies.h"
 #include "support/waituntil.h"
 #include "support/windowmanager.h"
 #include "support/x11windows.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcessEnvironment>
 #include <QScreen>
@@ -92,7 +95,7 @@ protected:
     // Starts the program and waits for its main window; `whileShown` looks at the running
     // program; then the window is closed as the window manager closes it. The program's
     // peak of resident memory, in MB, once it has ended.
-    long run(const std::function<void(quint32 mainWindow)>& whileShown = {})
+    long run(const std::function<void(quint32 mainWindow)>& whileShown = {}, const QStringList& arguments = {})
     {
         // A child of this process of its own, so that what it used can be read when it ends.
         QList<QByteArray> environment;
@@ -102,10 +105,15 @@ protected:
         for (QByteArray& variable : environment)
             envp.push_back(variable.data());
         envp.push_back(nullptr);
-        QByteArray binary = TAVIMOR_BINARY_DIR "/tavimor";
-        char* argv[] = {binary.data(), nullptr};
+        QList<QByteArray> args{TAVIMOR_BINARY_DIR "/tavimor"};
+        for (const QString& argument : arguments)
+            args << QFile::encodeName(argument);
+        std::vector<char*> argv;
+        for (QByteArray& argument : args)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
         pid_t pid = 0;
-        if (posix_spawn(&pid, binary.constData(), nullptr, nullptr, argv, envp.data()) != 0) {
+        if (posix_spawn(&pid, args[0].constData(), nullptr, nullptr, argv.data(), envp.data()) != 0) {
             ADD_FAILURE() << "the program did not start";
             return -1;
         }
@@ -127,6 +135,8 @@ protected:
             WaitUntil([&] { return X11Windows::windowRect(window).isValid(); }, WaitMs);
             if (whileShown)
                 whileShown(window);
+            // The window as it is now (the first movie's picture makes it anew).
+            window = X11Windows::findShownWindow(QStringLiteral("Tavimor-Player  b."));
             EXPECT_TRUE(X11Windows::requestClose(window));
         }
         if (!WaitUntil(end, WaitMs)) {
@@ -174,6 +184,8 @@ TEST_F(KeptPlacesX11, StartsAndQuitsLeaveEveryKeptPlaceAsItWas)
                 EXPECT_TRUE(
                     WaitUntil([&] { return (playlist = X11Windows::findShownWindow("Playlist")) != 0; }, WaitMs));
                 EXPECT_EQ(X11Windows::windowRect(playlist), QRect(930, 120, 250, 420));
+                // Shown with the main window, above it.
+                EXPECT_TRUE(WaitUntil([&] { return X11Windows::isAbove(playlist, window); }, WaitMs));
             });
             EXPECT_EQ(storedPlaces(), before);
         }
@@ -215,6 +227,26 @@ TEST_F(KeptPlacesX11, AStoreWithTheLargestSizesStartsWithinTheScreenAndKeepsEver
     EXPECT_EQ(stored("PlayLista", "RandomSelect"), "1");
     EXPECT_EQ(stored("PlayLista", "Show"), "1");
     EXPECT_EQ(stored("SubtitlesBrowser", "WindowLeft"), "90");
+}
+
+// The playlist shown at the start stays above the main window when the first movie's
+// picture makes the main window's native window anew and the window comes to the front.
+TEST_F(KeptPlacesX11, ThePlaylistShownAtTheStartStaysAboveTheMainWindow)
+{
+    store("AutoFullScreen=0\nAutoPlayMovie=0\n[PlayLista]\nShow=1\n");
+    run([](quint32 first) {
+        // The movie of the command line comes with the window made anew.
+        quint32 window = 0;
+        ASSERT_TRUE(WaitUntil([&] {
+            window = X11Windows::findShownWindow(QStringLiteral("Tavimor-Player  b."));
+            return window != 0 && window != first;
+        }, WaitMs)) << "the main window was not made anew";
+        const quint32 playlist = X11Windows::findShownWindow(QStringLiteral("Playlist"));
+        ASSERT_NE(playlist, 0u);
+        ASSERT_TRUE(X11Windows::activate(window));
+        ASSERT_TRUE(WaitUntil([&] { return X11Windows::activeWindow() == window; }, WaitMs));
+        EXPECT_TRUE(X11Windows::isAbove(playlist, window));
+    }, {TestMovies::clip10s()});
 }
 
 } // namespace

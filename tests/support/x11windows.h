@@ -40,4 +40,11 @@ QList<quint32> stackingOrder();
 // Both windows are managed and `upper` lies above `lower` in the window manager's stack.
 bool isAbove(quint32 upper, quint32 lower);
 
+// Asks the window manager to bring the window to the front with the keyboard, as a click
+// on it or a task bar does (_NET_ACTIVE_WINDOW); false without an X display.
+bool activate(quint32 window);
+
+// The window the window manager names active; 0 when none.
+quint32 activeWindow();
+
 } // namespace X11Windows
