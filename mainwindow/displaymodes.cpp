@@ -102,21 +102,3 @@ MonitorChoice ChooseFullScreenMonitor(int index, const QList<QRect>& monitors)
         choice.rect = monitors[0];
     return choice;
 }
-
-QRect WindowPlaceOnMonitors(const QRect& stored, const QList<QRect>& monitors)
-{
-    // Enough of the window on a monitor to take hold of it with the mouse.
-    constexpr int ReachableStrip = 40;
-    if (monitors.isEmpty())
-        return stored;
-    for (const QRect& monitor : monitors) {
-        const QRect shared = monitor.intersected(stored);
-        if (shared.width() >= std::min(ReachableStrip, stored.width())
-            && shared.height() >= std::min(ReachableStrip, stored.height()) && !shared.isEmpty())
-            return stored;
-    }
-    const QRect primary = monitors.constFirst();
-    QRect placed(QPoint(0, 0), stored.size().boundedTo(primary.size()));
-    placed.moveCenter(primary.center());
-    return placed;
-}

@@ -62,9 +62,3 @@ struct MonitorChoice {
     int enabledItems = 1;
 };
 MonitorChoice ChooseFullScreenMonitor(int index, const QList<QRect>& monitors);
-
-// Where a window stored at `stored` (frame rectangle) is put so that the user can reach
-// it: as stored while at least a strip of it lies on one of the monitors; else, no
-// bigger than the first (primary) monitor, centred on it. Without monitors the place is
-// kept.
-QRect WindowPlaceOnMonitors(const QRect& stored, const QList<QRect>& monitors);

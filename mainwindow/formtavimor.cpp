@@ -14,6 +14,7 @@
 #include "mainwindow/subtitlefiles.h"
 #include "playback/chapters.h"
 #include "playback/mediaplayernew.h"
+#include "playback/ownedwindows.h"
 #include "playback/playerevents.h"
 #include "playback/playlisthost.h"
 #include "settings/settingsstore.h"
@@ -315,6 +316,15 @@ void TFormTavimor::changeEvent(QEvent* event)
         AppMinimize();
     else if (!isMinimized() && (change->oldState() & Qt::WindowMinimized))
         AppRestore();
+}
+
+bool TFormTavimor::event(QEvent* event)
+{
+    // The picture's surface makes the window's native window anew: the windows shown over
+    // it stay above it.
+    if (event->type() == QEvent::WinIdChange)
+        KeepOwnedWindowsAbove(*this);
+    return QMainWindow::event(event);
 }
 
 void TFormTavimor::moveEvent(QMoveEvent* event)

@@ -24,6 +24,7 @@
 #include "playback/formnapis.h"
 #include "playback/formplaylista.h"
 #include "playback/mediaplayernew.h"
+#include "playback/windowplaces.h"
 #include "settings/tappinfo.h"
 
 #include <QAction>
@@ -245,7 +246,7 @@ void FullScreenCommands::enterFullScreen()
     TAppInfo& app = m_context.app;
     FullScreenController::WindowedState& windowed = m_screen.Windowed;
     // What leaving puts back.
-    windowed.geometry = m_window.isMaximized() || m_window.isFullScreen() ? m_window.normalGeometry() : m_window.geometry();
+    windowed.geometry = KeptPlace(m_window);
     windowed.states = m_window.windowState();
     windowed.menuBar = !m_window.menuBar()->isHidden();
     windowed.statusBar = !m_window.statusBar()->isHidden();

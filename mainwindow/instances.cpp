@@ -227,9 +227,12 @@ std::unique_ptr<Instances> MakeWindowInstances(TFormTavimor& window)
 
 void TFormTavimor::WMDropFiles(const QStringList& paths)
 {
-    raise();
-    if (AppInfo->ModalCount == 0)
+    // The window comes to the front with the keyboard; while a dialog is open the files
+    // are taken all the same and the dialog stays on top of the window.
+    if (AppInfo->ModalCount == 0) {
+        raise();
         Platform().windows->activate(this);
+    }
     const QString before = Player ? Player->FileName() : QString();
     Copies->ProcessArguments(paths);
     update();

@@ -92,7 +92,9 @@ FullScreenPanelStep FullScreenPanelTick(const FullScreenPanelInput& in)
         panelShown = true;
     }
 
-    if (panelShown && !in.blocked) {
+    // A dialog over the picture keeps the panel up, the way back to the movie once the
+    // dialog is closed (the properties bring the panel up for that).
+    if (panelShown && !in.blocked && in.modalCount == 0) {
         if (dx > RestingMove || dy > RestingMove)
             step.idleTicks = 0;
         else if (!onPanels(in.last, in))

@@ -61,8 +61,9 @@ struct FullScreenPanelStep {
 };
 
 // The control panel shows when the mouse moved more than 50 pixels between two ticks,
-// closes when it leaves the monitor or rested three ticks outside the panels, and never
-// closes while blocked. A point on a rectangle's edge is inside it.
+// closes when it leaves the monitor or rested three ticks outside the panels (not while a
+// dialog is open), and never closes while blocked. A point on a rectangle's edge is inside
+// it.
 FullScreenPanelStep FullScreenPanelTick(const FullScreenPanelInput& in);
 
 // The main timer's work: the crash-resume checkpoint, the pause while a modal window is

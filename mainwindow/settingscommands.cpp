@@ -8,7 +8,6 @@
 #include "mainwindow/hostlink.h"
 #include "mainwindow/subtitledocument.h"
 
-#include "mainwindow/displaymodes.h"
 #include "mainwindow/moviewindows.h"
 #include "mainwindow/subtitleeditor.h"
 #include "playback/formcontrolpanel.h"
@@ -20,8 +19,7 @@
 #include "playback/formplaylista.h"
 #include "playback/kvtrackbar.h"
 #include "playback/movieini.h"
-#include "platform/displaysettings.h"
-#include "platform/services.h"
+#include "playback/windowplaces.h"
 #include "settings/settingsio.h"
 #include "settings/tappinfo.h"
 
@@ -29,7 +27,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
-#include <QScreen>
 #include <QTimer>
 #include <QToolBar>
 
@@ -160,19 +157,15 @@ void SettingsCommands::applyLoadedWindowPlacement()
     if (w.isMaximized()) {
         w.setWindowState(state(ini.WindowState));
     } else if (!w.isMinimized()) {
-        // No bigger than the desktop: a size stored by hand must not cost a huge window.
-        QSize size(ini.WindowWidth, ini.WindowHeight);
-        if (const QScreen* desktop = w.screen())
-            size = size.boundedTo(desktop->availableVirtualSize());
-        QRect place(QPoint(ini.WindowLeft, ini.WindowTop), size);
-        // A place on a monitor that is gone (or typed by hand) comes back onto one, also
-        // for a window that opens maximized or minimized and is restored later.
+        // A place on a monitor that is gone, or typed by hand, comes back onto one, no
+        // bigger than the desktop (also for a window that opens maximized or minimized and
+        // is restored later); in embedded mode the window is parked out of sight.
+        const QRect stored(ini.WindowLeft, ini.WindowTop, ini.WindowWidth, ini.WindowHeight);
+        const DesktopArea desktop = CurrentDesktop(&w);
         if (m_host.PluginMode)
-            place.moveTo(-5000, -5000);
+            w.setGeometry(QRect(QPoint(-5000, -5000), HeldSize(stored.size(), desktop.available)));
         else
-            place = WindowPlaceOnMonitors(place, Platform().displays->monitors());
-        w.move(place.topLeft());
-        w.resize(place.size());
+            PutAtKeptPlace(w, stored, desktop);
         w.setWindowState(state(ini.WindowState));
     }
 }
@@ -240,7 +233,7 @@ TIni SettingsCommands::CurrentSettings() const
 
     // The bounds of the normal state; in full screen those the window had before it.
     ini.WindowState = w.isMinimized() ? 1 : w.isMaximized() ? 2 : 0;
-    const QRect bounds = m_window->FullScreen() ? m_window->BoundsBeforeFullScreen() : QRect(w.pos(), w.size());
+    const QRect bounds = m_window->FullScreen() ? m_window->BoundsBeforeFullScreen() : KeptPlace(w);
     ini.WindowLeft = bounds.left();
     ini.WindowTop = bounds.top();
     ini.WindowWidth = bounds.width();

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QWindow>
+#include <xcb/xcb.h>
 
 void X11WindowControl::setTopmost(QWidget* window, bool topmost)
 {
@@ -14,6 +15,26 @@ void X11WindowControl::setTopmost(QWidget* window, bool topmost)
         handle->setFlag(Qt::WindowStaysOnTopHint, topmost);
     else
         window->window()->setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
+}
+
+void X11WindowControl::setOwner(QWidget* window, QWidget* owner)
+{
+    if (!window || !owner)
+        return;
+    QWidget* top = window->window();
+    QWidget* ownerTop = owner->window();
+    // Qt names the owner it knows when it maps the window; a window manager reads the name
+    // again when it changes.
+    if (QWindow* handle = top->windowHandle())
+        handle->setTransientParent(ownerTop->windowHandle());
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    const xcb_window_t shown = xcb_window_t(top->internalWinId());
+    const xcb_window_t named = xcb_window_t(ownerTop->internalWinId());
+    if (!x11 || !shown || !named || top == ownerTop)
+        return;
+    xcb_change_property(x11->connection(), XCB_PROP_MODE_REPLACE, shown, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32,
+                        1, &named);
+    xcb_flush(x11->connection());
 }
 
 void X11WindowControl::activate(QWidget* window)
@@ -34,6 +55,12 @@ void FakeWindowControl::setTopmost(QWidget* window, bool topmost)
 {
     calls << QStringLiteral("topmost %1 %2").arg(window ? window->objectName() : QString(),
                                                  topmost ? QStringLiteral("on") : QStringLiteral("off"));
+}
+
+void FakeWindowControl::setOwner(QWidget* window, QWidget* owner)
+{
+    calls << QStringLiteral("owner %1 %2").arg(window ? window->objectName() : QString(),
+                                               owner ? owner->objectName() : QString());
 }
 
 void FakeWindowControl::activate(QWidget* window)

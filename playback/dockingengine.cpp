@@ -1,6 +1,7 @@
 // The docking engine.
 #include "playback/dockingengine.h"
 
+#include "playback/windowplaces.h"
 #include "settings/tappinfo.h"
 
 #include <cstdlib>
@@ -329,6 +330,7 @@ void TDockingEngine::SetFollowerBelow(int bit, int height)
 void TDockingEngine::SetFullScreenMode(bool on)
 {
     m_fullScreen = on;
+    holdStoredPlaces();
     const auto place = [](QWidget* window, const TDockPlace& p, QPoint origin, bool size) {
         if (!window)
             return;
@@ -347,6 +349,26 @@ void TDockingEngine::SetFullScreenMode(bool on)
     } else {
         place(m_playlist, m_layout.PlayListaWin, QPoint(), true);
     }
+}
+
+void TDockingEngine::holdStoredPlaces()
+{
+    // The full-screen places are relative to the full-screen monitor (the desktop before
+    // one is chosen).
+    const QRect desktop = CurrentDesktop(m_playlist).available;
+    const QRect fullScreen(QPoint(0, 0), monitor().isValid() ? monitor().size() : desktop.size());
+    const auto hold = [](TDockPlace& p, const QRect& area, bool height) {
+        const QRect held = FittedToArea(QRect(p.Left, p.Top, p.Width, height ? p.Height : 0), area);
+        p.Left = held.left();
+        p.Width = held.width();
+        if (height) {
+            p.Top = held.top();
+            p.Height = held.height();
+        }
+    };
+    hold(m_layout.CTRLPanelFS, fullScreen, false);
+    hold(m_layout.PlayListaFS, fullScreen, true);
+    hold(m_layout.PlayListaWin, desktop, true);
 }
 
 void TDockingEngine::MoveOrigin(int x, int y) { m_origin = {x, y}; }

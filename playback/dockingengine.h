@@ -99,6 +99,9 @@ private:
     // Snaps the candidate against one target and records the dock; returns the position.
     QPoint snapAgainst(QWidget* target, QPoint candidate, QSize size, bool resizing);
     void recordPlace(TDockPlace& place, const QWidget* window, bool fullScreenPlace);
+    // The stored sizes held to the full-screen monitor and to the desktop: a side that
+    // does not fit is cut and laid along it.
+    void holdStoredPlaces();
 
     QPointer<QWidget> m_controlPanel;
     QPointer<QWidget> m_sliderPanel;

@@ -10,6 +10,7 @@
 #include "playback/formplaylista.h"
 #include "playback/kvtrackbar.h"
 #include "playback/mediaplayernew.h"
+#include "playback/ownedwindows.h"
 #include "playback/subtitlefont.h"
 #include "settings/tini.h"
 #include "platform/virtualkeys.h"
@@ -625,8 +626,10 @@ bool TFormControlPanel::eventFilter(QObject* watched, QEvent* event)
 void TFormControlPanel::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         FormShow();
+        ShowAboveOwner(*this);
+    }
 }
 
 void TFormControlPanel::hideEvent(QHideEvent* event)

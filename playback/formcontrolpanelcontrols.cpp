@@ -5,6 +5,7 @@
 #include "playback/dockingengine.h"
 
 #include "playback/kvtrackbar.h"
+#include "playback/ownedwindows.h"
 #include "platform/virtualkeys.h"
 
 #include <QAction>
@@ -550,6 +551,7 @@ void TFormControlPanelControls::showEvent(QShowEvent* event)
         return;
     host_->countVisiblePanel(+1);
     KeepOnMonitor();
+    ShowAboveOwner(*this);
 }
 
 void TFormControlPanelControls::hideEvent(QHideEvent* event)

@@ -10,6 +10,7 @@
 #include "playback/formcontrolpanel.h"
 #include "playback/moviedisplays.h"
 #include "playback/moviefiles.h"
+#include "playback/ownedwindows.h"
 #include "playback/ownkeys.h"
 #include "playback/playlistfile.h"
 #include "playback/playlisthost.h"
@@ -923,6 +924,7 @@ void TFormPlayLista::showEvent(QShowEvent* event)
     host_->setPlaylistShown(true);
     KeepOnScreen();
     announce(LangId::MsgPlayListOn);
+    ShowAboveOwner(*this);
 }
 
 void TFormPlayLista::closeEvent(QCloseEvent* event)

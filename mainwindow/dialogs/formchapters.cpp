@@ -5,6 +5,7 @@
 #include "platform/helptopic.h"
 #include "playback/chapters.h"
 #include "playback/ownkeys.h"
+#include "playback/windowplaces.h"
 #include "settings/tappinfo.h"
 
 #include <QAction>
@@ -212,7 +213,8 @@ TFormChapters::TFormChapters(TChapters& chapters, const ChapterPlayer& player, Q
 void TFormChapters::FormShow()
 {
     if (TAppInfo* app = appInfo())
-        resize(std::max(300, app->ChaptersWindowWidth), std::max(300, app->ChaptersWindowHeight));
+        ResizeToKeptSize(*this, QSize(std::max(300, app->ChaptersWindowWidth), std::max(300, app->ChaptersWindowHeight)),
+                         CurrentDesktop(this));
     if (y() < 0)
         move(x(), 0);
     FillList();

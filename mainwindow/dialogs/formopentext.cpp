@@ -3,6 +3,7 @@
 
 #include "language/applylanguage.h"
 #include "platform/helptopic.h"
+#include "playback/windowplaces.h"
 #include "settings/tappinfo.h"
 
 #include <QHBoxLayout>
@@ -133,10 +134,16 @@ void TFormOpenText::FormShow()
 {
     if (!AppInfo)
         return;
-    resize(AppInfo->SubtitlesVersionWindowWidth, AppInfo->SubtitlesVersionWindowHeight);
-    if (const QScreen* shown = screen()) {
+    // The kept size, no larger than the screen, centred on it.
+    DesktopArea desktop = CurrentDesktop(this);
+    const QScreen* shown = screen();
+    if (shown)
+        desktop.available = shown->availableGeometry();
+    ResizeToKeptSize(*this, QSize(AppInfo->SubtitlesVersionWindowWidth, AppInfo->SubtitlesVersionWindowHeight),
+                     desktop);
+    if (shown) {
         QRect frame = geometry();
-        frame.moveCenter(shown->availableGeometry().center());
+        frame.moveCenter(InnerArea(desktop).center());
         move(frame.topLeft());
     }
 }

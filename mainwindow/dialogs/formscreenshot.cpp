@@ -7,6 +7,7 @@
 #include "platform/helptopic.h"
 #include "platform/services.h"
 #include "platform/windowcontrol.h"
+#include "playback/windowplaces.h"
 #include "settings/tappinfo.h"
 
 #include <QApplication>
@@ -38,8 +39,6 @@ TFormScreenShot::TFormScreenShot(const QImage& frame, const QString& moviePath, 
     SetHelpTopic(this, HelpTopic);
     Image = new QLabel(this);
     Image->setObjectName(QStringLiteral("Image"));
-    Image->setGeometry(0, 0, frame.width(), frame.height());
-    Image->setPixmap(QPixmap::fromImage(frame));
 
     ButtonSave = new QPushButton(QStringLiteral("Zapisz do pliku"), this);
     ButtonCopy = new QPushButton(QStringLiteral("Kopiuj do schowka"), this);
@@ -65,10 +64,29 @@ TFormScreenShot::TFormScreenShot(const QImage& frame, const QString& moviePath, 
 
 void TFormScreenShot::LayOut()
 {
+    // The picture is shown whole, made smaller where the screen leaves less room (the
+    // frame saved and copied keeps its size).
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    DesktopArea desktop = CurrentDesktop(this);
+    if (screen)
+        desktop.available = screen->availableGeometry();
+    const QRect area = InnerArea(desktop);
+    QSize shown = m_frame.size();
+    if (area.isValid()) {
+        const QSize room(std::max(1, area.width()), std::max(1, area.height() - ButtonHeight - 20));
+        if (shown.width() > room.width() || shown.height() > room.height())
+            shown.scale(room, Qt::KeepAspectRatio);
+    }
+    if (Image->pixmap().isNull() || Image->size() != shown) {
+        Image->setGeometry(0, 0, shown.width(), shown.height());
+        Image->setPixmap(QPixmap::fromImage(
+            shown == m_frame.size() ? m_frame : m_frame.scaled(shown, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    }
+
     // The buttons take the width of their captions (translated ones too), the size label
     // lies to their right; the window grows beyond the picture and its minimum rather
     // than let the label cover a button.
-    const int top = m_frame.height() + 10;
+    const int top = shown.height() + 10;
     int left = ButtonSpacing;
     for (QPushButton* button : {ButtonSave, ButtonCopy, ButtonClose}) {
         const int width = std::max(MinimumButtonWidth, button->sizeHint().width());
@@ -76,13 +94,13 @@ void TFormScreenShot::LayOut()
         left += width + ButtonSpacing;
     }
     const int bevelWidth = std::max(MinimumBevelWidth, LabelRes->fontMetrics().horizontalAdvance(LabelRes->text()) + 16);
-    const int width = std::max({MinimumWidth, m_frame.width(), left + 2 + bevelWidth + ButtonSpacing});
-    const int height = m_frame.height() + ButtonHeight + 20;
+    const int width = std::max({MinimumWidth, shown.width(), left + 2 + bevelWidth + ButtonSpacing});
+    const int height = shown.height() + ButtonHeight + 20;
     Bevel1->setGeometry(width - bevelWidth - ButtonSpacing, top, bevelWidth, ButtonHeight);
     LabelRes->setGeometry(0, 0, bevelWidth, ButtonHeight);
     setFixedSize(width, height);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(width / 2, height / 2));
+    if (area.isValid())
+        move(area.center() - QPoint(width / 2, height / 2));
 }
 
 void TFormScreenShot::FormShow()

@@ -10,6 +10,7 @@
 #include "mainwindow/search/searchreplies.h"
 #include "playback/mediaplayernew.h"
 #include "playback/moviefiles.h"
+#include "playback/windowplaces.h"
 #include "settings/tappinfo.h"
 #include "settings/tini.h"
 
@@ -57,8 +58,10 @@ void FileCommands::FillSubtitlesSearch(TFormSubtitlesSearch& search)
     search.SubsDir = ini.SubtitlesFolder;
     search.OtherDir = ini.OtherDirectory;
     if (ini.SubtitlesBrowserWindowWidth != 0) {
-        search.setGeometry(ini.SubtitlesBrowserWindowLeft, ini.SubtitlesBrowserWindowTop,
-                           ini.SubtitlesBrowserWindowWidth, ini.SubtitlesBrowserWindowHeight);
+        PutAtKeptPlace(search,
+                       QRect(ini.SubtitlesBrowserWindowLeft, ini.SubtitlesBrowserWindowTop,
+                             ini.SubtitlesBrowserWindowWidth, ini.SubtitlesBrowserWindowHeight),
+                       CurrentDesktop(&m_context.window));
         if (ini.isWindowMaximized)
             search.setWindowState(search.windowState() | Qt::WindowMaximized);
     }
@@ -71,7 +74,7 @@ void FileCommands::TakeSubtitlesSearchResult(TFormSubtitlesSearch& search)
     TIni& ini = m_context.settings;
     ini.isWindowMaximized = search.isMaximized();
     if (!ini.isWindowMaximized) {
-        const QRect placed = search.geometry();
+        const QRect placed = KeptPlace(search);
         ini.SubtitlesBrowserWindowLeft = placed.left();
         ini.SubtitlesBrowserWindowTop = placed.top();
         ini.SubtitlesBrowserWindowWidth = placed.width();

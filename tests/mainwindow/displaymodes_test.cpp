@@ -96,25 +96,3 @@ TEST(DisplayModes, TheMonitorChoiceKeepsAnAbsentChoiceInSightOnMonitorZero)
 }
 
 } // namespace
-
-TEST(DisplayModes, AStoredWindowPlaceComesBackOntoAMonitor)
-{
-    const QList<QRect> two{QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
-    const struct {
-        const char* name;
-        QRect stored;
-        QList<QRect> monitors;
-        QRect placed;
-    } cases[] = {
-        {"on the primary", QRect(50, 100, 500, 400), two, QRect(50, 100, 500, 400)},
-        {"on the second", QRect(2000, 100, 500, 400), two, QRect(2000, 100, 500, 400)},
-        {"a strip left on screen", QRect(-460, 100, 500, 400), two, QRect(-460, 100, 500, 400)},
-        {"too little left on screen", QRect(-470, 100, 500, 400), two, QRect(710, 340, 500, 400)},
-        {"on a monitor that is gone", QRect(3300, 100, 500, 400), two, QRect(710, 340, 500, 400)},
-        {"far above", QRect(50, -32768, 500, 400), two, QRect(710, 340, 500, 400)},
-        {"bigger than the primary", QRect(-9000, 0, 3000, 2000), two, QRect(0, 0, 1920, 1080)},
-        {"no monitors", QRect(-9000, 0, 500, 400), {}, QRect(-9000, 0, 500, 400)},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(WindowPlaceOnMonitors(c.stored, c.monitors), c.placed) << c.name;
-}

@@ -1,8 +1,10 @@
 // Files dragged from another program onto the real program's main window while its options
-// dialog is open: the window takes the drop and opens the subtitles.
+// dialog is open, under a window manager: the window takes the drop and opens the
+// subtitles, and the dialog stays on top.
 #include "support/ownuser.h"
 #include "support/tempdir.h"
 #include "support/waituntil.h"
+#include "support/windowmanager.h"
 #include "support/x11windows.h"
 
 #include <QDeadlineTimer>
@@ -134,6 +136,8 @@ private:
 
 TEST(DropsX11, FilesDroppedWhileTheOptionsAreOpenAreOpened)
 {
+    const RunningWindowManager windowManager;
+    ASSERT_TRUE(windowManager.running()) << "no window manager (openbox) could be started";
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     const QString subtitles = home.filePath("dropped film.txt");
@@ -163,9 +167,11 @@ TEST(DropsX11, FilesDroppedWhileTheOptionsAreOpenAreOpened)
     }, WaitMs)) << "the options dialog did not open";
 
     const QByteArray list = "# from a file manager\r\n" + QUrl::fromLocalFile(subtitles).toEncoded() + "\r\n";
+    ASSERT_TRUE(WaitUntil([&] { return X11Windows::isAbove(options, window); }, WaitMs));
     EXPECT_TRUE(DragSource().drop(window, list));
-    // The dialog stays open.
+    // The dialog stays open, on top of the main window.
     EXPECT_EQ(X11Windows::findShownWindow(QStringLiteral("Options")), options);
+    EXPECT_TRUE(X11Windows::isAbove(options, window));
 
     ASSERT_TRUE(X11Windows::requestClose(options));
     ASSERT_TRUE(WaitUntil([&] { return X11Windows::findShownWindow(QStringLiteral("Options")) == 0; }, WaitMs));

@@ -8,9 +8,11 @@
 
 #include <QFileDialog>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -35,6 +37,26 @@ TEST(FrameShotWindow, IsSizedToThePictureAndShowsItsSize)
         EXPECT_EQ(window.height(), h + TFormScreenShot::ButtonHeight + 20);
         EXPECT_EQ(window.LabelRes->text(), QStringLiteral("%1x%2").arg(w).arg(h));
     }
+}
+
+// A picture larger than the screen is shown whole and smaller, the window and its buttons
+// on the screen; what is saved and copied keeps the picture's size.
+TEST(FrameShotWindow, APictureLargerThanTheScreenIsShownWithinIt)
+{
+    TAppInfo app;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize picture(screen.width() * 3, screen.height() * 2);
+    TFormScreenShot window(Picture(picture.width(), picture.height()), QString(), QString(), nullptr, &app);
+    window.show();
+    EXPECT_TRUE(screen.contains(window.geometry())) << testing::PrintToString(window.geometry());
+    for (QPushButton* button : {window.ButtonSave, window.ButtonCopy, window.ButtonClose})
+        EXPECT_TRUE(window.rect().contains(button->geometry())) << button->objectName().toStdString();
+    const QSize shown = window.Image->pixmap().size();
+    EXPECT_LT(shown.width(), picture.width());
+    EXPECT_NEAR(double(shown.width()) / shown.height(), double(picture.width()) / picture.height(), 0.01);
+    EXPECT_EQ(window.frame().size(), picture);
+    EXPECT_EQ(window.LabelRes->text(), QStringLiteral("%1x%2").arg(picture.width()).arg(picture.height()));
+    window.reject();
 }
 
 TEST(FrameShotWindow, TheSizeLabelCoversNoButtonWhateverTheCaptions)

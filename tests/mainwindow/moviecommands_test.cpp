@@ -666,6 +666,20 @@ TEST(FullScreenPanelTick, ShowsOnALargeMoveClosesWhenResting)
     }
     busy.modalCount = 1;
     EXPECT_EQ(int(FullScreenPanelTick(busy).action), int(PanelAction::None));
+
+    // A dialog opened over the picture keeps a shown panel up; leaving the monitor still
+    // closes it.
+    FullScreenPanelInput dialog;
+    dialog.monitor = monitor;
+    dialog.last = dialog.cursor = {500, 500};
+    dialog.panel = panel;
+    dialog.idleTicks = 2;
+    dialog.modalCount = 1;
+    const FullScreenPanelStep kept = FullScreenPanelTick(dialog);
+    EXPECT_EQ(int(kept.action), int(PanelAction::None));
+    EXPECT_EQ(kept.idleTicks, 2);
+    dialog.cursor = {2500, 500};
+    EXPECT_EQ(int(FullScreenPanelTick(dialog).action), int(PanelAction::Close));
 }
 
 TEST_F(MovieCommands, StayOnTopTimerAppliesTheSettingSilentlyOnce)

@@ -73,8 +73,7 @@ TEST_F(SettingsOnWindows, StoredValuesReachTheWindowsAndComeBackInTheNextRun)
     EXPECT_EQ(w.Document.DefaultFormat, 5);
     EXPECT_EQ(FormFSProgress->GetPosX(), 300);
     EXPECT_EQ(FormFSProgress->GetPosY(), 200);
-    EXPECT_EQ(w.pos(), QPoint(120, 130));
-    EXPECT_EQ(w.size(), QSize(640, 480));
+    EXPECT_EQ(w.geometry(), QRect(120, 130, 640, 480));
     EXPECT_TRUE(FormPlayLista->TBXItemRandom->isChecked());
     EXPECT_FALSE(FormPlayLista->TBXItemOpenSubs->isChecked());
     EXPECT_FALSE(FormPlayLista->TBXItemSugestSubs->isChecked());
@@ -104,8 +103,7 @@ TEST_F(SettingsOnWindows, StoredValuesReachTheWindowsAndComeBackInTheNextRun)
     w.LabelSubFnt->setFont(bigger);
     FormPlayLista->TBXItemRandom->setChecked(false);
     FormPlayLista->SelectItem(0);
-    w.resize(700, 500);
-    w.move(150, 160);
+    w.setGeometry(150, 160, 700, 500);
     FormMessage->Position = 0;
     w.Action("TBXTBSave")->setVisible(true);
     w.Zapiszaktualneustawieniajakodomylne1Click();
@@ -125,8 +123,7 @@ TEST_F(SettingsOnWindows, StoredValuesReachTheWindowsAndComeBackInTheNextRun)
     EXPECT_FALSE(FormTavimor->LabelSubFnt->font().bold());
     EXPECT_FALSE(FormPlayLista->TBXItemRandom->isChecked());
     EXPECT_EQ(FormPlayLista->GetCurrentIndex(), 0);
-    EXPECT_EQ(FormTavimor->size(), QSize(700, 500));
-    EXPECT_EQ(FormTavimor->pos(), QPoint(150, 160));
+    EXPECT_EQ(FormTavimor->geometry(), QRect(150, 160, 700, 500));
     EXPECT_EQ(FormMessage->Position, 0);
     EXPECT_TRUE(FormTavimor->Action("TBXTBSave")->isVisible());
     EXPECT_FALSE(FormTavimor->Action("TBXTBOpenVideo")->isVisible());
@@ -149,15 +146,14 @@ TEST_F(SettingsOnWindows, AWindowStoredOffEveryMonitorOpensOnOne)
         SCOPED_TRACE(c.name);
         storeSettings(QByteArray("[Settings]\nFirstStart=0\n[Window]\nWidth=640\nHeight=480\n") + c.place);
         restart();
-        EXPECT_EQ(FormTavimor->pos(), c.pos);
-        EXPECT_EQ(FormTavimor->size(), QSize(640, 480));
+        EXPECT_EQ(FormTavimor->geometry(), QRect(c.pos, QSize(640, 480)));
     }
 }
 
 TEST_F(SettingsOnWindows, AWindowParkedAboveTheScreenIsStoredWhereItCameFrom)
 {
     start();
-    FormTavimor->move(90, -5000);
+    FormTavimor->setGeometry(QRect(QPoint(90, -5000), FormTavimor->size()));
     FormTavimor->Settings->SaveSessionSettings();
     EXPECT_EQ(stored("Window", "Top"), "0");
     EXPECT_EQ(stored("Window", "Left"), "90");

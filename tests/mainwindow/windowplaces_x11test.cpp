@@ -1,19 +1,38 @@
 // The places of the windows around the picture, driven with the mouse on an X server:
 // the playlist resized by its borders and dragged by its title, snapped to the control
-// panel in full screen, and the playlist's and the toolbars' places after a restart.
+// panel in full screen, and the playlist's and the toolbars' places after a restart; under
+// a window manager, the windows the program counts as shown lie above the full-screen
+// picture.
+#include "mainwindow/chaptercommands.h"
+#include "mainwindow/dialogs/formchapters.h"
+#include "mainwindow/dialogs/formmovieproperties.h"
+#include "mainwindow/dialogs/formopentext.h"
+#include "mainwindow/filecommands.h"
+#include "mainwindow/moviewindows.h"
+#include "mainwindow/search/formsubtitlessearch.h"
 #include "playback/dockingengine.h"
 #include "playback/formcontrolpanel.h"
 #include "playback/formplaylista.h"
 #include "support/movietestwindow.h"
+#include "support/testmovies.h"
+#include "support/windowmanager.h"
+#include "support/x11windows.h"
 
+#include <QCursor>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -204,6 +223,189 @@ TEST_F(WindowPlacesX11, TheActivePlaylistKeepsItsOwnKeys)
         EXPECT_EQ(opened, QLatin1String(c.dialog));
     }
     EXPECT_EQ(player().FileName(), film);
+}
+
+// The dialogs whose place or size the program keeps, opened by their commands under a
+// window manager and closed as they are: each comes where it was stored and leaves the
+// stored values as they were; a size stored beyond the screen gives a dialog whose frame
+// lies within the screen.
+class KeptDialogsX11 : public MovieWindowTest {
+protected:
+    void SetUp() override
+    {
+        windowManager = std::make_unique<RunningWindowManager>();
+        ASSERT_TRUE(windowManager->running()) << "no window manager (openbox) could be started";
+        MovieWindowTest::SetUp();
+        platform.displays.screens = {QGuiApplication::primaryScreen()->geometry()};
+        startProgram();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(FormTavimor));
+        for (const char* name : {"film.txt", "film.srt", "film.pl.txt"})
+            TestFiles::writeBytes(moviePath(QString::fromLatin1(name)), "{1}{25}text\r\n");
+    }
+    void TearDown() override
+    {
+        MovieWindowTest::TearDown();
+        windowManager.reset();
+    }
+
+    // The dialog's inner area once the window manager has framed it, and its frame.
+    struct Shown {
+        QRect inner;
+        QRect frame;
+    };
+    template <class Dialog>
+    static Shown shownThenClosed(const std::function<void()>& open, const std::function<void(Dialog*)>& close)
+    {
+        Shown shown;
+        AnswerNextModal<Dialog>([&](Dialog* dialog) {
+            if (QTest::qWaitForWindowExposed(dialog))
+                (void)QTest::qWaitFor([&] { return dialog->frameGeometry() != dialog->geometry(); }, WaitMs);
+            shown = {dialog->geometry(), dialog->frameGeometry()};
+            close(dialog);
+        });
+        open();
+        return shown;
+    }
+
+    std::unique_ptr<RunningWindowManager> windowManager;
+};
+
+TEST_F(KeptDialogsX11, EachKeptDialogComesAsStoredAndKeepsItsPlace)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const int size : {0, 32767}) { // 0: the sizes of the table; the largest stored size
+        SCOPED_TRACE(size);
+        TIni& settings = ini();
+        settings.SubtitlesBrowserWindowLeft = 90;
+        settings.SubtitlesBrowserWindowTop = 80;
+        settings.SubtitlesBrowserWindowWidth = size ? size : 660;
+        settings.SubtitlesBrowserWindowHeight = size ? size : 470;
+        AppInfo->SubtitlesVersionWindowWidth = size ? size : 640;
+        AppInfo->SubtitlesVersionWindowHeight = size ? size : 320;
+        AppInfo->ChaptersWindowWidth = size ? size : 360;
+        AppInfo->ChaptersWindowHeight = size ? size : 450;
+
+        const Shown search = shownThenClosed<TFormSubtitlesSearch>([] { FormTavimor->TBXItemDownloadSubsClick(); },
+                                                                    [](TFormSubtitlesSearch* d) { d->reject(); });
+        const Shown versions = shownThenClosed<TFormOpenText>(
+            [&] { FormTavimor->Files->OpenSubtitleFile(moviePath(QStringLiteral("film.txt")), true, false, false, true); },
+            [](TFormOpenText* d) { d->Button2->click(); });
+        const Shown chosen = shownThenClosed<TFormOpenText>(
+            [&] { FormTavimor->Files->OpenSubtitleFile(moviePath(QStringLiteral("film.txt")), true, false, false, true); },
+            [](TFormOpenText* d) { d->Button1->click(); });
+        const Shown chapters = shownThenClosed<TFormChapters>([] { FormTavimor->MovieChapters->ShowChapterList(); },
+                                                              [](TFormChapters* d) { d->reject(); });
+        if (size == 0) {
+            EXPECT_EQ(search.inner, QRect(90, 80, 660, 470));
+            EXPECT_EQ(versions.inner.size(), QSize(640, 320));
+            EXPECT_EQ(chosen.inner.size(), QSize(640, 320));
+            EXPECT_EQ(chapters.inner.size(), QSize(360, 450));
+            EXPECT_EQ(QRect(settings.SubtitlesBrowserWindowLeft, settings.SubtitlesBrowserWindowTop,
+                            settings.SubtitlesBrowserWindowWidth, settings.SubtitlesBrowserWindowHeight),
+                      QRect(90, 80, 660, 470));
+            EXPECT_EQ(QSize(AppInfo->SubtitlesVersionWindowWidth, AppInfo->SubtitlesVersionWindowHeight), QSize(640, 320));
+            EXPECT_EQ(QSize(AppInfo->ChaptersWindowWidth, AppInfo->ChaptersWindowHeight), QSize(360, 450));
+        } else {
+            for (const Shown& s : {search, versions, chosen, chapters}) {
+                EXPECT_TRUE(screen.contains(s.frame)) << testing::PrintToString(s.frame);
+                EXPECT_FALSE(s.inner.isEmpty());
+            }
+            EXPECT_LE(settings.SubtitlesBrowserWindowWidth, screen.width());
+            EXPECT_LE(AppInfo->SubtitlesVersionWindowHeight, screen.height());
+            EXPECT_LE(AppInfo->ChaptersWindowHeight, screen.height());
+        }
+    }
+}
+
+// The program under a window manager, playing with libmpv (whose picture surface makes the
+// main window's native window anew at the first movie), in full screen with its playlist
+// item checked.
+class WindowsOverThePictureX11 : public MovieWindowTest {
+protected:
+    void SetUp() override
+    {
+        windowManager = std::make_unique<RunningWindowManager>();
+        ASSERT_TRUE(windowManager->running()) << "no window manager (openbox) could be started";
+        MovieWindowTest::SetUp();
+        platform.displays.screens = {QGuiApplication::primaryScreen()->geometry()};
+        storeSettings("[Settings]\nFirstStart=0\n[PlayLista]\nShow=1\n");
+        playWithSilentMpv();
+        startProgram();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(FormTavimor));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(FormPlayLista));
+        const QString clip = moviePath(QStringLiteral("film.avi"));
+        QDir().mkpath(QFileInfo(clip).absolutePath());
+        ASSERT_TRUE(QFile::copy(TestMovies::clip10s(), clip));
+        ini().AutoPlayMovie = false;
+        ASSERT_TRUE(FormTavimor->Movies->OpenVideoFile(clip, false, false, true, false, 0));
+        ASSERT_TRUE(QTest::qWaitFor([] { return !FormMP->PanelVideo->size().isEmpty(); }, WaitMs));
+        FormTavimor->FullScreen->SetFullScreen(true, false);
+        ASSERT_TRUE(FormTavimor->Screen.FullScreen);
+        ASSERT_TRUE(QTest::qWaitFor([] { return FormTavimor->isFullScreen(); }, WaitMs));
+        ASSERT_TRUE(FormPlayLista->isHidden());
+        // The pointer rests on the picture, away from the panels.
+        QCursor::setPos(QGuiApplication::primaryScreen()->geometry().center());
+    }
+    void TearDown() override
+    {
+        MovieWindowTest::TearDown();
+        windowManager.reset();
+    }
+    // The window is shown and the window manager stacks it above the full-screen picture.
+    static bool aboveThePicture(QWidget* window)
+    {
+        return window->isVisible() && QTest::qWaitFor([&] {
+                   return X11Windows::isAbove(quint32(window->winId()), quint32(FormTavimor->winId()));
+               }, WaitMs);
+    }
+
+    std::unique_ptr<RunningWindowManager> windowManager;
+};
+
+// The control panel brings up the playlist, and so does the playlist's key: above the
+// picture each time it counts as shown.
+TEST_F(WindowsOverThePictureX11, ThePlaylistCountedShownLiesAboveThePicture)
+{
+    const struct {
+        const char* way;
+        Qt::Key key;
+    } cases[] = {{"with the control panel", Qt::Key_C}, {"with its key", Qt::Key_F5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        QTest::keyClick(FormMP, c.key);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(FormPlayLista));
+        EXPECT_TRUE(FormTavimor->Action(QStringLiteral("TBXItemPL"))->isChecked());
+        EXPECT_TRUE(aboveThePicture(FormPlayLista));
+        if (FormControlPanel->isVisible()) {
+            EXPECT_TRUE(aboveThePicture(FormControlPanel));
+        }
+        FormTavimor->Movies->Windows().closeControlPanel();
+        ASSERT_TRUE(QTest::qWaitFor([] { return FormPlayLista->isHidden(); }, WaitMs));
+    }
+}
+
+// The properties key brings up the control panel first, above the picture, and the panel
+// stays while the properties are open (the main timer ticks meanwhile, the pointer at
+// rest): the way back to the movie once they are closed.
+TEST_F(WindowsOverThePictureX11, ThePropertiesKeyBringsUpTheControlPanelFirst)
+{
+    ASSERT_TRUE(FormControlPanel->isHidden());
+    bool panelShown = false;
+    bool panelAbove = false;
+    bool panelKept = false;
+    AnswerNextModal<TFormMovieProperties>([&](TFormMovieProperties* properties) {
+        panelShown = FormControlPanel->isVisible();
+        panelAbove = aboveThePicture(FormControlPanel);
+        for (int tick = 0; tick < 6; ++tick)
+            FormTavimor->Ticks->Tick(500);
+        panelKept = FormControlPanel->isVisible();
+        properties->reject();
+    });
+    QTest::keyClick(FormMP, Qt::Key_F9);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panelShown; }, WaitMs));
+    EXPECT_TRUE(panelAbove);
+    EXPECT_TRUE(panelKept);
+    EXPECT_TRUE(FormControlPanel->isVisible());
 }
 
 } // namespace

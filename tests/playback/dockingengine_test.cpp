@@ -4,6 +4,8 @@
 
 #include "settings/tappinfo.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -225,6 +227,30 @@ TEST_F(DockingEngineTest, StoredPlacesStayRelativeToTheFullScreenMonitor)
     engine.SetFullScreenMode(false);
     EXPECT_EQ(playlist.geometry(), QRect(570, 100, 200, 400));
     EXPECT_EQ(layout.CTRLPanelFS.Left, 300);
+}
+
+// Sizes stored beyond the screen (a store edited by hand) are held to the full-screen
+// monitor and to the desktop, the windows laid along them; the layout keeps what was held.
+TEST_F(DockingEngineTest, StoredSizesBeyondTheScreenAreHeldToIt)
+{
+    layout.CTRLPanelFS.Width = 32767;
+    layout.PlayListaFS.Width = layout.PlayListaFS.Height = 32767;
+    layout.PlayListaWin.Width = layout.PlayListaWin.Height = 32767;
+    setMonitor(0, 1024);
+    engine.MoveOrigin(0, 1024);
+    engine.SetFullScreenMode(true);
+    EXPECT_EQ(panel.geometry(), QRect(0, 1024, 1000, panel.height()));
+    EXPECT_EQ(playlist.geometry(), QRect(0, 1024, 1000, 800));
+    EXPECT_EQ(QRect(layout.CTRLPanelFS.Left, layout.CTRLPanelFS.Top, layout.CTRLPanelFS.Width, 0), QRect(0, 0, 1000, 0));
+    EXPECT_EQ(QRect(layout.PlayListaFS.Left, layout.PlayListaFS.Top, layout.PlayListaFS.Width, layout.PlayListaFS.Height),
+              QRect(0, 0, 1000, 800));
+
+    engine.MoveOrigin(0, 0);
+    engine.SetFullScreenMode(false);
+    const QRect desktop = QGuiApplication::primaryScreen()->availableVirtualGeometry();
+    EXPECT_EQ(playlist.geometry(), desktop);
+    EXPECT_EQ(QRect(layout.PlayListaWin.Left, layout.PlayListaWin.Top, layout.PlayListaWin.Width, layout.PlayListaWin.Height),
+              desktop);
 }
 
 TEST_F(DockingEngineTest, APanelGrownInHeightKeepsItsFollowersBelowIt)

@@ -174,4 +174,79 @@ bool pressKeys(const QStringList& keyNames)
     return known;
 }
 
+QRect windowRect(quint32 window)
+{
+    xcb_connection_t* c = connection();
+    if (!c || !window)
+        return {};
+    xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
+    if (!geometry)
+        return {};
+    const QSize size(geometry->width, geometry->height);
+    std::free(geometry);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_translate_coordinates_reply_t* place =
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, root, 0, 0), nullptr);
+    if (!place)
+        return {};
+    const QRect rect(QPoint(place->dst_x, place->dst_y), size);
+    std::free(place);
+    return rect;
+}
+
+QList<quint32> stackingOrder()
+{
+    QList<quint32> order;
+    xcb_connection_t* c = connection();
+    if (!c || !windowManagerPresent())
+        return order;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, root, atom(c, "_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW, 0, 4096), nullptr);
+    if (!reply)
+        return order;
+    const auto* ids = static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
+    const int count = xcb_get_property_value_length(reply) / int(sizeof(xcb_window_t));
+    for (int i = 0; i < count; ++i)
+        order.append(ids[i]);
+    std::free(reply);
+    return order;
+}
+
+bool isAbove(quint32 upper, quint32 lower)
+{
+    const QList<quint32> order = stackingOrder();
+    const qsizetype up = order.indexOf(upper);
+    const qsizetype low = order.indexOf(lower);
+    return up >= 0 && low >= 0 && up > low;
+}
+
+bool activate(quint32 window)
+{
+    xcb_connection_t* c = connection();
+    if (!c || !window)
+        return false;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = atom(c, "_NET_ACTIVE_WINDOW");
+    event.data.data32[0] = 2; // from a pager: the user's own choice
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(c);
+    return true;
+}
+
+quint32 activeWindow()
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return 0;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    return windowProperty(c, root, atom(c, "_NET_ACTIVE_WINDOW"));
+}
+
 } // namespace X11Windows

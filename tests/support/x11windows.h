@@ -3,6 +3,7 @@
 // program's main window and close it as a window manager would (WM_DELETE_WINDOW).
 
 #include <QList>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -34,5 +35,23 @@ QSize windowSize(quint32 window);
 // reach the window with the keyboard focus with their X key codes. False without an X
 // display, its XTest extension or a key of such a name.
 bool pressKeys(const QStringList& keyNames);
+
+// The window's inner area on the screen (root coordinates); empty without an X display or
+// such a window.
+QRect windowRect(quint32 window);
+
+// The top-level windows the window manager manages, from the bottom of its stack to the
+// top (its _NET_CLIENT_LIST_STACKING); empty without one.
+QList<quint32> stackingOrder();
+
+// Both windows are managed and `upper` lies above `lower` in the window manager's stack.
+bool isAbove(quint32 upper, quint32 lower);
+
+// Asks the window manager to bring the window to the front with the keyboard, as a click
+// on it or a task bar does (_NET_ACTIVE_WINDOW); false without an X display.
+bool activate(quint32 window);
+
+// The window the window manager names active; 0 when none.
+quint32 activeWindow();
 
 } // namespace X11Windows
