@@ -28,18 +28,25 @@ TEST_F(SkinDialogX11, OpensInTheMiddleOfTheScreenWhereverTheMainWindowIs)
     FormTavimor->setGeometry(corner);
     ASSERT_TRUE(QTest::qWaitFor([&] { return FormTavimor->geometry() == corner; }, WaitMs));
 
+    // Centred up to the window manager's frame, which is thicker at the title.
+    const auto centred = [&](const QRect& frame) {
+        return std::abs(frame.center().x() - screen.center().x()) <= 4
+               && std::abs(frame.center().y() - screen.center().y()) <= 16;
+    };
     QRect shown;
     AnswerNextModal<TFormSkin>([&](TFormSkin* dialog) {
-        // Placed once the window manager has framed it.
-        if (QTest::qWaitForWindowExposed(dialog)
-            && QTest::qWaitFor([&] { return dialog->frameGeometry() != dialog->geometry(); }, WaitMs))
-            shown = dialog->frameGeometry();
+        // Placed once the window manager has framed it at its full size (it may frame the
+        // window it is shown as before the dialog has grown to its texts).
+        if (QTest::qWaitForWindowExposed(dialog))
+            (void)QTest::qWaitFor(
+                [&] { return dialog->frameGeometry() != dialog->geometry() && centred(dialog->frameGeometry()); },
+                WaitMs);
+        shown = dialog->frameGeometry();
         dialog->reject();
     });
     FormTavimor->Action(QStringLiteral("TBXSkra1"))->trigger();
 
     ASSERT_TRUE(shown.isValid());
-    // Centred up to the window manager's frame, which is thicker at the title.
     EXPECT_LE(std::abs(shown.center().x() - screen.center().x()), 4) << testing::PrintToString(shown);
     EXPECT_LE(std::abs(shown.center().y() - screen.center().y()), 16) << testing::PrintToString(shown);
 }

@@ -241,6 +241,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(FormTavimor));
         for (const char* name : {"film.txt", "film.srt", "film.pl.txt"})
             TestFiles::writeBytes(moviePath(QString::fromLatin1(name)), "{1}{25}text\r\n");
+        // The chapter list is a list of the open movie's chapters.
+        ASSERT_TRUE(FormTavimor->Movies->OpenVideoFile(movie(QStringLiteral("film.avi")), false, false, true, false, 0));
     }
     void TearDown() override
     {
