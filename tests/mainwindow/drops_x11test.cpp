@@ -144,15 +144,8 @@ TEST(DropsX11, FilesDroppedWhileTheOptionsAreOpenAreOpened)
     ASSERT_TRUE(TestFiles::writeBytes(subtitles, "{1}{50}dropped\r\n"));
     ASSERT_TRUE(WriteSettledSettings(home));
     QProcess program;
-    program.setProcessEnvironment(OwnUserEnvironment(home));
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor"), {});
-    ASSERT_TRUE(program.waitForStarted());
-    quint32 window = 0;
-    ASSERT_TRUE(WaitUntil([&] {
-        window = X11Windows::findShownWindow(QStringLiteral("Tavimor-Player  b."));
-        return window != 0 || program.state() == QProcess::NotRunning;
-    }, WaitMs) && window != 0) << "the main window did not appear";
+    const quint32 window = StartProgramWindow(program, OwnUserEnvironment(home), {}, WaitMs);
+    ASSERT_NE(window, 0u) << "the main window did not appear";
 
     // The options dialog, opened with its key (pressed again now and then until the
     // window has the keyboard).

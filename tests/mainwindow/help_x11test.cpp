@@ -60,15 +60,8 @@ TEST_F(HelpX11, F1InADialogOpensTheHelpAtItsSectionInTheLanguageInUse)
         env.insert(QStringLiteral("PATH"), home.filePath("bin") + u':' + env.value(QStringLiteral("PATH")));
 
         QProcess program;
-        program.setProcessEnvironment(env);
-        program.setProcessChannelMode(QProcess::ForwardedChannels);
-        program.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor"), {});
-        ASSERT_TRUE(program.waitForStarted());
-        quint32 window = 0;
-        ASSERT_TRUE(WaitUntil([&] {
-            window = X11Windows::findShownWindow(QStringLiteral("Tavimor-Player  b."));
-            return window != 0 || program.state() == QProcess::NotRunning;
-        }, WaitMs) && window != 0) << "the main window did not appear";
+        const quint32 window = StartProgramWindow(program, env, {}, WaitMs);
+        ASSERT_NE(window, 0u) << "the main window did not appear";
 
         // The skin dialog from the Tools menu (the keys again now and then, until the
         // window has the keyboard).

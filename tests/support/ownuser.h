@@ -5,8 +5,11 @@
 // on the X server, without the session bus.
 
 #include "support/tempdir.h"
+#include "support/waituntil.h"
+#include "support/x11windows.h"
 
 #include <QByteArray>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
@@ -29,4 +32,26 @@ inline bool WriteSettledSettings(const QTemporaryDir& home)
     return TestFiles::writeBytes(home.filePath(".config/tavimor/registry.ini"),
                                  "[Settings]\nFirstStart=0\nLanguageFile=english.slg\nLastTavimorVersion=" +
                                      QByteArray::number(TAVIMOR_BUILD_NUMBER) + "\nLastTavimorVersionDontShow=1\n");
+}
+
+// The program's main window title begins with this (the build number follows).
+inline const QString ProgramWindowTitle = QStringLiteral("Tavimor-Player  b.");
+
+// Starts the built program in `env` with `arguments`, its output going to the test's, and
+// waits until its main window is shown; the window's id, or 0 when the program ended or no
+// window came within `boundMs`.
+inline quint32 StartProgramWindow(QProcess& program, const QProcessEnvironment& env,
+                                  const QStringList& arguments = {}, int boundMs = 60000)
+{
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor"), arguments);
+    if (!program.waitForStarted())
+        return 0;
+    quint32 window = 0;
+    WaitUntil([&] {
+        window = X11Windows::findShownWindow(ProgramWindowTitle);
+        return window != 0 || program.state() == QProcess::NotRunning;
+    }, boundMs);
+    return window;
 }
