@@ -40,6 +40,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <climits>
+#include <cstdio>
 
 namespace {
 
@@ -169,14 +170,25 @@ void TFormTavimor::FormCreate()
 {
     Speech.Reset();
 
-    // The desktop starts the crash-resume entry only once: the copy it started removes it.
-    CrashResumeEntry::current().remove();
-
     Copies = MakeWindowInstances(*this);
     Help = std::make_unique<HelpCommands>(Context());
     Language = MakeWindowLanguageCommands(*this);
     Settings = MakeWindowSettingsCommands(*this);
     Options = MakeWindowOptionsCommands(*this);
+
+    // An embedded start without a host window would leave a player nobody can drive or
+    // end, holding the single-instance lock: it ends at once, telling the host's author
+    // why, before it touches anything.
+    if (const QString problem = HostStartProblem(CommandLine()); !problem.isEmpty()) {
+        std::fprintf(stderr, "tavimor: %s\n", qPrintable(problem));
+        Life.Terminating = true;
+        Life.Closing = true;
+        Life.ExitStatus = HostStartErrorStatus;
+        return;
+    }
+
+    // The desktop starts the crash-resume entry only once: the copy it started removes it.
+    CrashResumeEntry::current().remove();
     // The single-instance decision: a copy that handed its arguments to a running copy
     // leaves before its first showing.
     connect(Platform().instances, &InstanceChannel::copyData, this, &TFormTavimor::WMCopyData, Qt::UniqueConnection);
