@@ -1,5 +1,6 @@
 // Start-up and shut-down of the main window with the fake player engine and fake
 // desktop services.
+#include "language/applylanguage.h"
 #include "language/forms/translateform.h"
 #include "language/langstr.h"
 #include "mainwindow/appforms.h"
@@ -25,6 +26,7 @@
 #include "support/tempdir.h"
 #include "support/waituntil.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QLabel>
 #include <QMessageBox>
@@ -370,27 +372,43 @@ TEST_F(MainWindowStart, NoLanguageFileAtAllEndsTheProgramAfterItsMessage)
     }
 }
 
-// A language file that goes missing while the program runs: the save question comes
-// first, and Cancel there keeps the program running with the texts it has and the edits.
-// (Ending the program after No is the missing-file message's own test above.)
-TEST_F(MainWindowStart, LanguageFileGoneAtRunTimeKeepsRunningOnCancel)
+// The language file in use goes missing while the program runs: the first window that
+// needs it says so (the file, and that the program must end), then asks about the unsaved
+// subtitles; Cancel keeps the program running with its texts and the edits, and later
+// windows ask nothing again. (Ending the program after No is the missing-file message's
+// own test above.)
+TEST_F(MainWindowStart, LanguageFileGoneAtRunTimeIsToldFirstAndCancelKeepsWorking)
 {
     start();
     FormTavimor->SynEdit->setText(QStringLiteral("00:00:01:edited"));
     FormTavimor->SynEdit->setModified(true);
     const QString fileCaption = ComponentCaption(FindComponent(FormTavimor, QStringLiteral("TBXPlik1")));
-    QStringList asked;
-    AnswerNextModal<QMessageBox>([&](QMessageBox* box) {
-        asked.append(box->text());
-        box->button(QMessageBox::Cancel)->click();
-    });
-    FormTavimor->Language->ApplyChosenLanguage(programDir() + QStringLiteral("/language/gone.slg"));
-    ForgetModalAnswers();
-    EXPECT_EQ(asked, QStringList{LangStr[LangId::TxtFileModify]});
+    ASSERT_TRUE(QFile::remove(programDir() + QStringLiteral("/language/english.slg")));
+    struct BoxWatch : QObject {
+        QStringList boxes; // caption and text of each box, in order
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (auto* box = qobject_cast<QMessageBox*>(watched); box && event->type() == QEvent::Show) {
+                boxes << box->windowTitle() + u'|' + box->text();
+                QAbstractButton* answer = box->button(QMessageBox::Cancel);
+                QMetaObject::invokeMethod(answer ? answer : box->button(QMessageBox::Ok), "click",
+                                          Qt::QueuedConnection);
+            }
+            return false;
+        }
+    } watch;
+    qApp->installEventFilter(&watch);
+    for (int window = 0; window < 2; ++window) {
+        TFormLanguage dialog(FormTavimor);
+        EXPECT_FALSE(dialog.ApplyFormLanguage(FormTavimor->Ini.LanguageFile));
+    }
+    qApp->removeEventFilter(&watch);
+    EXPECT_EQ(watch.boxes, (QStringList{QStringLiteral("Error (can't fing language file)|") +
+                                            MissingLanguageFileText(QStringLiteral("english.slg")),
+                                        LangStr[LangId::CaptionQuestion] + u'|' + LangStr[LangId::TxtFileModify]}));
     EXPECT_FALSE(FormTavimor->Life.Terminating);
     EXPECT_FALSE(FormTavimor->Life.Closing);
     EXPECT_TRUE(FormTavimor->SynEdit->modified());
-    EXPECT_EQ(FormTavimor->Ini.LanguageFile, QStringLiteral("english.slg"));
     EXPECT_EQ(ComponentCaption(FindComponent(FormTavimor, QStringLiteral("TBXPlik1"))), fileCaption);
     FormTavimor->SynEdit->setModified(false);
 }

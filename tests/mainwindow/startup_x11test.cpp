@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -212,6 +213,99 @@ TEST(ProgramX11, ASettingsFileBesideTheProgramThatIsNotReadIsNamedOnceAtTheStart
         EXPECT_EQ(program.exitCode(), 0);
         // The file stays as the user left it.
         EXPECT_EQ(TestFiles::readBytes(ini), "[START_SETTINGS]\nKeep_Settings_in_system_Registry=0\n");
+    }
+}
+
+// The language file in use goes missing while the program runs: the first window that
+// needs it (the options, Ctrl+U) first says so and that the program must end, then asks
+// about the edited subtitles; Cancel keeps the program running, and the options open
+// again later without a word.
+TEST(ProgramX11, ALanguageFileGoneWhileRunningIsToldFirstAndOnce)
+{
+    constexpr int WaitMs = 60000;
+    const QString error = QStringLiteral("Error (can't fing language file)");
+    const struct {
+        const char* language;
+        const char* question;
+    } cases[] = {{"english.slg", "Question"}, {"polski.slg", "Pytanie"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        const ProgramFolder folder(true);
+        ASSERT_TRUE(folder.ready());
+        ASSERT_TRUE(TestFiles::writeBytes(home.filePath(".config/tavimor/registry.ini"),
+                                          "[Settings]\nFirstStart=0\nLanguageFile=" + QByteArray(c.language) +
+                                              "\nLastTavimorVersion=" + QByteArray::number(TAVIMOR_BUILD_NUMBER) +
+                                              "\nLastTavimorVersionDontShow=1\n"));
+        const QString subtitles = home.filePath("film.txt");
+        ASSERT_TRUE(TestFiles::writeBytes(subtitles, "{1}{50}line\r\n"));
+        const QString question = QString::fromUtf8(c.question);
+
+        QProcess program;
+        program.setProcessEnvironment(OwnUserEnvironment(home));
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        // The movie it cannot open is named once the subtitles are open.
+        program.start(folder.executable(), {subtitles, home.filePath("missing.avi")});
+        ASSERT_TRUE(program.waitForStarted());
+        const auto stop = qScopeGuard([&program] {
+            program.kill();
+            program.waitForFinished();
+        });
+        quint32 window = 0;
+        ASSERT_TRUE(WaitUntil([&] {
+            window = X11Windows::findShownWindow(QStringLiteral("Tavimor-Player  b."));
+            return window != 0 || program.state() == QProcess::NotRunning;
+        }, WaitMs) && window != 0);
+        quint32 opened = 0;
+        ASSERT_TRUE(WaitUntil([&] {
+            for (const X11Windows::ShownWindow& w : X11Windows::shownWindows())
+                if (w.title == QLatin1String("Error") || w.title == QStringLiteral("Błąd"))
+                    opened = w.id;
+            return opened != 0;
+        }, WaitMs));
+        ASSERT_TRUE(X11Windows::requestClose(opened));
+        const auto keys = [window](const QStringList& what) {
+            QProcess::execute(QStringLiteral("xdotool"),
+                              QStringList{QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+                                          QString::number(window)} + what);
+        };
+        keys({QStringLiteral("key"), QStringLiteral("End"), QStringLiteral("type"), QStringLiteral("x")}); // an edit
+        ASSERT_TRUE(QFile::remove(folder.languageFile(QLatin1String(c.language))));
+
+        keys({QStringLiteral("key"), QStringLiteral("ctrl+u")});
+        quint32 first = 0;
+        ASSERT_TRUE(WaitUntil([&] {
+            first = X11Windows::findShownWindow(error);
+            return first != 0 || X11Windows::findShownWindow(question) != 0;
+        }, WaitMs));
+        ASSERT_NE(first, 0u) << "the question came before the news of the missing file";
+        ASSERT_TRUE(X11Windows::requestClose(first));
+        quint32 asked = 0;
+        ASSERT_TRUE(WaitUntil([&] {
+            asked = X11Windows::findShownWindow(question);
+            return asked != 0;
+        }, WaitMs)) << "no question about the edited subtitles";
+        ASSERT_TRUE(X11Windows::requestClose(asked)); // Cancel: the program goes on
+        quint32 options = 0;
+        ASSERT_TRUE(WaitUntil([&] {
+            options = X11Windows::findShownWindow(QStringLiteral("Opcje"));
+            return options != 0 || program.state() == QProcess::NotRunning;
+        }, WaitMs) && options != 0) << "the options did not open after Cancel";
+        ASSERT_TRUE(X11Windows::requestClose(options));
+        ASSERT_TRUE(WaitUntil([&] { return X11Windows::findShownWindow(QStringLiteral("Opcje")) == 0; }, WaitMs));
+
+        // The options again: nothing is asked or told any more.
+        keys({QStringLiteral("key"), QStringLiteral("ctrl+u")});
+        bool askedAgain = false;
+        ASSERT_TRUE(WaitUntil([&] {
+            askedAgain = askedAgain || X11Windows::findShownWindow(error) != 0 ||
+                         X11Windows::findShownWindow(question) != 0;
+            options = X11Windows::findShownWindow(QStringLiteral("Opcje"));
+            return options != 0 || askedAgain;
+        }, WaitMs));
+        EXPECT_FALSE(askedAgain);
+        EXPECT_EQ(program.state(), QProcess::Running);
     }
 }
 
