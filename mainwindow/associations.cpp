@@ -1,4 +1,5 @@
-// The file associations: all video types at the first start.
+// The file associations: all video types at the first start, the playlist type at every
+// start.
 #include "mainwindow/associations.h"
 
 #include "language/langstr.h"
@@ -14,6 +15,9 @@
 namespace {
 // The video types of the first start: the media extensions before the sound types.
 constexpr int FirstStartVideoTypes = FirstAudioExtension - 1;
+// The playlist file type of the program.
+const QString PlaylistExtension = QStringLiteral("lzp");
+const QString PlaylistTypeName = QStringLiteral("Tavimor playlist (lzp)");
 } // namespace
 
 FileAssociations::FileAssociations(CommandContext context)
@@ -41,4 +45,14 @@ void FileAssociations::OfferFileAssociations()
                                  MsgBox::YesNo | MsgBox::IconQuestion) == MsgBox::IdYes)
         AssociateAllVideoFiles();
     m_context.settings.FirstStart = false;
+}
+
+void FileAssociations::RegisterPlaylistFileType()
+{
+    FileTypeRegistry* types = Platform().fileTypes;
+    const QString program = QCoreApplication::applicationFilePath();
+    if (types->isRegistered(PlaylistExtension, program))
+        return;
+    // The desktop's tools take a while: the window keeps painting.
+    RunWhileWindowsPaint([types, program] { types->registerType(PlaylistExtension, PlaylistTypeName, program); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The file associations: the video types (and the extra extensions of the options)
-// registered as opened by this program, and the first start's question whether to.
+// registered as opened by this program, the first start's question whether to, and the
+// program's playlist type.
 
 #include "mainwindow/commandcontext.h"
 
@@ -12,6 +13,9 @@ public:
     void AssociateAllVideoFiles();
     // Asked once: the first-start mark is cleared whatever the answer.
     void OfferFileAssociations();
+    // The program's playlist type ("lzp"), at every start: written when it does not open
+    // with this program yet; a failure is not reported.
+    void RegisterPlaylistFileType();
 
 private:
     CommandContext m_context;

@@ -58,7 +58,7 @@ HostCommands::HostCommands(CommandContext context, HostLink& link, WindowService
 
 void HostCommands::InstallPluginAppMessage()
 {
-    RemovePluginAppMessage(); // one hook, however often the link is made
+    delete m_hook; // one hook, however often the link is made
     m_hook = new PluginMessageHook(&m_context.window, m_link);
     qApp->installEventFilter(m_hook);
     // The frames go with the hook, so a second install takes them once.
@@ -72,12 +72,23 @@ void HostCommands::InstallPluginAppMessage()
         m_watch->start();
     }
     m_link.Connect();
+    m_gateWindow->store(m_link.Window);
+    // A starting copy is taken only while the host's window exists, asked when it comes;
+    // one that is not makes the watch look at once, and this copy ends.
+    InstanceChannel* copies = Platform().instances;
+    copies->setHandOverGate([host = Platform().host, window = m_gateWindow] {
+        const qint64 id = window->load();
+        return id != 0 && host->isWindow(id);
+    });
+    QObject::connect(copies, &InstanceChannel::handOverRefused, m_hook, [this] { m_window.hostWatchTick(); });
 }
 
 void HostCommands::RemovePluginAppMessage()
 {
     // A hook sees the events the window's own destruction sends, when the window is no
     // longer whole: the hook goes first.
+    if (m_hook)
+        Platform().instances->setHandOverGate([] { return false; });
     delete m_hook;
 }
 
@@ -90,6 +101,7 @@ void HostCommands::RetargetHost(qint64 window)
 {
     if (!m_link.Retarget(window))
         return;
+    m_gateWindow->store(window);
     if (FormMP && FormMP->isWindow())
         Platform().host->setOwner(FormMP, window);
     GreetHost();
@@ -128,7 +140,7 @@ void TFormTavimor::HostWatchTimerTimer()
 {
     // An embedded copy holds the single-instance lock; once its host is gone, nobody
     // drives it and it would swallow every later start.
-    if (Host.HostGone())
+    if (!Life.Closing && Host.HostGone())
         Exit1Click();
 }
 

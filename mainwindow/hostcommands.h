@@ -9,7 +9,9 @@
 #include <QByteArray>
 #include <QPointer>
 #include <QtGlobal>
+#include <atomic>
 #include <functional>
+#include <memory>
 
 class HostLink;
 class QObject;
@@ -30,10 +32,12 @@ public:
     HostCommands(CommandContext context, HostLink& link, WindowServices window);
 
     // Embedded mode begins: the hook that sees every event of the application, the
-    // host's frames taken, the watch of the host's window started, the link made. Once
-    // however often it runs.
+    // host's frames taken, the watch of the host's window started, the link made, and
+    // other copies' arguments taken only while the host's window exists (a copy without a
+    // host would swallow them; it ends instead). Once however often it runs.
     void InstallPluginAppMessage();
-    // The hook goes (before the window that owns it is torn down).
+    // The hook goes (before the window that owns it is torn down); the copy takes no more
+    // arguments of other copies.
     void RemovePluginAppMessage();
 
     // Tells the host this window's handle.
@@ -52,4 +56,6 @@ private:
     WindowServices m_window;
     QPointer<QObject> m_hook;
     QPointer<QTimer> m_watch;
+    // The host's window as the instance channel's thread reads it.
+    std::shared_ptr<std::atomic<qint64>> m_gateWindow = std::make_shared<std::atomic<qint64>>(0);
 };

@@ -27,6 +27,19 @@ HostRectangle BoundHostRectangle(qint64 left, qint64 top, qint64 width, qint64 h
             int(std::clamp<qint64>(height, 0, h))};
 }
 
+QString HostStartProblem(const QStringList& args)
+{
+    const std::optional<HostArguments> host = ReadHostArguments(args);
+    if (!host || !host->pluginMode || Platform().host->isWindow(host->window))
+        return QString();
+    if (args.size() < 3)
+        return QStringLiteral("--plugin needs the X11 id of the host's window: "
+                              "tavimor --plugin <window> [<left> <top> <width> <height> <visible>]");
+    return QStringLiteral("--plugin: \"%1\" is no window of this display; "
+                          "the host's window must exist before the host starts the player")
+        .arg(args[2]);
+}
+
 void HostLink::TakeArguments(const HostArguments& host, const QRect& screens)
 {
     Window = host.window;
@@ -80,7 +93,7 @@ bool HostLink::Retarget(qint64 window)
 
 bool HostLink::HostGone() const
 {
-    return PluginMode && Window != 0 && !Platform().host->isWindow(Window);
+    return PluginMode && (Window == 0 || !Platform().host->isWindow(Window));
 }
 
 void HostLink::Send(int code, qint64 value) const

@@ -28,6 +28,14 @@ struct HostArguments {
 // besides the program ("--plugin" alone is embedded mode with host 0).
 std::optional<HostArguments> ReadHostArguments(const QStringList& args);
 
+// Why an embedded start cannot go on: "--plugin" must be followed by the id of a window of
+// this display, the host's (without one nobody could drive, show or end the player).
+// Empty when the command line asks for no embedded mode or names such a window. The text
+// is for the host's author, written to the standard error output.
+QString HostStartProblem(const QStringList& args);
+// The exit status of such a start.
+inline constexpr int HostStartErrorStatus = 2;
+
 // The host's rectangle for the video, kept to the size of the screens (`screens`, their
 // bounding rectangle): width and height from 0 to the screens' width and height, left and
 // top at most one such width or height beyond the screens' edges. A host cannot make the
@@ -88,7 +96,7 @@ public:
     // A second start named a new host window: taken when it names a window of this
     // display (false otherwise).
     bool Retarget(qint64 window);
-    // Embedded with a host window that no longer exists.
+    // Embedded without a host: its window no longer exists (or never did).
     bool HostGone() const;
 
     // The reports: a code and its value (nothing without a host), the greeting with the

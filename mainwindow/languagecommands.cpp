@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 
 LanguageCommands::LanguageCommands(CommandContext context, const HostLink& host, std::unique_ptr<LanguageWindow> window)
     : m_context(context)
@@ -44,13 +45,23 @@ void LanguageCommands::LanguageFileMissing(const QString& fileName)
 {
     if (m_window->Ending())
         return;
-    // Unsaved subtitles are offered for saving before the program ends; Cancel there
-    // keeps it running with the texts it has.
-    if (!m_window->QuerySaveSubtitles())
-        return;
-    m_window->BeginFailedEnd();
+    // Once the user chose to go on without this file, the windows translated later keep
+    // the texts they are built with, without a word.
+    const QString name = QFileInfo(fileName).fileName();
+    if (m_telling || m_goingOnWithout.contains(name, Qt::CaseInsensitive))
+        return; // told already, or being told (a window translated meanwhile)
+    m_telling = true;
+    const auto told = qScopeGuard([this] { m_telling = false; });
+    // First what happened and that the program must end; then unsaved subtitles are
+    // offered for saving, and Cancel there keeps the program running with the texts it
+    // has and the edits.
     m_context.app.MessageBox(MissingLanguageFileText(fileName), QStringLiteral("Error (can't fing language file)"),
                              MsgBox::IconError | MsgBox::Ok);
+    if (!m_window->QuerySaveSubtitles()) {
+        m_goingOnWithout.append(name);
+        return;
+    }
+    m_window->BeginFailedEnd();
     m_window->FinishFailedEnd();
 }
 

@@ -6,6 +6,7 @@
 #include "mainwindow/commandcontext.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -43,7 +44,9 @@ public:
     // chooser (embedded: English). True when it was applied on the first start, so the
     // first start's questions follow.
     bool ApplyAtStart();
-    // A language file being applied is missing: the save question, the message, the end.
+    // A language file being applied is missing: the message that the program must end,
+    // the save question, the end. Cancel in the question keeps the program running, and
+    // the same file missing later is not told again.
     void LanguageFileMissing(const QString& fileName);
 
 private:
@@ -53,6 +56,8 @@ private:
     CommandContext m_context;
     const HostLink& m_host;
     std::unique_ptr<LanguageWindow> m_window;
+    QStringList m_goingOnWithout; // missing files the user chose to go on without
+    bool m_telling = false;       // the user is being told of a missing file
 };
 
 class TFormTavimor;

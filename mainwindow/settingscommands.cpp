@@ -10,6 +10,7 @@
 
 #include "mainwindow/moviewindows.h"
 #include "mainwindow/subtitleeditor.h"
+#include "language/langstr.h"
 #include "playback/formcontrolpanel.h"
 #include "playback/formcontrolpanelcontrols.h"
 #include "playback/formfsprogress.h"
@@ -21,6 +22,7 @@
 #include "playback/movieini.h"
 #include "playback/windowplaces.h"
 #include "settings/settingsio.h"
+#include "settings/settingsstore.h"
 #include "settings/tappinfo.h"
 
 #include <QAction>
@@ -304,6 +306,33 @@ void SettingsCommands::SaveSessionSettings()
         qWarning("Settings not saved: %s", qPrintable(error));
     if (!MovieIniPath.isEmpty())
         SaveMovieIni(MovieIniPath, m_window->MovieIni());
+}
+
+QString IgnoredSettingsFileMessage(const IgnoredSettingsFile& file, const QString& storeInUse,
+                                   const QString& languageFile)
+{
+    const QString path = LanguageFilePath(languageFile);
+    const IniFile language = path.isEmpty() ? IniFile() : IniFile(path);
+    const auto text = [&language](const char* key) {
+        return ReadLangString(language, QStringLiteral("Messages"), QLatin1String(key));
+    };
+    using Reason = IgnoredSettingsFile::Reason;
+    const char* reason = file.reason == Reason::NotAFile     ? "SettingsFileNotAFile"
+                         : file.reason == Reason::OtherOwner ? "SettingsFileOtherOwner"
+                                                             : "SettingsFileWritableByOthers";
+    return text("SettingsFileIgnored").arg(file.path, text(reason).replace(QLatin1String("%1"), file.path), storeInUse);
+}
+
+void SettingsCommands::ReportIgnoredSettingsFile()
+{
+    const std::optional<IgnoredSettingsFile> ignored = SettingsStore::ignoredIniFile();
+    if (!ignored)
+        return;
+    const TIni& ini = m_context.settings;
+    const QString storeInUse =
+        ini.Keep_Settings_in_system_Registry ? SettingsStore::registryFilePath() : SettingsStore::iniFilePath();
+    m_context.app.MessageBox(IgnoredSettingsFileMessage(*ignored, storeInUse, ini.LanguageFile),
+                             LangStr[LangId::CaptionWarning], MsgBox::Ok | MsgBox::IconWarning);
 }
 
 // --- The main window's side ------------------------------------------------------------

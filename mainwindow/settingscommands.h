@@ -60,6 +60,10 @@ public:
     // The state of the run (not in embedded mode) and the open movie's own file; a
     // failure is only logged.
     void SaveSessionSettings();
+    // Tells the user, once at the start, that the INI file beside the program is there
+    // but not read (it could hold the store choice and the settings of a portable
+    // install): which file, why, where the settings are kept instead and what to do.
+    void ReportIgnoredSettingsFile();
 
 private:
     QAction* ownItem(const char* name) const; // an item of the main window, nullptr when none
@@ -73,6 +77,13 @@ private:
     const HostLink& m_host;
     std::unique_ptr<SettingsWindow> m_window;
 };
+
+struct IgnoredSettingsFile;
+// The message of ReportIgnoredSettingsFile in the language of `languageFile`; `storeInUse`
+// is the file the settings are kept in instead. Lines are separated by the two characters
+// \n, as message texts are.
+QString IgnoredSettingsFileMessage(const IgnoredSettingsFile& file, const QString& storeInUse,
+                                   const QString& languageFile);
 
 class TFormTavimor;
 // The main window's object.

@@ -40,6 +40,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <climits>
+#include <cstdio>
 
 namespace {
 
@@ -80,10 +81,6 @@ qint64 argumentNumber(const QStringList& args, int index, qint64 def)
     return ok ? value : def;
 }
 
-// The playlist file type of the program.
-const QString PlaylistExtension = QStringLiteral("lzp");
-const QString PlaylistTypeName = QStringLiteral("Tavimor playlist (lzp)");
-
 // Without a subtitles folder in the settings, the one beside the program is made and
 // stored.
 void createSubtitlesFolder(TFormTavimor& w)
@@ -93,16 +90,6 @@ void createSubtitlesFolder(TFormTavimor& w)
     w.Ini.SubtitlesFolder = QDir(ProgramPaths::writableProgramDir()).filePath(QStringLiteral("subs"));
     QDir().mkpath(w.Ini.SubtitlesFolder);
     w.Zapiszaktualneustawieniajakodomylne1Click();
-}
-
-void registerPlaylistFileType()
-{
-    // Written only when the type does not open with this program yet; a failure is not
-    // reported.
-    FileTypeRegistry* types = Platform().fileTypes;
-    const QString program = QCoreApplication::applicationFilePath();
-    if (!types->isRegistered(PlaylistExtension, program))
-        types->registerType(PlaylistExtension, PlaylistTypeName, program);
 }
 
 // Status panels 4 and 5: the movie the next Play opens (the last one, or the playlist's)
@@ -169,14 +156,25 @@ void TFormTavimor::FormCreate()
 {
     Speech.Reset();
 
-    // The desktop starts the crash-resume entry only once: the copy it started removes it.
-    CrashResumeEntry::current().remove();
-
     Copies = MakeWindowInstances(*this);
     Help = std::make_unique<HelpCommands>(Context());
     Language = MakeWindowLanguageCommands(*this);
     Settings = MakeWindowSettingsCommands(*this);
     Options = MakeWindowOptionsCommands(*this);
+
+    // An embedded start without a host window would leave a player nobody can drive or
+    // end, holding the single-instance lock: it ends at once, telling the host's author
+    // why, before it touches anything.
+    if (const QString problem = HostStartProblem(CommandLine()); !problem.isEmpty()) {
+        std::fprintf(stderr, "tavimor: %s\n", qPrintable(problem));
+        Life.Terminating = true;
+        Life.Closing = true;
+        Life.ExitStatus = HostStartErrorStatus;
+        return;
+    }
+
+    // The desktop starts the crash-resume entry only once: the copy it started removes it.
+    CrashResumeEntry::current().remove();
     // The single-instance decision: a copy that handed its arguments to a running copy
     // leaves before its first showing.
     connect(Platform().instances, &InstanceChannel::copyData, this, &TFormTavimor::WMCopyData, Qt::UniqueConnection);
@@ -300,10 +298,17 @@ void TFormTavimor::FormShow()
     Views->EditorHiddenByCompactView = Ini.EditorEnabled; // the normal view brings the editor back
     Views->SetCompactMode(Ini.CompactMode);
 
-    if (Language->ApplyAtStart())
-        Associations->OfferFileAssociations();
+    const bool firstStart = Language->ApplyAtStart();
     if (Life.Terminating)
         return; // without its language the program ends; nothing more is set up
+    // Before anything else is asked: settings that look like those of a first start may
+    // come from a settings file that is not read.
+    Settings->ReportIgnoredSettingsFile();
+    if (firstStart)
+        Associations->OfferFileAssociations();
+    // Whatever the answer, the playlist type opens with the program from now on, before
+    // any other window of the start waits for the user.
+    Associations->RegisterPlaylistFileType();
 
     FormMessage->Timer1->setInterval(Ini.OSDDelay);
 
@@ -331,8 +336,6 @@ void TFormTavimor::FormShow()
         if (reachable.topLeft() != frame.topLeft())
             move(reachable.topLeft());
     }
-
-    registerPlaylistFileType();
 
     Rates->SetDefaultFormat(Document.DefaultFormat);
     Recent->AddMovie(QString());

@@ -380,3 +380,8 @@ bool FakeFileTypeRegistry::unregisterType(const QString& extension)
     types.removeIf([&](const QString& t) { return t.section(u' ', 0, 0) == extension; });
     return true;
 }
+
+QString FakeFileTypeRegistry::fileTypeOf(const QString& extension) const
+{
+    return sharedTypes.value(extension.toLower(), QStringLiteral("application/x-fake-") + extension.toLower());
+}

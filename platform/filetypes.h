@@ -10,6 +10,7 @@
 // back; the entry and that file go with the last type.
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +34,10 @@ public:
     // Gives the type back to the application that opened it before; true when nothing of
     // ours is left for it.
     virtual bool unregisterType(const QString& extension) = 0;
+    // The file type of the desktop that files with the extension have. Extensions of one
+    // type (avi and divx are both video/x-msvideo) open with one program: registering or
+    // giving back one of them does so for all.
+    virtual QString fileTypeOf(const QString& extension) const = 0;
     // The changes in their order, a registered type described as `descriptionPrefix` and
     // the extension; the desktop's databases are brought up to date once, at the end. May
     // run on any thread, one batch at a time.
@@ -73,6 +78,7 @@ public:
     bool unregisterType(const QString& extension) override;
     bool changeTypes(const QList<FileTypeChange>& changes, const QString& descriptionPrefix,
                      const QString& programPath) override;
+    QString fileTypeOf(const QString& extension) const override { return typeOfExtension(extension); }
 
     // The program's desktop entry.
     static const QString DesktopId;
@@ -93,8 +99,11 @@ public:
     bool isRegistered(const QString& extension, const QString& programPath) const override;
     bool registerType(const QString& extension, const QString& description, const QString& programPath) override;
     bool unregisterType(const QString& extension) override;
+    // The type of `sharedTypes`, else one of the extension's own.
+    QString fileTypeOf(const QString& extension) const override;
 
     QStringList calls; // "register <extension> <description> <program>", "unregister <extension>"
     QStringList types; // "<extension> <program>" of the registered types
+    QMap<QString, QString> sharedTypes; // extension (lower case) -> the type it shares with others
     QList<const QThread*> callThreads; // the thread of each call
 };

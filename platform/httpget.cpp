@@ -47,7 +47,7 @@ bool HttpGet::start(const QUrl& url, const QString& filePath)
     tooLarge_ = false;
     QNetworkRequest request(url);
     request.setTransferTimeout(timeoutMs_);
-    // Each redirect is checked: only on the host first asked, never to a less safe scheme.
+    // Each redirect is checked: only to the scheme, host and port first asked.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setMaximumRedirectsAllowed(5);
     QNetworkReply* reply = manager_->get(request);
@@ -78,10 +78,15 @@ bool HttpGet::start(const QUrl& url, const QString& filePath)
 
 bool SameServiceRedirect(const QUrl& from, const QUrl& to)
 {
+    // The origin of an address: its scheme, its host (letter case aside) and its port,
+    // the scheme's own when none is written.
+    const auto port = [](const QUrl& url) {
+        return url.port(url.scheme().compare(QStringLiteral("https"), Qt::CaseInsensitive) == 0 ? 443 : 80);
+    };
     const QUrl target = from.resolved(to);
-    const QString scheme = target.scheme().toLower();
-    return IsWebAddress(target) && target.host().compare(from.host(), Qt::CaseInsensitive) == 0 &&
-           !(from.scheme().toLower() == QStringLiteral("https") && scheme != QStringLiteral("https"));
+    return IsWebAddress(from) && IsWebAddress(target) &&
+           target.scheme().compare(from.scheme(), Qt::CaseInsensitive) == 0 &&
+           target.host().compare(from.host(), Qt::CaseInsensitive) == 0 && port(target) == port(from);
 }
 
 void HttpGet::take(QNetworkReply* reply)

@@ -1,7 +1,7 @@
 #pragma once
 // One HTTP GET at a time, into memory or into a file, with a transfer time-out, a bound on
 // the size, progress, abort and a direct connection (no proxy). Redirects are followed only
-// on the host first asked, never from https to http. It ends with exactly one of
+// to the scheme, host and port first asked. It ends with exactly one of
 // succeeded() or failed(); an abort, a time-out, a network error, a reply over the bound,
 // a redirect elsewhere and an HTTP status outside 2xx are failures. A file target is
 // written whole on success only: a failed or aborted download leaves no file behind.
@@ -62,6 +62,6 @@ private:
 
 // True for an absolute http or https address with a host.
 bool IsWebAddress(const QUrl& url);
-// Whether a redirect from `from` to `to` (relative or absolute) stays on the same host
-// and does not leave https.
+// Whether a redirect from `from` to `to` (relative or absolute) stays on the address's
+// origin: the same scheme, host and port (a port not written is the scheme's own).
 bool SameServiceRedirect(const QUrl& from, const QUrl& to);

@@ -134,6 +134,22 @@ InstanceStart InstanceChannel::start(const QStringList& args, int waitMs)
     }
 }
 
+void InstanceChannel::setHandOverGate(HandOverGate gate)
+{
+    const QMutexLocker lock(&m_gateLock);
+    m_gate = std::move(gate);
+}
+
+bool InstanceChannel::takesHandOvers() const
+{
+    HandOverGate gate;
+    {
+        const QMutexLocker lock(&m_gateLock);
+        gate = m_gate;
+    }
+    return !gate || gate();
+}
+
 bool PeerHasUser(int fd, uid_t uid)
 {
     struct ucred credentials {};
@@ -153,6 +169,10 @@ QString ProgramRuntimeFolder()
 class InstanceServer final : public QObject {
     Q_OBJECT
 public:
+    explicit InstanceServer(const InstanceChannel& channel)
+        : m_channel(channel)
+    {
+    }
     bool listen(const QString& path)
     {
         m_server = new QLocalServer(this);
@@ -165,6 +185,7 @@ public:
 
 signals:
     void copyData(qint64 wParam, qint64 tag, const QByteArray& payload);
+    void handOverRefused();
 
 private:
     void acceptPeers()
@@ -194,6 +215,13 @@ private:
             if (read == FrameRead::Incomplete)
                 return;
             if (frame.message == InstanceMessage::Handshake && frame.wParam == InstanceMessage::Request) {
+                if (!m_channel.takesHandOvers()) {
+                    // No answer: the starting copy waits for the lock and runs on its own.
+                    pending.clear();
+                    peer->abort();
+                    emit handOverRefused();
+                    return;
+                }
                 peer->write(
                     EncodeFrame({InstanceMessage::Handshake, InstanceMessage::Answer, qint64(::getpid()), QByteArray()}));
                 peer->flush();
@@ -203,6 +231,7 @@ private:
         }
     }
 
+    const InstanceChannel& m_channel;
     QLocalServer* m_server = nullptr;
 };
 
@@ -263,10 +292,11 @@ bool LocalInstanceChannel::claim()
     QLocalServer::removeServer(path);
     auto* thread = new QThread;
     thread->setObjectName(QStringLiteral("InstanceChannel"));
-    auto* server = new InstanceServer;
+    auto* server = new InstanceServer(*this);
     server->moveToThread(thread);
     connect(thread, &QThread::finished, server, &QObject::deleteLater);
     connect(server, &InstanceServer::copyData, this, &InstanceChannel::copyData);
+    connect(server, &InstanceServer::handOverRefused, this, &InstanceChannel::handOverRefused);
     thread->start();
     bool listening = false;
     QMetaObject::invokeMethod(server, [server, path] { return server->listen(path); }, Qt::BlockingQueuedConnection,

@@ -7,10 +7,12 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <sys/types.h>
 
@@ -90,9 +92,24 @@ public:
     // may answer in a moment); false when the channel cannot be used at all.
     virtual bool lockHeldElsewhere() const = 0;
 
+    // Whether the running copy takes a starting copy's arguments, asked on the channel's
+    // own thread for every starting copy (so it must be safe on any thread). A copy that
+    // takes none does not answer: the starting copy waits, as for a copy that is ending,
+    // and starts on its own once the lock is free. Without a gate every one is taken.
+    using HandOverGate = std::function<bool()>;
+    void setHandOverGate(HandOverGate gate);
+    // The gate's answer now; true without a gate.
+    bool takesHandOvers() const;
+
 signals:
     // A copy-data frame from an accepted peer: its data tag and payload.
     void copyData(qint64 wParam, qint64 tag, const QByteArray& payload);
+    // A starting copy was not taken (the gate said no).
+    void handOverRefused();
+
+private:
+    mutable QMutex m_gateLock;
+    HandOverGate m_gate;
 };
 
 class QLockFile;
@@ -134,6 +151,16 @@ public:
         return runningCopyAnswers;
     }
     bool lockHeldElsewhere() const override { return false; }
+    // A starting copy asks to hand `args` over: delivered when the gate takes it.
+    bool offer(const QStringList& args)
+    {
+        if (!takesHandOvers()) {
+            emit handOverRefused();
+            return false;
+        }
+        deliver(InstanceMessage::HandOverTag, args);
+        return true;
+    }
     void deliver(qint64 tag, const QStringList& args)
     {
         emit copyData(InstanceMessage::CopyDataSender, tag,

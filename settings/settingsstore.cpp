@@ -72,12 +72,24 @@ bool saveFile(IniFile& file, QString* error)
     return true;
 }
 
-// A settings file that belongs to this user (or to root) and that nobody else can write.
+// Why a settings file is not trusted; nothing for a file that belongs to this user (or
+// to root) and that nobody else can write.
+std::optional<IgnoredSettingsFile::Reason> distrust(const QFileInfo& file)
+{
+    using Reason = IgnoredSettingsFile::Reason;
+    if (!file.isFile())
+        return Reason::NotAFile;
+    const uint owner = file.ownerId();
+    if (owner != ::getuid() && owner != 0)
+        return Reason::OtherOwner;
+    if (file.permissions() & (QFileDevice::WriteGroup | QFileDevice::WriteOther))
+        return Reason::WritableByOthers;
+    return std::nullopt;
+}
+
 bool trustedFile(const QFileInfo& file)
 {
-    const uint owner = file.ownerId();
-    return (owner == ::getuid() || owner == 0)
-           && !(file.permissions() & (QFileDevice::WriteGroup | QFileDevice::WriteOther));
+    return !distrust(file);
 }
 
 } // namespace
@@ -97,6 +109,18 @@ QString SettingsStore::iniFilePath()
     const bool useBeside = besideInfo.exists() ? besideInfo.isFile() && trustedFile(besideInfo)
                                                : ProgramPaths::writableProgramDir() == exeDir;
     return useBeside ? beside : QDir(ProgramPaths::configDir()).filePath(QStringLiteral("tavimor.ini"));
+}
+
+std::optional<IgnoredSettingsFile> SettingsStore::ignoredIniFile()
+{
+    const QString beside = QDir(ProgramPaths::executableDir()).filePath(QStringLiteral("tavimor.ini"));
+    const QFileInfo info(beside);
+    if (!info.exists()) // as iniFilePath() sees it
+        return std::nullopt;
+    const std::optional<IgnoredSettingsFile::Reason> reason = distrust(info);
+    if (!reason)
+        return std::nullopt;
+    return IgnoredSettingsFile{beside, *reason};
 }
 
 bool SettingsStore::readStoreChoice()

@@ -23,11 +23,26 @@
 
 #include <QString>
 #include <QVariant>
+#include <optional>
+
+// The INI file beside the program when it is there but not read, and why.
+struct IgnoredSettingsFile {
+    enum class Reason {
+        NotAFile,         // a folder or a device
+        OtherOwner,       // it belongs to another user (root's counts as the program's own)
+        WritableByOthers, // the group or others may change it
+    };
+    QString path;
+    Reason reason = Reason::WritableByOthers;
+};
 
 class SettingsStore {
 public:
     static QString registryFilePath();
     static QString iniFilePath();
+    // The INI file beside the program that iniFilePath() passes over; nothing when there
+    // is no such file or it is used.
+    static std::optional<IgnoredSettingsFile> ignoredIniFile();
 
     // The store choice as the main window's constructor reads it: the integer
     // "Keep_Settings_in_system_Registry" of START_SETTINGS in tavimor.ini, default 1;

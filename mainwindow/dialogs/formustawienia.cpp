@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
@@ -732,6 +733,16 @@ void TFormUstawienia::buildPages()
         buttons->addWidget(ButtonZadenPlik);
         buttons->addStretch();
         left->addLayout(buttons);
+        LabelSharedTypes = MakePlainLabel(nullptr, "LabelSharedTypes",
+                                          QStringLiteral("Zaznaczane i odznaczane razem, bo każda grupa to jeden "
+                                                         "typ pliku na tym pulpicie:"));
+        LabelSharedTypes->setWordWrap(true);
+        LabelSharedTypeGroups = MakePlainLabel(nullptr, "LabelSharedTypeGroups", QString());
+        LabelSharedTypeGroups->setWordWrap(true);
+        for (QLabel* label : {LabelSharedTypes, LabelSharedTypeGroups}) {
+            label->setVisible(false);
+            left->addWidget(label);
+        }
         left->addStretch();
 
         auto* other = named(new QGroupBox, "GroupBoxOther");
@@ -796,6 +807,13 @@ void TFormUstawienia::buildPages()
     connect(ButtonDelAss, &QPushButton::clicked, this, [this] { ButtonDelAssClick(); });
     connect(CheckListBoxAssociation, &QListWidget::currentRowChanged, this,
             [this] { CheckListBoxAssociationClick(); });
+    for (size_t i = 0; i < TypeBoxes.size(); ++i)
+        connect(TypeBoxes[i], &QAbstractButton::toggled, this,
+                [this, i](bool checked) { followSharedType(m_boxTypes[i], checked); });
+    connect(CheckListBoxAssociation, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+        if (!m_boxTypes[0].isEmpty())
+            followSharedType(Platform().fileTypes->fileTypeOf(item->text()), item->checkState() == Qt::Checked);
+    });
     connect(EditAss, &QLineEdit::textChanged, this, [this] { EditAssChange(); });
     EditAss->installEventFilter(this);
 }
@@ -897,6 +915,7 @@ void TFormUstawienia::FormShow()
         QListWidgetItem* item = CheckListBoxAssociation->item(i);
         item->setCheckState(registry->isRegistered(item->text(), m_programPath) ? Qt::Checked : Qt::Unchecked);
     }
+    takeSharedTypes();
     UpdateExampleText();
     if (FontPageOnly) {
         SelectOptionsPage(4);
@@ -1130,6 +1149,7 @@ void TFormUstawienia::SetExtraTypes(const QStringList& types)
         addSorted(CheckListBoxAssociation, type);
     EditAssChange();
     CheckListBoxAssociationClick();
+    showSharedTypes();
 }
 
 void TFormUstawienia::EditAssChange()
@@ -1150,6 +1170,7 @@ void TFormUstawienia::ButtonAddAssClick()
         }
         addSorted(CheckListBoxAssociation, text)->setCheckState(Qt::Checked);
         EditAss->clear();
+        showSharedTypes();
     }
     EditAssChange();
 }
@@ -1161,6 +1182,7 @@ void TFormUstawienia::ButtonDelAssClick()
         delete CheckListBoxAssociation->takeItem(row);
         const int count = CheckListBoxAssociation->count();
         CheckListBoxAssociation->setCurrentRow(row < count ? row : count - 1);
+        showSharedTypes();
     }
     CheckListBoxAssociationClick();
     EditAssChange();
@@ -1185,6 +1207,62 @@ void TFormUstawienia::ButtonZadenPlikClick()
     for (QCheckBox* box : findChildren<QCheckBox*>())
         if (box->property("tag").toInt() == 997)
             box->setChecked(false);
+}
+
+void TFormUstawienia::takeSharedTypes()
+{
+    FileTypeRegistry* registry = Platform().fileTypes;
+    for (size_t i = 0; i < BuiltInTypes.size(); ++i)
+        m_boxTypes[i] = registry->fileTypeOf(QLatin1String(BuiltInTypes[i]));
+    showSharedTypes();
+}
+
+void TFormUstawienia::followSharedType(const QString& type, bool checked)
+{
+    if (type.isEmpty() || m_following)
+        return;
+    m_following = true;
+    for (size_t i = 0; i < TypeBoxes.size(); ++i)
+        if (m_boxTypes[i] == type)
+            TypeBoxes[i]->setChecked(checked);
+    FileTypeRegistry* registry = Platform().fileTypes;
+    for (int i = 0; i < CheckListBoxAssociation->count(); ++i) {
+        QListWidgetItem* item = CheckListBoxAssociation->item(i);
+        if (registry->fileTypeOf(item->text()) == type)
+            item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    }
+    m_following = false;
+}
+
+void TFormUstawienia::showSharedTypes()
+{
+    if (m_boxTypes[0].isEmpty())
+        return;
+    // The names of each type, the boxes in their order first, then the extra types.
+    QStringList types;
+    QMap<QString, QStringList> names;
+    const auto add = [&](const QString& type, const QString& name) {
+        if (!names.contains(type))
+            types << type;
+        names[type] << name;
+    };
+    for (size_t i = 0; i < TypeBoxes.size(); ++i)
+        add(m_boxTypes[i], StripMenuMarks(TypeBoxes[i]->text()));
+    FileTypeRegistry* registry = Platform().fileTypes;
+    for (const QString& extra : ExtraTypes())
+        add(registry->fileTypeOf(extra), extra);
+    QStringList groups;
+    for (const QString& type : types)
+        if (names[type].size() > 1)
+            groups << names[type].join(QStringLiteral(" + "));
+    LabelSharedTypeGroups->setText(groups.join(QStringLiteral(";  ")));
+    LabelSharedTypes->setVisible(!groups.isEmpty());
+    LabelSharedTypeGroups->setVisible(!groups.isEmpty());
+    for (size_t i = 0; i < TypeBoxes.size(); ++i) {
+        const QStringList& group = names[m_boxTypes[i]];
+        TypeBoxes[i]->setToolTip(group.size() > 1 ? LabelSharedTypes->text() + u' ' + group.join(QStringLiteral(" + "))
+                                                  : QString());
+    }
 }
 
 void TFormUstawienia::applyAssociations()

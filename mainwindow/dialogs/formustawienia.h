@@ -198,6 +198,11 @@ public:
     QPushButton* ButtonAddAss = nullptr;
     QPushButton* ButtonDelAss = nullptr;
     QListWidget* CheckListBoxAssociation = nullptr; // sorted, checkable
+    // Types that are one file type of the desktop (avi and divx) can only be registered
+    // together: their boxes and items are ticked and unticked together, and these labels
+    // (shown when some are) and the boxes' hints say so.
+    QLabel* LabelSharedTypes = nullptr;      // why
+    QLabel* LabelSharedTypeGroups = nullptr; // which: the groups, e.g. "AVI + DIVX"
 
     // The extra types of the list in its order, checked or not.
     QStringList ExtraTypes() const;
@@ -264,9 +269,16 @@ private:
     bool refuse(int entry, int page, QWidget* field);
     bool checkFields();
     void applyAssociations();
+    // The desktop's file type of each box, taken once the boxes are filled; from then on
+    // a box or item ticked or unticked takes the others of its type along.
+    void takeSharedTypes();
+    void followSharedType(const QString& type, bool checked);
+    void showSharedTypes();
 
     QString m_programPath;
     std::array<bool, 15> m_registeredAtShow{};
+    std::array<QString, 15> m_boxTypes{}; // empty until takeSharedTypes
+    bool m_following = false;             // followSharedType is ticking the others
     QColor m_textColour{Qt::white};
     QColor m_backgroundColour{Qt::black};
     int m_lastWarning = -1;

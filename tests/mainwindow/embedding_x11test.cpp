@@ -1,13 +1,17 @@
 // The real program embedded by the test host: the host drives it over its socket and
-// gets its reports.
+// gets its reports; without a host window it does not start.
+#include "platform/hostchannel.h"
 #include "support/ownuser.h"
 #include "support/tempdir.h"
 #include "support/testmovies.h"
+#include "support/waituntil.h"
+#include "support/x11windows.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,6 +36,70 @@ TEST(EmbeddingX11, TheTestHostDrivesThePlayerAndGetsItsReports)
     const QByteArray log = host.readAll();
     EXPECT_EQ(host.exitCode(), 0) << log.constData();
     EXPECT_TRUE(log.contains("all steps passed")) << log.constData();
+}
+
+// An embedded start whose host window does not exist (gone before the start, or not
+// given) says why and ends with a failure status, leaving no copy behind: a later start
+// runs as usual and shows its window with its file.
+TEST(EmbeddingX11, AStartWithoutAHostWindowEndsAndLeavesTheNextStartAlone)
+{
+    constexpr int WaitMs = 60000;
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    ASSERT_TRUE(WriteSettledSettings(home));
+    const QString subtitles = home.filePath("film.txt");
+    ASSERT_TRUE(TestFiles::writeBytes(subtitles, "{1}{50}opened\r\n"));
+    const QProcessEnvironment env = OwnUserEnvironment(home);
+    const QString program = QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor");
+
+    qint64 gone = 0;
+    {
+        QWidget window;
+        gone = qint64(window.winId()); // a window that existed and is gone
+    }
+    ASSERT_FALSE(LocalHostChannel().isWindow(gone)); // asked after the destruction went out
+    const QStringList starts[] = {{QStringLiteral("--plugin"), QString::number(gone), QStringLiteral("10"),
+                                   QStringLiteral("20"), QStringLiteral("320"), QStringLiteral("240"),
+                                   QStringLiteral("1")},
+                                  {QStringLiteral("--plugin")}};
+    for (const QStringList& args : starts) {
+        QProcess embedded;
+        embedded.setProcessEnvironment(env);
+        embedded.start(program, args);
+        ASSERT_TRUE(embedded.waitForStarted());
+        ASSERT_TRUE(embedded.waitForFinished(WaitMs)) << "a start without a host window went on running: "
+                                                      << args.join(u' ').toStdString();
+        EXPECT_EQ(embedded.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(embedded.exitCode(), 2);
+        EXPECT_TRUE(embedded.readAllStandardError().contains("tavimor: --plugin")) << args.join(u' ').toStdString();
+        EXPECT_EQ(X11Windows::findShownWindow(QStringLiteral("Tavimor-Player")), 0u);
+    }
+
+    // The next start takes its own files: it names the one it cannot open in its error
+    // box, once it has opened the subtitles.
+    QProcess next;
+    next.setProcessEnvironment(env);
+    next.setProcessChannelMode(QProcess::ForwardedChannels);
+    next.start(program, {subtitles, home.filePath("missing.avi")});
+    ASSERT_TRUE(next.waitForStarted());
+    quint32 window = 0;
+    ASSERT_TRUE(WaitUntil([&] {
+        window = X11Windows::findShownWindow(QStringLiteral("Tavimor-Player  b."));
+        return window != 0 || next.state() == QProcess::NotRunning;
+    }, WaitMs) && window != 0) << "the next start showed no window";
+    quint32 box = 0;
+    ASSERT_TRUE(WaitUntil([&] {
+        box = X11Windows::findShownWindow(QStringLiteral("Error"));
+        return box != 0;
+    }, WaitMs)) << "the next start did not take its files";
+    ASSERT_TRUE(X11Windows::requestClose(box));
+    ASSERT_TRUE(WaitUntil([&] { return X11Windows::findShownWindow(QStringLiteral("Error")) == 0; }, WaitMs));
+    ASSERT_TRUE(X11Windows::requestClose(window));
+    ASSERT_TRUE(next.waitForFinished(WaitMs));
+    EXPECT_EQ(next.exitCode(), 0);
+    // It opened the file: the file heads the recent subtitle files.
+    const QByteArray store = TestFiles::readBytes(home.filePath(".config/tavimor/registry.ini"));
+    EXPECT_TRUE(store.contains(subtitles.toUtf8())) << store.constData();
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <algorithm>
 #include <functional>
 #include <string_view>
 #include <gtest/gtest.h>
@@ -312,18 +313,91 @@ TEST_F(OptionsDialog, OkRegistersWhatChangedSinceShowing)
     EXPECT_TRUE(d.TypeBoxes[1]->isChecked()); // avi
     EXPECT_FALSE(d.TypeBoxes[12]->isChecked()); // wmv belongs to another program
 
-    d.ButtonZadenPlikClick(); // the extra list keeps its checks
+    // The extra list keeps its checks, but for a type a box stands for too: one type is
+    // registered or not.
+    d.ButtonZadenPlikClick();
     EXPECT_EQ(d.CheckListBoxAssociation->item(1)->checkState(), Qt::Checked); // mkv
+    EXPECT_EQ(d.CheckListBoxAssociation->item(0)->checkState(), Qt::Unchecked); // avi
     d.TypeBoxes[0]->setChecked(true); // asf
     d.CheckListBoxAssociation->item(1)->setCheckState(Qt::Unchecked); // mkv
     EXPECT_TRUE(pressOk());
     EXPECT_EQ(platform.fileTypes.calls,
-              QStringList({"register asf Plik asf " + Program, "unregister avi", "register avi Plik avi " + Program,
-                           "unregister mkv"}));
+              QStringList({"register asf Plik asf " + Program, "unregister avi", "unregister avi", "unregister mkv"}));
     // The desktop's tools may take seconds: they run away from the window's thread.
     ASSERT_EQ(platform.fileTypes.callThreads.size(), 4);
     for (const QThread* thread : platform.fileTypes.callThreads)
         EXPECT_NE(thread, QThread::currentThread());
+}
+
+// Extensions that are one file type of the desktop can only be registered together: a
+// box or extra item ticked or unticked takes the others of its type along, and the page
+// says which go together and why.
+TEST_F(OptionsDialog, TypesOfOneDesktopTypeAreTickedTogetherAndThePageSaysSo)
+{
+    platform.fileTypes.sharedTypes = {{"avi", "video/x-msvideo"}, {"divx", "video/x-msvideo"},
+                                      {"mov", "video/quicktime"}, {"qt", "video/quicktime"},
+                                      {"mpe", "video/mpeg"},      {"mpeg", "video/mpeg"},
+                                      {"mpg", "video/mpeg"},      {"vob", "video/mpeg"},
+                                      {"m2v", "video/mpeg"}};
+    platform.fileTypes.registerType("avi", "Plik avi", Program);
+    platform.fileTypes.registerType("divx", "Plik divx", Program);
+    d.SetExtraTypes({"m2v", "ogm"});
+    d.show();
+    const auto box = [this](const char* type) {
+        const auto at = std::find(TFormUstawienia::BuiltInTypes.begin(), TFormUstawienia::BuiltInTypes.end(),
+                                  std::string_view(type));
+        return d.TypeBoxes[size_t(at - TFormUstawienia::BuiltInTypes.begin())];
+    };
+    QListWidgetItem* m2v = d.CheckListBoxAssociation->item(0);
+    QListWidgetItem* ogm = d.CheckListBoxAssociation->item(1);
+    const auto ticked = [&](const char* type) { return box(type)->isChecked(); };
+    EXPECT_TRUE(ticked("avi"));
+    EXPECT_TRUE(ticked("divx"));
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        std::function<bool()> followed;
+    } cases[] = {
+        {"untick DIVX", [&] { box("divx")->setChecked(false); }, [&] { return !ticked("avi"); }},
+        {"tick QT", [&] { box("qt")->click(); }, [&] { return ticked("mov"); }},
+        {"tick MPG", [&] { box("mpg")->setChecked(true); },
+         [&] { return ticked("mpe") && ticked("mpeg") && ticked("vob") && m2v->checkState() == Qt::Checked; }},
+        {"untick the extra m2v", [&] { m2v->setCheckState(Qt::Unchecked); },
+         [&] { return !ticked("mpe") && !ticked("mpeg") && !ticked("mpg") && !ticked("vob"); }},
+        {"tick ASF alone", [&] { box("asf")->setChecked(true); },
+         [&] { return !ticked("ivf") && !ticked("wmv") && ogm->checkState() == Qt::Unchecked; }},
+    };
+    for (const auto& c : cases) {
+        c.change();
+        EXPECT_TRUE(c.followed()) << c.what;
+    }
+
+    EXPECT_FALSE(d.LabelSharedTypes->isHidden());
+    EXPECT_FALSE(d.LabelSharedTypeGroups->isHidden());
+    EXPECT_EQ(d.LabelSharedTypeGroups->text(), QStringLiteral("AVI + DIVX;  MOV + QT;  MPE + MPEG + MPG + VOB + m2v"));
+    EXPECT_EQ(box("divx")->toolTip(), d.LabelSharedTypes->text() + QStringLiteral(" AVI + DIVX"));
+    EXPECT_TRUE(box("asf")->toolTip().isEmpty());
+
+    // What OK asks of the desktop is what it can store: each type whole.
+    platform.fileTypes.calls.clear();
+    EXPECT_TRUE(pressOk());
+    EXPECT_EQ(platform.fileTypes.calls,
+              QStringList({"register asf Plik asf " + Program, "unregister avi", "register mov Plik mov " + Program,
+                           "register qt Plik qt " + Program, "unregister divx"}));
+}
+
+TEST_F(OptionsDialog, WithoutSharedTypesThePageSaysNothingOfThem)
+{
+    d.SetExtraTypes({"ogm"});
+    d.show();
+    EXPECT_TRUE(d.LabelSharedTypes->isHidden());
+    EXPECT_TRUE(d.LabelSharedTypeGroups->isHidden());
+    d.TypeBoxes[1]->setChecked(true);
+    for (size_t i = 0; i < d.TypeBoxes.size(); ++i) {
+        EXPECT_EQ(d.TypeBoxes[i]->isChecked(), i == 1) << i;
+        EXPECT_TRUE(d.TypeBoxes[i]->toolTip().isEmpty()) << i;
+    }
 }
 
 TEST_F(OptionsDialog, AllChecksEveryTypeAndTheExtraList)

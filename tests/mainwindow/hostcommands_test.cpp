@@ -174,6 +174,38 @@ TEST_F(HostLinkWindow, TheProgramEndsWhenItsHostWindowIsGone)
     EXPECT_TRUE(FormTavimor->Life.Closing);
 }
 
+// Another start hands its arguments over only while the host's window exists: a copy
+// whose host is gone (or never was) refuses them, so they open in a copy of their own,
+// and ends at once rather than at the watch's next look.
+struct HostGateCase {
+    const char* name;
+    qint64 window; // the host the copy has
+    bool hostExists;
+};
+const HostGateCase HostGateCases[] = {{"host_here", Host, true}, {"host_window_gone", Host, false},
+                                      {"no_host_ever", 0, false}};
+
+void PrintTo(const HostGateCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class HostGate : public HostLinkWindow, public ::testing::WithParamInterface<HostGateCase> {};
+
+TEST_P(HostGate, ACopyWithoutItsHostTakesNoHandOverAndEnds)
+{
+    const HostGateCase& c = GetParam();
+    FormTavimor->Host.Window = c.window;
+    FormTavimor->Hosting->InstallPluginAppMessage();
+    if (!c.hostExists)
+        platform.host.windows.remove(Host);
+    EXPECT_EQ(platform.instances.offer({QStringLiteral("--plugin"), QString::number(Host + 1)}), c.hostExists);
+    EXPECT_EQ(FormTavimor->Life.Closing, !c.hostExists);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, HostGate, ::testing::ValuesIn(HostGateCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(HostLinkWindow, MessagesOfTheHostsRangeGoBackToIt)
 {
     const InstanceFrame relayed{199930, 7, 8, QByteArray()};

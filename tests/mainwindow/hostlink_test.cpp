@@ -72,8 +72,37 @@ TEST(HostLink, ReportsReachOnlyAHostWindowOfTheDisplay)
     EXPECT_FALSE(link.HostGone());
     platform.host.windows.remove(HostWindow);
     EXPECT_TRUE(link.HostGone());
+    link.Window = 0; // embedded without any host
+    EXPECT_TRUE(link.HostGone());
     link.PluginMode = false;
     EXPECT_FALSE(link.HostGone());
+}
+
+// An embedded start must name a window of the display as its host; any other start
+// goes on.
+TEST(HostLink, AnEmbeddedStartWithoutAHostWindowIsAStartError)
+{
+    ScopedFakePlatform platform;
+    platform.host.windows = {HostWindow};
+    const struct {
+        const char* line;
+        const char* problem; // the start of the text, empty for none
+    } cases[] = {
+        {"tavimor", ""},
+        {"tavimor film.avi 4242", ""},
+        {"tavimor --plugin 44040199 10 20 300 200 1", ""}, // HostWindow
+        {"tavimor --plugin", "--plugin needs the X11 id of the host's window"},
+        {"tavimor --plugin 4242", "--plugin: \"4242\" is no window of this display"},
+        {"tavimor --plugin 0 10 20", "--plugin: \"0\" is no window of this display"},
+        {"tavimor --plugin window", "--plugin: \"window\" is no window of this display"},
+    };
+    for (const auto& c : cases) {
+        const QString problem = HostStartProblem(QString::fromUtf8(c.line).split(u' '));
+        if (*c.problem == 0)
+            EXPECT_TRUE(problem.isEmpty()) << c.line << ": " << problem.toStdString();
+        else
+            EXPECT_TRUE(problem.startsWith(QLatin1String(c.problem))) << c.line << ": " << problem.toStdString();
+    }
 }
 
 TEST(HostLink, EmbeddedModeTakesKeysAndShortcutsAndRelaysTheHostsRange)

@@ -1,5 +1,6 @@
 // Start-up and shut-down of the main window with the fake player engine and fake
 // desktop services.
+#include "language/applylanguage.h"
 #include "language/forms/translateform.h"
 #include "language/langstr.h"
 #include "mainwindow/appforms.h"
@@ -25,6 +26,7 @@
 #include "support/tempdir.h"
 #include "support/waituntil.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QLabel>
 #include <QMessageBox>
@@ -164,6 +166,7 @@ TEST_F(MainWindowStart, FirstStartOffersTheAssociationsOnce)
         boxes.answer = c.answer;
         platform.fileTypes.calls.clear();
         platform.fileTypes.callThreads.clear();
+        platform.fileTypes.types.clear();
         qApp->installEventFilter(&boxes);
         storeSettings("[Settings]\nLastTavimorVersion=1\n");
         start();
@@ -172,9 +175,10 @@ TEST_F(MainWindowStart, FirstStartOffersTheAssociationsOnce)
         EXPECT_EQ(platform.fileTypes.calls.filter(QStringLiteral("register ")).size() -
                       platform.fileTypes.calls.filter(QStringLiteral(" lzp ")).size(),
                   c.registered);
-        // The video types are registered away from the window's thread.
-        EXPECT_EQ(platform.fileTypes.callThreads.size() - platform.fileTypes.callThreads.count(QThread::currentThread()),
-                  c.registered);
+        // The video types and the playlist type are registered away from the window's thread.
+        EXPECT_EQ(platform.fileTypes.callThreads.size(), c.registered + 1);
+        EXPECT_EQ(platform.fileTypes.callThreads.count(QThread::currentThread()), 0);
+        EXPECT_TRUE(platform.fileTypes.isRegistered(QStringLiteral("lzp"), QCoreApplication::applicationFilePath()));
         if (c.registered) {
             EXPECT_TRUE(platform.fileTypes.isRegistered(QStringLiteral("mpv2"), QCoreApplication::applicationFilePath()));
             EXPECT_TRUE(platform.fileTypes.isRegistered(QStringLiteral("rmvb"), QCoreApplication::applicationFilePath()));
@@ -187,6 +191,78 @@ TEST_F(MainWindowStart, FirstStartOffersTheAssociationsOnce)
         EXPECT_EQ(stored("Settings", "LastTavimorVersion"), AppInfo->BuildVersion);
         DestroyLongLivedForms();
     }
+}
+
+// A settings file beside the program that is not read (others can write it, or it is no
+// file) is named once at the start, in the language in use, with why, where the settings
+// are kept instead and what to do; one the program reads says nothing.
+TEST_F(MainWindowStart, ASettingsFileBesideTheProgramThatIsNotReadIsNamedOnce)
+{
+    const struct {
+        const char* name;
+        const char* language;
+        const char* kind; // "writable", "folder" or "trusted"
+        const char* reasonKey;
+    } cases[] = {
+        {"writable, English", "english.slg", "writable", "SettingsFileWritableByOthers"},
+        {"writable, Polish", "polski.slg", "writable", "SettingsFileWritableByOthers"},
+        {"no file", "english.slg", "folder", "SettingsFileNotAFile"},
+        {"read", "english.slg", "trusted", nullptr},
+    };
+    QFile::copy(QStringLiteral(TAVIMOR_SOURCE_DIR "/resources/language/polski.slg"),
+                programDir() + QStringLiteral("/language/polski.slg"));
+    const QString ini = programDir() + QStringLiteral("/tavimor.ini");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(ini);
+        QDir(ini).removeRecursively();
+        if (QByteArray(c.kind) == "folder") {
+            ASSERT_TRUE(QDir().mkpath(ini));
+        } else {
+            ASSERT_TRUE(TestFiles::writeBytes(ini, "[START_SETTINGS]\nKeep_Settings_in_system_Registry=0\n"
+                                                   "[Settings]\nFirstStart=0\nLanguageFile=english.slg\n"));
+            QFile::Permissions mode = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+            if (QByteArray(c.kind) == "writable")
+                mode |= QFile::WriteGroup | QFile::WriteOther;
+            ASSERT_TRUE(QFile::setPermissions(ini, mode));
+        }
+        storeSettings("[Settings]\nFirstStart=0\nLanguageFile=" + QByteArray(c.language) + "\n");
+        struct BoxWatch : QObject {
+            QStringList texts;
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                if (auto* box = qobject_cast<QMessageBox*>(watched); box && event->type() == QEvent::Show) {
+                    texts << box->text();
+                    QMetaObject::invokeMethod(box, "accept", Qt::QueuedConnection);
+                }
+                return false;
+            }
+        } boxes;
+        qApp->installEventFilter(&boxes);
+        start();
+        qApp->removeEventFilter(&boxes);
+        const QStringList& texts = boxes.texts;
+        if (!c.reasonKey) {
+            EXPECT_TRUE(texts.isEmpty()) << texts.join(u'|').toStdString();
+            EXPECT_FALSE(FormTavimor->Ini.Keep_Settings_in_system_Registry); // the file was read
+        } else {
+            const IniFile language(programDir() + QStringLiteral("/language/") + QLatin1String(c.language));
+            const auto message = [&language](const char* key) {
+                return language.readString(QStringLiteral("Messages"), QLatin1String(key)).replace(
+                    QLatin1String("\\n"), QLatin1String("\n"));
+            };
+            ASSERT_EQ(texts.size(), 1) << texts.join(u'|').toStdString();
+            const QString text = texts[0];
+            EXPECT_TRUE(text.contains(u'"' + ini + u'"')) << text.toStdString();
+            EXPECT_TRUE(text.contains(message(c.reasonKey).replace(QLatin1String("%1"), ini))) << text.toStdString();
+            EXPECT_TRUE(text.contains(u'"' + storePath() + u'"')) << text.toStdString();
+            EXPECT_TRUE(text.startsWith(message("SettingsFileIgnored").section(u'"', 0, 0))) << text.toStdString();
+            EXPECT_TRUE(FormTavimor->Ini.Keep_Settings_in_system_Registry); // the file was not read
+        }
+        DestroyLongLivedForms();
+    }
+    QFile::remove(ini);
+    QDir(ini).removeRecursively();
 }
 
 // Whatever the settings and language files hold, the first showing goes to its end.
@@ -296,27 +372,43 @@ TEST_F(MainWindowStart, NoLanguageFileAtAllEndsTheProgramAfterItsMessage)
     }
 }
 
-// A language file that goes missing while the program runs: the save question comes
-// first, and Cancel there keeps the program running with the texts it has and the edits.
-// (Ending the program after No is the missing-file message's own test above.)
-TEST_F(MainWindowStart, LanguageFileGoneAtRunTimeKeepsRunningOnCancel)
+// The language file in use goes missing while the program runs: the first window that
+// needs it says so (the file, and that the program must end), then asks about the unsaved
+// subtitles; Cancel keeps the program running with its texts and the edits, and later
+// windows ask nothing again. (Ending the program after No is the missing-file message's
+// own test above.)
+TEST_F(MainWindowStart, LanguageFileGoneAtRunTimeIsToldFirstAndCancelKeepsWorking)
 {
     start();
     FormTavimor->SynEdit->setText(QStringLiteral("00:00:01:edited"));
     FormTavimor->SynEdit->setModified(true);
     const QString fileCaption = ComponentCaption(FindComponent(FormTavimor, QStringLiteral("TBXPlik1")));
-    QStringList asked;
-    AnswerNextModal<QMessageBox>([&](QMessageBox* box) {
-        asked.append(box->text());
-        box->button(QMessageBox::Cancel)->click();
-    });
-    FormTavimor->Language->ApplyChosenLanguage(programDir() + QStringLiteral("/language/gone.slg"));
-    ForgetModalAnswers();
-    EXPECT_EQ(asked, QStringList{LangStr[LangId::TxtFileModify]});
+    ASSERT_TRUE(QFile::remove(programDir() + QStringLiteral("/language/english.slg")));
+    struct BoxWatch : QObject {
+        QStringList boxes; // caption and text of each box, in order
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (auto* box = qobject_cast<QMessageBox*>(watched); box && event->type() == QEvent::Show) {
+                boxes << box->windowTitle() + u'|' + box->text();
+                QAbstractButton* answer = box->button(QMessageBox::Cancel);
+                QMetaObject::invokeMethod(answer ? answer : box->button(QMessageBox::Ok), "click",
+                                          Qt::QueuedConnection);
+            }
+            return false;
+        }
+    } watch;
+    qApp->installEventFilter(&watch);
+    for (int window = 0; window < 2; ++window) {
+        TFormLanguage dialog(FormTavimor);
+        EXPECT_FALSE(dialog.ApplyFormLanguage(FormTavimor->Ini.LanguageFile));
+    }
+    qApp->removeEventFilter(&watch);
+    EXPECT_EQ(watch.boxes, (QStringList{QStringLiteral("Error (can't fing language file)|") +
+                                            MissingLanguageFileText(QStringLiteral("english.slg")),
+                                        LangStr[LangId::CaptionQuestion] + u'|' + LangStr[LangId::TxtFileModify]}));
     EXPECT_FALSE(FormTavimor->Life.Terminating);
     EXPECT_FALSE(FormTavimor->Life.Closing);
     EXPECT_TRUE(FormTavimor->SynEdit->modified());
-    EXPECT_EQ(FormTavimor->Ini.LanguageFile, QStringLiteral("english.slg"));
     EXPECT_EQ(ComponentCaption(FindComponent(FormTavimor, QStringLiteral("TBXPlik1"))), fileCaption);
     FormTavimor->SynEdit->setModified(false);
 }

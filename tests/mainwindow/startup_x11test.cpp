@@ -1,6 +1,6 @@
 // The real program on an X server: it shows its main window and closes cleanly when the
 // window is closed as a window manager closes it; without its language files it says so
-// and ends with a failure status.
+// and ends with a failure status; its first start registers its playlist type at once.
 #include "support/ownuser.h"
 #include "support/x11windows.h"
 #include "support/tempdir.h"
@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -52,20 +53,46 @@ TEST(ProgramX11, StartsShowsItsMainWindowAndClosesCleanly)
     EXPECT_TRUE(store.contains("SubtitlesFolder=")) << store.constData();
 }
 
+// The program's own file in a folder of its own (linked where it can be, else copied),
+// with the shipped language files or without them: its data and the files beside it are
+// the test's.
+class ProgramFolder {
+public:
+    explicit ProgramFolder(bool withLanguages)
+        : m_folder(QStringLiteral(TAVIMOR_BINARY_DIR "/program-XXXXXX"))
+    {
+        const QString built = QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor");
+        m_ready = m_folder.isValid() &&
+                  (link(QFile::encodeName(built).constData(), QFile::encodeName(executable()).constData()) == 0 ||
+                   QFile::copy(built, executable()));
+        if (withLanguages)
+            for (const char* name : {"english.slg", "polski.slg"})
+                m_ready = m_ready && TestFiles::writeBytes(languageFile(QLatin1String(name)),
+                                                           TestFiles::readBytes(shipped(QLatin1String(name))));
+    }
+    bool ready() const { return m_ready; }
+    QString executable() const { return m_folder.filePath(QStringLiteral("tavimor")); }
+    QString filePath(const QString& name) const { return m_folder.filePath(name); }
+    QString languageFile(const QString& name) const { return m_folder.filePath(QStringLiteral("language/") + name); }
+    static QString shipped(const QString& name)
+    {
+        return QStringLiteral(TAVIMOR_SOURCE_DIR "/resources/language/") + name;
+    }
+
+private:
+    QTemporaryDir m_folder;
+    bool m_ready = false;
+};
+
 // The program in a folder without its language files (and none installed): the message
 // says so, and once it is answered the process ends with a failure status.
 TEST(ProgramX11, WithoutItsLanguageFilesItSaysSoAndEnds)
 {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    // The program's own file in a folder of its own: linked where it can be, else copied.
-    QTemporaryDir folder(QStringLiteral(TAVIMOR_BINARY_DIR "/no-language-XXXXXX"));
-    ASSERT_TRUE(folder.isValid());
-    const QString executable = folder.filePath(QStringLiteral("tavimor"));
-    const QString built = QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor");
-    if (link(QFile::encodeName(built).constData(), QFile::encodeName(executable).constData()) != 0) {
-        ASSERT_TRUE(QFile::copy(built, executable));
-    }
+    const ProgramFolder folder(false);
+    ASSERT_TRUE(folder.ready());
+    const QString executable = folder.executable();
 
     QProcess program;
     program.setProcessEnvironment(ownUser(home));
@@ -85,6 +112,201 @@ TEST(ProgramX11, WithoutItsLanguageFilesItSaysSoAndEnds)
     ASSERT_TRUE(program.waitForFinished(60000)) << "the program did not end";
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 1);
+}
+
+// The first start asks whether to open the video types with the program; whatever the
+// answer, the program's playlist type opens with it at once, before the next window of
+// the start (the support window) waits for the user.
+TEST(ProgramX11, TheFirstStartRegistersThePlaylistTypeWhateverTheAnswer)
+{
+    for (const bool yes : {true, false}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        ASSERT_TRUE(TestFiles::writeBytes(home.filePath(".config/tavimor/registry.ini"),
+                                          "[Settings]\nLanguageFile=english.slg\n")); // a first start
+
+        QProcess program;
+        program.setProcessEnvironment(OwnUserEnvironment(home));
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor"), {});
+        ASSERT_TRUE(program.waitForStarted());
+
+        quint32 question = 0;
+        ASSERT_TRUE(WaitUntil([&] {
+            question = X11Windows::findShownWindow(QStringLiteral("Question"));
+            return question != 0 || program.state() == QProcess::NotRunning;
+        }, 60000) && question != 0) << "no question about the file types";
+        if (yes) // Yes is the default button
+            QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+                                                          QString::number(question), QStringLiteral("key"),
+                                                          QStringLiteral("Return")});
+        else
+            ASSERT_TRUE(X11Windows::requestClose(question));
+
+        quint32 support = 0;
+        ASSERT_TRUE(WaitUntil([&] {
+            support = X11Windows::findShownWindow(QStringLiteral("Support the project"));
+            return support != 0 || program.state() == QProcess::NotRunning;
+        }, 60000) && support != 0) << "the start did not go on to the support window";
+        const QByteArray entry = TestFiles::readBytes(home.filePath(".local/share/applications/tavimor-player.desktop"));
+        EXPECT_TRUE(entry.contains("application/x-tavimor-lzp;")) << entry.constData();
+        EXPECT_EQ(entry.contains("video/x-msvideo;"), yes) << entry.constData();
+
+        ASSERT_TRUE(X11Windows::requestClose(support));
+        quint32 window = 0;
+        ASSERT_TRUE(WaitUntil([&] {
+            window = X11Windows::findShownWindow(QStringLiteral("Tavimor-Player  b."));
+            return window != 0 || program.state() == QProcess::NotRunning;
+        }, 60000) && window != 0);
+        ASSERT_TRUE(X11Windows::requestClose(window));
+        ASSERT_TRUE(program.waitForFinished(60000));
+        EXPECT_EQ(program.exitCode(), 0);
+    }
+}
+
+// A settings file beside the program that others can write is not read, and the user is
+// told so once at the start, in a box of the language in use (its text is the start
+// test's), before the main window waits for input.
+TEST(ProgramX11, ASettingsFileBesideTheProgramThatIsNotReadIsNamedOnceAtTheStart)
+{
+    const struct {
+        const char* language;
+        const char* caption;
+    } cases[] = {{"english.slg", "Warning"}, {"polski.slg", "Ostrzeżenie"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        const ProgramFolder folder(true);
+        ASSERT_TRUE(folder.ready());
+        // The user chose the INI file, which others may change.
+        const QString ini = folder.filePath(QStringLiteral("tavimor.ini"));
+        ASSERT_TRUE(TestFiles::writeBytes(ini, "[START_SETTINGS]\nKeep_Settings_in_system_Registry=0\n"));
+        ASSERT_TRUE(QFile::setPermissions(ini, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                   QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
+        ASSERT_TRUE(TestFiles::writeBytes(home.filePath(".config/tavimor/registry.ini"),
+                                          "[Settings]\nFirstStart=0\nLanguageFile=" + QByteArray(c.language) +
+                                              "\nLastTavimorVersion=" + QByteArray::number(TAVIMOR_BUILD_NUMBER) +
+                                              "\nLastTavimorVersionDontShow=1\n"));
+
+        QProcess program;
+        program.setProcessEnvironment(OwnUserEnvironment(home));
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(folder.executable(), {});
+        ASSERT_TRUE(program.waitForStarted());
+
+        quint32 box = 0;
+        ASSERT_TRUE(WaitUntil([&] {
+            box = X11Windows::findShownWindow(QString::fromUtf8(c.caption));
+            return box != 0 || program.state() == QProcess::NotRunning;
+        }, 60000) && box != 0) << "nothing said about the settings file";
+        ASSERT_TRUE(X11Windows::requestClose(box));
+        quint32 window = 0;
+        ASSERT_TRUE(WaitUntil([&] {
+            window = X11Windows::findShownWindow(QStringLiteral("Tavimor-Player  b."));
+            return window != 0 || program.state() == QProcess::NotRunning;
+        }, 60000) && window != 0);
+        EXPECT_EQ(X11Windows::findShownWindow(QString::fromUtf8(c.caption)), 0u) << "said more than once";
+        ASSERT_TRUE(X11Windows::requestClose(window));
+        ASSERT_TRUE(program.waitForFinished(60000));
+        EXPECT_EQ(program.exitCode(), 0);
+        // The file stays as the user left it.
+        EXPECT_EQ(TestFiles::readBytes(ini), "[START_SETTINGS]\nKeep_Settings_in_system_Registry=0\n");
+    }
+}
+
+// The language file in use goes missing while the program runs: the first window that
+// needs it (the options, Ctrl+U) first says so and that the program must end, then asks
+// about the edited subtitles; Cancel keeps the program running, and the options open
+// again later without a word.
+TEST(ProgramX11, ALanguageFileGoneWhileRunningIsToldFirstAndOnce)
+{
+    constexpr int WaitMs = 60000;
+    const QString error = QStringLiteral("Error (can't fing language file)");
+    const struct {
+        const char* language;
+        const char* question;
+    } cases[] = {{"english.slg", "Question"}, {"polski.slg", "Pytanie"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        const ProgramFolder folder(true);
+        ASSERT_TRUE(folder.ready());
+        ASSERT_TRUE(TestFiles::writeBytes(home.filePath(".config/tavimor/registry.ini"),
+                                          "[Settings]\nFirstStart=0\nLanguageFile=" + QByteArray(c.language) +
+                                              "\nLastTavimorVersion=" + QByteArray::number(TAVIMOR_BUILD_NUMBER) +
+                                              "\nLastTavimorVersionDontShow=1\n"));
+        const QString subtitles = home.filePath("film.txt");
+        ASSERT_TRUE(TestFiles::writeBytes(subtitles, "{1}{50}line\r\n"));
+        const QString question = QString::fromUtf8(c.question);
+
+        QProcess program;
+        program.setProcessEnvironment(OwnUserEnvironment(home));
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        // The movie it cannot open is named once the subtitles are open.
+        program.start(folder.executable(), {subtitles, home.filePath("missing.avi")});
+        ASSERT_TRUE(program.waitForStarted());
+        const auto stop = qScopeGuard([&program] {
+            program.kill();
+            program.waitForFinished();
+        });
+        quint32 window = 0;
+        ASSERT_TRUE(WaitUntil([&] {
+            window = X11Windows::findShownWindow(QStringLiteral("Tavimor-Player  b."));
+            return window != 0 || program.state() == QProcess::NotRunning;
+        }, WaitMs) && window != 0);
+        quint32 opened = 0;
+        ASSERT_TRUE(WaitUntil([&] {
+            for (const X11Windows::ShownWindow& w : X11Windows::shownWindows())
+                if (w.title == QLatin1String("Error") || w.title == QStringLiteral("Błąd"))
+                    opened = w.id;
+            return opened != 0;
+        }, WaitMs));
+        ASSERT_TRUE(X11Windows::requestClose(opened));
+        const auto keys = [window](const QStringList& what) {
+            QProcess::execute(QStringLiteral("xdotool"),
+                              QStringList{QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+                                          QString::number(window)} + what);
+        };
+        keys({QStringLiteral("key"), QStringLiteral("End"), QStringLiteral("type"), QStringLiteral("x")}); // an edit
+        ASSERT_TRUE(QFile::remove(folder.languageFile(QLatin1String(c.language))));
+
+        keys({QStringLiteral("key"), QStringLiteral("ctrl+u")});
+        quint32 first = 0;
+        ASSERT_TRUE(WaitUntil([&] {
+            first = X11Windows::findShownWindow(error);
+            return first != 0 || X11Windows::findShownWindow(question) != 0;
+        }, WaitMs));
+        ASSERT_NE(first, 0u) << "the question came before the news of the missing file";
+        ASSERT_TRUE(X11Windows::requestClose(first));
+        quint32 asked = 0;
+        ASSERT_TRUE(WaitUntil([&] {
+            asked = X11Windows::findShownWindow(question);
+            return asked != 0;
+        }, WaitMs)) << "no question about the edited subtitles";
+        ASSERT_TRUE(X11Windows::requestClose(asked)); // Cancel: the program goes on
+        quint32 options = 0;
+        ASSERT_TRUE(WaitUntil([&] {
+            options = X11Windows::findShownWindow(QStringLiteral("Opcje"));
+            return options != 0 || program.state() == QProcess::NotRunning;
+        }, WaitMs) && options != 0) << "the options did not open after Cancel";
+        ASSERT_TRUE(X11Windows::requestClose(options));
+        ASSERT_TRUE(WaitUntil([&] { return X11Windows::findShownWindow(QStringLiteral("Opcje")) == 0; }, WaitMs));
+
+        // The options again: nothing is asked or told any more.
+        keys({QStringLiteral("key"), QStringLiteral("ctrl+u")});
+        bool askedAgain = false;
+        ASSERT_TRUE(WaitUntil([&] {
+            askedAgain = askedAgain || X11Windows::findShownWindow(error) != 0 ||
+                         X11Windows::findShownWindow(question) != 0;
+            options = X11Windows::findShownWindow(QStringLiteral("Opcje"));
+            return options != 0 || askedAgain;
+        }, WaitMs));
+        EXPECT_FALSE(askedAgain);
+        EXPECT_EQ(program.state(), QProcess::Running);
+    }
 }
 
 } // namespace

@@ -269,6 +269,33 @@ TEST_F(SearchWindow, ZelvoSearchDownloadAndUnpack)
     EXPECT_EQ(appInfo.ModalCount, 0);
 }
 
+// The archive's address answers with a redirect to the same host on another port: that
+// is another service, so the download fails and nothing is unpacked.
+TEST_F(SearchWindow, ADownloadRedirectedToAnotherPortIsRefused)
+{
+    LoopbackHttpServer other;
+    ASSERT_TRUE(other.isListening());
+    server.serve("/plugin/SzukajTytulow.xml?sid=TavimorPlayer&t=Tom", ZelvoTitlesReply);
+    server.serve("/plugin/SzukajNapisow.xml?sid=TavimorPlayer&to=Tom+%26+Jerry&tp=Tom+i+Jerry", ZelvoSubsReply);
+    QTemporaryDir source;
+    const QString zip = source.filePath("a.zip");
+    ASSERT_TRUE(TestArchives::write(zip, {{"Tom.srt", "1\r\n"}}));
+    server.serveRedirect("/archive/12345.zip", (other.base() + "/archive/12345.zip").toUtf8());
+    other.serve("/archive/12345.zip", TestFiles::readBytes(zip));
+
+    search("Tom");
+    waitForSubtitles();
+    ASSERT_EQ(form->ListViewSubsZV->topLevelItemCount(), 1);
+    form->ButtonDownUnpack->click();
+    ASSERT_TRUE(WaitUntil([&] { return ended(form->TSMessages.downSubs); }));
+    EXPECT_TRUE(endOf(form->TSMessages.downSubs).startsWith(outcome(form->TSMessages.downSubs, false)))
+        << endOf(form->TSMessages.downSubs).toStdString();
+    EXPECT_FALSE(ended(form->TSMessages.unpack));
+    EXPECT_TRUE(form->UnpackedFile.isEmpty());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());
+    EXPECT_TRUE(other.requests.isEmpty());
+}
+
 TEST_F(SearchWindow, BrekkoSearchDownloadsAndRefusesForeignAddresses)
 {
     const QString base = server.base();

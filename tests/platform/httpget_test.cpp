@@ -54,7 +54,7 @@ TEST(HttpGet, AReplyOverTheBoundIsCutOffAndGivenBack)
     }
 }
 
-TEST(HttpGet, RedirectsStayOnTheHostFirstAsked)
+TEST(HttpGet, RedirectsStayOnTheSchemeHostAndPortFirstAsked)
 {
     const struct {
         const char* from;
@@ -62,10 +62,13 @@ TEST(HttpGet, RedirectsStayOnTheHostFirstAsked)
         bool followed;
     } cases[] = {
         {"http://a.example/x", "/y", true},
-        {"http://a.example/x", "http://A.example:8080/y", true},
-        {"https://a.example/x", "https://a.example/y", true},
-        {"http://a.example/x", "https://a.example/y", true},
-        {"https://a.example/x", "http://a.example/y", false}, // less safe
+        {"http://a.example/x", "http://A.example:80/y", true}, // the scheme's own port
+        {"https://a.example/x", "https://a.example:443/y", true},
+        {"http://a.example:8080/x", "/y", true},
+        {"http://a.example/x", "http://a.example:8080/y", false}, // another port
+        {"http://a.example:8080/x", "http://a.example/y", false},
+        {"http://a.example/x", "https://a.example/y", false}, // another scheme
+        {"https://a.example/x", "http://a.example/y", false},
         {"http://a.example/x", "http://b.example/y", false},
         {"http://a.example/x", "file:///etc/passwd", false},
         {"http://a.example/x", "//a.example.evil/y", false},
@@ -73,17 +76,25 @@ TEST(HttpGet, RedirectsStayOnTheHostFirstAsked)
     for (const auto& c : cases)
         EXPECT_EQ(SameServiceRedirect(QUrl(QLatin1String(c.from)), QUrl(QLatin1String(c.to))), c.followed) << c.to;
 
+    // Two servers on the loopback address: the same host, two ports.
     LoopbackHttpServer server;
+    LoopbackHttpServer other;
     ASSERT_TRUE(server.isListening());
-    const QString other = server.base().replace(u"127.0.0.1"_s, u"localhost"_s); // the same server, another name
+    ASSERT_TRUE(other.isListening());
+    const QString otherName = server.base().replace(u"127.0.0.1"_s, u"localhost"_s); // the same server, another name
     server.serveRedirect(u"/here"_s, "/target");
-    server.serveRedirect(u"/away"_s, (other + u"/target"_s).toUtf8());
+    server.serveRedirect(u"/away"_s, (otherName + u"/target"_s).toUtf8());
+    server.serveRedirect(u"/port"_s, (other.base() + u"/target"_s).toUtf8());
     server.serve(u"/target"_s, QByteArray("reached"));
+    other.serve(u"/target"_s, QByteArray("elsewhere"));
     HttpGet client;
     EXPECT_TRUE(get(client, server.base() + u"/here"_s));
     EXPECT_EQ(client.body(), "reached");
     EXPECT_FALSE(get(client, server.base() + u"/away"_s));
-    EXPECT_EQ(server.requests, (QStringList{u"/here"_s, u"/target"_s, u"/away"_s}));
+    EXPECT_FALSE(get(client, server.base() + u"/port"_s));
+    EXPECT_TRUE(client.body().isEmpty());
+    EXPECT_EQ(server.requests, (QStringList{u"/here"_s, u"/target"_s, u"/away"_s, u"/port"_s}));
+    EXPECT_TRUE(other.requests.isEmpty());
 }
 
 } // namespace

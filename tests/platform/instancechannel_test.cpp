@@ -2,6 +2,7 @@
 #include "platform/instancechannel.h"
 
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -118,6 +119,37 @@ TEST(InstanceChannel, CopiesStartedTogetherEndAsOneRunningCopy)
         EXPECT_EQ(claimed, 1) << c.name;
         received.sort();
         EXPECT_EQ(received, handed) << c.name;
+    }
+}
+
+// A running copy whose gate says no (an embedded copy without its host) does not take a
+// starting copy's arguments: the starting copy waits for the lock and, once the running
+// copy has ended, runs on its own.
+TEST(InstanceChannel, ARunningCopyThatTakesNoHandOverLetsTheStartingCopyRunAlone)
+{
+    for (const bool takes : {true, false}) {
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        auto running = std::make_unique<LocalInstanceChannel>(folder.filePath(u"run"_s));
+        ASSERT_TRUE(running->claim());
+        running->setHandOverGate([takes] { return takes; });
+        QSignalSpy received(running.get(), &InstanceChannel::copyData);
+        QSignalSpy refused(running.get(), &InstanceChannel::handOverRefused);
+
+        QProcess starting;
+        starting.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor_startpeer"),
+                       {folder.filePath(u"run"_s), u"0"_s, u"0"_s, u"film.avi"_s});
+        ASSERT_TRUE(starting.waitForStarted()) << takes;
+        if (takes) {
+            ASSERT_TRUE(received.wait(20000)) << "the arguments did not arrive";
+            EXPECT_EQ(DecodeArgumentList(received[0][2].toByteArray()), QStringList{u"film.avi"_s});
+        } else {
+            ASSERT_TRUE(refused.wait(20000)) << "the starting copy was not refused";
+            running.reset(); // the running copy ends and lets the lock go
+        }
+        ASSERT_TRUE(starting.waitForFinished(20000)) << takes;
+        EXPECT_EQ(starting.readAll().trimmed(), takes ? "handed" : "claimed");
+        EXPECT_EQ(received.size(), takes ? 1 : 0);
     }
 }
 

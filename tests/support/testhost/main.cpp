@@ -197,6 +197,16 @@ int main(int argc, char** argv)
             return false;
         }))
         return stop(failed("missing file reported"));
+    // Once: every report of the list comes before the answer to a hello sent after it.
+    const qsizetype helloAt = host.frames.size();
+    host.command(199902, 2);
+    if (host.next(RemoteControl, 199901, helloAt) < 0)
+        return stop(failed("greeting after the missing file"));
+    qsizetype missingReports = 0;
+    for (const InstanceFrame& f : host.frames)
+        missingReports += f.message == RemoteControl && f.wParam == 199912 && f.lParam == 50;
+    if (missingReports != 1)
+        return stop(failed("missing file reported once"));
 
     // The file list: paths separated by "*", the last one may go without it.
     host.send(InstanceMessage::CopyData, 0, InstanceMessage::HostFilesTag, args[2].toUtf8());
