@@ -1,6 +1,8 @@
 // Frame-shot files: JPEG by libjpeg-turbo, BMP by Qt's writer, saved atomically.
 #include "platform/frameshotfiles.h"
 
+#include "platform/core/textfile.h"
+
 #include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -97,6 +99,8 @@ bool SaveFrameShot(const QImage& image, const QString& path, FrameShotFormat for
     }
     if (bytes.isEmpty())
         return fail(QStringLiteral("the picture could not be encoded"));
+    if (const QString problem = TextFile::replaceProblem(path); !problem.isEmpty())
+        return fail(problem);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return fail(file.errorString());

@@ -1,5 +1,7 @@
 #include "platform/httpget.h"
 
+#include "platform/core/textfile.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
@@ -36,6 +38,8 @@ bool HttpGet::start(const QUrl& url, const QString& filePath)
     if (!IsWebAddress(url))
         return false;
     if (!filePath.isEmpty()) {
+        if (!TextFile::replaceProblem(filePath).isEmpty())
+            return false;
         file_ = new QSaveFile(filePath);
         if (!file_->open(QIODevice::WriteOnly)) {
             delete file_;

@@ -421,13 +421,27 @@ TextFormat utf8Instead(TextFormat format)
     return format;
 }
 
+QString problemText(TextFile::ReadProblem problem)
+{
+    switch (problem) {
+    case TextFile::ReadProblem::None: return {};
+    case TextFile::ReadProblem::Missing: return QStringLiteral("The file does not exist.");
+    case TextFile::ReadProblem::Folder: return QStringLiteral("This is a folder, not a file.");
+    case TextFile::ReadProblem::NotRegular: return QStringLiteral("This is not an ordinary file.");
+    case TextFile::ReadProblem::TooLarge: return QStringLiteral("The file is too large.");
+    case TextFile::ReadProblem::Unreadable: return QStringLiteral("The file cannot be read.");
+    }
+    return {};
+}
+
 // A file written through a temporary file and a rename: a failed write leaves the old file
 // as it was. The first failure is kept and later writes are skipped.
 class AtomicFile {
 public:
     explicit AtomicFile(const QString& path) : m_file(path)
     {
-        if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        m_error = TextFile::replaceProblem(path);
+        if (!failed() && !m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
             m_error = m_file.errorString();
     }
 
@@ -640,20 +654,21 @@ ReadProblem openBounded(const QString& path, qint64 maxBytes, int& fd, qint64* s
     return problem;
 }
 
-QString problemText(ReadProblem problem)
+} // namespace
+
+QString replaceProblem(const QString& path)
 {
-    switch (problem) {
-    case ReadProblem::None: return {};
-    case ReadProblem::Missing: return QStringLiteral("The file does not exist.");
-    case ReadProblem::Folder: return QStringLiteral("This is a folder, not a file.");
-    case ReadProblem::NotRegular: return QStringLiteral("This is not an ordinary file.");
-    case ReadProblem::TooLarge: return QStringLiteral("The file is too large.");
-    case ReadProblem::Unreadable: return QStringLiteral("The file cannot be read.");
-    }
+    // The rename of a save lands on the target of a link: a device or a pipe there (a link
+    // to /dev/zero, say) would be replaced by a file, and a folder cannot be.
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    if (S_ISDIR(st.st_mode))
+        return problemText(ReadProblem::Folder);
+    if (!S_ISREG(st.st_mode))
+        return problemText(ReadProblem::NotRegular);
     return {};
 }
-
-} // namespace
 
 ReadProblem check(const QString& path, qint64 maxBytes)
 {

@@ -66,6 +66,10 @@ enum class ReadProblem { None, Missing, Folder, NotRegular, TooLarge, Unreadable
 // a pipe or a device.
 ReadProblem check(const QString& path, qint64 maxBytes = MaxTextFileBytes);
 
+// Why a save may not put a new file at path: empty when nothing or a regular file is there
+// (through links); else the reason (a folder, a device, a pipe).
+QString replaceProblem(const QString& path);
+
 // Reads the bytes of a regular file of at most maxBytes; never waits on a pipe or device.
 bool readBytes(const QString& path, QByteArray& bytes, qint64 maxBytes = MaxTextFileBytes,
                ReadProblem* problem = nullptr);

@@ -5,6 +5,7 @@
 
 #include <QStringDecoder>
 #include <QDir>
+#include <QFileInfo>
 #include <cerrno>
 #include <functional>
 #include <vector>
@@ -442,6 +443,46 @@ TEST(TextFile, LoneSurrogatesAreWrittenAsTheGeneralConvertersWriteThem)
 }
 
 } // namespace
+
+// A save lands on the target of a link: one naming a pipe or a folder fails with the reason
+// and leaves the target as it was (as the superuser, the rename would replace a device
+// behind a link with a file).
+TEST(TextFileWrite, NeverReplacesWhatIsNoOrdinaryFile)
+{
+    QTemporaryDir dir;
+    const QString d = dir.path() + u'/';
+    ASSERT_EQ(::mkfifo(QFile::encodeName(d + QStringLiteral("pipe")).constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkdir(d + QStringLiteral("folder")));
+    ASSERT_TRUE(QFile::link(d + QStringLiteral("pipe"), d + QStringLiteral("to pipe.txt")));
+    ASSERT_TRUE(QFile::link(d + QStringLiteral("folder"), d + QStringLiteral("to folder.txt")));
+    const struct {
+        const char* name;
+        const char* reason;
+    } cases[] = {
+        {"pipe", "This is not an ordinary file."},
+        {"to pipe.txt", "This is not an ordinary file."},
+        {"folder", "This is a folder, not a file."},
+        {"to folder.txt", "This is a folder, not a file."},
+    };
+    for (const auto& c : cases) {
+        const QString path = d + QLatin1String(c.name);
+        QString error;
+        EXPECT_FALSE(TextFile::write(path, QStringLiteral("text"), TextFormat{}, &error)) << c.name;
+        EXPECT_EQ(error, QLatin1String(c.reason)) << c.name;
+        EXPECT_EQ(TextFile::replaceProblem(path), QLatin1String(c.reason)) << c.name;
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(d + QStringLiteral("pipe")).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(QFileInfo(d + QStringLiteral("folder")).isDir());
+    // A regular file, through a link or not, and a new name are written.
+    ASSERT_TRUE(TestFiles::writeBytes(d + QStringLiteral("file.txt"), "old"));
+    ASSERT_TRUE(QFile::link(d + QStringLiteral("file.txt"), d + QStringLiteral("to file.txt")));
+    for (const char* name : {"file.txt", "to file.txt", "new.txt"}) {
+        EXPECT_TRUE(TextFile::replaceProblem(d + QLatin1String(name)).isEmpty()) << name;
+        EXPECT_TRUE(TextFile::write(d + QLatin1String(name), QStringLiteral("new"), TextFormat{})) << name;
+    }
+}
 
 // Only regular files within the limit are read; pipes and devices are refused at once
 // instead of being waited on or read for ever.
