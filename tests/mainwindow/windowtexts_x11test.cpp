@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStyle>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <memory>
@@ -283,6 +284,8 @@ TEST_F(WindowTexts, EveryWindowSpeaksTheLanguageInUseAndHasRoomForItsTexts)
             dialog->ApplyFormLanguage(FormTavimor->Ini.LanguageFile);
             dialog->setModal(false);
             dialog->show();
+            // Laid out for its texts once it is on the screen.
+            (void)QTest::qWaitForWindowExposed(dialog.get());
             QCoreApplication::processEvents();
             problems << problemsOf(dialog.get(), shown, other);
             dialog->hide();
