@@ -82,11 +82,8 @@ TEST(EmbeddingX11, AStartWithoutAHostWindowEndsAndLeavesTheNextStartAlone)
     next.setProcessChannelMode(QProcess::ForwardedChannels);
     next.start(program, {subtitles, home.filePath("missing.avi")});
     ASSERT_TRUE(next.waitForStarted());
-    quint32 window = 0;
-    ASSERT_TRUE(WaitUntil([&] {
-        window = X11Windows::findShownWindow(QStringLiteral("Tavimor-Player  b."));
-        return window != 0 || next.state() == QProcess::NotRunning;
-    }, WaitMs) && window != 0) << "the next start showed no window";
+    quint32 window = WaitForShownWindow(ProgramWindowTitle, next, WaitMs);
+    ASSERT_NE(window, 0u) << "the next start showed no window";
     quint32 box = 0;
     ASSERT_TRUE(WaitUntil([&] {
         box = X11Windows::findShownWindow(QStringLiteral("Error"));

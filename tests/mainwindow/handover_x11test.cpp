@@ -30,11 +30,8 @@ TEST(HandOverX11, TheSecondStartHandsOverAndTheFirstOpensTheFiles)
     first.setProcessChannelMode(QProcess::ForwardedChannels);
     first.start(program, {});
     ASSERT_TRUE(first.waitForStarted());
-    quint32 window = 0;
-    ASSERT_TRUE(WaitUntil([&] {
-        window = X11Windows::findShownWindow(QStringLiteral("Tavimor-Player  b."));
-        return window != 0 || first.state() == QProcess::NotRunning;
-    }, WaitMs) && window != 0) << "the first copy's window did not appear";
+    quint32 window = WaitForShownWindow(ProgramWindowTitle, first, WaitMs);
+    ASSERT_NE(window, 0u) << "the first copy's window did not appear";
 
     QProcess second;
     second.setProcessEnvironment(env);

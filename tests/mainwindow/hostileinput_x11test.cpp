@@ -128,11 +128,8 @@ TEST_P(HostileInputX11, TheProgramAnswersWithAMessageOrTheFile)
     program.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor"), argument.isEmpty() ? QStringList() : QStringList{argument});
     ASSERT_TRUE(program.waitForStarted());
 
-    quint32 main = 0;
-    ASSERT_TRUE(WaitUntil([&] {
-        main = X11Windows::findShownWindow(MainTitle);
-        return main != 0 || program.state() == QProcess::NotRunning;
-    }, 90000) && main) << c.name << ": the main window did not appear";
+    quint32 main = WaitForShownWindow(MainTitle, program, 90000);
+    ASSERT_NE(main, 0u) << c.name << ": the main window did not appear";
 
     const auto messages = [&] {
         QList<quint32> found;

@@ -35,12 +35,8 @@ TEST(ProgramX11, StartsShowsItsMainWindowAndClosesCleanly)
     program.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor"), {});
     ASSERT_TRUE(program.waitForStarted());
 
-    quint32 window = 0;
-    const bool shown = WaitUntil([&] {
-        window = X11Windows::findShownWindow(QStringLiteral("Tavimor-Player  b."));
-        return window != 0 || program.state() == QProcess::NotRunning;
-    }, 60000);
-    ASSERT_TRUE(shown && window != 0) << "the main window did not appear";
+    const quint32 window = WaitForShownWindow(ProgramWindowTitle, program, 60000);
+    ASSERT_NE(window, 0u) << "the main window did not appear";
 
     ASSERT_TRUE(X11Windows::requestClose(window));
     ASSERT_TRUE(program.waitForFinished(60000));
@@ -100,11 +96,7 @@ TEST(ProgramX11, WithoutItsLanguageFilesItSaysSoAndEnds)
     program.start(executable, {});
     ASSERT_TRUE(program.waitForStarted());
 
-    quint32 message = 0;
-    ASSERT_TRUE(WaitUntil([&] {
-        message = X11Windows::findShownWindow(QStringLiteral("Error (can't fing language file)"));
-        return message != 0 || program.state() == QProcess::NotRunning;
-    }, 60000));
+    const quint32 message = WaitForShownWindow(QStringLiteral("Error (can't fing language file)"), program, 60000);
     ASSERT_NE(message, 0u) << "no message about the language file";
     EXPECT_EQ(X11Windows::findShownWindow(QStringLiteral("Tavimor-Player")), 0u);
 
@@ -132,11 +124,8 @@ TEST(ProgramX11, TheFirstStartRegistersThePlaylistTypeWhateverTheAnswer)
         program.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor"), {});
         ASSERT_TRUE(program.waitForStarted());
 
-        quint32 question = 0;
-        ASSERT_TRUE(WaitUntil([&] {
-            question = X11Windows::findShownWindow(QStringLiteral("Question"));
-            return question != 0 || program.state() == QProcess::NotRunning;
-        }, 60000) && question != 0) << "no question about the file types";
+        quint32 question = WaitForShownWindow(QStringLiteral("Question"), program, 60000);
+        ASSERT_NE(question, 0u) << "no question about the file types";
         if (yes) // Yes is the default button
             QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"),
                                                           QString::number(question), QStringLiteral("key"),
@@ -144,21 +133,15 @@ TEST(ProgramX11, TheFirstStartRegistersThePlaylistTypeWhateverTheAnswer)
         else
             ASSERT_TRUE(X11Windows::requestClose(question));
 
-        quint32 support = 0;
-        ASSERT_TRUE(WaitUntil([&] {
-            support = X11Windows::findShownWindow(QStringLiteral("Support the project"));
-            return support != 0 || program.state() == QProcess::NotRunning;
-        }, 60000) && support != 0) << "the start did not go on to the support window";
+        quint32 support = WaitForShownWindow(QStringLiteral("Support the project"), program, 60000);
+        ASSERT_NE(support, 0u) << "the start did not go on to the support window";
         const QByteArray entry = TestFiles::readBytes(home.filePath(".local/share/applications/tavimor-player.desktop"));
         EXPECT_TRUE(entry.contains("application/x-tavimor-lzp;")) << entry.constData();
         EXPECT_EQ(entry.contains("video/x-msvideo;"), yes) << entry.constData();
 
         ASSERT_TRUE(X11Windows::requestClose(support));
-        quint32 window = 0;
-        ASSERT_TRUE(WaitUntil([&] {
-            window = X11Windows::findShownWindow(QStringLiteral("Tavimor-Player  b."));
-            return window != 0 || program.state() == QProcess::NotRunning;
-        }, 60000) && window != 0);
+        quint32 window = WaitForShownWindow(ProgramWindowTitle, program, 60000);
+        ASSERT_NE(window, 0u);
         ASSERT_TRUE(X11Windows::requestClose(window));
         ASSERT_TRUE(program.waitForFinished(60000));
         EXPECT_EQ(program.exitCode(), 0);
@@ -196,17 +179,11 @@ TEST(ProgramX11, ASettingsFileBesideTheProgramThatIsNotReadIsNamedOnceAtTheStart
         program.start(folder.executable(), {});
         ASSERT_TRUE(program.waitForStarted());
 
-        quint32 box = 0;
-        ASSERT_TRUE(WaitUntil([&] {
-            box = X11Windows::findShownWindow(QString::fromUtf8(c.caption));
-            return box != 0 || program.state() == QProcess::NotRunning;
-        }, 60000) && box != 0) << "nothing said about the settings file";
+        quint32 box = WaitForShownWindow(QString::fromUtf8(c.caption), program, 60000);
+        ASSERT_NE(box, 0u) << "nothing said about the settings file";
         ASSERT_TRUE(X11Windows::requestClose(box));
-        quint32 window = 0;
-        ASSERT_TRUE(WaitUntil([&] {
-            window = X11Windows::findShownWindow(QStringLiteral("Tavimor-Player  b."));
-            return window != 0 || program.state() == QProcess::NotRunning;
-        }, 60000) && window != 0);
+        quint32 window = WaitForShownWindow(ProgramWindowTitle, program, 60000);
+        ASSERT_NE(window, 0u);
         EXPECT_EQ(X11Windows::findShownWindow(QString::fromUtf8(c.caption)), 0u) << "said more than once";
         ASSERT_TRUE(X11Windows::requestClose(window));
         ASSERT_TRUE(program.waitForFinished(60000));
@@ -252,11 +229,8 @@ TEST(ProgramX11, ALanguageFileGoneWhileRunningIsToldFirstAndOnce)
             program.kill();
             program.waitForFinished();
         });
-        quint32 window = 0;
-        ASSERT_TRUE(WaitUntil([&] {
-            window = X11Windows::findShownWindow(QStringLiteral("Tavimor-Player  b."));
-            return window != 0 || program.state() == QProcess::NotRunning;
-        }, WaitMs) && window != 0);
+        quint32 window = WaitForShownWindow(ProgramWindowTitle, program, WaitMs);
+        ASSERT_NE(window, 0u);
         quint32 opened = 0;
         ASSERT_TRUE(WaitUntil([&] {
             for (const X11Windows::ShownWindow& w : X11Windows::shownWindows())
@@ -287,11 +261,8 @@ TEST(ProgramX11, ALanguageFileGoneWhileRunningIsToldFirstAndOnce)
             return asked != 0;
         }, WaitMs)) << "no question about the edited subtitles";
         ASSERT_TRUE(X11Windows::requestClose(asked)); // Cancel: the program goes on
-        quint32 options = 0;
-        ASSERT_TRUE(WaitUntil([&] {
-            options = X11Windows::findShownWindow(QStringLiteral("Opcje"));
-            return options != 0 || program.state() == QProcess::NotRunning;
-        }, WaitMs) && options != 0) << "the options did not open after Cancel";
+        quint32 options = WaitForShownWindow(QStringLiteral("Opcje"), program, WaitMs);
+        ASSERT_NE(options, 0u) << "the options did not open after Cancel";
         ASSERT_TRUE(X11Windows::requestClose(options));
         ASSERT_TRUE(WaitUntil([&] { return X11Windows::findShownWindow(QStringLiteral("Opcje")) == 0; }, WaitMs));
 

@@ -34,6 +34,18 @@ inline bool WriteSettledSettings(const QTemporaryDir& home)
                                      QByteArray::number(TAVIMOR_BUILD_NUMBER) + "\nLastTavimorVersionDontShow=1\n");
 }
 
+// Waits until the program shows a window whose title begins with `titlePrefix`; the
+// window's id, or 0 when the program ended first or none came within `boundMs`.
+inline quint32 WaitForShownWindow(const QString& titlePrefix, const QProcess& program, int boundMs = 60000)
+{
+    quint32 window = 0;
+    WaitUntil([&] {
+        window = X11Windows::findShownWindow(titlePrefix);
+        return window != 0 || program.state() == QProcess::NotRunning;
+    }, boundMs);
+    return window;
+}
+
 // The program's main window title begins with this (the build number follows).
 inline const QString ProgramWindowTitle = QStringLiteral("Tavimor-Player  b.");
 
@@ -48,10 +60,5 @@ inline quint32 StartProgramWindow(QProcess& program, const QProcessEnvironment& 
     program.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor"), arguments);
     if (!program.waitForStarted())
         return 0;
-    quint32 window = 0;
-    WaitUntil([&] {
-        window = X11Windows::findShownWindow(ProgramWindowTitle);
-        return window != 0 || program.state() == QProcess::NotRunning;
-    }, boundMs);
-    return window;
+    return WaitForShownWindow(ProgramWindowTitle, program, boundMs);
 }
