@@ -15,7 +15,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidget>
+#include <QItemSelectionModel>
+#include <QTreeView>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -47,6 +48,14 @@ protected:
         window.AddFiles(paths);
     }
     static QString msg(int entry) { return u"msg%1"_s.arg(entry); }
+    // The text a row shows in a column, and whether the row is selected.
+    QString shown(int row, int column) const { return window.Entries->index(row, column).data().toString(); }
+    bool selected(int row) const { return window.ListViewPL->selectionModel()->isRowSelected(row); }
+    void select(int row)
+    {
+        window.ListViewPL->selectionModel()->select(window.Entries->index(row, 0),
+                                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
 
     TLangStr savedTable;
     QTemporaryDir dir;
@@ -75,7 +84,7 @@ TEST_F(Playlist, StepsInListOrderWithAndWithoutRepeat)
         if (c.current >= 0)
             window.SelectItem(c.current);
         else
-            window.ListViewPL->setCurrentItem(nullptr);
+            window.ListViewPL->setCurrentIndex(QModelIndex());
         host.repeat = c.repeat;
         bool result = true;
         if (c.op == Next)
@@ -195,11 +204,11 @@ TEST_F(Playlist, DeletingSelectedRowsRenumbersTheRest)
 {
     addMovies(5);
     window.SelectItem(1);
-    window.ListViewPL->topLevelItem(3)->setSelected(true);
+    select(3);
     window.TBXItemDelClick();
     EXPECT_EQ(window.FileNames(), QStringList({path(u"0.avi"_s), path(u"2.avi"_s), path(u"4.avi"_s)}));
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(window.ListViewPL->topLevelItem(i)->text(TFormPlayLista::ColumnNumber), QString::number(i + 1));
+        EXPECT_EQ(shown(i, TFormPlayLista::ColumnNumber), QString::number(i + 1));
     EXPECT_EQ(host.infos.last(), msg(LangId::MsgPlayListDeleted));
     EXPECT_TRUE(window.TBXItemSave->isEnabled());
 
@@ -214,15 +223,15 @@ TEST_F(Playlist, SelectedRowsMoveTogetherWhileAllStayInTheList)
 {
     addMovies(6);
     window.SelectItem(1);
-    window.ListViewPL->topLevelItem(4)->setSelected(true);
+    select(4);
     EXPECT_FALSE(window.CanMoveSelection(3)); // row 5 would leave the list
     ASSERT_TRUE(window.CanMoveSelection(2));
     window.MoveSelection(2);
     EXPECT_EQ(window.FileNames(), QStringList({path(u"0.avi"_s), path(u"2.avi"_s), path(u"1.avi"_s),
                                                path(u"3.avi"_s), path(u"5.avi"_s), path(u"4.avi"_s)}));
     EXPECT_EQ(window.GetCurrentIndex(), 2);
-    EXPECT_TRUE(window.ListViewPL->topLevelItem(5)->isSelected());
-    EXPECT_EQ(window.ListViewPL->topLevelItem(5)->text(TFormPlayLista::ColumnNumber), "6");
+    EXPECT_TRUE(selected(5));
+    EXPECT_EQ(shown(5, TFormPlayLista::ColumnNumber), "6");
 }
 
 TEST_F(Playlist, FolderWalkAddsMoviesBelowAndDoesNotFollowLinks)
@@ -245,10 +254,10 @@ TEST_F(Playlist, NamedFilesAreListedWhateverTheyAre)
     TestFiles::writeBytes(path(u"notes.txt"_s), QByteArray(2048, 'x'));
     window.AddFiles({path(u"notes.txt"_s), path(u"missing.avi"_s), u"  "_s, u"http://example.com/a.avi"_s});
     ASSERT_EQ(window.Count(), 2);
-    EXPECT_EQ(window.ListViewPL->topLevelItem(0)->text(TFormPlayLista::ColumnSize), "2.0 kB");
-    EXPECT_EQ(window.ListViewPL->topLevelItem(1)->text(TFormPlayLista::ColumnSize), "N/A");
-    EXPECT_EQ(window.ListViewPL->topLevelItem(1)->text(TFormPlayLista::ColumnFolder), dir.path() + "/");
-    EXPECT_EQ(window.ListViewPL->topLevelItem(1)->text(TFormPlayLista::ColumnName), "missing.avi");
+    EXPECT_EQ(shown(0, TFormPlayLista::ColumnSize), "2.0 kB");
+    EXPECT_EQ(shown(1, TFormPlayLista::ColumnSize), "N/A");
+    EXPECT_EQ(shown(1, TFormPlayLista::ColumnFolder), dir.path() + "/");
+    EXPECT_EQ(shown(1, TFormPlayLista::ColumnName), "missing.avi");
     EXPECT_TRUE(window.TBXItemSave->isEnabled());
 }
 

@@ -42,6 +42,8 @@ struct FakePlaylistHost : PlaylistHost, FakePorts {
     void play() override { ++plays; }
     void refreshPlaybackControls() override { ++refreshes; }
     void addFileWithOpenDialog(QObject*) override { ++addDialogs; }
+    // The work runs at once, on the test's thread.
+    void runWhileWindowsPaint(const std::function<void()>& work) override { work(); }
     bool playlistItemChecked() const override { return itemChecked; }
     void setPlaylistShown(bool shown) override
     {
