@@ -300,10 +300,14 @@ void TFormTavimor::FormShow()
     Views->EditorHiddenByCompactView = Ini.EditorEnabled; // the normal view brings the editor back
     Views->SetCompactMode(Ini.CompactMode);
 
-    if (Language->ApplyAtStart())
-        Associations->OfferFileAssociations();
+    const bool firstStart = Language->ApplyAtStart();
     if (Life.Terminating)
         return; // without its language the program ends; nothing more is set up
+    // A store that could not be read is named in the language just applied, before the
+    // questions of a first start (its defaults make this one).
+    Settings->TellRefusedStore();
+    if (firstStart)
+        Associations->OfferFileAssociations();
 
     FormMessage->Timer1->setInterval(Ini.OSDDelay);
 

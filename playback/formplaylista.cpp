@@ -2,6 +2,7 @@
 #include "playback/formplaylista.h"
 
 #include "language/applylanguage.h"
+#include "language/fileproblem.h"
 #include "language/langstr.h"
 #include "platform/core/textfile.h"
 #include "playback/darkwindow.h"
@@ -11,6 +12,7 @@
 #include "playback/ownkeys.h"
 #include "playback/playlistfile.h"
 #include "playback/playlisthost.h"
+#include "settings/settingsstore.h"
 #include "settings/tappinfo.h"
 
 #include <QAction>
@@ -456,13 +458,57 @@ QString TFormPlayLista::FileName(int index) const
     return Entries->path(index);
 }
 
-QStringList TFormPlayLista::FileNames() const
+QStringList TFormPlayLista::FileNames(int count) const
 {
+    const int wanted = count < 0 ? Count() : std::min(count, Count());
     QStringList names;
-    names.reserve(Count());
-    for (int i = 0; i < Count(); ++i)
+    names.reserve(wanted);
+    for (int i = 0; i < wanted; ++i)
         names << FileName(i);
     return names;
+}
+
+int TFormPlayLista::StoredCount()
+{
+    updateStoredPart();
+    return m_storedCount;
+}
+
+void TFormPlayLista::updateStoredPart()
+{
+    if (!m_storedPartKnown) {
+        m_storedCount = 0;
+        m_storedBytes = 0;
+        m_storedPartKnown = true;
+    }
+    // Entries past the first that does not fit are never counted: a list far beyond the
+    // share costs nothing more as it grows.
+    while (m_storedCount < Count()) {
+        const Entry& e = Entries->entry(m_storedCount);
+        const qint64 bytes = StoredPlaylistLineBytes(m_storedCount, e.folder, e.name);
+        if (m_storedBytes + bytes > StoredPlaylistBytes)
+            break;
+        m_storedBytes += bytes;
+        ++m_storedCount;
+    }
+}
+
+void TFormPlayLista::storedPartChanged()
+{
+    updateStoredPart();
+    if (m_storedCount == Count()) {
+        m_toldNotAllStored = false;
+        return;
+    }
+    if (m_toldNotAllStored || !host_)
+        return;
+    m_toldNotAllStored = true;
+    const QString command = StripMenuMarks(TBXSubmenuItemList->title()) + QStringLiteral(" > ")
+                            + StripMenuMarks(TBXItemSave->text());
+    host_->messageBox(ownText("PlayListNotAllStored")
+                          .arg(QString::number(Count()), QString::number(m_storedCount),
+                               QString::number(m_storedCount + 1), command),
+                      LangStr[LangId::CaptionInformation], MsgBox::Ok | MsgBox::IconInformation);
 }
 
 int TFormPlayLista::GetCurrentIndex() const
@@ -491,6 +537,8 @@ void TFormPlayLista::NewList(const QString& path)
 void TFormPlayLista::ClearList()
 {
     Entries->clear();
+    m_storedPartKnown = false;
+    storedPartChanged();
     m_order.Rebuild({}, 0); // the order names no entry that is gone
     TBXItemSave->setEnabled(false);
     ListViewPLChange();
@@ -543,6 +591,7 @@ void TFormPlayLista::appendEntries(QList<Entry> entries)
         host_->refreshPlaybackControls();
     TBXItemSave->setEnabled(true);
     ListViewPLChange();
+    storedPartChanged();
 }
 
 bool TFormPlayLista::LoadFromFile(const QString& path)
@@ -588,8 +637,8 @@ bool TFormPlayLista::SaveToFile(const QString& path)
         &error);
     if (!saved) {
         if (host_)
-            host_->messageBox(ownText("PlayListNotSaved") + QStringLiteral("\\n") + path,
-                              LangStr[LangId::CaptionError], MsgBox::Ok | MsgBox::IconError);
+            host_->messageBox(FileNotWrittenText(ownText("PlayListNotSaved"), path, error), LangStr[LangId::CaptionError],
+                              MsgBox::Ok | MsgBox::IconError);
         return false;
     }
     announce(LangId::MsgPlayListSaved);
@@ -723,6 +772,7 @@ void TFormPlayLista::MoveSelection(int targetRow)
         std::reverse(rows.begin(), rows.end());
 
     ListViewPL->setUpdatesEnabled(false);
+    m_storedPartKnown = false;
     // Every selected row moves by the same distance, nearest to its goal first, so each
     // lands d rows further whatever the others do.
     QItemSelection moved;
@@ -904,6 +954,8 @@ void TFormPlayLista::removeRows(const QList<int>& rows)
         if (!removed.contains(Entries->entry(row).id))
             focusId = Entries->entry(row).id;
     Entries->removeRowsAt(rows);
+    m_storedPartKnown = false;
+    storedPartChanged();
     if (current >= 0 && Count() > 0 && !selectId(focusId))
         SelectItem(0);
     Renumber();

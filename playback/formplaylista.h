@@ -56,7 +56,12 @@ public:
     int Count() const;
     // Full path of an entry, in list order.
     QString FileName(int index) const;
-    QStringList FileNames() const;
+    // The full paths of the first `count` entries (all of them when count is -1).
+    QStringList FileNames(int count = -1) const;
+    // How many of the first entries the settings store keeps of the list (its share of the
+    // store); the rest is not stored, and the user is told so once when the list grows
+    // beyond it.
+    int StoredCount();
     // The list holds more than one entry.
     bool HasSeveralItems() const;
     // Starts a new list with the file (or the movies below a folder) and focuses it.
@@ -186,6 +191,16 @@ private:
     // The pointer travelled this far from the press on a border.
     void resizeByBorder(QWidget* border, QPoint travel);
     void startRefocusTimer();
+
+    // The part of the list the settings store keeps, counted on as entries are appended;
+    // counted again from the start after rows moved or went. The user has been told that
+    // the list goes beyond it (told again once it fitted and grows beyond it again).
+    void updateStoredPart();
+    void storedPartChanged();
+    int m_storedCount = 0;
+    qint64 m_storedBytes = 0;
+    bool m_storedPartKnown = true;
+    bool m_toldNotAllStored = false;
 
     PlaylistHost* host_ = nullptr;
     QTimer* m_refocusTimer = nullptr;

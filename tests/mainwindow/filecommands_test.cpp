@@ -329,7 +329,10 @@ TEST_F(FileCommands, SaveQuestionAnswers)
         EXPECT_EQ(form->SynEdit->modified(), c.modifiedAfter) << c.name;
         EXPECT_EQ(boxes.value(0), "save?") << c.name;
         if (c.doc == Unwritable) {
-            EXPECT_EQ(boxes.value(1), "cannot write") << c.name;
+            // The file and the system's cause follow the headline.
+            const QString headline = "cannot write\n\n" + path + "\n";
+            EXPECT_TRUE(boxes.value(1).startsWith(headline)) << c.name << boxes.value(1).toStdString();
+            EXPECT_GT(boxes.value(1).size(), headline.size()) << c.name;
             EXPECT_EQ(TestFiles::readBytes(path), "{1}{2}a\r\n") << c.name;
         }
         if (c.answer == QMessageBox::Yes && c.result) {

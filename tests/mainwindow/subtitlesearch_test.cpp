@@ -6,6 +6,7 @@
 #include "mainwindow/search/formsubtitlessearch.h"
 #include "mainwindow/search/searchreplies.h"
 #include "platform/httpget.h"
+#include "settings/settingkeys.h"
 #include "settings/tappinfo.h"
 #include "support/fakecrashresumeentry.h"
 #include "support/fakeplatform.h"
@@ -501,6 +502,40 @@ TEST(DownloadCommand, StoresTheChoicesAndOpensTheUnpackedFile)
         EXPECT_EQ(AppInfo->ModalCount, 0);
         form->Zamknijplikznapisami1Click();
         form->Ini.OtherDirectory = dir.path();
+    }
+}
+
+// The other folder of the window starts where the user can save: the folder chosen before
+// when it is one here, else the home folder (a first start stores none; another system's
+// "C:\\" is no folder here).
+TEST(DownloadCommand, TheOtherFolderStartsAtAFolderOfThisSystem)
+{
+    ScopedFakePlatform platform;
+    FakeCrashResumeEntry crashEntry;
+    QTemporaryDir dir;
+    auto form = std::make_unique<TFormTavimor>();
+    LangStr.clear();
+    form->Files->MarkSubtitlesSaved();
+    const struct {
+        const char* name;
+        QString stored;
+        QString offered;
+    } cases[] = {
+        {"first start", settingDefault(*findSettingKey("SubtitlesBrowser", "OtherDirectory")).toString(), QDir::homePath()},
+        {"another system's drive", QStringLiteral("C:\\"), QDir::homePath()},
+        {"a folder gone", dir.filePath("gone"), QDir::homePath()},
+        {"a folder chosen before", dir.path(), dir.path()},
+    };
+    for (const auto& c : cases) {
+        form->Ini.OtherDirectory = c.stored;
+        QString shown;
+        AnswerNextModal<TFormSubtitlesSearch>([&](TFormSubtitlesSearch* search) {
+            shown = search->EditDir->text();
+            search->ButtonCloseClick();
+        });
+        form->Action("TBXItemDownloadSubs")->trigger();
+        EXPECT_EQ(shown, c.offered) << c.name;
+        EXPECT_EQ(form->Ini.OtherDirectory, c.offered) << c.name;
     }
 }
 

@@ -1,15 +1,19 @@
 // The playlist and its window against a recording program: adding files and folders,
 // stepping in order and at random, repeat, deleting and moving rows, the ".lzp" files in
 // both encodings, showing, placing and the window's keys.
+#include "language/applylanguage.h"
 #include "language/langstr.h"
 #include "playback/formplaylista.h"
 #include "playback/playlistorder.h"
+#include "settings/settingsstore.h"
 
 #include "support/fakeplaylisthost.h"
 #include "support/readonlyfolder.h"
 #include "support/tempdir.h"
+#include "support/tempsettings.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QSet>
@@ -336,6 +340,47 @@ TEST_F(Playlist, FailedSaveKeepsTheOldFileAndSaysSo)
     EXPECT_FALSE(window.SaveToFile(locked + "/old.lzp"));
     EXPECT_EQ(host.boxes.size(), 1);
     EXPECT_EQ(TestFiles::readBytes(locked + "/old.lzp"), QByteArray("/old.avi\r\n"));
+}
+
+// A list longer than the settings keep: the user is told once which entries the next
+// start will not have and how to keep them, and again only after the list fitted again.
+TEST_F(Playlist, AListBeyondWhatTheSettingsKeepIsToldOnce)
+{
+    TempSettingsFolders folders;
+    QDir().mkpath(folders.programDir() + "/language");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TAVIMOR_SOURCE_DIR "/resources/language/english.slg"),
+                            folders.programDir() + "/language/english.slg"));
+    host.language = u"english.slg"_s;
+    ApplyLanguage(&window, FormCode::PlayList, host.language);
+    const auto paths = [](int from, int count) {
+        QStringList list;
+        for (int i = from; i < from + count; ++i)
+            list << u"/home/someone/Movies/a folder of films/film %1.avi"_s.arg(i);
+        return list;
+    };
+    window.AddFiles(paths(0, 1000));
+    EXPECT_EQ(window.StoredCount(), 1000);
+    EXPECT_TRUE(host.boxes.isEmpty());
+
+    window.AddFiles(paths(1000, 99000));
+    const int kept = window.StoredCount();
+    EXPECT_EQ(kept, StoredPlaylistLength(window.FileNames()));
+    ASSERT_LT(kept, 100000);
+    ASSERT_EQ(host.boxes.size(), 1);
+    EXPECT_EQ(host.boxes[0], u"The playlist holds 100000 entries, more than the settings keep for the next start: only "
+                             "the first %1 will be there then (entries %2 to 100000 will not). To keep the whole list, "
+                             "save it as a playlist file with \"List > Save playlist\" in the playlist window."_s
+                                 .arg(kept)
+                                 .arg(kept + 1));
+    window.AddFiles(paths(100000, 10));
+    EXPECT_EQ(host.boxes.size(), 1);
+    EXPECT_EQ(window.FileNames(kept), window.FileNames().mid(0, kept));
+
+    // Cleared, it fits again; grown beyond again, it is told again.
+    window.TBXItemClearClick();
+    EXPECT_EQ(window.StoredCount(), 0);
+    window.AddFiles(paths(0, 100000));
+    EXPECT_EQ(host.boxes.size(), 2);
 }
 
 TEST_F(Playlist, PlaysTheFocusedEntryWithTheWindowsOptions)
