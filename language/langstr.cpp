@@ -245,7 +245,7 @@ struct LanguageFileState {
     bool notLanguage = false;
 };
 
-LanguageFileState inspect(const QString& fileName)
+LanguageFileState examine(const QString& fileName)
 {
     LanguageFileState state;
     state.path = ProgramPaths::findFileIgnoringCase(LanguageFolder(), fileName);
@@ -295,7 +295,7 @@ LanguageFileState inspect(const QString& fileName)
 
 TextFile::ReadProblem LanguageFileProblem(const QString& fileName, bool* notLanguage)
 {
-    const LanguageFileState state = inspect(fileName);
+    const LanguageFileState state = examine(fileName);
     if (notLanguage)
         *notLanguage = state.notLanguage;
     return state.problem;
@@ -305,7 +305,7 @@ QString LanguageFilePath(const QString& fileName)
 {
     // A file that cannot be used counts as missing, so that it is named and replaced,
     // not taken as a file without texts.
-    const LanguageFileState state = inspect(fileName);
+    const LanguageFileState state = examine(fileName);
     return state.problem == TextFile::ReadProblem::None && !state.notLanguage ? state.path : QString();
 }
 
