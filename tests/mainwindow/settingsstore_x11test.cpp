@@ -8,6 +8,7 @@
 #include "language/langstr.h"
 #include "mainwindow/dialogs/formlanguage.h"
 #include "mainwindow/filecommands.h"
+#include "mainwindow/search/formsubtitlessearch.h"
 #include "mainwindow/subtitleeditor.h"
 #include "platform/core/inifile.h"
 #include "platform/core/textfile.h"
@@ -260,7 +261,8 @@ protected:
 };
 
 // A store too large to read, a list longer than the settings keep, and a save without room
-// on the disk, each told in the language chosen at the start.
+// on the disk, each told in the language chosen at the start; and the subtitle search's
+// other folder is one of this system.
 TEST_P(SettingsStoreTextsX11, TheStoreThePlaylistAndAFullDiskAreToldInTheLanguageInUse)
 {
     // The store an older version left with a huge playlist: the first start's chooser
@@ -358,6 +360,19 @@ TEST_P(SettingsStoreTextsX11, TheStoreThePlaylistAndAFullDiskAreToldInTheLanguag
         << failed.toStdString();
     EXPECT_FALSE(LangStr[LangId::FileWriteError].isEmpty());
     FormTavimor->SynEdit->setModified(false);
+
+    // The subtitle search (Ctrl+B) of a first start offers the home folder as its other
+    // folder, not another system's drive.
+    QString otherFolder;
+    AnswerNextModal<TFormSubtitlesSearch>([&](TFormSubtitlesSearch* search) {
+        otherFolder = search->EditDir->text();
+        search->ButtonCloseClick();
+    });
+    FormTavimor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(FormTavimor));
+    QTest::keyClick(FormTavimor->SynEdit, Qt::Key_B, Qt::ControlModifier);
+    ASSERT_TRUE(WaitUntil([&] { return !otherFolder.isEmpty(); }));
+    EXPECT_EQ(otherFolder, QDir::homePath());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SettingsStoreTextsX11, ::testing::Values("english.slg", "polski.slg"),

@@ -11,6 +11,7 @@
 #include "support/fakecrashresumeentry.h"
 #include "support/fakeplatform.h"
 #include "support/loopbackhttpserver.h"
+#include "support/movietestwindow.h"
 #include "support/modalanswer.h"
 #include "support/tempdir.h"
 #include "support/testarchives.h"
@@ -21,6 +22,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -503,6 +505,22 @@ TEST(DownloadCommand, StoresTheChoicesAndOpensTheUnpackedFile)
         form->Zamknijplikznapisami1Click();
         form->Ini.OtherDirectory = dir.path();
     }
+}
+
+// With a movie open and no other folder chosen, the other folder starts at the movie's.
+TEST_F(MovieWindowTest, TheOtherDownloadFolderStartsAtTheOpenMoviesFolder)
+{
+    startProgram();
+    const QString film = movie(QStringLiteral("film.avi"));
+    ASSERT_TRUE(FormTavimor->Movies->OpenVideoFile(film, false, false, true, false, 0));
+    FormTavimor->Ini.OtherDirectory = QStringLiteral("C:\\");
+    QString shown;
+    AnswerNextModal<TFormSubtitlesSearch>([&](TFormSubtitlesSearch* search) {
+        shown = search->EditDir->text();
+        search->ButtonCloseClick();
+    });
+    FormTavimor->Action("TBXItemDownloadSubs")->trigger();
+    EXPECT_EQ(shown, QFileInfo(film).absolutePath());
 }
 
 // The other folder of the window starts where the user can save: the folder chosen before
