@@ -700,7 +700,10 @@ TEST_F(MainWindowStart, AFailedSaveOfTheSettingsIsReportedOnlyWhenAsked)
         box->buttons().constFirst()->click();
     });
     FormTavimor->Zapiszaktualneustawieniajakodomylne1Click();
-    EXPECT_TRUE(text.startsWith(LangStr[LangId::FileSubstituteError])) << text.toStdString();
+    // The message names the store's file, then the cause.
+    const QString named = LangStr[LangId::FileSubstituteError] + QStringLiteral("\n\n") + storePath() + u'\n';
+    EXPECT_TRUE(text.startsWith(named)) << text.toStdString();
+    EXPECT_GT(text.size(), named.size());
     EXPECT_EQ(AppInfo->ModalCount, 0);
 
     SaveSessionSettings(FormTavimor->Ini, *AppInfo); // no box: the test would hang on one

@@ -8,6 +8,7 @@
 #include "settings/settingsstore.h"
 
 #include "support/fakeplaylisthost.h"
+#include "support/fullfolder.h"
 #include "support/readonlyfolder.h"
 #include "support/tempdir.h"
 #include "support/tempsettings.h"
@@ -340,6 +341,20 @@ TEST_F(Playlist, FailedSaveKeepsTheOldFileAndSaysSo)
     EXPECT_FALSE(window.SaveToFile(locked + "/old.lzp"));
     EXPECT_EQ(host.boxes.size(), 1);
     EXPECT_EQ(TestFiles::readBytes(locked + "/old.lzp"), QByteArray("/old.avi\r\n"));
+
+    // A disk without room: the file and the cause the system gave.
+    const QString full = path(u"full"_s);
+    QDir().mkpath(full);
+    FullFolder disk(full);
+    TestFiles::writeBytes(full + "/old.lzp", "/old.avi\r\n");
+    disk.fill();
+    ASSERT_TRUE(disk.holds());
+    host.boxes.clear();
+    EXPECT_FALSE(window.SaveToFile(full + "/old.lzp"));
+    const QString cause = disk.cause();
+    EXPECT_EQ(TestFiles::readBytes(full + "/old.lzp"), QByteArray("/old.avi\r\n"));
+    disk.release();
+    EXPECT_EQ(host.boxes, QStringList{u"LANGUAGE FILE ERROR\\n\\n"_s + full + u"/old.lzp\\n"_s + cause});
 }
 
 // A list longer than the settings keep: the user is told once which entries the next
