@@ -2,6 +2,8 @@
 
 #include "language/langstr.h"
 
+#include <QDir>
+
 #include <algorithm>
 
 namespace {
@@ -36,6 +38,30 @@ QString problemText(const IniFile& language, TextFile::ReadProblem problem)
 QString ReadProblemText(TextFile::ReadProblem problem, const QString& languageFile)
 {
     return problemText(languageReader(languageFile), problem);
+}
+
+QString LanguageText(const char* section, const char* key, const QString& languageFile)
+{
+    return ReadLangString(languageReader(languageFile), QLatin1String(section), QLatin1String(key));
+}
+
+QString MainWindowText(const char* key, const QString& languageFile)
+{
+    return formText(languageReader(languageFile), key);
+}
+
+QString LanguageFileProblemText(const QString& fileName, const QString& languageFile)
+{
+    bool notLanguage = false;
+    const TextFile::ReadProblem problem = LanguageFileProblem(fileName, &notLanguage);
+    if (notLanguage)
+        return MainWindowText("FileNotLanguage", languageFile);
+    return ReadProblemText(problem, languageFile);
+}
+
+QString FileNotWrittenText(const QString& headline, const QString& path, const QString& cause)
+{
+    return headline + QStringLiteral("\\n\\n") + QDir::toNativeSeparators(path) + QStringLiteral("\\n") + cause;
 }
 
 QString UnopenedFilesMessage(const QList<UnopenedFile>& files, const QString& languageFile)

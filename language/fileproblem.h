@@ -14,6 +14,19 @@ struct UnopenedFile {
 // The reason a problem gives, from the [FormTavimor] section of the language file.
 QString ReadProblemText(TextFile::ReadProblem problem, const QString& languageFile);
 
+// A text of the language file (a name in the language folder), as the message table reads
+// its entries; MainWindowText for one of its [FormTavimor] section.
+QString LanguageText(const char* section, const char* key, const QString& languageFile);
+QString MainWindowText(const char* key, const QString& languageFile);
+
+// Why a language file (a name in the language folder) cannot be used, from the language
+// file `languageFile`; empty when it can be used.
+QString LanguageFileProblemText(const QString& fileName, const QString& languageFile);
+
+// A file that could not be written, told as a message text: the headline, the file, then
+// the cause the system gave. Lines are separated by the two characters \n.
+QString FileNotWrittenText(const QString& headline, const QString& path, const QString& cause);
+
 // One message for every file that could not be opened: a heading, then each file on a
 // line of its own with its reason. Lines are separated by the two characters \n, as
 // message texts are. The box stays on the screen: the first UnopenedFilesShown files are

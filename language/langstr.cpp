@@ -5,6 +5,11 @@
 #include "platform/core/textfile.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <algorithm>
+#include <sys/stat.h>
 #include <vector>
 
 TLangStr LangStr;
@@ -218,12 +223,96 @@ QString LanguageFolder()
     return QDir(ProgramPaths::dataDir()).filePath(QStringLiteral("language"));
 }
 
+namespace {
+
+// Whether the text of a language file holds any section the program reads its texts from.
+bool holdsProgramTexts(const QString& path)
+{
+    IniFile file;
+    if (!file.load(path))
+        return false;
+    static const QStringList sections = [] {
+        QStringList names;
+        for (const MessageTableEntry& e : messageTableKeys())
+            if (!names.contains(QLatin1String(e.section)))
+                names << QString::fromLatin1(e.section);
+        return names;
+    }();
+    return std::any_of(sections.cbegin(), sections.cend(), [&file](const QString& s) { return file.sectionExists(s); });
+}
+
+} // namespace
+
+namespace {
+
+struct LanguageFileState {
+    QString path; // empty when there is no such file
+    TextFile::ReadProblem problem = TextFile::ReadProblem::Missing;
+    bool notLanguage = false;
+};
+
+LanguageFileState examine(const QString& fileName)
+{
+    LanguageFileState state;
+    state.path = ProgramPaths::findFileIgnoringCase(LanguageFolder(), fileName);
+    if (state.path.isEmpty()) {
+        // No ordinary file of that name; a folder, a device or a broken link of that name
+        // is no missing file but one that cannot be read.
+        const QString bare = QFileInfo(QString(fileName).replace(u'\\', u'/')).fileName();
+        const QDir folder(LanguageFolder());
+        if (bare.isEmpty() || bare == QLatin1String(".") || bare == QLatin1String(".."))
+            return state;
+        for (const QString& entry : folder.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot))
+            if (entry.compare(bare, Qt::CaseInsensitive) == 0) {
+                state.problem = TextFile::check(folder.filePath(entry));
+                break;
+            }
+        return state;
+    }
+    state.problem = TextFile::check(state.path);
+    if (state.problem != TextFile::ReadProblem::None)
+        return state;
+    // A file is read through for its sections once for each state of it.
+    struct Known {
+        qint64 size;
+        qint64 modified;
+        quint64 inode;
+        bool language;
+    };
+    static QHash<QString, Known> known;
+    struct stat st {};
+    if (::stat(QFile::encodeName(state.path).constData(), &st) != 0) {
+        state.problem = TextFile::ReadProblem::Unreadable;
+        return state;
+    }
+    const Known now{qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+                    quint64(st.st_ino), false};
+    auto found = known.find(state.path);
+    if (found == known.end() || found->size != now.size || found->modified != now.modified || found->inode != now.inode) {
+        Known checked = now;
+        checked.language = holdsProgramTexts(state.path);
+        found = known.insert(state.path, checked);
+    }
+    state.notLanguage = !found->language;
+    return state;
+}
+
+} // namespace
+
+TextFile::ReadProblem LanguageFileProblem(const QString& fileName, bool* notLanguage)
+{
+    const LanguageFileState state = examine(fileName);
+    if (notLanguage)
+        *notLanguage = state.notLanguage;
+    return state.problem;
+}
+
 QString LanguageFilePath(const QString& fileName)
 {
-    const QString path = ProgramPaths::findFileIgnoringCase(LanguageFolder(), fileName);
-    // A file that cannot be read counts as missing, so that it is named and replaced,
+    // A file that cannot be used counts as missing, so that it is named and replaced,
     // not taken as a file without texts.
-    return path.isEmpty() || TextFile::check(path) != TextFile::ReadProblem::None ? QString() : path;
+    const LanguageFileState state = examine(fileName);
+    return state.problem == TextFile::ReadProblem::None && !state.notLanguage ? state.path : QString();
 }
 
 QString BuildUserRewindCaption(const QString& stem, double seconds, const QString& unit)

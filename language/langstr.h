@@ -4,6 +4,7 @@
 // current language file; entries 1, 4 and 5 are built from other texts.
 
 #include "platform/core/inifile.h"
+#include "platform/core/textfile.h"
 
 #include <QString>
 #include <array>
@@ -212,8 +213,16 @@ QString LanguageFolder();
 
 // Full path of a language file chosen by name: only the file name counts (any folder
 // part is dropped) and it is found in the language folder ignoring case. Empty when
-// there is no such file or it cannot be read (too large, not a regular file, no access).
+// there is no such file or it cannot be used (LanguageFileProblem).
 QString LanguageFilePath(const QString& fileName);
+
+// Why the language folder's file of that name cannot be used: the text layer's refusal
+// (Missing when there is no such file; too large, not a regular file, no access), or
+// `notLanguage` set (and None) when it is read but holds none of the program's sections:
+// random bytes or another kind of file, whose every text would be missing. None and
+// notLanguage clear when it can be used. The answer for a file is kept while its size,
+// time and inode stay.
+TextFile::ReadProblem LanguageFileProblem(const QString& fileName, bool* notLanguage = nullptr);
 
 // Caption of a user skip item: the stem, a space, the skip length in seconds as a
 // decimal text cut to its first six characters, a space and the unit word.

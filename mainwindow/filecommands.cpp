@@ -347,8 +347,10 @@ bool FileCommands::SaveSubtitlesAs(const QString& proposedName)
         return false;
     if (m_context.settings.AttachMovieInfo)
         InsertMovieInfoLine();
-    if (!m_context.document.WriteAs(chosen, m_context.editor.lines())) {
-        ask(LangId::FileSubstituteError, LangId::CaptionError, MsgBox::IconError);
+    QString cause;
+    if (!m_context.document.WriteAs(chosen, m_context.editor.lines(), &cause)) {
+        m_context.app.MessageBox(FileNotWrittenText(LangStr[LangId::FileSubstituteError], chosen, cause),
+                                 LangStr[LangId::CaptionError], MsgBox::IconError);
         return false;
     }
     MarkSubtitlesSaved();
@@ -361,11 +363,13 @@ bool FileCommands::WriteSubtitleFile(bool quiet, bool* savedElsewhere)
     const TIni& ini = m_context.settings;
     if (ini.AttachMovieInfo)
         InsertMovieInfoLine();
-    if (m_context.document.Write(m_context.editor.lines()))
+    QString cause;
+    if (m_context.document.Write(m_context.editor.lines(), &cause))
         return true;
     if (quiet)
         return false;
-    QString message = LangStr[LangId::FileWriteError];
+    // The file and the cause the system gave (a full disk is no read-only file).
+    QString message = FileNotWrittenText(LangStr[LangId::FileWriteError], m_context.document.FileName, cause);
     if (SubtitleFolderExists(ini.SubtitlesFolder))
         message += QStringLiteral("\n\n") + LangStr[LangId::FileWriteErrorSubDir];
     m_context.app.MessageBox(message, LangStr[LangId::CaptionInformation], MsgBox::IconInformation);

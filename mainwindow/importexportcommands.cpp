@@ -9,6 +9,7 @@
 #include "engine/subrip.h"
 #include "engine/subtitleformats.h"
 #include "engine/subtitleline.h"
+#include "language/fileproblem.h"
 #include "language/langstr.h"
 #include "mainwindow/dialogs/formpytanie18samiconvert.h"
 #include "mainwindow/dialogs/formpytanie19samiexport.h"
@@ -174,6 +175,7 @@ bool ImportExportCommands::ExportSubtitleFile(int format)
     const MovieSession& movie = m_context.movie;
     ProgressSink* progress = m_window.progress();
     bool written = false;
+    QString cause;
     {
         BulkOperationScope scope(m_window.bulkFrame());
         if (format == FormatSami) {
@@ -189,18 +191,18 @@ bool ImportExportCommands::ExportSubtitleFile(int format)
             QStringList list;
             ExportSami(m_context.engine, editor, list, movie.Fps, progress, sami.title, sami.section, sami.language,
                        sami.languageCountry, sami.hideTimeAsEmptyLine, notes);
-            written = m_context.document.WriteCopy(path, list);
+            written = m_context.document.WriteCopy(path, list, &cause);
         } else {
             // Each subtitle goes to the file as it is made: the whole text is never held.
             written = m_context.document.WriteCopy(path, [&](const TextFile::PieceSink& put) {
                 ExportSrtPieces(m_context.engine, editor, movie.Fps, progress, put);
-            });
+            }, &cause);
         }
         scope.Cancel(); // the editor did not change
     }
     if (!written) {
-        m_context.app.MessageBox(LangStr[LangId::FileSubstituteError], LangStr[LangId::CaptionError],
-                                 MsgBox::IconError);
+        m_context.app.MessageBox(FileNotWrittenText(LangStr[LangId::FileSubstituteError], path, cause),
+                                 LangStr[LangId::CaptionError], MsgBox::IconError);
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 #include "mainwindow/languagecommands.h"
 
 #include "language/applylanguage.h"
+#include "language/fileproblem.h"
 #include "language/langstr.h"
 #include "mainwindow/dialogs/formlanguage.h"
 #include "mainwindow/formtavimor.h"
@@ -12,6 +13,7 @@
 #include "settings/tappinfo.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,14 +67,44 @@ void LanguageCommands::LanguageFileMissing(const QString& fileName)
     m_window->FinishFailedEnd();
 }
 
+bool LanguageCommands::usableOrTold(const QString& fileName, bool missingToo)
+{
+    bool notLanguage = false;
+    const TextFile::ReadProblem problem = LanguageFileProblem(fileName, &notLanguage);
+    if (problem == TextFile::ReadProblem::None && !notLanguage)
+        return true;
+    if (problem == TextFile::ReadProblem::Missing && (!missingToo || fileName.isEmpty()))
+        return false;
+    QString words = m_context.settings.LanguageFile;
+    if (LanguageFilePath(words).isEmpty())
+        words = QStringLiteral("english.slg");
+    if (LanguageFilePath(words).isEmpty() || m_window->Ending())
+        return false; // nothing to say it with: the chooser ends the program with its own message
+    const QString path = QDir::toNativeSeparators(QDir(LanguageFolder()).filePath(QFileInfo(fileName).fileName()));
+    m_context.app.MessageBox(
+        MainWindowText("LanguageFileUnusable", words).arg(path, LanguageFileProblemText(fileName, words)),
+        LanguageText("TypeMessages", "Warning", words), MsgBox::IconWarning | MsgBox::Ok);
+    return false;
+}
+
 void LanguageCommands::ShowLanguageDialog(bool forced)
 {
     TIni& ini = m_context.settings;
     if (LanguageFilePath(ini.LanguageFile).isEmpty())
         ini.LanguageFile = QStringLiteral("english.slg");
-    const std::optional<QString> chosen = chooseLanguageFile(forced);
-    if (chosen)
-        ApplyChosenLanguage(*chosen);
+    // A chosen file that cannot be used is named with its reason; in forced mode the
+    // chooser comes again, else the language stays as it was.
+    for (;;) {
+        const std::optional<QString> chosen = chooseLanguageFile(forced);
+        if (!chosen)
+            return;
+        if (usableOrTold(QFileInfo(*chosen).fileName(), true)) {
+            ApplyChosenLanguage(*chosen);
+            return;
+        }
+        if (!forced || m_window->Ending())
+            return;
+    }
 }
 
 void LanguageCommands::ApplyChosenLanguage(const QString& fileName)
@@ -104,14 +136,17 @@ void LanguageCommands::ApplyChosenLanguage(const QString& fileName)
 bool LanguageCommands::ApplyAtStart()
 {
     TIni& ini = m_context.settings;
-    // A missing language file brings the chooser in forced mode; embedded, where no
-    // chooser is shown, the program goes on in English. When even that file is missing,
-    // applying it ends the program.
+    // A missing language file brings the chooser in forced mode, after the user is told
+    // which file could not be used and why (a file that is not there is not named);
+    // embedded, where no chooser is shown, the program goes on in English. When even that
+    // file is missing, applying it ends the program.
     if (LanguageFilePath(ini.LanguageFile).isEmpty()) {
-        if (m_host.PluginMode)
+        if (m_host.PluginMode) {
             ini.LanguageFile = QStringLiteral("english.slg");
-        else
+        } else {
+            usableOrTold(ini.LanguageFile, false);
             ShowLanguageDialog(true);
+        }
     }
     if (!ini.FirstStart && ini.LanguageFile.isEmpty())
         return false;

@@ -52,6 +52,10 @@ public:
 private:
     // The chooser of a language file; nothing when none was chosen.
     std::optional<QString> chooseLanguageFile(bool forced);
+    // Whether the language file of that name can be used. When it cannot, the user is
+    // told which file and why, in the language in use (English when that has none): a
+    // file that is not there only when missingToo.
+    bool usableOrTold(const QString& fileName, bool missingToo);
 
     CommandContext m_context;
     const HostLink& m_host;

@@ -301,7 +301,7 @@ void OptionsCommands::ApplyOptionsDialog(const TFormUstawienia& d)
     const bool newRegistry = d.CheckBoxKeepSettingsInRegistry->isChecked();
     QString storeError;
     bool storeSwitched = false;
-    if (SettingsStore::writeStoreChoice(oldRegistry, newRegistry, &storeError)) {
+    if (SettingsStore::writeStoreChoice(oldRegistry, newRegistry, &storeError, ini.LanguageFile)) {
         storeSwitched = oldRegistry != newRegistry;
         ini.Keep_Settings_in_system_Registry = newRegistry;
     } else {

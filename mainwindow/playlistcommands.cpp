@@ -1,6 +1,7 @@
 // The main window's playlist commands and what the playlist window asks of the program.
 #include "mainwindow/playlistcommands.h"
 
+#include "mainwindow/backgroundwork.h"
 #include "mainwindow/formtavimor.h"
 #include "mainwindow/mainwindowports.h"
 
@@ -30,6 +31,7 @@ public:
     }
     void refreshPlaybackControls() override { main_.Movies->EnablePlaybackControls(main_.isMovieLoaded()); }
     void addFileWithOpenDialog(QObject* sender) override { main_.Otwrzplikwideo1Click(sender); }
+    void runWhileWindowsPaint(const std::function<void()>& work) override { RunWhileWindowsPaint(work); }
 
     bool playlistItemChecked() const override { return main_.Action(QStringLiteral("TBXItemPL"))->isChecked(); }
     void setPlaylistShown(bool shown) override

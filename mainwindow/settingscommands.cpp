@@ -21,6 +21,10 @@
 #include "playback/kvtrackbar.h"
 #include "playback/movieini.h"
 #include "playback/windowplaces.h"
+#include "platform/displaysettings.h"
+#include "platform/services.h"
+#include "language/fileproblem.h"
+#include "language/langstr.h"
 #include "settings/settingsio.h"
 #include "settings/settingsstore.h"
 #include "settings/tappinfo.h"
@@ -111,7 +115,12 @@ QAction* SettingsCommands::ownItem(const char* name) const
 void SettingsCommands::LoadSettings()
 {
     TIni& ini = m_context.settings;
-    ::LoadSettings(ini, m_context.app, m_context.engine.Options);
+    const StoreReading reading = ::LoadSettings(ini, m_context.app, m_context.engine.Options);
+    if (reading.refused() && !m_host.PluginMode) {
+        RefusedStore refused{reading.path, reading.problem, QString(), QString()};
+        refused.keptAs = SettingsStore::keepAside(reading.path, &refused.moveError);
+        m_refused = refused;
+    }
     applyLoadedSubtitleFont();
     applyLoadedWindowPlacement();
     // The docking engine works on the settings' DockedWindows, now the stored places.
@@ -122,6 +131,23 @@ void SettingsCommands::LoadSettings()
     FormControlPanelControls->SetVisibleTrackers(ini.VisibleSlideControls);
     FormControlPanel->TBXItemSliders->setChecked(ini.ShowControls);
     m_window->SetTrackerWidths(ini.VideoSeekTracker, ini.SettingsTracker);
+}
+
+void SettingsCommands::TellRefusedStore()
+{
+    if (!m_refused)
+        return;
+    const RefusedStore refused = *m_refused;
+    m_refused.reset();
+    const QString language = m_context.settings.LanguageFile;
+    const QString why = ReadProblemText(refused.problem, language);
+    const QString text =
+        refused.keptAs.isEmpty()
+            ? MainWindowText("StoreRefusedLeft", language)
+                  .arg(QDir::toNativeSeparators(refused.path), why, refused.moveError)
+            : MainWindowText("StoreRefusedKept", language)
+                  .arg(QDir::toNativeSeparators(refused.path), why, QDir::toNativeSeparators(refused.keptAs));
+    m_context.app.MessageBox(text, LangStr[LangId::CaptionWarning], MsgBox::IconWarning | MsgBox::Ok);
 }
 
 void SettingsCommands::applyLoadedSubtitleFont()
@@ -247,7 +273,8 @@ TIni SettingsCommands::CurrentSettings() const
         ini.PlayListaOpenWithSubs = FormPlayLista->TBXItemOpenSubs->isChecked();
         ini.PlayListaSugestSubs = FormPlayLista->TBXItemSugestSubs->isChecked();
         ini.PlayListaIgnoreMovPos = FormPlayLista->TBXItemStartBeg->isChecked();
-        ini.PlayListaContains = FormPlayLista->FileNames();
+        // Only the part the store keeps: a list of a million files is not copied at every save.
+        ini.PlayListaContains = FormPlayLista->FileNames(FormPlayLista->StoredCount());
         ini.PlayListaSelected = FormPlayLista->GetCurrentIndex();
     }
     if (FormControlPanel) {

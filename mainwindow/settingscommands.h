@@ -5,10 +5,12 @@
 // the windows into a copy of the record and writes that.
 
 #include "mainwindow/commandcontext.h"
+#include "platform/core/textfile.h"
 
 #include <QRect>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class HostLink;
 class MovieIniHost;
@@ -48,8 +50,14 @@ public:
     ~SettingsCommands();
 
     // Reads the whole store into the settings and puts every value onto the windows built
-    // so far; runs once, at the first showing.
+    // so far; runs once, at the first showing. A store file that cannot be read is moved
+    // aside at once (not in embedded mode, which saves nothing), so that no save writes
+    // over it; the defaults are in use.
     void LoadSettings();
+    // Tells the user of a store that could not be read at the start: which file, why, and
+    // where it went (or that it stays and is not written over). Once the language is
+    // applied; nothing when the store was read.
+    void TellRefusedStore();
     // The settings record as the windows stand now: the settings with the values the
     // windows hold (fonts, bounds, playlist, checks, toolbars, sliders) taken from them.
     TIni CurrentSettings() const;
@@ -76,6 +84,15 @@ private:
     CommandContext m_context;
     const HostLink& m_host;
     std::unique_ptr<SettingsWindow> m_window;
+
+    // The store refused at the start, until the user is told.
+    struct RefusedStore {
+        QString path;
+        TextFile::ReadProblem problem;
+        QString keptAs; // empty when it could not be moved
+        QString moveError;
+    };
+    std::optional<RefusedStore> m_refused;
 };
 
 struct IgnoredSettingsFile;

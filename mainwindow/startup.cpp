@@ -301,8 +301,10 @@ void TFormTavimor::FormShow()
     const bool firstStart = Language->ApplyAtStart();
     if (Life.Terminating)
         return; // without its language the program ends; nothing more is set up
-    // Before anything else is asked: settings that look like those of a first start may
-    // come from a settings file that is not read.
+    // Before anything else is asked: a store that could not be read is named in the
+    // language just applied, and settings that look like those of a first start may come
+    // from a settings file that is not read.
+    Settings->TellRefusedStore();
     Settings->ReportIgnoredSettingsFile();
     if (firstStart)
         Associations->OfferFileAssociations();

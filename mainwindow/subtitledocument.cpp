@@ -74,40 +74,40 @@ void SubtitleDocument::BackUp(const TIni& ini) const
         BackupSubtitleFile(FileName, ini.BackupFileCount);
 }
 
-bool SubtitleDocument::Write(const QStringList& lines)
+bool SubtitleDocument::Write(const QStringList& lines, QString* error)
 {
-    return writeInStoredFormat(FileName, lines);
+    return writeInStoredFormat(FileName, lines, error);
 }
 
-bool SubtitleDocument::WriteAs(const QString& path, const QStringList& lines)
+bool SubtitleDocument::WriteAs(const QString& path, const QStringList& lines, QString* error)
 {
-    if (!writeInStoredFormat(path, lines))
+    if (!writeInStoredFormat(path, lines, error))
         return false;
     FileName = path;
     LoadedFormat = FormatCodeOfExtension(path);
     return true;
 }
 
-bool SubtitleDocument::writeInStoredFormat(const QString& path, const QStringList& lines)
+bool SubtitleDocument::writeInStoredFormat(const QString& path, const QStringList& lines, QString* error)
 {
     TextFormat used;
-    if (!TextFile::writeLines(path, lines, FileTextFormat, nullptr, &used))
+    if (!TextFile::writeLines(path, lines, FileTextFormat, error, &used))
         return false;
     FileTextFormat = used;
     return true;
 }
 
-bool SubtitleDocument::WriteCopy(const QString& path, const QStringList& lines) const
+bool SubtitleDocument::WriteCopy(const QString& path, const QStringList& lines, QString* error) const
 {
-    return TextFile::writeLines(path, lines, FileTextFormat);
+    return TextFile::writeLines(path, lines, FileTextFormat, error);
 }
 
-bool SubtitleDocument::WriteCopy(const QString& path, const QString& text) const
+bool SubtitleDocument::WriteCopy(const QString& path, const QString& text, QString* error) const
 {
-    return TextFile::write(path, text, FileTextFormat);
+    return TextFile::write(path, text, FileTextFormat, error);
 }
 
-bool SubtitleDocument::WriteCopy(const QString& path, const TextFile::TextPieces& pieces) const
+bool SubtitleDocument::WriteCopy(const QString& path, const TextFile::TextPieces& pieces, QString* error) const
 {
-    return TextFile::writePieces(path, FileTextFormat, pieces);
+    return TextFile::writePieces(path, FileTextFormat, pieces, error);
 }

@@ -78,21 +78,22 @@ public:
     // Before the file is overwritten: its backup copies, as the settings ask.
     void BackUp(const TIni& ini) const;
     // Writes the lines to the document's file in its stored format; on success the file
-    // keeps the format the write used. False when the file could not be written.
-    bool Write(const QStringList& lines);
+    // keeps the format the write used. False, with the system's cause in *error, when the
+    // file could not be written.
+    bool Write(const QStringList& lines, QString* error = nullptr);
     // Writes the lines to `path` in the document's stored format; on success that file
     // becomes the document's, with the format code its extension gives.
-    bool WriteAs(const QString& path, const QStringList& lines);
+    bool WriteAs(const QString& path, const QStringList& lines, QString* error = nullptr);
     // Writes the lines to another file in the document's stored format, leaving the
     // document as it is (the recovery copy, an export).
-    bool WriteCopy(const QString& path, const QStringList& lines) const;
+    bool WriteCopy(const QString& path, const QStringList& lines, QString* error = nullptr) const;
     // The same for a whole text, its lines separated by "\n".
-    bool WriteCopy(const QString& path, const QString& text) const;
+    bool WriteCopy(const QString& path, const QString& text, QString* error = nullptr) const;
     // The same for a text handed over in pieces, each written as it comes.
-    bool WriteCopy(const QString& path, const TextFile::TextPieces& pieces) const;
+    bool WriteCopy(const QString& path, const TextFile::TextPieces& pieces, QString* error = nullptr) const;
 
 private:
     // Writes the lines to `path` in the stored format; on success the document keeps the
     // format the write used (a text its code page cannot hold goes to UTF-8).
-    bool writeInStoredFormat(const QString& path, const QStringList& lines);
+    bool writeInStoredFormat(const QString& path, const QStringList& lines, QString* error);
 };

@@ -308,5 +308,6 @@ void TFormTavimor::Zapiszustawieniawideojakodomylne1Click()
         return;
     QString error;
     if (!Settings->SaveSettings(false, true, false, &error))
-        AppInfo->MessageBox(error, LangStr[LangId::CaptionError], MsgBox::IconError);
+        AppInfo->MessageBox(LangStr[LangId::FileSubstituteError] + QStringLiteral("\n\n") + error,
+                            LangStr[LangId::CaptionError], MsgBox::IconError);
 }

@@ -2,6 +2,7 @@
 #include "playback/formplaylista.h"
 
 #include "language/applylanguage.h"
+#include "language/fileproblem.h"
 #include "language/langstr.h"
 #include "platform/core/textfile.h"
 #include "platform/helptopic.h"
@@ -14,6 +15,7 @@
 #include "playback/ownkeys.h"
 #include "playback/playlistfile.h"
 #include "playback/playlisthost.h"
+#include "settings/settingsstore.h"
 #include "settings/tappinfo.h"
 
 #include <QAction>
@@ -34,43 +36,33 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QUrl>
 #include <QWheelEvent>
 #include <algorithm>
 #include <vector>
+#include <sys/stat.h>
 
 TFormPlayLista* FormPlayLista = nullptr;
 
 namespace {
 
-constexpr int IdRole = Qt::UserRole;
 const char* const RowsMimeType = "application/x-tavimor-playlist-rows";
 const QString NotAvailable = QStringLiteral("N/A");
 
-// Whether the volume of a path answers, asked once per folder of a batch.
-bool volumePresent(const QString& path, QHash<QString, bool>& answers)
-{
-    const QString folder = QFileInfo(path).absolutePath();
-    const auto known = answers.constFind(folder);
-    if (known != answers.cend())
-        return *known;
-    return answers[folder] = IsVolumePresent(path);
-}
-
 // The list view: rows move by dragging with the mouse, files dropped from outside go to
 // the window.
-class PlaylistView : public QTreeWidget {
+class PlaylistView : public QTreeView {
 public:
-    PlaylistView(TFormPlayLista* window, QWidget* parent) : QTreeWidget(parent), window_(window) {}
+    PlaylistView(TFormPlayLista* window, QWidget* parent) : QTreeView(parent), window_(window) {}
 
 protected:
     void startDrag(Qt::DropActions) override
     {
-        if (!currentItem())
+        if (!currentIndex().isValid())
             return;
         auto* data = new QMimeData;
-        data->setData(QLatin1String(RowsMimeType), QByteArray::number(indexOfTopLevelItem(currentItem())));
+        data->setData(QLatin1String(RowsMimeType), QByteArray::number(currentIndex().row()));
         auto* drag = new QDrag(this);
         drag->setMimeData(data);
         drag->exec(Qt::MoveAction);
@@ -268,9 +260,8 @@ void TFormPlayLista::buildLayout()
     auto* view = new PlaylistView(this, m_content);
     ListViewPL = view;
     ListViewPL->setObjectName(QStringLiteral("ListViewPL"));
-    ListViewPL->setColumnCount(4);
-    ListViewPL->setHeaderLabels({QStringLiteral("LP"), QStringLiteral("Dir"), QStringLiteral("File name"),
-                                 QStringLiteral("Size")});
+    Entries = new PlaylistModel(ListViewPL);
+    ListViewPL->setModel(Entries);
     ListViewPL->setHeaderHidden(true);
     ListViewPL->setRootIsDecorated(false);
     ListViewPL->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -296,8 +287,9 @@ void TFormPlayLista::buildLayout()
     ListViewPL->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ListViewPL, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { TBXPopupMenuPL->popup(ListViewPL->viewport()->mapToGlobal(at)); });
-    connect(ListViewPL, &QTreeWidget::itemDoubleClicked, this, &TFormPlayLista::ListViewPLDblClick);
-    connect(ListViewPL, &QTreeWidget::currentItemChanged, this, &TFormPlayLista::ListViewPLChange);
+    connect(ListViewPL, &QAbstractItemView::doubleClicked, this, &TFormPlayLista::ListViewPLDblClick);
+    connect(ListViewPL->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &TFormPlayLista::ListViewPLChange);
     column->addWidget(ListViewPL, 1);
 
     auto* bottom = new QWidget(m_content);
@@ -364,30 +356,172 @@ void TFormPlayLista::buildLayout()
 
 // --- The list -----------------------------------------------------------------------------
 
+// The entries of one batch of paths (a command line, a drop, a playlist file): the volumes'
+// answers are asked once per folder, and the entries of one folder share its text. It
+// touches no window, so it may work on a thread of its own.
+class TFormPlayLista::Collector {
+public:
+    explicit Collector(QStringList extraExtensions) : m_extra(std::move(extraExtensions)) {}
+
+    QList<Entry> entries;
+
+    // A path as given (relative to the current folder, or a "file://" address).
+    void addGiven(const QString& given)
+    {
+        if (m_currentFolder.isEmpty())
+            m_currentFolder = QDir::currentPath();
+        addAbsolute(LocalAbsolutePath(given.trimmed(), m_currentFolder));
+    }
+
+    // The entries an absolute, clean path stands for: the file, or the movie files below
+    // a folder. A file given by name is listed whatever it is; a missing one shows no size.
+    void addAbsolute(const QString& path)
+    {
+        if (path.isEmpty())
+            return;
+        struct stat st {};
+        const bool exists = ::stat(QFile::encodeName(path).constData(), &st) == 0;
+        const bool folder = exists && S_ISDIR(st.st_mode);
+        const qsizetype slash = path.lastIndexOf(u'/');
+        const QStringView parent = QStringView(path).left(slash + 1);
+        // A folder may be a mount point of its own; files share their folder's answer.
+        const bool volume = folder ? IsVolumePresent(path) : volumeOfFolder(parent, path);
+        if (volume && folder) {
+            addFolder(path);
+            return;
+        }
+        const bool present = volume && exists && S_ISREG(st.st_mode);
+        entries.append(Entry{shared(parent), path.mid(slash + 1), present ? qint64(st.st_size) : -1, 0});
+    }
+
+private:
+    // The movie files below a folder, depth first in the order the system lists the
+    // entries; links to folders are not followed, so a link back up cannot loop.
+    void addFolder(const QString& path)
+    {
+        struct Folder {
+            QFileInfoList entries;
+            qsizetype next = 0;
+        };
+        const auto list = [](const QString& folder) {
+            return QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                              QDir::Unsorted);
+        };
+        std::vector<Folder> stack;
+        stack.push_back({list(path), 0});
+        while (!stack.empty()) {
+            Folder& folder = stack.back();
+            if (folder.next >= folder.entries.size()) {
+                stack.pop_back();
+                continue;
+            }
+            const QFileInfo entry = folder.entries[folder.next++];
+            if (entry.isDir()) {
+                if (!entry.isSymLink())
+                    stack.push_back({list(entry.absoluteFilePath()), 0});
+            } else if (MovieExtensionIndex(entry.fileName(), m_extra) > 0) {
+                entries.append(Entry{shared(entry.absolutePath() + QLatin1Char('/')), entry.fileName(), entry.size(), 0});
+            }
+        }
+    }
+
+    // Whether the volume of a file in that folder answers.
+    bool volumeOfFolder(QStringView folder, const QString& path)
+    {
+        const QString key = folder.toString();
+        const auto known = m_volumes.constFind(key);
+        if (known != m_volumes.cend())
+            return *known;
+        return m_volumes[key] = IsVolumePresent(path);
+    }
+
+    // One text for every entry of a folder.
+    QString shared(QStringView folder)
+    {
+        if (folder.isEmpty())
+            return QStringLiteral("/");
+        if (m_lastFolder != folder) {
+            const QString text = folder.toString();
+            const auto known = m_folders.constFind(text);
+            m_lastFolder = known != m_folders.cend() ? *known : *m_folders.insert(text, text);
+        }
+        return m_lastFolder;
+    }
+
+    QStringList m_extra;
+    QString m_currentFolder;
+    QHash<QString, bool> m_volumes;
+    QHash<QString, QString> m_folders;
+    QString m_lastFolder;
+};
+
 int TFormPlayLista::Count() const
 {
-    return ListViewPL->topLevelItemCount();
+    return Entries->count();
 }
 
 QString TFormPlayLista::FileName(int index) const
 {
-    const QTreeWidgetItem* item = ListViewPL->topLevelItem(index);
-    return item ? item->text(ColumnFolder) + item->text(ColumnName) : QString();
+    return Entries->path(index);
 }
 
-QStringList TFormPlayLista::FileNames() const
+QStringList TFormPlayLista::FileNames(int count) const
 {
+    const int wanted = count < 0 ? Count() : std::min(count, Count());
     QStringList names;
-    names.reserve(Count());
-    for (int i = 0; i < Count(); ++i)
+    names.reserve(wanted);
+    for (int i = 0; i < wanted; ++i)
         names << FileName(i);
     return names;
 }
 
+int TFormPlayLista::StoredCount()
+{
+    updateStoredPart();
+    return m_storedCount;
+}
+
+void TFormPlayLista::updateStoredPart()
+{
+    if (!m_storedPartKnown) {
+        m_storedCount = 0;
+        m_storedBytes = 0;
+        m_storedPartKnown = true;
+    }
+    // Entries past the first that does not fit are never counted: a list far beyond the
+    // share costs nothing more as it grows.
+    while (m_storedCount < Count()) {
+        const Entry& e = Entries->entry(m_storedCount);
+        const qint64 bytes = StoredPlaylistLineBytes(m_storedCount, e.folder, e.name);
+        if (m_storedBytes + bytes > StoredPlaylistBytes)
+            break;
+        m_storedBytes += bytes;
+        ++m_storedCount;
+    }
+}
+
+void TFormPlayLista::storedPartChanged()
+{
+    updateStoredPart();
+    if (m_storedCount == Count()) {
+        m_toldNotAllStored = false;
+        return;
+    }
+    if (m_toldNotAllStored || !host_)
+        return;
+    m_toldNotAllStored = true;
+    const QString command = StripMenuMarks(TBXSubmenuItemList->title()) + QStringLiteral(" > ")
+                            + StripMenuMarks(TBXItemSave->text());
+    host_->messageBox(ownText("PlayListNotAllStored")
+                          .arg(QString::number(Count()), QString::number(m_storedCount),
+                               QString::number(m_storedCount + 1), command),
+                      LangStr[LangId::CaptionInformation], MsgBox::Ok | MsgBox::IconInformation);
+}
+
 int TFormPlayLista::GetCurrentIndex() const
 {
-    QTreeWidgetItem* item = ListViewPL->currentItem();
-    return item ? ListViewPL->indexOfTopLevelItem(item) : -1;
+    const QModelIndex current = ListViewPL->currentIndex();
+    return current.isValid() ? current.row() : -1;
 }
 
 QString TFormPlayLista::GetCurrentFileName() const
@@ -409,7 +543,9 @@ void TFormPlayLista::NewList(const QString& path)
 
 void TFormPlayLista::ClearList()
 {
-    ListViewPL->clear();
+    Entries->clear();
+    m_storedPartKnown = false;
+    storedPartChanged();
     m_order.Rebuild({}, 0); // the order names no entry that is gone
     TBXItemSave->setEnabled(false);
     ListViewPLChange();
@@ -422,121 +558,94 @@ void TFormPlayLista::AddFile(const QString& path)
 
 void TFormPlayLista::AddFiles(const QStringList& paths)
 {
-    QList<Entry> entries;
-    QHash<QString, bool> volumes;
-    for (const QString& path : paths)
-        collectEntries(path, entries, volumes);
-    appendEntries(entries);
+    collect([&paths](Collector& collector) {
+        for (const QString& path : paths)
+            collector.addGiven(path);
+        return true;
+    });
 }
 
-void TFormPlayLista::collectEntries(const QString& given, QList<Entry>& out, QHash<QString, bool>& volumes) const
+bool TFormPlayLista::collect(const std::function<bool(Collector&)>& gather)
 {
-    const QString path = LocalAbsolutePath(given.trimmed(), QDir::currentPath());
-    if (path.isEmpty())
-        return;
-    const QFileInfo top(path);
-    // A folder may be a mount point of its own; files share their folder's answer.
-    const bool volume = top.isDir() ? IsVolumePresent(path) : volumePresent(path, volumes);
-    if (volume && top.isDir()) {
-        if (host_)
-            host_->setBusyCursor(true);
-        const QStringList extra = host_ ? host_->extraMovieExtensions() : QStringList();
-        // Depth first in the order the system lists the entries; links to folders are not
-        // followed, so a link back up cannot loop.
-        struct Folder {
-            QFileInfoList entries;
-            qsizetype next = 0;
-        };
-        const auto list = [](const QString& folder) {
-            return QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                              QDir::Unsorted);
-        };
-        std::vector<Folder> stack;
-        stack.push_back({list(path), 0});
-        while (!stack.empty()) {
-            Folder& folder = stack.back();
-            if (folder.next >= folder.entries.size()) {
-                stack.pop_back();
-                continue;
-            }
-            const QFileInfo entry = folder.entries[folder.next++];
-            if (entry.isDir()) {
-                if (!entry.isSymLink())
-                    stack.push_back({list(entry.absoluteFilePath()), 0});
-            } else if (MovieExtensionIndex(entry.fileName(), extra) > 0) {
-                out << Entry{entry.absolutePath() + QLatin1Char('/'), entry.fileName(),
-                             TAppInfo::FormatSize(double(entry.size()), false)};
-            }
-        }
-        if (host_)
-            host_->setBusyCursor(false);
-        return;
+    Collector collector(host_ ? host_->extraMovieExtensions() : QStringList());
+    bool gathered = false;
+    if (host_) {
+        // A long list is looked up while the windows paint, under the busy cursor.
+        host_->setBusyCursor(true);
+        host_->runWhileWindowsPaint([&] { gathered = gather(collector); });
+        host_->setBusyCursor(false);
+    } else {
+        gathered = gather(collector);
     }
-    // A file given by name is listed whatever it is; a missing one shows no size.
-    const bool present = volume && top.isFile();
-    QString folder = top.absolutePath();
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    out << Entry{folder, top.fileName(), present ? TAppInfo::FormatSize(double(top.size()), false) : NotAvailable};
+    appendEntries(std::move(collector.entries));
+    return gathered;
 }
 
-void TFormPlayLista::appendEntries(const QList<Entry>& entries)
+void TFormPlayLista::appendEntries(QList<Entry> entries)
 {
     if (entries.isEmpty())
         return;
-    QList<QTreeWidgetItem*> items;
     QList<int> ids;
-    items.reserve(entries.size());
-    int number = Count();
-    for (const Entry& e : entries) {
-        auto* item = new QTreeWidgetItem({QString::number(++number), e.folder, e.name, e.size});
-        item->setData(ColumnNumber, IdRole, m_nextId);
-        ids << m_nextId++;
-        items << item;
+    ids.reserve(entries.size());
+    for (Entry& e : entries) {
+        e.id = m_nextId++;
+        ids << e.id;
     }
-    ListViewPL->addTopLevelItems(items);
+    Entries->append(std::move(entries));
     m_order.Add(ids);
     announce(TBXItemRandom->isChecked() ? LangId::MsgPlayListRandomOn : LangId::MsgPlayListRandomOff);
     if (host_)
         host_->refreshPlaybackControls();
     TBXItemSave->setEnabled(true);
     ListViewPLChange();
-}
-
-void TFormPlayLista::collectPlaylistEntries(const QString& text, const QString& baseFolder, QList<Entry>& out) const
-{
-    QHash<QString, bool> volumes;
-    for (const QString& path : PlaylistPaths(text, baseFolder))
-        collectEntries(path, out, volumes);
+    storedPartChanged();
 }
 
 bool TFormPlayLista::LoadFromFile(const QString& path)
 {
-    QString text;
-    TextFormat format;
-    if (!TextFile::read(path, text, format)) {
+    const QString base = QFileInfo(path).absolutePath();
+    const bool read = collect([&](Collector& collector) {
+        // A block of lines at a time: a large playlist is never held whole as text.
+        TextFile::LineReader reader;
+        if (!reader.open(path))
+            return false;
+        QStringList lines;
+        while (reader.next(lines))
+            for (const QString& line : std::as_const(lines))
+                collector.addAbsolute(PlaylistLinePath(line, base));
+        return true;
+    });
+    if (!read) {
         if (host_)
             host_->messageBox(ownText("PlayListNotLoaded") + QStringLiteral("\\n") + path,
                               LangStr[LangId::CaptionError], MsgBox::Ok | MsgBox::IconError);
         return false;
     }
-    QList<Entry> entries;
-    collectPlaylistEntries(text, QFileInfo(path).absolutePath(), entries);
-    appendEntries(entries);
     announce(LangId::MsgPlayListLoaded);
     return true;
 }
 
 bool TFormPlayLista::SaveToFile(const QString& path)
 {
-    const QStringList lines = FileNames();
     TextFormat format = TextFormat::newText(); // UTF-8 with CRLF after every line
-    format.finalLineBreak = !lines.isEmpty();
+    format.finalLineBreak = Count() > 0;
     QString error;
-    if (!TextFile::write(path, TextFile::joinLines(lines), format, &error)) {
+    const bool saved = TextFile::writePieces(
+        path, format,
+        [this](const TextFile::PieceSink& put) {
+            for (int i = 0; i < Count(); ++i) {
+                if (i > 0)
+                    put(u"\n");
+                const Entry& e = Entries->entry(i);
+                put(e.folder);
+                put(e.name);
+            }
+        },
+        &error);
+    if (!saved) {
         if (host_)
-            host_->messageBox(ownText("PlayListNotSaved") + QStringLiteral("\\n") + path,
-                              LangStr[LangId::CaptionError], MsgBox::Ok | MsgBox::IconError);
+            host_->messageBox(FileNotWrittenText(ownText("PlayListNotSaved"), path, error), LangStr[LangId::CaptionError],
+                              MsgBox::Ok | MsgBox::IconError);
         return false;
     }
     announce(LangId::MsgPlayListSaved);
@@ -547,25 +656,20 @@ void TFormPlayLista::SelectItem(int index)
 {
     if (Count() == 0)
         return;
-    QTreeWidgetItem* item = ListViewPL->topLevelItem(std::clamp(index, 0, Count() - 1));
-    ListViewPL->clearSelection();
-    ListViewPL->setCurrentItem(item);
-    item->setSelected(true);
-    ListViewPL->scrollToItem(item);
+    const QModelIndex row = Entries->index(std::clamp(index, 0, Count() - 1), ColumnNumber);
+    ListViewPL->selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    ListViewPL->scrollTo(row);
 }
 
 int TFormPlayLista::currentId() const
 {
-    const QTreeWidgetItem* item = ListViewPL->currentItem();
-    return item ? item->data(ColumnNumber, IdRole).toInt() : 0;
+    const int row = GetCurrentIndex();
+    return row >= 0 ? Entries->entry(row).id : 0;
 }
 
 int TFormPlayLista::rowOfId(int id) const
 {
-    for (int i = 0; i < Count(); ++i)
-        if (ListViewPL->topLevelItem(i)->data(ColumnNumber, IdRole).toInt() == id)
-            return i;
-    return -1;
+    return Entries->rowOfId(id);
 }
 
 bool TFormPlayLista::selectId(std::optional<int> id)
@@ -637,10 +741,10 @@ bool TFormPlayLista::PlayPrevious()
 
 void TFormPlayLista::Renumber()
 {
-    for (int i = 0; i < Count(); ++i)
-        ListViewPL->topLevelItem(i)->setText(ColumnNumber, QString::number(i + 1));
-    if (QTreeWidgetItem* item = ListViewPL->currentItem())
-        item->setSelected(true);
+    Entries->renumber();
+    const QModelIndex current = ListViewPL->currentIndex();
+    if (current.isValid())
+        ListViewPL->selectionModel()->select(current, QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
 bool TFormPlayLista::CanMoveSelection(int targetRow) const
@@ -675,17 +779,17 @@ void TFormPlayLista::MoveSelection(int targetRow)
         std::reverse(rows.begin(), rows.end());
 
     ListViewPL->setUpdatesEnabled(false);
-    QList<QTreeWidgetItem*> moved;
-    QTreeWidgetItem* originItem = ListViewPL->topLevelItem(origin);
+    m_storedPartKnown = false;
+    // Every selected row moves by the same distance, nearest to its goal first, so each
+    // lands d rows further whatever the others do.
+    QItemSelection moved;
     for (int row : rows) {
-        QTreeWidgetItem* item = ListViewPL->takeTopLevelItem(row);
-        ListViewPL->insertTopLevelItem(row + d, item);
-        moved << item;
+        Entries->moveRowTo(row, row + d);
+        moved.select(Entries->index(row + d, 0), Entries->index(row + d, ColumnSize));
     }
-    ListViewPL->clearSelection();
-    ListViewPL->setCurrentItem(originItem);
-    for (QTreeWidgetItem* item : moved)
-        item->setSelected(true);
+    QItemSelectionModel* selection = ListViewPL->selectionModel();
+    selection->setCurrentIndex(Entries->index(origin + d, ColumnNumber), QItemSelectionModel::NoUpdate);
+    selection->select(moved, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     Renumber();
     ListViewPL->setUpdatesEnabled(true);
     ListViewPLChange();
@@ -712,8 +816,9 @@ void TFormPlayLista::rebuildRandomOrder()
     }
     RandomizeFromClock();
     QList<int> ids;
+    ids.reserve(Count());
     for (int i = 0; i < Count(); ++i)
-        ids << ListViewPL->topLevelItem(i)->data(ColumnNumber, IdRole).toInt();
+        ids << Entries->entry(i).id;
     m_order.Rebuild(ids, currentId());
     announce(LangId::MsgPlayListRandomOn);
 }
@@ -843,13 +948,23 @@ void TFormPlayLista::TBXItemListAddFileClick()
     announce(LangId::MsgPlayListAdded);
 }
 
-void TFormPlayLista::removeItems(const QList<QTreeWidgetItem*>& items)
+void TFormPlayLista::removeRows(const QList<int>& rows)
 {
     QSet<int> removed;
-    for (QTreeWidgetItem* item : items) {
-        removed.insert(item->data(ColumnNumber, IdRole).toInt());
-        delete item;
-    }
+    for (int row : rows)
+        removed.insert(Entries->entry(row).id);
+    // The focus stays on its entry; when that goes, on the nearest one above that stays
+    // (the first one when none does).
+    const int current = GetCurrentIndex();
+    std::optional<int> focusId;
+    for (int row = current; row >= 0 && !focusId; --row)
+        if (!removed.contains(Entries->entry(row).id))
+            focusId = Entries->entry(row).id;
+    Entries->removeRowsAt(rows);
+    m_storedPartKnown = false;
+    storedPartChanged();
+    if (current >= 0 && Count() > 0 && !selectId(focusId))
+        SelectItem(0);
     Renumber();
     m_order.Remove(removed);
     if (host_)
@@ -860,18 +975,21 @@ void TFormPlayLista::removeItems(const QList<QTreeWidgetItem*>& items)
 
 void TFormPlayLista::TBXItemDelClick()
 {
-    removeItems(ListViewPL->selectedItems());
+    QList<int> rows;
+    for (const QModelIndex& index : ListViewPL->selectionModel()->selectedRows())
+        rows << index.row();
+    removeRows(rows);
     announce(LangId::MsgPlayListDeleted);
 }
 
 void TFormPlayLista::RemoveFile(const QString& path)
 {
-    QList<QTreeWidgetItem*> items;
+    QList<int> rows;
     for (int i = 0; i < Count(); ++i)
         if (FileName(i) == path)
-            items << ListViewPL->topLevelItem(i);
-    if (!items.isEmpty())
-        removeItems(items);
+            rows << i;
+    if (!rows.isEmpty())
+        removeRows(rows);
 }
 
 void TFormPlayLista::TBXItemClearClick()

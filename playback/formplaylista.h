@@ -3,12 +3,14 @@
 // shown in a small frameless window with its toolbar, keys, drag and drop, resize borders
 // and the ".lzp" playlist files. Every entry is a local file named by its absolute path.
 
+#include "playback/playlistmodel.h"
 #include "playback/playlistorder.h"
 
 #include <QHash>
 #include <QPixmap>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 
 class PlaylistHost;
 class QAction;
@@ -18,8 +20,7 @@ class QMenu;
 class QTimer;
 class QToolBar;
 class QToolButton;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTreeView;
 
 class TFormPlayLista : public QWidget {
     Q_OBJECT
@@ -36,7 +37,12 @@ public:
     // Pixels of the window that stay on the screen when it is shown.
     static constexpr int ReachableMargin = 40;
     // Columns of the list.
-    enum Column { ColumnNumber = 0, ColumnFolder = 1, ColumnName = 2, ColumnSize = 3 };
+    enum Column {
+        ColumnNumber = PlaylistModel::ColumnNumber,
+        ColumnFolder = PlaylistModel::ColumnFolder,
+        ColumnName = PlaylistModel::ColumnName,
+        ColumnSize = PlaylistModel::ColumnSize,
+    };
 
     explicit TFormPlayLista(QWidget* parent = nullptr);
     ~TFormPlayLista() override;
@@ -51,7 +57,12 @@ public:
     int Count() const;
     // Full path of an entry, in list order.
     QString FileName(int index) const;
-    QStringList FileNames() const;
+    // The full paths of the first `count` entries (all of them when count is -1).
+    QStringList FileNames(int count = -1) const;
+    // How many of the first entries the settings store keeps of the list (its share of the
+    // store); the rest is not stored, and the user is told so once when the list grows
+    // beyond it.
+    int StoredCount();
     // The list holds more than one entry.
     bool HasSeveralItems() const;
     // Starts a new list with the file (or the movies below a folder) and focuses it.
@@ -118,7 +129,8 @@ public:
     QAction* TBXItemStartBeg = nullptr;    // start every movie at 0
     QAction* TBXItemOpenSubs = nullptr;    // open the movie's subtitles with it
     QAction* TBXItemSugestSubs = nullptr;  // offer other subtitle versions
-    QTreeWidget* ListViewPL = nullptr;
+    QTreeView* ListViewPL = nullptr;
+    PlaylistModel* Entries = nullptr; // the rows of ListViewPL
     QLabel* ImageLogo = nullptr;
     QLabel* LabelLP = nullptr;             // "3/7", or "N/A" without a focused row
     QFileDialog* SaveDialogLZP = nullptr;
@@ -158,20 +170,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct Entry {
-        QString folder; // with its trailing "/"
-        QString name;
-        QString size;
-    };
+    using Entry = PlaylistModel::Entry;
+    class Collector;
     void buildLayout();
     void buildActions();
-    void removeItems(const QList<QTreeWidgetItem*>& items);
-    // The entries a path stands for: the file, or the movie files below a folder. The
-    // volumes' answers are kept for the batch.
-    void collectEntries(const QString& path, QList<Entry>& out, QHash<QString, bool>& volumes) const;
-    // Entries of a playlist file's text; relative lines are taken from the file's folder.
-    void collectPlaylistEntries(const QString& text, const QString& baseFolder, QList<Entry>& out) const;
-    void appendEntries(const QList<Entry>& entries);
+    void removeRows(const QList<int>& rows);
+    // Gathers entries (on a thread of its own while the windows paint) and appends them;
+    // false when the gathering said so (its entries are appended all the same).
+    bool collect(const std::function<bool(Collector&)>& gather);
+    void appendEntries(QList<Entry> entries);
     // Text of a key of the window's own section of the language file.
     QString ownText(const char* key) const;
     void announce(int messageEntry);
@@ -188,6 +195,16 @@ private:
     // The pointer travelled this far from the press on a border.
     void resizeByBorder(QWidget* border, QPoint travel);
     void startRefocusTimer();
+
+    // The part of the list the settings store keeps, counted on as entries are appended;
+    // counted again from the start after rows moved or went. The user has been told that
+    // the list goes beyond it (told again once it fitted and grows beyond it again).
+    void updateStoredPart();
+    void storedPartChanged();
+    int m_storedCount = 0;
+    qint64 m_storedBytes = 0;
+    bool m_storedPartKnown = true;
+    bool m_toldNotAllStored = false;
 
     PlaylistHost* host_ = nullptr;
     QTimer* m_refocusTimer = nullptr;

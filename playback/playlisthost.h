@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QObject;
 class QWidget;
@@ -39,6 +40,10 @@ public:
     // The main window's open-movie dialog in adding mode: the chosen file comes back
     // through AddFile.
     virtual void addFileWithOpenDialog(QObject* sender) = 0;
+    // Runs work that may take seconds (looking up a large list's files) and returns when
+    // it is done; meanwhile the windows keep painting and the user's input waits. The
+    // work touches no window.
+    virtual void runWhileWindowsPaint(const std::function<void()>& work) = 0;
 
     // --- The window's state ---------------------------------------------------------------
     // The main window's playlist item is checked.

@@ -27,11 +27,15 @@ void PlaylistOrder::Rebuild(const QList<int>& ids, int currentId)
 
 void PlaylistOrder::Add(const QList<int>& ids)
 {
-    // Each goes to a random place among those still to come, which keeps that part in a
-    // uniformly random order without shuffling it again.
+    // Each trades places with a random one among those still to come, itself included
+    // (the inside-out shuffle): that part stays in a uniformly random order without being
+    // shuffled again, and a large batch costs no more than its length.
+    const qsizetype first = m_position + 1;
+    m_ids.reserve(m_ids.size() + ids.size());
     for (int id : ids) {
-        const qsizetype first = m_position + 1;
-        m_ids.insert(first + m_random(int(m_ids.size() - first + 1)), id);
+        const qsizetype at = m_ids.size();
+        m_ids.append(id);
+        std::swap(m_ids[at], m_ids[first + m_random(int(at - first + 1))]);
     }
 }
 

@@ -305,7 +305,7 @@ const SettingKey keys[] = {
     flag("SubtitlesBrowser", "isWindowMaximized", false, Always, INI(isWindowMaximized)),
     num("SubtitlesBrowser", "ServiceIndex", 0, Always, INI(ServiceIndex), range(0, 1)),
     flag("SubtitlesBrowser", "AutoOpenSubs", true, Always, INI(AutoOpenSubs)),
-    str("SubtitlesBrowser", "OtherDirectory", "C:\\", Always, INI(OtherDirectory)),
+    str("SubtitlesBrowser", "OtherDirectory", "", Always, INI(OtherDirectory)),
     // Addresses of the two subtitle-search services; edited in the store only.
     str("SubtitlesBrowser", "ZelvoBaseAddress", "https://www.zelvo.example", All, INI(ZelvoBaseAddress)),
     str("SubtitlesBrowser", "ZelvoArchivePrefix", "https://www.zelvo.example/archive/", All, INI(ZelvoArchivePrefix)),

@@ -1,9 +1,11 @@
 // Loading and saving all settings.
 #include "settings/settingsio.h"
 
+#include "language/fileproblem.h"
 #include "settings/settingsstore.h"
 #include "settings/statistics.h"
 
+#include <QDir>
 #include <algorithm>
 
 QString SettingsRegistryKey;
@@ -55,7 +57,12 @@ QString SkinName(const QString& stored)
     return PlainFileName(name);
 }
 
-void LoadSettings(TIni& ini, TAppInfo& app)
+bool StoreReading::refused() const
+{
+    return SettingsStore::refused(problem);
+}
+
+StoreReading LoadSettings(TIni& ini, TAppInfo& app)
 {
     const SettingsStore store(ini.Keep_Settings_in_system_Registry);
     for (const SettingKey& key : settingKeys())
@@ -66,12 +73,14 @@ void LoadSettings(TIni& ini, TAppInfo& app)
     ini.ExternalIconTheme = PlainFileName(ini.ExternalIconTheme);
     ini.SkinFileName = SkinName(ini.SkinFileName);
     app.ExecuteCount = CountedOnce(app.ExecuteCount);
+    return {store.fileName(), store.readProblem()};
 }
 
-void LoadSettings(TIni& ini, TAppInfo& app, EngineOptions& engineOptions)
+StoreReading LoadSettings(TIni& ini, TAppInfo& app, EngineOptions& engineOptions)
 {
-    LoadSettings(ini, app);
+    const StoreReading reading = LoadSettings(ini, app);
     ApplyEngineOptions(engineOptions, ini, app);
+    return reading;
 }
 
 EngineOptions EngineOptionsFrom(const TIni& ini, const TAppInfo& app)
@@ -101,6 +110,14 @@ bool SaveSettings(const TIni& ini, const TAppInfo& app, bool saveAll, bool saveV
     if (app.PluginMode)
         return true;
     SettingsStore store(ini.Keep_Settings_in_system_Registry);
+    const auto refuse = [&](const char* why) {
+        if (error)
+            *error = QDir::toNativeSeparators(store.fileName()) + u'\n' + MainWindowText(why, ini.LanguageFile);
+        return false;
+    };
+    // A store that could not be read (kept for the user to look at) is not replaced.
+    if (SettingsStore::refused(store.readProblem()))
+        return refuse("StoreKeptUnread");
     // The bounds are those of the normal state: a maximized or minimized window leaves
     // the stored ones as they are.
     const bool normalWindow = ini.WindowState == 0;
@@ -118,6 +135,9 @@ bool SaveSettings(const TIni& ini, const TAppInfo& app, bool saveAll, bool saveV
     // not count it twice.
     store.StoreWriteFloat(QStringLiteral("Statistics"), QStringLiteral("WorkingTime"),
                           app.WorkingTime + double(app.RunSeconds()));
+    // A store the next start would refuse to read is not written at all.
+    if (store.savedSize() > TextFile::MaxTextFileBytes)
+        return refuse("StoreTooLarge");
     return store.flush(error);
 }
 

@@ -4,6 +4,7 @@
 // defaults) or written by its save class.
 
 #include "engine/enginehost.h"
+#include "platform/core/textfile.h"
 
 #include <QString>
 
@@ -13,13 +14,23 @@ struct TIni;
 // The key under which the settings live; the first showing sets it before the load.
 extern QString SettingsRegistryKey;
 
+// What the loader found of the store's file.
+struct StoreReading {
+    QString path;
+    // Why it could not be read: None when it was, Missing when there is none (a first
+    // start); any other problem means the store was refused and its defaults are in use.
+    TextFile::ReadProblem problem = TextFile::ReadProblem::None;
+    bool refused() const;
+};
+
 // Reads every setting from the store chosen by ini.Keep_Settings_in_system_Registry
 // into the records and hands the engine its options; the run count goes up by one. The
 // names of the language file and the icon theme must be plain file names and the skin
-// must lie in the skins folder; any other stored name reads as none.
-void LoadSettings(TIni& ini, TAppInfo& app);
+// must lie in the skins folder; any other stored name reads as none. A store whose file
+// is refused gives the defaults, as a missing one does; the result says so.
+StoreReading LoadSettings(TIni& ini, TAppInfo& app);
 // The same, then the engine's options from the loaded records (ApplyEngineOptions).
-void LoadSettings(TIni& ini, TAppInfo& app, EngineOptions& engineOptions);
+StoreReading LoadSettings(TIni& ini, TAppInfo& app, EngineOptions& engineOptions);
 
 // A stored file name that names a file inside its folder (no folder part, not "." or
 // ".."), else empty.
@@ -39,8 +50,10 @@ void ApplyEngineOptions(EngineOptions& options, const TIni& ini, const TAppInfo&
 // saveAll (those the options dialog does not own only when not fromOptions), the
 // picture and subtitle-layout values only with saveVideo. The window bounds are written
 // only when ini.WindowState is 0 (normal), a top above -2500 as top + 5000. In embedded
-// mode nothing is written. False with a message when the store could not be written; it
-// then keeps its previous contents.
+// mode nothing is written. False with a message (the file and why, the program's texts
+// from ini.LanguageFile) when the store could not be written; it then keeps its previous
+// contents. A store file the program could not read is never written over, and a store
+// larger than the program reads back (TextFile::MaxTextFileBytes) is never written.
 bool SaveSettings(const TIni& ini, const TAppInfo& app, bool saveAll, bool saveVideo, bool fromOptions,
                   QString* error = nullptr);
 

@@ -1,8 +1,10 @@
 // The settings store over the program's INI codec.
 #include "settings/settingsstore.h"
 
+#include "language/fileproblem.h"
 #include "platform/core/programpaths.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -12,6 +14,10 @@
 #include <set>
 #include <type_traits>
 #include <vector>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -61,11 +67,21 @@ const NumberedEntries* numberedEntriesOf(const SettingKey& key)
     return nullptr;
 }
 
+// A failure to write a file of the settings: the file, then the cause.
+void sayFailure(QString* error, const QString& path, const QString& cause)
+{
+    if (error)
+        *error = QDir::toNativeSeparators(path) + u'\n' + cause;
+}
+
 bool saveFile(IniFile& file, QString* error)
 {
     QDir().mkpath(QFileInfo(file.fileName()).absolutePath());
-    if (!file.save(error))
+    QString cause;
+    if (!file.save(&cause)) {
+        sayFailure(error, file.fileName(), cause);
         return false;
+    }
     // Only its owner may change the settings: a store that others can write is not read.
     QFile saved(file.fileName());
     saved.setPermissions(saved.permissions() & ~(QFileDevice::WriteGroup | QFileDevice::WriteOther));
@@ -128,19 +144,62 @@ bool SettingsStore::readStoreChoice()
     return IniFile(iniFilePath()).readInteger(StartSection, StoreChoiceKey, 1) != 0;
 }
 
-bool SettingsStore::writeStoreChoice(bool oldKeepInRegistry, bool newKeepInRegistry, QString* error)
+bool SettingsStore::writeStoreChoice(bool oldKeepInRegistry, bool newKeepInRegistry, QString* error,
+                                     const QString& languageFile)
 {
     if (oldKeepInRegistry && newKeepInRegistry)
         return true;
-    IniFile file(iniFilePath());
+    IniFile file;
+    TextFile::ReadProblem problem = TextFile::ReadProblem::None;
+    file.load(iniFilePath(), nullptr, &problem);
+    // Only the choice would be written: a file that could not be read would lose the rest.
+    if (refused(problem)) {
+        sayFailure(error, file.fileName(), MainWindowText("StoreKeptUnread", languageFile));
+        return false;
+    }
     file.writeInteger(StartSection, StoreChoiceKey, newKeepInRegistry ? 1 : 0);
     return saveFile(file, error);
 }
 
+bool SettingsStore::refused(TextFile::ReadProblem problem)
+{
+    return problem != TextFile::ReadProblem::None && problem != TextFile::ReadProblem::Missing;
+}
+
+QString SettingsStore::keepAside(const QString& path, QString* error)
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QByteArray from = QFile::encodeName(path);
+    for (int n = 1;; ++n) {
+        const QString target = path + QStringLiteral(".refused-") + stamp + (n > 1 ? u'-' + QString::number(n) : QString());
+        const QByteArray to = QFile::encodeName(target);
+        int result = ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
+        if (result != 0 && (errno == EINVAL || errno == ENOSYS)) {
+            // A file system that cannot keep a name in use from being replaced: the name is
+            // checked first.
+            struct stat st {};
+            if (::lstat(to.constData(), &st) == 0) {
+                errno = EEXIST;
+            } else {
+                result = ::rename(from.constData(), to.constData());
+            }
+        }
+        if (result == 0) {
+            TextFile::syncFolderOf(target);
+            return target;
+        }
+        if (errno != EEXIST || n >= 100) {
+            if (error)
+                *error = qt_error_string(errno);
+            return QString();
+        }
+    }
+}
+
 SettingsStore::SettingsStore(bool keepInRegistry)
     : m_registry(keepInRegistry)
-    , m_file(keepInRegistry ? registryFilePath() : iniFilePath())
 {
+    m_file.load(keepInRegistry ? registryFilePath() : iniFilePath(), nullptr, &m_readProblem);
 }
 
 SettingsStore::SettingsStore(bool keepInRegistry, const QString& text)
@@ -339,9 +398,28 @@ void SettingsStore::writeNumberedList(const SettingKey& countKey, const Numbered
 {
     if (entries.erasedOnSave)
         StoreEraseSection(section(countKey));
-    write(countKey, int(list.size()));
-    for (int n = 0; n < list.size(); ++n)
+    // The playlist only as far as its share of the store goes.
+    const qsizetype kept = &entries == &PlaylistEntries ? StoredPlaylistLength(list) : list.size();
+    write(countKey, int(kept));
+    for (int n = 0; n < kept; ++n)
         StoreWriteString(section(countKey), numberedKey(entries, n), list[n]);
 }
 
 bool SettingsStore::flush(QString* error) { return saveFile(m_file, error); }
+
+qint64 StoredPlaylistLineBytes(int n, QStringView path, QStringView name)
+{
+    // "p" and the number, "=", the path and CR LF.
+    return 1 + TextFile::utf8Length(QString::number(n)) + 1 + TextFile::utf8Length(path) + TextFile::utf8Length(name) + 2;
+}
+
+qsizetype StoredPlaylistLength(const QStringList& paths)
+{
+    qint64 bytes = 0;
+    for (qsizetype n = 0; n < paths.size(); ++n) {
+        bytes += StoredPlaylistLineBytes(int(n), paths[n]);
+        if (bytes > StoredPlaylistBytes)
+            return n;
+    }
+    return paths.size();
+}

@@ -14,14 +14,21 @@
 //
 // Reading never fails: a missing file, section or key, or a value that does not convert
 // to its type, gives the default; a value outside the range its key allows (the key
-// table) is brought back into it as the table says. Writing changes the file in memory
-// only; flush() writes the whole file atomically, so a failed save leaves the previous
-// store as it was.
+// table) is brought back into it as the table says. A file the text layer refuses (too
+// large, not an ordinary file, unreadable) reads as an empty store too, and readProblem()
+// says why: such a file is never written over. Writing changes the file in memory only;
+// flush() writes the whole file atomically, so a failed save leaves the previous store
+// as it was.
+//
+// The stored playlist has a share of the store: only its first entries whose lines take
+// at most StoredPlaylistBytes are written, so the store stays far below the size the
+// program reads back, whatever the length of the list.
 
 #include "platform/core/inifile.h"
 #include "settings/settingkeys.h"
 
 #include <QString>
+#include <QStringView>
 #include <QVariant>
 #include <optional>
 
@@ -35,6 +42,15 @@ struct IgnoredSettingsFile {
     QString path;
     Reason reason = Reason::WritableByOthers;
 };
+
+// The bytes the stored playlist may take: its lines ("p<N>=", the path and the line
+// break), counted in UTF-8 as the store is written.
+inline constexpr qint64 StoredPlaylistBytes = 4LL << 20;
+// The bytes entry n of the playlist takes in the store, its path given whole or as folder
+// and name.
+qint64 StoredPlaylistLineBytes(int n, QStringView path, QStringView name = {});
+// How many of the list's first entries the store keeps.
+qsizetype StoredPlaylistLength(const QStringList& paths);
 
 class SettingsStore {
 public:
@@ -50,9 +66,16 @@ public:
     static bool readStoreChoice();
     // Records a changed choice in tavimor.ini at once, keeping everything else in that
     // file; nothing is written when both the old and the new choice are the per-user
-    // store. Nothing is copied between the stores. False with a message when the file
-    // cannot be written.
-    static bool writeStoreChoice(bool oldKeepInRegistry, bool newKeepInRegistry, QString* error = nullptr);
+    // store. Nothing is copied between the stores. False with a message (the file and the
+    // cause, the program's texts from the language file of that name) when the file cannot
+    // be written or could not be read.
+    static bool writeStoreChoice(bool oldKeepInRegistry, bool newKeepInRegistry, QString* error = nullptr,
+                                 const QString& languageFile = QString());
+
+    // A store the program refused to read, moved aside to a name beside it that says so
+    // (registry.ini.refused-<date>-<time>, never over another file): the new path, or
+    // empty with the system's cause in *error when it could not be moved.
+    static QString keepAside(const QString& path, QString* error = nullptr);
 
     // Opens the store the choice names and reads its file whole (a missing file is an
     // empty store).
@@ -63,6 +86,12 @@ public:
 
     bool isRegistry() const { return m_registry; }
     QString fileName() const { return m_file.fileName(); }
+    // Why the store's file could not be read: None when it was, Missing when there is none.
+    TextFile::ReadProblem readProblem() const { return m_readProblem; }
+    // Whether the text layer refuses the file (a missing file is no refusal).
+    static bool refused(TextFile::ReadProblem problem);
+    // The bytes flush() writes.
+    qint64 savedSize() const { return m_file.savedSize(); }
 
     QString StoreReadString(const QString& section, const QString& key, const QString& def) const;
     // Decimal, or hexadecimal after "0x" or "$".
@@ -91,7 +120,8 @@ public:
     bool save(const SettingKey& key, const TIni& ini, const TAppInfo& app);
 
     // Writes the whole store to its file (temporary file, then rename). False with a
-    // message when that fails; the file then keeps its previous contents.
+    // message (the file and the system's cause) when that fails; the file then keeps its
+    // previous contents.
     bool flush(QString* error = nullptr);
 
 private:
@@ -102,4 +132,5 @@ private:
 
     bool m_registry;
     IniFile m_file;
+    TextFile::ReadProblem m_readProblem = TextFile::ReadProblem::None;
 };

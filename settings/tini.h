@@ -159,7 +159,7 @@ struct TIni {
     int KindOfShutDown = 0;
     int TrayIcon = 1;
     double VideoPlayingSpeed = 1.0;
-    QString OtherDirectory = QStringLiteral("C:\\");
+    QString OtherDirectory; // none chosen: the download window offers the movie's folder or the home folder
     int SubtitlesBrowserWindowLeft = 0;
     int SubtitlesBrowserWindowTop = 0;
     int SubtitlesBrowserWindowWidth = 0;

@@ -24,6 +24,16 @@ namespace {
 
 constexpr int MaxCountedParts = 6;
 
+// The "other folder" the window offers: the one stored when it is a folder here, else the
+// open movie's folder, else the user's home (never a folder of another system, such as
+// the "C:\" of a first start elsewhere).
+QString OtherFolderOffered(const QString& stored, const QString& movieFolder)
+{
+    if (!stored.isEmpty() && QFileInfo(stored).isDir())
+        return stored;
+    return movieFolder.isEmpty() ? QDir::homePath() : movieFolder;
+}
+
 } // namespace
 
 void FileCommands::FillSubtitlesSearch(TFormSubtitlesSearch& search)
@@ -34,6 +44,7 @@ void FileCommands::FillSubtitlesSearch(TFormSubtitlesSearch& search)
     if (!language.isEmpty())
         search.LoadMessages(IniFile(language));
 
+    QString movieFolder;
     if (m_window.movieLoaded()) {
         const TMediaPlayerNew& player = *m_window.player();
         const QString movie = player.FileName();
@@ -48,6 +59,7 @@ void FileCommands::FillSubtitlesSearch(TFormSubtitlesSearch& search)
                             QString::number(parts) + u' ' + search.ListViewSubsZV->headerItem()->text(4), movie);
         const QFileInfo info(movie);
         search.MovieDir = info.absolutePath();
+        movieFolder = search.MovieDir;
         const QString name = info.completeBaseName();
         search.ComboBoxTitle->addItems({BlankNonAlphanumerics(name), name});
         const QString folder = info.absoluteDir().dirName();
@@ -56,7 +68,7 @@ void FileCommands::FillSubtitlesSearch(TFormSubtitlesSearch& search)
         search.ComboBoxTitle->setCurrentIndex(0);
     }
     search.SubsDir = ini.SubtitlesFolder;
-    search.OtherDir = ini.OtherDirectory;
+    search.OtherDir = OtherFolderOffered(ini.OtherDirectory, movieFolder);
     if (ini.SubtitlesBrowserWindowWidth != 0) {
         PutAtKeptPlace(search,
                        QRect(ini.SubtitlesBrowserWindowLeft, ini.SubtitlesBrowserWindowTop,

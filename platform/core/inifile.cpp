@@ -80,12 +80,12 @@ IniFile::IniFile(const QString& path)
     m_path = path;
 }
 
-bool IniFile::load(const QString& path, QString* error)
+bool IniFile::load(const QString& path, QString* error, TextFile::ReadProblem* problem)
 {
     m_path = path;
     QString text;
     TextFormat fmt;
-    if (!TextFile::read(path, text, fmt, error)) {
+    if (!TextFile::read(path, text, fmt, error, TextFile::MaxTextFileBytes, problem)) {
         m_format = TextFormat::newText();
         setText(QString());
         return false;
@@ -172,6 +172,13 @@ bool IniFile::save(QString* error) const
     TextFormat fmt = m_format;
     fmt.finalLineBreak = true;
     return TextFile::write(m_path, toText(), fmt, error);
+}
+
+qint64 IniFile::savedSize() const
+{
+    TextFormat fmt = m_format;
+    fmt.finalLineBreak = true;
+    return TextFile::encodedSize(toText(), fmt);
 }
 
 bool IniFile::saveAs(const QString& path, QString* error)

@@ -25,8 +25,9 @@ public:
     // Reads the file; a missing or unreadable file gives an empty file with that name.
     explicit IniFile(const QString& path);
 
-    // Reads the file, replacing the contents. False (and empty contents) when unreadable.
-    bool load(const QString& path, QString* error = nullptr);
+    // Reads the file, replacing the contents. False (and empty contents) when unreadable;
+    // *problem, when given, says why (None when it was read).
+    bool load(const QString& path, QString* error = nullptr, TextFile::ReadProblem* problem = nullptr);
     // Replaces the contents by a parsed text (lines separated by "\n").
     void setText(const QString& text);
     QString toText() const;
@@ -41,6 +42,8 @@ public:
 
     // Writes the file atomically to its file name.
     bool save(QString* error = nullptr) const;
+    // The bytes save writes (never fewer; see TextFile::encodedSize).
+    qint64 savedSize() const;
     bool saveAs(const QString& path, QString* error = nullptr);
 
     bool sectionExists(const QString& section) const;

@@ -494,6 +494,40 @@ namespace TextFile {
 
 QByteArray defaultLegacyCodec() { return g_legacyCodec; }
 
+qint64 utf8Length(QStringView text)
+{
+    qint64 bytes = 0;
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80)
+            bytes += 1;
+        else if (c < 0x800)
+            bytes += 2;
+        else if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(text[i + 1].unicode())) {
+            bytes += 4;
+            ++i;
+        } else
+            bytes += 3;
+    }
+    return bytes;
+}
+
+qint64 encodedSize(QStringView text, const TextFormat& format)
+{
+    const bool utf16 = format.encoding == TextFormat::Encoding::Utf16LE || format.encoding == TextFormat::Encoding::Utf16BE;
+    const qint64 unit = utf16 ? 2 : 1;
+    const qint64 breaks = text.count(u'\n') + (format.finalLineBreak ? 1 : 0);
+    qint64 bytes = utf16 ? unit * text.size() : utf8Length(text);
+    if (format.finalLineBreak)
+        bytes += unit; // the final "\n"
+    if (format.crlf)
+        bytes += unit * breaks; // the "\r" before every "\n"
+    if (format.bom)
+        bytes += utf16 ? 2 : format.encoding == TextFormat::Encoding::Utf8 ? 3 : 0;
+    return bytes;
+}
+
 void setDefaultLegacyCodec(const QByteArray& codec)
 {
     g_legacyCodec = codec.isEmpty() ? QByteArray("windows-1250") : codec;

@@ -54,6 +54,15 @@ QStringList decodeLines(const QByteArray& bytes, TextFormat& format);
 QByteArray encode(const QString& text, const TextFormat& format, bool* lossless = nullptr,
                   TextFormat* used = nullptr);
 
+// The bytes a text takes in UTF-8 (a lone surrogate as the three bytes of its stand-in).
+qint64 utf8Length(QStringView text);
+
+// The bytes encode writes for a text (lines separated by "\n"), the byte-order mark and
+// the final line break included when the format has them; never fewer than it writes:
+// exact for UTF-8 and UTF-16, and for the legacy code page counted as UTF-8 (which it
+// falls back to when it cannot hold the text).
+qint64 encodedSize(QStringView text, const TextFormat& format);
+
 // The largest files of each kind the program reads: far beyond any real one, small
 // enough that a wrong file cannot exhaust the memory or keep the program busy.
 inline constexpr qint64 MaxSubtitleFileBytes = 64LL << 20;

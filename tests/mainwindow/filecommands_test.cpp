@@ -15,6 +15,7 @@
 #include "settings/tappinfo.h"
 #include "support/fakecrashresumeentry.h"
 #include "support/fakeplatform.h"
+#include "support/fullfolder.h"
 #include "support/modalanswer.h"
 #include "support/readonlyfolder.h"
 #include "support/tempdir.h"
@@ -22,6 +23,9 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -52,6 +56,22 @@ void cancelFrameRateQuestion()
     AnswerNextModal<TFormPytanie09OkreslFPS>([](TFormPytanie09OkreslFPS* dialog) { dialog->Button2Click(); });
 }
 
+// Chooses the path in a file dialog, trying again while the dialog is busy with its
+// name field.
+void chooseInDialog(QPointer<QFileDialog> dialog, const QString& path)
+{
+    if (!dialog || !dialog->isVisible())
+        return;
+    if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        name->clearFocus();
+    dialog->selectFile(path);
+    if (dialog->selectedFiles().value(0) == path) {
+        QMetaObject::invokeMethod(dialog, "accept");
+        return;
+    }
+    QTimer::singleShot(10, dialog, [dialog, path] { chooseInDialog(dialog, path); });
+}
+
 // Answers the next file dialog: chooses the path, or cancels for an empty one.
 void answerFileDialog(const QString& path)
 {
@@ -60,8 +80,7 @@ void answerFileDialog(const QString& path)
             dialog->reject();
             return;
         }
-        dialog->selectFile(path);
-        QMetaObject::invokeMethod(dialog, "accept");
+        chooseInDialog(dialog, path);
     });
 }
 
@@ -287,6 +306,42 @@ TEST_F(FileCommands, InformationLineAboveTheFirstDialogueLine)
     EXPECT_EQ(QString::fromUtf8(TestFiles::readBytes(bare)), (header + QStringList{"; note"}).join("\r\n"));
 }
 
+// A disk without room: Save and Save As name the file and the cause the system gave, not
+// a guess at a read-only file, and the file on the disk stays as it was.
+TEST_F(FileCommands, ASaveWithoutRoomOnTheDiskNamesTheFileAndTheSystemsCause)
+{
+    LangStr[LangId::FileSubstituteError] = "cannot write the file";
+    for (const bool saveAs : {false, true}) {
+        SCOPED_TRACE(saveAs ? "Save As" : "Save");
+        QTemporaryDir dir;
+        FullFolder disk(dir.path());
+        const QString path = dir.filePath("a.txt");
+        ASSERT_TRUE(TestFiles::writeBytes(path, "{1}{2}a\r\n"));
+        open(path);
+        edit("{3}{4}b");
+        const QString target = saveAs ? dir.filePath("b.txt") : path;
+        disk.fill();
+        ASSERT_TRUE(disk.holds());
+        QStringList boxes;
+        if (saveAs) {
+            answerFileDialog(target);
+            answerBox(QMessageBox::Ok, &boxes);
+            EXPECT_FALSE(form->ZapiszJako1Click());
+        } else {
+            answerBox(QMessageBox::Ok, &boxes, [] { answerFileDialog({}); });
+            EXPECT_FALSE(form->Zapisz1Click());
+        }
+        const QString cause = disk.cause();
+        disk.release();
+        ForgetModalAnswers();
+        const QString headline = saveAs ? "cannot write the file" : "cannot write";
+        EXPECT_EQ(boxes, QStringList{headline + "\n\n" + target + "\n" + cause});
+        EXPECT_TRUE(form->SynEdit->modified());
+        form->SynEdit->setModified(false);
+        form->Zamknijplikznapisami1Click();
+    }
+}
+
 TEST_F(FileCommands, SaveQuestionAnswers)
 {
     enum Doc { Titled, Untitled, Unwritable };
@@ -329,7 +384,10 @@ TEST_F(FileCommands, SaveQuestionAnswers)
         EXPECT_EQ(form->SynEdit->modified(), c.modifiedAfter) << c.name;
         EXPECT_EQ(boxes.value(0), "save?") << c.name;
         if (c.doc == Unwritable) {
-            EXPECT_EQ(boxes.value(1), "cannot write") << c.name;
+            // The file and the system's cause follow the headline.
+            const QString headline = "cannot write\n\n" + path + "\n";
+            EXPECT_TRUE(boxes.value(1).startsWith(headline)) << c.name << boxes.value(1).toStdString();
+            EXPECT_GT(boxes.value(1).size(), headline.size()) << c.name;
             EXPECT_EQ(TestFiles::readBytes(path), "{1}{2}a\r\n") << c.name;
         }
         if (c.answer == QMessageBox::Yes && c.result) {

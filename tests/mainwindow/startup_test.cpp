@@ -23,12 +23,15 @@
 #include "settings/tappinfo.h"
 #include "support/mainwindowstart.h"
 #include "support/modalanswer.h"
+#include "support/readonlyfolder.h"
 #include "support/tempdir.h"
 #include "support/waituntil.h"
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSplitter>
@@ -36,7 +39,9 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -306,6 +311,169 @@ TEST_F(MainWindowStart, BadOutsideDataNeverStopsTheFirstShowing)
         QDir().mkpath(programDir() + QStringLiteral("/language"));
         QFile::copy(QStringLiteral(TAVIMOR_SOURCE_DIR "/resources/language/english.slg"),
                     programDir() + QStringLiteral("/language/english.slg"));
+    }
+}
+
+// A store the program cannot read (here larger than it reads back, as an older version
+// wrote it with a huge playlist) is kept aside and named to the user in the language just
+// chosen, before the first start's questions; one that cannot be moved stays as it is and
+// no save writes over it.
+TEST_F(MainWindowStart, ARefusedStoreIsKeptAsideAndNamedBeforeTheFirstStartsQuestions)
+{
+    for (const bool movable : {true, false}) {
+        SCOPED_TRACE(movable ? "kept aside" : "left in place");
+        QByteArray bytes = "[Settings]\nFirstStart=0\nLanguageFile=english.slg\nVolume=-30\n[PlayLista_Contains]\n";
+        for (int n = 0; bytes.size() <= (16 << 20); ++n)
+            bytes += "p" + QByteArray::number(n) + "=/home/someone/Movies/a folder of films/film " + QByteArray::number(n) + ".avi\n";
+        ASSERT_TRUE(TestFiles::writeBytes(storePath(), bytes));
+        const QDir folder = QFileInfo(storePath()).absoluteDir();
+        std::optional<ReadOnlyFolder> readOnly;
+        if (!movable) {
+            readOnly.emplace(folder.path());
+            ASSERT_TRUE(readOnly->holds());
+        }
+        struct Answers : QObject {
+            QStringList texts;
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                if (event->type() != QEvent::Show)
+                    return false;
+                if (auto* chooser = qobject_cast<TFormLanguage*>(watched))
+                    QMetaObject::invokeMethod(chooser->Button1, "click", Qt::QueuedConnection);
+                if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+                    texts << box->text();
+                    QAbstractButton* button = box->button(QMessageBox::No) ? box->button(QMessageBox::No)
+                                                                            : box->button(QMessageBox::Ok);
+                    QMetaObject::invokeMethod(button, "click", Qt::QueuedConnection);
+                }
+                return false;
+            }
+        } answers;
+        qApp->installEventFilter(&answers);
+        start();
+        qApp->removeEventFilter(&answers);
+
+        const QStringList kept = folder.entryList({QStringLiteral("registry.ini.refused-*")}, QDir::Files);
+        const QString start = QStringLiteral("The settings file ") + QDir::toNativeSeparators(storePath())
+                              + QStringLiteral(" could not be read: The file is too large to be opened.\n");
+        // Left in place, the first start's save of the defaults says it does not write over it.
+        const QString notWritten = LangStr[LangId::FileSubstituteError] + QStringLiteral("\n\n")
+                                   + QDir::toNativeSeparators(storePath())
+                                   + QStringLiteral("\nThe program could not read this settings file when it "
+                                                    "started, so it does not write over it.");
+        ASSERT_EQ(answers.texts.size(), movable ? 2 : 3) << answers.texts.join("|").toStdString();
+        EXPECT_EQ(answers.texts[1], LangStr[LangId::AssociateAllVideoFiles]);
+        if (!movable) {
+            EXPECT_EQ(answers.texts[2], notWritten);
+        }
+        if (movable) {
+            ASSERT_EQ(kept.size(), 1);
+            EXPECT_EQ(answers.texts[0], start + QStringLiteral("It was kept as ")
+                                            + QDir::toNativeSeparators(folder.filePath(kept[0]))
+                                            + QStringLiteral(". The program starts with the default settings."));
+            EXPECT_EQ(QFileInfo(folder.filePath(kept[0])).size(), bytes.size());
+        } else {
+            EXPECT_TRUE(kept.isEmpty());
+            EXPECT_TRUE(answers.texts[0].startsWith(start + QStringLiteral("It could not be moved aside either ("))) 
+                << answers.texts[0].toStdString();
+            readOnly->release();
+        }
+        EXPECT_EQ(FormTavimor->Ini.Volume, 0) << "the defaults are in use";
+        // The next save writes a store of the defaults, never over a file left in place.
+        QString error;
+        EXPECT_EQ(FormTavimor->Settings->SaveSettings(true, false, false, &error), movable) << error.toStdString();
+        if (!movable) {
+            EXPECT_EQ(QFileInfo(storePath()).size(), bytes.size());
+        }
+        DestroyLongLivedForms();
+        for (const QString& name : kept)
+            QFile::remove(folder.filePath(name));
+    }
+}
+
+// Bytes that are no text of any kind, the same at every run.
+QByteArray randomBytes(int size)
+{
+    QByteArray bytes(size, '\0');
+    quint32 x = 2463534242u;
+    for (char& b : bytes) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        b = char(x);
+    }
+    return bytes;
+}
+
+// A language file that is there but cannot be used is named with its reason before the
+// chooser comes; one chosen in the chooser is named too, and the chooser comes again.
+TEST_F(MainWindowStart, AnUnusableLanguageFileIsNamedWithItsReasonBeforeTheChooser)
+{
+    const struct {
+        const char* name;
+        std::function<void(const QString& path)> make;
+        const char* reason;
+        bool listed = true; // the chooser lists it (it lists files only)
+    } cases[] = {
+        {"random bytes", [](const QString& path) { TestFiles::writeBytes(path, randomBytes(20000)); },
+         "It holds none of the program's texts."},
+        {"too large", [](const QString& path) { TestFiles::writeBytes(path, QByteArray((16 << 20) + 1, ' ')); },
+         "The file is too large to be opened."},
+        {"an endless device", [](const QString& path) { QFile::link("/dev/zero", path); },
+         "This is not an ordinary file (a device, a pipe or a broken link)."},
+        {"a folder", [](const QString& path) { QDir().mkpath(path); }, "This is a folder, not a file.", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString broken = programDir() + QStringLiteral("/language/polski.slg");
+        c.make(broken);
+        storeSettings("[Settings]\nFirstStart=0\nLanguageFile=polski.slg\n");
+        const QString told = QStringLiteral("The language file ") + QDir::toNativeSeparators(broken)
+                             + QStringLiteral(" cannot be used: ") + QString::fromUtf8(c.reason)
+                             + QStringLiteral("\nChoose the language of the program.");
+        // Every message is answered with OK; the first chooser takes the broken file, a
+        // later one the English file it offers.
+        struct Answers : QObject {
+            QStringList seen;
+            int listed = 0;
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                if (event->type() != QEvent::Show)
+                    return false;
+                if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+                    seen << box->windowTitle() + u'|' + box->text();
+                    QMetaObject::invokeMethod(box, "accept", Qt::QueuedConnection);
+                }
+                if (auto* chooser = qobject_cast<TFormLanguage*>(watched)) {
+                    const bool first = !seen.contains(QStringLiteral("chooser"));
+                    seen << QStringLiteral("chooser");
+                    QTimer::singleShot(0, chooser, [this, chooser, first] {
+                        const QList<QListWidgetItem*> items =
+                            chooser->ListBox1->findItems(QStringLiteral("polski.slg"), Qt::MatchFixedString);
+                        listed += int(items.size());
+                        if (first && !items.isEmpty()) {
+                            chooser->ListBox1->setCurrentItem(items.first());
+                            chooser->ListBox1Click();
+                        }
+                        chooser->Button1->click();
+                    });
+                }
+                return false;
+            }
+        } answers;
+        qApp->installEventFilter(&answers);
+        start();
+        qApp->removeEventFilter(&answers);
+        const QString message = QStringLiteral("Warning|") + told;
+        const QStringList expected = c.listed ? QStringList{message, "chooser", message, "chooser"}
+                                              : QStringList{message, "chooser"};
+        EXPECT_EQ(answers.seen, expected);
+        EXPECT_GE(answers.listed, c.listed ? 1 : 0);
+        EXPECT_EQ(FormTavimor->Ini.LanguageFile, QStringLiteral("english.slg"));
+        EXPECT_EQ(LangStr[LangId::CaptionQuestion], QStringLiteral("Question"));
+        DestroyLongLivedForms();
+        QFile::remove(broken);
+        QDir().rmdir(broken);
     }
 }
 
@@ -624,7 +792,10 @@ TEST_F(MainWindowStart, AFailedSaveOfTheSettingsIsReportedOnlyWhenAsked)
         box->buttons().constFirst()->click();
     });
     FormTavimor->Zapiszaktualneustawieniajakodomylne1Click();
-    EXPECT_TRUE(text.startsWith(LangStr[LangId::FileSubstituteError])) << text.toStdString();
+    // The message names the store's file, then the cause.
+    const QString named = LangStr[LangId::FileSubstituteError] + QStringLiteral("\n\n") + storePath() + u'\n';
+    EXPECT_TRUE(text.startsWith(named)) << text.toStdString();
+    EXPECT_GT(text.size(), named.size());
     EXPECT_EQ(AppInfo->ModalCount, 0);
 
     SaveSessionSettings(FormTavimor->Ini, *AppInfo); // no box: the test would hang on one

@@ -280,4 +280,60 @@ TEST(ProgramX11, ALanguageFileGoneWhileRunningIsToldFirstAndOnce)
     }
 }
 
+// A language file of random bytes in the program's folder, the one the settings name: the
+// program says which file it could not use and why, then offers the chooser; nothing
+// starts in the design texts without a word.
+TEST(ProgramX11, AnUnusableLanguageFileIsNamedBeforeTheChooser)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    ASSERT_TRUE(TestFiles::writeBytes(home.filePath(".config/tavimor/registry.ini"),
+                                      "[Settings]\nFirstStart=0\nLanguageFile=polski.slg\nLastTavimorVersion="
+                                          + QByteArray::number(TAVIMOR_BUILD_NUMBER) + "\nLastTavimorVersionDontShow=1\n"));
+    // The program in a folder of its own with the English file and a broken Polish one.
+    QTemporaryDir folder(QStringLiteral(TAVIMOR_BINARY_DIR "/broken-language-XXXXXX"));
+    ASSERT_TRUE(folder.isValid());
+    const QString executable = folder.filePath(QStringLiteral("tavimor"));
+    const QString built = QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor");
+    if (link(QFile::encodeName(built).constData(), QFile::encodeName(executable).constData()) != 0) {
+        ASSERT_TRUE(QFile::copy(built, executable));
+    }
+    QDir(folder.path()).mkpath(QStringLiteral("language"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TAVIMOR_SOURCE_DIR "/resources/language/english.slg"),
+                            folder.filePath(QStringLiteral("language/english.slg"))));
+    QByteArray noise(20000, '\0');
+    quint32 x = 2463534242u;
+    for (char& b : noise) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        b = char(x);
+    }
+    ASSERT_TRUE(TestFiles::writeBytes(folder.filePath(QStringLiteral("language/polski.slg")), noise));
+
+    QProcess program;
+    program.setProcessEnvironment(OwnUserEnvironment(home)); // with the settings above
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(executable, {});
+    ASSERT_TRUE(program.waitForStarted());
+
+    quint32 message = 0;
+    ASSERT_TRUE(WaitUntil([&] {
+        message = X11Windows::findShownWindow(QStringLiteral("Warning"));
+        return message != 0 || program.state() == QProcess::NotRunning;
+    }, 60000));
+    ASSERT_NE(message, 0u) << "no word of the language file";
+    EXPECT_EQ(X11Windows::findShownWindow(QStringLiteral("Language (Język)")), 0u);
+    ASSERT_TRUE(X11Windows::requestClose(message));
+    quint32 chooser = 0;
+    ASSERT_TRUE(WaitUntil([&] {
+        chooser = X11Windows::findShownWindow(QStringLiteral("Language (Język)"));
+        return chooser != 0 || program.state() == QProcess::NotRunning;
+    }, 60000));
+    ASSERT_NE(chooser, 0u) << "the chooser did not follow";
+
+    program.kill();
+    program.waitForFinished();
+}
+
 } // namespace

@@ -6,10 +6,12 @@
 #include "mainwindow/search/formsubtitlessearch.h"
 #include "mainwindow/search/searchreplies.h"
 #include "platform/httpget.h"
+#include "settings/settingkeys.h"
 #include "settings/tappinfo.h"
 #include "support/fakecrashresumeentry.h"
 #include "support/fakeplatform.h"
 #include "support/loopbackhttpserver.h"
+#include "support/movietestwindow.h"
 #include "support/modalanswer.h"
 #include "support/tempdir.h"
 #include "support/testarchives.h"
@@ -20,6 +22,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -551,6 +554,56 @@ TEST(DownloadCommand, StoresTheChoicesAndOpensTheUnpackedFile)
         EXPECT_EQ(AppInfo->ModalCount, 0);
         form->Zamknijplikznapisami1Click();
         form->Ini.OtherDirectory = dir.path();
+    }
+}
+
+// With a movie open and no other folder chosen, the other folder starts at the movie's.
+TEST_F(MovieWindowTest, TheOtherDownloadFolderStartsAtTheOpenMoviesFolder)
+{
+    startProgram();
+    const QString film = movie(QStringLiteral("film.avi"));
+    ASSERT_TRUE(FormTavimor->Movies->OpenVideoFile(film, false, false, true, false, 0));
+    FormTavimor->Ini.OtherDirectory = QStringLiteral("C:\\");
+    QString shown;
+    AnswerNextModal<TFormSubtitlesSearch>([&](TFormSubtitlesSearch* search) {
+        shown = search->EditDir->text();
+        search->ButtonCloseClick();
+    });
+    FormTavimor->Action("TBXItemDownloadSubs")->trigger();
+    EXPECT_EQ(shown, QFileInfo(film).absolutePath());
+}
+
+// The other folder of the window starts where the user can save: the folder chosen before
+// when it is one here, else the home folder (a first start stores none; another system's
+// "C:\\" is no folder here).
+TEST(DownloadCommand, TheOtherFolderStartsAtAFolderOfThisSystem)
+{
+    ScopedFakePlatform platform;
+    FakeCrashResumeEntry crashEntry;
+    QTemporaryDir dir;
+    auto form = std::make_unique<TFormTavimor>();
+    LangStr.clear();
+    form->Files->MarkSubtitlesSaved();
+    const struct {
+        const char* name;
+        QString stored;
+        QString offered;
+    } cases[] = {
+        {"first start", settingDefault(*findSettingKey("SubtitlesBrowser", "OtherDirectory")).toString(), QDir::homePath()},
+        {"another system's drive", QStringLiteral("C:\\"), QDir::homePath()},
+        {"a folder gone", dir.filePath("gone"), QDir::homePath()},
+        {"a folder chosen before", dir.path(), dir.path()},
+    };
+    for (const auto& c : cases) {
+        form->Ini.OtherDirectory = c.stored;
+        QString shown;
+        AnswerNextModal<TFormSubtitlesSearch>([&](TFormSubtitlesSearch* search) {
+            shown = search->EditDir->text();
+            search->ButtonCloseClick();
+        });
+        form->Action("TBXItemDownloadSubs")->trigger();
+        EXPECT_EQ(shown, c.offered) << c.name;
+        EXPECT_EQ(form->Ini.OtherDirectory, c.offered) << c.name;
     }
 }
 

@@ -442,6 +442,38 @@ TEST(TextFile, LoneSurrogatesAreWrittenAsTheGeneralConvertersWriteThem)
     }
 }
 
+// What a text takes on the disk is known before it is written: the count is the bytes
+// written for UTF-8 and UTF-16, and never fewer for the legacy code page.
+TEST(TextFile, TheEncodedSizeIsWhatEncodeWrites)
+{
+    const QString surrogatePair = QString::fromUtf8("\xF0\x9F\x8E\xAC"); // a clapper board
+    const struct {
+        const char* name;
+        QString text;
+        TextFormat format;
+        bool exact;
+    } cases[] = {
+        {"UTF-8 CRLF", kSubtitles, formatOf(Enc::Utf8, false, true, true), true},
+        {"UTF-8 with its mark, LF, last line open", kSubtitles + "x", formatOf(Enc::Utf8, true, false, false), true},
+        {"UTF-8 beyond the basic plane", surrogatePair + "\n" + surrogatePair, formatOf(Enc::Utf8, false, true, true), true},
+        {"UTF-8 empty with its break", QString(), formatOf(Enc::Utf8, false, true, true), true},
+        {"UTF-16 LE with its mark", kSubtitles, formatOf(Enc::Utf16LE, true, true, true), true},
+        {"UTF-16 BE", kSubtitles + surrogatePair, formatOf(Enc::Utf16BE, false, false, true), true},
+        {"windows-1250", kSubtitles, formatOf(Enc::Legacy, false, true, true), false},
+        {"windows-1250 falling back to UTF-8", QString::fromUtf8("ą\n日本"), formatOf(Enc::Legacy, false, true, true), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qint64 written = TextFile::encode(c.text, c.format).size();
+        if (c.exact)
+            EXPECT_EQ(TextFile::encodedSize(c.text, c.format), written);
+        else
+            EXPECT_GE(TextFile::encodedSize(c.text, c.format), written);
+    }
+    EXPECT_EQ(TextFile::utf8Length(kSubtitles), kSubtitles.toUtf8().size());
+    EXPECT_GE(TextFile::utf8Length(QString(QChar(0xD800))), QString(QChar(0xD800)).toUtf8().size());
+}
+
 } // namespace
 
 // A save lands on the target of a link: one naming a pipe or a folder fails with the reason

@@ -1,24 +1,30 @@
 // The playlist and its window against a recording program: adding files and folders,
 // stepping in order and at random, repeat, deleting and moving rows, the ".lzp" files in
 // both encodings, showing, placing and the window's keys.
+#include "language/applylanguage.h"
 #include "language/langstr.h"
 #include "playback/formplaylista.h"
 #include "playback/playlistorder.h"
+#include "settings/settingsstore.h"
 
 #include "support/fakeplaylisthost.h"
+#include "support/fullfolder.h"
 #include "support/readonlyfolder.h"
 #include "support/tempdir.h"
+#include "support/tempsettings.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QSet>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidget>
 #include <QWheelEvent>
+#include <QItemSelectionModel>
+#include <QTreeView>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -50,6 +56,14 @@ protected:
         window.AddFiles(paths);
     }
     static QString msg(int entry) { return u"msg%1"_s.arg(entry); }
+    // The text a row shows in a column, and whether the row is selected.
+    QString shown(int row, int column) const { return window.Entries->index(row, column).data().toString(); }
+    bool selected(int row) const { return window.ListViewPL->selectionModel()->isRowSelected(row); }
+    void select(int row)
+    {
+        window.ListViewPL->selectionModel()->select(window.Entries->index(row, 0),
+                                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
 
     TLangStr savedTable;
     QTemporaryDir dir;
@@ -78,7 +92,7 @@ TEST_F(Playlist, StepsInListOrderWithAndWithoutRepeat)
         if (c.current >= 0)
             window.SelectItem(c.current);
         else
-            window.ListViewPL->setCurrentItem(nullptr);
+            window.ListViewPL->setCurrentIndex(QModelIndex());
         host.repeat = c.repeat;
         bool result = true;
         if (c.op == Next)
@@ -198,11 +212,11 @@ TEST_F(Playlist, DeletingSelectedRowsRenumbersTheRest)
 {
     addMovies(5);
     window.SelectItem(1);
-    window.ListViewPL->topLevelItem(3)->setSelected(true);
+    select(3);
     window.TBXItemDelClick();
     EXPECT_EQ(window.FileNames(), QStringList({path(u"0.avi"_s), path(u"2.avi"_s), path(u"4.avi"_s)}));
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(window.ListViewPL->topLevelItem(i)->text(TFormPlayLista::ColumnNumber), QString::number(i + 1));
+        EXPECT_EQ(shown(i, TFormPlayLista::ColumnNumber), QString::number(i + 1));
     EXPECT_EQ(host.infos.last(), msg(LangId::MsgPlayListDeleted));
     EXPECT_TRUE(window.TBXItemSave->isEnabled());
 
@@ -217,15 +231,15 @@ TEST_F(Playlist, SelectedRowsMoveTogetherWhileAllStayInTheList)
 {
     addMovies(6);
     window.SelectItem(1);
-    window.ListViewPL->topLevelItem(4)->setSelected(true);
+    select(4);
     EXPECT_FALSE(window.CanMoveSelection(3)); // row 5 would leave the list
     ASSERT_TRUE(window.CanMoveSelection(2));
     window.MoveSelection(2);
     EXPECT_EQ(window.FileNames(), QStringList({path(u"0.avi"_s), path(u"2.avi"_s), path(u"1.avi"_s),
                                                path(u"3.avi"_s), path(u"5.avi"_s), path(u"4.avi"_s)}));
     EXPECT_EQ(window.GetCurrentIndex(), 2);
-    EXPECT_TRUE(window.ListViewPL->topLevelItem(5)->isSelected());
-    EXPECT_EQ(window.ListViewPL->topLevelItem(5)->text(TFormPlayLista::ColumnNumber), "6");
+    EXPECT_TRUE(selected(5));
+    EXPECT_EQ(shown(5, TFormPlayLista::ColumnNumber), "6");
 }
 
 TEST_F(Playlist, FolderWalkAddsMoviesBelowAndDoesNotFollowLinks)
@@ -248,10 +262,10 @@ TEST_F(Playlist, NamedFilesAreListedWhateverTheyAre)
     TestFiles::writeBytes(path(u"notes.txt"_s), QByteArray(2048, 'x'));
     window.AddFiles({path(u"notes.txt"_s), path(u"missing.avi"_s), u"  "_s, u"http://example.com/a.avi"_s});
     ASSERT_EQ(window.Count(), 2);
-    EXPECT_EQ(window.ListViewPL->topLevelItem(0)->text(TFormPlayLista::ColumnSize), "2.0 kB");
-    EXPECT_EQ(window.ListViewPL->topLevelItem(1)->text(TFormPlayLista::ColumnSize), "N/A");
-    EXPECT_EQ(window.ListViewPL->topLevelItem(1)->text(TFormPlayLista::ColumnFolder), dir.path() + "/");
-    EXPECT_EQ(window.ListViewPL->topLevelItem(1)->text(TFormPlayLista::ColumnName), "missing.avi");
+    EXPECT_EQ(shown(0, TFormPlayLista::ColumnSize), "2.0 kB");
+    EXPECT_EQ(shown(1, TFormPlayLista::ColumnSize), "N/A");
+    EXPECT_EQ(shown(1, TFormPlayLista::ColumnFolder), dir.path() + "/");
+    EXPECT_EQ(shown(1, TFormPlayLista::ColumnName), "missing.avi");
     EXPECT_TRUE(window.TBXItemSave->isEnabled());
 }
 
@@ -330,6 +344,61 @@ TEST_F(Playlist, FailedSaveKeepsTheOldFileAndSaysSo)
     EXPECT_FALSE(window.SaveToFile(locked + "/old.lzp"));
     EXPECT_EQ(host.boxes.size(), 1);
     EXPECT_EQ(TestFiles::readBytes(locked + "/old.lzp"), QByteArray("/old.avi\r\n"));
+
+    // A disk without room: the file and the cause the system gave.
+    const QString full = path(u"full"_s);
+    QDir().mkpath(full);
+    FullFolder disk(full);
+    TestFiles::writeBytes(full + "/old.lzp", "/old.avi\r\n");
+    disk.fill();
+    ASSERT_TRUE(disk.holds());
+    host.boxes.clear();
+    EXPECT_FALSE(window.SaveToFile(full + "/old.lzp"));
+    const QString cause = disk.cause();
+    EXPECT_EQ(TestFiles::readBytes(full + "/old.lzp"), QByteArray("/old.avi\r\n"));
+    disk.release();
+    EXPECT_EQ(host.boxes, QStringList{u"LANGUAGE FILE ERROR\\n\\n"_s + full + u"/old.lzp\\n"_s + cause});
+}
+
+// A list longer than the settings keep: the user is told once which entries the next
+// start will not have and how to keep them, and again only after the list fitted again.
+TEST_F(Playlist, AListBeyondWhatTheSettingsKeepIsToldOnce)
+{
+    TempSettingsFolders folders;
+    QDir().mkpath(folders.programDir() + "/language");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TAVIMOR_SOURCE_DIR "/resources/language/english.slg"),
+                            folders.programDir() + "/language/english.slg"));
+    host.language = u"english.slg"_s;
+    ApplyLanguage(&window, FormCode::PlayList, host.language);
+    const auto paths = [](int from, int count) {
+        QStringList list;
+        for (int i = from; i < from + count; ++i)
+            list << u"/home/someone/Movies/a folder of films/film %1.avi"_s.arg(i);
+        return list;
+    };
+    window.AddFiles(paths(0, 1000));
+    EXPECT_EQ(window.StoredCount(), 1000);
+    EXPECT_TRUE(host.boxes.isEmpty());
+
+    window.AddFiles(paths(1000, 99000));
+    const int kept = window.StoredCount();
+    EXPECT_EQ(kept, StoredPlaylistLength(window.FileNames()));
+    ASSERT_LT(kept, 100000);
+    ASSERT_EQ(host.boxes.size(), 1);
+    EXPECT_EQ(host.boxes[0], u"The playlist holds 100000 entries, more than the settings keep for the next start: only "
+                             "the first %1 will be there then (entries %2 to 100000 will not). To keep the whole list, "
+                             "save it as a playlist file with \"List > Save playlist\" in the playlist window."_s
+                                 .arg(kept)
+                                 .arg(kept + 1));
+    window.AddFiles(paths(100000, 10));
+    EXPECT_EQ(host.boxes.size(), 1);
+    EXPECT_EQ(window.FileNames(kept), window.FileNames().mid(0, kept));
+
+    // Cleared, it fits again; grown beyond again, it is told again.
+    window.TBXItemClearClick();
+    EXPECT_EQ(window.StoredCount(), 0);
+    window.AddFiles(paths(0, 100000));
+    EXPECT_EQ(host.boxes.size(), 2);
 }
 
 TEST_F(Playlist, PlaysTheFocusedEntryWithTheWindowsOptions)

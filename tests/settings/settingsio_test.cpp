@@ -7,8 +7,12 @@
 #include "support/tempsettings.h"
 #include "settingvalues.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
+#include <cerrno>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -344,6 +348,190 @@ TEST(SettingsIo, PortableIniFileIsUsedOnlyWhenNobodyElseCanWriteIt)
     ASSERT_TRUE(store.flush());
     EXPECT_FALSE(QFile(beside).permissions() & (QFileDevice::WriteGroup | QFileDevice::WriteOther));
     EXPECT_EQ(SettingsStore::iniFilePath(), beside);
+}
+
+// --- The store's size and a store that could not be read ----------------------------------
+
+// The program's English texts in the program folder of the temporary settings.
+QString withEnglish(const TempSettingsFolders& folders)
+{
+    QDir().mkpath(folders.programDir() + "/language");
+    QFile::copy(QStringLiteral(TAVIMOR_SOURCE_DIR "/resources/language/english.slg"),
+                folders.programDir() + "/language/english.slg");
+    return QStringLiteral("english.slg");
+}
+
+QStringList playlistOf(int entries, const QString& folder)
+{
+    QStringList list;
+    list.reserve(entries);
+    for (int i = 0; i < entries; ++i)
+        list << folder + QStringLiteral("/film %1.avi").arg(i);
+    return list;
+}
+
+// However long the playlist, the store keeps only its share of it and stays readable: the
+// next run has every other setting and the first entries, as many as the share holds.
+TEST(SettingsIo, TheStoredPlaylistKeepsToItsShareAndTheStoreStaysReadable)
+{
+    const struct {
+        const char* name;
+        QStringList playlist;
+    } cases[] = {
+        {"a short list is kept whole", playlistOf(3, "/films")},
+        {"a list larger than the store would be", playlistOf(300000, "/home/someone/Movies/a folder of films")},
+        {"letters beyond ASCII count as written", playlistOf(60000, QString::fromUtf8("/filmy/żółć ęą śń łóź ćżń"))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempSettingsFolders folders;
+        TIni ini;
+        TAppInfo app;
+        ini.Volume = -30;
+        ini.ReopenMovies[0] = "/films/last.avi";
+        ini.PlayListaContains = c.playlist;
+        ini.PlayListaSelected = 1;
+        ASSERT_TRUE(SaveSettings(ini, app, true, true, false));
+        EXPECT_LE(QFileInfo(SettingsStore::registryFilePath()).size(), TextFile::MaxTextFileBytes);
+
+        TIni loaded;
+        TAppInfo loadedApp;
+        EXPECT_FALSE(LoadSettings(loaded, loadedApp).refused());
+        EXPECT_EQ(loaded.Volume, -30);
+        EXPECT_EQ(loaded.ReopenMovies[0], "/films/last.avi");
+        const qsizetype kept = StoredPlaylistLength(c.playlist);
+        EXPECT_EQ(loaded.PlayListaContains, c.playlist.mid(0, kept));
+        qint64 bytes = 0;
+        for (qsizetype n = 0; n < kept; ++n)
+            bytes += StoredPlaylistLineBytes(int(n), c.playlist[n]);
+        EXPECT_LE(bytes, StoredPlaylistBytes);
+        if (kept < c.playlist.size()) {
+            EXPECT_GT(bytes + StoredPlaylistLineBytes(int(kept), c.playlist[kept]), StoredPlaylistBytes);
+        }
+    }
+}
+
+// A store file that the text layer refuses reads as the defaults and says why; a missing
+// one is a first start, not a refusal.
+TEST(SettingsIo, AStoreThatCannotBeReadIsReportedAndNeverWrittenOver)
+{
+    const struct {
+        const char* name;
+        std::function<void(const QString& path)> make;
+        TextFile::ReadProblem problem;
+    } cases[] = {
+        {"larger than the program reads",
+         [](const QString& path) {
+             QByteArray bytes = "[Settings]\nVolume=-30\n[PlayLista_Contains]\n";
+             while (bytes.size() <= TextFile::MaxTextFileBytes)
+                 bytes += "p" + QByteArray::number(bytes.size()) + "=/home/someone/Movies/a folder of films/film.avi\n";
+             TestFiles::writeBytes(path, bytes);
+         },
+         TextFile::ReadProblem::TooLarge},
+        {"a folder", [](const QString& path) { QDir().mkpath(path); }, TextFile::ReadProblem::Folder},
+        {"an endless device", [](const QString& path) { QFile::link("/dev/zero", path); },
+         TextFile::ReadProblem::NotRegular},
+        {"missing", [](const QString&) {}, TextFile::ReadProblem::Missing},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempSettingsFolders folders;
+        const QString path = SettingsStore::registryFilePath();
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        c.make(path);
+        const QFileInfo before(path);
+
+        TIni ini;
+        TAppInfo app;
+        const StoreReading reading = LoadSettings(ini, app);
+        EXPECT_EQ(reading.path, path);
+        EXPECT_EQ(reading.problem, c.problem);
+        EXPECT_EQ(reading.refused(), c.problem != TextFile::ReadProblem::Missing);
+        EXPECT_EQ(ini.Volume, settingDefault(*findSettingKey("Settings", "Volume")).toInt());
+
+        ini.LanguageFile = withEnglish(folders);
+        QString error;
+        const bool saved = SaveSettings(ini, app, true, true, false, &error);
+        if (!reading.refused()) {
+            EXPECT_TRUE(saved) << error.toStdString();
+            continue;
+        }
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(error, path + "\nThe program could not read this settings file when it started, so it does not write over it.");
+        const QFileInfo after(path);
+        EXPECT_EQ(after.isSymLink(), before.isSymLink());
+        EXPECT_EQ(after.isDir(), before.isDir());
+        EXPECT_EQ(after.size(), before.size());
+    }
+}
+
+// The choice of the store is written into tavimor.ini, which holds more: one that could not
+// be read is left as it is.
+TEST(SettingsIo, TheStoreChoiceIsNotWrittenOverAnIniFileThatCannotBeRead)
+{
+    TempSettingsFolders folders;
+    const QString language = withEnglish(folders);
+    const QString path = SettingsStore::iniFilePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QByteArray bytes = "[START_SETTINGS]\nKeep_Settings_in_system_Registry=1\n[Settings]\n";
+    bytes += "Junk=" + QByteArray(TextFile::MaxTextFileBytes, 'x') + "\n";
+    ASSERT_TRUE(TestFiles::writeBytes(path, bytes));
+    QString error;
+    EXPECT_FALSE(SettingsStore::writeStoreChoice(true, false, &error, language));
+    EXPECT_EQ(error, path + "\nThe program could not read this settings file when it started, so it does not write over it.");
+    EXPECT_EQ(QFileInfo(path).size(), bytes.size());
+}
+
+// Whatever else a store holds (here sections of another program), a save never writes a
+// store larger than the program reads back.
+TEST(SettingsIo, AStoreLargerThanTheProgramReadsIsNotWritten)
+{
+    TempSettingsFolders folders;
+    const QString path = SettingsStore::registryFilePath();
+    QByteArray bytes = "[Settings]\nVolume=-30\n[Someone else's]\n";
+    for (int i = 0; bytes.size() < TextFile::MaxTextFileBytes - (1 << 20); ++i)
+        bytes += "key" + QByteArray::number(i) + "=" + QByteArray(1500, 'x') + "\n";
+    ASSERT_TRUE(TestFiles::writeBytes(path, bytes));
+    TIni ini;
+    TAppInfo app;
+    ASSERT_FALSE(LoadSettings(ini, app).refused());
+    ini.LanguageFile = withEnglish(folders);
+    ini.PlayListaContains = playlistOf(100000, "/home/someone/Movies/a folder of films");
+    QString error;
+    EXPECT_FALSE(SaveSettings(ini, app, true, true, false, &error));
+    EXPECT_EQ(error, path + "\nThe settings would be larger than the program can read back, so they were not saved.");
+    EXPECT_EQ(TestFiles::readBytes(path), bytes);
+
+    // Without the playlist it fits, and is written with the other program's sections.
+    ini.PlayListaContains.clear();
+    EXPECT_TRUE(SaveSettings(ini, app, true, true, false, &error)) << error.toStdString();
+    EXPECT_TRUE(IniFile(path).valueExists("Someone else's", "key0"));
+}
+
+// A refused store goes aside under a name that says so, never over another file, and
+// keeps its contents.
+TEST(SettingsIo, ARefusedStoreIsKeptAsideUnderANameOfItsOwn)
+{
+    TempSettingsFolders folders;
+    const QString path = SettingsStore::registryFilePath();
+    QStringList kept;
+    for (const QByteArray& contents : {QByteArray("first"), QByteArray("second")}) {
+        ASSERT_TRUE(TestFiles::writeBytes(path, contents));
+        QString error;
+        const QString aside = SettingsStore::keepAside(path, &error);
+        ASSERT_FALSE(aside.isEmpty()) << error.toStdString();
+        EXPECT_TRUE(QFileInfo(aside).fileName().startsWith("registry.ini.refused-")) << aside.toStdString();
+        EXPECT_EQ(TestFiles::readBytes(aside), contents);
+        EXPECT_FALSE(QFile::exists(path));
+        kept << aside;
+    }
+    EXPECT_NE(kept[0], kept[1]);
+    EXPECT_EQ(TestFiles::readBytes(kept[0]), "first");
+
+    // Nothing to move: the system's cause.
+    QString error;
+    EXPECT_EQ(SettingsStore::keepAside(path, &error), QString());
+    EXPECT_EQ(error, qt_error_string(ENOENT));
 }
 
 } // namespace

@@ -30,7 +30,8 @@ struct FakePlaylistHost : PlaylistHost, FakePorts {
 
     FakePlaylistHost() { setMonitor({0, 0, 800, 600}); }
 
-    QString languageFile() const override { return {}; }
+    QString language; // the language file the window reads its own texts from
+    QString languageFile() const override { return language; }
     QStringList extraMovieExtensions() const override { return {QStringLiteral("ogm"), QStringLiteral("rmvb")}; }
     bool autoPlayMovie() const override { return autoPlay; }
     bool openMovie(const QString& path, bool checkOther, bool openSubs, bool atBeginning) override
@@ -42,6 +43,8 @@ struct FakePlaylistHost : PlaylistHost, FakePorts {
     void play() override { ++plays; }
     void refreshPlaybackControls() override { ++refreshes; }
     void addFileWithOpenDialog(QObject*) override { ++addDialogs; }
+    // The work runs at once, on the test's thread.
+    void runWhileWindowsPaint(const std::function<void()>& work) override { work(); }
     bool playlistItemChecked() const override { return itemChecked; }
     void setPlaylistShown(bool shown) override
     {

@@ -1,0 +1,111 @@
+// A large playlist: a playlist file of 1 000 000 entries read into the playlist window,
+// the list saved with the settings, and the list cleared (as at the end of the program).
+// Reports the time of each and the process's resident memory with the list open.
+#include "playback/formplaylista.h"
+#include "platform/core/textfile.h"
+#include "settings/settingsio.h"
+#include "settings/tappinfo.h"
+#include "settings/tini.h"
+#include "support/fakeplaylisthost.h"
+#include "support/tempsettings.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <clocale>
+
+namespace {
+
+constexpr int Entries = 1000000;
+
+// Resident memory of this process in MiB.
+double residentMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0.0;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0.0;
+}
+
+// A playlist file of relative names, read from its own folder (the files need not exist).
+QString writePlaylist(const QTemporaryDir& dir)
+{
+    QStringList lines;
+    lines.reserve(Entries);
+    for (int i = 0; i < Entries; ++i)
+        lines << QStringLiteral("m%1.avi").arg(i);
+    const QString path = dir.filePath(QStringLiteral("big.lzp"));
+    TextFile::writeLines(path, lines, TextFormat::newText());
+    return path;
+}
+
+void BM_OpenLargePlaylist(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString playlist = writePlaylist(dir);
+    FakePlaylistHost host;
+    double grown = 0;
+    for (auto _ : state) {
+        TFormPlayLista window;
+        window.SetHost(&host);
+        const double before = residentMiB();
+        window.LoadFromFile(playlist);
+        grown = residentMiB() - before;
+        state.PauseTiming();
+        window.ClearList();
+        state.ResumeTiming();
+    }
+    state.counters["entries"] = Entries;
+    state.counters["resident_MiB_grown"] = grown;
+}
+
+void BM_ClearLargePlaylist(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString playlist = writePlaylist(dir);
+    FakePlaylistHost host;
+    TFormPlayLista window;
+    window.SetHost(&host);
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.LoadFromFile(playlist);
+        state.ResumeTiming();
+        window.ClearList();
+    }
+}
+
+void BM_SaveSettingsWithLargePlaylist(benchmark::State& state)
+{
+    TempSettingsFolders folders;
+    TIni ini;
+    TAppInfo app;
+    ini.Keep_Settings_in_system_Registry = true;
+    ini.PlayListaContains.reserve(Entries);
+    for (int i = 0; i < Entries; ++i)
+        ini.PlayListaContains << QStringLiteral("/home/someone/Movies/a folder of films/m%1.avi").arg(i);
+    for (auto _ : state)
+        SaveSettings(ini, app, true, true, false);
+}
+
+} // namespace
+
+BENCHMARK(BM_OpenLargePlaylist)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ClearLargePlaylist)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SaveSettingsWithLargePlaylist)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
