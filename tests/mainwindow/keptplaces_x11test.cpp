@@ -18,11 +18,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <memory>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <vector>
 
@@ -94,7 +94,7 @@ protected:
 
     // Starts the program and waits for its main window; `whileShown` looks at the running
     // program; then the window is closed as the window manager closes it. The program's
-    // peak of resident memory, in MB, once it has ended.
+    // peak of resident memory, in MB, as last seen before it ended.
     long run(const std::function<void(quint32 mainWindow)>& whileShown = {}, const QStringList& arguments = {})
     {
         // A child of this process of its own, so that what it used can be read when it ends.
@@ -117,11 +117,21 @@ protected:
             ADD_FAILURE() << "the program did not start";
             return -1;
         }
+        // The peak is read from the running program: what the system counts for a child
+        // ended also holds what this test process had when it started the child.
+        long peakKb = 0;
+        const QString statusFile = QStringLiteral("/proc/%1/status").arg(pid);
         int status = 0;
-        rusage used{};
         bool ended = false;
         const auto end = [&] {
-            ended = ended || wait4(pid, &status, WNOHANG, &used) == pid;
+            if (!ended) {
+                QFile file(statusFile);
+                if (file.open(QIODevice::ReadOnly))
+                    for (const QByteArray& line : file.readAll().split('\n'))
+                        if (line.startsWith("VmHWM:"))
+                            peakKb = std::max(peakKb, line.mid(6).trimmed().split(' ').value(0).toLong());
+            }
+            ended = ended || waitpid(pid, &status, WNOHANG) == pid;
             return ended;
         };
         quint32 window = 0;
@@ -146,7 +156,7 @@ protected:
             return -1;
         }
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-        return used.ru_maxrss / 1024;
+        return peakKb / 1024;
     }
 
     std::unique_ptr<RunningWindowManager> windowManager;
