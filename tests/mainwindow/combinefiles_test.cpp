@@ -13,6 +13,7 @@
 #include "mainwindow/globals.h"
 #include "mainwindow/subtitleeditor.h"
 #include "settings/tappinfo.h"
+#include "support/filedialogchoice.h"
 #include "support/movietestwindow.h"
 
 #include <QAction>
@@ -50,24 +51,6 @@ TextFormat encoding(TextFormat::Encoding kind, bool bom)
     return format;
 }
 
-// Chooses the path in a file dialog once the dialog's folder is read (an open dialog
-// offers only files it has listed), trying again as long as the dialog is up.
-void choosePath(QPointer<QFileDialog> dialog, const QString& path)
-{
-    if (!dialog || !dialog->isVisible())
-        return;
-    // The dialog writes the chosen name into its name field only while that field is not
-    // being typed in.
-    if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-        name->clearFocus();
-    dialog->selectFile(path);
-    if (dialog->selectedFiles().value(0) == path) {
-        QMetaObject::invokeMethod(dialog, "accept");
-        return;
-    }
-    QTimer::singleShot(10, dialog, [dialog, path] { choosePath(dialog, path); });
-}
-
 // Answers the next file dialog: chooses the path, or cancels for an empty one.
 void answerFileDialog(const QString& path)
 {
@@ -77,7 +60,7 @@ void answerFileDialog(const QString& path)
             return;
         }
         dialog->setDirectory(QFileInfo(path).absolutePath());
-        choosePath(dialog, path);
+        ChooseInFileDialog(dialog, path);
     });
 }
 

@@ -15,6 +15,7 @@
 #include "settings/tappinfo.h"
 #include "support/fakecrashresumeentry.h"
 #include "support/fakeplatform.h"
+#include "support/filedialogchoice.h"
 #include "support/fullfolder.h"
 #include "support/modalanswer.h"
 #include "support/readonlyfolder.h"
@@ -56,22 +57,6 @@ void cancelFrameRateQuestion()
     AnswerNextModal<TFormPytanie09OkreslFPS>([](TFormPytanie09OkreslFPS* dialog) { dialog->Button2Click(); });
 }
 
-// Chooses the path in a file dialog, trying again while the dialog is busy with its
-// name field.
-void chooseInDialog(QPointer<QFileDialog> dialog, const QString& path)
-{
-    if (!dialog || !dialog->isVisible())
-        return;
-    if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-        name->clearFocus();
-    dialog->selectFile(path);
-    if (dialog->selectedFiles().value(0) == path) {
-        QMetaObject::invokeMethod(dialog, "accept");
-        return;
-    }
-    QTimer::singleShot(10, dialog, [dialog, path] { chooseInDialog(dialog, path); });
-}
-
 // Answers the next file dialog: chooses the path, or cancels for an empty one.
 void answerFileDialog(const QString& path)
 {
@@ -80,7 +65,7 @@ void answerFileDialog(const QString& path)
             dialog->reject();
             return;
         }
-        chooseInDialog(dialog, path);
+        ChooseInFileDialog(dialog, path);
     });
 }
 

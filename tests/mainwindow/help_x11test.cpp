@@ -47,10 +47,7 @@ TEST_F(HelpX11, F1InADialogOpensTheHelpAtItsSectionInTheLanguageInUse)
         SCOPED_TRACE(language.languageFile);
         QTemporaryDir home;
         ASSERT_TRUE(home.isValid());
-        ASSERT_TRUE(TestFiles::writeBytes(home.filePath(".config/tavimor/registry.ini"),
-                                          "[Settings]\nFirstStart=0\nLanguageFile=" + QByteArray(language.languageFile) +
-                                              "\nLastTavimorVersion=" + QByteArray::number(TAVIMOR_BUILD_NUMBER) +
-                                              "\nLastTavimorVersionDontShow=1\n"));
+        ASSERT_TRUE(WriteSettledSettings(home, language.languageFile));
         // The desktop's opener of addresses: writes down what it was given.
         const QString opened = home.filePath("opened.txt");
         const QString opener = home.filePath("bin/xdg-open");

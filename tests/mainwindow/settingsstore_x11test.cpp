@@ -14,6 +14,7 @@
 #include "platform/core/textfile.h"
 #include "playback/formplaylista.h"
 #include "settings/settingsstore.h"
+#include "support/filedialogchoice.h"
 #include "support/fullfolder.h"
 #include "support/mainwindowstart.h"
 #include "support/ownuser.h"
@@ -233,22 +234,6 @@ TEST(SettingsStoreX11, AStoreTooLargeToReadIsKeptAsideAndTheProgramStarts)
 
 // --- What the program says, in each language -----------------------------------------------
 
-// Chooses the path in a file dialog, trying again while the dialog is busy with its name
-// field.
-void chooseInDialog(QPointer<QFileDialog> dialog, const QString& path)
-{
-    if (!dialog || !dialog->isVisible())
-        return;
-    if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-        name->clearFocus();
-    dialog->selectFile(path);
-    if (dialog->selectedFiles().value(0) == path) {
-        QMetaObject::invokeMethod(dialog, "accept");
-        return;
-    }
-    QTimer::singleShot(10, dialog, [dialog, path] { chooseInDialog(dialog, path); });
-}
-
 class SettingsStoreTextsX11 : public MainWindowStart, public ::testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override
@@ -316,7 +301,7 @@ TEST_P(SettingsStoreTextsX11, TheStoreThePlaylistAndAFullDiskAreToldInTheLanguag
             notice = box->text();
             box->accept();
         });
-        chooseInDialog(dialog, playlist);
+        ChooseInFileDialog(dialog, playlist);
     });
     FormPlayLista->TBXItemLoad->trigger();
     ASSERT_TRUE(WaitUntil([&] { return !notice.isEmpty(); }));

@@ -168,10 +168,7 @@ TEST(ProgramX11, ASettingsFileBesideTheProgramThatIsNotReadIsNamedOnceAtTheStart
         ASSERT_TRUE(TestFiles::writeBytes(ini, "[START_SETTINGS]\nKeep_Settings_in_system_Registry=0\n"));
         ASSERT_TRUE(QFile::setPermissions(ini, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
                                                    QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
-        ASSERT_TRUE(TestFiles::writeBytes(home.filePath(".config/tavimor/registry.ini"),
-                                          "[Settings]\nFirstStart=0\nLanguageFile=" + QByteArray(c.language) +
-                                              "\nLastTavimorVersion=" + QByteArray::number(TAVIMOR_BUILD_NUMBER) +
-                                              "\nLastTavimorVersionDontShow=1\n"));
+        ASSERT_TRUE(WriteSettledSettings(home, c.language));
 
         QProcess program;
         program.setProcessEnvironment(OwnUserEnvironment(home));
@@ -211,10 +208,7 @@ TEST(ProgramX11, ALanguageFileGoneWhileRunningIsToldFirstAndOnce)
         ASSERT_TRUE(home.isValid());
         const ProgramFolder folder(true);
         ASSERT_TRUE(folder.ready());
-        ASSERT_TRUE(TestFiles::writeBytes(home.filePath(".config/tavimor/registry.ini"),
-                                          "[Settings]\nFirstStart=0\nLanguageFile=" + QByteArray(c.language) +
-                                              "\nLastTavimorVersion=" + QByteArray::number(TAVIMOR_BUILD_NUMBER) +
-                                              "\nLastTavimorVersionDontShow=1\n"));
+        ASSERT_TRUE(WriteSettledSettings(home, c.language));
         const QString subtitles = home.filePath("film.txt");
         ASSERT_TRUE(TestFiles::writeBytes(subtitles, "{1}{50}line\r\n"));
         const QString question = QString::fromUtf8(c.question);

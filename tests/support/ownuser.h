@@ -25,12 +25,13 @@ inline QProcessEnvironment OwnUserEnvironment(const QTemporaryDir& home)
     return env;
 }
 
-// Settings for that user: not the first start, English, and the support window already
-// put away for this build, so the program shows its main window and waits for input.
-inline bool WriteSettledSettings(const QTemporaryDir& home)
+// Settings for that user: not the first start, English (or the language file given), and
+// the support window already put away for this build, so the program shows its main
+// window and waits for input.
+inline bool WriteSettledSettings(const QTemporaryDir& home, const QByteArray& languageFile = "english.slg")
 {
     return TestFiles::writeBytes(home.filePath(".config/tavimor/registry.ini"),
-                                 "[Settings]\nFirstStart=0\nLanguageFile=english.slg\nLastTavimorVersion=" +
+                                 "[Settings]\nFirstStart=0\nLanguageFile=" + languageFile + "\nLastTavimorVersion=" +
                                      QByteArray::number(TAVIMOR_BUILD_NUMBER) + "\nLastTavimorVersionDontShow=1\n");
 }
 
