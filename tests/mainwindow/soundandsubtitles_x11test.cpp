@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -154,6 +155,40 @@ TEST_F(SoundAndSubtitlesX11, TheVolumeSliderSetsThePlayersVolume)
     // rounding.
     EXPECT_NEAR(player().Volume(), -(position * position), 3);
     EXPECT_NEAR(ini().Volume, position, 1);
+}
+
+// A movie with two sound tracks, kept in the per-movie memory: the track the user picks in
+// the menu is the one played and ticked when the movie is opened again after a quit.
+TEST_F(SoundAndSubtitlesX11, TheChosenSoundTrackComesBackWithTheMovie)
+{
+    const QString clip = moviePath(QStringLiteral("two tracks.avi"));
+    QDir().mkpath(QFileInfo(clip).absolutePath());
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=160x120:rate=25", "-f", "lavfi", "-i",
+                  "sine=f=440", "-f", "lavfi", "-i", "sine=f=880", "-t", "4", "-map", "0", "-map", "1", "-map", "2",
+                  "-c:v", "mpeg4", "-c:a", "pcm_s16le", clip});
+    ASSERT_TRUE(ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0) << ffmpeg.readAllStandardError().constData();
+    ini().AutoPlayMovie = false;
+    ini().UseIndividualMovieIniFile = true;
+    ini().MinLengthToIndividualMovieIniFile = 0; // a short clip kept as a film would be
+
+    FormTavimor->Copies->ProcessArguments({clip});
+    ASSERT_EQ(player().FileName(), clip);
+    ASSERT_EQ(player().StreamCount(), 3); // the picture and the two tracks
+    EXPECT_TRUE(FormTavimor->Action("TBXAudio2")->isChecked());
+    FormTavimor->Action("TBXAudio3")->trigger();
+    EXPECT_TRUE(player().StreamSelected(2));
+    EXPECT_TRUE(FormTavimor->Action("TBXAudio3")->isChecked());
+
+    // The quit's save, the movie closed, and the movie opened again.
+    FormTavimor->Action("TBXZamknijplikwideo1")->trigger();
+    ASSERT_TRUE(player().FileName().isEmpty());
+    FormTavimor->Copies->ProcessArguments({clip});
+    ASSERT_EQ(player().FileName(), clip);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return player().StreamSelected(2) && !player().StreamSelected(1); }, WaitMs));
+    EXPECT_TRUE(FormTavimor->Action("TBXAudio3")->isChecked());
+    EXPECT_FALSE(FormTavimor->Action("TBXAudio2")->isChecked());
 }
 
 } // namespace
