@@ -604,10 +604,11 @@ void TFormPlayLista::appendEntries(QList<Entry> entries)
 bool TFormPlayLista::LoadFromFile(const QString& path)
 {
     const QString base = QFileInfo(path).absolutePath();
+    TextFile::ReadProblem problem = TextFile::ReadProblem::None;
     const bool read = collect([&](Collector& collector) {
         // A block of lines at a time: a large playlist is never held whole as text.
         TextFile::LineReader reader;
-        if (!reader.open(path))
+        if (!reader.open(path, nullptr, TextFile::MaxTextFileBytes, &problem))
             return false;
         QStringList lines;
         while (reader.next(lines))
@@ -616,9 +617,13 @@ bool TFormPlayLista::LoadFromFile(const QString& path)
         return true;
     });
     if (!read) {
-        if (host_)
-            host_->messageBox(ownText("PlayListNotLoaded") + QStringLiteral("\\n") + path,
-                              LangStr[LangId::CaptionError], MsgBox::Ok | MsgBox::IconError);
+        if (host_) {
+            // The file, then why it was not read (too large, a folder, ...) when that is known.
+            QString text = ownText("PlayListNotLoaded") + QStringLiteral("\\n") + path;
+            if (problem != TextFile::ReadProblem::None)
+                text += QStringLiteral("\\n") + ReadProblemText(problem, host_->languageFile());
+            host_->messageBox(text, LangStr[LangId::CaptionError], MsgBox::Ok | MsgBox::IconError);
+        }
         return false;
     }
     announce(LangId::MsgPlayListLoaded);

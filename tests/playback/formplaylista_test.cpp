@@ -3,6 +3,7 @@
 // both encodings, showing, placing and the window's keys.
 #include "language/applylanguage.h"
 #include "language/langstr.h"
+#include "platform/core/textfile.h"
 #include "playback/formplaylista.h"
 #include "playback/playlistorder.h"
 #include "settings/settingsstore.h"
@@ -358,6 +359,36 @@ TEST_F(Playlist, FailedSaveKeepsTheOldFileAndSaysSo)
     EXPECT_EQ(TestFiles::readBytes(full + "/old.lzp"), QByteArray("/old.avi\r\n"));
     disk.release();
     EXPECT_EQ(host.boxes, QStringList{u"LANGUAGE FILE ERROR\\n\\n"_s + full + u"/old.lzp\\n"_s + cause});
+}
+
+// A playlist file that cannot be read is named with the reason, in the language in use;
+// the list stays as it was.
+TEST_F(Playlist, AnUnreadablePlaylistFileIsNamedWithItsReason)
+{
+    TempSettingsFolders folders;
+    QDir().mkpath(folders.programDir() + "/language");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TAVIMOR_SOURCE_DIR "/resources/language/english.slg"),
+                            folders.programDir() + "/language/english.slg"));
+    host.language = u"english.slg"_s;
+    addMovies(1);
+    ASSERT_TRUE(QDir().mkpath(path(u"folder.lzp"_s)));
+    const QString large = path(u"large.lzp"_s);
+    QFile file(large);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(TextFile::MaxTextFileBytes + 1));
+    file.close();
+    const struct {
+        QString file;
+        QString reason;
+    } cases[] = {{path(u"none.lzp"_s), u"The file does not exist."_s},
+                 {path(u"folder.lzp"_s), u"This is a folder, not a file."_s},
+                 {large, u"The file is too large to be opened."_s}};
+    for (const auto& c : cases) {
+        host.boxes.clear();
+        EXPECT_FALSE(window.LoadFromFile(c.file));
+        EXPECT_EQ(host.boxes, QStringList{u"Cannot read the playlist file.\\n"_s + c.file + u"\\n"_s + c.reason});
+        EXPECT_EQ(window.Count(), 1);
+    }
 }
 
 // A list longer than the settings keep: the user is told once which entries the next
