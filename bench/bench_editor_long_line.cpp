@@ -3,6 +3,7 @@
 // the line on screen and one character typed on an ordinary line beside it, each of which
 // must cost about what it costs on an ordinary text, not time proportional to the long
 // line; and taking the whole text in and showing it, as opening such a file does.
+#include "benchsupport.h"
 #include "mainwindow/subtitleeditor.h"
 
 #include <QApplication>
@@ -97,12 +98,5 @@ BENCHMARK(BM_LongLineSetText)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

@@ -2,6 +2,7 @@
 // every line colour on: one key press (the change handler with the status labels runs)
 // followed by the repaint of the editor (the colours of the lines on screen). Also the
 // repaint alone after scrolling to another place.
+#include "benchsupport.h"
 #include "mainwindow/formtavimor.h"
 #include "mainwindow/subtitleeditor.h"
 #include "settings/tappinfo.h"
@@ -106,12 +107,5 @@ BENCHMARK(BM_RepaintAfterScrolling)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

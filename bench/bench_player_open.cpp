@@ -1,6 +1,7 @@
 // Opening a movie in the player control: time from the open call to the first decoded
 // frame and the process's memory with one movie open, beside the same figures for the
 // mpv command-line player (mpv --vo=null --ao=null --frames=1) on the same clip.
+#include "benchsupport.h"
 #include "platform/mpvlibrary.h"
 #include "platform/mpvplayerbackend.h"
 #include "playback/mediaplayernew.h"
@@ -23,18 +24,6 @@ namespace {
 constexpr int kWaitMs = 30000;
 
 double baselineMiB = 0.0; // resident memory before any player existed
-
-// Resident memory of this process in MiB.
-double residentMiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0.0;
-    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0.0;
-}
 
 TMediaPlayerNew* newPlayer()
 {
@@ -79,7 +68,7 @@ void BM_OpenToFirstFrame(benchmark::State& state)
         state.ResumeTiming();
     }
     openToFirstFrame(*player, clip, state);
-    state.counters["rss_MiB"] = residentMiB();
+    state.counters["rss_MiB"] = ResidentMiB();
     state.counters["rss_without_player_MiB"] = baselineMiB;
 }
 BENCHMARK(BM_OpenToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
@@ -134,7 +123,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C"); // libmpv requires it
     TestMovies::clip10s();
-    baselineMiB = residentMiB();
+    baselineMiB = ResidentMiB();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,6 +1,7 @@
 // A large playlist: a playlist file of 1 000 000 entries read into the playlist window,
 // the list saved with the settings, and the list cleared (as at the end of the program).
 // Reports the time of each and the process's resident memory with the list open.
+#include "benchsupport.h"
 #include "playback/formplaylista.h"
 #include "platform/core/textfile.h"
 #include "settings/settingsio.h"
@@ -19,18 +20,6 @@
 namespace {
 
 constexpr int Entries = 1000000;
-
-// Resident memory of this process in MiB.
-double residentMiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0.0;
-    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0.0;
-}
 
 // A playlist file of relative names, read from its own folder (the files need not exist).
 QString writePlaylist(const QTemporaryDir& dir)
@@ -53,9 +42,9 @@ void BM_OpenLargePlaylist(benchmark::State& state)
     for (auto _ : state) {
         TFormPlayLista window;
         window.SetHost(&host);
-        const double before = residentMiB();
+        const double before = ResidentMiB();
         window.LoadFromFile(playlist);
-        grown = residentMiB() - before;
+        grown = ResidentMiB() - before;
         state.PauseTiming();
         window.ClearList();
         state.ResumeTiming();
@@ -100,12 +89,5 @@ BENCHMARK(BM_SaveSettingsWithLargePlaylist)->Unit(benchmark::kMillisecond)->Iter
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

@@ -1,6 +1,7 @@
 // The subtitle scheduler over a 100 000-line document: 10 000 ticks of 100 ms while
 // playback moves forward, and 10 000 ticks with a random seek (and the search it asks
 // for) every 100 ticks. Reports the time and the editor lines read per tick.
+#include "benchsupport.h"
 #include "engine/memoryeditor.h"
 #include "platform/fakeplayerbackend.h"
 #include "playback/formnapis.h"
@@ -123,12 +124,5 @@ BENCHMARK(BM_TicksWithRandomSeeks)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }
