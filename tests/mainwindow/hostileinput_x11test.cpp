@@ -43,24 +43,11 @@ QString write(const QDir& dir, const QString& name, const QByteArray& bytes)
     return path;
 }
 
-QByteArray garbage(int size)
-{
-    QByteArray bytes(size, '\0');
-    quint32 x = 2463534242u;
-    for (char& b : bytes) {
-        x ^= x << 13;
-        x ^= x >> 17;
-        x ^= x << 5;
-        b = char(x);
-    }
-    return bytes;
-}
-
 QList<Case> cases()
 {
     return {
         {"empty", [](const QDir& d) { return write(d, "empty.txt", ""); }, Expect::Either},
-        {"binary", [](const QDir& d) { return write(d, "binary.txt", garbage(200000)); }, Expect::Either},
+        {"binary", [](const QDir& d) { return write(d, "binary.txt", TestFiles::noise(200000)); }, Expect::Either},
         {"ten megabyte line", [](const QDir& d) { return write(d, "long.txt", "{1}{25}" + QByteArray(10 << 20, 'x')); },
          Expect::Either},
         {"invalid UTF-8 with NULs",
@@ -92,10 +79,10 @@ QList<Case> cases()
              movie.open(QIODevice::ReadOnly);
              return write(d, "truncated.avi", movie.read(movie.size() / 3));
          }, Expect::Either},
-        {"garbage movie", [](const QDir& d) { return write(d, "garbage.avi", garbage(300000)); }, Expect::Either},
+        {"garbage movie", [](const QDir& d) { return write(d, "garbage.avi", TestFiles::noise(300000)); }, Expect::Either},
         {"garbage settings", [](const QDir&) { return QString(); }, Expect::Either,
          "[Settings]\nFirstStart=0\nLanguageFile=english.slg\nZoom=2147483647\nWindowState=2147483647\nVolume=-2147483648\n"
-         "MovieCount=2147483647\n[PlayList]\nCount=2147483647\n\xff\xfe\x00[\n=\n" + garbage(5000)},
+         "MovieCount=2147483647\n[PlayList]\nCount=2147483647\n\xff\xfe\x00[\n=\n" + TestFiles::noise(5000)},
     };
 }
 

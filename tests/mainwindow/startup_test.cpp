@@ -391,20 +391,6 @@ TEST_F(MainWindowStart, ARefusedStoreIsKeptAsideAndNamedBeforeTheFirstStartsQues
     }
 }
 
-// Bytes that are no text of any kind, the same at every run.
-QByteArray randomBytes(int size)
-{
-    QByteArray bytes(size, '\0');
-    quint32 x = 2463534242u;
-    for (char& b : bytes) {
-        x ^= x << 13;
-        x ^= x >> 17;
-        x ^= x << 5;
-        b = char(x);
-    }
-    return bytes;
-}
-
 // A language file that is there but cannot be used is named with its reason before the
 // chooser comes; one chosen in the chooser is named too, and the chooser comes again.
 TEST_F(MainWindowStart, AnUnusableLanguageFileIsNamedWithItsReasonBeforeTheChooser)
@@ -415,7 +401,7 @@ TEST_F(MainWindowStart, AnUnusableLanguageFileIsNamedWithItsReasonBeforeTheChoos
         const char* reason;
         bool listed = true; // the chooser lists it (it lists files only)
     } cases[] = {
-        {"random bytes", [](const QString& path) { TestFiles::writeBytes(path, randomBytes(20000)); },
+        {"random bytes", [](const QString& path) { TestFiles::writeBytes(path, TestFiles::noise(20000)); },
          "It holds none of the program's texts."},
         {"too large", [](const QString& path) { TestFiles::writeBytes(path, QByteArray((16 << 20) + 1, ' ')); },
          "The file is too large to be opened."},

@@ -295,15 +295,7 @@ TEST(ProgramX11, AnUnusableLanguageFileIsNamedBeforeTheChooser)
     QDir(folder.path()).mkpath(QStringLiteral("language"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(TAVIMOR_SOURCE_DIR "/resources/language/english.slg"),
                             folder.filePath(QStringLiteral("language/english.slg"))));
-    QByteArray noise(20000, '\0');
-    quint32 x = 2463534242u;
-    for (char& b : noise) {
-        x ^= x << 13;
-        x ^= x >> 17;
-        x ^= x << 5;
-        b = char(x);
-    }
-    ASSERT_TRUE(TestFiles::writeBytes(folder.filePath(QStringLiteral("language/polski.slg")), noise));
+    ASSERT_TRUE(TestFiles::writeBytes(folder.filePath(QStringLiteral("language/polski.slg")), TestFiles::noise(20000)));
 
     QProcess program;
     program.setProcessEnvironment(OwnUserEnvironment(home)); // with the settings above
