@@ -56,6 +56,14 @@ protected:
         }
         window.AddFiles(paths);
     }
+    // The window's own texts from the English language file in the program's folder.
+    bool useEnglish(const TempSettingsFolders& folders)
+    {
+        QDir().mkpath(folders.programDir() + "/language");
+        host.language = u"english.slg"_s;
+        return QFile::copy(QStringLiteral(TAVIMOR_SOURCE_DIR "/resources/language/english.slg"),
+                           folders.programDir() + "/language/english.slg");
+    }
     static QString msg(int entry) { return u"msg%1"_s.arg(entry); }
     // The text a row shows in a column, and whether the row is selected.
     QString shown(int row, int column) const { return window.Entries->index(row, column).data().toString(); }
@@ -366,10 +374,7 @@ TEST_F(Playlist, FailedSaveKeepsTheOldFileAndSaysSo)
 TEST_F(Playlist, AnUnreadablePlaylistFileIsNamedWithItsReason)
 {
     TempSettingsFolders folders;
-    QDir().mkpath(folders.programDir() + "/language");
-    ASSERT_TRUE(QFile::copy(QStringLiteral(TAVIMOR_SOURCE_DIR "/resources/language/english.slg"),
-                            folders.programDir() + "/language/english.slg"));
-    host.language = u"english.slg"_s;
+    ASSERT_TRUE(useEnglish(folders));
     addMovies(1);
     ASSERT_TRUE(QDir().mkpath(path(u"folder.lzp"_s)));
     const QString large = path(u"large.lzp"_s);
@@ -396,10 +401,7 @@ TEST_F(Playlist, AnUnreadablePlaylistFileIsNamedWithItsReason)
 TEST_F(Playlist, AListBeyondWhatTheSettingsKeepIsToldOnce)
 {
     TempSettingsFolders folders;
-    QDir().mkpath(folders.programDir() + "/language");
-    ASSERT_TRUE(QFile::copy(QStringLiteral(TAVIMOR_SOURCE_DIR "/resources/language/english.slg"),
-                            folders.programDir() + "/language/english.slg"));
-    host.language = u"english.slg"_s;
+    ASSERT_TRUE(useEnglish(folders));
     ApplyLanguage(&window, FormCode::PlayList, host.language);
     const auto paths = [](int from, int count) {
         QStringList list;
