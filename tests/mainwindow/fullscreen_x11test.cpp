@@ -30,9 +30,7 @@ protected:
     void SetUp() override
     {
         MovieWindowTest::SetUp();
-        playWithSilentMpv();
-        startProgram();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(FormTavimor));
+        startPlayingOnScreen();
         // The monitor is the X screen itself.
         platform.displays.screens = {QGuiApplication::primaryScreen()->geometry()};
     }

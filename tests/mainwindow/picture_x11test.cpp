@@ -42,9 +42,7 @@ protected:
     {
         MovieWindowTest::SetUp();
         ForgetModalAnswers();
-        playWithSilentMpv();
-        startProgram();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(FormTavimor));
+        startPlayingOnScreen();
         ini().AutoPlayMovie = false;
     }
     void TearDown() override

@@ -36,9 +36,7 @@ protected:
     void SetUp() override
     {
         MovieWindowTest::SetUp();
-        playWithSilentMpv();
-        startProgram();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(FormTavimor));
+        startPlayingOnScreen();
     }
 
     // A generated clip copied into the test's own folder under the given name.

@@ -46,9 +46,7 @@ protected:
     void SetUp() override
     {
         MovieWindowTest::SetUp();
-        playWithSilentMpv();
-        startProgram();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(FormTavimor));
+        startPlayingOnScreen();
         platform.displays.screens = {QGuiApplication::primaryScreen()->geometry()};
         ini().AutoPlayMovie = false;
     }

@@ -31,11 +31,9 @@ protected:
     void SetUp() override
     {
         MovieWindowTest::SetUp();
-        playWithSilentMpv();
         // A window large enough for a picture with subtitle rows over it.
         storeSettings("[Settings]\nFirstStart=0\nLanguageFile=english.slg\n[Window]\nWidth=800\nHeight=600\n");
-        startProgram();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(FormTavimor));
+        startPlayingOnScreen();
     }
 };
 

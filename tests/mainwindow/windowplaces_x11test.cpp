@@ -331,9 +331,7 @@ protected:
         MovieWindowTest::SetUp();
         platform.displays.screens = {QGuiApplication::primaryScreen()->geometry()};
         storeSettings("[Settings]\nFirstStart=0\n[PlayLista]\nShow=1\n");
-        playWithSilentMpv();
-        startProgram();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(FormTavimor));
+        startPlayingOnScreen();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(FormPlayLista));
         const QString clip = moviePath(QStringLiteral("film.avi"));
         QDir().mkpath(QFileInfo(clip).absolutePath());

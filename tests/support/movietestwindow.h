@@ -10,6 +10,7 @@
 #include "support/mainwindowstart.h"
 #include "support/waituntil.h"
 
+#include <QTest>
 #include <QTimer>
 
 class MovieWindowTest : public MainWindowStart {
@@ -33,6 +34,14 @@ protected:
         // The start timer has run (it arms the speech link last).
         ASSERT_TRUE(WaitUntil([] { return FormTavimor->SpeechConnectTimer != nullptr; }));
         FormTavimor->Timer->stop();
+    }
+    // The program started with libmpv (its sound going to no device) and shown on the X
+    // server.
+    void startPlayingOnScreen()
+    {
+        playWithSilentMpv();
+        startProgram();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(FormTavimor));
     }
     void TearDown() override
     {
