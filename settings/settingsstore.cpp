@@ -103,9 +103,10 @@ std::optional<IgnoredSettingsFile::Reason> distrust(const QFileInfo& file)
     return std::nullopt;
 }
 
-bool trustedFile(const QFileInfo& file)
+// The INI file beside the program, whether it is there or not.
+QString iniFileBesideProgram()
 {
-    return !distrust(file);
+    return QDir(ProgramPaths::executableDir()).filePath(QStringLiteral("tavimor.ini"));
 }
 
 } // namespace
@@ -119,17 +120,16 @@ QString SettingsStore::iniFilePath()
 {
     // The file beside the program (a portable install) when it is there and trusted, or
     // when it can be created there; otherwise the one in the user's settings folder.
-    const QString exeDir = ProgramPaths::executableDir();
-    const QString beside = QDir(exeDir).filePath(QStringLiteral("tavimor.ini"));
+    const QString beside = iniFileBesideProgram();
     const QFileInfo besideInfo(beside);
-    const bool useBeside = besideInfo.exists() ? besideInfo.isFile() && trustedFile(besideInfo)
-                                               : ProgramPaths::writableProgramDir() == exeDir;
+    const bool useBeside = besideInfo.exists() ? !distrust(besideInfo)
+                                               : ProgramPaths::writableProgramDir() == ProgramPaths::executableDir();
     return useBeside ? beside : QDir(ProgramPaths::configDir()).filePath(QStringLiteral("tavimor.ini"));
 }
 
 std::optional<IgnoredSettingsFile> SettingsStore::ignoredIniFile()
 {
-    const QString beside = QDir(ProgramPaths::executableDir()).filePath(QStringLiteral("tavimor.ini"));
+    const QString beside = iniFileBesideProgram();
     const QFileInfo info(beside);
     if (!info.exists()) // as iniFilePath() sees it
         return std::nullopt;
