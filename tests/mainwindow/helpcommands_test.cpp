@@ -273,6 +273,29 @@ TEST(HelpPages, EveryWindowsTopicHasOneSectionInBothLanguages)
     }
 }
 
+// Automatic saving is off until the user ticks its box: each page names the box and the
+// options page it is on as that language shows them.
+TEST(HelpPages, AutomaticSavingIsToldAsTheOptionItIs)
+{
+    const struct {
+        const char* page;
+        const char* language;
+    } pages[] = {{"tavimor.html", "polski.slg"}, {"eng/tavimor.html", "english.slg"}};
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.page);
+        QFile file(shippedPage(p.page));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(file.readAll());
+        text.replace(u'\n', u' ');
+        const IniFile language(shippedFile(p.language));
+        const QString box = language.readString(u"FormUstawienia"_s, u"CheckBoxAutoSave_Cpt"_s).trimmed();
+        const QString page = language.readString(u"FormUstawienia"_s, u"Editor"_s);
+        ASSERT_FALSE(box.isEmpty());
+        EXPECT_TRUE(text.contains(u"<b>"_s + box + u"</b>"_s)) << box.toStdString();
+        EXPECT_TRUE(text.contains(u"<b>"_s + page + u"</b>"_s)) << page.toStdString();
+    }
+}
+
 TEST_F(HelpCommands, WebPageOpensWithoutAnyFile)
 {
     FormTavimor->Action(u"TBXTavimorWWW1"_s)->trigger();
