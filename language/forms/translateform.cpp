@@ -21,6 +21,9 @@ namespace {
 constexpr const char* DesignCaptionProperty = "designCaption";
 // The hint as given, when the tool tip shows it escaped.
 constexpr const char* PlainHintProperty = "plainHint";
+// The tool tip a hint gave an action: an action's tool tip that reads as its caption is
+// its own hint only when a hint set it so.
+constexpr const char* GivenTipProperty = "givenTip";
 
 bool isOtherForm(const QObject* object)
 {
@@ -171,7 +174,8 @@ QString ComponentHint(const QObject* component)
         if (plain.isValid())
             return plain.toString();
         const QString tip = action->toolTip();
-        return tip == automaticActionTip(action) ? QString() : tip;
+        const bool given = component->property(GivenTipProperty).toString() == tip;
+        return tip == automaticActionTip(action) && !given ? QString() : tip;
     }
     if (component->isWidgetType())
         return plain.isValid() ? plain.toString() : static_cast<const QWidget*>(component)->toolTip();
@@ -184,9 +188,10 @@ void SetComponentHint(QObject* component, const QString& text)
     const bool escape = Qt::mightBeRichText(text);
     const QString shown = escape ? QStringLiteral("<p style='white-space:pre'>%1</p>").arg(text.toHtmlEscaped()) : text;
     component->setProperty(PlainHintProperty, escape ? QVariant(text) : QVariant());
-    if (auto* action = qobject_cast<QAction*>(component))
+    if (auto* action = qobject_cast<QAction*>(component)) {
         action->setToolTip(shown);
-    else if (component->isWidgetType())
+        action->setProperty(GivenTipProperty, shown);
+    } else if (component->isWidgetType())
         static_cast<QWidget*>(component)->setToolTip(shown);
 }
 

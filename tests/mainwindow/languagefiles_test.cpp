@@ -181,6 +181,29 @@ TEST_F(LanguageFiles, StandardButtonsOfQtDialogsFollowTheLanguage)
     }
 }
 
+// A program started in either language has every entry of its message table, those made
+// from other texts too, and the hints and boxes made from them read the file's texts.
+TEST_F(LanguageFiles, EveryMessageTableEntryIsThereFromTheStartInEitherLanguage)
+{
+    for (const char* file : {"polski.slg", "english.slg"}) {
+        SCOPED_TRACE(file);
+        storeSettings(QByteArray("[Settings]\nFirstStart=0\nLanguageFile=") + file + "\n");
+        start();
+        QStringList wrong;
+        for (int entry = 0; entry < TLangStr::Count; ++entry)
+            if (LangStr[entry].trimmed().isEmpty() || LangStr[entry] == QLatin1String(LanguageFileErrorText))
+                wrong << QStringLiteral("entry %1 reads \"%2\"").arg(entry).arg(LangStr[entry]);
+        EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u'\n').toStdString();
+        const IniFile language(shippedFile(file));
+        const QString hint = language.readString(QStringLiteral("FormTavimor"), QStringLiteral("TBXTBShowSubs_Hnt"));
+        EXPECT_EQ(LangStr[LangId::ShowSubsHint], hint);
+        EXPECT_TRUE(FormTavimor->Action(QStringLiteral("TBXTBShowSubs"))->toolTip().startsWith(hint + QLatin1String(" (")))
+            << FormTavimor->Action(QStringLiteral("TBXTBShowSubs"))->toolTip().toStdString();
+        DestroyLongLivedForms();
+        LangStr.clear();
+    }
+}
+
 // A text that a window shows and a language file sets: the component's key in the
 // window's section, where the file keeps the text, and the text shown now.
 struct ShownText {
