@@ -60,8 +60,10 @@ enum : int {
 // language folder (found ignoring case), then sets the texts of that code which the walk
 // over components cannot reach. Code 1 translates the main window and the player window
 // and fills the message table; code 2 the control panel and the slider panel. Codes
-// outside 1..17, 101..121 and 201..202 translate nothing. False, changing nothing, when there is
-// no such file: the missing-file handler runs first.
+// outside 1..17, 101..121 and 201..202 translate nothing. When there is no such file the
+// missing-file handler runs first; then, if the file was read earlier in this run, the
+// windows take the texts it had (the program going on without it keeps its language),
+// else it is false, changing nothing.
 // Implemented in language/forms (Qt Widgets).
 bool ApplyLanguage(QObject* form, int formCode, const QString& fileName);
 
@@ -69,8 +71,8 @@ bool ApplyLanguage(QObject* form, int formCode, const QString& fileName);
 // given the file name as asked for. None by default.
 using MissingLanguageFileHandler = std::function<void(const QString& fileName)>;
 void SetMissingLanguageFileHandler(MissingLanguageFileHandler handler);
-// The text of the missing-file message: the language folder in lower case and the file
-// name in upper case between double quotes, and that the program ends.
+// The text of the missing-file message: the language folder and the file name as written
+// between double quotes, and that the program ends.
 QString MissingLanguageFileText(const QString& fileName);
 
 // A menu caption as a toolbar button or dialog title shows it: every "&" and every

@@ -15,8 +15,7 @@ QString formText(const IniFile& language, const char* key)
 
 IniFile languageReader(const QString& languageFile)
 {
-    const QString path = LanguageFilePath(languageFile);
-    return path.isEmpty() ? IniFile() : IniFile(path);
+    return LanguageFileTexts(languageFile);
 }
 
 QString problemText(const IniFile& language, TextFile::ReadProblem problem)

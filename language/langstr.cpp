@@ -315,6 +315,38 @@ QString LanguageFilePath(const QString& fileName)
     return state.problem == TextFile::ReadProblem::None && !state.notLanguage ? state.path : QString();
 }
 
+namespace {
+
+// The texts of each language file read in this run, by its path in the language folder
+// in lower case.
+QHash<QString, IniFile>& keptLanguageTexts()
+{
+    static QHash<QString, IniFile> kept;
+    return kept;
+}
+
+QString keptName(const QString& fileName)
+{
+    return QDir(LanguageFolder()).filePath(QFileInfo(QString(fileName).replace(u'\\', u'/')).fileName()).toLower();
+}
+
+} // namespace
+
+IniFile LanguageFileTexts(const QString& fileName)
+{
+    const QString path = LanguageFilePath(fileName);
+    if (path.isEmpty())
+        return keptLanguageTexts().value(keptName(fileName));
+    const IniFile texts(path);
+    keptLanguageTexts().insert(keptName(fileName), texts);
+    return texts;
+}
+
+bool LanguageFileTextsKept(const QString& fileName)
+{
+    return keptLanguageTexts().contains(keptName(fileName)) && LanguageFilePath(fileName).isEmpty();
+}
+
 QString BuildUserRewindCaption(const QString& stem, double seconds, const QString& unit)
 {
     const QString number = QString::number(seconds, 'g', 15).left(6);

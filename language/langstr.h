@@ -216,6 +216,15 @@ QString LanguageFolder();
 // there is no such file or it cannot be used (LanguageFileProblem).
 QString LanguageFilePath(const QString& fileName);
 
+// The texts of the language folder's file of that name, for reading: the file as it is
+// now; when it can no longer be used, the texts it had the last time it was read in this
+// run, so that what the program shows meanwhile stays in the language in use; empty when
+// it was never read.
+IniFile LanguageFileTexts(const QString& fileName);
+// Whether the file of that name can no longer be used but its texts of an earlier reading
+// are kept.
+bool LanguageFileTextsKept(const QString& fileName);
+
 // Why the language folder's file of that name cannot be used: the text layer's refusal
 // (Missing when there is no such file; too large, not a regular file, no access), or
 // `notLanguage` set (and None) when it is read but holds none of the program's sections:

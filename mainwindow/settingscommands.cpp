@@ -338,8 +338,7 @@ void SettingsCommands::SaveSessionSettings()
 QString IgnoredSettingsFileMessage(const IgnoredSettingsFile& file, const QString& storeInUse,
                                    const QString& languageFile)
 {
-    const QString path = LanguageFilePath(languageFile);
-    const IniFile language = path.isEmpty() ? IniFile() : IniFile(path);
+    const IniFile language = LanguageFileTexts(languageFile);
     const auto text = [&language](const char* key) {
         return ReadLangString(language, QStringLiteral("Messages"), QLatin1String(key));
     };

@@ -830,9 +830,8 @@ void TFormPlayLista::rebuildRandomOrder()
 
 QString TFormPlayLista::ownText(const char* key) const
 {
-    const QString file = LanguageFilePath(host_ ? host_->languageFile() : QString());
-    return ReadLangString(file.isEmpty() ? IniFile() : IniFile(file), QStringLiteral("FormPlayLista"),
-                          QLatin1String(key));
+    return ReadLangString(LanguageFileTexts(host_ ? host_->languageFile() : QString()),
+                          QStringLiteral("FormPlayLista"), QLatin1String(key));
 }
 
 void TFormPlayLista::announce(int messageEntry)

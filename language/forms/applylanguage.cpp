@@ -7,7 +7,10 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QListWidget>
@@ -366,10 +369,10 @@ void SetMissingLanguageFileHandler(MissingLanguageFileHandler handler)
 
 QString MissingLanguageFileText(const QString& fileName)
 {
-    QString folder = LanguageFolder();
-    if (!folder.endsWith(u'/'))
-        folder.append(u'/');
-    return u'"' + folder.toLower() + fileName.toUpper() + QLatin1String("\" doesn't exists!\nApplication will be terminated!");
+    // The folder and the name as they are written: a name in another case is another file.
+    const QString name = QFileInfo(QString(fileName).replace(u'\\', u'/')).fileName();
+    return u'"' + QDir(LanguageFolder()).filePath(name)
+        + QLatin1String("\" doesn't exists!\nApplication will be terminated!");
 }
 
 QString StripMenuMarks(const QString& text)
@@ -440,16 +443,17 @@ bool ApplyLanguage(QObject* form, int formCode, const QString& fileName)
     // cannot be found ends the program.
     if (fileName.isEmpty())
         return true;
-    const QString path = LanguageFilePath(fileName);
-    if (path.isEmpty()) {
+    if (LanguageFilePath(fileName).isEmpty()) {
         if (missingFileHandler())
             missingFileHandler()(fileName);
-        return false;
+        // Going on without the file, the windows take the texts it had when it was read.
+        if (!LanguageFileTextsKept(fileName))
+            return false;
     }
     auto* window = qobject_cast<QWidget*>(form);
     if (!window || !translatesSomething(formCode))
         return true;
-    const IniFile reader(path);
+    const IniFile reader = LanguageFileTexts(fileName);
 
     switch (formCode) {
     case FormCode::MainAndPlayer: {

@@ -146,9 +146,8 @@ bool TFormScreenShot::SaveAs(const QString& chosen, int type)
     const bool saved = SaveFrameShot(m_frame, path, type == 0 ? FrameShotFormat::Jpeg : FrameShotFormat::Bmp, &error);
     QApplication::restoreOverrideCursor();
     if (!saved && app) {
-        const QString language = LanguageFilePath(m_languageFile);
-        const QString text = ReadLangString(language.isEmpty() ? IniFile() : IniFile(language),
-                                            QStringLiteral("FormScreenShot"), QStringLiteral("FrameShotNotSaved"));
+        const QString text = ReadLangString(LanguageFileTexts(m_languageFile), QStringLiteral("FormScreenShot"),
+                                            QStringLiteral("FrameShotNotSaved"));
         app->MessageBox(text + QStringLiteral("\\n") + path + QStringLiteral("\\n") + error,
                         LangStr[LangId::CaptionError], MsgBox::IconError);
     }

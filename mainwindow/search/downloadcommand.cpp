@@ -40,9 +40,8 @@ void FileCommands::FillSubtitlesSearch(TFormSubtitlesSearch& search)
 {
     const TIni& ini = m_context.settings;
     search.ApplyFormLanguage(ini.LanguageFile);
-    const QString language = LanguageFilePath(ini.LanguageFile);
-    if (!language.isEmpty())
-        search.LoadMessages(IniFile(language));
+    if (const IniFile language = LanguageFileTexts(ini.LanguageFile); !language.sections().isEmpty())
+        search.LoadMessages(language);
 
     QString movieFolder;
     if (m_window.movieLoaded()) {

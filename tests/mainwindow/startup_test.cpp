@@ -520,16 +520,15 @@ TEST_F(MainWindowStart, NoLanguageFileAtAllEndsTheProgramAfterItsMessage)
         EXPECT_EQ(FormTavimor, nullptr); // the windows went with the program
         for (QWidget* window : QApplication::topLevelWidgets())
             EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
-        const QString folder = LanguageFolder().toLower();
-        EXPECT_EQ(message, QStringLiteral("Error (can't fing language file)|\"") + folder
-                               + QStringLiteral("/ENGLISH.SLG\" doesn't exists!\nApplication will be terminated!"));
+        EXPECT_EQ(message, QStringLiteral("Error (can't fing language file)|\"") + LanguageFolder()
+                               + QStringLiteral("/english.slg\" doesn't exists!\nApplication will be terminated!"));
     }
 }
 
 // The language file in use goes missing while the program runs: the first window that
 // needs it says so (the file, and that the program must end), then asks about the unsaved
 // subtitles; Cancel keeps the program running with its texts and the edits, and later
-// windows ask nothing again. (Ending the program after No is the missing-file message's
+// windows ask nothing again and take the texts of the language in use. (Ending the program after No is the missing-file message's
 // own test above.)
 TEST_F(MainWindowStart, LanguageFileGoneAtRunTimeIsToldFirstAndCancelKeepsWorking)
 {
@@ -552,9 +551,13 @@ TEST_F(MainWindowStart, LanguageFileGoneAtRunTimeIsToldFirstAndCancelKeepsWorkin
         }
     } watch;
     qApp->installEventFilter(&watch);
+    // The windows translated meanwhile keep speaking the language in use.
+    const IniFile english(QStringLiteral(TAVIMOR_SOURCE_DIR "/resources/language/english.slg"));
     for (int window = 0; window < 2; ++window) {
         TFormLanguage dialog(FormTavimor);
-        EXPECT_FALSE(dialog.ApplyFormLanguage(FormTavimor->Ini.LanguageFile));
+        EXPECT_TRUE(dialog.ApplyFormLanguage(FormTavimor->Ini.LanguageFile));
+        EXPECT_EQ(dialog.windowTitle(), english.readString(QStringLiteral("FormLanguage"), QStringLiteral("Form_Cpt")));
+        EXPECT_EQ(dialog.Button2->text(), english.readString(QStringLiteral("StdButtons"), QStringLiteral("Anuluj")));
     }
     qApp->removeEventFilter(&watch);
     EXPECT_EQ(watch.boxes, (QStringList{QStringLiteral("Error (can't fing language file)|") +
