@@ -216,7 +216,8 @@ void TFormTavimor::FormCreate()
     Display->RequestResync();
 
     // Numbers are written and read with "." whatever the user's locale; dates are
-    // two-digit year, month and day joined by "-".
+    // two-digit year, month and day joined by "-". (The language applied later names the
+    // locale of Qt's own texts; the program's numbers and dates never read it.)
     QLocale::setDefault(QLocale::c());
 
     Movies->AutoPlayTimer = nullptr;

@@ -6,8 +6,8 @@
 #include "language/langstr.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -191,25 +191,35 @@ void setChevronHint(QWidget* form, const char* toolbar, const QString& text)
 
 // Qt's own texts (the standard buttons of message boxes, file dialogs) follow the
 // language the file names as "Locale" of [StdButtons], from the translations the desktop
-// has installed for Qt; without that key, or without those translations, Qt's English.
+// has installed for Qt; without that key, for English, or without those translations,
+// Qt's English. The names of file types the file dialogs show follow it too: Qt takes
+// them in the default locale's language (the program's own numbers do not depend on it).
 void applyToolkitLanguage(const IniFile& reader)
 {
     static QPointer<QTranslator> installed;
-    const QString locale = reader.readString(QStringLiteral("StdButtons"), QStringLiteral("Locale"));
+    const QString name = reader.readString(QStringLiteral("StdButtons"), QStringLiteral("Locale"));
+    const QLocale locale = name.isEmpty() ? QLocale::c() : QLocale(name);
+    const bool english = locale.language() == QLocale::English || locale.language() == QLocale::C;
+    QLocale::setDefault(english ? QLocale::c() : locale);
     if (installed) {
         QCoreApplication::removeTranslator(installed);
         delete installed;
     }
-    if (locale.isEmpty())
-        return;
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QLocale(locale), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(translator);
-        installed = translator;
-    } else {
-        delete translator;
+    if (!english) {
+        auto* translator = new QTranslator(QCoreApplication::instance());
+        if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(translator);
+            installed = translator;
+        } else {
+            delete translator;
+        }
     }
+    // The names of a file dialog's side panel are made when it is built: the dialogs
+    // already made name their places again.
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* dialog = qobject_cast<QFileDialog*>(widget))
+            dialog->setSidebarUrls(dialog->sidebarUrls());
 }
 
 void fixUpMainWindow(QWidget* main, QWidget* player, const IniFile& reader)
