@@ -36,10 +36,13 @@ struct PlayerFact {
         FrameRate,
         Aspect,
         VideoBitrate,
-        Decoder,
+        Decoder, // the hardware decoder in use, or SoftwareDecoding
         AudioStream, // one for each sound stream: codec, channels, sample rate, language, title
         Chapters,
     };
+
+    // The Decoder fact of a movie decoded in software.
+    static constexpr const char* SoftwareDecoding = "no";
 
     Kind kind = Kind::Path;
     QString value;

@@ -36,9 +36,14 @@ const FactCaption Captions[] = {
     {Kind::Chapters, "LabelChapters", "Rozdziały"},
 };
 
-QLabel* ValueLabel(const QString& text, QWidget* parent)
+// A value as the engine words it, or a value the window words in the language in use: a
+// component of its own, translated with the window.
+QLabel* ValueLabel(PlayerFact::Kind kind, const QString& text, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
+    const bool software = kind == PlayerFact::Kind::Decoder && text == QLatin1String(PlayerFact::SoftwareDecoding);
+    auto* label = new QLabel(software ? QStringLiteral("nie") : text, parent);
+    if (software)
+        label->setObjectName(QStringLiteral("LabelSoftwareDecoding"));
     label->setTextFormat(Qt::PlainText);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setWordWrap(true);
@@ -69,11 +74,11 @@ TFormMovieProperties::TFormMovieProperties(const QList<PlayerFact>& facts, QWidg
         auto* caption = new QLabel(QString::fromUtf8(c.text), page);
         caption->setObjectName(QLatin1String(c.name));
         const int first = ListProperties->rowCount();
-        m_rows.append({c.kind, caption, ValueLabel(values.value(0), page)});
+        m_rows.append({c.kind, caption, ValueLabel(c.kind, values.value(0), page)});
         ListProperties->addRow(caption, m_rows.back().value);
         ListProperties->setRowVisible(first, !values.isEmpty());
         for (int n = 1; n < values.size(); ++n) {
-            m_rows.append({c.kind, new QLabel(caption->text(), page), ValueLabel(values[n], page)});
+            m_rows.append({c.kind, new QLabel(caption->text(), page), ValueLabel(c.kind, values[n], page)});
             ListProperties->addRow(m_rows.back().caption, m_rows.back().value);
         }
     }

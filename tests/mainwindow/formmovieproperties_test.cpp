@@ -5,8 +5,13 @@
 #include "support/movietestwindow.h"
 #include "support/recordingmoviewindows.h"
 
+#include "platform/core/programpaths.h"
+
+#include <QDir>
+#include <QFile>
 #include <QFormLayout>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -48,6 +53,30 @@ TEST(MovieProperties, ShowsTheFactsTheFileHasAndEverySoundStream)
         EXPECT_TRUE(value->isVisible());
     }
     window.reject();
+}
+
+// A value the engine gives as a word, the software decoding, is shown in the language in
+// use; a decoder's name stays as the engine gives it.
+TEST(MovieProperties, SoftwareDecodingIsWordedInTheLanguageInUse)
+{
+    QTemporaryDir program;
+    ASSERT_TRUE(QDir().mkpath(program.filePath(u"language"_s)));
+    for (const char* file : {"english.slg", "polski.slg"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TAVIMOR_SOURCE_DIR "/resources/language/") + QLatin1String(file),
+                                program.filePath(u"language/"_s + QLatin1String(file))));
+    ProgramPaths::setExecutableDirForTesting(program.path());
+    const struct {
+        const char* decoder;
+        const char* file;
+        const char* shown;
+    } cases[] = {{"no", "english.slg", "no"}, {"no", "polski.slg", "nie"}, {"vaapi", "polski.slg", "vaapi"}};
+    for (const auto& c : cases) {
+        TFormMovieProperties window({{Kind::Decoder, QLatin1String(c.decoder)}});
+        ASSERT_TRUE(window.ApplyFormLanguage(QLatin1String(c.file)));
+        ASSERT_NE(window.Value(Kind::Decoder), nullptr);
+        EXPECT_EQ(window.Value(Kind::Decoder)->text(), QString::fromUtf8(c.shown)) << c.decoder << " " << c.file;
+    }
+    ProgramPaths::setExecutableDirForTesting(QString());
 }
 
 class MoviePropertiesInTheProgram : public MovieWindowTest {
