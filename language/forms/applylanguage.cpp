@@ -510,12 +510,18 @@ bool ApplyLanguage(QObject* form, int formCode, const QString& fileName)
         setCaptionFrom(window, reader, "FormPytanie01Konwert",
                        {"Label1", "Label2", "Label3", "Label4", "Label5", "GroupBoxTime"});
         break;
+    case FormCode::Pytanie21PLConvert:
+        // The first standard is no code page's name but says what it writes.
+        for (const char* list : {"ComboBoxIn", "ComboBoxOut"})
+            if (auto* combo = qobject_cast<QComboBox*>(FindComponent(window, QLatin1String(list))); combo && combo->count())
+                combo->setItemText(0, read(reader, "FormPytanie21PLConvert", "NoPolishLetters", combo->itemText(0)));
+        break;
     default:
-        if (hasSaveAsDefaultBox(formCode))
-            setCaption(window, QStringLiteral("CheckBoxAsDefault"),
-                       read(reader, "FormPytanie11PoprawNapisy", "CheckBoxAsDefault_Cpt",
-                            QStringLiteral("Save settings as default")));
         break;
     }
+    if (hasSaveAsDefaultBox(formCode))
+        setCaption(window, QStringLiteral("CheckBoxAsDefault"),
+                   read(reader, "FormPytanie11PoprawNapisy", "CheckBoxAsDefault_Cpt",
+                        QStringLiteral("Save settings as default")));
     return true;
 }
