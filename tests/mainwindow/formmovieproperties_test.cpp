@@ -115,7 +115,7 @@ TEST_F(MoviePropertiesInTheProgram, IsTranslatedAndBringsTheControlPanelInFullSc
             window->reject();
         });
         FormTavimor->Wlasciwosciplikuwideo1Click();
-        EXPECT_EQ(captions, QStringList({u"Movie file properties"_s, u"Width"_s, u"Sound stream: mp3"_s,
+        EXPECT_EQ(captions, QStringList({u"Video file properties"_s, u"Width"_s, u"Sound stream: mp3"_s,
                                          u"Sound stream: ac3"_s}));
         EXPECT_EQ(recorder.calls.contains(u"showControlPanel"_s), fullScreen);
     }
