@@ -7,6 +7,8 @@
 #include "platform/windowcontrol.h"
 #include "settings/tappinfo.h"
 
+#include <QBoxLayout>
+#include <QFontMetrics>
 #include <QLayout>
 #include <QShowEvent>
 
@@ -61,6 +63,14 @@ void TavimorDialog::showEvent(QShowEvent* event)
     growToFitTexts();
 }
 
+int TitleBarWidth(const QWidget& window)
+{
+    QFont font = window.font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(window.windowTitle()) + TitleBarButtonsRoom * metrics.height();
+}
+
 void TavimorDialog::growToFitTexts()
 {
     // A dialog laid out by its layout is never smaller than its texts need in the
@@ -73,10 +83,32 @@ void TavimorDialog::growToFitTexts()
     if (minimumSize() == maximumSize()) {
         if (needed.width() > width() || needed.height() > height())
             setFixedSize(size().expandedTo(needed));
+        widenForTitle(*box);
     } else {
         setMinimumSize(minimumSize().expandedTo(needed));
         resize(size().expandedTo(needed));
     }
+}
+
+void TavimorDialog::widenForTitle(QLayout& box)
+{
+    // The window manager cuts a title its frame has no room for, and the user cannot
+    // widen a dialog of fixed size.
+    const int needed = TitleBarWidth(*this);
+    if (needed <= width())
+        return;
+    auto* column = qobject_cast<QBoxLayout*>(&box);
+    if (box.sizeConstraint() == QLayout::SetFixedSize && column
+        && (column->direction() == QBoxLayout::TopToBottom || column->direction() == QBoxLayout::BottomToTop)) {
+        // A layout that sizes the dialog itself takes the width as the least of its column.
+        const QMargins margins = box.contentsMargins();
+        column->addStrut(needed - margins.left() - margins.right());
+        box.activate();
+        return;
+    }
+    if (box.sizeConstraint() == QLayout::SetFixedSize)
+        box.setSizeConstraint(QLayout::SetDefaultConstraint);
+    setFixedSize(needed, height());
 }
 
 void TavimorDialog::hideEvent(QHideEvent* event)

@@ -5,7 +5,9 @@
 //  - counts itself in TAppInfo::ModalCount from the moment it is shown until it is
 //    hidden, whichever way it goes (accept, reject, close, Esc, destruction);
 //  - is made topmost when shown while the program stays on top;
-//  - grows, when shown, to the size its layout needs for its texts (a fixed size too);
+//  - grows, when shown, to the size its layout needs for its texts (a fixed size too),
+//    and a dialog of fixed size to the width its title needs in the frame
+//    (TitleBarWidth);
 //  - is translated from the language file by ApplyFormLanguage, which the opener calls
 //    after creating it and before filling and showing it;
 //  - answers F1 with the help at its topic (SetHelpTopic), or with the help's contents
@@ -17,7 +19,14 @@
 
 #include <QDialog>
 
+class QLayout;
 struct TAppInfo;
+
+// The width a window's frame needs to show its whole title: the title in the bold face of
+// the window's font, with room for the frame's icon and buttons beside it
+// (TitleBarButtonsRoom lines of the font's height).
+inline constexpr int TitleBarButtonsRoom = 6;
+int TitleBarWidth(const QWidget& window);
 
 class TavimorDialog : public QDialog {
     Q_OBJECT
@@ -50,6 +59,7 @@ private:
     void count();
     void uncount();
     void growToFitTexts();
+    void widenForTitle(QLayout& box);
 
     int m_formCode;
     TAppInfo* m_appInfo;
