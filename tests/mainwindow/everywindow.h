@@ -69,7 +69,8 @@ inline std::vector<std::function<TavimorDialog*()>> dialogFactories()
         [] { return new TFormStatistics(*AppInfo); },
         [] { return new TFormShutDown; },
         [] { return new TFormScreenShot(QImage(4, 4, QImage::Format_RGB32), QString(), QString()); },
-        [] { return new TFormMovieProperties({}); },
+        // A movie decoded in software: a value the window words itself.
+        [] { return new TFormMovieProperties({{PlayerFact::Kind::Decoder, QLatin1String(PlayerFact::SoftwareDecoding)}}); },
         [] { return new TFormSubtitlesSearch(*AppInfo, SearchAddresses{}); },
         [] { return new TFormUstawienia(QCoreApplication::applicationFilePath()); },
         [] { return new TFormInformacje; },

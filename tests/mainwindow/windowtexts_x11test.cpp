@@ -1,19 +1,26 @@
 // Every window of the program shown in each shipped language, on a real X server: every
-// visible label, button, check box, group title, list item, menu item and file type of
-// the file dialogs shows the text of the language in use, and has the room its text
-// needs.
+// visible label, button, check box, group title, list item, hint, menu item, page of the
+// options and file type and place of the file dialogs shows the text of the language in
+// use, has the room its text needs, and a dialog reads as the item that opens it.
 #include "everywindow.h"
 
+#include "language/applylanguage.h"
 #include "language/forms/translateform.h"
 #include "mainwindow/elidedlabel.h"
+#include "mainwindow/optionscommands.h"
 #include "platform/core/inifile.h"
+#include "support/tempdir.h"
+#include "support/waituntil.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -21,6 +28,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -90,10 +98,19 @@ QList<std::pair<QString, QString>> textsOnShow(QWidget* window)
             texts.append({where(button), button->text()});
         else if (const auto* group = qobject_cast<const QGroupBox*>(widget))
             texts.append({where(group), group->title()});
-        else if (const auto* tree = qobject_cast<const QTreeWidget*>(widget); tree && !tree->isHeaderHidden())
+        else if (const auto* tree = qobject_cast<const QTreeWidget*>(widget); tree && !tree->isHeaderHidden()) {
             for (int column = 0; column < tree->columnCount(); ++column)
                 if (!tree->isColumnHidden(column))
                     texts.append({where(tree), tree->headerItem()->text(column)});
+        } else if (const auto* combo = qobject_cast<const QComboBox*>(widget);
+                   combo && combo->objectName() != QLatin1String("ComboBoxTBStyle")) {
+            // (The toolbar themes' names are stored as they read.)
+            for (int item = 0; item < combo->count(); ++item)
+                texts.append({where(combo), combo->itemText(item)});
+        }
+        // A hint is read without the keys it names.
+        if (!widget->toolTip().isEmpty())
+            texts.append({where(widget) + QLatin1String(" hint"), StripParenthesised(widget->toolTip())});
     }
     for (const QMenu* menu : window->findChildren<QMenu*>())
         if (ownerOf(menu) == window)
@@ -119,19 +136,64 @@ QStringList sharedCaptions(const QMenu* menu)
     return shared;
 }
 
-// The type names of the next file dialog a command opens, each without its patterns.
-QStringList fileTypesOf(const std::function<void()>& command)
+// What the next file dialog a command opens shows in a folder holding a text file: the
+// names of the types it offers, each without its patterns, the first place of its side
+// panel and the type it gives the file.
+struct FileDialogTexts {
+    QStringList types = {QStringLiteral("<no file dialog>")};
+    QString firstPlace;
+    QString fileType;
+};
+
+FileDialogTexts fileDialogTextsOf(const std::function<void()>& command)
 {
-    QStringList names = {QStringLiteral("<no file dialog>")};
+    FileDialogTexts shown;
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("notes.txt"));
+    TestFiles::writeBytes(file, "text\n");
     AnswerNextModal<QFileDialog>([&](QFileDialog* dialog) {
-        names.clear();
+        shown.types.clear();
         for (const QString& filter : dialog->nameFilters())
-            names.append(filter.section(QStringLiteral(" ("), 0, 0));
+            shown.types.append(filter.section(QStringLiteral(" ("), 0, 0));
+        if (const auto* places = dialog->findChild<QListView*>(QStringLiteral("sidebar")))
+            shown.firstPlace = places->model()->index(0, 0).data().toString();
+        dialog->setDirectory(folder.path());
+        if (auto* files = dialog->findChild<QFileSystemModel*>()) {
+            // The folder is read on a thread of the dialog's own.
+            WaitUntil([&] { return !files->index(file, 2).data().toString().isEmpty(); });
+            shown.fileType = files->index(file, 2).data().toString();
+        }
         dialog->reject();
     });
     command();
-    return names;
+    return shown;
 }
+
+// Dialogs by the menu item that opens them: the title reads as the item does.
+const std::pair<const char*, const char*> dialogsOfItems[] = {
+    {"FormPytanie01Konwert", "TBXKonwertujformatnapisw1"},
+    {"FormPytanie02Geom", "TBXGeometryczneOp"},
+    {"FormPytanie03PrzesNap", "TBXDodajodejmijklatki1"},
+    {"FormPytanie04CzasWysw", "TBXZmieiloklatekwywietlanianapisu1"},
+    {"FormPytanie05SkokDo", "TBXSkokdowybranejklatkifilmu1"},
+    {"FormPytanie06ZmianaFPSNap", "TBXZmianailociklateknasekund1"},
+    {"FormPytanie07ZnajdzPrzerwe", "TBXZnajdd1"},
+    {"FormPytanie08PrzejdzDoNapisu", "TBXZnajdramk1"},
+    {"FormPytanie09OkreslFPS", "TBXOkreleniewspczynnikaFPSfilmu1"},
+    {"FormPytanie10ZnajdzSzybkiNapis", "TBXZnajdszybkinapis1"},
+    {"FormPytanie11PoprawNapisy", "TBXPoprawnapisy1"},
+    {"FormPytanie13PolaczNapisy", "TBXPoczszybkoznikajcenapisy1"},
+    {"FormPytanie15ZnajdzDlugaSublinie", "TBXZnajdzDlugiWiersz1"},
+    {"FormPytanie16OgrDlugoscWiersza", "TBXPodzieldlugiewiersze1"},
+    {"FormPytanie17Wiersze", "TBXOgraniczilowierszy1"},
+    {"FormPytanie21PLConvert", "TBXItemPlCpnvert"},
+    {"FormMovieProperties", "TBXWlasciwosciplikuwideo1"},
+    {"FormUstawienia", "TBXUstawieniaprogramu1"},
+    {"FormSkin", "TBXSkra1"},
+    {"FormStatistics", "TBXStatystyki1"},
+    {"FormLanguage", "TBXLanguage1"},
+    {"FormChapters", "TBXRozdzialy1"},
+};
 
 // Whether the widget and its parents are shown on screen.
 bool onScreen(const QWidget* widget)
@@ -251,6 +313,30 @@ protected:
             if (!lack.isEmpty())
                 problems << QStringLiteral("[%1] %2: %3").arg(section, widget->objectName(), lack);
         }
+        // A box or button built with a caption never loses it.
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+            if (onScreen(button) && button->window() == window && button->text().isEmpty()
+                && !DesignCaption(button).isEmpty())
+                problems << QStringLiteral("[%1] %2 shows no caption").arg(section, button->objectName());
+        // A hint names what the control does before the keys that do it.
+        for (const QWidget* widget : window->findChildren<QWidget*>())
+            if (onScreen(widget) && widget->window() == window && !widget->toolTip().isEmpty()
+                && StripParenthesised(widget->toolTip()).trimmed().isEmpty())
+                problems << QStringLiteral("[%1] %2's hint reads only \"%3\"").arg(section, widget->objectName(),
+                                                                                 widget->toolTip());
+        // The frame of a dialog the user cannot widen shows its whole title: the title in a
+        // bold face and at least the frame's close, minimise and maximise buttons and icon.
+        if (qobject_cast<QDialog*>(window) && window->minimumSize() == window->maximumSize()) {
+            QFont bold = window->font();
+            bold.setBold(true);
+            const QFontMetrics metrics(bold);
+            const int needed = metrics.horizontalAdvance(window->windowTitle()) + 4 * metrics.height();
+            if (window->width() < needed)
+                problems << QStringLiteral("[%1] title \"%2\" needs %3 px of frame, the dialog is %4 px wide")
+                                .arg(section, window->windowTitle())
+                                .arg(needed)
+                                .arg(window->width());
+        }
         return problems;
     }
 };
@@ -261,7 +347,10 @@ TEST_F(WindowTexts, EveryWindowSpeaksTheLanguageInUseAndHasRoomForItsTexts)
     const struct {
         const char* file;
         const char* other;
-    } languages[] = {{"polski.slg", "english.slg"}, {"english.slg", "polski.slg"}};
+        const char* computer; // the first place of the file dialogs
+        const char* textFile; // the type of a text file there
+    } languages[] = {{"polski.slg", "english.slg", "Komputer", "Zwykły dokument tekstowy"},
+                     {"english.slg", "polski.slg", "Computer", "plain text document"}};
     for (const auto& language : languages) {
         SCOPED_TRACE(language.file);
         FormTavimor->Language->ApplyChosenLanguage(programDir() + QStringLiteral("/language/") + QLatin1String(language.file));
@@ -282,12 +371,27 @@ TEST_F(WindowTexts, EveryWindowSpeaksTheLanguageInUseAndHasRoomForItsTexts)
         for (const auto& make : dialogFactories()) {
             const std::unique_ptr<TavimorDialog> dialog(make());
             dialog->ApplyFormLanguage(FormTavimor->Ini.LanguageFile);
+            auto* options = qobject_cast<TFormUstawienia*>(dialog.get());
+            if (options) // filled as the options command fills it
+                FormTavimor->Options->FillOptionsDialog(*options);
             dialog->setModal(false);
             dialog->show();
             // Laid out for its texts once it is on the screen.
             (void)QTest::qWaitForWindowExposed(dialog.get());
             QCoreApplication::processEvents();
             problems << problemsOf(dialog.get(), shown, other);
+            // Every page of the options.
+            for (int page = 1; options && page < options->ListBox1->count(); ++page) {
+                options->ListBox1->setCurrentRow(page);
+                QCoreApplication::processEvents();
+                problems << problemsOf(dialog.get(), shown, other);
+            }
+            for (const auto& [form, item] : dialogsOfItems)
+                if (dialog->objectName() == QLatin1String(form)
+                    && plain(FormTavimor->Action(QLatin1String(item))->text()) != dialog->windowTitle())
+                    problems << QStringLiteral("[%1] title \"%2\" is not the wording of its item \"%3\"")
+                                    .arg(dialog->objectName(), dialog->windowTitle(),
+                                         FormTavimor->Action(QLatin1String(item))->text());
             dialog->hide();
         }
         // The file dialogs of the commands, the Append dialog being the Open dialog.
@@ -300,11 +404,19 @@ TEST_F(WindowTexts, EveryWindowSpeaksTheLanguageInUseAndHasRoomForItsTexts)
             {"Append", [] { FormTavimor->Dodajpliknakoniec1Click(); }},
             {"Save as", [] { FormTavimor->ZapiszJako1Click(); }},
             {"Open movie", [] { FormTavimor->Otwrzplikwideo1Click(nullptr); }},
+            {"Import", [] { FormTavimor->SRTSubRippImportClick(); }},
         };
-        for (const auto& dialog : dialogs)
-            for (const QString& type : fileTypesOf(dialog.run))
+        for (const auto& dialog : dialogs) {
+            const FileDialogTexts texts = fileDialogTextsOf(dialog.run);
+            for (const QString& type : texts.types)
                 if (foreign.contains(type) || type.startsWith(u'<'))
                     problems << QStringLiteral("%1 dialog offers \"%2\"").arg(QLatin1String(dialog.command), type);
+            // Qt's own names, from the translations of Qt and of the file types the desktop has.
+            if (texts.firstPlace != QString::fromUtf8(language.computer)
+                || texts.fileType != QString::fromUtf8(language.textFile))
+                problems << QStringLiteral("%1 dialog names \"%2\" and a file of \"%3\"")
+                                .arg(QLatin1String(dialog.command), texts.firstPlace, texts.fileType);
+        }
         EXPECT_TRUE(problems.isEmpty()) << language.file << ":\n" << problems.join(u'\n').toStdString();
     }
     // Back in English for whatever runs next in this process.
