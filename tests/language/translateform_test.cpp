@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -210,6 +211,29 @@ TEST_F(ApplyLanguageFiles, TheSaveAsDefaultBoxOfTheOperationDialogs)
         auto* box = named<QCheckBox>(&dialog, "CheckBoxAsDefault", QStringLiteral("Zapisz"));
         ASSERT_TRUE(ApplyLanguage(&dialog, code, QLatin1String(file)));
         EXPECT_EQ(box->text(), QLatin1String(expected)) << code;
+    }
+}
+
+// The first of the Polish letter standards says what it writes rather than naming a code
+// page: both lists show it in the language of the file; a file without it keeps it.
+TEST_F(ApplyLanguageFiles, TheStandardWithoutPolishLettersIsWordedInTheLanguage)
+{
+    write("english.slg", "[FormTavimor]\n[FormPytanie21PLConvert]\nNoPolishLetters=No Polish letters\n");
+    for (const auto& [file, expected] : {std::pair{"english.slg", "No Polish letters"},
+                                         std::pair{"second.slg", "Bez polskich znaków"}}) {
+        QWidget dialog;
+        dialog.setObjectName(QStringLiteral("FormPytanie21PLConvert"));
+        QList<QComboBox*> lists;
+        for (const char* name : {"ComboBoxIn", "ComboBoxOut"}) {
+            lists.append(new QComboBox(&dialog));
+            lists.back()->setObjectName(QLatin1String(name));
+            lists.back()->addItems({QStringLiteral("Bez polskich znaków"), QStringLiteral("CodePage 1250 (Windows)")});
+        }
+        ASSERT_TRUE(ApplyLanguage(&dialog, FormCode::Pytanie21PLConvert, QLatin1String(file)));
+        for (const QComboBox* list : lists) {
+            EXPECT_EQ(list->itemText(0), QString::fromUtf8(expected)) << file;
+            EXPECT_EQ(list->itemText(1), "CodePage 1250 (Windows)");
+        }
     }
 }
 
