@@ -67,6 +67,7 @@ int TitleBarWidth(const QWidget& window)
 {
     QFont font = window.font();
     font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() + 1);
     const QFontMetrics metrics(font);
     return metrics.horizontalAdvance(window.windowTitle()) + TitleBarButtonsRoom * metrics.height();
 }

@@ -23,9 +23,10 @@ class QLayout;
 struct TAppInfo;
 
 // The width a window's frame needs to show its whole title: the title in the bold face of
-// the window's font, with room for the frame's icon and buttons beside it
-// (TitleBarButtonsRoom lines of the font's height).
-inline constexpr int TitleBarButtonsRoom = 6;
+// the window's font a point larger (window managers draw titles so or smaller), with room
+// for the frame's icon, buttons and borders beside it (TitleBarButtonsRoom lines of that
+// font's height).
+inline constexpr int TitleBarButtonsRoom = 8;
 int TitleBarWidth(const QWidget& window);
 
 class TavimorDialog : public QDialog {

@@ -324,13 +324,15 @@ protected:
                 && StripParenthesised(widget->toolTip()).trimmed().isEmpty())
                 problems << QStringLiteral("[%1] %2's hint reads only \"%3\"").arg(section, widget->objectName(),
                                                                                  widget->toolTip());
-        // The frame of a dialog the user cannot widen shows its whole title: the title in a
-        // bold face and at least the frame's close, minimise and maximise buttons and icon.
+        // The frame of a dialog the user cannot widen shows its whole title: openbox here
+        // needs the title in a bold face a point larger than the window's text, and some
+        // 110 pixels for the frame's icon, buttons and borders.
         if (qobject_cast<QDialog*>(window) && window->minimumSize() == window->maximumSize()) {
             QFont bold = window->font();
             bold.setBold(true);
+            bold.setPointSizeF(bold.pointSizeF() + 1);
             const QFontMetrics metrics(bold);
-            const int needed = metrics.horizontalAdvance(window->windowTitle()) + 4 * metrics.height();
+            const int needed = metrics.horizontalAdvance(window->windowTitle()) + 110;
             if (window->width() < needed)
                 problems << QStringLiteral("[%1] title \"%2\" needs %3 px of frame, the dialog is %4 px wide")
                                 .arg(section, window->windowTitle())
