@@ -192,8 +192,8 @@ TEST(ProgramX11, ASettingsFileBesideTheProgramThatIsNotReadIsNamedOnceAtTheStart
 
 // The language file in use goes missing while the program runs: the first window that
 // needs it (the options, Ctrl+U) first says so and that the program must end, then asks
-// about the edited subtitles; Cancel keeps the program running, and the options open
-// again later without a word.
+// about the edited subtitles; Cancel keeps the program running, the options open in the
+// language in use, and again later without a word.
 TEST(ProgramX11, ALanguageFileGoneWhileRunningIsToldFirstAndOnce)
 {
     constexpr int WaitMs = 60000;
@@ -201,7 +201,8 @@ TEST(ProgramX11, ALanguageFileGoneWhileRunningIsToldFirstAndOnce)
     const struct {
         const char* language;
         const char* question;
-    } cases[] = {{"english.slg", "Question"}, {"polski.slg", "Pytanie"}};
+        const char* options; // the options' title, in the language in use
+    } cases[] = {{"english.slg", "Question", "Options"}, {"polski.slg", "Pytanie", "Opcje"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         QTemporaryDir home;
@@ -212,6 +213,7 @@ TEST(ProgramX11, ALanguageFileGoneWhileRunningIsToldFirstAndOnce)
         const QString subtitles = home.filePath("film.txt");
         ASSERT_TRUE(TestFiles::writeBytes(subtitles, "{1}{50}line\r\n"));
         const QString question = QString::fromUtf8(c.question);
+        const QString optionsTitle = QString::fromUtf8(c.options);
 
         QProcess program;
         program.setProcessEnvironment(OwnUserEnvironment(home));
@@ -255,10 +257,10 @@ TEST(ProgramX11, ALanguageFileGoneWhileRunningIsToldFirstAndOnce)
             return asked != 0;
         }, WaitMs)) << "no question about the edited subtitles";
         ASSERT_TRUE(X11Windows::requestClose(asked)); // Cancel: the program goes on
-        quint32 options = WaitForShownWindow(QStringLiteral("Opcje"), program, WaitMs);
+        quint32 options = WaitForShownWindow(optionsTitle, program, WaitMs);
         ASSERT_NE(options, 0u) << "the options did not open after Cancel";
         ASSERT_TRUE(X11Windows::requestClose(options));
-        ASSERT_TRUE(WaitUntil([&] { return X11Windows::findShownWindow(QStringLiteral("Opcje")) == 0; }, WaitMs));
+        ASSERT_TRUE(WaitUntil([&] { return X11Windows::findShownWindow(optionsTitle) == 0; }, WaitMs));
 
         // The options again: nothing is asked or told any more.
         keys({QStringLiteral("key"), QStringLiteral("ctrl+u")});
@@ -266,7 +268,7 @@ TEST(ProgramX11, ALanguageFileGoneWhileRunningIsToldFirstAndOnce)
         ASSERT_TRUE(WaitUntil([&] {
             askedAgain = askedAgain || X11Windows::findShownWindow(error) != 0 ||
                          X11Windows::findShownWindow(question) != 0;
-            options = X11Windows::findShownWindow(QStringLiteral("Opcje"));
+            options = X11Windows::findShownWindow(optionsTitle);
             return options != 0 || askedAgain;
         }, WaitMs));
         EXPECT_FALSE(askedAgain);
