@@ -96,9 +96,19 @@ void CombineCommands::SplitSubtitlesAtTime(double duration, const QString& movie
     // Dialogue lines are read by the fields the scan finds.
     if (document.Format == FormatSsa)
         ScanSsaStyles(m_context.engine, editor, true);
-    const int splitLine = SplitLineAtDuration(m_context.engine, editor, m_context.movie.Fps, duration);
+    int splitLine = SplitLineAtDuration(m_context.engine, editor, m_context.movie.Fps, duration);
     if (splitLine >= editor.lineCount() - 3)
         return;
+    // The next part leaves the first part unwritten, as its file holds it already; what
+    // the user changed is written first, or given up, only on the user's answer.
+    if (fromNextPart && editor.modified()) {
+        if (!m_files.QuerySaveBeforeNextPartSplit(moviePath))
+            return; // the whole text stays, as it is
+        // The save may have put the movie-information line on top.
+        splitLine = SplitLineAtDuration(m_context.engine, editor, m_context.movie.Fps, duration);
+        if (splitLine >= editor.lineCount() - 3)
+            return;
+    }
 
     const QStringList whole = editor.lines();
     const int format = document.Format;

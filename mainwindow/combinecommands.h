@@ -16,8 +16,9 @@ public:
 
     // Appends a file at the end of the text as one undo step.
     void AppendFile();
-    // Splits the text at a movie length: the first part saved (or, fromNextPart, only
-    // closed), the rest the new text, shifted back by the length.
+    // Splits the text at a movie length: the first part saved (or, fromNextPart, closed
+    // unwritten, a modified text first saved whole, kept whole or given up as the user
+    // answers), the rest the new text, shifted back by the length.
     void SplitSubtitlesAtTime(double duration, const QString& moviePath, bool fromNextPart);
     // Merges the next part of the subtitles at the movie's position.
     void MergeNextPart();

@@ -267,6 +267,23 @@ bool FileCommands::QuerySaveSubtitles()
     return true;
 }
 
+bool FileCommands::QuerySaveBeforeNextPartSplit(const QString& moviePath)
+{
+    if (!m_context.editor.modified())
+        return true;
+    if (m_window.terminating())
+        return false;
+    const QString question = MainWindowText("TxtFileModifyNextPart", m_context.settings.LanguageFile);
+    switch (m_context.app.MessageBox(question, LangStr[LangId::CaptionQuestion],
+                                     MsgBox::IconQuestion | MsgBox::YesNoCancel)) {
+    case MsgBox::IdYes: return saveFor(moviePath);
+    case MsgBox::IdNo: return true;
+    // Cancelled, closed, or never shown (embedded mode answers nothing): no answer drops
+    // what the user typed.
+    default: return false;
+    }
+}
+
 void FileCommands::OpenWithDialog()
 {
     TickOpenSubsFromFile();
@@ -302,10 +319,20 @@ void FileCommands::ReopenSubtitles(int entry)
     OpenSubtitleFile(path, false, true, false, true);
 }
 
+QString FileCommands::playingMovie() const
+{
+    return m_window.movieLoaded() ? m_window.player()->FileName() : QString();
+}
+
 bool FileCommands::SaveSubtitles()
 {
+    return saveFor(playingMovie());
+}
+
+bool FileCommands::saveFor(const QString& moviePath)
+{
     if (m_context.document.SaveNeedsName())
-        return SaveSubtitlesAsNew();
+        return saveAsNewFor(moviePath);
     m_context.document.BackUp(m_context.settings);
     bool savedElsewhere = false;
     if (!WriteSubtitleFile(false, &savedElsewhere))
@@ -317,14 +344,18 @@ bool FileCommands::SaveSubtitles()
 
 bool FileCommands::SaveSubtitlesAsNew()
 {
+    return saveAsNewFor(playingMovie());
+}
+
+bool FileCommands::saveAsNewFor(const QString& moviePath)
+{
     const SubtitleDocument& document = m_context.document;
     QString folder = document.FileName.isEmpty() ? QString() : QFileInfo(document.FileName).absolutePath();
-    const bool movie = m_window.movieLoaded();
+    const bool movie = !moviePath.isEmpty();
     if (!SubtitleFolderExists(folder))
-        folder = movie ? QFileInfo(m_window.player()->FileName()).absolutePath() : QString();
+        folder = movie ? QFileInfo(moviePath).absolutePath() : QString();
     Save->setDirectory(folder);
-    const QString base = movie ? QFileInfo(m_window.player()->FileName()).fileName()
-                               : document.DisplayName(UntitledSubtitleName());
+    const QString base = movie ? QFileInfo(moviePath).fileName() : document.DisplayName(UntitledSubtitleName());
     return SaveSubtitlesAs(RemoveFileExtension(base) + u'.' + DefaultSubtitleExtension());
 }
 
@@ -333,8 +364,11 @@ bool FileCommands::SaveSubtitlesAs(const QString& proposedName)
     // The type of the text's own format where Save offers it, else the first.
     const FileFormat* own = SaveFormatOf(m_context.document.Format);
     Save->selectNameFilter(Save->nameFilters().value(own ? own->savePlace : 0));
-    Save->setDefaultSuffix(own ? own->extensions.constFirst() : DefaultSubtitleExtension());
-    Save->selectFile(RemoveFileExtension(proposedName));
+    const QString extension = own ? own->extensions.constFirst() : DefaultSubtitleExtension();
+    Save->setDefaultSuffix(extension);
+    // Proposed with the type's extension: the dialog takes the last dotted part of a bare
+    // name ("film.cd1") for an extension and puts its type's in its place ("film.txt").
+    Save->selectFile(RemoveFileExtension(proposedName) + u'.' + extension);
 
     ModalScope modal;
     if (Save->exec() != QDialog::Accepted || Save->selectedFiles().isEmpty()) {

@@ -94,6 +94,12 @@ public:
     // Asks to save a modified document before it is dropped: false when the user
     // cancelled or the save did not happen, and the document must stay.
     bool QuerySaveSubtitles();
+    // Asks to save a modified text before the next part of a movie splits it, which drops
+    // its first part unwritten: true when the split may go on (nothing changed, the whole
+    // text saved, or its changes not wanted); false when the text must stay whole (the
+    // question cancelled, the save not done, or no answer at all, as in embedded mode).
+    // An untitled text is offered the name of the movie it belongs to.
+    bool QuerySaveBeforeNextPartSplit(const QString& moviePath);
     // The document equals its file on disk.
     void MarkSubtitlesSaved();
     // Label colour and Save items as the modified flag says.
@@ -138,6 +144,11 @@ public:
 
 private:
     int ask(int text, int caption, int flags);
+    // The open movie's path; empty without one.
+    QString playingMovie() const;
+    // Save and Save As, an untitled text offered the name of the movie (empty: none).
+    bool saveFor(const QString& moviePath);
+    bool saveAsNewFor(const QString& moviePath);
     // The labels above the editor: the document's file name (or the untitled name) and
     // the file's size.
     void showFileLabels();

@@ -47,7 +47,9 @@ public:
     virtual void openSubtitleFile(const QString& path) = 0;
     // False when the user cancels dropping modified subtitles.
     virtual bool querySaveSubtitles() = 0;
-    // Saves the subtitles before a time for the previous part and shifts the rest back.
+    // Splits the subtitles at the previous part's length for the next part: the text
+    // before it goes (a modified text is first offered to be saved whole, and kept whole
+    // without a yes or no), the rest is shifted back.
     virtual void splitSubtitlesAtTime(double length, const QString& moviePath) = 0;
 };
 
