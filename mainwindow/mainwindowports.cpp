@@ -166,6 +166,12 @@ bool MainWindowPorts::playlistPlayNext()
     return FormPlayLista && FormPlayLista->PlayNext();
 }
 
+void MainWindowPorts::playlistMarkPlaying(const QString& path)
+{
+    if (FormPlayLista)
+        FormPlayLista->MarkPlaying(path);
+}
+
 // --- The main window's presence --------------------------------------------------------------
 
 TIni& MainWindowPorts::ini()

@@ -51,6 +51,7 @@ public:
     bool repeatChecked() const override;
     bool playlistHasSeveralItems() override;
     bool playlistPlayNext() override;
+    void playlistMarkPlaying(const QString& path) override;
 
     // The main window's presence.
     TIni& ini() override;

@@ -666,6 +666,17 @@ void TFormPlayLista::SelectItem(int index)
     ListViewPL->scrollTo(row);
 }
 
+void TFormPlayLista::MarkPlaying(const QString& path)
+{
+    for (int row = 0; row < Count(); ++row) {
+        if (FileName(row) == path) {
+            SelectItem(row);
+            return;
+        }
+    }
+    ListViewPL->selectionModel()->clear();
+}
+
 int TFormPlayLista::currentId() const
 {
     const int row = GetCurrentIndex();

@@ -83,6 +83,9 @@ public:
     // Focuses and selects one entry (the index clamped into the list); nothing on an
     // empty list.
     void SelectItem(int index);
+    // Marks the first entry of the file that plays now as the focused one; no entry when
+    // the list does not hold it.
+    void MarkPlaying(const QString& path);
     // Moves the focus to the next or previous entry; false when there is nowhere to go.
     bool SelectNext();
     bool SelectPrevious();

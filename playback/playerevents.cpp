@@ -124,6 +124,7 @@ bool PlayerEvents::OpenNextPart()
     const QString ownSubtitles = NextPartSubtitles(host_.subtitleFilePath(), previous, next, ini);
     host_.openVideoFile(next, false, false, false, false, 0);
     if (movieLoaded()) {
+        host_.playlistMarkPlaying(player_.FileName());
         if (ownSubtitles.isEmpty()) {
             host_.splitSubtitlesAtTime(length, previous);
             if (host_.editorLineCount() > 2)

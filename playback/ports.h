@@ -99,6 +99,9 @@ public:
     // The playlist holds more than one entry; the next one, true when it opened.
     virtual bool playlistHasSeveralItems() = 0;
     virtual bool playlistPlayNext() = 0;
+    // A movie opened on its own (the next part of one): the list marks its entry as the
+    // one playing, or no entry when the list does not hold it.
+    virtual void playlistMarkPlaying(const QString& path) = 0;
 };
 
 // The main window's presence: its widget, the settings record, the keys, wheel turns and

@@ -1,12 +1,14 @@
 // A movie in two parts played to its real end with libmpv in the running program, in each
 // shipped language: the next part opens and the subtitles of both parts are split for it.
-// What the user changed in the text is never dropped without an answer.
+// What the user changed in the text is never dropped without an answer, and the playlist
+// marks the part that plays.
 #include "language/langstr.h"
 #include "mainwindow/filecommands.h"
 #include "mainwindow/fullscreen.h"
 #include "mainwindow/subtitleeditor.h"
 #include "platform/core/inifile.h"
 #include "platform/core/textfile.h"
+#include "playback/formplaylista.h"
 #include "settings/tappinfo.h"
 #include "support/filedialogchoice.h"
 #include "support/movietestwindow.h"
@@ -15,6 +17,7 @@
 #include "support/x11windows.h"
 
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -95,6 +98,7 @@ struct EndCase {
     QMessageBox::StandardButton answer = QMessageBox::NoButton; // to the question; none: not asked
     bool embedded = false;          // message boxes answer nothing at once
     bool fullScreen = false;
+    bool listHoldsNextPart = false; // the playlist holds the second part alone
     // What follows: the file holds the whole edited text; the editor keeps it whole.
     bool fileWritten = false;
     bool keptWhole = false;
@@ -103,7 +107,7 @@ struct EndCase {
 TEST_P(NextPartX11, TheEndOfTheFirstPartSplitsTheSubtitlesOnlyAsTheUserAnswers)
 {
     const EndCase cases[] = {
-        {.name = "unchanged text: split without a question", .edit = false},
+        {.name = "unchanged text: split without a question", .edit = false, .listHoldsNextPart = true},
         {.name = "Yes: the whole text is written, then split", .answer = QMessageBox::Yes, .fileWritten = true},
         {.name = "No: split, the first part's changes given up", .answer = QMessageBox::No},
         {.name = "Cancel: the whole text stays", .answer = QMessageBox::Cancel, .keptWhole = true},
@@ -137,6 +141,11 @@ TEST_P(NextPartX11, TheEndOfTheFirstPartSplitsTheSubtitlesOnlyAsTheUserAnswers)
             ASSERT_EQ(FormTavimor->Document.FileName, subtitles());
             ASSERT_EQ(FormTavimor->SynEdit->lines(), WholeText);
         }
+        if (c.listHoldsNextPart) {
+            FormPlayLista->ClearList();
+            FormPlayLista->AddFile(secondPart());
+        }
+        EXPECT_EQ(FormPlayLista->GetCurrentFileName(), c.listHoldsNextPart ? QString() : firstPart());
 
         // Line 1 changed as the user types; the file name above the editor turns red.
         QStringList edited = WholeText;
@@ -232,6 +241,11 @@ TEST_P(NextPartX11, TheEndOfTheFirstPartSplitsTheSubtitlesOnlyAsTheUserAnswers)
             EXPECT_FALSE(FormTavimor->SynEdit->modified());
             EXPECT_TRUE(FormTavimor->Document.FileName.isEmpty());
         }
+
+        // The playlist marks what plays: the second part's entry, or none when it does not
+        // hold the second part.
+        EXPECT_EQ(FormPlayLista->GetCurrentFileName(), c.listHoldsNextPart ? secondPart() : QString());
+        EXPECT_EQ(FormPlayLista->LabelLP->text(), c.listHoldsNextPart ? u"1/1"_s : u"N/A"_s);
 
         if (c.fullScreen)
             FormTavimor->FullScreen->SetFullScreen(false, false);

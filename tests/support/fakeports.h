@@ -132,6 +132,7 @@ public:
         calls << QStringLiteral("playNext");
         return !playNextResults.isEmpty() && playNextResults.takeFirst();
     }
+    void playlistMarkPlaying(const QString& path) override { calls << QStringLiteral("mark ") + name(path); }
 
     TIni& ini() override { return settings; }
     QWidget* mainWindow() override { return mainWidget; }
