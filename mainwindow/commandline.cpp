@@ -58,9 +58,12 @@ QStringList AbsoluteArguments(const QStringList& args, const QString& folder)
 
 bool IsSubtitleArgument(const QString& path)
 {
-    for (const QString& extension : SubtitleFileExtensions())
-        if (HasExtension(path, extension))
-            return true;
+    // Every extension a file format reads, not only its own: what the open dialog opens as
+    // subtitles is subtitles here too.
+    for (const FileFormat& format : FileFormats())
+        for (const QString& extension : format.extensions)
+            if (HasExtension(path, extension))
+                return true;
     return false;
 }
 

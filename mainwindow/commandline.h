@@ -17,8 +17,9 @@ struct ArgumentPlan {
 };
 
 // Reads the options "--AUTOPLAY", "--FULLSCREEN" and "--STARTAT<sep><seconds>" (any
-// case); paths with a subtitle extension go to the subtitles, every other path to the
-// playlist. A bad start value is reported in badStart and the other arguments still count.
+// case); paths with a subtitle extension (IsSubtitleArgument) go to the subtitles, every
+// other path to the playlist. A bad start value is reported in badStart and the other
+// arguments still count.
 ArgumentPlan ReadArguments(const QStringList& args);
 
 // Whether the argument is one of the three options (any case).
@@ -28,7 +29,8 @@ bool IsOptionArgument(const QString& arg);
 // stay as they are.
 QStringList AbsoluteArguments(const QStringList& args, const QString& folder);
 
-// Whether the path names a subtitle file by its extension.
+// Whether the path names a subtitle file by its extension: one of those the file formats'
+// registry reads (engine/subtitleformats.h).
 bool IsSubtitleArgument(const QString& path);
 
 // The program's command line as it was started, the program first. Qt takes some

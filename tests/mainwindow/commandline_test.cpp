@@ -1,19 +1,31 @@
 // The command line's options and paths, and arguments handed over by later copies.
+#include "engine/subtitleformats.h"
 #include "language/langstr.h"
 #include "mainwindow/commandline.h"
+#include "mainwindow/instances.h"
 #include "mainwindow/formtavimor.h"
 #include "mainwindow/subtitleeditor.h"
+#include "platform/filetypes.h"
 #include "platform/instancechannel.h"
+#include "playback/formplaylista.h"
 #include "settings/tappinfo.h"
+#include "support/desktopcommand.h"
 #include "support/fakecrashresumeentry.h"
 #include "support/fakeplatform.h"
+#include "support/mainwindowstart.h"
 #include "support/modalanswer.h"
 #include "support/tempdir.h"
+#include "support/waituntil.h"
 
+#include <QDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTimer>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -211,6 +223,65 @@ TEST_F(HandOver, BadStartIsReportedAndTheRestGoesOn)
     handOver({u"--STARTAT=soon"_s, first});
     EXPECT_EQ(boxes, QStringList{"bad value\n\n--STARTAT=soon"});
     EXPECT_EQ(shown(), first);
+}
+
+// Every extension the file formats read (the open dialog's) is a subtitle file on every way
+// files reach the program: its command line, a later start's hand-over, a drop, and the
+// desktop opening the file through the program's association (its entry's command).
+TEST_F(MainWindowStart, EveryExtensionTheFormatsReadOpensAsSubtitlesOnEveryWay)
+{
+    const QString program = QStringLiteral("/opt/tavimor/tavimor");
+    const auto restore = qScopeGuard([] { SetCommandLine(QCoreApplication::arguments()); });
+    const struct {
+        const char* name;
+        std::function<QStringList(const QString&)> startArguments;
+        std::function<void(const QString&)> thenTake; // once the start is done
+    } ways[] = {
+        {"command line", [](const QString& file) { return QStringList{file}; }, {}},
+        {"hand-over", {},
+         [](const QString& file) {
+             FormTavimor->WMCopyData(InstanceMessage::CopyDataSender, InstanceMessage::HandOverTag,
+                                     EncodeArgumentList({file}));
+         }},
+        {"drop", {}, [](const QString& file) { FormTavimor->WMDropFiles({file}); }},
+        {"association",
+         [&](const QString& file) {
+             return DesktopLaunchArguments(XdgFileTypeRegistry::execLine(program), file).mid(1);
+         },
+         {}},
+    };
+    // What the opening asks (the frame rate of a converted import, the warnings of a
+    // SubStation Alpha file without its header) is cancelled.
+    QTimer cancel;
+    QObject::connect(&cancel, &QTimer::timeout, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    cancel.start(10);
+    QStringList files;
+    for (const FileFormat& format : FileFormats())
+        for (const QString& extension : format.extensions) {
+            files << root.filePath(QStringLiteral("film.") + extension);
+            ASSERT_TRUE(TestFiles::writeBytes(files.constLast(), "{1}{50}text\r\n"));
+        }
+    for (const auto& way : ways) {
+        for (const QString& file : files) {
+            const std::string name = way.name + (" " + QFileInfo(file).fileName().toStdString());
+            // A start of its own for every file the start takes; one for all the others.
+            if (way.startArguments || !FormTavimor) {
+                DestroyLongLivedForms();
+                SetCommandLine(QStringList{program} + (way.startArguments ? way.startArguments(file) : QStringList()));
+                start();
+                ASSERT_TRUE(WaitUntil([] { return FormTavimor->Copies->StartDone; })) << name;
+            }
+            if (way.thenTake)
+                way.thenTake(file);
+            EXPECT_EQ(FormTavimor->LabelFileName->text(), file) << name;
+            EXPECT_EQ(FormPlayLista->Count(), 0) << name;
+            EXPECT_FALSE(FormTavimor->isMovieLoaded()) << name;
+        }
+        DestroyLongLivedForms();
+    }
 }
 
 } // namespace
