@@ -1,6 +1,8 @@
 // Drops on windows that a modal dialog blocks, answered on X11.
 #include "platform/blockeddrops.h"
 
+#include "platform/x11link.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTimer>
@@ -22,8 +24,7 @@ constexpr quint32 MaxListUnits = 4 * 1024 * 1024 / 4;
 
 xcb_connection_t* connection()
 {
-    auto* app = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return app ? app->connection() : nullptr;
+    return X11Connection();
 }
 
 void sendClientMessage(xcb_window_t to, xcb_atom_t type, std::initializer_list<quint32> data)

@@ -1,6 +1,8 @@
 // Display modes and monitors through XRandR.
 #include "platform/displaysettings.h"
 
+#include "platform/x11link.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -18,10 +20,10 @@ namespace {
 Display* link()
 {
     static Display* display = [] () -> Display* {
-        auto* app = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-        if (!app || !app->display())
+        Display* application = X11Display();
+        if (!application)
             return nullptr;
-        Display* own = XOpenDisplay(DisplayString(app->display()));
+        Display* own = XOpenDisplay(DisplayString(application));
         int eventBase = 0;
         int errorBase = 0;
         if (own && !XRRQueryExtension(own, &eventBase, &errorBase)) {

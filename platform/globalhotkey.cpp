@@ -1,6 +1,8 @@
 // The global hot key on X11.
 #include "platform/globalhotkey.h"
 
+#include "platform/x11link.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 
@@ -18,11 +20,8 @@ struct X11Link {
 X11Link x11()
 {
     X11Link link;
-    auto* app = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!app)
-        return link; // not running on X11
-    link.display = app->display();
-    link.connection = app->connection();
+    link.display = X11Display();
+    link.connection = X11Connection(); // none unless the program runs on X11
     if (link.display)
         link.root = static_cast<xcb_window_t>(DefaultRootWindow(link.display));
     return link;

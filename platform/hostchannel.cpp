@@ -2,6 +2,8 @@
 // window ownership on X11.
 #include "platform/hostchannel.h"
 
+#include "platform/x11link.h"
+
 #include <QGuiApplication>
 #include <QLocalSocket>
 #include <QEvent>
@@ -14,12 +16,6 @@
 #include <unistd.h>
 
 namespace {
-
-xcb_connection_t* xcbConnection()
-{
-    auto* app = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return app ? app->connection() : nullptr;
-}
 
 // Window ids of X11 are 32-bit and never 0.
 bool plausibleWindowId(qint64 window)
@@ -42,7 +38,7 @@ LocalHostChannel::~LocalHostChannel()
 
 bool LocalHostChannel::isWindow(qint64 window) const
 {
-    xcb_connection_t* connection = xcbConnection();
+    xcb_connection_t* connection = X11Connection();
     if (!connection || !plausibleWindowId(window))
         return false;
     const xcb_get_window_attributes_cookie_t cookie = xcb_get_window_attributes(connection, xcb_window_t(window));
@@ -159,7 +155,7 @@ void LocalHostChannel::applyOwner()
         handle->setTransientParent(m_owner);
     // Qt writes the owner when it shows the window; a shown window gets it now.
     const xcb_window_t owner = xcb_window_t(m_ownerId);
-    xcb_connection_t* connection = xcbConnection();
+    xcb_connection_t* connection = X11Connection();
     if (!connection)
         return;
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1,

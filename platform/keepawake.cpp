@@ -1,6 +1,8 @@
 // The Shift tap through XTest on the application's X connection.
 #include "platform/keepawake.h"
 
+#include "platform/x11link.h"
+
 #include <QGuiApplication>
 
 #include <X11/Xlib.h>
@@ -9,8 +11,7 @@
 
 void XTestKeepAwakeKey::tapShift()
 {
-    auto* app = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    Display* display = app ? app->display() : nullptr;
+    Display* display = X11Display();
     if (!display)
         return;
     int eventBase = 0, errorBase = 0, major = 0, minor = 0;

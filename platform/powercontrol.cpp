@@ -1,6 +1,8 @@
 // Power actions through systemd-logind and the monitor through DPMS.
 #include "platform/powercontrol.h"
 
+#include "platform/x11link.h"
+
 #include <QDBusMessage>
 #include <QDBusReply>
 #include <QGuiApplication>
@@ -13,16 +15,9 @@ namespace {
 constexpr int CallTimeoutMs = 5000;
 const QString Logind = QStringLiteral("org.freedesktop.login1");
 
-// The X server's display of the application; nullptr outside X11.
-Display* x11Display()
-{
-    auto* app = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return app ? app->display() : nullptr;
-}
-
 void monitorOff()
 {
-    Display* display = x11Display();
+    Display* display = X11Display();
     int event = 0;
     int error = 0;
     if (!display || !DPMSQueryExtension(display, &event, &error) || !DPMSCapable(display))

@@ -1,6 +1,8 @@
 // The notification-area icon and the taskbar entry on X11.
 #include "platform/trayicon.h"
 
+#include "platform/x11link.h"
+
 #include <QCursor>
 #include <QGuiApplication>
 #include <QSystemTrayIcon>
@@ -35,10 +37,9 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name)
 // Asks the window manager to add or drop one state of a mapped top-level window.
 void changeWindowState(QWidget* window, const char* state, bool on)
 {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection() || !x11->display() || !window || !window->windowHandle())
+    xcb_connection_t* connection = X11Connection();
+    if (!connection || !window || !window->windowHandle())
         return;
-    xcb_connection_t* connection = x11->connection();
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
@@ -47,7 +48,7 @@ void changeWindowState(QWidget* window, const char* state, bool on)
     message.data.data32[0] = on ? 1 : 0; // add or remove
     message.data.data32[1] = atom(connection, state);
     message.data.data32[3] = 1; // from a normal application
-    const xcb_window_t root = xcb_window_t(DefaultRootWindow(x11->display()));
+    const xcb_window_t root = xcb_window_t(DefaultRootWindow(X11Display()));
     xcb_send_event(connection, 0, root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));

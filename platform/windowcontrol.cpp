@@ -1,6 +1,8 @@
 // Stacking and activation of top-level windows.
 #include "platform/windowcontrol.h"
 
+#include "platform/x11link.h"
+
 #include <QApplication>
 #include <QWindow>
 #include <xcb/xcb.h>
@@ -27,14 +29,14 @@ void X11WindowControl::setOwner(QWidget* window, QWidget* owner)
     // again when it changes.
     if (QWindow* handle = top->windowHandle())
         handle->setTransientParent(ownerTop->windowHandle());
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* connection = X11Connection();
     const xcb_window_t shown = xcb_window_t(top->internalWinId());
     const xcb_window_t named = xcb_window_t(ownerTop->internalWinId());
-    if (!x11 || !shown || !named || top == ownerTop)
+    if (!connection || !shown || !named || top == ownerTop)
         return;
-    xcb_change_property(x11->connection(), XCB_PROP_MODE_REPLACE, shown, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32,
-                        1, &named);
-    xcb_flush(x11->connection());
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, shown, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1,
+                        &named);
+    xcb_flush(connection);
 }
 
 void X11WindowControl::activate(QWidget* window)

@@ -1,6 +1,7 @@
 // The real program on an X server: it shows its main window and closes cleanly when the
 // window is closed as a window manager closes it; without its language files it says so
-// and ends with a failure status; its first start registers its playlist type at once.
+// and ends with a failure status; its first start registers its playlist type at once; on
+// the offscreen platform it starts and ends cleanly.
 #include "support/ownuser.h"
 #include "support/x11windows.h"
 #include "support/tempdir.h"
@@ -47,6 +48,31 @@ TEST(ProgramX11, StartsShowsItsMainWindowAndClosesCleanly)
     const QByteArray store = TestFiles::readBytes(home.filePath(".config/tavimor/registry.ini"));
     EXPECT_TRUE(store.contains("SystemCrashed=0")) << store.constData();
     EXPECT_TRUE(store.contains("SubtitlesFolder=")) << store.constData();
+}
+
+// On a platform other than X11 (offscreen, with the X server's display named or without
+// any) the program makes no X11 request: it starts, becomes ready and ends cleanly.
+TEST(ProgramX11, StartsAndEndsCleanlyOnTheOffscreenPlatform)
+{
+    for (const bool withDisplay : {true, false}) {
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        QProcessEnvironment env = ownUser(home);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("TAVIMOR_QUIT_WHEN_READY"), QStringLiteral("1"));
+        if (!withDisplay)
+            env.remove(QStringLiteral("DISPLAY"));
+
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor"), {});
+        ASSERT_TRUE(program.waitForStarted());
+        ASSERT_TRUE(program.waitForFinished(120000)) << "display named: " << withDisplay;
+        const QByteArray errors = program.readAllStandardError();
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "display named: " << withDisplay << errors.constData();
+        EXPECT_EQ(program.exitCode(), 0) << "display named: " << withDisplay << errors.constData();
+        EXPECT_TRUE(errors.contains("tavimor: ready for input after")) << errors.constData();
+    }
 }
 
 // The program's own file in a folder of its own (linked where it can be, else copied),
