@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 const QString EntrySection = QStringLiteral("Desktop Entry");
 } // namespace
@@ -36,18 +38,23 @@ QString XdgCrashResumeEntry::execValue(const QString& programPath)
     for (QChar c : programPath)
         if (c.unicode() < 0x20 || c.unicode() == 0x7F)
             return QString();
-    // Inside a quoted argument '"', '`', '$' and '\' take a backslash; then the value,
-    // being a string, doubles every backslash, and '%' is written "%%" (field codes).
-    QString quoted;
+    // An argument holding a reserved character is quoted; inside the quotes '"', '`', '$'
+    // and '\' take a backslash. Then the value, being a string, doubles every backslash,
+    // and '%' is written "%%" (field codes).
+    static const QString reserved = QStringLiteral(" \"'\\><~|&;$*?#()`");
+    const bool needsQuotes = std::any_of(programPath.begin(), programPath.end(),
+                                         [](QChar c) { return reserved.contains(c); });
+    QString argument;
     for (QChar c : programPath) {
-        if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
-            quoted += u'\\';
-        quoted += c;
+        if (needsQuotes && (c == u'"' || c == u'`' || c == u'$' || c == u'\\'))
+            argument += u'\\';
+        argument += c;
     }
-    quoted = u'"' + quoted + u'"';
-    quoted.replace(u'\\', QStringLiteral("\\\\"));
-    quoted.replace(u'%', QStringLiteral("%%"));
-    return quoted;
+    if (needsQuotes)
+        argument = u'"' + argument + u'"';
+    argument.replace(u'\\', QStringLiteral("\\\\"));
+    argument.replace(u'%', QStringLiteral("%%"));
+    return argument;
 }
 
 bool XdgCrashResumeEntry::set()

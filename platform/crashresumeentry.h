@@ -32,9 +32,11 @@ public:
 
     // $XDG_CONFIG_HOME/autostart/tavimor-resume.desktop
     static QString filePath();
-    // The Exec value that runs the program: its path as one quoted argument, escaped as
-    // the Desktop Entry format requires. Empty for a path that holds control characters,
-    // which an entry cannot carry.
+    // The Exec value that runs the program: its path as one argument, escaped as the
+    // Desktop Entry format requires: as it stands when it holds none of the format's
+    // reserved characters (tools that take the program as the value's first word and read
+    // no quotes, as xdg-utils does on a desktop without a name, find it), else quoted.
+    // Empty for a path that holds control characters, which an entry cannot carry.
     static QString execValue(const QString& programPath);
 
 private:

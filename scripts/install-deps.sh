@@ -13,7 +13,7 @@ PACKAGES=(
   libarchive-dev libjpeg62-turbo-dev
   libx11-dev libx11-xcb-dev libxcb1-dev libxtst-dev libxext-dev libxrandr-dev
   libgl-dev libgl1-mesa-dri
-  shared-mime-info xdg-utils dbus-daemon
+  shared-mime-info xdg-utils file libglib2.0-bin dbus-daemon
   clang libclang-rt-14-dev
 )
 

@@ -9,18 +9,20 @@
 
 namespace {
 
-TEST(CrashResumeEntry, ExecValueQuotesTheProgramPath)
+TEST(CrashResumeEntry, ExecValueQuotesTheProgramPathWhereItNeedsQuotes)
 {
     const struct {
         const char* path;
         const char* exec;
     } cases[] = {
-        {"/usr/bin/tavimor", R"("/usr/bin/tavimor")"},
+        {"/usr/bin/tavimor", "/usr/bin/tavimor"},
+        {"/opt/ä-b_c.d+e@f=g/tavimor", "/opt/ä-b_c.d+e@f=g/tavimor"},
         {"/opt/my apps/tavimor", R"("/opt/my apps/tavimor")"},
         {"/opt/a\"b/tavimor", R"("/opt/a\\"b/tavimor")"},
         {"/opt/$HOME/`id`/tavimor", R"("/opt/\\$HOME/\\`id\\`/tavimor")"},
         {"/opt/back\\slash/tavimor", R"("/opt/back\\\\slash/tavimor")"},
-        {"/opt/100%/tavimor", R"("/opt/100%%/tavimor")"},
+        {"/opt/100%/tavimor", "/opt/100%%/tavimor"},
+        {"/opt/~x/tavimor", R"("/opt/~x/tavimor")"},
         {"/opt/it's;&|<>/tavimor", R"("/opt/it's;&|<>/tavimor")"},
         {"/opt/a\nb/tavimor", ""}, // an entry cannot carry a line break
         {"/opt/a\tb/tavimor", ""},

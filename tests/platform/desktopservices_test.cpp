@@ -3,8 +3,16 @@
 #include "platform/filetypes.h"
 #include "platform/processpriority.h"
 
+#include "support/desktopcommand.h"
+#include "support/tempdir.h"
+#include "support/waituntil.h"
+
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMap>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -21,11 +29,30 @@ TEST(ProcessPriority, ClassesMapToNiceValues)
         EXPECT_EQ(ProcessPriority::niceValue(c.priorityClass), c.nice) << c.priorityClass;
 }
 
-TEST(XdgFileTypes, ExecLineOpensTheFileWithTheQuotedProgram)
+// The program's path stands as it is where it needs no quotes, and is quoted only where it
+// holds a character the Desktop Entry format reserves; a launcher reading the command by
+// the format's rules starts that program with the file.
+TEST(XdgFileTypes, ExecLineOpensTheFileWithTheProgram)
 {
-    EXPECT_EQ(XdgFileTypeRegistry::execLine(QStringLiteral("/opt/my player/tavimor")),
-              QStringLiteral("\"/opt/my player/tavimor\" %f"));
-    EXPECT_EQ(XdgFileTypeRegistry::execLine(QStringLiteral("/opt/a\nb")), QString());
+    const struct {
+        const char* path;
+        const char* exec;
+    } cases[] = {
+        {"/usr/bin/tavimor", "/usr/bin/tavimor %f"},
+        {"/opt/100%/tavimor", "/opt/100%%/tavimor %f"},
+        {"/opt/my player/tavimor", R"("/opt/my player/tavimor" %f)"},
+        {"/opt/it's \"$HOME\" `id` (1)/tavimor", R"("/opt/it's \\"\\$HOME\\" \\`id\\` (1)/tavimor" %f)"},
+        {"/opt/back\\slash/tavimor", R"("/opt/back\\\\slash/tavimor" %f)"},
+        {"/opt/a\nb", ""},
+    };
+    const QString file = QStringLiteral("/films/a film.avi");
+    for (const auto& c : cases) {
+        const QString exec = XdgFileTypeRegistry::execLine(QString::fromUtf8(c.path));
+        EXPECT_EQ(exec, QString::fromUtf8(c.exec)) << c.path;
+        if (!exec.isEmpty()) {
+            EXPECT_EQ(DesktopLaunchArguments(exec, file), QStringList({QString::fromUtf8(c.path), file})) << c.path;
+        }
+    }
 }
 
 TEST(XdgFileTypes, PackageEscapesTheDescription)
@@ -277,6 +304,100 @@ TEST_F(XdgFileTypeRegistration, ManyTypesAtOnceAreEachRegistered)
                                                         .arg(QLatin1String(type)))))
             << type;
     EXPECT_FALSE(registry.registerTypes({QStringLiteral("a.b")}, QStringLiteral("Plik "), program));
+}
+
+// A program that writes the arguments it was started with (itself first), one a line.
+bool writeRecordingProgram(const QString& path, const QString& record)
+{
+    return QDir().mkpath(QFileInfo(path).absolutePath()) &&
+           TestFiles::writeBytes(path, "#!/bin/sh\nprintf '%s\\n' \"$0\" \"$@\" > '" + record.toUtf8() + "'\n") &&
+           QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// What a desktop tool started with `arguments` in `env` printed, trimmed; empty when it
+// failed.
+QString toolOutput(const QString& tool, const QStringList& arguments, const QProcessEnvironment& env)
+{
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(tool, arguments);
+    if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+// A type given to the program opens with it, though another program declares the type
+// too: on a session that names no desktop, xdg-utils take the program as the first word of
+// the entry's command and read no quotes (a plain path needs none); GLib's launcher reads
+// the command as the format writes it, a path with reserved characters too.
+TEST_F(XdgFileTypeRegistration, TheDesktopsToolsOpenARegisteredTypeWithTheProgram)
+{
+    const QString record = home.filePath(QStringLiteral("started"));
+    const QString other = home.filePath(QStringLiteral("other/player"));
+    ASSERT_TRUE(writeRecordingProgram(other, record));
+    ASSERT_TRUE(TestFiles::writeBytes(home.filePath(QStringLiteral("data/applications/another-player.desktop")),
+                                      "[Desktop Entry]\nType=Application\nName=Another player\nExec=" +
+                                          other.toUtf8() + " %f\nMimeType=video/x-msvideo;\n"));
+    const QString movie = home.filePath(QStringLiteral("a film.avi"));
+    ASSERT_TRUE(TestFiles::writeBytes(movie, QByteArray("RIFF\0\0\0\0AVI LIST", 16)));
+
+    // No desktop named; xdg-open asks the databases only in a graphical session, whose
+    // display and bus the tools do not reach here.
+    QProcessEnvironment session = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
+                             "GNOME_DESKTOP_SESSION_ID", "MATE_DESKTOP_SESSION_ID", "LXQT_SESSION_CONFIG", "BROWSER"})
+        session.remove(QLatin1String(name));
+    session.insert(QStringLiteral("DISPLAY"), QStringLiteral(":9999"));
+    session.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent"));
+    const auto startedWith = [&](const QString& tool, const QStringList& arguments) {
+        QFile::remove(record);
+        toolOutput(tool, arguments, session);
+        WaitUntil([&] { return QFileInfo::exists(record); }, 10000); // GLib's launcher does not wait
+        return QString::fromUtf8(TestFiles::readBytes(record)).split(u'\n', Qt::SkipEmptyParts);
+    };
+
+    const struct {
+        const char* folder;
+        bool plain; // read by xdg-utils too
+    } cases[] = {{"bin", true}, {"my apps", false}, {"it's \"$HOME\" (1)", false}};
+    for (const auto& c : cases) {
+        const QString program = home.filePath(QString::fromUtf8(c.folder) + QStringLiteral("/tavimor"));
+        ASSERT_TRUE(writeRecordingProgram(program, record)) << c.folder;
+        XdgFileTypeRegistry registry;
+        ASSERT_TRUE(registry.registerType(QStringLiteral("avi"), QStringLiteral("Plik avi"), program)) << c.folder;
+        ASSERT_EQ(defaultOf(QStringLiteral("video/x-msvideo")), XdgFileTypeRegistry::DesktopId) << c.folder;
+        EXPECT_EQ(entryValue(QStringLiteral("Exec")).startsWith(u'"'), !c.plain) << c.folder;
+
+        if (c.plain) {
+            EXPECT_EQ(toolOutput(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"),
+                                                              QStringLiteral("video/x-msvideo")},
+                                 session),
+                      XdgFileTypeRegistry::DesktopId);
+            EXPECT_EQ(startedWith(QStringLiteral("xdg-open"), {movie}), QStringList({program, movie}));
+        }
+        EXPECT_EQ(startedWith(QStringLiteral("gio"), {QStringLiteral("open"), movie}), QStringList({program, movie}))
+            << c.folder;
+        EXPECT_TRUE(registry.unregisterType(QStringLiteral("avi"))) << c.folder;
+    }
+}
+
+// Earlier versions quoted every program path in the entry's command: such an entry reads
+// as another program's until the next registration (the playlist type's, at every start)
+// writes the command anew, keeping every type it lists.
+TEST_F(XdgFileTypeRegistration, AnEntryWithTheCommandOfAnEarlierVersionTakesTheNewOneAtTheNextRegistration)
+{
+    XdgFileTypeRegistry registry;
+    const QString program = QStringLiteral("/opt/tavimor");
+    ASSERT_TRUE(registry.registerType(QStringLiteral("avi"), QStringLiteral("Plik avi"), program));
+    IniFile entry(home.filePath(QStringLiteral("data/applications/") + XdgFileTypeRegistry::DesktopId));
+    entry.writeString(QStringLiteral("Desktop Entry"), QStringLiteral("Exec"), QStringLiteral("\"/opt/tavimor\" %f"));
+    ASSERT_TRUE(entry.save());
+    EXPECT_FALSE(registry.isRegistered(QStringLiteral("avi"), program));
+
+    ASSERT_TRUE(registry.registerType(QStringLiteral("lzp"), QStringLiteral("Tavimor playlist (lzp)"), program));
+    EXPECT_EQ(entryValue(QStringLiteral("Exec")), QStringLiteral("/opt/tavimor %f"));
+    EXPECT_TRUE(registry.isRegistered(QStringLiteral("avi"), program));
+    EXPECT_TRUE(registry.isRegistered(QStringLiteral("lzp"), program));
 }
 
 TEST_F(XdgFileTypeRegistration, RefusesExtensionsThatAreNoPlainNames)
