@@ -38,9 +38,12 @@ bool Instances::HandOverToRunningInstance()
 {
     InstanceChannel* channel = Platform().instances;
     // The running copy has a working folder of its own: relative paths are made whole
-    // here. When a copy holds the lock but does not answer (it hangs or is not ours),
-    // this copy starts on its own without listening.
-    if (channel->start(AbsoluteArguments(CommandLine().mid(1), QDir::currentPath())) != InstanceStart::HandedOver)
+    // here. When a copy holds the lock but does not answer (it hangs or is not ours), or
+    // this is a host's start and the running copy is not embedded, this copy starts on its
+    // own without listening.
+    const std::optional<HostArguments> host = ReadHostArguments(CommandLine());
+    if (channel->start(AbsoluteArguments(CommandLine().mid(1), QDir::currentPath()), host && host->pluginMode) !=
+        InstanceStart::HandedOver)
         return false;
     HandOverDone = true;
     return true;

@@ -118,14 +118,20 @@ QStringList DecodeArgumentList(const QByteArray& payload)
     return list;
 }
 
-InstanceStart InstanceChannel::start(const QStringList& args, int waitMs)
+InstanceStart InstanceChannel::start(const QStringList& args, bool embedded, int waitMs)
 {
     const QDeadlineTimer deadline(waitMs);
     for (;;) {
         if (claim())
             return InstanceStart::Claimed;
-        if (handOver(args))
+        switch (handOver(args, embedded)) {
+        case HandOverResult::Taken:
             return InstanceStart::HandedOver;
+        case HandOverResult::Declined:
+            return InstanceStart::Alone;
+        case HandOverResult::NoAnswer:
+            break;
+        }
         // The copy that holds the lock may not listen yet, or it is ending and lets the
         // lock go: try again for a while.
         if (!lockHeldElsewhere() || deadline.hasExpired())
@@ -222,8 +228,9 @@ private:
                     emit handOverRefused();
                     return;
                 }
-                peer->write(
-                    EncodeFrame({InstanceMessage::Handshake, InstanceMessage::Answer, qint64(::getpid()), QByteArray()}));
+                peer->write(EncodeFrame({InstanceMessage::Handshake, InstanceMessage::Answer, qint64(::getpid()),
+                                         m_channel.embedded() ? QByteArray(InstanceMessage::EmbeddedCopy)
+                                                              : QByteArray()}));
                 peer->flush();
             } else if (frame.message == InstanceMessage::CopyData) {
                 emit copyData(frame.wParam, frame.lParam, frame.payload); // queued to the window's thread
@@ -315,30 +322,34 @@ bool LocalInstanceChannel::claim()
     return true;
 }
 
-bool LocalInstanceChannel::handOver(const QStringList& args)
+HandOverResult LocalInstanceChannel::handOver(const QStringList& args, bool embedded)
 {
     if (m_folder.isEmpty())
-        return false;
+        return HandOverResult::NoAnswer;
     QLocalSocket socket;
     socket.connectToServer(socketPath(m_folder));
     if (!socket.waitForConnected(AnswerWaitMs))
-        return false;
+        return HandOverResult::NoAnswer;
     // The running copy must be ours: the folder is, and so must be the process.
     if (!PeerHasUser(int(socket.socketDescriptor()), geteuid()))
-        return false;
+        return HandOverResult::NoAnswer;
     socket.write(EncodeFrame({InstanceMessage::Handshake, InstanceMessage::Request, qint64(::getpid()), QByteArray()}));
     QByteArray buffer;
     InstanceFrame answer;
     if (!readFrame(socket, buffer, answer, QDeadlineTimer(AnswerWaitMs)) ||
         answer.message != InstanceMessage::Handshake || answer.wParam != InstanceMessage::Answer)
-        return false;
+        return HandOverResult::NoAnswer;
+    if (!TakesStart(answer.payload == InstanceMessage::EmbeddedCopy, embedded)) {
+        socket.disconnectFromServer();
+        return HandOverResult::Declined;
+    }
     socket.write(EncodeFrame({InstanceMessage::CopyData, InstanceMessage::CopyDataSender, InstanceMessage::HandOverTag,
                               EncodeArgumentList(args)}));
     socket.flush();
     while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(AnswerWaitMs)) {
     }
     socket.disconnectFromServer();
-    return true;
+    return HandOverResult::Taken;
 }
 
 #include "instancechannel.moc"

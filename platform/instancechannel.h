@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <sys/types.h>
@@ -33,6 +34,8 @@ constexpr qint64 Answer = 123457;
 constexpr qint64 CopyDataSender = 123458;
 constexpr qint64 HandOverTag = 123456; // data tag: a starting copy's arguments
 constexpr qint64 HostFilesTag = 199950; // data tag: the host's file list
+// The payload of an embedded copy's answer (a copy of its own answers with none).
+inline constexpr char EmbeddedCopy[] = "embedded";
 } // namespace InstanceMessage
 
 // The largest payload taken from a peer; a longer frame closes the connection.
@@ -69,7 +72,15 @@ QString ProgramRuntimeFolder();
 enum class InstanceStart {
     Claimed,    // this copy is the running one and listens for others
     HandedOver, // a running copy took the arguments; this copy ends
-    Alone,      // no running copy answered in time: this copy runs without listening
+    Alone,      // no running copy answered in time, or the one that answered cannot take
+                // this start: this copy runs without listening
+};
+
+// What became of the arguments a starting copy offered the running copy.
+enum class HandOverResult {
+    Taken,    // the running copy took them
+    NoAnswer, // no running copy answered (none listens, or it takes no hand-over now)
+    Declined, // the running copy answered, but the start is not one for it: nothing was sent
 };
 
 class InstanceChannel : public QObject {
@@ -81,13 +92,20 @@ public:
 
     // Becomes the running copy or hands `args` over to the one that runs. Copies started
     // at the same moment end as one running copy that receives every other one's
-    // arguments.
-    InstanceStart start(const QStringList& args, int waitMs = StartWaitMs);
+    // arguments. An embedded start (`embedded`: a host program's) is handed only to an
+    // embedded copy, which takes it as its new host; beside a copy of the user's own it
+    // runs alone, at once.
+    InstanceStart start(const QStringList& args, bool embedded = false, int waitMs = StartWaitMs);
 
     // Tries to become the one running copy; true when this copy now listens for others.
     virtual bool claim() = 0;
-    // Hands `args` to the running copy: true when it answered, and the copy may end.
-    virtual bool handOver(const QStringList& args) = 0;
+    // Offers `args` to the running copy, sending them when the copy that answers takes a
+    // start of this kind (TakesStart).
+    virtual HandOverResult handOver(const QStringList& args, bool embedded) = 0;
+    // Whether a running copy (embedded or not) takes a start (embedded or not): an embedded
+    // start only goes to an embedded copy, since a copy of the user's own would never
+    // connect to the host.
+    static bool TakesStart(bool runningEmbedded, bool embeddedStart) { return runningEmbedded || !embeddedStart; }
     // Whether the last claim failed because another living copy holds the lock (and so
     // may answer in a moment); false when the channel cannot be used at all.
     virtual bool lockHeldElsewhere() const = 0;
@@ -100,6 +118,10 @@ public:
     void setHandOverGate(HandOverGate gate);
     // The gate's answer now; true without a gate.
     bool takesHandOvers() const;
+    // Whether this copy runs embedded in a host program; its answers to starting copies
+    // say so. Safe on any thread.
+    void setEmbedded(bool embedded) { m_embedded = embedded; }
+    bool embedded() const { return m_embedded; }
 
 signals:
     // A copy-data frame from an accepted peer: its data tag and payload.
@@ -110,6 +132,7 @@ signals:
 private:
     mutable QMutex m_gateLock;
     HandOverGate m_gate;
+    std::atomic<bool> m_embedded = false;
 };
 
 class QLockFile;
@@ -126,7 +149,7 @@ public:
     explicit LocalInstanceChannel(const QString& folder = QString());
     ~LocalInstanceChannel() override;
     bool claim() override;
-    bool handOver(const QStringList& args) override;
+    HandOverResult handOver(const QStringList& args, bool embedded) override;
     bool lockHeldElsewhere() const override { return m_lockHeldElsewhere; }
 
 private:
@@ -145,10 +168,14 @@ class FakeInstanceChannel final : public InstanceChannel {
     Q_OBJECT
 public:
     bool claim() override { return claimable; }
-    bool handOver(const QStringList& args) override
+    HandOverResult handOver(const QStringList& args, bool embedded) override
     {
+        if (!runningCopyAnswers)
+            return HandOverResult::NoAnswer;
+        if (!TakesStart(runningCopyEmbedded, embedded))
+            return HandOverResult::Declined;
         handedOver << args;
-        return runningCopyAnswers;
+        return HandOverResult::Taken;
     }
     bool lockHeldElsewhere() const override { return false; }
     // A starting copy asks to hand `args` over: delivered when the gate takes it.
@@ -169,5 +196,6 @@ public:
 
     bool claimable = true;
     bool runningCopyAnswers = false;
-    QList<QStringList> handedOver;
+    bool runningCopyEmbedded = false; // the copy that answers runs embedded
+    QList<QStringList> handedOver;    // the arguments the running copy took
 };

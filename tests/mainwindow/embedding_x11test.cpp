@@ -1,5 +1,6 @@
 // The real program embedded by the test host: the host drives it over its socket and
-// gets its reports; without a host window it does not start.
+// gets its reports, also beside a copy of the user's own; without a host window it does
+// not start.
 #include "platform/hostchannel.h"
 #include "support/ownuser.h"
 #include "support/tempdir.h"
@@ -36,6 +37,40 @@ TEST(EmbeddingX11, TheTestHostDrivesThePlayerAndGetsItsReports)
     const QByteArray log = host.readAll();
     EXPECT_EQ(host.exitCode(), 0) << log.constData();
     EXPECT_TRUE(log.contains("all steps passed")) << log.constData();
+}
+
+// A host starts the player while the user has a copy of their own open: the host's start
+// is not handed to that copy (which would never connect to the host) but runs embedded on
+// its own, and the host drives it through its whole script; the user's copy goes on.
+TEST(EmbeddingX11, AHostsStartBesideACopyOfTheUsersOwnRunsEmbedded)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString movie = home.filePath("film.avi");
+    ASSERT_TRUE(QFile::copy(TestMovies::clip10s(), movie));
+    ASSERT_TRUE(WriteSettledSettings(home));
+    const QProcessEnvironment env = OwnUserEnvironment(home);
+
+    QProcess own;
+    const quint32 window = StartProgramWindow(own, env);
+    ASSERT_NE(window, 0u) << "the user's copy showed no window";
+
+    QProcess host;
+    host.setProcessEnvironment(env);
+    host.setProcessChannelMode(QProcess::MergedChannels);
+    host.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor_testhost"),
+               {QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor"), movie});
+    ASSERT_TRUE(host.waitForStarted());
+    ASSERT_TRUE(host.waitForFinished(280000)) << host.readAll().constData();
+    const QByteArray log = host.readAll();
+    EXPECT_EQ(host.exitCode(), 0) << log.constData();
+    EXPECT_TRUE(log.contains("all steps passed")) << log.constData();
+
+    EXPECT_EQ(own.state(), QProcess::Running);
+    ASSERT_TRUE(X11Windows::requestClose(window));
+    ASSERT_TRUE(own.waitForFinished(60000));
+    EXPECT_EQ(own.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(own.exitCode(), 0);
 }
 
 // An embedded start whose host window does not exist (gone before the start, or not

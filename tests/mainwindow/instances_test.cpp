@@ -13,6 +13,8 @@
 #include "support/fakeplatform.h"
 #include "tests/support/contextpieces.h"
 
+#include <QCoreApplication>
+#include <QScopeGuard>
 #include <QStringList>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -113,4 +115,34 @@ TEST_F(InstancesTest, ListsOfTheStartWaitAndAreTakenInTheirOrder)
     copies.RunQueuedHandOvers();
     EXPECT_EQ(calls, (QStringList{u"restore and activate"_s, u"host 1"_s, u"restore and activate"_s, u"host 2"_s}));
     EXPECT_TRUE(copies.QueuedHandOvers.isEmpty());
+}
+
+// A host's start goes only to an embedded running copy; beside a copy of the user's own it
+// runs on its own (as an embedded copy), while the user's starts go to any running copy.
+TEST_F(InstancesTest, AHostsStartIsHandedOnlyToAnEmbeddedCopy)
+{
+    const auto restore = qScopeGuard([] { SetCommandLine(QCoreApplication::arguments()); });
+    const struct {
+        const char* name;
+        QStringList args;
+        bool runningEmbedded;
+        bool handedOver;
+    } cases[] = {
+        {"a host's start beside a copy of the user's own", {u"tavimor"_s, u"--plugin"_s, u"42"_s}, false, false},
+        {"a host's start to an embedded copy", {u"tavimor"_s, u"--plugin"_s, u"42"_s}, true, true},
+        {"the user's start", {u"tavimor"_s, u"/films/a.avi"_s}, false, true},
+    };
+    for (const auto& c : cases) {
+        platform.instances.claimable = false;
+        platform.instances.runningCopyAnswers = true;
+        platform.instances.runningCopyEmbedded = c.runningEmbedded;
+        platform.instances.handedOver.clear();
+        copies.HandOverDone = false;
+        SetCommandLine(c.args);
+        EXPECT_EQ(copies.HandOverToRunningInstance(), c.handedOver) << c.name;
+        EXPECT_EQ(copies.HandOverDone, c.handedOver) << c.name;
+        EXPECT_EQ(platform.instances.handedOver,
+                  c.handedOver ? QList<QStringList>{c.args.mid(1)} : QList<QStringList>{})
+            << c.name;
+    }
 }

@@ -153,6 +153,42 @@ TEST(InstanceChannel, ARunningCopyThatTakesNoHandOverLetsTheStartingCopyRunAlone
     }
 }
 
+// A host's start ("--plugin" first) goes only to an embedded running copy, which takes it as
+// its new host; beside a copy of the user's own (which would never connect to the host) it
+// sends nothing and runs alone at once.
+TEST(InstanceChannel, AHostsStartIsHandedOnlyToAnEmbeddedCopy)
+{
+    const struct {
+        const char* name;
+        bool runningEmbedded;
+        QStringList args;
+        QByteArray outcome;
+    } cases[] = {
+        {"a host's start beside a copy of its own", false, {u"--plugin"_s, u"42"_s}, "alone"},
+        {"a host's start to an embedded copy", true, {u"--plugin"_s, u"42"_s}, "handed"},
+        {"the user's start to a copy of its own", false, {u"film.avi"_s}, "handed"},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        LocalInstanceChannel running(folder.filePath(u"run"_s));
+        ASSERT_TRUE(running.claim()) << c.name;
+        running.setEmbedded(c.runningEmbedded);
+        QSignalSpy received(&running, &InstanceChannel::copyData);
+
+        QProcess starting;
+        starting.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor_startpeer"),
+                       QStringList{folder.filePath(u"run"_s), u"0"_s, u"0"_s} + c.args);
+        ASSERT_TRUE(starting.waitForStarted()) << c.name;
+        ASSERT_TRUE(starting.waitForFinished(20000)) << c.name;
+        EXPECT_EQ(starting.readAll().trimmed(), c.outcome) << c.name;
+        if (c.outcome == "handed") {
+            ASSERT_TRUE(!received.isEmpty() || received.wait(20000)) << c.name;
+            EXPECT_EQ(DecodeArgumentList(received[0][2].toByteArray()), c.args) << c.name;
+        }
+    }
+}
+
 TEST(InstanceChannel, OnlyPeersOfTheSameUserAreAccepted)
 {
     int fds[2];
