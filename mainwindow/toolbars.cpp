@@ -11,6 +11,7 @@
 #include "settings/tini.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -18,6 +19,7 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleOptionToolBar>
 #include <algorithm>
@@ -195,6 +197,27 @@ protected:
         if (handle.rect.isValid())
             bar->style()->drawPrimitive(QStyle::PE_IndicatorToolBarHandle, &handle, &painter, bar);
         return true;
+    }
+};
+
+// The menu bar's style: with a picture as the bar's background, the part of the bar no
+// title covers (between the titles and after the last) is that picture too, without the
+// line the style draws under it.
+class MenuBarSkinStyle final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (element == CE_MenuBarEmptyArea && widget) {
+            const QBrush picture = widget->palette().brush(QPalette::Window);
+            if (picture.style() == Qt::TexturePattern) {
+                painter->fillRect(option->rect, picture);
+                return;
+            }
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
     }
 };
 
@@ -528,6 +551,12 @@ void WindowToolbars::ApplyIconTheme()
         docks << FormPlayLista->TBXToolbaPL;
     if (!m_toolbarSkin)
         m_toolbarSkin = new ToolbarSkinPainter(&m_window);
+    if (!m_menuBarStyle) {
+        // The application's own style, once more, for the menu bar alone.
+        m_menuBarStyle = new MenuBarSkinStyle(QApplication::style()->name());
+        m_menuBarStyle->setParent(&m_window);
+        m_window.menuBar()->setStyle(m_menuBarStyle);
+    }
     for (QWidget* dock : docks) {
         setDockBackground(dock, DockBackground);
         if (qobject_cast<QToolBar*>(dock))

@@ -19,6 +19,7 @@
 
 class QLabel;
 class QMainWindow;
+class QStyle;
 class QToolBar;
 struct TIni;
 
@@ -181,4 +182,5 @@ private:
     QHash<const QToolBar*, int> m_toolbarDocks;
     QList<QToolBar*> m_wrappedToolbars; // toolbars the breakable layout put on a new row
     QObject* m_toolbarSkin = nullptr;   // paints the skin behind the toolbars that have it
+    QStyle* m_menuBarStyle = nullptr;   // paints it behind the whole menu bar
 };

@@ -384,31 +384,71 @@ TEST_F(MenusX11, AShortcutWhileTheFindWindowIsOpenDoesNothing)
     EXPECT_FALSE(item("TBXStayOnTop")->isChecked());
 }
 
+// The skin `background` tiled from a bar's corner, as its background brush paints it,
+// against what the screen shows of the bar's own pixels (`own`, in the bar's
+// coordinates): the mean difference of a colour channel, once the two agree (or the wait
+// ends).
+double DifferenceFromSkin(const QWidget* bar, const QRegion& own, const QPixmap& background)
+{
+    QImage expected(bar->size(), QImage::Format_RGB32);
+    QPainter(&expected).fillRect(expected.rect(), QBrush(background));
+    double difference = 255;
+    (void)QTest::qWaitFor(
+        [&] {
+            QCoreApplication::processEvents();
+            const QPoint corner = bar->mapTo(bar->window(), QPoint(0, 0));
+            const QImage shown = QGuiApplication::primaryScreen()
+                                     ->grabWindow(bar->window()->winId(), corner.x(), corner.y(), bar->width(),
+                                                  bar->height())
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_RGB32);
+            double sum = 0;
+            int count = 0;
+            for (const QRect& r : own)
+                for (int y = r.top(); y <= r.bottom(); ++y)
+                    for (int x = r.left(); x <= r.right(); ++x) {
+                        const QRgb a = shown.pixel(x, y);
+                        const QRgb b = expected.pixel(x, y);
+                        sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                               std::abs(qBlue(a) - qBlue(b));
+                        count += 3;
+                    }
+            difference = count ? sum / count : 255;
+            return difference < 8;
+        },
+        WaitMs);
+    return difference;
+}
+
+class SkinBehindMenusX11 : public MenusX11 {
+protected:
+    void SetUp() override
+    {
+        MenusX11::SetUp();
+        QImage skin(64, 40, QImage::Format_RGB32);
+        for (int y = 0; y < skin.height(); ++y)
+            for (int x = 0; x < skin.width(); ++x)
+                skin.setPixel(x, y, qRgb(200 + x / 2, 120 + 3 * y, 60 + x));
+        QDir().mkpath(programDir() + QStringLiteral("/skins"));
+        ASSERT_TRUE(skin.save(programDir() + QStringLiteral("/skins/warm.bmp")));
+        ini().SkinFileName = QStringLiteral("warm.bmp");
+        ini().UseSkinOnMenu = true;
+        FormTavimor->Skin->ApplySkin();
+        ASSERT_FALSE(background().isNull());
+    }
+    const QPixmap& background() const { return FormTavimor->Toolbars->DockBackground; }
+};
+
 // With the skin behind menus and toolbars, every toolbar of the main window shows the skin
 // around its buttons, as the menu bar does.
-TEST_F(MenusX11, TheSkinBehindTheMenuAlsoFillsTheToolbars)
+TEST_F(SkinBehindMenusX11, TheToolbarsShowTheSkinAroundTheirButtons)
 {
-    QImage skin(64, 40, QImage::Format_RGB32);
-    for (int y = 0; y < skin.height(); ++y)
-        for (int x = 0; x < skin.width(); ++x)
-            skin.setPixel(x, y, qRgb(200 + x / 2, 120 + 3 * y, 60 + x));
-    QDir().mkpath(programDir() + QStringLiteral("/skins"));
-    ASSERT_TRUE(skin.save(programDir() + QStringLiteral("/skins/warm.bmp")));
-    ini().SkinFileName = QStringLiteral("warm.bmp");
-    ini().UseSkinOnMenu = true;
-    FormTavimor->Skin->ApplySkin();
-    const QPixmap& background = FormTavimor->Toolbars->DockBackground;
-    ASSERT_FALSE(background.isNull());
-
     const QList<QToolBar*> bars = FormTavimor->Toolbars->MainToolbars();
     ASSERT_FALSE(bars.isEmpty());
     for (QToolBar* bar : bars) {
         if (!bar->isVisible())
             continue;
         SCOPED_TRACE(qPrintable(bar->objectName()));
-        // The skin tiled from the toolbar's corner, as its background brush paints it.
-        QImage expected(bar->size(), QImage::Format_RGB32);
-        QPainter(&expected).fillRect(expected.rect(), QBrush(background));
         // Only the toolbar's own pixels count: not its handle, buttons or separators.
         QStyleOptionToolBar option;
         option.initFrom(bar);
@@ -420,32 +460,33 @@ TEST_F(MenusX11, TheSkinBehindTheMenuAlsoFillsTheToolbars)
         for (const QWidget* child : bar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (child->isVisible())
                 own -= child->geometry();
-        double difference = 255;
-        const bool skinned = QTest::qWaitFor(
-            [&] {
-                QCoreApplication::processEvents();
-                const QPoint corner = bar->mapTo(FormTavimor, QPoint(0, 0));
-                const QImage shown = QGuiApplication::primaryScreen()
-                                         ->grabWindow(FormTavimor->winId(), corner.x(), corner.y(), bar->width(),
-                                                      bar->height())
-                                         .toImage()
-                                         .convertToFormat(QImage::Format_RGB32);
-                double sum = 0;
-                int count = 0;
-                for (const QRect& r : own)
-                    for (int y = r.top(); y <= r.bottom(); ++y)
-                        for (int x = r.left(); x <= r.right(); ++x) {
-                            const QRgb a = shown.pixel(x, y);
-                            const QRgb b = expected.pixel(x, y);
-                            sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
-                                   std::abs(qBlue(a) - qBlue(b));
-                            count += 3;
-                        }
-                difference = count ? sum / count : 255;
-                return difference < 8;
-            },
-            WaitMs);
-        EXPECT_TRUE(skinned) << "the toolbar differs from the skin by " << difference;
+        const double difference = DifferenceFromSkin(bar, own, background());
+        EXPECT_LT(difference, 8) << "the toolbar differs from the skin by " << difference;
+    }
+}
+
+// The menu bar shows the skin across its whole width and height, in every toolbar theme:
+// between its titles and after the last, down to its bottom row, as under the titles.
+TEST_F(SkinBehindMenusX11, TheMenuBarShowsTheSkinBetweenAndAfterItsTitles)
+{
+    QMenuBar* bar = FormTavimor->menuBar();
+    ASSERT_TRUE(bar->isVisible());
+    for (const char* theme : {"Default", "OfficeXP", "Stripes"}) {
+        SCOPED_TRACE(theme);
+        ini().Theme = QLatin1String(theme);
+        FormTavimor->Toolbars->ApplyIconTheme();
+        QRegion own(bar->rect());
+        for (QAction* title : bar->actions())
+            if (title->isVisible())
+                own -= bar->actionGeometry(title);
+        ASSERT_FALSE(own.isEmpty());
+        const double difference = DifferenceFromSkin(bar, own, background());
+        EXPECT_LT(difference, 8) << "the menu bar differs from the skin by " << difference;
+        // Its bottom row too, where a line under the empty part would be.
+        const QRegion bottom = own & QRect(0, bar->height() - 1, bar->width(), 1);
+        ASSERT_FALSE(bottom.isEmpty());
+        const double bottomDifference = DifferenceFromSkin(bar, bottom, background());
+        EXPECT_LT(bottomDifference, 8) << "the menu bar's bottom row differs from the skin by " << bottomDifference;
     }
 }
 
