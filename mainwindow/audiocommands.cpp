@@ -68,7 +68,9 @@ void AudioCommands::ChooseStream(int item)
 {
     if (item < 1 || item > AudioStreamMenu::ItemCount || !menu_.items[item - 1]->isVisible())
         return;
-    const int stream = item - 1;
+    const int stream = menu_.streams[item - 1];
+    if (stream < 0)
+        return;
     if (MovieLoaded(player_) && player_->StreamCount() > stream)
         windows_().showInfo(player_->StreamName(stream), MovieMessageColour);
     SelectAudioStream(stream);

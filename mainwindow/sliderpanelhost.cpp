@@ -4,6 +4,7 @@
 #include "language/langstr.h"
 #include "mainwindow/formtavimor.h"
 #include "mainwindow/mainwindowports.h"
+#include "playback/audiostreams.h"
 #include "playback/dockingengine.h"
 #include "playback/formcontrolpanel.h"
 #include "playback/formcontrolpanelcontrols.h"
@@ -43,7 +44,7 @@ public:
     void fitToPicture() override { FormControlPanel->FitToPicture(); }
     void applyMute(bool toggle) override { FormControlPanel->ApplyMute(toggle); }
     bool muted() const override { return main_.Ini.VolumeMute; }
-    bool movieHasStreams() const override { return main_.isMovieLoaded() && main_.Player->StreamCount() > 0; }
+    bool movieHasStreams() const override { return main_.isMovieLoaded() && !SoundStreams(*main_.Player).isEmpty(); }
     QMenu* audioStreamMenu() override { return main_.AudioStreams.submenu; }
 
     void removeTransformations() override

@@ -41,39 +41,58 @@ QString AppendStreamGroup(const TMediaPlayerNew& player, const QString& caption,
     return caption + QStringLiteral(" (") + group + u')';
 }
 
+QList<int> SoundStreams(const TMediaPlayerNew& player)
+{
+    QList<int> sounds;
+    if (!movieOpen(player))
+        return sounds;
+    const int count = player.StreamCount();
+    for (int i = 0; i < count; ++i) {
+        const quint32 group = player.StreamGroup(i);
+        if (group == TMediaPlayerNew::streamGroupCode("auds") || group == TMediaPlayerNew::streamGroupCode("mids"))
+            sounds.append(i);
+    }
+    return sounds;
+}
+
 void CheckSelectedAudioStream(const TMediaPlayerNew& player, AudioStreamMenu& menu)
 {
     const int count = player.StreamCount();
-    for (int i = 0; i < AudioStreamMenu::ItemCount && i < count; ++i)
-        if (player.StreamSelected(i))
+    for (int i = 0; i < AudioStreamMenu::ItemCount; ++i) {
+        const int stream = menu.streams[i];
+        if (stream >= 0 && stream < count && player.StreamSelected(stream))
             menu.items[i]->setChecked(true);
+    }
 }
 
 void FillAudioStreamMenu(const QString& moviePath, const TMediaPlayerNew& player, AudioStreamMenu& menu)
 {
-    const int count = movieOpen(player) ? player.StreamCount() : 0;
+    const QList<int> sounds = SoundStreams(player);
+    const int count = int(sounds.size());
     const bool listed = count >= 1 && count <= AudioStreamMenu::ItemCount;
     menu.submenu->setEnabled(count > 0);
     for (int i = 0; i < AudioStreamMenu::ItemCount; ++i) {
-        menu.items[i]->setVisible(listed && i < count);
-        if (listed && i < count)
-            menu.items[i]->setText(player.StreamName(i));
+        const bool shown = listed && i < count;
+        menu.streams[i] = shown ? sounds[i] : -1;
+        menu.items[i]->setVisible(shown);
+        if (shown)
+            menu.items[i]->setText(player.StreamName(sounds[i]));
     }
+    if (!listed)
+        return;
     const QString namesFile = StreamNamesFile(moviePath);
     if (QFileInfo::exists(namesFile)) {
         const IniFile names(namesFile);
-        for (int i = 0; i < AudioStreamMenu::ItemCount; ++i) {
+        for (int i = 0; i < count; ++i) {
             const QString name =
-                names.readString(QStringLiteral("MSS"), QStringLiteral("Audio_%1").arg(i + 1), QString());
+                names.readString(QStringLiteral("MSS"), QStringLiteral("Audio_%1").arg(sounds[i] + 1), QString());
             if (!name.isEmpty())
                 menu.items[i]->setText(name);
         }
     }
-    if (count > 0) {
-        CheckSelectedAudioStream(player, menu);
-        for (int i = 0; listed && i < count; ++i)
-            menu.items[i]->setText(AppendStreamGroup(player, menu.items[i]->text(), i));
-    }
+    CheckSelectedAudioStream(player, menu);
+    for (int i = 0; i < count; ++i)
+        menu.items[i]->setText(AppendStreamGroup(player, menu.items[i]->text(), sounds[i]));
 }
 
 bool SelectAudioStream(int n, TMediaPlayerNew& player, AudioStreamMenu& menu)
@@ -88,5 +107,5 @@ bool SelectAudioStream(int n, TMediaPlayerNew& player, AudioStreamMenu& menu)
 
 bool VolumeButtonWithStreams(bool on, const TMediaPlayerNew& player)
 {
-    return on && movieOpen(player) && player.StreamCount() != 0;
+    return on && !SoundStreams(player).isEmpty();
 }

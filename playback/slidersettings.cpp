@@ -4,6 +4,7 @@
 #include "playback/formcontrolpanel.h"
 
 #include "language/langstr.h"
+#include "playback/audiostreams.h"
 #include "playback/formcontrolpanelcontrols.h"
 #include "playback/formmessage.h"
 #include "playback/formmp.h"
@@ -114,7 +115,7 @@ void TFormControlPanel::SetBalance(int position, int origin)
 void TFormControlPanel::SetMute(bool mute, bool announceIt)
 {
     TMediaPlayerNew* player = host_ ? host_->player() : nullptr;
-    const bool streams = player && player->OpenState() != PlayerOpenState::Closed && player->StreamCount() > 0;
+    const bool streams = player && !SoundStreams(*player).isEmpty();
     if (host_)
         host_->ini().VolumeMute = mute;
     if (FormMP) {

@@ -434,13 +434,13 @@ TEST_F(MovieCommands, AudioItemsAnnounceAndSelectOnlyShownStreams)
     FormTavimor->Movies->SetWindowsForTesting(recorder.get());
     engine().clearCalls();
 
-    FormTavimor->AudioClick(4); // hidden: three streams
+    FormTavimor->AudioClick(3); // hidden: two sound tracks
     EXPECT_TRUE(engine().calls().isEmpty());
-    FormTavimor->Action(QStringLiteral("TBXAudio3"))->trigger();
+    FormTavimor->Action(QStringLiteral("TBXAudio2"))->trigger(); // the second sound track
     EXPECT_EQ(recorder->calls, QStringList{"showInfo ffff00 English"});
     EXPECT_EQ(engine().calls(), QStringList{"select 2"});
     EXPECT_EQ(AudioStreamNumber, 2);
-    EXPECT_TRUE(FormTavimor->AudioStreams.items[2]->isChecked());
+    EXPECT_TRUE(FormTavimor->AudioStreams.items[1]->isChecked());
 }
 
 // A picture about as high as wide is fitted to 4:3 once the window has its size (after

@@ -155,8 +155,9 @@ TEST_F(SoundAndSubtitlesX11, TheVolumeSliderSetsThePlayersVolume)
     EXPECT_NEAR(ini().Volume, position, 1);
 }
 
-// A movie with two sound tracks, kept in the per-movie memory: the track the user picks in
-// the menu is the one played and ticked when the movie is opened again after a quit.
+// A movie with two sound tracks, kept in the per-movie memory: the menu lists the two
+// tracks and not the picture, and the track the user picks in it is the one played and
+// ticked when the movie is opened again after a quit.
 TEST_F(SoundAndSubtitlesX11, TheChosenSoundTrackComesBackWithTheMovie)
 {
     const QString clip = moviePath(QStringLiteral("two tracks.avi"));
@@ -174,10 +175,17 @@ TEST_F(SoundAndSubtitlesX11, TheChosenSoundTrackComesBackWithTheMovie)
     FormTavimor->Copies->ProcessArguments({clip});
     ASSERT_EQ(player().FileName(), clip);
     ASSERT_EQ(player().StreamCount(), 3); // the picture and the two tracks
-    EXPECT_TRUE(FormTavimor->Action("TBXAudio2")->isChecked());
-    FormTavimor->Action("TBXAudio3")->trigger();
+    QStringList listed;
+    for (QAction* item : FormTavimor->Menu("TBXJezykAudio1")->actions())
+        if (item->isVisible())
+            listed << item->text();
+    ASSERT_EQ(listed.size(), 2) << listed.join(u", ").toStdString();
+    for (const QString& caption : listed)
+        EXPECT_TRUE(caption.endsWith(QStringLiteral(" (auds)"))) << caption.toStdString();
+    EXPECT_TRUE(FormTavimor->Action("TBXAudio1")->isChecked());
+    FormTavimor->Action("TBXAudio2")->trigger();
     EXPECT_TRUE(player().StreamSelected(2));
-    EXPECT_TRUE(FormTavimor->Action("TBXAudio3")->isChecked());
+    EXPECT_TRUE(FormTavimor->Action("TBXAudio2")->isChecked());
 
     // The quit's save, the movie closed, and the movie opened again.
     FormTavimor->Action("TBXZamknijplikwideo1")->trigger();
@@ -185,8 +193,8 @@ TEST_F(SoundAndSubtitlesX11, TheChosenSoundTrackComesBackWithTheMovie)
     FormTavimor->Copies->ProcessArguments({clip});
     ASSERT_EQ(player().FileName(), clip);
     EXPECT_TRUE(QTest::qWaitFor([&] { return player().StreamSelected(2) && !player().StreamSelected(1); }, WaitMs));
-    EXPECT_TRUE(FormTavimor->Action("TBXAudio3")->isChecked());
-    EXPECT_FALSE(FormTavimor->Action("TBXAudio2")->isChecked());
+    EXPECT_TRUE(FormTavimor->Action("TBXAudio2")->isChecked());
+    EXPECT_FALSE(FormTavimor->Action("TBXAudio1")->isChecked());
 }
 
 } // namespace

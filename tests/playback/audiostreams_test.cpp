@@ -18,10 +18,10 @@ using Kind = PlayerStream::Kind;
 
 class AudioStreams : public ::testing::Test {
 protected:
-    // Opens a movie with these streams; the first of each kind plays.
+    // Opens a movie (a file of its own) with these streams; the first of each kind plays.
     QString open(const QList<PlayerStream>& streams)
     {
-        const QString path = dir.filePath(QStringLiteral("film.avi"));
+        const QString path = dir.filePath(QStringLiteral("film%1.avi").arg(++opened));
         FakeMovie movie;
         movie.streams = streams;
         engine->addMovie(path, movie);
@@ -45,6 +45,7 @@ protected:
     }
 
     QTemporaryDir dir;
+    int opened = 0;
     FakePlayerBackend* engine = new FakePlayerBackend;
     TMediaPlayerNew player{engine};
     // The submenu as the main window builds it: eight radio items of one group.
@@ -72,19 +73,30 @@ const QList<PlayerStream> kThreeStreams = {
     {Kind::Audio, QStringLiteral("English"), false},
 };
 
-TEST_F(AudioStreams, ItemsNameTheStreamsWithTheirGroups)
+TEST_F(AudioStreams, ItemsNameTheSoundStreamsWithTheirGroups)
 {
-    const QString path = open(kThreeStreams);
+    // The picture and a text among the sound tracks: only the tracks are listed.
+    const QString path = open({
+        {Kind::Video, QStringLiteral("h264"), true},
+        {Kind::Audio, QStringLiteral("Polish"), true},
+        {Kind::Text, QStringLiteral("subtitles"), false},
+        {Kind::Audio, QStringLiteral("English"), false},
+    });
     FillAudioStreamMenu(path, player, menu);
     EXPECT_TRUE(menu.submenu->isEnabled());
-    EXPECT_EQ(captions(), (QStringList{"h264 (vids)", "Polish (auds)", "English (auds)"}));
-    EXPECT_EQ(checkedItem(), 2); // the picture and the sound play; the last checked stays
+    EXPECT_EQ(captions(), (QStringList{"Polish (auds)", "English (auds)"}));
+    EXPECT_EQ(checkedItem(), 1);
 
-    // A names file beside the movie renames items, a hidden one too.
-    ASSERT_TRUE(TestFiles::writeBytes(StreamNamesFile(path), "[MSS]\r\nAudio_2=Angielski\r\nAudio_5=Five\r\n"));
+    // A names file beside the movie names the streams by their number in the movie, from 1.
+    ASSERT_TRUE(TestFiles::writeBytes(StreamNamesFile(path),
+                                      "[MSS]\r\nAudio_1=Obraz\r\nAudio_4=Angielski\r\nAudio_5=Five\r\n"));
     FillAudioStreamMenu(path, player, menu);
-    EXPECT_EQ(captions(), (QStringList{"h264 (vids)", "Angielski (auds)", "English (auds)"}));
-    EXPECT_EQ(menu.items[4]->text(), QStringLiteral("Five"));
+    EXPECT_EQ(captions(), (QStringList{"Polish (auds)", "Angielski (auds)"}));
+
+    // A movie with no sound lists nothing.
+    FillAudioStreamMenu(open({{Kind::Video, QStringLiteral("h264"), true}}), player, menu);
+    EXPECT_FALSE(menu.submenu->isEnabled());
+    EXPECT_TRUE(captions().isEmpty());
 }
 
 TEST_F(AudioStreams, NineStreamsOrNoMovieShowNoItem)
@@ -116,8 +128,8 @@ TEST_F(AudioStreams, SelectingPlaysTheStreamAndRemembersIt)
 
     EXPECT_TRUE(SelectAudioStream(2, player, menu));
     EXPECT_EQ(engine->calls(), QStringList{"select 2"});
-    EXPECT_EQ(AudioStreamNumber, 2);
-    EXPECT_EQ(checkedItem(), 3);
+    EXPECT_EQ(AudioStreamNumber, 2); // the stream's number in the movie
+    EXPECT_EQ(checkedItem(), 2);     // the second sound track
 }
 
 TEST_F(AudioStreams, GroupSuffixAndVolumeButton)
@@ -129,6 +141,8 @@ TEST_F(AudioStreams, GroupSuffixAndVolumeButton)
     EXPECT_EQ(AppendStreamGroup(player, QStringLiteral("x"), 3), QStringLiteral("x (n/a)"));
     EXPECT_TRUE(VolumeButtonWithStreams(true, player));
     EXPECT_FALSE(VolumeButtonWithStreams(false, player));
+    open({{Kind::Video, QStringLiteral("h264"), true}}); // no sound to choose
+    EXPECT_FALSE(VolumeButtonWithStreams(true, player));
 }
 
 } // namespace
