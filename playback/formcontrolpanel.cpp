@@ -22,6 +22,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
@@ -78,15 +79,54 @@ QToolButton* makeSpeedButton(QWidget* parent, const char* name, const QString& h
 QString ShortenedFileName(const QString& name, const QString& extension, const QString& details, int width,
                           const std::function<int(const QString&)>& textWidth)
 {
+    const auto fits = [&](const QString& text) { return textWidth(text) < width; };
+    if (fits(name + extension + details))
+        return name + extension + details;
+
+    // The wide gaps between the details narrow first.
+    static const QRegularExpression wideGap(QStringLiteral(" {3,}"));
+    QString facts = details;
+    facts.replace(wideGap, QStringLiteral("  "));
+    if (fits(name + extension + facts))
+        return name + extension + facts;
+
+    // The name loses the characters before a "... " mark, one at a time, down to its first.
+    // A name the mark would stand for no more characters than it has itself (five or
+    // fewer) stays whole.
+    const QString mark = QStringLiteral("... ");
     QString shown = name;
-    if (textWidth(shown + extension + details) < width)
-        return shown + extension + details;
-    shown += QStringLiteral("... ");
-    // The character before the mark goes, one at a time; a name down to its first
-    // character (or one without any, as ".avi") is not cut further.
-    while (shown.size() > 5 && textWidth(shown + extension + details) >= width)
-        shown.remove(shown.size() - 5, 1);
-    return shown + extension + details;
+    if (name.size() > mark.size() + 1) {
+        shown += mark;
+        while (shown.size() > mark.size() + 1 && !fits(shown + extension + facts))
+            shown.remove(shown.size() - mark.size() - 1, 1);
+    }
+    if (fits(shown + extension + facts))
+        return shown + extension + facts;
+
+    // The facts in parentheses (codec, picture size, frame rate) lose their end, marked with
+    // "…"; the file size after them keeps its number and unit.
+    const QString head = shown + extension;
+    const qsizetype open = facts.indexOf(u'(');
+    const qsizetype close = facts.lastIndexOf(u')');
+    if (open >= 0 && close > open) {
+        const QString before = facts.left(open + 1);
+        const QString after = facts.mid(close);
+        QString inside = facts.mid(open + 1, close - open - 1);
+        do {
+            inside.chop(1);
+            while (inside.endsWith(u' '))
+                inside.chop(1);
+            facts = before + inside + u'…' + after;
+        } while (!inside.isEmpty() && !fits(head + facts));
+    }
+    if (fits(head + facts))
+        return head + facts;
+
+    // In a label narrower still the text is cut at its end and marked.
+    QString text = head + facts;
+    while (text.size() > 1 && !fits(text + u'…'))
+        text.chop(1);
+    return text + u'…';
 }
 
 int HeightRatioPosition(double ratio) { return int(std::lround(ratio * 100)); }

@@ -203,9 +203,12 @@ private:
     QString captionDetails_;
 };
 
-// The file name as the panel shows it: name, extension and details, the name cut from
-// its end before a "... " mark, one character at a time, until the text is narrower than
-// `width` or the name is down to five characters. `textWidth` measures a text.
+// The file name as the panel shows it: name, extension and details, narrower than
+// `width` (`textWidth` measures a text). What gives way, in this order, until it fits: the
+// wide gaps between the details, the end of the name before a "... " mark (down to its
+// first character; a name of five characters or fewer stays whole), the end of the
+// details in parentheses before a "…" (the file size after them stays whole), and last
+// the end of the whole text before a "…".
 QString ShortenedFileName(const QString& name, const QString& extension, const QString& details, int width,
                           const std::function<int(const QString&)>& textWidth);
 

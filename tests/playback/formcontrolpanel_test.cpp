@@ -120,24 +120,28 @@ protected:
     TFormControlPanel panel;
 };
 
-TEST(ControlPanelCaption, LongNamesAreCutBeforeAMark)
+TEST(ControlPanelCaption, WhatGivesWayToFitTheLabel)
 {
-    // One pixel per character.
+    // One pixel per character; details as a movie's open gives them.
     const auto width = [](const QString& text) { return int(text.size()); };
+    const QString details = u"     (mp4 320x240  25.0 fps)     448.4 kB"_s;
     const struct {
         const char* name;
         int labelWidth;
         const char* shown;
     } cases[] = {
-        {"movie", 20, "movie.avi (x)"},            // fits: no mark
-        {"movie", 13, "m... .avi (x)"},            // as wide as the label: cut
-        {"a long movie name", 20, "a long ... .avi (x)"},
-        {"a long movie name", 1, "a... .avi (x)"}, // down to its first character
-        {"", 1, "... .avi (x)"},                   // no name before the extension
-        {"ab", 1, "a... .avi (x)"},
+        {"movie", 100, "movie.mp4     (mp4 320x240  25.0 fps)     448.4 kB"}, // fits as it is
+        {"movie", 45, "movie.mp4  (mp4 320x240  25.0 fps)  448.4 kB"},       // the wide gaps narrow
+        // A short name stays whole: the facts in parentheses give way, the size stays.
+        {"movie", 40, "movie.mp4  (mp4 320x240  25…)  448.4 kB"},
+        {"a long movie name", 50, "a long... .mp4  (mp4 320x240  25.0 fps)  448.4 kB"},
+        {"a long movie name", 40, "a... .mp4  (mp4 320x240  25…)  448.4 kB"},
+        {"movies", 45, "m... .mp4  (mp4 320x240  25.0 fps)  448.4 kB"}, // six characters: cut
+        {"", 30, ".mp4  (mp4 320x24…)  448.4 kB"}, // no name before the extension
+        {"movie", 20, "movie.mp4  (…)  44…"},       // narrower still: the end goes, marked
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ShortenedFileName(QString::fromUtf8(c.name), u".avi"_s, u" (x)"_s, c.labelWidth, width),
+        EXPECT_EQ(ShortenedFileName(QString::fromUtf8(c.name), u".mp4"_s, details, c.labelWidth, width),
                   QString::fromUtf8(c.shown))
             << c.name << " in " << c.labelWidth;
 }
@@ -159,7 +163,7 @@ TEST_F(ControlPanel, CaptionWaitsForAMovieAndFollowsTheWidth)
     const QString name(200, u'n');
     panel.SetFileNameCaption(name, u".avi"_s, u"     (details)"_s);
     const QString narrow = panel.LabelFileName->text();
-    EXPECT_TRUE(narrow.endsWith(u"... .avi     (details)"_s));
+    EXPECT_TRUE(narrow.endsWith(u"... .avi  (details)"_s)) << narrow.toStdString();
     panel.resize(1200, panel.height());
     panel.FormResize(); // a hidden window gets its resize event when shown
     EXPECT_GT(panel.LabelFileName->text().size(), narrow.size());
