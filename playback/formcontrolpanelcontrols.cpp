@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QToolButton>
 
 TFormControlPanelControls* FormControlPanelControls = nullptr;
@@ -29,6 +31,11 @@ constexpr int ClientWidth = 187;
 constexpr int RowHeight = 21;
 constexpr int SeparatorHeight = 6;
 constexpr int FirstRowTop = 5;
+constexpr int SliderTop = 1; // below the row's top
+constexpr int SliderHeight = 12;
+// The gap between a row's slider and the next row's.
+constexpr int WordGapTop = SliderTop + SliderHeight;
+constexpr int WordGapHeight = RowHeight + SliderTop - WordGapTop;
 
 struct SliderSpec {
     const char* icon;
@@ -64,9 +71,11 @@ const SliderSpec Sliders[TFormControlPanelControls::RowCount] = {
      "Szerokość napisów (Ctrl+Alt+PageDown/Ctrl+Alt+PageUp)", "TBXSubtitlesWidth2", "Szerokość napisów", "↔"},
 };
 
-QToolButton* Button(QWidget* parent, const char* name, const QString& text, const QString& hint, QSize size)
+// A flat button of the panel; `made` is a button of a kind of its own, else a plain one.
+QToolButton* Button(QWidget* parent, const char* name, const QString& text, const QString& hint, QSize size,
+                    QToolButton* made = nullptr)
 {
-    auto* button = new QToolButton(parent);
+    auto* button = made ? made : new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setText(text);
     button->setToolTip(hint);
@@ -79,11 +88,42 @@ QToolButton* Button(QWidget* parent, const char* name, const QString& text, cons
     return button;
 }
 
+// A flat button whose word is placed by its letters: a line of the font is taller than
+// the gap under a slider, so the letters (accents and descenders included) are centred in
+// the button by their own height, and a smaller size is taken where even they would not
+// fit. Nothing of the word is cut, whatever the language.
+class WordToolButton final : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        QString word = option.text;
+        option.text.clear();
+        painter.drawComplexControl(QStyle::CC_ToolButton, option);
+        word.remove(u'&');
+        QFont font = this->font();
+        QRect letters = QFontMetrics(font).tightBoundingRect(word);
+        while (letters.height() > height() && font.pixelSize() > 6) {
+            font.setPixelSize(font.pixelSize() - 1);
+            letters = QFontMetrics(font).tightBoundingRect(word);
+        }
+        painter.setFont(font);
+        painter.setPen(option.palette.color(QPalette::ButtonText));
+        const int baseline = (height() - letters.height()) / 2 - letters.top();
+        painter.drawText(QPoint((width() - QFontMetrics(font).horizontalAdvance(word)) / 2, baseline), word);
+    }
+};
+
 // "Clr", "Save", "Fit (4)" and "16:9 (6)": a word in small Arial, in the panel's light
 // colours like every other button (blue could hardly be seen on the dark panel).
 QToolButton* WordButton(QWidget* parent, const char* name, const QString& text, const QString& hint, QSize size)
 {
-    QToolButton* button = Button(parent, name, text, hint, size);
+    QToolButton* button = Button(parent, name, text, hint, size, new WordToolButton(parent));
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(9);
     button->setFont(font);
@@ -103,6 +143,7 @@ QFrame* Separator(QWidget* parent, const char* name)
     bevel->setFrameShape(QFrame::HLine);
     bevel->setFrameShadow(QFrame::Sunken);
     bevel->setGeometry(4, 0, 167, 2);
+    bevel->lower(); // a word in the gap above it is drawn over it, never under it
     return bevel;
 }
 
@@ -153,7 +194,7 @@ TFormControlPanelControls::TFormControlPanelControls(QWidget* parent)
         row.slider->setPos(sliderDef.position);
         row.slider->setAlwaysRaiseOnChangeEvent(sliderDef.alwaysRaise);
         row.slider->setToolTip(QString::fromUtf8(sliderDef.hint));
-        row.slider->setGeometry(21, 1, 150, 12);
+        row.slider->setGeometry(21, SliderTop, 150, SliderHeight);
 
         // Separators before the speed, picture and subtitle items.
         if (r == RowSpeed)
@@ -205,7 +246,8 @@ TFormControlPanelControls::TFormControlPanelControls(QWidget* parent)
     KVTrackBarVolume->setMaxValue(0);
 
     const QSize reset(12, 10);
-    const QSize wide(20, 10);
+    // The worded buttons fill the gap between their slider and the next row's.
+    const QSize wide(20, WordGapHeight);
     SpeedButtonBalanceCenter = ResetButton(Panel2, "SpeedButtonBalanceCenter", QStringLiteral("0"), reset);
     SpeedButtonSpeedCenter =
         ResetButton(Panel2, "SpeedButtonSpeedCenter", QStringLiteral("100% (Shift+Down Arrow)"), reset);
@@ -289,10 +331,11 @@ void TFormControlPanelControls::PlaceRow(const RowControls& row, bool shown, int
     if (!shown)
         return;
     row.icon->move(row.icon->x(), y);
-    row.slider->move(row.slider->x(), y + 1);
-    // One reset button at 90; a pair puts the wide one left of 102 and the reset at 112.
+    row.slider->move(row.slider->x(), y + SliderTop);
+    // One reset button at 90; a pair puts the worded one left of 102, in the gap under the
+    // slider, and the reset at 112.
     if (row.buttons[1]) {
-        row.buttons[1]->move(102 - row.buttons[1]->width(), y + 12);
+        row.buttons[1]->move(102 - row.buttons[1]->width(), y + WordGapTop);
         row.buttons[0]->move(112, y + 12);
     } else if (row.buttons[0]) {
         row.buttons[0]->move(90, y + 12);

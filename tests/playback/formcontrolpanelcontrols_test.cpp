@@ -39,7 +39,7 @@ TEST(SliderPanel, AllRowsAreLaidOutWithTheirSeparators)
     const std::pair<QWidget*, int> tops[] = {
         {s.panel.ImageVolume, 5},          {s.panel.ImageBalance, 26},         {s.panel.Bevel1, 47},
         {s.panel.ImageSpeed, 53},          {s.panel.Bevel3, 74},               {s.panel.ImageZoom, 80},
-        {s.panel.KVTrackBarZoom, 81},      {s.panel.SpeedButtonFit, 92},       {s.panel.ImageMovieHeightRatio, 101},
+        {s.panel.KVTrackBarZoom, 81},      {s.panel.SpeedButtonFit, 93},       {s.panel.ImageMovieHeightRatio, 101},
         {s.panel.ImageMovieElevation, 122}, {s.panel.ImageMovieHorizonPos, 143}, {s.panel.Bevel2, 164},
         {s.panel.ImageFont, 170},          {s.panel.ImageFontElevation, 191},  {s.panel.ImageSubtitlesWidth, 212},
     };
