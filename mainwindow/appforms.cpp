@@ -4,6 +4,7 @@
 #include "mainwindow/controlpanelhost.h"
 #include "mainwindow/formtavimor.h"
 #include "mainwindow/sliderpanelhost.h"
+#include "platform/messagebox.h"
 #include "playback/formcontrolpanel.h"
 #include "playback/formcontrolpanelcontrols.h"
 #include "playback/formfsprogress.h"
@@ -129,7 +130,7 @@ int RunApplication(QApplication& app)
         DestroyLongLivedForms();
         return code;
     } catch (const std::exception& error) {
-        QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), QString(), QMessageBox::Ok);
+        CopyableMessageBox box(QMessageBox::Critical, QApplication::applicationName(), QString(), QMessageBox::Ok);
         box.setTextFormat(Qt::PlainText); // the reason may name a file
         box.setText(QString::fromLocal8Bit(error.what()));
         box.exec();

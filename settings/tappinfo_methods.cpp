@@ -2,6 +2,7 @@
 // and decimal numbers.
 #include "settings/tappinfo.h"
 
+#include "platform/messagebox.h"
 #include "platform/services.h"
 #include "platform/windowcontrol.h"
 
@@ -87,7 +88,7 @@ int TAppInfo::MessageBox(const QString& text, const QString& caption, int flags)
         Platform().windows->setTopmost(main, false);
 
     const ButtonSet set = buttonsFor(flags);
-    QMessageBox box(iconFor(flags), caption, QString(), set.buttons, QApplication::activeWindow());
+    CopyableMessageBox box(iconFor(flags), caption, QString(), set.buttons, QApplication::activeWindow());
     // Texts from language files and file names are shown as they stand, never as markup.
     box.setTextFormat(Qt::PlainText);
     box.setText(shown);

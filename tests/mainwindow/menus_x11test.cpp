@@ -1,7 +1,9 @@
 // Every command within the user's reach: each menu, popup and toolbar of the started main
 // window shows its items in their order, and the keys that clash with the menu bar or the
 // editor's own keys do their command and nothing else.
+#include "mainwindow/dialogs/formskin.h"
 #include "mainwindow/filecommands.h"
+#include "mainwindow/instances.h"
 #include "mainwindow/skins.h"
 #include "mainwindow/subtitleeditor.h"
 #include "mainwindow/toolbars.h"
@@ -14,13 +16,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPainter>
 #include <QRegion>
 #include <QScreen>
@@ -382,6 +388,54 @@ TEST_F(MenusX11, AShortcutWhileTheFindWindowIsOpenDoesNothing)
     EXPECT_EQ(triggered.count(), 0);
     EXPECT_TRUE(item("TBXPokazujedytor1")->isChecked());
     EXPECT_FALSE(item("TBXStayOnTop")->isChecked());
+}
+
+// Ctrl+C in a message box copies what it says, over the main window and over a dialog
+// alike, and the window's own keys stay refused meanwhile (its Copy item does not run).
+TEST_F(MenusX11, CtrlCInAMessageBoxCopiesWhatItSaysAlsoOverADialog)
+{
+    const RunningWindowManager windowManager;
+    ASSERT_TRUE(windowManager.running());
+    showEditor(true); // the window's Copy item, Ctrl+C, is enabled
+    QSignalSpy windowCopy(item("TBXKopiuj1"), &QAction::triggered);
+    struct Shown {
+        QString says;   // the box's caption and text
+        QString copied; // the clipboard after Ctrl+C in it
+    };
+    const auto copyAndClose = [](Shown& shown) {
+        return [&shown](QMessageBox* box) {
+            if (QTest::qWaitForWindowActive(box)) {
+                QApplication::clipboard()->clear();
+                QTest::keyClick(box->windowHandle(), Qt::Key_C, Qt::ControlModifier);
+                QCoreApplication::processEvents();
+                shown = {box->windowTitle() + u'\n' + box->text(), QApplication::clipboard()->text()};
+            }
+            box->button(QMessageBox::Ok)->click();
+        };
+    };
+
+    Shown overWindow;
+    AnswerNextModal<QMessageBox>(copyAndClose(overWindow));
+    FormTavimor->Copies->ProcessArguments({moviePath(QStringLiteral("missing.avi"))}); // "cannot find the file"
+
+    Shown overDialog;
+    AnswerNextModal<TFormSkin>([&](TFormSkin* dialog) {
+        dialog->EditTrV->setText(QStringLiteral("99")); // out of range: a warning
+        AnswerNextModal<QMessageBox>(copyAndClose(overDialog));
+        QTest::mouseClick(dialog->Button1, Qt::LeftButton);
+        dialog->reject();
+    });
+    FormTavimor->Skra1Click();
+
+    for (const Shown* shown : {&overWindow, &overDialog}) {
+        ASSERT_FALSE(shown->says.isEmpty());
+        const QStringList says = shown->says.split(u'\n');
+        for (const QString& part : says)
+            EXPECT_TRUE(shown->copied.contains(part)) << shown->copied.toStdString() << " lacks " << part.toStdString();
+        EXPECT_TRUE(shown->copied.startsWith(QStringLiteral("-----"))) << shown->copied.toStdString();
+    }
+    EXPECT_EQ(windowCopy.count(), 0);
+    QApplication::clipboard()->clear();
 }
 
 // The skin `background` tiled from a bar's corner, as its background brush paints it,

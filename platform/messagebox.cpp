@@ -1,0 +1,34 @@
+// The program's message box.
+#include "platform/messagebox.h"
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+
+QString MessageBoxClipboardText(const QString& caption, const QString& text, const QStringList& buttons)
+{
+    const QString line = QStringLiteral("---------------------------\n");
+    QString words;
+    for (const QString& button : buttons) {
+        QString word = button;
+        word.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+        word.remove(u'&');
+        word.replace(u'\x01', u'&');
+        words += word + QStringLiteral("   ");
+    }
+    return line + caption + u'\n' + line + text + u'\n' + line + words + u'\n' + line;
+}
+
+void CopyableMessageBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        QStringList words;
+        for (const QAbstractButton* button : buttons())
+            words << button->text();
+        QGuiApplication::clipboard()->setText(MessageBoxClipboardText(windowTitle(), text(), words));
+        event->accept();
+        return;
+    }
+    QMessageBox::keyPressEvent(event);
+}
