@@ -37,6 +37,7 @@ TEST(MessageBoxCopy, CtrlCPutsTheBoxOnTheClipboard)
     box.show();
     QTest::keyClick(&box, Qt::Key_Escape);
     EXPECT_FALSE(box.isVisible());
+    QApplication::clipboard()->clear();
 }
 
 } // namespace
