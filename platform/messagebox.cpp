@@ -1,6 +1,8 @@
 // The program's message box.
 #include "platform/messagebox.h"
 
+#include "platform/core/captiontext.h"
+
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -10,13 +12,8 @@ QString MessageBoxClipboardText(const QString& caption, const QString& text, con
 {
     const QString line = QStringLiteral("---------------------------\n");
     QString words;
-    for (const QString& button : buttons) {
-        QString word = button;
-        word.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-        word.remove(u'&');
-        word.replace(u'\x01', u'&');
-        words += word + QStringLiteral("   ");
-    }
+    for (const QString& button : buttons)
+        words += LabelDisplayText(button) + QStringLiteral("   ");
     return line + caption + u'\n' + line + text + u'\n' + line + words + u'\n' + line;
 }
 

@@ -6,6 +6,7 @@
 
 #include "playback/kvtrackbar.h"
 #include "playback/ownedwindows.h"
+#include "platform/core/captiontext.h"
 #include "platform/virtualkeys.h"
 
 #include <QAction>
@@ -102,10 +103,9 @@ protected:
         QStylePainter painter(this);
         QStyleOptionToolButton option;
         initStyleOption(&option);
-        QString word = option.text;
+        const QString word = LabelDisplayText(option.text);
         option.text.clear();
         painter.drawComplexControl(QStyle::CC_ToolButton, option);
-        word.remove(u'&');
         QFont font = this->font();
         QRect letters = QFontMetrics(font).tightBoundingRect(word);
         while (letters.height() > height() && font.pixelSize() > 6) {

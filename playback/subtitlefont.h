@@ -1,6 +1,8 @@
 #pragma once
 // The font and colour values of the subtitle rows, as the subtitle windows hold them.
 
+#include "platform/core/captiontext.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -55,6 +57,3 @@ struct SubtitleRow {
 // Rows 1 to 4, top to bottom.
 using SubtitleRows = std::array<SubtitleRow, 4>;
 
-// What a label shows of its caption: "&&" is one "&" and a single "&" marks the next
-// character (it is not shown).
-QString LabelDisplayText(const QString& caption);
