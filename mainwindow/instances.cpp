@@ -93,13 +93,10 @@ void Instances::ProcessArguments(const QStringList& args)
         return;
 
     const bool subtitleGiven = !subtitles.isEmpty();
-    FormPlayLista->ClearList();
-    for (const QString& full : playlist) {
-        if (HasExtension(full, QStringLiteral("lzp")))
-            FormPlayLista->LoadFromFile(full);
-        else
-            FormPlayLista->AddFile(full);
-    }
+    // The list is replaced only by what could be read: a playlist file that cannot be
+    // read leaves it (and the movie playing) as it was.
+    if (!FormPlayLista->ReplaceList(playlist))
+        return;
     FormPlayLista->SelectItem(0);
     const QString movie = FormPlayLista->GetCurrentFileName();
     if (movie.isEmpty())

@@ -31,7 +31,14 @@ public:
     }
     void refreshPlaybackControls() override { main_.Movies->EnablePlaybackControls(main_.isMovieLoaded()); }
     void addFileWithOpenDialog(QObject* sender) override { main_.Otwrzplikwideo1Click(sender); }
-    void runWhileWindowsPaint(const std::function<void()>& work) override { RunWhileWindowsPaint(work); }
+    void runStoppable(const StoppableWork& work) override
+    {
+        // An embedded copy shows no window of its own beside the picture.
+        if (main_.Host.PluginMode)
+            RunWhileWindowsPaint(work.work);
+        else
+            RunStoppable(work.work, work.progress, work.stop, work.caption, work.stopCaption, &main_);
+    }
 
     bool playlistItemChecked() const override { return main_.Action(QStringLiteral("TBXItemPL"))->isChecked(); }
     void setPlaylistShown(bool shown) override

@@ -13,7 +13,7 @@
 #include "playback/moviefiles.h"
 #include "playback/ownedwindows.h"
 #include "playback/ownkeys.h"
-#include "playback/playlistfile.h"
+#include "playback/playlistcollector.h"
 #include "playback/playlisthost.h"
 #include "settings/settingsstore.h"
 #include "settings/tappinfo.h"
@@ -21,7 +21,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
-#include <QDir>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QFileDialog>
@@ -40,8 +39,6 @@
 #include <QUrl>
 #include <QWheelEvent>
 #include <algorithm>
-#include <vector>
-#include <sys/stat.h>
 
 TFormPlayLista* FormPlayLista = nullptr;
 
@@ -356,105 +353,6 @@ void TFormPlayLista::buildLayout()
 
 // --- The list -----------------------------------------------------------------------------
 
-// The entries of one batch of paths (a command line, a drop, a playlist file): the volumes'
-// answers are asked once per folder, and the entries of one folder share its text. It
-// touches no window, so it may work on a thread of its own.
-class TFormPlayLista::Collector {
-public:
-    explicit Collector(QStringList extraExtensions) : m_extra(std::move(extraExtensions)) {}
-
-    QList<Entry> entries;
-
-    // A path as given (relative to the current folder, or a "file://" address).
-    void addGiven(const QString& given)
-    {
-        if (m_currentFolder.isEmpty())
-            m_currentFolder = QDir::currentPath();
-        addAbsolute(LocalAbsolutePath(given.trimmed(), m_currentFolder));
-    }
-
-    // The entries an absolute, clean path stands for: the file, or the movie files below
-    // a folder. A file given by name is listed whatever it is; a missing one shows no size.
-    void addAbsolute(const QString& path)
-    {
-        if (path.isEmpty())
-            return;
-        struct stat st {};
-        const bool exists = ::stat(QFile::encodeName(path).constData(), &st) == 0;
-        const bool folder = exists && S_ISDIR(st.st_mode);
-        const qsizetype slash = path.lastIndexOf(u'/');
-        const QStringView parent = QStringView(path).left(slash + 1);
-        // A folder may be a mount point of its own; files share their folder's answer.
-        const bool volume = folder ? IsVolumePresent(path) : volumeOfFolder(parent, path);
-        if (volume && folder) {
-            addFolder(path);
-            return;
-        }
-        const bool present = volume && exists && S_ISREG(st.st_mode);
-        entries.append(Entry{shared(parent), path.mid(slash + 1), present ? qint64(st.st_size) : -1, 0});
-    }
-
-private:
-    // The movie files below a folder, depth first in the order the system lists the
-    // entries; links to folders are not followed, so a link back up cannot loop.
-    void addFolder(const QString& path)
-    {
-        struct Folder {
-            QFileInfoList entries;
-            qsizetype next = 0;
-        };
-        const auto list = [](const QString& folder) {
-            return QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                              QDir::Unsorted);
-        };
-        std::vector<Folder> stack;
-        stack.push_back({list(path), 0});
-        while (!stack.empty()) {
-            Folder& folder = stack.back();
-            if (folder.next >= folder.entries.size()) {
-                stack.pop_back();
-                continue;
-            }
-            const QFileInfo entry = folder.entries[folder.next++];
-            if (entry.isDir()) {
-                if (!entry.isSymLink())
-                    stack.push_back({list(entry.absoluteFilePath()), 0});
-            } else if (MovieExtensionIndex(entry.fileName(), m_extra) > 0) {
-                entries.append(Entry{shared(entry.absolutePath() + QLatin1Char('/')), entry.fileName(), entry.size(), 0});
-            }
-        }
-    }
-
-    // Whether the volume of a file in that folder answers.
-    bool volumeOfFolder(QStringView folder, const QString& path)
-    {
-        const QString key = folder.toString();
-        const auto known = m_volumes.constFind(key);
-        if (known != m_volumes.cend())
-            return *known;
-        return m_volumes[key] = IsVolumePresent(path);
-    }
-
-    // One text for every entry of a folder.
-    QString shared(QStringView folder)
-    {
-        if (folder.isEmpty())
-            return QStringLiteral("/");
-        if (m_lastFolder != folder) {
-            const QString text = folder.toString();
-            const auto known = m_folders.constFind(text);
-            m_lastFolder = known != m_folders.cend() ? *known : *m_folders.insert(text, text);
-        }
-        return m_lastFolder;
-    }
-
-    QStringList m_extra;
-    QString m_currentFolder;
-    QHash<QString, bool> m_volumes;
-    QHash<QString, QString> m_folders;
-    QString m_lastFolder;
-};
-
 int TFormPlayLista::Count() const
 {
     return Entries->count();
@@ -558,27 +456,95 @@ void TFormPlayLista::AddFile(const QString& path)
 
 void TFormPlayLista::AddFiles(const QStringList& paths)
 {
-    collect([&paths](Collector& collector) {
-        for (const QString& path : paths)
-            collector.addGiven(path);
-        return true;
-    });
+    collect(
+        [&paths](PlaylistCollector& collector) {
+            for (const QString& path : paths)
+                collector.addGiven(path);
+            return true;
+        },
+        Batch::Append);
 }
 
-bool TFormPlayLista::collect(const std::function<bool(Collector&)>& gather)
+bool TFormPlayLista::ReplaceList(const QStringList& paths)
 {
-    Collector collector(host_ ? host_->extraMovieExtensions() : QStringList());
-    bool gathered = false;
+    return collect(
+        [&paths](PlaylistCollector& collector) {
+            bool taken = false;
+            for (const QString& path : paths) {
+                if (IsPlaylistFile(path)) {
+                    taken = collector.addPlaylistFile(path) || taken;
+                } else {
+                    collector.addGiven(path);
+                    taken = true;
+                }
+            }
+            return taken;
+        },
+        Batch::Replace);
+}
+
+bool TFormPlayLista::collect(const std::function<bool(PlaylistCollector&)>& gather, Batch batch)
+{
+    const int room = batch == Batch::Replace ? m_mostEntries : std::max(0, m_mostEntries - Count());
+    PlaylistCollector collector(host_ ? host_->extraMovieExtensions() : QStringList(), room);
+    bool taken = false;
     if (host_) {
-        // A long list is looked up while the windows paint, under the busy cursor.
+        // A long list or a large folder is looked up while the windows paint, under the
+        // busy cursor; the user may stop it.
         host_->setBusyCursor(true);
-        host_->runWhileWindowsPaint([&] { gathered = gather(collector); });
+        const QString counts = ownText("PlayListSearchCount");
+        host_->runStoppable({[&] { taken = gather(collector); },
+                             [&collector, counts, searching = ownText("PlayListSearching")] {
+                                 return searching + u'\n'
+                                        + QString(counts).arg(QString::number(collector.found()),
+                                                              QString::number(collector.namesRead()));
+                             },
+                             [&collector] { collector.stop(); }, ownText("PlayListSearchCaption"), ownText("PlayListStop")});
         host_->setBusyCursor(false);
     } else {
-        gathered = gather(collector);
+        taken = gather(collector);
     }
+    // A batch replaces the list only when it took something: a playlist file that cannot
+    // be read leaves the list as it was.
+    if (batch == Batch::Replace && taken)
+        ClearList();
     appendEntries(std::move(collector.entries));
-    return gathered;
+    tellWhatWasLeft(collector);
+    return taken;
+}
+
+void TFormPlayLista::tellWhatWasLeft(const PlaylistCollector& collector)
+{
+    if (!host_)
+        return;
+    for (const PlaylistCollector::UnreadFile& unread : collector.unreadFiles) {
+        // The file, then why it was not read (too large, a folder, ...) when that is known.
+        QString text = ownText("PlayListNotLoaded") + QStringLiteral("\\n") + unread.file;
+        if (unread.problem != TextFile::ReadProblem::None)
+            text += QStringLiteral("\\n") + ReadProblemText(unread.problem, host_->languageFile());
+        host_->messageBox(text, LangStr[LangId::CaptionError], MsgBox::Ok | MsgBox::IconError);
+    }
+    if (collector.leftOutCount > 0) {
+        QString text = ownText("PlayListLinesLeftOut");
+        QString file;
+        for (const PlaylistCollector::LeftOutLine& left : collector.leftOutLines) {
+            if (left.file != file) {
+                file = left.file;
+                text += QStringLiteral("\\n") + file;
+            }
+            const char* key = left.problem == PathProblem::TooLong ? "PlayListLineTooLong" : "PlayListLineControl";
+            text += QStringLiteral("\\n") + ownText(key).arg(left.line);
+        }
+        if (const qint64 more = collector.leftOutCount - collector.leftOutLines.size(); more > 0)
+            text += QStringLiteral("\\n") + ownText("PlayListMoreLinesLeftOut").arg(more);
+        host_->messageBox(text, LangStr[LangId::CaptionWarning], MsgBox::Ok | MsgBox::IconWarning);
+    }
+    if (collector.end() == PlaylistCollector::End::Full)
+        host_->messageBox(ownText("PlayListFull").arg(m_mostEntries), LangStr[LangId::CaptionInformation],
+                          MsgBox::Ok | MsgBox::IconInformation);
+    else if (collector.end() == PlaylistCollector::End::Stopped)
+        host_->messageBox(ownText("PlayListStopped").arg(collector.found()), LangStr[LangId::CaptionInformation],
+                          MsgBox::Ok | MsgBox::IconInformation);
 }
 
 void TFormPlayLista::appendEntries(QList<Entry> entries)
@@ -603,29 +569,18 @@ void TFormPlayLista::appendEntries(QList<Entry> entries)
 
 bool TFormPlayLista::LoadFromFile(const QString& path)
 {
-    const QString base = QFileInfo(path).absolutePath();
-    TextFile::ReadProblem problem = TextFile::ReadProblem::None;
-    const bool read = collect([&](Collector& collector) {
-        // A block of lines at a time: a large playlist is never held whole as text.
-        TextFile::LineReader reader;
-        if (!reader.open(path, nullptr, TextFile::MaxTextFileBytes, &problem))
-            return false;
-        QStringList lines;
-        while (reader.next(lines))
-            for (const QString& line : std::as_const(lines))
-                collector.addAbsolute(PlaylistLinePath(line, base));
-        return true;
-    });
-    if (!read) {
-        if (host_) {
-            // The file, then why it was not read (too large, a folder, ...) when that is known.
-            QString text = ownText("PlayListNotLoaded") + QStringLiteral("\\n") + path;
-            if (problem != TextFile::ReadProblem::None)
-                text += QStringLiteral("\\n") + ReadProblemText(problem, host_->languageFile());
-            host_->messageBox(text, LangStr[LangId::CaptionError], MsgBox::Ok | MsgBox::IconError);
-        }
+    return loadPlaylist(path, Batch::Append);
+}
+
+bool TFormPlayLista::ReplaceFromFile(const QString& path)
+{
+    return loadPlaylist(path, Batch::Replace);
+}
+
+bool TFormPlayLista::loadPlaylist(const QString& path, Batch batch)
+{
+    if (!collect([&path](PlaylistCollector& collector) { return collector.addPlaylistFile(path); }, batch))
         return false;
-    }
     announce(LangId::MsgPlayListLoaded);
     return true;
 }
@@ -816,7 +771,7 @@ void TFormPlayLista::DropFiles(const QStringList& paths)
     for (const QString& path : paths) {
         if (path.size() > 2047)
             continue;
-        if (QFileInfo(path).suffix().compare(QLatin1String("lzp"), Qt::CaseInsensitive) == 0)
+        if (IsPlaylistFile(path))
             LoadFromFile(path);
         else
             AddFile(path);
@@ -945,8 +900,7 @@ void TFormPlayLista::TBXItemLoadClick()
 {
     if (OpenDialogLZP->exec() != QDialog::Accepted || OpenDialogLZP->selectedFiles().isEmpty())
         return;
-    ClearList();
-    LoadFromFile(OpenDialogLZP->selectedFiles().constFirst());
+    ReplaceFromFile(OpenDialogLZP->selectedFiles().constFirst());
 }
 
 void TFormPlayLista::TBXItemAddListClick()

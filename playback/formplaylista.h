@@ -3,6 +3,7 @@
 // shown in a small frameless window with its toolbar, keys, drag and drop, resize borders
 // and the ".lzp" playlist files. Every entry is a local file named by its absolute path.
 
+#include "playback/playlistcollector.h"
 #include "playback/playlistmodel.h"
 #include "playback/playlistorder.h"
 
@@ -77,6 +78,16 @@ public:
     void AddFiles(const QStringList& paths);
     // Appends the entries of a playlist file; false, with a message, when it cannot be read.
     bool LoadFromFile(const QString& path);
+    // The entries of a playlist file in place of the list; false, with a message and the
+    // list as it was, when the file cannot be read.
+    bool ReplaceFromFile(const QString& path);
+    // The entries of paths (playlist files read, the rest added) in place of the list;
+    // false, with the list as it was, when none of them could be taken (each one a
+    // playlist file that could not be read, each named in a message).
+    bool ReplaceList(const QStringList& paths);
+    // The most entries the list holds (MostPlaylistEntries unless a test takes fewer): a
+    // batch that would pass it stops there and says so.
+    void SetMostEntries(int most) { m_mostEntries = most; }
     // Writes the list to a playlist file (UTF-8, CRLF) atomically; false, with a message
     // and the old file kept, when it cannot be written.
     bool SaveToFile(const QString& path);
@@ -174,13 +185,19 @@ protected:
 
 private:
     using Entry = PlaylistModel::Entry;
-    class Collector;
+    // A batch of paths adds to the list or takes its place.
+    enum class Batch { Append, Replace };
     void buildLayout();
     void buildActions();
     void removeRows(const QList<int>& rows);
-    // Gathers entries (on a thread of its own while the windows paint) and appends them;
-    // false when the gathering said so (its entries are appended all the same).
-    bool collect(const std::function<bool(Collector&)>& gather);
+    // Gathers the entries of a batch (on a thread of its own while the windows paint, and
+    // the user may stop it) and appends them, or puts them in place of the list when the
+    // gathering took anything; then tells what was left out. False when the gathering
+    // took nothing.
+    bool collect(const std::function<bool(PlaylistCollector&)>& gather, Batch batch);
+    // The messages of a batch: files not read, lines naming no file, where it stopped.
+    void tellWhatWasLeft(const PlaylistCollector& collector);
+    bool loadPlaylist(const QString& path, Batch batch);
     void appendEntries(QList<Entry> entries);
     // Text of a key of the window's own section of the language file.
     QString ownText(const char* key) const;
@@ -210,6 +227,7 @@ private:
     bool m_toldNotAllStored = false;
 
     PlaylistHost* host_ = nullptr;
+    int m_mostEntries = MostPlaylistEntries;
     QTimer* m_refocusTimer = nullptr;
     PlaylistOrder m_order;
     int m_nextId = 1;

@@ -15,6 +15,15 @@
 class QObject;
 class QWidget;
 
+// Work that may take long, and what the window shown while it lasts says.
+struct StoppableWork {
+    std::function<void()> work;        // on a thread of its own; it touches no window
+    std::function<QString()> progress; // how far it got, asked again and again meanwhile
+    std::function<void()> stop;        // the user asked it to stop: it ends soon after
+    QString caption;                   // the title of the window shown meanwhile
+    QString stopCaption;               // its button
+};
+
 class PlaylistHost : public virtual MessagePort,
                      public virtual PlaylistPort,
                      public virtual VideoLayoutPort,
@@ -40,10 +49,11 @@ public:
     // The main window's open-movie dialog in adding mode: the chosen file comes back
     // through AddFile.
     virtual void addFileWithOpenDialog(QObject* sender) = 0;
-    // Runs work that may take seconds (looking up a large list's files) and returns when
-    // it is done; meanwhile the windows keep painting and the user's input waits. The
-    // work touches no window.
-    virtual void runWhileWindowsPaint(const std::function<void()>& work) = 0;
+    // Runs work that may take long (looking up a large list's files, walking folders) and
+    // returns when it is done; meanwhile the windows keep painting. When it lasts more
+    // than a moment, a small window shows how far it got, with a button that asks it to
+    // stop; until the work ends the user's input goes to that window only.
+    virtual void runStoppable(const StoppableWork& work) = 0;
 
     // --- The window's state ---------------------------------------------------------------
     // The main window's playlist item is checked.

@@ -7,10 +7,13 @@
 #include "mainwindow/dialogs/formlanguage.h"
 #include "mainwindow/formtavimor.h"
 #include "mainwindow/globals.h"
+#include "mainwindow/instances.h"
 #include "mainwindow/subtitleeditor.h"
 #include "platform/core/inifile.h"
 #include "platform/core/programpaths.h"
+#include "platform/core/textfile.h"
 #include "platform/fakeplayerbackend.h"
+#include "platform/instancechannel.h"
 #include "playback/formcontrolpanel.h"
 #include "playback/formcontrolpanelcontrols.h"
 #include "playback/formmessage.h"
@@ -837,6 +840,43 @@ TEST(MainWindowHelpers, WindowKeptReachableOnTheDesktop)
     };
     for (const auto& c : cases)
         EXPECT_EQ(KeepWindowReachable(c.window, c.desktop).topLeft(), c.expected) << c.window.x() << "," << c.window.y();
+}
+
+// A playlist file a later start hands over that cannot be read leaves the list as it was,
+// and so the list the settings keep at the end; the box names the file and why.
+TEST_F(MainWindowStart, AnUnreadablePlaylistHandedOverLeavesTheList)
+{
+    start();
+    FormTavimor->Copies->StartDone = true;
+    FormPlayLista->AddFiles({root.filePath(QStringLiteral("a.avi")), root.filePath(QStringLiteral("b.avi"))});
+    const QStringList before = FormPlayLista->FileNames();
+    const QString folder = root.filePath(QStringLiteral("folder.lzp"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString large = root.filePath(QStringLiteral("large.lzp"));
+    QFile file(large);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(TextFile::MaxTextFileBytes + 1));
+    file.close();
+    const struct {
+        QString file;
+        QString reason;
+    } cases[] = {{folder, QStringLiteral("This is a folder, not a file.")},
+                 {large, QStringLiteral("The file is too large to be opened.")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        QStringList texts;
+        AnswerNextModal<QMessageBox>([&texts](QMessageBox* box) {
+            texts << box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        FormTavimor->WMCopyData(InstanceMessage::CopyDataSender, InstanceMessage::HandOverTag,
+                                EncodeArgumentList({c.file}));
+        EXPECT_EQ(texts, QStringList{QStringLiteral("Cannot read the playlist file.\n") + c.file + u'\n' + c.reason});
+        EXPECT_EQ(FormPlayLista->FileNames(), before);
+    }
+    ASSERT_TRUE(FormTavimor->close());
+    EXPECT_EQ(stored("PlayLista_Contains", "Count"), QStringLiteral("2"));
+    EXPECT_EQ(stored("PlayLista_Contains", "p1"), before.value(1));
 }
 
 TEST_F(MainWindowStart, PlaylistShowsAtStartAndItsItemsCloseAndShowIt)

@@ -9,6 +9,7 @@
 #include "settings/settingsstore.h"
 
 #include "support/fakeplaylisthost.h"
+#include "support/filedialogchoice.h"
 #include "support/fullfolder.h"
 #include "support/readonlyfolder.h"
 #include "support/tempdir.h"
@@ -23,6 +24,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QItemSelectionModel>
 #include <QTreeView>
@@ -370,30 +372,135 @@ TEST_F(Playlist, FailedSaveKeepsTheOldFileAndSaysSo)
 }
 
 // A playlist file that cannot be read is named with the reason, in the language in use;
-// the list stays as it was.
+// the list stays as it was, also when the file was to take its place (Load playlist),
+// and so the list the settings keep at the end.
 TEST_F(Playlist, AnUnreadablePlaylistFileIsNamedWithItsReason)
 {
     TempSettingsFolders folders;
     ASSERT_TRUE(useEnglish(folders));
-    addMovies(1);
+    addMovies(2);
+    const QStringList before = window.FileNames();
     ASSERT_TRUE(QDir().mkpath(path(u"folder.lzp"_s)));
     const QString large = path(u"large.lzp"_s);
     QFile file(large);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_TRUE(file.resize(TextFile::MaxTextFileBytes + 1));
     file.close();
+    enum How { Append, Replace, LoadItem };
     const struct {
         QString file;
         QString reason;
-    } cases[] = {{path(u"none.lzp"_s), u"The file does not exist."_s},
-                 {path(u"folder.lzp"_s), u"This is a folder, not a file."_s},
-                 {large, u"The file is too large to be opened."_s}};
+        QList<How> hows; // the open dialog takes no folder
+    } cases[] = {{path(u"none.lzp"_s), u"The file does not exist."_s, {Append, Replace}},
+                 {path(u"folder.lzp"_s), u"This is a folder, not a file."_s, {Append, Replace}},
+                 {large, u"The file is too large to be opened."_s, {Append, Replace, LoadItem}}};
     for (const auto& c : cases) {
-        host.boxes.clear();
-        EXPECT_FALSE(window.LoadFromFile(c.file));
-        EXPECT_EQ(host.boxes, QStringList{u"Cannot read the playlist file.\\n"_s + c.file + u"\\n"_s + c.reason});
-        EXPECT_EQ(window.Count(), 1);
+        for (const How how : c.hows) {
+            SCOPED_TRACE(testing::Message() << c.file.toStdString() << " way " << how);
+            host.boxes.clear();
+            if (how == Append) {
+                EXPECT_FALSE(window.LoadFromFile(c.file));
+            } else if (how == Replace) {
+                EXPECT_FALSE(window.ReplaceFromFile(c.file));
+            } else {
+                QTimer::singleShot(0, &window, [this, &c] { ChooseInFileDialog(window.OpenDialogLZP, c.file); });
+                window.TBXItemLoadClick();
+            }
+            EXPECT_EQ(host.boxes, QStringList{u"Cannot read the playlist file.\\n"_s + c.file + u"\\n"_s + c.reason});
+            EXPECT_EQ(window.FileNames(), before);
+            EXPECT_TRUE(window.TBXItemSave->isEnabled());
+        }
     }
+
+    // A file that is read takes the place of the list.
+    const QString good = path(u"good.lzp"_s);
+    ASSERT_TRUE(TestFiles::writeBytes(good, "/m/a.avi\r\n"));
+    QTimer::singleShot(0, &window, [this, &good] { ChooseInFileDialog(window.OpenDialogLZP, good); });
+    window.TBXItemLoadClick();
+    EXPECT_EQ(window.FileNames(), QStringList{u"/m/a.avi"_s});
+    EXPECT_EQ(host.infos.last(), msg(LangId::MsgPlayListLoaded));
+}
+
+// Lines of a playlist file that name no file (a NUL byte or another control character in
+// them, or longer than a path can be) are left out and named in one message, the first
+// few by their numbers; the other lines are read. A NUL does not end a name early: the
+// first line names no file, not the file before its NUL, nor the root folder.
+TEST_F(Playlist, LinesThatNameNoFileAreLeftOutAndNamed)
+{
+    TempSettingsFolders folders;
+    ASSERT_TRUE(useEnglish(folders));
+    ASSERT_TRUE(TestFiles::writeBytes(path(u"a.avi"_s), "movie"));
+    const QByteArray nul(1, '\0');
+    const QByteArray bytes = path(u"a.avi"_s).toUtf8() + nul + ".txt\r\n" // 1
+                             + "a.avi\r\n"                                  // 2
+                             + "b\x01.avi\r\n"                              // 3
+                             + QByteArray(10 << 20, 'x') + "\r\n"           // 4
+                             + "\r\n"                                       // 5, blank
+                             + "/" + nul + "x\r\n"                           // 6
+                             + "/m/c.avi\r\n"                               // 7
+                             + "c\x7f.avi\r\n"                              // 8
+                             + "d" + nul + ".avi\r\n";                       // 9
+    const QString list = path(u"list.lzp"_s);
+    ASSERT_TRUE(TestFiles::writeBytes(list, bytes));
+    EXPECT_TRUE(window.LoadFromFile(list));
+    EXPECT_EQ(window.FileNames(), QStringList({path(u"a.avi"_s), u"/m/c.avi"_s}));
+    const QString control = u" holds a control character (a NUL byte, for example), which no file name holds."_s;
+    EXPECT_EQ(host.boxes, QStringList{u"Lines of the playlist file that name no file were left out:\\n"_s + list
+                                      + u"\\nLine 1"_s + control + u"\\nLine 3"_s + control
+                                      + u"\\nLine 4 is longer than a path can be.\\nLine 6"_s + control
+                                      + u"\\nLine 8"_s + control + u"\\nOther lines left out: 1."_s});
+    EXPECT_EQ(host.infos.last(), msg(LangId::MsgPlayListLoaded));
+}
+
+// A batch that would take the list beyond its bound stops at the bound and says so: a
+// folder's walk, a playlist file, a list handed to it. A list read in place of the old one
+// has the whole bound.
+TEST_F(Playlist, ABatchStopsAtTheListsBoundAndSaysSo)
+{
+    TempSettingsFolders folders;
+    ASSERT_TRUE(useEnglish(folders));
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(TestFiles::writeBytes(path(u"tree/sub/%1.avi"_s.arg(i)), "movie"));
+    window.SetMostEntries(3);
+    addMovies(1);
+    const QString full = u"The playlist holds at most 3 entries: the files beyond them were not added."_s;
+    window.AddFile(path(u"tree"_s));
+    EXPECT_EQ(window.Count(), 3);
+    EXPECT_EQ(host.boxes, QStringList{full});
+
+    host.boxes.clear();
+    window.AddFiles({path(u"x.avi"_s)});
+    EXPECT_EQ(window.Count(), 3);
+    EXPECT_EQ(host.boxes, QStringList{full});
+
+    host.boxes.clear();
+    const QString list = path(u"list.lzp"_s);
+    ASSERT_TRUE(TestFiles::writeBytes(list, "/m/a.avi\r\n/m/b.avi\r\n/m/c.avi\r\n/m/d.avi\r\n"));
+    EXPECT_TRUE(window.ReplaceFromFile(list));
+    EXPECT_EQ(window.FileNames(), QStringList({u"/m/a.avi"_s, u"/m/b.avi"_s, u"/m/c.avi"_s}));
+    EXPECT_EQ(host.boxes, QStringList{full});
+}
+
+// While a batch is looked up the user sees how far it got and may stop it: what was found
+// until then is added, and the message says so.
+TEST_F(Playlist, TheUserMayStopTheSearchAndKeepsWhatWasFound)
+{
+    TempSettingsFolders folders;
+    ASSERT_TRUE(useEnglish(folders));
+    ASSERT_TRUE(TestFiles::writeBytes(path(u"tree/a.avi"_s), "a"));
+    ASSERT_TRUE(TestFiles::writeBytes(path(u"tree/notes.txt"_s), "n"));
+    ASSERT_TRUE(TestFiles::writeBytes(path(u"tree/sub/b.avi"_s), "b"));
+    window.AddFile(path(u"tree"_s));
+    EXPECT_EQ(window.Count(), 2);
+    EXPECT_EQ(host.stoppableCaptions, QStringList{u"Adding files to the playlist|Stop"_s});
+    EXPECT_EQ(host.progressShown, QStringList{u"Looking for the playlist's files...\nFiles found: 2. Names looked at: 4."_s});
+    EXPECT_TRUE(host.boxes.isEmpty());
+
+    host.stopAtOnce = true;
+    window.AddFile(path(u"tree"_s));
+    EXPECT_EQ(window.Count(), 2);
+    EXPECT_EQ(host.boxes, QStringList{u"The search for the playlist's files was stopped: the files found until then (0) "
+                                      "were added."_s});
 }
 
 // A list longer than the settings keep: the user is told once which entries the next

@@ -8,7 +8,16 @@
 
 namespace {
 
+using namespace Qt::StringLiterals;
+
 const QString Base = QStringLiteral("/base/folder");
+
+// A text with NUL bytes in it, all of it.
+template <size_t N>
+QString withNuls(const char (&text)[N])
+{
+    return QString::fromUtf8(text, N - 1);
+}
 
 TEST(PlaylistFile, LocalAbsolutePaths)
 {
@@ -24,10 +33,50 @@ TEST(PlaylistFile, LocalAbsolutePaths)
         // A leading ":" is part of a name in the playlist's folder, not a resource path.
         {":film.avi", "/base/folder/:film.avi"},
         {"://..", "/base/folder"},
-        {"//home-u/\r://..\r/x.avi", "/home-u/\r:/..\r/x.avi"},
+        {"//home-u/://../x.avi", "/home-u/x.avi"},
+        // A name holding a control character names no file.
+        {"//home-u/\r://..\r/x.avi", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(LocalAbsolutePath(QString::fromUtf8(c.text), Base), QString::fromUtf8(c.path)) << c.text;
+}
+
+// A line holding a NUL byte or another control character, or longer than a path can be,
+// names no file and says why; blanks and control characters around a line are not part of
+// it.
+TEST(PlaylistFile, LinesThatNameNoFileSayWhy)
+{
+    const QString tooLong = QString(MostPathLength + 1, u'x');
+    const struct {
+        QString line;
+        QString path;
+        PathProblem problem;
+    } cases[] = {
+        {withNuls("/\0x"), "", PathProblem::ControlCharacter},
+        {withNuls("film.avi\0.txt"), "", PathProblem::ControlCharacter},
+        {"a\tb.avi", "", PathProblem::ControlCharacter},
+        {u"a\u0085b.avi"_s, "", PathProblem::ControlCharacter},
+        {"file:///films/a%00b.avi", "", PathProblem::ControlCharacter},
+        {"file:///films/a%0Ab.avi", "", PathProblem::ControlCharacter},
+        {tooLong, "", PathProblem::TooLong},
+        {QString(10 << 20, u'x'), "", PathProblem::TooLong},
+        // Joined to the playlist's folder, the path grows beyond the bound.
+        {QString(MostPathLength - 4, u'x'), "", PathProblem::TooLong},
+        {withNuls("\0\t /films/a.avi \r\0"), "/films/a.avi", PathProblem::None},
+        {"/" + QString(MostPathLength - 1, u'x'), "/" + QString(MostPathLength - 1, u'x'), PathProblem::None},
+        {"http://host/a\tb.avi", "", PathProblem::None},
+        {"  ", "", PathProblem::None},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line.left(40).toStdString());
+        PathProblem problem = PathProblem::TooLong;
+        EXPECT_EQ(PlaylistLinePath(c.line, Base, &problem), c.path);
+        EXPECT_EQ(problem, c.problem);
+    }
+    // A path given otherwise (a command line, a drop) is refused the same way.
+    EXPECT_EQ(LocalAbsolutePath(withNuls("/\0x"), Base), "");
+    EXPECT_EQ(LocalAbsolutePath("file:///films/a%00b.avi", Base), "");
+    EXPECT_EQ(LocalAbsolutePath(tooLong, Base), "");
 }
 
 // Lines broken by lone carriage returns, one of them beginning with ":".

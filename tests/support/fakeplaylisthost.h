@@ -43,8 +43,19 @@ struct FakePlaylistHost : PlaylistHost, FakePorts {
     void play() override { ++plays; }
     void refreshPlaybackControls() override { ++refreshes; }
     void addFileWithOpenDialog(QObject*) override { ++addDialogs; }
-    // The work runs at once, on the test's thread.
-    void runWhileWindowsPaint(const std::function<void()>& work) override { work(); }
+    // The work runs at once, on the test's thread; with stopAtOnce the user has chosen
+    // Stop before it begins. What the window meanwhile would say is kept.
+    bool stopAtOnce = false;
+    QStringList progressShown;
+    QStringList stoppableCaptions;
+    void runStoppable(const StoppableWork& work) override
+    {
+        stoppableCaptions << work.caption + u'|' + work.stopCaption;
+        if (stopAtOnce)
+            work.stop();
+        work.work();
+        progressShown << work.progress();
+    }
     bool playlistItemChecked() const override { return itemChecked; }
     void setPlaylistShown(bool shown) override
     {
