@@ -1,23 +1,98 @@
-// Any bytes, read as a playlist through the text layer, give absolute, cleaned local
-// paths only, one per line.
+// Any bytes, read as a playlist: the text's lines give absolute, cleaned local paths only,
+// one per line, none holding a control character; and read as a playlist file into the
+// list's model, as the playlist window reads one (file → lines → paths → entries → rows),
+// every row names an absolute path without a NUL, no longer than a path can be, and the
+// batch keeps to its room and its folder walks to their names.
 #include "fuzz/fuzzing.h"
 #include "platform/core/textfile.h"
+#include "playback/playlistcollector.h"
 #include "playback/playlistfile.h"
+#include "playback/playlistmodel.h"
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QString>
+#include <QTemporaryDir>
+#include <algorithm>
 #include <cstdint>
+
+namespace {
+
+// Bounds far below the program's own, so that a line naming "/" costs a run a few folders
+// of the machine, not the whole disk; the checks at the bounds are the same at any size.
+constexpr int Room = 32;
+constexpr qint64 MostNames = 200;
+
+// The playlist's folder: a few movie files, a folder below it and a file of another
+// type, for relative lines to name.
+QString ScratchFolder()
+{
+    static QTemporaryDir root(FuzzScratchFolder());
+    static const bool filled = [] {
+        QDir(root.path()).mkpath(QStringLiteral("sub/deeper"));
+        for (const char* name : {"a.avi", "notes.txt", "sub/b.mp3", "sub/deeper/c.ogm"}) {
+            QFile file(root.filePath(QLatin1String(name)));
+            if (!file.open(QIODevice::WriteOnly))
+                return false;
+            file.write("movie");
+        }
+        return true;
+    }();
+    check(filled);
+    return root.path();
+}
+
+bool holdsControlCharacter(const QString& text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     TextFormat format;
-    const QString text =
-        TextFile::decode(QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)), format);
+    const QString text = TextFile::decode(bytes, format);
     for (const QString& path : PlaylistPaths(text, QStringLiteral("/base/folder"))) {
         check(!path.isEmpty() && QDir::isAbsolutePath(path));
         check(path == QDir::cleanPath(path));
-        check(!path.contains(u'\n'));
+        check(!holdsControlCharacter(path));
+        check(path.size() <= MostPathLength);
+    }
+
+    static const QString folder = ScratchFolder();
+    static const QString list = folder + QStringLiteral("/list.lzp");
+    {
+        QFile file(list);
+        check(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        check(file.write(bytes) == bytes.size());
+    }
+    PlaylistCollector collector({QStringLiteral("ogm")}, Room, MostNames);
+    check(collector.addPlaylistFile(list));
+    check(collector.unreadFiles.isEmpty());
+    check(collector.entries.size() <= Room && collector.found() == collector.entries.size());
+    check(collector.namesRead() <= MostNames);
+    check(collector.end() != PlaylistCollector::End::Stopped);
+    check(collector.leftOutLines.size() == std::min(collector.leftOutCount, PlaylistCollector::MostLeftOutLinesKept));
+    for (const PlaylistCollector::LeftOutLine& left : collector.leftOutLines)
+        check(left.file == list && left.line >= 1 && left.problem != PathProblem::None);
+
+    PlaylistModel model;
+    model.append(collector.entries);
+    check(model.rowCount() == collector.entries.size());
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QString path = model.path(row);
+        // A NUL would end the name early for the system: such a line names no entry.
+        check(!path.contains(QChar(0)));
+        // A walk's entry is a folder the system listed and a name in it.
+        check(QDir::isAbsolutePath(path) && path.size() <= MostPathLength + 1 + 255);
+        check(model.index(row, PlaylistModel::ColumnFolder).data().toString()
+                  + model.index(row, PlaylistModel::ColumnName).data().toString()
+              == path);
+        check(!model.index(row, PlaylistModel::ColumnSize).data().toString().isEmpty());
+        check(model.index(row, PlaylistModel::ColumnNumber).data().toString() == QString::number(row + 1));
     }
     return 0;
 }
