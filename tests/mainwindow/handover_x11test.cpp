@@ -6,6 +6,8 @@
 #include "support/waituntil.h"
 #include "support/x11windows.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -60,6 +62,57 @@ TEST(HandOverX11, TheSecondStartHandsOverAndTheFirstOpensTheFiles)
     // The subtitles were opened: they head the recent subtitle files.
     const QByteArray store = TestFiles::readBytes(home.filePath(".config/tavimor/registry.ini"));
     EXPECT_TRUE(store.contains(subtitles.toUtf8())) << store.constData();
+}
+
+// A playlist file handed over that the running copy cannot read (larger than it reads, or
+// a folder named like one) leaves that copy's list as it was: its box names the file, and
+// the list the copy keeps at its end is the one it had.
+TEST(HandOverX11, AnUnreadablePlaylistLeavesTheRunningCopysList)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    ASSERT_TRUE(WriteSettledSettings(home));
+    const QString store = home.filePath(".config/tavimor/registry.ini");
+    const QByteArray list = "[PlayLista_Contains]\nCount=2\np0=/films/a.avi\np1=/films/b.avi\nSelected=1\n";
+    ASSERT_TRUE(TestFiles::writeBytes(store, TestFiles::readBytes(store) + list));
+    QFile large(home.filePath("large.lzp"));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(large.resize((16 << 20) + 1));
+    large.close();
+    ASSERT_TRUE(QDir(home.path()).mkpath("folder.lzp"));
+    const QProcessEnvironment env = OwnUserEnvironment(home);
+    const QString program = QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor");
+
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.setProcessChannelMode(QProcess::ForwardedChannels);
+    first.start(program, {});
+    ASSERT_TRUE(first.waitForStarted());
+    const quint32 window = WaitForShownWindow(ProgramWindowTitle, first, WaitMs);
+    ASSERT_NE(window, 0u) << "the first copy's window did not appear";
+
+    for (const char* name : {"large.lzp", "folder.lzp"}) {
+        SCOPED_TRACE(name);
+        QProcess second;
+        second.setProcessEnvironment(env);
+        second.setProcessChannelMode(QProcess::ForwardedChannels);
+        second.setWorkingDirectory(home.path());
+        second.start(program, {QString::fromLatin1(name)});
+        ASSERT_TRUE(second.waitForFinished(WaitMs)) << "the second copy did not end";
+        EXPECT_EQ(second.exitCode(), 0);
+        quint32 box = 0;
+        ASSERT_TRUE(WaitUntil([&] { return (box = X11Windows::findShownWindow(QStringLiteral("Error"))) != 0; }, WaitMs))
+            << "the first copy showed no error box";
+        ASSERT_TRUE(X11Windows::requestClose(box));
+        ASSERT_TRUE(WaitUntil([&] { return X11Windows::findShownWindow(QStringLiteral("Error")) == 0; }, WaitMs));
+    }
+
+    ASSERT_TRUE(X11Windows::requestClose(window));
+    ASSERT_TRUE(first.waitForFinished(WaitMs));
+    EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+    const QByteArray kept = TestFiles::readBytes(store);
+    EXPECT_TRUE(kept.contains("Count=2") && kept.contains("p0=/films/a.avi") && kept.contains("p1=/films/b.avi"))
+        << kept.constData();
 }
 
 } // namespace

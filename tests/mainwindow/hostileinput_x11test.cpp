@@ -16,15 +16,26 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
 
 const QString MainTitle = QStringLiteral("Tavimor-Player  b.");
+// The most memory of its own (heap and private mappings) a run may take. A build with
+// AddressSanitizer maps terabytes of shadow memory at its start: it runs unbounded.
+constexpr rlim_t MostDataBytes = rlim_t(1) << 30;
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool BoundedRun = false;
+#else
+constexpr bool BoundedRun = true;
+#endif
 // Titles of the program's messages in English, the language of a first run.
 const QStringList MessageTitles = {"Question", "Error", "Warning", "Information"};
 
-enum class Expect { Message, Either };
+// A message of any kind; a warning (what the program left out of a file it read); either a
+// message or the file shown.
+enum class Expect { Message, Warning, Either };
 
 struct Case {
     const char* name;
@@ -80,6 +91,10 @@ QList<Case> cases()
              return write(d, "truncated.avi", movie.read(movie.size() / 3));
          }, Expect::Either},
         {"garbage movie", [](const QDir& d) { return write(d, "garbage.avi", TestFiles::noise(300000)); }, Expect::Either},
+        {"playlist line with a NUL", [](const QDir& d) { return write(d, "nul.lzp", QByteArray("/\0x\r\n", 5)); },
+         Expect::Warning},
+        {"playlist of one ten megabyte line",
+         [](const QDir& d) { return write(d, "long.lzp", QByteArray(10 << 20, 'x') + "\r\n"); }, Expect::Warning},
         {"garbage settings", [](const QDir&) { return QString(); }, Expect::Either,
          "[Settings]\nFirstStart=0\nLanguageFile=english.slg\nZoom=2147483647\nWindowState=2147483647\nVolume=-2147483648\n"
          "MovieCount=2147483647\n[PlayList]\nCount=2147483647\n\xff\xfe\x00[\n=\n" + TestFiles::noise(5000)},
@@ -111,6 +126,13 @@ TEST_P(HostileInputX11, TheProgramAnswersWithAMessageOrTheFile)
 
     QProcess program;
     program.setProcessEnvironment(env);
+    // What a run may take: an input that makes the program grab memory without end ends
+    // it here (and the test fails) long before the machine is short of memory.
+    if (BoundedRun)
+        program.setChildProcessModifier([] {
+            const rlimit bound{MostDataBytes, MostDataBytes};
+            setrlimit(RLIMIT_DATA, &bound);
+        });
     program.setProcessChannelMode(QProcess::ForwardedChannels);
     program.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor"), argument.isEmpty() ? QStringList() : QStringList{argument});
     ASSERT_TRUE(program.waitForStarted());
@@ -118,16 +140,19 @@ TEST_P(HostileInputX11, TheProgramAnswersWithAMessageOrTheFile)
     quint32 main = WaitForShownWindow(MainTitle, program, 90000);
     ASSERT_NE(main, 0u) << c.name << ": the main window did not appear";
 
-    const auto messages = [&] {
+    const auto messages = [&](const QStringList& titles) {
         QList<quint32> found;
         for (const X11Windows::ShownWindow& w : X11Windows::shownWindows())
-            if (!before.contains(w.id) && MessageTitles.contains(w.title))
+            if (!before.contains(w.id) && titles.contains(w.title))
                 found.append(w.id);
         return found;
     };
-    if (c.expect == Expect::Message)
-        EXPECT_TRUE(WaitUntil([&] { return !messages().isEmpty() || program.state() == QProcess::NotRunning; }, 30000))
+    if (c.expect != Expect::Either) {
+        const QStringList titles = c.expect == Expect::Warning ? QStringList{"Warning"} : MessageTitles;
+        EXPECT_TRUE(WaitUntil([&] { return !messages(titles).isEmpty() || program.state() == QProcess::NotRunning; },
+                              30000))
             << c.name << ": no message";
+    }
     else
         WaitUntil([&] { return program.state() == QProcess::NotRunning; }, 3000);
     ASSERT_EQ(program.state(), QProcess::Running) << c.name << ": the program ended";
@@ -136,7 +161,7 @@ TEST_P(HostileInputX11, TheProgramAnswersWithAMessageOrTheFile)
     QElapsedTimer sinceAsked;
     EXPECT_TRUE(WaitUntil([&] {
         if (!sinceAsked.isValid() || sinceAsked.elapsed() > 500) {
-            const QList<quint32> open = messages();
+            const QList<quint32> open = messages(MessageTitles);
             for (quint32 w : open)
                 X11Windows::requestClose(w);
             // Found again each time: the window is made anew when the movie's picture
