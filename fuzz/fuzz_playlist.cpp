@@ -1,8 +1,8 @@
 // Any bytes, read as a playlist: the text's lines give absolute, cleaned local paths only,
 // one per line, none holding a control character; and read as a playlist file into the
 // list's model, as the playlist window reads one (file → lines → paths → entries → rows),
-// every row names an absolute path without a NUL, no longer than a path can be, and the
-// batch keeps to its room and its folder walks to their names.
+// every row names an absolute path without a NUL or another control character, no longer
+// than a path can be, and the batch keeps to its room and its folder walks to their names.
 #include "fuzz/fuzzing.h"
 #include "platform/core/textfile.h"
 #include "playback/playlistcollector.h"
@@ -84,10 +84,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     check(model.rowCount() == collector.entries.size());
     for (int row = 0; row < model.rowCount(); ++row) {
         const QString path = model.path(row);
-        // A NUL would end the name early for the system: such a line names no entry.
-        check(!path.contains(QChar(0)));
-        // A walk's entry is a folder the system listed and a name in it.
-        check(QDir::isAbsolutePath(path) && path.size() <= MostPathLength + 1 + 255);
+        // A NUL would end the name early for the system, and the playlist's file could not
+        // keep a line break: no entry holds a control character.
+        check(!path.contains(QChar(0)) && !holdsControlCharacter(path));
+        check(QDir::isAbsolutePath(path) && path.size() <= MostPathLength);
         check(model.index(row, PlaylistModel::ColumnFolder).data().toString()
                   + model.index(row, PlaylistModel::ColumnName).data().toString()
               == path);

@@ -87,7 +87,7 @@ void PlaylistCollector::addAbsolute(const QString& path)
 // The movie files below a folder, depth first in the order the system lists the
 // entries; links to folders are not followed, so a link back up cannot loop. A folder's
 // names are read whole before its sub-folders, and only what the walk goes on with is
-// kept of them.
+// kept of them: sub-folders and movie files whose paths name a file.
 void PlaylistCollector::addFolder(const QString& path)
 {
     constexpr qint64 SubFolder = -2;
@@ -110,12 +110,13 @@ void PlaylistCollector::addFolder(const QString& path)
             }
             const QFileInfo entry = names.nextFileInfo();
             m_names.fetch_add(1, std::memory_order_relaxed);
-            if (entry.isDir()) {
-                if (!entry.isSymLink())
-                    listed.found.append({entry.fileName(), SubFolder});
-            } else if (MovieExtensionIndex(entry.fileName(), m_extra) > 0) {
-                listed.found.append({entry.fileName(), entry.size()});
-            }
+            const QString name = entry.fileName();
+            // A name the playlist could not keep (its file and the settings hold no control
+            // character) is passed over, as a path that names no file is.
+            const bool kept = entry.isDir() ? !entry.isSymLink() : MovieExtensionIndex(name, m_extra) > 0;
+            if (!kept || NamedPathProblem(QString(listed.text + name)) != PathProblem::None)
+                continue;
+            listed.found.append({name, entry.isDir() ? SubFolder : entry.size()});
         }
         return listed;
     };

@@ -259,6 +259,8 @@ TEST_F(Playlist, FolderWalkAddsMoviesBelowAndDoesNotFollowLinks)
     TestFiles::writeBytes(path(u"tree/notes.txt"_s), "n");
     TestFiles::writeBytes(path(u"tree/sub/b.MP3"_s), "b");
     TestFiles::writeBytes(path(u"tree/sub/c.rmvb"_s), "c");
+    // A name with a line break in it: no playlist file or stored list could keep it.
+    ASSERT_TRUE(TestFiles::writeBytes(path(u"tree/sub/two\nlines.avi"_s), "d"));
     ASSERT_TRUE(QFile::link(path(u"tree"_s), path(u"tree/sub/loop"_s)));
     window.AddFile(path(u"tree"_s));
     EXPECT_EQ(host.refreshes, 1); // the whole folder at once
