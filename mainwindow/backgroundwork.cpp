@@ -24,8 +24,8 @@ void RunWhileWindowsPaint(const std::function<void()>& work)
 }
 
 void RunStoppable(const std::function<void()>& work, const std::function<QString()>& progress,
-                  const std::function<void()>& stop, const QString& caption, const QString& stopCaption,
-                  QWidget* parent)
+                  const std::function<void()>& stop, const std::function<QString()>& caption,
+                  const std::function<QString()>& stopCaption, QWidget* parent)
 {
     const std::unique_ptr<QThread> worker(QThread::create(work));
     worker->start();
@@ -33,7 +33,7 @@ void RunStoppable(const std::function<void()>& work, const std::function<QString
     std::unique_ptr<TFormWorkProgress> window;
     while (!worker->wait(QDeadlineTimer(EventRoundMs))) {
         if (!window && quiet.hasExpired()) {
-            window = std::make_unique<TFormWorkProgress>(caption, stopCaption, stop, parent);
+            window = std::make_unique<TFormWorkProgress>(caption(), stopCaption(), stop, parent);
             window->SetProgress(progress());
             window->show();
         }

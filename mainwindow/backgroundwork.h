@@ -13,10 +13,10 @@ void RunWhileWindowsPaint(const std::function<void()>& work);
 
 // Runs `work` as RunWhileWindowsPaint does, for work whose end the user may not want to
 // wait for (walking large folders). When it lasts more than a moment, a small modal
-// window over `parent` shows `progress()` (asked a few times a second) with a button
-// captioned `stopCaption` that calls `stop` (closing the window and Esc call it too);
-// from then on the user's input goes to that window only. The window closes when the
-// work is done.
+// window over `parent` titled `caption()` shows `progress()` (asked again and again) with
+// a button captioned `stopCaption()` that calls `stop` (closing the window and Esc call it
+// too); from then on the user's input goes to that window only. The window closes when
+// the work is done. The texts are asked only when the window shows.
 void RunStoppable(const std::function<void()>& work, const std::function<QString()>& progress,
-                  const std::function<void()>& stop, const QString& caption, const QString& stopCaption,
-                  QWidget* parent);
+                  const std::function<void()>& stop, const std::function<QString()>& caption,
+                  const std::function<QString()>& stopCaption, QWidget* parent);

@@ -492,14 +492,21 @@ bool TFormPlayLista::collect(const std::function<bool(PlaylistCollector&)>& gath
         // A long list or a large folder is looked up while the windows paint, under the
         // busy cursor; the user may stop it.
         host_->setBusyCursor(true);
-        const QString counts = ownText("PlayListSearchCount");
+        // The window's texts are read from the language file only once it shows.
+        QString searching;
+        QString counts;
         host_->runStoppable({[&] { taken = gather(collector); },
-                             [&collector, counts, searching = ownText("PlayListSearching")] {
+                             [&] {
+                                 if (searching.isEmpty()) {
+                                     searching = ownText("PlayListSearching");
+                                     counts = ownText("PlayListSearchCount");
+                                 }
                                  return searching + u'\n'
                                         + QString(counts).arg(QString::number(collector.found()),
                                                               QString::number(collector.namesRead()));
                              },
-                             [&collector] { collector.stop(); }, ownText("PlayListSearchCaption"), ownText("PlayListStop")});
+                             [&collector] { collector.stop(); }, [this] { return ownText("PlayListSearchCaption"); },
+                             [this] { return ownText("PlayListStop"); }});
         host_->setBusyCursor(false);
     } else {
         taken = gather(collector);

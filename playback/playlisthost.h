@@ -20,8 +20,9 @@ struct StoppableWork {
     std::function<void()> work;        // on a thread of its own; it touches no window
     std::function<QString()> progress; // how far it got, asked again and again meanwhile
     std::function<void()> stop;        // the user asked it to stop: it ends soon after
-    QString caption;                   // the title of the window shown meanwhile
-    QString stopCaption;               // its button
+    // The title of the window shown meanwhile and its button, asked when it shows.
+    std::function<QString()> caption;
+    std::function<QString()> stopCaption;
 };
 
 class PlaylistHost : public virtual MessagePort,

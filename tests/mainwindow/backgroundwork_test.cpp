@@ -73,8 +73,8 @@ TEST(BackgroundWork, LongWorkShowsHowFarItGotAndStopsWhenAsked)
                     QThread::msleep(2);
                 }
             },
-            [] { return QStringLiteral("looking"); }, [&] { stopAsked = true; }, QStringLiteral("Adding"),
-            QStringLiteral("Stop"), nullptr);
+            [] { return QStringLiteral("looking"); }, [&] { stopAsked = true; }, [] { return QStringLiteral("Adding"); },
+            [] { return QStringLiteral("Stop"); }, nullptr);
         user.stop();
         EXPECT_TRUE(stopAsked);
         EXPECT_FALSE(bound.hasExpired());

@@ -50,7 +50,7 @@ struct FakePlaylistHost : PlaylistHost, FakePorts {
     QStringList stoppableCaptions;
     void runStoppable(const StoppableWork& work) override
     {
-        stoppableCaptions << work.caption + u'|' + work.stopCaption;
+        stoppableCaptions << work.caption() + u'|' + work.stopCaption();
         if (stopAtOnce)
             work.stop();
         work.work();
