@@ -58,9 +58,23 @@ QString LanguageFileProblemText(const QString& fileName, const QString& language
     return ReadProblemText(problem, languageFile);
 }
 
-QString FileNotWrittenText(const QString& headline, const QString& path, const QString& cause)
+QString WriteCauseText(const QString& cause, const QString& languageFile)
 {
-    return headline + QStringLiteral("\\n\\n") + QDir::toNativeSeparators(path) + QStringLiteral("\\n") + cause;
+    using P = TextFile::WriteProblem;
+    switch (TextFile::writeProblemOf(cause)) {
+    case P::None: return cause;
+    case P::Folder: return MainWindowText("FileIsFolder", languageFile);
+    case P::NotRegular: return MainWindowText("FileNotRegular", languageFile);
+    case P::OwnerNotKept: return MainWindowText("FileOwnerNotKept", languageFile);
+    }
+    return cause;
+}
+
+QString FileNotWrittenText(const QString& headline, const QString& path, const QString& cause,
+                           const QString& languageFile)
+{
+    return headline + QStringLiteral("\\n\\n") + QDir::toNativeSeparators(path) + QStringLiteral("\\n")
+           + WriteCauseText(cause, languageFile);
 }
 
 QString UnopenedFilesMessage(const QList<UnopenedFile>& files, const QString& languageFile)

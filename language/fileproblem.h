@@ -23,9 +23,15 @@ QString MainWindowText(const char* key, const QString& languageFile);
 // file `languageFile`; empty when it can be used.
 QString LanguageFileProblemText(const QString& fileName, const QString& languageFile);
 
+// The cause of a failed save as the user reads it: the save's own refusals
+// (TextFile::WriteProblem) from the language file `languageFile`, any other cause as the
+// system gave it.
+QString WriteCauseText(const QString& cause, const QString& languageFile);
+
 // A file that could not be written, told as a message text: the headline, the file, then
-// the cause the system gave. Lines are separated by the two characters \n.
-QString FileNotWrittenText(const QString& headline, const QString& path, const QString& cause);
+// the cause (WriteCauseText). Lines are separated by the two characters \n.
+QString FileNotWrittenText(const QString& headline, const QString& path, const QString& cause,
+                           const QString& languageFile);
 
 // One message for every file that could not be opened: a heading, then each file on a
 // line of its own with its reason. Lines are separated by the two characters \n, as

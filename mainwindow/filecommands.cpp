@@ -383,7 +383,8 @@ bool FileCommands::SaveSubtitlesAs(const QString& proposedName)
         InsertMovieInfoLine();
     QString cause;
     if (!m_context.document.WriteAs(chosen, m_context.editor.lines(), &cause)) {
-        m_context.app.MessageBox(FileNotWrittenText(LangStr[LangId::FileSubstituteError], chosen, cause),
+        m_context.app.MessageBox(FileNotWrittenText(LangStr[LangId::FileSubstituteError], chosen, cause,
+                                                    m_context.settings.LanguageFile),
                                  LangStr[LangId::CaptionError], MsgBox::IconError);
         return false;
     }
@@ -403,7 +404,8 @@ bool FileCommands::WriteSubtitleFile(bool quiet, bool* savedElsewhere)
     if (quiet)
         return false;
     // The file and the cause the system gave (a full disk is no read-only file).
-    QString message = FileNotWrittenText(LangStr[LangId::FileWriteError], m_context.document.FileName, cause);
+    QString message =
+        FileNotWrittenText(LangStr[LangId::FileWriteError], m_context.document.FileName, cause, ini.LanguageFile);
     if (SubtitleFolderExists(ini.SubtitlesFolder))
         message += QStringLiteral("\n\n") + LangStr[LangId::FileWriteErrorSubDir];
     m_context.app.MessageBox(message, LangStr[LangId::CaptionInformation], MsgBox::IconInformation);

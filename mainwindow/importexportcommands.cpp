@@ -201,7 +201,8 @@ bool ImportExportCommands::ExportSubtitleFile(int format)
         scope.Cancel(); // the editor did not change
     }
     if (!written) {
-        m_context.app.MessageBox(FileNotWrittenText(LangStr[LangId::FileSubstituteError], path, cause),
+        m_context.app.MessageBox(FileNotWrittenText(LangStr[LangId::FileSubstituteError], path, cause,
+                                                    m_context.settings.LanguageFile),
                                  LangStr[LangId::CaptionError], MsgBox::IconError);
         return false;
     }

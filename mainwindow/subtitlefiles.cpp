@@ -21,12 +21,13 @@ QString extensionWithDot(const QString& path)
     return path.mid(rest.size());
 }
 
+// The copy is the file's own: its owner, group and mode, whoever makes it.
 bool copyOver(const QString& from, const QString& to)
 {
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly))
         return false;
-    return TextFile::writeBytes(to, source.readAll());
+    return TextFile::writeBytes(to, source.readAll(), nullptr, from);
 }
 
 } // namespace

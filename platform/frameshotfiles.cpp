@@ -7,7 +7,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
-#include <QSaveFile>
 #include <algorithm>
 #include <csetjmp>
 #include <cstdlib>
@@ -99,12 +98,7 @@ bool SaveFrameShot(const QImage& image, const QString& path, FrameShotFormat for
     }
     if (bytes.isEmpty())
         return fail(QStringLiteral("the picture could not be encoded"));
-    if (const QString problem = TextFile::replaceProblem(path); !problem.isEmpty())
-        return fail(problem);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return fail(file.errorString());
-    return true;
+    return TextFile::writeBytes(path, bytes, error);
 }
 
 void CopyFrameShotToClipboard(const QImage& image)

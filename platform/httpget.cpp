@@ -6,7 +6,6 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 
 HttpGet::HttpGet(QObject* parent)
     : QObject(parent)
@@ -38,10 +37,8 @@ bool HttpGet::start(const QUrl& url, const QString& filePath)
     if (!IsWebAddress(url))
         return false;
     if (!filePath.isEmpty()) {
-        if (!TextFile::replaceProblem(filePath).isEmpty())
-            return false;
-        file_ = new QSaveFile(filePath);
-        if (!file_->open(QIODevice::WriteOnly)) {
+        file_ = new TextFile::AtomicFile(filePath);
+        if (file_->failed()) {
             delete file_;
             file_ = nullptr;
             return false;
@@ -106,7 +103,8 @@ void HttpGet::take(QNetworkReply* reply)
         return;
     }
     if (file_) {
-        if (file_->write(chunk) != chunk.size())
+        file_->write(chunk);
+        if (file_->failed())
             reply->abort();
     } else {
         body_ += chunk;
@@ -136,7 +134,7 @@ void HttpGet::finish(QNetworkReply* reply)
         if (ok)
             ok = file_->commit();
         else
-            file_->cancelWriting();
+            file_->cancel();
         delete file_;
         file_ = nullptr;
     }

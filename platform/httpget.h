@@ -13,7 +13,9 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
-class QSaveFile;
+namespace TextFile {
+class AtomicFile;
+}
 
 class HttpGet : public QObject {
     Q_OBJECT
@@ -52,7 +54,7 @@ private:
 
     QNetworkAccessManager* manager_;
     QNetworkReply* reply_ = nullptr;
-    QSaveFile* file_ = nullptr;
+    TextFile::AtomicFile* file_ = nullptr;
     QByteArray body_;
     int timeoutMs_ = DefaultTimeoutMs;
     qint64 maxBytes_ = DefaultMaxBytes;

@@ -611,8 +611,8 @@ bool TFormPlayLista::SaveToFile(const QString& path)
         &error);
     if (!saved) {
         if (host_)
-            host_->messageBox(FileNotWrittenText(ownText("PlayListNotSaved"), path, error), LangStr[LangId::CaptionError],
-                              MsgBox::Ok | MsgBox::IconError);
+            host_->messageBox(FileNotWrittenText(ownText("PlayListNotSaved"), path, error, host_->languageFile()),
+                              LangStr[LangId::CaptionError], MsgBox::Ok | MsgBox::IconError);
         return false;
     }
     announce(LangId::MsgPlayListSaved);

@@ -1,6 +1,7 @@
 #include "mainwindow/dialogs/formscreenshot.h"
 
 #include "language/applylanguage.h"
+#include "language/fileproblem.h"
 #include "language/langstr.h"
 #include "platform/core/inifile.h"
 #include "platform/frameshotfiles.h"
@@ -148,7 +149,8 @@ bool TFormScreenShot::SaveAs(const QString& chosen, int type)
     if (!saved && app) {
         const QString text = ReadLangString(LanguageFileTexts(m_languageFile), QStringLiteral("FormScreenShot"),
                                             QStringLiteral("FrameShotNotSaved"));
-        app->MessageBox(text + QStringLiteral("\\n") + path + QStringLiteral("\\n") + error,
+        app->MessageBox(text + QStringLiteral("\\n") + path + QStringLiteral("\\n")
+                            + WriteCauseText(error, m_languageFile),
                         LangStr[LangId::CaptionError], MsgBox::IconError);
     }
     return saved;

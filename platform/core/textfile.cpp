@@ -434,57 +434,6 @@ QString problemText(TextFile::ReadProblem problem)
     return {};
 }
 
-// A file written through a temporary file and a rename: a failed write leaves the old file
-// as it was. The first failure is kept and later writes are skipped.
-class AtomicFile {
-public:
-    explicit AtomicFile(const QString& path) : m_file(path)
-    {
-        m_error = TextFile::replaceProblem(path);
-        if (!failed() && !m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            m_error = m_file.errorString();
-    }
-
-    bool failed() const { return !m_error.isEmpty(); }
-
-    void write(QByteArrayView bytes)
-    {
-        if (failed() || bytes.isEmpty())
-            return;
-        errno = 0;
-        const qint64 written = m_file.write(bytes.data(), bytes.size());
-        // A write cut short (a full disk) sets no error of the file: the system's cause tells.
-        const int cause = errno;
-        if (written != bytes.size())
-            m_error = m_file.error() == QFileDevice::NoError && cause != 0 ? qt_error_string(cause)
-                                                                           : m_file.errorString();
-    }
-
-    void cancel() { m_file.cancelWriting(); }
-
-    // Renames the new file over the old one; false with the message when anything failed.
-    bool commit(QString* error)
-    {
-        if (!failed() && !m_file.commit())
-            m_error = m_file.errorString();
-        if (failed()) {
-            m_file.cancelWriting();
-            if (error)
-                *error = m_error;
-            return false;
-        }
-        // The rename is only durable once the folder holding it is on disk. The new
-        // content is already in place, so a folder that cannot be synced (some file
-        // systems refuse it) does not fail the save.
-        TextFile::syncFolderOf(m_file.fileName());
-        return true;
-    }
-
-private:
-    QSaveFile m_file;
-    QString m_error;
-};
-
 // How much of the encoded text is gathered before it goes to the file.
 constexpr qsizetype WriteChunkBytes = 256 * 1024;
 
@@ -698,10 +647,95 @@ QString replaceProblem(const QString& path)
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return {};
     if (S_ISDIR(st.st_mode))
-        return problemText(ReadProblem::Folder);
+        return writeProblemText(WriteProblem::Folder);
     if (!S_ISREG(st.st_mode))
-        return problemText(ReadProblem::NotRegular);
+        return writeProblemText(WriteProblem::NotRegular);
     return {};
+}
+
+QString writeProblemText(WriteProblem problem)
+{
+    switch (problem) {
+    case WriteProblem::None: return {};
+    case WriteProblem::Folder: return problemText(ReadProblem::Folder);
+    case WriteProblem::NotRegular: return problemText(ReadProblem::NotRegular);
+    case WriteProblem::OwnerNotKept:
+        return QStringLiteral("The file's owner, group and permissions could not be kept, "
+                              "so the file was left as it was.");
+    }
+    return {};
+}
+
+WriteProblem writeProblemOf(const QString& cause)
+{
+    for (WriteProblem problem : {WriteProblem::Folder, WriteProblem::NotRegular, WriteProblem::OwnerNotKept})
+        if (cause == writeProblemText(problem))
+            return problem;
+    return WriteProblem::None;
+}
+
+AtomicFile::AtomicFile(const QString& path, const QString& like) : m_file(std::make_unique<QSaveFile>(path))
+{
+    m_error = replaceProblem(path);
+    if (!failed() && !m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        m_error = m_file->errorString();
+    if (!failed())
+        takeOwnerAndMode(like.isEmpty() ? path : like);
+}
+
+AtomicFile::~AtomicFile() = default;
+
+void AtomicFile::takeOwnerAndMode(const QString& model)
+{
+    // The file the rename replaces is the target of a link, as stat finds it.
+    struct stat old {};
+    if (::stat(QFile::encodeName(model).constData(), &old) != 0 || !S_ISREG(old.st_mode))
+        return;
+    const int fd = m_file->handle();
+    struct stat made {};
+    if (fd < 0 || ::fstat(fd, &made) != 0) {
+        m_error = writeProblemText(WriteProblem::OwnerNotKept);
+        return;
+    }
+    // The owner first: a change of owner clears the set-user and set-group bits.
+    const uid_t owner = made.st_uid == old.st_uid ? uid_t(-1) : old.st_uid;
+    const gid_t group = made.st_gid == old.st_gid ? gid_t(-1) : old.st_gid;
+    const bool ownerChanges = owner != uid_t(-1) || group != gid_t(-1);
+    if ((ownerChanges && ::fchown(fd, owner, group) != 0) ||
+        ((ownerChanges || (made.st_mode & 07777) != (old.st_mode & 07777)) && ::fchmod(fd, old.st_mode & 07777) != 0))
+        m_error = writeProblemText(WriteProblem::OwnerNotKept);
+}
+
+void AtomicFile::write(QByteArrayView bytes)
+{
+    if (failed() || bytes.isEmpty())
+        return;
+    errno = 0;
+    const qint64 written = m_file->write(bytes.data(), bytes.size());
+    // A write cut short (a full disk) sets no error of the file: the system's cause tells.
+    const int cause = errno;
+    if (written != bytes.size())
+        m_error = m_file->error() == QFileDevice::NoError && cause != 0 ? qt_error_string(cause)
+                                                                        : m_file->errorString();
+}
+
+void AtomicFile::cancel() { m_file->cancelWriting(); }
+
+bool AtomicFile::commit(QString* error)
+{
+    if (!failed() && !m_file->commit())
+        m_error = m_file->errorString();
+    if (failed()) {
+        m_file->cancelWriting();
+        if (error)
+            *error = m_error;
+        return false;
+    }
+    // The rename is only durable once the folder holding it is on disk. The new content is
+    // already in place, so a folder that cannot be synced (some file systems refuse it)
+    // does not fail the save.
+    syncFolderOf(m_file->fileName());
+    return true;
 }
 
 ReadProblem check(const QString& path, qint64 maxBytes)
@@ -1015,9 +1049,9 @@ bool syncFolderOf(const QString& path)
     return ok;
 }
 
-bool writeBytes(const QString& path, const QByteArray& bytes, QString* error)
+bool writeBytes(const QString& path, const QByteArray& bytes, QString* error, const QString& like)
 {
-    AtomicFile file(path);
+    AtomicFile file(path, like);
     file.write(bytes);
     return file.commit(error);
 }

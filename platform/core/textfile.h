@@ -5,10 +5,14 @@
 // text back the same way, atomically.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 #include <functional>
+#include <memory>
+
+class QSaveFile;
 
 struct TextFormat {
     enum class Encoding { Utf8, Utf16LE, Utf16BE, Legacy };
@@ -78,6 +82,14 @@ ReadProblem check(const QString& path, qint64 maxBytes = MaxTextFileBytes);
 // Why a save may not put a new file at path: empty when nothing or a regular file is there
 // (through links); else the reason (a folder, a device, a pipe).
 QString replaceProblem(const QString& path);
+
+// What a save refuses on its own: to put a file where a folder or no ordinary file is, or
+// to replace a file whose owner, group and mode the new file cannot be given. The causes a
+// failed save gives for these are writeProblemText's; any other cause is the system's.
+enum class WriteProblem { None, Folder, NotRegular, OwnerNotKept };
+QString writeProblemText(WriteProblem problem);
+// The problem whose text a failed save's cause is; None for a cause the system gave.
+WriteProblem writeProblemOf(const QString& cause);
 
 // Reads the bytes of a regular file of at most maxBytes; never waits on a pipe or device.
 bool readBytes(const QString& path, QByteArray& bytes, qint64 maxBytes = MaxTextFileBytes,
@@ -181,8 +193,40 @@ bool writeCheckedPieces(const QString& path, const TextFormat& format, const Che
 bool writeLines(const QString& path, const QStringList& lines, const TextFormat& format,
                 QString* error = nullptr, TextFormat* used = nullptr);
 
-// Writes bytes atomically (temporary file, then rename).
-bool writeBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+// Writes bytes atomically (temporary file, then rename). A copy of a file names it as
+// `like`: the copy takes that file's owner, group and mode, as a save takes those of the
+// file it replaces.
+bool writeBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr,
+                const QString& like = QString());
+
+// A file written through a temporary file and a rename: a failed write leaves the old file
+// as it was. Where a link is, its target is written and the link stays. A file that
+// replaces another keeps that one's owner, group and mode (a save by the superuser, or
+// through a link into another user's folder, never takes a file from its owner); where
+// the system will not allow that, nothing is replaced and the save fails with the text of
+// WriteProblem::OwnerNotKept. The first failure is kept and later writes are skipped.
+class AtomicFile {
+public:
+    // `like`, when given, is the file whose owner, group and mode the new file takes
+    // instead of those of the file it replaces (a copy of it).
+    explicit AtomicFile(const QString& path, const QString& like = QString());
+    ~AtomicFile();
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+
+    bool failed() const { return !m_error.isEmpty(); }
+    void write(QByteArrayView bytes);
+    // Leaves the old file as it was.
+    void cancel();
+    // Renames the new file over the old one; false with the message when anything failed.
+    bool commit(QString* error = nullptr);
+
+private:
+    void takeOwnerAndMode(const QString& model);
+
+    std::unique_ptr<QSaveFile> m_file;
+    QString m_error;
+};
 
 // Lines of a text as read above ("" is one empty line), and back.
 QStringList splitLines(const QString& text);

@@ -3,6 +3,8 @@
 #include "platform/core/programpaths.h"
 #include "support/tempdir.h"
 
+#include <QDir>
+#include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -60,6 +62,40 @@ TEST_F(UnopenedFilesMessage, ALongPathKeepsItsEnds)
     EXPECT_TRUE(shown[1].contains(u"d…d"));
     EXPECT_TRUE(shown[1].endsWith(u"/film.txt - Missing."));
     EXPECT_LE(shown[1].size(), UnopenedPathShown + 1 + int(sizeof(" - Missing.")));
+}
+
+// A save's own refusals are told in the language in use; the system's causes as it gave them.
+TEST(FileNotWrittenText, TellsTheSavesOwnCausesInTheLanguageInUse)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("language"))));
+    for (const char* name : {"english.slg", "polski.slg"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TAVIMOR_SOURCE_DIR "/resources/language/") + QLatin1String(name),
+                                dir.filePath(QStringLiteral("language/") + QLatin1String(name))));
+    ProgramPaths::setExecutableDirForTesting(dir.path());
+    using P = TextFile::WriteProblem;
+    const struct {
+        QString cause;
+        const char* english;
+        const char* polish;
+    } cases[] = {
+        {TextFile::writeProblemText(P::OwnerNotKept),
+         "The file's owner, group and permissions could not be kept, so the file was left as it was.",
+         "Nie udało się zachować właściciela, grupy i uprawnień pliku, więc plik pozostawiono bez zmian."},
+        {TextFile::writeProblemText(P::Folder), "This is a folder, not a file.", "To jest folder, a nie plik."},
+        {TextFile::writeProblemText(P::NotRegular), "This is not an ordinary file (a device, a pipe or a broken link).",
+         "To nie jest zwykły plik (to urządzenie, potok lub nieprawidłowe dowiązanie)."},
+        {QStringLiteral("No space left on device"), "No space left on device", "No space left on device"},
+    };
+    for (const auto& c : cases) {
+        for (const auto& [language, text] : {std::pair{"english.slg", c.english}, std::pair{"polski.slg", c.polish}}) {
+            EXPECT_EQ(FileNotWrittenText(QStringLiteral("Not saved."), QStringLiteral("/m/film.txt"), c.cause,
+                                         QLatin1String(language)),
+                      QStringLiteral("Not saved.\\n\\n/m/film.txt\\n") + QString::fromUtf8(text))
+                << language << " " << c.cause.toStdString();
+        }
+    }
+    ProgramPaths::setExecutableDirForTesting(QString());
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "support/filedialogchoice.h"
 #include "support/fullfolder.h"
 #include "support/modalanswer.h"
+#include "support/otheruser.h"
 #include "support/readonlyfolder.h"
 #include "support/tempdir.h"
 
@@ -35,6 +36,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <sys/stat.h>
 
 namespace {
 
@@ -261,6 +263,40 @@ TEST_F(FileCommands, SaveKeepsEncodingAndLineBreaksAndBacksUp)
         EXPECT_EQ(TestFiles::readBytes(path), c.after) << c.name;
         EXPECT_EQ(TestFiles::readBytes(RemoveFileExtension(path) + ".001.bak"), c.before) << c.name;
         EXPECT_FALSE(form->SynEdit->modified()) << c.name;
+    }
+}
+
+// The superuser correcting a user's subtitles, opened directly or through a link: Save
+// writes the user's file, which stays his with its permissions, the link stays a link, and
+// the backups of his file are his, as private as the file.
+TEST_F(FileCommands, ASaveLeavesTheFileAndItsBackupsTheirOwnersOwn)
+{
+    if (!OtherUser::available())
+        GTEST_SKIP() << "only the superuser can make a file of another user";
+    const QString path = put("users.txt", "{1}{2}a\r\n");
+    const QString link = tmp.path() + "/link to users.txt";
+    ASSERT_TRUE(QFile::link(path, link));
+    form->Ini.CreateBackupFile = true;
+    form->Ini.BackupFileCount = 3;
+    const auto ownerAndMode = [](const QString& file) {
+        struct stat st {};
+        ::stat(QFile::encodeName(file).constData(), &st);
+        return std::tuple{st.st_uid, st.st_gid, st.st_mode & 07777};
+    };
+    const auto users = std::tuple{OtherUser::Id, OtherUser::Group, mode_t(0600)};
+    for (const QString& opened : {path, link}) {
+        SCOPED_TRACE(opened.toStdString());
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), OtherUser::Id, OtherUser::Group), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0600), 0);
+        open(opened);
+        edit("{3}{4}b");
+        EXPECT_TRUE(form->Zapisz1Click());
+        EXPECT_TRUE(TestFiles::readBytes(path).endsWith("{3}{4}b\r\n"));
+        EXPECT_EQ(ownerAndMode(path), users);
+        EXPECT_EQ(QFileInfo(link).symLinkTarget(), path);
+        const QString backup = RemoveFileExtension(opened) + ".001.bak";
+        ASSERT_TRUE(QFileInfo::exists(backup));
+        EXPECT_EQ(ownerAndMode(backup), users);
     }
 }
 

@@ -1,6 +1,7 @@
 // The text-file layer: detection of encodings and line breaks, and writing back the same way.
 #include "platform/core/cp1250.h"
 #include "platform/core/textfile.h"
+#include "support/otheruser.h"
 #include "support/tempdir.h"
 
 #include <QStringDecoder>
@@ -514,6 +515,97 @@ TEST(TextFileWrite, NeverReplacesWhatIsNoOrdinaryFile)
         EXPECT_TRUE(TextFile::replaceProblem(d + QLatin1String(name)).isEmpty()) << name;
         EXPECT_TRUE(TextFile::write(d + QLatin1String(name), QStringLiteral("new"), TextFormat{})) << name;
     }
+}
+
+namespace {
+
+struct stat statOf(const QString& path)
+{
+    struct stat st {};
+    ::stat(QFile::encodeName(path).constData(), &st);
+    return st;
+}
+
+} // namespace
+
+// A save keeps the owner, group and mode of the file it replaces, written directly or
+// through a link (whose target is written, the link staying): the superuser saving another
+// user's file leaves it that user's. Every save of the layer does so.
+TEST(TextFileWrite, KeepsTheOwnerGroupAndModeOfTheFileItReplaces)
+{
+    if (!OtherUser::available())
+        GTEST_SKIP() << "only the superuser can make a file of another user";
+    QTemporaryDir dir;
+    const QString d = dir.path() + u'/';
+    const QString file = d + QStringLiteral("film.txt");
+    const QString link = d + QStringLiteral("link to film.txt");
+    ASSERT_TRUE(QFile::link(file, link));
+    const std::function<bool(const QString&)> saves[] = {
+        [](const QString& path) { return TextFile::write(path, QStringLiteral("new"), TextFormat{}); },
+        [](const QString& path) { return TextFile::writeLines(path, {QStringLiteral("new")}, TextFormat{}); },
+        [](const QString& path) { return TextFile::writeBytes(path, "new\r\n"); },
+    };
+    for (const QString& path : {file, link}) {
+        for (size_t i = 0; i < std::size(saves); ++i) {
+            SCOPED_TRACE(path.toStdString() + " save " + std::to_string(i));
+            ASSERT_TRUE(TestFiles::writeBytes(file, "old"));
+            ASSERT_EQ(::chown(QFile::encodeName(file).constData(), OtherUser::Id, OtherUser::Group), 0);
+            ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 02604), 0);
+            ASSERT_TRUE(saves[i](path));
+            EXPECT_EQ(TestFiles::readBytes(file), "new\r\n");
+            const struct stat st = statOf(file);
+            EXPECT_EQ(st.st_uid, OtherUser::Id);
+            EXPECT_EQ(st.st_gid, OtherUser::Group);
+            EXPECT_EQ(st.st_mode & 07777, 02604u);
+            EXPECT_EQ(QFileInfo(link).symLinkTarget(), file);
+        }
+    }
+    // A copy takes the owner, group and mode of the file it copies.
+    const QString copy = d + QStringLiteral("film.bak");
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0600), 0);
+    ASSERT_TRUE(TextFile::writeBytes(copy, TestFiles::readBytes(file), nullptr, file));
+    EXPECT_EQ(statOf(copy).st_uid, OtherUser::Id);
+    EXPECT_EQ(statOf(copy).st_mode & 07777, 0600u);
+    // A new file is the saver's own.
+    ASSERT_TRUE(TextFile::write(d + QStringLiteral("new.txt"), QStringLiteral("new"), TextFormat{}));
+    EXPECT_EQ(statOf(d + QStringLiteral("new.txt")).st_uid, ::geteuid());
+}
+
+// Where the new file cannot be given the old one's owner (a user saving another's file in
+// a folder both may write), the file is not replaced and the save says why; the user's own
+// files are saved as ever.
+TEST(TextFileWrite, DoesNotReplaceAFileWhoseOwnerItCannotKeep)
+{
+    if (!OtherUser::available())
+        GTEST_SKIP() << "only the superuser can act as another user";
+    QTemporaryDir dir;
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+    const QString d = dir.path() + u'/';
+    const QString others = d + QStringLiteral("another's.txt");
+    const QString own = d + QStringLiteral("own.txt");
+    for (const auto& [path, user, group] : {std::tuple{others, OtherUser::ThirdId, OtherUser::ThirdGroup},
+                                            std::tuple{own, OtherUser::Id, OtherUser::Group}}) {
+        ASSERT_TRUE(TestFiles::writeBytes(path, "old"));
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), user, group), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+    }
+    QString othersError, ownError;
+    bool othersSaved = true, ownSaved = false;
+    {
+        OtherUser::ActingAs user(OtherUser::Id, OtherUser::Group);
+        ASSERT_TRUE(user.holds());
+        othersSaved = TextFile::write(others, QStringLiteral("new"), TextFormat{}, &othersError);
+        ownSaved = TextFile::write(own, QStringLiteral("new"), TextFormat{}, &ownError);
+    }
+    EXPECT_FALSE(othersSaved);
+    EXPECT_EQ(othersError, TextFile::writeProblemText(TextFile::WriteProblem::OwnerNotKept));
+    EXPECT_EQ(TextFile::writeProblemOf(othersError), TextFile::WriteProblem::OwnerNotKept);
+    EXPECT_EQ(TestFiles::readBytes(others), "old");
+    EXPECT_EQ(statOf(others).st_uid, OtherUser::ThirdId);
+    EXPECT_TRUE(ownSaved) << ownError.toStdString();
+    EXPECT_EQ(TestFiles::readBytes(own), "new\r\n");
+    EXPECT_EQ(statOf(own).st_uid, OtherUser::Id);
+    EXPECT_EQ(QDir(d).entryList(QDir::Files).size(), 2) << "a temporary file was left";
 }
 
 // Only regular files within the limit are read; pipes and devices are refused at once

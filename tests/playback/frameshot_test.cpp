@@ -5,6 +5,7 @@
 #include "platform/mpvplayerbackend.h"
 #include "playback/frameshot.h"
 #include "playback/mediaplayernew.h"
+#include "support/otheruser.h"
 #include "support/testmovies.h"
 
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -70,6 +72,30 @@ TEST(FrameShot, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept)
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(SaveFrameShot(QImage(), dir.filePath(QStringLiteral("empty.bmp")), FrameShotFormat::Bmp, &error));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("empty.bmp"))));
+}
+
+// A shot saved over another user's picture (by the superuser) leaves the file his, with
+// its permissions.
+TEST(FrameShot, AShotOverAnotherUsersPictureLeavesItHis)
+{
+    if (!OtherUser::available())
+        GTEST_SKIP() << "only the superuser can make a file of another user";
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("shot.jpg"));
+    ASSERT_TRUE(SaveFrameShot(picture, path, FrameShotFormat::Jpeg));
+    const QByteArray name = QFile::encodeName(path);
+    ASSERT_EQ(::chown(name.constData(), OtherUser::Id, OtherUser::Group), 0);
+    ASSERT_EQ(::chmod(name.constData(), 0640), 0);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(SaveFrameShot(picture, path, FrameShotFormat::Jpeg));
+    struct stat st {};
+    ASSERT_EQ(::stat(name.constData(), &st), 0);
+    EXPECT_EQ(st.st_uid, OtherUser::Id);
+    EXPECT_EQ(st.st_gid, OtherUser::Group);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_GT(QImage(path).pixelColor(4, 4).red(), 200);
 }
 
 TEST(FrameShot, TakesTheDecodedPictureOfAGeneratedClip)

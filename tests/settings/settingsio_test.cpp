@@ -3,6 +3,7 @@
 // hand-written store may hold.
 #include "settings/settingsio.h"
 #include "settings/settingsstore.h"
+#include "support/otheruser.h"
 #include "support/tempdir.h"
 #include "support/tempsettings.h"
 #include "settingvalues.h"
@@ -14,6 +15,7 @@
 #include <cerrno>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -506,6 +508,35 @@ TEST(SettingsIo, AStoreLargerThanTheProgramReadsIsNotWritten)
     ini.PlayListaContains.clear();
     EXPECT_TRUE(SaveSettings(ini, app, true, true, false, &error)) << error.toStdString();
     EXPECT_TRUE(IniFile(path).valueExists("Someone else's", "key0"));
+}
+
+// A session of the superuser whose settings are a link to a user's store: a save writes the
+// user's file, which stays the user's, readable by him alone, and the link stays.
+TEST(SettingsIo, ASaveThroughALinkLeavesTheStoreItsOwnersOwn)
+{
+    if (!OtherUser::available())
+        GTEST_SKIP() << "only the superuser can make a file of another user";
+    TempSettingsFolders folders;
+    const QString users = folders.path(QStringLiteral("user/registry.ini"));
+    ASSERT_TRUE(TestFiles::writeBytes(users, "[Settings]\nVolume=-30\n"));
+    ASSERT_EQ(::chown(QFile::encodeName(users).constData(), OtherUser::Id, OtherUser::Group), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(users).constData(), 0600), 0);
+    const QString path = SettingsStore::registryFilePath();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    ASSERT_TRUE(QFile::link(users, path));
+    TIni ini;
+    TAppInfo app;
+    ASSERT_FALSE(LoadSettings(ini, app).refused());
+    ini.Volume = -40;
+    QString error;
+    ASSERT_TRUE(SaveSettings(ini, app, true, true, false, &error)) << error.toStdString();
+    EXPECT_EQ(QFileInfo(path).symLinkTarget(), users);
+    EXPECT_EQ(IniFile(users).readString("Settings", "Volume"), "-40");
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(users).constData(), &st), 0);
+    EXPECT_EQ(st.st_uid, OtherUser::Id);
+    EXPECT_EQ(st.st_gid, OtherUser::Group);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
 }
 
 // A refused store goes aside under a name that says so, never over another file, and
