@@ -478,14 +478,10 @@ void OptionsCommands::ApplyOptionsDialog(const TFormUstawienia& d)
 
     m_settings.SaveSessionSettings();                                            // 36
     if (d.CheckBoxSaveAsDefault->isChecked())                                   // 37
-        m_settings.SaveSettings(true, false, true);
+        m_settings.SaveSettingsOrTell(true, false, true);
     // A new store starts with every setting, so nothing the user set is lost by the move.
-    if (storeSwitched) {
-        QString error;
-        if (!m_settings.SaveSettings(true, true, false, &error))
-            app.MessageBox(LangStr[LangId::FileSubstituteError] + QStringLiteral("\n\n") + error,
-                                LangStr[LangId::CaptionError], MsgBox::IconError);
-    }
+    if (storeSwitched)
+        m_settings.SaveSettingsOrTell(true, true, false);
     if (ini.ResumeWhenCrashed)                                                  // 38
         CrashResumeEntry::current().set();
     else

@@ -320,17 +320,36 @@ TIni SettingsCommands::CurrentSettings() const
     return ini;
 }
 
-bool SettingsCommands::SaveSettings(bool saveAll, bool saveVideo, bool fromOptions, QString* error)
+bool SettingsCommands::SaveSettings(bool saveAll, bool saveVideo, bool fromOptions, SettingsNotSaved* failure)
 {
-    return ::SaveSettings(CurrentSettings(), m_context.app, saveAll, saveVideo, fromOptions, error);
+    return ::SaveSettings(CurrentSettings(), m_context.app, saveAll, saveVideo, fromOptions, failure);
 }
 
-void SettingsCommands::SaveSessionSettings()
+bool SettingsCommands::SaveSettingsOrTell(bool saveAll, bool saveVideo, bool fromOptions)
+{
+    SettingsNotSaved failure;
+    if (SaveSettings(saveAll, saveVideo, fromOptions, &failure))
+        return true;
+    tellNotSaved(failure);
+    return false;
+}
+
+void SettingsCommands::tellNotSaved(const SettingsNotSaved& failure) const
+{
+    m_context.app.MessageBox(FileNotWrittenText(LangStr[LangId::FileSubstituteError], failure.path, failure.cause,
+                                                m_context.settings.LanguageFile),
+                             LangStr[LangId::CaptionError], MsgBox::IconError);
+}
+
+void SettingsCommands::SaveSessionSettings(bool tellFailure)
 {
     // Nothing reaches the store in embedded mode; the movie's own file is still written.
-    QString error;
-    if (!m_host.PluginMode && !SaveSettings(false, false, false, &error))
-        qWarning("Settings not saved: %s", qPrintable(error));
+    SettingsNotSaved failure;
+    if (!m_host.PluginMode && !SaveSettings(false, false, false, &failure)) {
+        LogSettingsNotSaved(failure);
+        if (tellFailure)
+            tellNotSaved(failure);
+    }
     if (!MovieIniPath.isEmpty())
         SaveMovieIni(MovieIniPath, m_window->MovieIni());
 }

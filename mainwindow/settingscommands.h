@@ -18,6 +18,7 @@ class QAction;
 class QLabel;
 class QTimer;
 class QToolBar;
+struct SettingsNotSaved;
 
 // What loading and saving the settings need of the main window beyond its widget.
 class SettingsWindow {
@@ -63,11 +64,16 @@ public:
     TIni CurrentSettings() const;
     // Writes CurrentSettings(): the state of the run always, the preferences with
     // saveAll (without those the options dialog leaves alone when fromOptions), the video
-    // settings with saveVideo. False with a message on failure.
-    bool SaveSettings(bool saveAll, bool saveVideo, bool fromOptions, QString* error = nullptr);
-    // The state of the run (not in embedded mode) and the open movie's own file; a
-    // failure is only logged.
-    void SaveSessionSettings();
+    // settings with saveVideo. False, saying why in *failure, when the store could not be
+    // written.
+    bool SaveSettings(bool saveAll, bool saveVideo, bool fromOptions, SettingsNotSaved* failure = nullptr);
+    // SaveSettings for a save the user waits on: when the store cannot be written, he is
+    // told which file and why, as of any file that could not be written.
+    bool SaveSettingsOrTell(bool saveAll, bool saveVideo, bool fromOptions);
+    // The state of the run (not in embedded mode) and the open movie's own file. A failure
+    // is logged; with tellFailure (the quit, after which nothing saves them) the user is
+    // also told, as SaveSettingsOrTell tells him.
+    void SaveSessionSettings(bool tellFailure = false);
     // Tells the user, once at the start, that the INI file beside the program is there
     // but not read (it could hold the store choice and the settings of a portable
     // install): which file, why, where the settings are kept instead and what to do.
@@ -75,6 +81,7 @@ public:
 
 private:
     QAction* ownItem(const char* name) const; // an item of the main window, nullptr when none
+    void tellNotSaved(const SettingsNotSaved& failure) const;
     void applyLoadedSubtitleFont();
     void applyLoadedWindowPlacement();
     void applyLoadedPlaylist();

@@ -27,7 +27,8 @@ void TFormTavimor::FormClose()
     Speaker->CloseSpeechLink();
     CrashResumeEntry::current().remove();
     Ini.SystemCrashed = false;
-    Settings->SaveSessionSettings();
+    // The last save of the run: settings it cannot write would be lost without a word.
+    Settings->SaveSessionSettings(true);
 }
 
 void TFormTavimor::FormDestroy()

@@ -295,10 +295,7 @@ void TFormTavimor::Zapiszaktualneustawieniajakodomylne1Click()
         return;
     // The power-off-after-the-movie toggle is kept for a start that resumes the movie.
     Ini.AutoTurnOffComputer = Action(QStringLiteral("TBXTBShDown"))->isChecked();
-    QString error;
-    if (!Settings->SaveSettings(true, false, false, &error))
-        AppInfo->MessageBox(LangStr[LangId::FileSubstituteError] + QStringLiteral("\n\n") + error,
-                            LangStr[LangId::CaptionError], MsgBox::IconError);
+    Settings->SaveSettingsOrTell(true, false, false);
 }
 
 void TFormTavimor::Zapiszustawieniawideojakodomylne1Click()
@@ -306,8 +303,5 @@ void TFormTavimor::Zapiszustawieniawideojakodomylne1Click()
     // Embedded, the program keeps only the per-movie file: the user's defaults stay.
     if (Host.PluginMode)
         return;
-    QString error;
-    if (!Settings->SaveSettings(false, true, false, &error))
-        AppInfo->MessageBox(LangStr[LangId::FileSubstituteError] + QStringLiteral("\n\n") + error,
-                            LangStr[LangId::CaptionError], MsgBox::IconError);
+    Settings->SaveSettingsOrTell(false, true, false);
 }

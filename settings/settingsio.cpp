@@ -104,17 +104,18 @@ void ApplyEngineOptions(EngineOptions& options, const TIni& ini, const TAppInfo&
 }
 
 bool SaveSettings(const TIni& ini, const TAppInfo& app, bool saveAll, bool saveVideo, bool fromOptions,
-                  QString* error)
+                  SettingsNotSaved* failure)
 {
     // Embedded in a host, the program leaves the user's settings as they are.
     if (app.PluginMode)
         return true;
     SettingsStore store(ini.Keep_Settings_in_system_Registry);
-    const auto refuse = [&](const char* why) {
-        if (error)
-            *error = QDir::toNativeSeparators(store.fileName()) + u'\n' + MainWindowText(why, ini.LanguageFile);
+    const auto fail = [&](const QString& cause) {
+        if (failure)
+            *failure = {store.fileName(), cause};
         return false;
     };
+    const auto refuse = [&](const char* why) { return fail(MainWindowText(why, ini.LanguageFile)); };
     // A store that could not be read (kept for the user to look at) is not replaced.
     if (SettingsStore::refused(store.readProblem()))
         return refuse("StoreKeptUnread");
@@ -138,13 +139,20 @@ bool SaveSettings(const TIni& ini, const TAppInfo& app, bool saveAll, bool saveV
     // A store the next start would refuse to read is not written at all.
     if (store.savedSize() > TextFile::MaxTextFileBytes)
         return refuse("StoreTooLarge");
-    return store.flush(error);
+    QString cause;
+    return store.flush(&cause) || fail(cause);
 }
 
 void SaveSessionSettings(const TIni& ini, const TAppInfo& app)
 {
     // Run by the program itself (checkpoints, closing): a failure is only logged.
-    QString error;
-    if (!SaveSettings(ini, app, false, false, false, &error))
-        qWarning("Settings not saved: %s", qPrintable(error));
+    SettingsNotSaved failure;
+    if (!SaveSettings(ini, app, false, false, false, &failure))
+        LogSettingsNotSaved(failure);
+}
+
+void LogSettingsNotSaved(const SettingsNotSaved& failure)
+{
+    qWarning("Settings not saved: %s: %s", qPrintable(QDir::toNativeSeparators(failure.path)),
+             qPrintable(failure.cause));
 }

@@ -46,16 +46,25 @@ EngineOptions EngineOptionsFrom(const TIni& ini, const TAppInfo& app);
 // of them (the options window), so a changed option always reaches the engine.
 void ApplyEngineOptions(EngineOptions& options, const TIni& ini, const TAppInfo& app);
 
+// Why the settings could not be written: the store's file, and the cause the system gave
+// or the program's text from ini.LanguageFile.
+struct SettingsNotSaved {
+    QString path;
+    QString cause;
+};
+
 // Writes the settings back: the state of the run always, the preferences only with
 // saveAll (those the options dialog does not own only when not fromOptions), the
 // picture and subtitle-layout values only with saveVideo. The window bounds are written
 // only when ini.WindowState is 0 (normal), a top above -2500 as top + 5000. In embedded
-// mode nothing is written. False with a message (the file and why, the program's texts
-// from ini.LanguageFile) when the store could not be written; it then keeps its previous
-// contents. A store file the program could not read is never written over, and a store
-// larger than the program reads back (TextFile::MaxTextFileBytes) is never written.
+// mode nothing is written. False, saying why in *failure, when the store could not be
+// written; it then keeps its previous contents. A store file the program could not read is
+// never written over, and a store larger than the program reads back
+// (TextFile::MaxTextFileBytes) is never written.
 bool SaveSettings(const TIni& ini, const TAppInfo& app, bool saveAll, bool saveVideo, bool fromOptions,
-                  QString* error = nullptr);
+                  SettingsNotSaved* failure = nullptr);
 
 // The save of the state of the run (nothing in embedded mode); errors are only logged.
 void SaveSessionSettings(const TIni& ini, const TAppInfo& app);
+// Writes a failed save of the settings to the program's log.
+void LogSettingsNotSaved(const SettingsNotSaved& failure);

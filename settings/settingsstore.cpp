@@ -74,14 +74,12 @@ void sayFailure(QString* error, const QString& path, const QString& cause)
         *error = QDir::toNativeSeparators(path) + u'\n' + cause;
 }
 
-bool saveFile(IniFile& file, QString* error)
+// Writes a file of the settings; false with the system's cause.
+bool saveFile(IniFile& file, QString* cause)
 {
     QDir().mkpath(QFileInfo(file.fileName()).absolutePath());
-    QString cause;
-    if (!file.save(&cause)) {
-        sayFailure(error, file.fileName(), cause);
+    if (!file.save(cause))
         return false;
-    }
     // Only its owner may change the settings: a store that others can write is not read.
     QFile saved(file.fileName());
     saved.setPermissions(saved.permissions() & ~(QFileDevice::WriteGroup | QFileDevice::WriteOther));
@@ -158,7 +156,11 @@ bool SettingsStore::writeStoreChoice(bool oldKeepInRegistry, bool newKeepInRegis
         return false;
     }
     file.writeInteger(StartSection, StoreChoiceKey, newKeepInRegistry ? 1 : 0);
-    return saveFile(file, error);
+    QString cause;
+    if (saveFile(file, &cause))
+        return true;
+    sayFailure(error, file.fileName(), WriteCauseText(cause, languageFile));
+    return false;
 }
 
 bool SettingsStore::refused(TextFile::ReadProblem problem)
@@ -405,7 +407,7 @@ void SettingsStore::writeNumberedList(const SettingKey& countKey, const Numbered
         StoreWriteString(section(countKey), numberedKey(entries, n), list[n]);
 }
 
-bool SettingsStore::flush(QString* error) { return saveFile(m_file, error); }
+bool SettingsStore::flush(QString* cause) { return saveFile(m_file, cause); }
 
 qint64 StoredPlaylistLineBytes(int n, QStringView path, QStringView name)
 {

@@ -119,10 +119,9 @@ public:
     bool load(const SettingKey& key, TIni& ini, TAppInfo& app) const;
     bool save(const SettingKey& key, const TIni& ini, const TAppInfo& app);
 
-    // Writes the whole store to its file (temporary file, then rename). False with a
-    // message (the file and the system's cause) when that fails; the file then keeps its
-    // previous contents.
-    bool flush(QString* error = nullptr);
+    // Writes the whole store to its file (temporary file, then rename). False with the
+    // system's cause when that fails; the file then keeps its previous contents.
+    bool flush(QString* cause = nullptr);
 
 private:
     // StoreReadFloat for a key whose table entry (or none) is at hand.

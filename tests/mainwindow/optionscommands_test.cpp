@@ -3,6 +3,8 @@
 // subtitle-font command opens the font page only; the store switch carries every setting.
 #include "engine/endtimes.h"
 #include "engine/enginehost.h"
+#include "language/fileproblem.h"
+#include "language/langstr.h"
 #include "mainwindow/dialogs/formustawienia.h"
 #include "mainwindow/subtitleeditor.h"
 #include "playback/formmessage.h"
@@ -15,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTimer>
@@ -195,6 +198,28 @@ TEST_F(OptionsCommand, StoreSwitchCarriesEverySettingIntoTheNewStore)
     EXPECT_EQ(IniFile(ini).readInteger("START_SETTINGS", "Keep_Settings_in_system_Registry", -1), 1);
     EXPECT_EQ(stored("Settings", "Zoom"), "7");
     EXPECT_EQ(stored("Fonts", "Name"), "DejaVu Serif");
+}
+
+// Saving the options as the defaults tells the user when the store cannot be written,
+// as the menu command does.
+TEST_F(OptionsCommand, DefaultsThatCannotBeSavedAreTold)
+{
+    start();
+    QFile::remove(storePath());
+    ASSERT_TRUE(QDir().mkpath(storePath())); // a folder in the store's place
+    QStringList told;
+    runOptions([&](TFormUstawienia& d) {
+        d.CheckBoxSaveAsDefault->setChecked(true);
+        AnswerNextModal<QMessageBox>([&](QMessageBox* box) {
+            told << box->text();
+            box->accept();
+        });
+    });
+    ForgetModalAnswers();
+    const QString cause = MainWindowText("StoreKeptUnread", QStringLiteral("english.slg"));
+    EXPECT_EQ(told, QStringList{FileNotWrittenText(LangStr[LangId::FileSubstituteError], storePath(), cause,
+                                                   QStringLiteral("english.slg"))
+                                    .replace(QStringLiteral("\\n"), QStringLiteral("\n"))});
 }
 
 TEST_F(OptionsCommand, KeepingThePerUserStoreLeavesTheIniFileAbsent)

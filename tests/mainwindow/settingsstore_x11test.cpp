@@ -360,6 +360,36 @@ TEST_P(SettingsStoreTextsX11, TheStoreThePlaylistAndAFullDiskAreToldInTheLanguag
     EXPECT_EQ(otherFolder, QDir::homePath());
 }
 
+// The settings of the session that cannot be written at the quit (their disk is full) are
+// not dropped without a word: the user is told which file and why, in the language in use,
+// as a save during the run tells him.
+TEST_P(SettingsStoreTextsX11, SettingsThatCannotBeWrittenAtTheQuitAreTold)
+{
+    FullFolder disk(QFileInfo(storePath()).absolutePath());
+    storeSettings("[Settings]\nFirstStart=0\nLanguageFile=" + language().toLatin1() + "\nLastTavimorVersion="
+                  + QByteArray::number(TAVIMOR_BUILD_NUMBER) + "\nLastTavimorVersionDontShow=1\n");
+    start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(FormTavimor));
+    ASSERT_EQ(FormTavimor->Ini.LanguageFile, language());
+    FormTavimor->Ini.Volume = -30; // something of the session to keep
+    disk.fill();
+    ASSERT_TRUE(disk.holds());
+    QStringList told;
+    AnswerNextModal<QMessageBox>([&](QMessageBox* box) {
+        told << box->windowTitle() + u'|' + box->text();
+        box->accept();
+    });
+    EXPECT_TRUE(FormTavimor->close());
+    const QString cause = disk.cause();
+    disk.release();
+    ForgetModalAnswers();
+    const QString expected = FileNotWrittenText(LangStr[LangId::FileSubstituteError], storePath(), cause, language())
+                                 .replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+    EXPECT_EQ(told, QStringList{LangStr[LangId::CaptionError] + u'|' + expected});
+    EXPECT_EQ(LangStr[LangId::FileSubstituteError],
+              LanguageText("FormTavimor", "FileSubstituteError", language()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, SettingsStoreTextsX11, ::testing::Values("english.slg", "polski.slg"),
                          [](const auto& info) { return std::string(info.param).substr(0, 6); });
 

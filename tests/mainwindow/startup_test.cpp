@@ -383,8 +383,9 @@ TEST_F(MainWindowStart, ARefusedStoreIsKeptAsideAndNamedBeforeTheFirstStartsQues
         }
         EXPECT_EQ(FormTavimor->Ini.Volume, 0) << "the defaults are in use";
         // The next save writes a store of the defaults, never over a file left in place.
-        QString error;
-        EXPECT_EQ(FormTavimor->Settings->SaveSettings(true, false, false, &error), movable) << error.toStdString();
+        SettingsNotSaved failure;
+        EXPECT_EQ(FormTavimor->Settings->SaveSettings(true, false, false, &failure), movable)
+            << failure.cause.toStdString();
         if (!movable) {
             EXPECT_EQ(QFileInfo(storePath()).size(), bytes.size());
         }

@@ -452,14 +452,15 @@ TEST(SettingsIo, AStoreThatCannotBeReadIsReportedAndNeverWrittenOver)
         EXPECT_EQ(ini.Volume, settingDefault(*findSettingKey("Settings", "Volume")).toInt());
 
         ini.LanguageFile = withEnglish(folders);
-        QString error;
-        const bool saved = SaveSettings(ini, app, true, true, false, &error);
+        SettingsNotSaved failure;
+        const bool saved = SaveSettings(ini, app, true, true, false, &failure);
         if (!reading.refused()) {
-            EXPECT_TRUE(saved) << error.toStdString();
+            EXPECT_TRUE(saved) << failure.cause.toStdString();
             continue;
         }
         EXPECT_FALSE(saved);
-        EXPECT_EQ(error, path + "\nThe program could not read this settings file when it started, so it does not write over it.");
+        EXPECT_EQ(failure.path, path);
+        EXPECT_EQ(failure.cause, "The program could not read this settings file when it started, so it does not write over it.");
         const QFileInfo after(path);
         EXPECT_EQ(after.isSymLink(), before.isSymLink());
         EXPECT_EQ(after.isDir(), before.isDir());
@@ -499,14 +500,15 @@ TEST(SettingsIo, AStoreLargerThanTheProgramReadsIsNotWritten)
     ASSERT_FALSE(LoadSettings(ini, app).refused());
     ini.LanguageFile = withEnglish(folders);
     ini.PlayListaContains = playlistOf(100000, "/home/someone/Movies/a folder of films");
-    QString error;
-    EXPECT_FALSE(SaveSettings(ini, app, true, true, false, &error));
-    EXPECT_EQ(error, path + "\nThe settings would be larger than the program can read back, so they were not saved.");
+    SettingsNotSaved failure;
+    EXPECT_FALSE(SaveSettings(ini, app, true, true, false, &failure));
+    EXPECT_EQ(failure.path, path);
+    EXPECT_EQ(failure.cause, "The settings would be larger than the program can read back, so they were not saved.");
     EXPECT_EQ(TestFiles::readBytes(path), bytes);
 
     // Without the playlist it fits, and is written with the other program's sections.
     ini.PlayListaContains.clear();
-    EXPECT_TRUE(SaveSettings(ini, app, true, true, false, &error)) << error.toStdString();
+    EXPECT_TRUE(SaveSettings(ini, app, true, true, false, &failure)) << failure.cause.toStdString();
     EXPECT_TRUE(IniFile(path).valueExists("Someone else's", "key0"));
 }
 
@@ -528,8 +530,8 @@ TEST(SettingsIo, ASaveThroughALinkLeavesTheStoreItsOwnersOwn)
     TAppInfo app;
     ASSERT_FALSE(LoadSettings(ini, app).refused());
     ini.Volume = -40;
-    QString error;
-    ASSERT_TRUE(SaveSettings(ini, app, true, true, false, &error)) << error.toStdString();
+    SettingsNotSaved failure;
+    ASSERT_TRUE(SaveSettings(ini, app, true, true, false, &failure)) << failure.cause.toStdString();
     EXPECT_EQ(QFileInfo(path).symLinkTarget(), users);
     EXPECT_EQ(IniFile(users).readString("Settings", "Volume"), "-40");
     struct stat st {};
