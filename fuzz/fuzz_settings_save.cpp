@@ -132,11 +132,6 @@ bool linkKind(Kind kind)
 
 } // namespace
 
-// The loader counts the run in the statistics, whose file also shows their sizes in the
-// statistics window; that formatting lives with the windows (Qt Widgets), which this
-// target leaves out, and no run reaches it.
-QString TAppInfo::FormatSize(double, bool) { return {}; }
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static QTemporaryDir root(FuzzScratchFolder());
