@@ -76,6 +76,14 @@ int wholeMilliseconds(double seconds)
     return int(std::clamp(std::trunc(microseconds / 1000), double(INT_MIN), double(INT_MAX)));
 }
 
+// The same entries, in whatever order.
+bool SameEntries(QStringList a, QStringList b)
+{
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    return a == b;
+}
+
 // An item of the main window by its component name; nullptr when it has none.
 QAction* itemOf(const QObject& window, const char* name)
 {
@@ -197,6 +205,7 @@ void OptionsCommands::FillOptionsDialog(TFormUstawienia& d)
     d.ComboBoxSize->setEditText(QString::number(font.pointSize()));
     d.CheckBoxBoldFS->setChecked(font.bold());
     d.SelectCharset(ini.FontsCharset);
+    RememberFilled(d.ComboBoxCharset);
     (ini.ScalledFonts == 0   ? d.RadioButtonFntSizConst
      : ini.ScalledFonts == 2 ? d.RadioButtonFntSizMovie
                              : d.RadioButtonFntSizIndWindow)
@@ -240,8 +249,10 @@ void OptionsCommands::FillOptionsDialog(TFormUstawienia& d)
                                 : d.RadioButtonDontChange)
         ->setChecked(true);
     SelectResolutionItem(d.ComboBoxRes, ini.ChangeXRes, ini.ChangeYRes);
+    RememberFilled(d.ComboBoxRes);
     d.CheckBoxNoMoreRes->setChecked(ini.NoMoreThen);
     SelectResolutionItem(d.ComboBoxNoMoreRes, ini.NoMoreXRes, ini.NoMoreYRes);
+    RememberFilled(d.ComboBoxNoMoreRes);
     (ini.KindOfColChange == 1 ? d.RadioButtonColMaxBpp : d.RadioButtonColDontChange)->setChecked(true);
     d.CheckBoxFSSubCursor->setChecked(ini.OnFSExitCursorOnCurrentSubtitle);
     d.CheckBoxFS_Windowed->setChecked(ini.RestoreFullScreen);
@@ -275,6 +286,7 @@ void OptionsCommands::FillOptionsDialog(TFormUstawienia& d)
     d.ComboBoxTBStyle->setCurrentIndex(ini.Theme == d.ComboBoxTBStyle->itemText(0)   ? 0
                                        : ini.Theme == d.ComboBoxTBStyle->itemText(2) ? 2
                                                                                      : 1);
+    RememberFilled(d.ComboBoxTBStyle);
     d.ComboBoxSelectIcons->addItems(ListIconThemes());
     int icons = 0;
     if (ini.IconsTheme > 0 && d.ComboBoxSelectIcons->count() > 1) {
@@ -286,6 +298,7 @@ void OptionsCommands::FillOptionsDialog(TFormUstawienia& d)
             }
     }
     d.ComboBoxSelectIcons->setCurrentIndex(icons);
+    RememberFilled(d.ComboBoxSelectIcons);
     // Page 9: the checks are set when the dialog is shown.
     d.SetExtraTypes(ini.Association);
 }
@@ -322,7 +335,10 @@ void OptionsCommands::ApplyOptionsDialog(const TFormUstawienia& d)
     window.setUpdatesEnabled(false);
     const auto release = qScopeGuard([&window] { window.setUpdatesEnabled(true); });
 
-    ini.Association = d.ExtraTypes();                                           // 4
+    // 4. The extra types in the dialog's order, unless they are the stored ones: their
+    // order is the one the stored list keeps (a type's place in it is its number).
+    if (const QStringList extra = d.ExtraTypes(); !SameEntries(extra, ini.Association))
+        ini.Association = extra;
     ini.FontColor = valueOf(d.ExampleTextColour());                             // 5
     ini.FontOutlineColor = valueOf(d.ExampleBackgroundColour());
     ini.AutoShowSubtitles = d.CheckBoxAutoSub->isChecked();                     // 6
@@ -334,8 +350,10 @@ void OptionsCommands::ApplyOptionsDialog(const TFormUstawienia& d)
     editor.setFont(editorFont);
     ini.EditorFontSize = editorFont.pointSize();
     ini.EditorFontName = editorFont.family();
-    // 8. Always a finite number: the lenient reading gives 0 for what is no number.
-    ini.ReactionSpeed = ReadDecimal(d.EditSzybkoscReakcji->text().replace(u',', u'.'));
+    // 8. Always a finite number: the lenient reading gives 0 for what is no number. A
+    // decimal field left as it was shown keeps the digits it does not show, here and below.
+    if (ChangedSinceFilled(d.EditSzybkoscReakcji))
+        ini.ReactionSpeed = ReadDecimal(d.EditSzybkoscReakcji->text().replace(u',', u'.'));
     ini.ReactionForEndFrameToo = d.CheckBoxKoncowaReakcja->isChecked();         // 9
     ini.ReactionForDelayCheckToo = d.CheckBoxReakcjaPrzyOpoznieniu->isChecked();
     ini.AutoFullScreen = d.CheckBoxAutoFSCommandLine->isChecked();
@@ -358,8 +376,10 @@ void OptionsCommands::ApplyOptionsDialog(const TFormUstawienia& d)
     ini.BackupFileCount = ReadWhole(d.EditBakCount->text(), 10);
     ini.InfoNotSortSub = d.CheckBoxNotSorted->isChecked();
     ini.Auto100 = d.CheckBoxAuto100Perc->isChecked();
-    ini.CustomerBackward = TAppInfo::StrToFloatDot(d.EditBackward->text(), ini.CustomerBackward); // 12
-    ini.CustomerForward = TAppInfo::StrToFloatDot(d.EditForward->text(), ini.CustomerForward);
+    if (ChangedSinceFilled(d.EditBackward))                                     // 12
+        ini.CustomerBackward = TAppInfo::StrToFloatDot(d.EditBackward->text(), ini.CustomerBackward);
+    if (ChangedSinceFilled(d.EditForward))
+        ini.CustomerForward = TAppInfo::StrToFloatDot(d.EditForward->text(), ini.CustomerForward);
     m_window->UpdateUserRewindCaptions();
     ini.UseIndividualMovieIniFile = d.CheckBoxUseIndividualIni->isChecked();    // 13
     // A length left unchecked while its box was off keeps the stored one when it is no
@@ -397,8 +417,10 @@ void OptionsCommands::ApplyOptionsDialog(const TFormUstawienia& d)
     ini.AutoSaveInterval = ReadWhole(d.EditAutoSave->text(), ini.AutoSaveInterval);
     ApplyAutoSaveTimer();
     // 17. Cut to whole milliseconds; the dialog lets through at least one.
-    const double osd = TAppInfo::StrToFloatDot(d.EditOSDDelay->text(), ini.OSDDelay * 0.001);
-    ini.OSDDelay = std::max(1, wholeMilliseconds(osd));
+    if (ChangedSinceFilled(d.EditOSDDelay)) {
+        const double osd = TAppInfo::StrToFloatDot(d.EditOSDDelay->text(), ini.OSDDelay * 0.001);
+        ini.OSDDelay = std::max(1, wholeMilliseconds(osd));
+    }
     if (FormMessage)
         FormMessage->Timer1->setInterval(ini.OSDDelay);
     ini.DontShowSubsWhenSubsReader = d.CheckBoxDontLoadAtReader->isChecked();   // 18
@@ -415,8 +437,10 @@ void OptionsCommands::ApplyOptionsDialog(const TFormUstawienia& d)
     ini.ShowTimeStatus = d.CheckBoxSBtime->isChecked();
     ini.StatusBarWidth = ReadWhole(d.EditSBwidth->text(), ini.StatusBarWidth);
     m_window->LayoutStatusPanels();
-    ini.Among50Chars = float(TAppInfo::StrToFloatDot(d.EditDefShow50->text(), 3.0));   // 21
-    ini.AdditionalPlus = float(TAppInfo::StrToFloatDot(d.EditDefShowAdd->text(), 2.0));
+    if (ChangedSinceFilled(d.EditDefShow50))                                    // 21
+        ini.Among50Chars = float(TAppInfo::StrToFloatDot(d.EditDefShow50->text(), 3.0));
+    if (ChangedSinceFilled(d.EditDefShowAdd))
+        ini.AdditionalPlus = float(TAppInfo::StrToFloatDot(d.EditDefShowAdd->text(), 2.0));
     ini.DisplayHelpfulMessages = d.CheckBoxMessageInWindowed->isChecked();      // 22
     if (FormControlPanel)                                                       // 23
         FormControlPanel->SetTransparent(d.CheckBoxTransparentPanel->isChecked());
@@ -432,7 +456,10 @@ void OptionsCommands::ApplyOptionsDialog(const TFormUstawienia& d)
     ini.FontsName = subtitleFont.family();
     ini.FontsSize = subtitleFont.pointSize();
     ini.FontsBold = subtitleFont.bold();
-    ini.FontsCharset = d.GetSelectedCharset();
+    // A script the list does not offer stays while the list is left as it was shown;
+    // likewise a display size the screen does not list, a toolbar style and an icon theme.
+    if (ChangedSinceFilled(d.ComboBoxCharset))
+        ini.FontsCharset = d.GetSelectedCharset();
     m_window->ApplySubtitleFont();
     if (FormNapis1)
         FormNapis1->SetElevation(ini.SubtitlesElevation, ini.TransparentFonts);
@@ -448,9 +475,11 @@ void OptionsCommands::ApplyOptionsDialog(const TFormUstawienia& d)
     ini.KindOfResChange = d.RadioButtonAutoChange->isChecked() ? 2              // 28
                           : d.RadioButtonChangeTo->isChecked() ? 1
                                                                : 0;
-    ParseResolutionItem(d.ComboBoxRes, ini.ChangeXRes, ini.ChangeYRes);
+    if (ChangedSinceFilled(d.ComboBoxRes))
+        ParseResolutionItem(d.ComboBoxRes, ini.ChangeXRes, ini.ChangeYRes);
     ini.NoMoreThen = d.CheckBoxNoMoreRes->isChecked();
-    ParseResolutionItem(d.ComboBoxNoMoreRes, ini.NoMoreXRes, ini.NoMoreYRes);
+    if (ChangedSinceFilled(d.ComboBoxNoMoreRes))
+        ParseResolutionItem(d.ComboBoxNoMoreRes, ini.NoMoreXRes, ini.NoMoreYRes);
     ini.KindOfColChange = d.RadioButtonColMaxBpp->isChecked() ? 1 : 0;
     ini.LetItalic = d.CheckBoxItalicSlash->isChecked();                         // 29
     ini.LetItalicAster = d.CheckBoxItalicAster->isChecked();
@@ -460,11 +489,14 @@ void OptionsCommands::ApplyOptionsDialog(const TFormUstawienia& d)
             button->setVisible(d.CheckBoxTB[size_t(t.box - 1)]->isChecked());
     ini.MenuBreackable = d.CheckBoxMenuBreackable->isChecked();                 // 31
     ini.UseSkinOnMenu = d.CheckBoxSkinMenu->isChecked();
-    ini.Theme = d.ComboBoxTBStyle->currentText();
+    if (ChangedSinceFilled(d.ComboBoxTBStyle))
+        ini.Theme = d.ComboBoxTBStyle->currentText();
     ini.ToolBarCaptions = d.CheckBoxTBCaptions->isChecked();
-    const int icons = d.ComboBoxSelectIcons->currentIndex();                    // 32
-    ini.IconsTheme = icons < 2 ? icons : 1;
-    ini.ExternalIconTheme = d.ComboBoxSelectIcons->currentText();
+    if (ChangedSinceFilled(d.ComboBoxSelectIcons)) {                            // 32
+        const int icons = d.ComboBoxSelectIcons->currentIndex();
+        ini.IconsTheme = icons < 2 ? icons : 1;
+        ini.ExternalIconTheme = d.ComboBoxSelectIcons->currentText();
+    }
     m_window->ApplyIconTheme();
     if (const int tray = checkedIndex(d.RadioButtonTray); tray >= 0)            // 33
         ini.TrayIcon = tray;

@@ -173,6 +173,7 @@ QComboBox* MakeFrameRateBox(QWidget* parent, const char* objectName, const QStri
 namespace {
 
 const char* const TypingLimitProperty = "typingLimit";
+const char* const FilledProperty = "filledWith";
 
 // The field takes no more than its typing limit or the text it holds, the longer.
 void fitTypingLimit(QLineEdit* field, qsizetype length)
@@ -196,6 +197,25 @@ void SetFieldText(QLineEdit* field, const QString& text)
 {
     fitTypingLimit(field, text.size());
     field->setText(text);
+    field->setProperty(FilledProperty, text);
+}
+
+void RememberFilled(QComboBox* box)
+{
+    box->setProperty(FilledProperty, QStringList{QString::number(box->currentIndex()), box->currentText()});
+}
+
+bool ChangedSinceFilled(const QLineEdit* field)
+{
+    const QVariant filled = field->property(FilledProperty);
+    return !filled.isValid() || filled.toString() != field->text();
+}
+
+bool ChangedSinceFilled(const QComboBox* box)
+{
+    const QVariant filled = box->property(FilledProperty);
+    return !filled.isValid()
+           || filled.toStringList() != QStringList{QString::number(box->currentIndex()), box->currentText()};
 }
 
 FieldMirror::FieldMirror(std::function<double()> rate)

@@ -77,8 +77,17 @@ QComboBox* MakeFrameRateBox(QWidget* parent, const char* objectName, const QStri
 // shows in full (a value in its general format, for one), and the user can shorten it but
 // not make it longer.
 void LimitTyping(QLineEdit* field, int length);
-// Puts a text into a field, in full whatever its typing limit.
+// Puts a text into a field, in full whatever its typing limit, and remembers it as what
+// the field was filled with.
 void SetFieldText(QLineEdit* field, const QString& text);
+
+// What a dialog was filled with, so that a control the user leaves as it was keeps the
+// stored value it cannot show exactly: a decimal with more digits than the field shows,
+// a choice its list does not offer. SetFieldText remembers a field's text; RememberFilled
+// remembers a list's choice as it stands. A control never filled counts as changed.
+void RememberFilled(QComboBox* box);
+bool ChangedSinceFilled(const QLineEdit* field);
+bool ChangedSinceFilled(const QComboBox* box);
 
 // Keeps pairs of seconds and frames fields in step: editing either field of a pair
 // rewrites the other at each change of its text. One guard serves every pair of a dialog

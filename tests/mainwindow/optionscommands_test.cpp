@@ -10,6 +10,7 @@
 #include "playback/formmessage.h"
 #include "settings/settingsio.h"
 #include "support/mainwindowstart.h"
+#include "support/settingvalues.h"
 #include "support/waituntil.h"
 
 #include <QCheckBox>
@@ -22,9 +23,13 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <functional>
+#include <map>
+#include <set>
 #include <gtest/gtest.h>
 
 namespace {
+
+using namespace Qt::Literals::StringLiterals;
 
 class OptionsCommand : public MainWindowStart {
 protected:
@@ -48,6 +53,20 @@ protected:
         QStringList lines = IniFile(path).toText().split(QRegularExpression(QStringLiteral("\r?\n")));
         lines.removeIf([](const QString& l) { return l.startsWith("WorkingTime="); });
         return lines.join('\n');
+    }
+    // Every value of the store as a save of every setting writes it, by section and key,
+    // without the running time.
+    std::map<QString, QString> savedValues(const QString& path)
+    {
+        std::map<QString, QString> values;
+        QString section;
+        for (const QString& line : savedStore(path).split(u'\n')) {
+            if (line.startsWith(u'['))
+                section = line;
+            else if (const qsizetype equals = line.indexOf(u'='); equals > 0)
+                values[section + line.left(equals)] = line.mid(equals + 1);
+        }
+        return values;
     }
     // The display end of the first subtitle line of the editor.
     double firstEnd()
@@ -90,18 +109,103 @@ TEST_F(OptionsCommand, ChangedOptionsReachTheEngineTheWindowsAndTheStoreAtOnce)
     EXPECT_EQ(stored("Settings", "DelaySubtitleOn"), "40");
 }
 
-TEST_F(OptionsCommand, OkWithoutChangesLeavesEverySettingAsItWas)
+// Every key of the store holds a value other than its default that a user may well have
+// (a decimal of 17 digits, a full-screen size the screen does not list, an icon theme
+// that is gone, a script the font list does not offer, the extra types in an order of
+// their own); OK on the unchanged dialog leaves every stored value as it was. The keys
+// are those of the settings table, so a key the dialog shows later is in it too (a value
+// it refuses fails the test, and then its row below gives a value the dialog takes).
+TEST_F(OptionsCommand, OkWithoutChangesLeavesEveryStoredValueAsItWas)
 {
+    // Keys kept as the start of this test needs them: not the first start, no support
+    // window, no full screen (where the command does nothing), no movie to resume, no skin
+    // file to load; the stored playlist stays empty and the extra types are written below.
+    const std::set<std::pair<QString, QString>> asTheStartNeeds{
+        {"Settings", "FirstStart"},        {"Settings", "LanguageFile"},     {"Settings", "LastTavimorVersion"},
+        {"Settings", "LastTavimorVersionDontShow"}, {"Window", "FullScreen"}, {"LastMovie", "SystemCrashed"},
+        {"Skin", "SkinFileName"},          {"PlayLista_Contains", "Count"},   {"PlayLista_Contains", "Selected"},
+        {"Association", "Count"},
+    };
+    // Values the key's type alone does not give: codes of the dialog's lists, colours,
+    // folders and a program that are there.
+    const QString folders = root.filePath(u"folders \u017c\u00f3\u0142w"_s);
+    ASSERT_TRUE(QDir().mkpath(folders + u"/movies"_s) && QDir().mkpath(folders + u"/subtitles"_s));
+    ASSERT_TRUE(TestFiles::writeBytes(folders + u"/tool.sh"_s, "#!/bin/sh\n"));
+    const std::map<std::pair<QString, QString>, QString> values{
+        {{"Settings", "MoviesFolder"}, folders + u"/movies"_s},
+        {{"Settings", "SubtitlesFolder"}, folders + u"/subtitles"_s},
+        {{"Settings", "GSpotPath"}, folders + u"/tool.sh"_s},
+        {{"Settings", "ReactionSpeed"}, "0.30000001192092896"},
+        {{"Settings", "Priority"}, "64"},
+        {{"Settings", "KindOfShutDown"}, "4"},
+        {{"Settings", "TrayIcon"}, "3"},
+        {{"Fonts", "Color"}, "1193046"},
+        {{"Fonts", "FontColor"}, "6636321"},
+        {{"Fonts", "FontOutlineColor"}, "3355443"},
+        {{"Fonts", "Charset"}, "161"},
+        {{"Fonts", "Name"}, "DejaVu Serif"},
+        {{"Settings", "EditorFontName"}, "DejaVu Sans Mono"},
+        {{"ToolBar", "Theme"}, "stripes"},
+        {{"ToolBar", "IconsTheme"}, "1"},
+        {{"ToolBar", "ExternalIconTheme"}, "Gone icons"},
+        {{"Resolution", "ChangeXRes"}, "800"},
+        {{"Resolution", "ChangeYRes"}, "600"},
+        {{"Resolution", "NoMoreXRes"}, "1024"},
+        {{"Resolution", "NoMoreYRes"}, "768"},
+    };
+    std::map<QString, QString> sections;
+    QStringList order;
+    for (const SettingKey& k : settingKeys()) {
+        const std::pair<QString, QString> name{QLatin1String(k.section), QLatin1String(k.key)};
+        if (asTheStartNeeds.contains(name))
+            continue;
+        QString value;
+        if (const auto given = values.find(name); given != values.end()) {
+            value = given->second;
+        } else {
+            const QVariant other = otherValue(k);
+            switch (k.type) {
+            case SettingType::Flag:
+                value = other.toBool() ? "1" : "0";
+                break;
+            case SettingType::Float: // a third beyond the default, in all its 17 digits
+                value = QString::number(settingDefault(k).toDouble() + 1 / 3.0, 'g', 17);
+                break;
+            default:
+                value = other.toString();
+            }
+        }
+        if (!sections.contains(name.first))
+            order << name.first;
+        sections[name.first] += name.second + u'=' + value + u'\n';
+    }
+    QByteArray text = "[Settings]\nFirstStart=0\nLanguageFile=english.slg\n" + sections["Settings"].toUtf8();
+    for (const QString& section : order)
+        if (section != u"Settings"_s)
+            text += '[' + section.toUtf8() + "]\n" + sections[section].toUtf8();
+    text += "[Association]\nCount=3\n0=rmvb\n1=mkv\n2=asx\n";
+    storeSettings(text);
+    platform.displays.listed.clear(); // a screen that lists no modes: no stored size is offered
     start();
     // The start's own timers have run, so nothing but the dialog changes the settings.
     ASSERT_TRUE(WaitUntil([] { return FormTavimor->Copies->StartDone; }));
-    // The first OK stores the extra types sorted and names the built-in icon set.
-    runOptions([](TFormUstawienia&) {});
-    EXPECT_EQ(FormTavimor->Ini.Association, QStringList({"asx", "ogm", "rmvb"}));
-    EXPECT_EQ(FormTavimor->Ini.ExternalIconTheme, "Tavimor4000 (internal)");
-    const QString before = savedStore(storePath());
-    runOptions([](TFormUstawienia&) {});
-    EXPECT_EQ(savedStore(storePath()), before);
+    ASSERT_FALSE(FormTavimor->Screen.FullScreen);
+
+    const std::map<QString, QString> before = savedValues(storePath());
+    int refused = -1;
+    runOptions([&](TFormUstawienia& d) {
+        AnswerNextModal<QMessageBox>([](QMessageBox* box) { box->reject(); });
+        d.ButtonOKClick();
+        refused = d.LastWarning();
+        if (d.isVisible())
+            d.reject();
+    });
+    EXPECT_EQ(refused, -1) << "the dialog refused a stored value";
+    const std::map<QString, QString> after = savedValues(storePath());
+    for (const auto& [key, value] : before)
+        EXPECT_EQ(after.contains(key) ? after.at(key) : u"(none)"_s, value) << qPrintable(key);
+    EXPECT_EQ(after.size(), before.size());
+    EXPECT_EQ(FormTavimor->Ini.Association, QStringList({"rmvb", "mkv", "asx"}));
 }
 
 // The decimal fields show a stored value in full, beyond their typing limit, and OK gives
@@ -238,10 +342,9 @@ TEST_F(OptionsCommand, CrashResumeEntryFollowsTheOptionWithoutAMovie)
     EXPECT_FALSE(platform.crashResume.present || crashEntry.present);
 }
 
-TEST_F(OptionsCommand, UnlistedStoredValuesGiveTheRulesDefaults)
+TEST_F(OptionsCommand, StoredValuesOutsideTheListsGiveTheRulesDefaults)
 {
-    storeSettings("[Settings]\nFirstStart=0\nLanguageFile=english.slg\nPriority=16384\nKindOfShutDown=6\n"
-                  "[Resolution]\nChangeXRes=1\nChangeYRes=2\n");
+    storeSettings("[Settings]\nFirstStart=0\nLanguageFile=english.slg\nPriority=16384\nKindOfShutDown=6\n");
     start();
     int priority = 0, shutdown = 0;
     runOptions([&](TFormUstawienia& d) {
@@ -253,8 +356,35 @@ TEST_F(OptionsCommand, UnlistedStoredValuesGiveTheRulesDefaults)
     EXPECT_EQ(AppInfo->Priority, 128);
     EXPECT_EQ(platform.priority.classes.last(), 128);
     EXPECT_EQ(FormTavimor->Ini.KindOfShutDown, -1);
-    EXPECT_EQ(FormTavimor->Ini.ChangeXRes, 0);
-    EXPECT_EQ(FormTavimor->Ini.ChangeYRes, 0);
+}
+
+// A stored choice a list does not offer (a display size the screen does not list, a
+// script, an icon theme that is gone, for which the list shows the built-in set) stays
+// while its list is left as it was shown; another item chosen in the list replaces it.
+TEST_F(OptionsCommand, AStoredChoiceTheListDoesNotOfferStaysUntilAnItemIsChosen)
+{
+    storeSettings("[Settings]\nFirstStart=0\nLanguageFile=english.slg\n[Resolution]\nChangeXRes=1\nChangeYRes=2\n"
+                  "[Fonts]\nCharset=161\n[ToolBar]\nIconsTheme=1\nExternalIconTheme=Gone icons\n");
+    start();
+    const auto chosen = [] {
+        const TIni& ini = FormTavimor->Ini;
+        return QStringLiteral("%1x%2 %3 %4 %5")
+            .arg(ini.ChangeXRes)
+            .arg(ini.ChangeYRes)
+            .arg(ini.FontsCharset)
+            .arg(ini.IconsTheme)
+            .arg(ini.ExternalIconTheme);
+    };
+    runOptions([](TFormUstawienia& d) {
+        EXPECT_EQ(d.ComboBoxRes->currentIndex(), -1);
+        EXPECT_EQ(d.ComboBoxSelectIcons->currentIndex(), 0);
+    });
+    EXPECT_EQ(chosen(), "1x2 161 1 Gone icons");
+    runOptions([](TFormUstawienia& d) {
+        d.ComboBoxRes->setCurrentIndex(d.ComboBoxRes->findText("800x600"));
+        d.ComboBoxCharset->setCurrentIndex(7);
+    });
+    EXPECT_EQ(chosen(), "800x600 204 1 Gone icons");
 }
 
 TEST_F(OptionsCommand, TranslatedListsComeFromTheLanguageFile)

@@ -6,7 +6,7 @@
 #include "support/otheruser.h"
 #include "support/tempdir.h"
 #include "support/tempsettings.h"
-#include "settingvalues.h"
+#include "support/settingvalues.h"
 
 #include <QDir>
 #include <QFile>

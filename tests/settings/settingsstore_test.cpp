@@ -3,7 +3,7 @@
 #include "settings/settingsstore.h"
 #include "support/tempdir.h"
 #include "support/tempsettings.h"
-#include "settingvalues.h"
+#include "support/settingvalues.h"
 
 #include <QFile>
 #include <QMap>

@@ -1,6 +1,6 @@
 #pragma once
 // Values for every key of the settings table that differ from their defaults, and the
-// record members that hold them, shared by the settings tests.
+// record members that hold them, shared by the tests of the settings store and of the options.
 
 #include "settings/settingkeys.h"
 
