@@ -197,6 +197,8 @@ void SetFieldText(QLineEdit* field, const QString& text)
 {
     fitTypingLimit(field, text.size());
     field->setText(text);
+    // A value longer than the field reads from its first digits, not its last.
+    field->setCursorPosition(0);
     field->setProperty(FilledProperty, text);
 }
 

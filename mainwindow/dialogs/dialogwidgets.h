@@ -77,8 +77,8 @@ QComboBox* MakeFrameRateBox(QWidget* parent, const char* objectName, const QStri
 // shows in full (a value in its general format, for one), and the user can shorten it but
 // not make it longer.
 void LimitTyping(QLineEdit* field, int length);
-// Puts a text into a field, in full whatever its typing limit, and remembers it as what
-// the field was filled with.
+// Puts a text into a field, in full whatever its typing limit, shown from its start, and
+// remembers it as what the field was filled with.
 void SetFieldText(QLineEdit* field, const QString& text);
 
 // What a dialog was filled with, so that a control the user leaves as it was keeps the
