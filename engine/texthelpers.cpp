@@ -1,5 +1,6 @@
 #include "engine/texthelpers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -88,6 +89,23 @@ int FrameAtTime(double seconds, double fps)
     constexpr double tolerance = 1e-6;
     const double frames = seconds * fps;
     return TruncToInt(frames < 0 ? frames - tolerance : frames + tolerance);
+}
+
+ShownPosition PositionShown(double seconds, double fps)
+{
+    // Far above the rounding error of a double time in milliseconds, far below a millisecond.
+    constexpr double tolerance = 1e-6;
+    // Ten thousand hours: beyond any movie, within every conversion below.
+    constexpr double longest = 36e6;
+    const double position = seconds > 0 ? std::min(seconds, longest) : 0.0; // NaN gives 0 too
+    const bool rated = fps > 0 && std::isfinite(fps);
+    double milliseconds = std::floor(position * 1000 + tolerance);
+    if (rated)
+        milliseconds = std::max(milliseconds, std::ceil(FrameAtTime(position, fps) * 1000 / fps - tolerance));
+    ShownPosition shown;
+    shown.milliseconds = qint64(milliseconds);
+    shown.frame = rated ? FrameAtTime(milliseconds / 1000, fps) : 0;
+    return shown;
 }
 
 int CStrToInt(QStringView text)

@@ -25,6 +25,19 @@ int TruncToInt(double value);
 // like TruncToInt.
 int FrameAtTime(double seconds, double fps);
 
+// A position as the status bar names it: the frame and the whole milliseconds of the time
+// beside it, both from one value snapped once, so that the frame named is the one at the
+// time shown. The time is the position cut to the millisecond (a hair below a whole one
+// counting as it), but never earlier than the first whole millisecond of the frame the
+// position lies in (FrameAtTime): where a frame starts inside a millisecond (113 frames at
+// 23.976 per second are 4.7130417 s) its start shows as 4.714, not as 4.713 of the frame
+// before. Below zero or not finite counts as 0; without a rate the frame is 0.
+struct ShownPosition {
+    qint64 milliseconds = 0;
+    int frame = 0;
+};
+ShownPosition PositionShown(double seconds, double fps);
+
 // The nearest whole number, halves away from zero (2.5 gives 3, -2.5 gives -3), saturated
 // to 32 bits like TruncToInt; so a negative value rounds as its positive mirror does.
 int RoundToInt(double value);

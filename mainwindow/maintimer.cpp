@@ -55,7 +55,7 @@ bool CrashCheckpointDue(int& elapsedMs, int intervalMs, bool mayWrite)
 
 QString FrameStatusText(double position, double fps, int frameCount)
 {
-    return QStringLiteral("{%1}{%2}").arg(FrameAtTime(position, fps)).arg(frameCount);
+    return QStringLiteral("{%1}{%2}").arg(PositionShown(position, fps).frame).arg(frameCount);
 }
 
 QString TenthsStatusText(double position, double duration)

@@ -29,7 +29,8 @@ inline constexpr int MainTimerFullScreenMs = 500;
 // written at the first tick that allows it.
 bool CrashCheckpointDue(int& elapsedMs, int intervalMs, bool mayWrite = true);
 
-// Status panel 0: "{" frame at the position "}{" frame count "}".
+// Status panel 0: "{" frame at the position "}{" frame count "}", the frame named beside
+// the time status panel 2 shows (PositionShown).
 QString FrameStatusText(double position, double fps, int frameCount);
 // Status panel 1: "[" position "][" duration "]" in tenths of a second, rounded.
 QString TenthsStatusText(double position, double duration);

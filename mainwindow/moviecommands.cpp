@@ -454,6 +454,7 @@ void MovieCommands::ShowPlaybackPosition(double seconds)
     state.playerPosition = state.movieOpen ? player_->CurrentPosition() : 0.0;
     state.playerDuration = state.movieOpen ? player_->Duration() : 0.0;
     state.fullScreen = screen_.FullScreen;
+    state.fps = ctx_.movie.Fps;
     ::ShowPlaybackPosition(seconds, state, Windows());
 }
 

@@ -1,6 +1,7 @@
 // Time displays, movie facts and the controls that follow the loaded movie.
 #include "playback/moviedisplays.h"
 
+#include "engine/texthelpers.h"
 #include "engine/timetexts.h"
 #include "playback/moviefiles.h"
 
@@ -135,8 +136,11 @@ void ShowPlaybackPosition(double x, const PositionDisplayState& state, MovieDisp
         displays.setTimeDisplayCurrent(FormatTime(std::max(0.0, state.duration - x), u'-'));
     displays.setLabelText(MovieWindow::ControlPanel, QStringLiteral("LabelCurrent"), elapsed);
     displays.setTimeDisplayProgress(state.playerPosition, state.playerDuration);
-    if (!state.fullScreen)
-        displays.setStatusPanelText(StatusPanel::Position, FormatTime(x, u':', false, true, u'.'));
+    if (!state.fullScreen) {
+        // The middle of the millisecond shown, which every cut of the time text keeps.
+        const double shown = (double(PositionShown(x, state.fps).milliseconds) + 0.5) / 1000;
+        displays.setStatusPanelText(StatusPanel::Position, FormatTime(shown, u':', false, true, u'.'));
+    }
 }
 
 QString MovieDetailsText(const QString& codecTag, const MovieFacts& movie)

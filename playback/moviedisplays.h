@@ -54,8 +54,10 @@ struct PositionDisplayState {
     double playerPosition = 0;    // read anew from the player for the progress bar
     double playerDuration = 0;
     bool fullScreen = false;
+    double fps = 0;               // the frame rate in use, whose frames status panel 0 names
 };
-// The position on the time display, the control panel and (windowed) status panel 2.
+// The position on the time display, the control panel and (windowed) status panel 2,
+// there in milliseconds as PositionShown gives them.
 // The remaining time never reads below zero.
 void ShowPlaybackPosition(double seconds, const PositionDisplayState& state, MovieDisplays& displays);
 

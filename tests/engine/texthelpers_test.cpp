@@ -67,6 +67,25 @@ TEST(TextHelpers, ATimeOnAFramesStartIsThatFrame)
         EXPECT_EQ(FrameAtTime(c.seconds, c.fps), c.frame) << c.seconds << " s at " << c.fps;
 }
 
+// What no movie gives: no rate, a time below zero or not a number, one beyond any movie.
+TEST(TextHelpers, APositionShownWithoutARealTimeOrRate)
+{
+    const struct {
+        double seconds;
+        double fps;
+        qint64 milliseconds;
+        int frame;
+    } cases[] = {
+        {3.4, 0, 3400, 0},          {3.4, std::nan(""), 3400, 0}, {-2.5, 25, 0, 0},
+        {std::nan(""), 25, 0, 0},   {1e300, 25, 36000000000, 900000000},
+    };
+    for (const auto& c : cases) {
+        const ShownPosition shown = PositionShown(c.seconds, c.fps);
+        EXPECT_EQ(shown.milliseconds, c.milliseconds) << c.seconds << " s at " << c.fps;
+        EXPECT_EQ(shown.frame, c.frame) << c.seconds << " s at " << c.fps;
+    }
+}
+
 TEST(TextHelpers, ReplaceAllNoCase)
 {
     const struct {

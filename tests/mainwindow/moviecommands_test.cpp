@@ -1,6 +1,7 @@
 // Opening and closing movies and the main timer, on the scripted engine with a recorder in
 // place of the other windows.
 #include "support/movietestwindow.h"
+#include "engine/texthelpers.h"
 #include "mainwindow/actiontable.h"
 #include "mainwindow/dialogs/formchapters.h"
 #include "mainwindow/subtitledisplay.h"
@@ -14,8 +15,10 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <iomanip>
 #include <limits>
 #include <memory>
 
@@ -585,6 +588,61 @@ TEST_F(MovieCommands, TickShowsFramesTenthsAndPerMille)
     EXPECT_TRUE(recorder->only({"status"}).isEmpty());
     EXPECT_EQ(count(QStringLiteral("seekPosition")), 1);
     FormTavimor->Screen.FullScreen = false;
+}
+
+// The frame the status bar names and the time beside it come from one position: the
+// frame is the one at the time shown, also on a frame's start (which a pause or a frame
+// step leaves the movie at), a hair below it, and where a frame starts inside a
+// millisecond (23.976 per second); a time a hair below its frame still names that frame.
+TEST_F(MovieCommands, TheStatusNamesTheFrameAtTheTimeItShows)
+{
+    const double ntsc = 24000 / 1001.0;
+    const double frame113 = 113 / ntsc; // 4.7130416... s
+    const struct {
+        double fps;
+        double position;
+        const char* frame;
+        const char* time;
+    } cases[] = {
+        {25, 3.4, "{85}", "0:00:03.400"},
+        {25, 3.4 - 1e-12, "{85}", "0:00:03.400"},
+        {25, 3.3995, "{84}", "0:00:03.399"},
+        {25, 3.4004, "{85}", "0:00:03.400"},
+        {25, 205 / 25.0, "{205}", "0:00:08.200"},
+        {25, 0.0399, "{0}", "0:00:00.039"},
+        {25, 0, "{0}", "0:00:00.000"},
+        {ntsc, frame113, "{113}", "0:00:04.714"},
+        {ntsc, frame113 - 1e-12, "{113}", "0:00:04.714"},
+        {ntsc, 4.713, "{112}", "0:00:04.713"},
+        {ntsc, 4.7129, "{112}", "0:00:04.712"},
+        {ntsc, 1 / ntsc, "{1}", "0:00:00.042"},
+        {ntsc, 1.0, "{23}", "0:00:01.000"},
+    };
+    for (const double fps : {25.0, ntsc}) {
+        SCOPED_TRACE(fps);
+        ASSERT_TRUE(open(movie(QStringLiteral("film%1.avi").arg(fps), movieOf(100, fps))));
+        ASSERT_DOUBLE_EQ(FormTavimor->Movie.Fps, fps);
+        for (const auto& c : cases) {
+            if (c.fps != fps)
+                continue;
+            SCOPED_TRACE(testing::Message() << std::setprecision(17) << c.position);
+            player().SetCurrentPosition(c.position);
+            recorder->calls.clear();
+            tick();
+            const QStringList status = recorder->only({"status"});
+            const QStringList frames = status.filter(QRegularExpression(QStringLiteral("^status 0 ")));
+            const QStringList times = status.filter(QRegularExpression(QStringLiteral("^status 2 ")));
+            ASSERT_EQ(frames.size(), 1);
+            ASSERT_EQ(times.size(), 1);
+            const QString frame = frames[0].section(u' ', 2).section(u'}', 0, 0) + u'}';
+            const QString time = times[0].section(u' ', 2);
+            EXPECT_EQ(frame, QLatin1String(c.frame));
+            EXPECT_EQ(time, QLatin1String(c.time));
+            // Whatever the case, the frame at the time shown.
+            const double shown = time.section(u':', 2).toDouble() + time.section(u':', 1, 1).toInt() * 60;
+            EXPECT_EQ(u'{' + QString::number(FrameAtTime(shown, fps)) + u'}', frame);
+        }
+    }
 }
 
 TEST(PositionPerMille, GuardsADurationOfZero)
