@@ -3,6 +3,7 @@
 
 #include "platform/displaysettings.h"
 #include "platform/services.h"
+#include "platform/windowcontrol.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -38,6 +39,8 @@ DesktopArea CurrentDesktop(const QWidget* window)
         desktop.frame = ShownFrame(window);
         if (desktop.frame.isNull() && window->parentWidget())
             desktop.frame = ShownFrame(window->parentWidget()->window());
+        else if (desktop.frame.isNull() && window->isWindow() && Platform().windows)
+            desktop.frame = Platform().windows->frameBeforeShown(const_cast<QWidget*>(window));
     }
     return desktop;
 }

@@ -26,8 +26,9 @@ struct DesktopArea {
 
 // The desktop of the window's screen (the primary screen for nullptr), with the monitors
 // of the display settings. The frame is the window's own once it is shown in one, else
-// that of the window it belongs to (a dialog's is the main window's); none for a window
-// without a frame.
+// that of the window it belongs to (a dialog's is the main window's), else, for a window
+// of its own not yet framed (the main window at the start), the one the window manager
+// says it will draw; none for a window without a frame.
 DesktopArea CurrentDesktop(const QWidget* window = nullptr);
 
 // The area a window's inner area is held to: the available area without the frame.

@@ -1,8 +1,8 @@
 // The real program under a window manager: every window place it keeps comes back at the
 // next start as it was stored, so starts and quits leave the store's places as they were;
-// a store holding the largest sizes starts with its windows within the screen, at a
-// normal cost of memory, and loses no other setting; the playlist shown at the start stays
-// above the main window.
+// a store holding the largest sizes starts with its windows, frames and title bars too,
+// within the screen, at a normal cost of memory, and loses no other setting; the playlist
+// shown at the start stays above the main window.
 #include "platform/core/inifile.h"
 #include "support/ownuser.h"
 #include "support/tempdir.h"
@@ -217,7 +217,9 @@ TEST_F(KeptPlacesX11, AStoreWithTheLargestSizesStartsWithinTheScreenAndKeepsEver
           "[TrackerWidth]\nSettingsTracker=2147483647\nVideoSeekTracker=2147483647\n");
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const long peakMb = run([&](quint32 window) {
-        EXPECT_TRUE(screen.contains(X11Windows::windowRect(window))) << testing::PrintToString(X11Windows::windowRect(window));
+        // The whole window, its frame and title bar too, once the window manager framed it.
+        EXPECT_TRUE(WaitUntil([&] { return X11Windows::frameRect(window) != X11Windows::windowRect(window); }, 5000));
+        EXPECT_TRUE(screen.contains(X11Windows::frameRect(window))) << testing::PrintToString(X11Windows::frameRect(window));
         quint32 playlist = 0;
         EXPECT_TRUE(WaitUntil([&] { return (playlist = X11Windows::findShownWindow("Playlist")) != 0; }, WaitMs));
         EXPECT_TRUE(screen.contains(X11Windows::windowRect(playlist)))

@@ -1,6 +1,7 @@
 // Kept window places held to the screens: a place read from the store comes back onto a
 // monitor, no larger than the desktop leaves to windows.
 #include "playback/windowplaces.h"
+#include "support/fakeplatform.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -69,6 +70,22 @@ TEST(WindowPlaces, AWindowPutAtAKeptPlaceGivesTheSamePlaceBack)
         PutAtKeptPlace(window, stored, desktop);
         EXPECT_EQ(KeptPlace(window), HeldPlace(stored, desktop)) << testing::PrintToString(stored);
     }
+}
+
+// The frame a window of its own is held with: the one the window manager says it will
+// draw while the window is not yet shown (the main window at the start); none for a
+// window without a frame.
+TEST(WindowPlaces, AWindowNotYetShownIsHeldWithTheFrameTheWindowManagerWillDraw)
+{
+    ScopedFakePlatform platform;
+    platform.windows.frame = QMargins(1, 20, 1, 5);
+    QWidget window;
+    const DesktopArea desktop = CurrentDesktop(&window);
+    EXPECT_EQ(desktop.frame, QMargins(1, 20, 1, 5));
+    PutAtKeptPlace(window, QRect(60, 70, 32767, 32767), desktop);
+    EXPECT_EQ(window.geometry(), desktop.available.marginsRemoved(QMargins(1, 20, 1, 5)));
+    QWidget frameless(nullptr, Qt::FramelessWindowHint);
+    EXPECT_EQ(CurrentDesktop(&frameless).frame, QMargins());
 }
 
 } // namespace

@@ -194,6 +194,22 @@ QRect windowRect(quint32 window)
     return rect;
 }
 
+QRect frameRect(quint32 window)
+{
+    QRect rect = windowRect(window);
+    xcb_connection_t* c = connection();
+    if (!c || rect.isNull())
+        return rect;
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, window, atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4), nullptr);
+    if (reply && xcb_get_property_value_length(reply) == 4 * 4) {
+        const auto* extents = static_cast<const quint32*>(xcb_get_property_value(reply)); // left, right, top, bottom
+        rect = rect.marginsAdded(QMargins(int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3])));
+    }
+    std::free(reply);
+    return rect;
+}
+
 QList<quint32> stackingOrder()
 {
     QList<quint32> order;

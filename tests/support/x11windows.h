@@ -40,6 +40,10 @@ bool pressKeys(const QStringList& keyNames);
 // such a window.
 QRect windowRect(quint32 window);
 
+// The window with the frame the window manager draws around it (its _NET_FRAME_EXTENTS
+// around its inner area); the inner area without a frame or a window manager.
+QRect frameRect(quint32 window);
+
 // The top-level windows the window manager manages, from the bottom of its stack to the
 // top (its _NET_CLIENT_LIST_STACKING); empty without one.
 QList<quint32> stackingOrder();
