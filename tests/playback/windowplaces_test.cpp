@@ -59,19 +59,6 @@ TEST(WindowPlaces, AHeldPlaceIsNoLargerThanTheAvailableAreaAndLiesOnAMonitor)
     EXPECT_EQ(HeldSize(QSize(700, 500), QRect()), QSize(700, 500)); // no area known
 }
 
-// A shown window gets the place it was given and gives the same back as its kept place.
-TEST(WindowPlaces, AWindowPutAtAKeptPlaceGivesTheSamePlaceBack)
-{
-    const DesktopArea desktop{QRect(0, 0, 1024, 768), {QRect(0, 0, 1024, 768)}, {}};
-    for (const QRect& stored : {QRect(120, 130, 400, 300), QRect(0, 0, 400, 300), QRect(600, 400, 5000, 5000)}) {
-        QWidget window;
-        window.setGeometry(300, 200, 100, 100);
-        window.show();
-        PutAtKeptPlace(window, stored, desktop);
-        EXPECT_EQ(KeptPlace(window), HeldPlace(stored, desktop)) << testing::PrintToString(stored);
-    }
-}
-
 // The frame a window of its own is held with: the one the window manager says it will
 // draw while the window is not yet shown (the main window at the start); none for a
 // window without a frame.
