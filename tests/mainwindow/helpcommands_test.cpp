@@ -5,14 +5,19 @@
 #include "mainwindow/dialogs/formdotation.h"
 #include "mainwindow/dialogs/forminformacje.h"
 #include "mainwindow/dialogs/formshortcuts.h"
+#include "mainwindow/helpcommands.h"
 #include "mainwindow/helppages.h"
+#include "platform/helptopic.h"
 #include "settings/settingsio.h"
 #include "settings/tappinfo.h"
+#include "support/contextpieces.h"
+#include "support/fakeplatform.h"
 #include "support/movietestwindow.h"
 #include "support/tempdir.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -125,6 +130,36 @@ protected:
         return text;
     }
 };
+
+// The help commands go with their window: from then on F1 is an ordinary key again in a
+// window with a help topic, for the control with the focus, and no help opens.
+TEST(HelpKey, F1IsAnOrdinaryKeyOnceTheHelpCommandsAreGone)
+{
+    ScopedFakePlatform platform;
+    ContextPieces pieces;
+    pieces.app.PluginMode = true; // a missing help page gives no message box to wait for
+    auto help = std::make_unique<::HelpCommands>(pieces.context);
+    help.reset();
+
+    QDialog window;
+    SetHelpTopic(&window, 700);
+    auto* field = new QLineEdit(&window);
+    int presses = 0;
+    struct : QObject {
+        int* presses = nullptr;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1)
+                ++*presses;
+            return false;
+        }
+    } counter;
+    counter.presses = &presses;
+    field->installEventFilter(&counter);
+    QTest::keyClick(field, Qt::Key_F1);
+    EXPECT_EQ(presses, 1);
+    EXPECT_TRUE(platform.urls.opened.isEmpty());
+}
 
 // The help and FAQ pages in the language in use: Polish ones for the Polish file, English
 // ones in "eng" for every other.

@@ -90,15 +90,4 @@ TEST(HelpKey, AHeldF1AsksOnce)
     EXPECT_EQ(asked, QList<int>{700});
 }
 
-TEST(HelpKey, NoKeyIsWatchedOnceItIsGone)
-{
-    QDialog window;
-    SetHelpTopic(&window, 700);
-    QList<int> asked;
-    std::optional<HelpKey> help(std::in_place, [&](int topic) { asked << topic; });
-    help.reset();
-    QTest::keyClick(&window, Qt::Key_F1);
-    EXPECT_TRUE(asked.isEmpty());
-}
-
 } // namespace
