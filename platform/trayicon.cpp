@@ -1,15 +1,12 @@
 // The notification-area icon and the taskbar entry on X11.
 #include "platform/trayicon.h"
 
-#include "platform/x11link.h"
+#include "platform/x11requests.h"
 
 #include <QCursor>
 #include <QGuiApplication>
 #include <QSystemTrayIcon>
 #include <QWidget>
-
-#include <X11/Xlib.h>
-#include <xcb/xcb.h>
 
 namespace {
 
@@ -23,36 +20,15 @@ TrayIcon::Click clickOf(QSystemTrayIcon::ActivationReason reason)
     }
 }
 
-xcb_atom_t atom(xcb_connection_t* connection, const char* name)
-{
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, quint16(qstrlen(name)), name), nullptr);
-    xcb_atom_t result = XCB_ATOM_NONE;
-    if (reply)
-        result = reply->atom;
-    free(reply);
-    return result;
-}
-
 // Asks the window manager to add or drop one state of a mapped top-level window.
 void changeWindowState(QWidget* window, const char* state, bool on)
 {
     xcb_connection_t* connection = X11Connection();
     if (!connection || !window || !window->windowHandle())
         return;
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = xcb_window_t(window->winId());
-    message.type = atom(connection, "_NET_WM_STATE");
-    message.data.data32[0] = on ? 1 : 0; // add or remove
-    message.data.data32[1] = atom(connection, state);
-    message.data.data32[3] = 1; // from a normal application
-    const xcb_window_t root = xcb_window_t(DefaultRootWindow(X11Display()));
-    xcb_send_event(connection, 0, root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&message));
-    xcb_flush(connection);
+    // Add or remove the state, asked by a normal application.
+    X11AskWindowManager(connection, xcb_window_t(window->winId()), "_NET_WM_STATE",
+                        {on ? 1u : 0u, X11Atom(connection, state), 0, 1, 0});
 }
 
 } // namespace

@@ -1,53 +1,11 @@
 // Stacking and activation of top-level windows.
 #include "platform/windowcontrol.h"
 
-#include "platform/x11link.h"
+#include "platform/x11requests.h"
 
 #include <QApplication>
 #include <QThread>
 #include <QWindow>
-#include <cstdlib>
-#include <cstring>
-#include <xcb/xcb.h>
-
-namespace {
-
-xcb_atom_t atomNamed(xcb_connection_t* c, const char* name)
-{
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
-}
-
-// The values of a window's 32-bit list property of that type; empty when it has none.
-QList<quint32> listProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
-{
-    QList<quint32> values;
-    xcb_get_property_reply_t* reply =
-        xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, type, 0, 4096), nullptr);
-    if (reply && reply->format == 32) {
-        const auto* data = static_cast<const quint32*>(xcb_get_property_value(reply));
-        values = QList<quint32>(data, data + xcb_get_property_value_length(reply) / 4);
-    }
-    std::free(reply);
-    return values;
-}
-
-// A window manager runs (its check window names itself; a property left by one that ended
-// names a window that is gone) and tells the frame of a window before it is shown.
-bool managerTellsFrames(xcb_connection_t* c, xcb_window_t root)
-{
-    const xcb_atom_t check = atomNamed(c, "_NET_SUPPORTING_WM_CHECK");
-    const QList<quint32> child = listProperty(c, root, check, XCB_ATOM_WINDOW);
-    if (child.isEmpty() || listProperty(c, child[0], check, XCB_ATOM_WINDOW).value(0) != child[0])
-        return false;
-    return listProperty(c, root, atomNamed(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM)
-        .contains(atomNamed(c, "_NET_REQUEST_FRAME_EXTENTS"));
-}
-
-} // namespace
 
 void X11WindowControl::setTopmost(QWidget* window, bool topmost)
 {
@@ -71,14 +29,13 @@ void X11WindowControl::setOwner(QWidget* window, QWidget* owner)
     // again when it changes.
     if (QWindow* handle = top->windowHandle())
         handle->setTransientParent(ownerTop->windowHandle());
-    xcb_connection_t* connection = X11Connection();
+    xcb_connection_t* c = X11Connection();
     const xcb_window_t shown = xcb_window_t(top->internalWinId());
     const xcb_window_t named = xcb_window_t(ownerTop->internalWinId());
-    if (!connection || !shown || !named || top == ownerTop)
+    if (!c || !shown || !named || top == ownerTop)
         return;
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, shown, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1,
-                        &named);
-    xcb_flush(connection);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, shown, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &named);
+    xcb_flush(c);
 }
 
 void X11WindowControl::activate(QWidget* window)
@@ -100,26 +57,17 @@ QMargins X11WindowControl::frameBeforeShown(QWidget* window)
     // A window manager answers at once; one that does not is not waited for long.
     constexpr int AnswerWaitMs = 500;
     constexpr int PollMs = 5;
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!window || !x11)
-        return {};
-    xcb_connection_t* c = x11->connection();
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    if (!managerTellsFrames(c, root))
+    xcb_connection_t* c = X11Connection();
+    if (!window || !c || !X11WindowManagerRuns(c)
+        || !X11ListProperty(c, X11Root(c), X11Atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM)
+                .contains(X11Atom(c, "_NET_REQUEST_FRAME_EXTENTS")))
         return {};
     // The native window exists from here on, as it would once shown.
     const auto id = xcb_window_t(window->window()->winId());
-    const xcb_atom_t extents = atomNamed(c, "_NET_FRAME_EXTENTS");
-    xcb_client_message_event_t request{};
-    request.response_type = XCB_CLIENT_MESSAGE;
-    request.format = 32;
-    request.window = id;
-    request.type = atomNamed(c, "_NET_REQUEST_FRAME_EXTENTS");
-    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&request));
-    xcb_flush(c);
+    X11AskWindowManager(c, id, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_atom_t extents = X11Atom(c, "_NET_FRAME_EXTENTS");
     for (int waited = 0; waited <= AnswerWaitMs; waited += PollMs) {
-        const QList<quint32> frame = listProperty(c, id, extents, XCB_ATOM_CARDINAL); // left, right, top, bottom
+        const QList<quint32> frame = X11ListProperty(c, id, extents, XCB_ATOM_CARDINAL); // left, right, top, bottom
         if (frame.size() == 4)
             return QMargins(int(frame[0]), int(frame[2]), int(frame[1]), int(frame[3]));
         QThread::msleep(PollMs);

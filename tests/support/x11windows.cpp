@@ -1,10 +1,11 @@
 // Top-level windows of the X display.
 #include "support/x11windows.h"
 
+#include "platform/x11requests.h"
+
 #include <QGuiApplication>
 
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 #include <xcb/xcb.h>
 // Xlib last: its macros clash with Qt's names.
@@ -12,21 +13,6 @@
 #include <X11/extensions/XTest.h>
 
 namespace {
-
-xcb_connection_t* connection()
-{
-    auto* app = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return app ? app->connection() : nullptr;
-}
-
-xcb_atom_t atom(xcb_connection_t* c, const char* name)
-{
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return a;
-}
 
 QString windowTitle(xcb_connection_t* c, xcb_window_t w, xcb_atom_t netWmName, xcb_atom_t utf8)
 {
@@ -50,48 +36,29 @@ bool isShown(xcb_connection_t* c, xcb_window_t w)
     return shown;
 }
 
-// The window a window property names; 0 when the property or the window is missing.
-xcb_window_t windowProperty(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property)
-{
-    xcb_get_property_reply_t* reply =
-        xcb_get_property_reply(c, xcb_get_property(c, 0, w, property, XCB_ATOM_WINDOW, 0, 1), nullptr);
-    xcb_window_t named = 0;
-    if (reply && xcb_get_property_value_length(reply) >= 4)
-        named = *static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
-    std::free(reply);
-    return named;
-}
-
 } // namespace
 
 namespace X11Windows {
 
 bool windowManagerPresent()
 {
-    // The EWMH check: the root names a window that names itself (a root property left by a
-    // window manager that ended names a window that is gone).
-    xcb_connection_t* c = connection();
-    if (!c)
-        return false;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    const xcb_atom_t check = atom(c, "_NET_SUPPORTING_WM_CHECK");
-    const xcb_window_t child = windowProperty(c, root, check);
-    return child != 0 && windowProperty(c, child, check) == child;
+    xcb_connection_t* c = X11Connection();
+    return c && X11WindowManagerRuns(c);
 }
 
 QList<ShownWindow> shownWindows()
 {
     QList<ShownWindow> shown;
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = X11Connection();
     if (!c)
         return shown;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    const xcb_atom_t netWmName = atom(c, "_NET_WM_NAME");
-    const xcb_atom_t utf8 = atom(c, "UTF8_STRING");
+    const xcb_window_t root = X11Root(c);
+    const xcb_atom_t netWmName = X11Atom(c, "_NET_WM_NAME");
+    const xcb_atom_t utf8 = X11Atom(c, "UTF8_STRING");
     // Under a window manager the top-level windows sit in its frames: its client list names
     // them. Without one they are the root's children.
     xcb_get_property_reply_t* clients = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, root, atom(c, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 0, 4096), nullptr);
+        c, xcb_get_property(c, 0, root, X11Atom(c, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 0, 4096), nullptr);
     if (windowManagerPresent() && clients && xcb_get_property_value_length(clients) > 0) {
         const auto* ids = static_cast<const xcb_window_t*>(xcb_get_property_value(clients));
         const int count = xcb_get_property_value_length(clients) / int(sizeof(xcb_window_t));
@@ -123,15 +90,15 @@ quint32 findShownWindow(const QString& prefix)
 
 bool requestClose(quint32 window)
 {
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = X11Connection();
     if (!c || !window)
         return false;
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
     event.window = window;
-    event.type = atom(c, "WM_PROTOCOLS");
-    event.data.data32[0] = atom(c, "WM_DELETE_WINDOW");
+    event.type = X11Atom(c, "WM_PROTOCOLS");
+    event.data.data32[0] = X11Atom(c, "WM_DELETE_WINDOW");
     event.data.data32[1] = XCB_CURRENT_TIME;
     xcb_send_event(c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
     xcb_flush(c);
@@ -140,7 +107,7 @@ bool requestClose(quint32 window)
 
 QSize windowSize(quint32 window)
 {
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = X11Connection();
     if (!c || !window)
         return {};
     xcb_get_geometry_reply_t* reply = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
@@ -176,7 +143,7 @@ bool pressKeys(const QStringList& keyNames)
 
 QRect windowRect(quint32 window)
 {
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = X11Connection();
     if (!c || !window)
         return {};
     xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
@@ -184,7 +151,7 @@ QRect windowRect(quint32 window)
         return {};
     const QSize size(geometry->width, geometry->height);
     std::free(geometry);
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const xcb_window_t root = X11Root(c);
     xcb_translate_coordinates_reply_t* place =
         xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, root, 0, 0), nullptr);
     if (!place)
@@ -197,36 +164,21 @@ QRect windowRect(quint32 window)
 QRect frameRect(quint32 window)
 {
     QRect rect = windowRect(window);
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = X11Connection();
     if (!c || rect.isNull())
         return rect;
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, window, atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4), nullptr);
-    if (reply && xcb_get_property_value_length(reply) == 4 * 4) {
-        const auto* extents = static_cast<const quint32*>(xcb_get_property_value(reply)); // left, right, top, bottom
+    const QList<quint32> extents = X11ListProperty(c, window, X11Atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+    if (extents.size() == 4) // left, right, top, bottom
         rect = rect.marginsAdded(QMargins(int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3])));
-    }
-    std::free(reply);
     return rect;
 }
 
 QList<quint32> stackingOrder()
 {
-    QList<quint32> order;
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = X11Connection();
     if (!c || !windowManagerPresent())
-        return order;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, root, atom(c, "_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW, 0, 4096), nullptr);
-    if (!reply)
-        return order;
-    const auto* ids = static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
-    const int count = xcb_get_property_value_length(reply) / int(sizeof(xcb_window_t));
-    for (int i = 0; i < count; ++i)
-        order.append(ids[i]);
-    std::free(reply);
-    return order;
+        return {};
+    return X11ListProperty(c, X11Root(c), X11Atom(c, "_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW);
 }
 
 bool isAbove(quint32 upper, quint32 lower)
@@ -239,30 +191,20 @@ bool isAbove(quint32 upper, quint32 lower)
 
 bool activate(quint32 window)
 {
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = X11Connection();
     if (!c || !window)
         return false;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = window;
-    event.type = atom(c, "_NET_ACTIVE_WINDOW");
-    event.data.data32[0] = 2; // from a pager: the user's own choice
-    event.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&event));
-    xcb_flush(c);
+    // From a pager: the user's own choice.
+    X11AskWindowManager(c, window, "_NET_ACTIVE_WINDOW", {2, XCB_CURRENT_TIME, 0, 0, 0});
     return true;
 }
 
 quint32 activeWindow()
 {
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = X11Connection();
     if (!c)
         return 0;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    return windowProperty(c, root, atom(c, "_NET_ACTIVE_WINDOW"));
+    return X11ListProperty(c, X11Root(c), X11Atom(c, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW).value(0);
 }
 
 } // namespace X11Windows
