@@ -17,12 +17,7 @@ protected:
     void SetUp() override
     {
         MovieWindowTest::SetUp();
-        const QString language = QString::fromLatin1(GetParam());
-        QFile::copy(QStringLiteral(TAVIMOR_SOURCE_DIR "/resources/language/") + language,
-                    programDir() + QStringLiteral("/language/") + language);
-        storeSettings("[Settings]\nFirstStart=0\nLanguageFile=" + language.toLatin1() + '\n');
-        startProgram();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(FormTavimor));
+        startInLanguage(GetParam());
         FormTavimor->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(FormTavimor));
     }

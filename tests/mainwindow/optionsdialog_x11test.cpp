@@ -15,16 +15,10 @@ protected:
     void SetUp() override
     {
         MovieWindowTest::SetUp();
-        const QString language = QString::fromLatin1(GetParam());
-        QFile::copy(QStringLiteral(TAVIMOR_SOURCE_DIR "/resources/language/") + language,
-                    programDir() + QStringLiteral("/language/") + language);
-        storeSettings("[Settings]\nFirstStart=0\nLanguageFile=" + language.toLatin1()
-                      + "\nReactionSpeed=0.30000001192092896\nCustomerBackward=3.3333333333333335\n"
-                        "CustomerForward=12.345678901234567\nOSDDelay=1234567\n"
-                        "[DefaultSubtitleShowTime]\nAmong50Chars=2.0999999046325684\n"
-                        "AdditionalPlus=0.30000001192092896\n");
-        startProgram();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(FormTavimor));
+        startInLanguage(GetParam(), "ReactionSpeed=0.30000001192092896\nCustomerBackward=3.3333333333333335\n"
+                                    "CustomerForward=12.345678901234567\nOSDDelay=1234567\n"
+                                    "[DefaultSubtitleShowTime]\nAmong50Chars=2.0999999046325684\n"
+                                    "AdditionalPlus=0.30000001192092896\n");
     }
 };
 

@@ -35,6 +35,17 @@ protected:
         ASSERT_TRUE(WaitUntil([] { return FormTavimor->SpeechConnectTimer != nullptr; }));
         FormTavimor->Timer->stop();
     }
+    // The program started in one of the shipped language files ("polski.slg"), its store
+    // holding `more` keys of section Settings (and further sections), and shown.
+    void startInLanguage(const char* languageFile, const QByteArray& more = {})
+    {
+        const QString language = QString::fromLatin1(languageFile);
+        QFile::copy(QStringLiteral(TAVIMOR_SOURCE_DIR "/resources/language/") + language,
+                    programDir() + QStringLiteral("/language/") + language);
+        storeSettings("[Settings]\nFirstStart=0\nLanguageFile=" + language.toLatin1() + '\n' + more);
+        startProgram();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(FormTavimor));
+    }
     // The program started with libmpv (its sound going to no device) and shown on the X
     // server.
     void startPlayingOnScreen()
