@@ -1,5 +1,6 @@
 // Frames, payloads and the peer check of the channel between copies of the program.
 #include "platform/instancechannel.h"
+#include "support/waituntil.h"
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -104,7 +105,7 @@ TEST(InstanceChannel, CopiesStartedTogetherEndAsOneRunningCopy)
         int claimed = 0;
         QStringList received, handed;
         for (int i = 0; i < c.copies; ++i) {
-            ASSERT_TRUE(copies[i]->waitForFinished(20000)) << c.name;
+            ASSERT_TRUE(Ended(*copies[i], 20000)) << c.name;
             const QStringList lines = QString::fromUtf8(copies[i]->readAll()).split(u'\n', Qt::SkipEmptyParts);
             ASSERT_FALSE(lines.isEmpty()) << c.name;
             if (lines[0] == u"claimed"_s) {
@@ -147,7 +148,7 @@ TEST(InstanceChannel, ARunningCopyThatTakesNoHandOverLetsTheStartingCopyRunAlone
             ASSERT_TRUE(refused.wait(20000)) << "the starting copy was not refused";
             running.reset(); // the running copy ends and lets the lock go
         }
-        ASSERT_TRUE(starting.waitForFinished(20000)) << takes;
+        ASSERT_TRUE(Ended(starting, 20000)) << takes;
         EXPECT_EQ(starting.readAll().trimmed(), takes ? "handed" : "claimed");
         EXPECT_EQ(received.size(), takes ? 1 : 0);
     }
@@ -180,7 +181,7 @@ TEST(InstanceChannel, AHostsStartIsHandedOnlyToAnEmbeddedCopy)
         starting.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor_startpeer"),
                        QStringList{folder.filePath(u"run"_s), u"0"_s, u"0"_s} + c.args);
         ASSERT_TRUE(starting.waitForStarted()) << c.name;
-        ASSERT_TRUE(starting.waitForFinished(20000)) << c.name;
+        ASSERT_TRUE(Ended(starting, 20000)) << c.name;
         EXPECT_EQ(starting.readAll().trimmed(), c.outcome) << c.name;
         if (c.outcome == "handed") {
             ASSERT_TRUE(!received.isEmpty() || received.wait(20000)) << c.name;

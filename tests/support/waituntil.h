@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QProcess>
 #include <QThread>
 #include <functional>
 
@@ -17,4 +18,11 @@ inline bool WaitUntil(const std::function<bool()>& condition, int boundMs = 5000
         QThread::msleep(5);
     }
     return true;
+}
+
+// The process has ended, or ends within the bound. An event loop run since its start may
+// already have seen it end, and then QProcess::waitForFinished() answers false at once.
+inline bool Ended(QProcess& process, int boundMs)
+{
+    return process.state() == QProcess::NotRunning || process.waitForFinished(boundMs);
 }
