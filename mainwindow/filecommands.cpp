@@ -70,6 +70,7 @@ FileCommands::FileCommands(const CommandContext& context, FileWindow& window, Re
     Save->setAcceptMode(QFileDialog::AcceptSave);
     Save->setFileMode(QFileDialog::AnyFile);
     Save->setOption(QFileDialog::DontConfirmOverwrite); // the program asks itself
+    Save->setDefaultSuffix(QString());                   // the type chosen gives it (ChosenSaveFile)
 }
 
 int FileCommands::ask(int text, int caption, int flags)
@@ -361,21 +362,19 @@ bool FileCommands::saveAsNewFor(const QString& moviePath)
 
 bool FileCommands::SaveSubtitlesAs(const QString& proposedName)
 {
-    // The type of the text's own format where Save offers it, else the first.
+    // The type of the text's own format where Save offers it, else the first, and the
+    // proposed name with that type's extension in place of its own.
     const FileFormat* own = SaveFormatOf(m_context.document.Format);
     Save->selectNameFilter(Save->nameFilters().value(own ? own->savePlace : 0));
-    const QString extension = own ? own->extensions.constFirst() : DefaultSubtitleExtension();
-    Save->setDefaultSuffix(extension);
-    // Proposed with the type's extension: the dialog takes the last dotted part of a bare
-    // name ("film.cd1") for an extension and puts its type's in its place ("film.txt").
-    Save->selectFile(RemoveFileExtension(proposedName) + u'.' + extension);
+    Save->selectFile(RemoveFileExtension(proposedName) + u'.' +
+                     (own ? own->extensions.constFirst() : DefaultSubtitleExtension()));
 
     ModalScope modal;
-    if (Save->exec() != QDialog::Accepted || Save->selectedFiles().isEmpty()) {
+    const QString chosen = Save->exec() == QDialog::Accepted ? ChosenSaveFile(*Save) : QString();
+    if (chosen.isEmpty()) {
         ScanSsaStyles(m_context.engine, m_context.editor, true);
         return false;
     }
-    const QString chosen = Save->selectedFiles().constFirst();
     if (QFileInfo::exists(chosen) &&
         ask(LangId::FileExists, LangId::CaptionQuestion, MsgBox::IconQuestion | MsgBox::YesNoCancel) != MsgBox::IdYes)
         return false;

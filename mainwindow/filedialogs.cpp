@@ -3,6 +3,7 @@
 
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 
 namespace {
@@ -50,4 +51,36 @@ void SetDialogTypes(QFileDialog& dialog, const QStringList& types)
     dialog.setNameFilters(types);
     if (chosen >= 0 && chosen < types.size())
         dialog.selectNameFilter(types.at(chosen));
+}
+
+QStringList TypeExtensions(const QString& type)
+{
+    const qsizetype open = type.lastIndexOf(u'(');
+    const qsizetype close = type.lastIndexOf(u')');
+    QStringList extensions;
+    if (open < 0 || close < open)
+        return extensions;
+    for (QStringView pattern : QStringView(type).sliced(open + 1, close - open - 1).tokenize(u' ', Qt::SkipEmptyParts))
+        if (pattern.startsWith(QLatin1StringView("*.")) && pattern.size() > 2)
+            extensions << pattern.sliced(2).toString();
+    return extensions;
+}
+
+QString ChosenSaveFile(const QFileDialog& dialog)
+{
+    const QString chosen = dialog.selectedFiles().value(0);
+    if (chosen.isEmpty())
+        return chosen;
+    QStringList known;
+    for (const QString& type : dialog.nameFilters())
+        known << TypeExtensions(type);
+    const QString name = QFileInfo(chosen).fileName();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot >= 0 && known.contains(name.sliced(dot + 1), Qt::CaseInsensitive))
+        return chosen;
+    const QString own = TypeExtensions(dialog.selectedNameFilter()).value(0);
+    if (own.isEmpty())
+        return chosen;
+    // A name typed with a dot at its end takes the extension behind that dot.
+    return chosen.endsWith(u'.') ? chosen + own : chosen + u'.' + own;
 }

@@ -3,6 +3,7 @@
 // it offers its file types in the language in use, and the name it proposes is selected,
 // so that a name the user types replaces it.
 
+#include <QString>
 #include <QStringList>
 #include <functional>
 
@@ -17,3 +18,11 @@ void FollowLanguageAndTyping(QFileDialog& dialog, FileDialogTypes types);
 
 // Gives the dialog the types; the type chosen keeps its place in the list.
 void SetDialogTypes(QFileDialog& dialog, const QStringList& types);
+
+// The extensions a type names, without their dots ("Name (*.txt *.sub)" gives txt and sub).
+QStringList TypeExtensions(const QString& type);
+
+// The file chosen in a save dialog. A name that ends in none of the extensions of the
+// dialog's types gets the extension of the type chosen: "dwa.cd1" typed under "*.txt" is
+// "dwa.cd1.txt", "dwa.cd1.txt" stays as it is. Empty when nothing was chosen.
+QString ChosenSaveFile(const QFileDialog& dialog);

@@ -14,6 +14,7 @@
 #include "mainwindow/dialogs/formpytanie18samiconvert.h"
 #include "mainwindow/dialogs/formpytanie19samiexport.h"
 #include "mainwindow/filecommands.h"
+#include "mainwindow/filedialogs.h"
 #include "mainwindow/globals.h"
 #include "mainwindow/modalscope.h"
 #include "mainwindow/subtitlecandidates.h"
@@ -45,9 +46,10 @@ void prepareFileDialog(QFileDialog* dialog, const QString& menu, const QString& 
 
 QString chosenFile(QFileDialog* dialog)
 {
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+    if (dialog->exec() != QDialog::Accepted)
         return QString();
-    return dialog->selectedFiles().constFirst();
+    return dialog->acceptMode() == QFileDialog::AcceptSave ? ChosenSaveFile(*dialog)
+                                                           : dialog->selectedFiles().value(0);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The File menu's import and export of SubRip and SAMI files and the commands that
 // combine subtitle files (append, split at the movie's end, merge the next part), run on
 // small documents through the started program with the scripted player: the text, the
-// files and the undo steps afterwards, and that every failure leaves both as they were.
+// files and the undo steps afterwards, and that every failure leaves both as they were;
+// the names the save dialogs of these commands and of Save As propose and take.
 #include "engine/memoryeditor.h"
 #include "engine/subtitleline.h"
 #include "language/langstr.h"
@@ -116,11 +117,11 @@ protected:
         return steps;
     }
     // A movie of the length, open and paused at the position.
-    void openMovie(double seconds, double position = 0)
+    void openMovie(double seconds, double position = 0, const QString& name = QStringLiteral("film.avi"))
     {
         FakeMovie m;
         m.duration = seconds;
-        const QString path = movie(QStringLiteral("film.avi"), m);
+        const QString path = movie(name, m);
         ASSERT_TRUE(w->Movies->OpenVideoFile(path, false, false, true, false, 0));
         w->Movies->SetFrameRate(25);
         player().Pause();
@@ -215,6 +216,65 @@ TEST_F(CombineFiles, ExportProposesTheDocumentsNameAndTheSectionFieldKeepsCapita
     TFormPytanie19SAMIExport dialog;
     dialog.EditSection->setText(QStringLiteral("en-us 1"));
     EXPECT_EQ(dialog.EditSection->text(), QStringLiteral("EN_US__"));
+}
+
+// A movie's name holds dots of its own: the save dialogs propose it with the type's
+// extension in place of the movie's, and a name typed without the type's extension gets it.
+TEST_F(CombineFiles, SaveDialogsProposeTheMoviesNameWithTheTypesExtensionAndAddItToATypedName)
+{
+    const QStringList text{"{25}{50}A",   "{100}{125}B", "{200}{225}C", "{275}{300}D",
+                           "{300}{325}E", "{400}{425}F", "{450}{475}G"};
+    openMovie(7, 0, QStringLiteral("dwa.cd1.avi")); // the movie ends at 7 s
+    const QString movies = QFileInfo(player().FileName()).absolutePath() + u'/';
+    const QString subs = file(QString());
+    enum Command { SaveAs, Split, Export };
+    const struct {
+        const char* name;
+        Command command;
+        int format;
+        const char* typed;
+        QString proposed;
+        QString written;
+    } cases[] = {
+        {"save as", SaveAs, FormatMicroDvd, "", "dwa.cd1.txt", movies + "dwa.cd1.txt"},
+        {"save as, a name typed", SaveAs, FormatMicroDvd, "The.Movie.2019", "dwa.cd1.txt",
+         movies + "The.Movie.2019.txt"},
+        {"save as, a name typed with the extension", SaveAs, FormatMicroDvd, "Film.CD1.txt", "dwa.cd1.txt",
+         movies + "Film.CD1.txt"},
+        {"save as, SubStation Alpha", SaveAs, FormatSsa, "Film.CD1", "dwa.cd1.ssa", movies + "Film.CD1.ssa"},
+        {"split", Split, FormatMicroDvd, "", "dwa.cd1.txt", movies + "dwa.cd1.txt"},
+        {"split, a name typed", Split, FormatMicroDvd, "The.Movie.2019", "dwa.cd1.txt",
+         movies + "The.Movie.2019.txt"},
+        {"export", Export, FormatMicroDvd, "", "Film.CD1.srt", subs + "Film.CD1.srt"},
+        {"export, a name typed", Export, FormatMicroDvd, "The.Movie.2019", "Film.CD1.srt",
+         subs + "The.Movie.2019.srt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        load(text, c.command == Export ? put(QStringLiteral("Film.CD1.txt"), text.join(u'\n')) : QString(), c.format);
+        QString proposed = QStringLiteral("<no dialog>");
+        AnswerNextModal<QFileDialog>([&](QFileDialog* dialog) {
+            proposed = FileDialogName(dialog);
+            TypeInFileDialog(dialog, QString::fromLatin1(c.typed));
+        });
+        switch (c.command) {
+        case SaveAs:
+            w->ZapiszJako1Click();
+            EXPECT_EQ(w->Document.FileName, c.written);
+            break;
+        case Split:
+            w->Action("TBXSplitTextFile")->trigger();
+            break;
+        case Export:
+            EXPECT_TRUE(w->ImportExport->ExportSubtitleFile(FormatSubRip));
+            break;
+        }
+        ForgetModalAnswers();
+        EXPECT_EQ(proposed, c.proposed);
+        EXPECT_TRUE(QFileInfo(c.written).isFile());
+        QFile::remove(c.written);
+    }
+    w->SynEdit->setModified(false);
 }
 
 TEST_F(CombineFiles, FailedExportsWriteNothingAndLeaveTheDocument)
