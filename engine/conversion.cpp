@@ -16,8 +16,8 @@ SamiImportWindow* installedSamiWindow = nullptr;
 
 } // namespace
 
-bool ImportSamiFile(EngineContext& engine, EditorInterface& editor, double fps, int target, ProgressSink* statusBar,
-                    bool autoSingleClass)
+ConversionResult ImportSamiFile(EngineContext& engine, EditorInterface& editor, double fps, int target,
+                                ProgressSink* statusBar, bool autoSingleClass)
 {
     QStringList classNames, classTitles;
     QString title;
@@ -32,12 +32,12 @@ bool ImportSamiFile(EngineContext& engine, EditorInterface& editor, double fps, 
         choice.deleteCodes = engine.Options.SAMIDeleteSAMICodes;
         choice.hideTimeAsEmptyLine = engine.Options.SAMIhideTimeAsEmptyLine;
     } else if (!installedSamiWindow || !installedSamiWindow->Choose(title, entries, choice)) {
-        return false;
+        return ConversionResult::Cancelled;
     }
     bool written = false;
     ImportSami(engine, editor, fps, target, statusBar, choice.classIndex, choice.ignoreEmptyLines, choice.deleteCodes,
                choice.hideTimeAsEmptyLine, &written);
-    return written;
+    return written ? ConversionResult::Converted : ConversionResult::NothingFound;
 }
 
 namespace {
@@ -77,7 +77,7 @@ SamiImportWindow* InstalledSamiImportWindow()
     return installedSamiWindow;
 }
 
-bool ConvertSubtitles(EngineContext& engine, EditorInterface& editor, double fps, int target, int& first, int& last,
+ConversionResult ConvertSubtitles(EngineContext& engine, EditorInterface& editor, double fps, int target, int& first, int& last,
                       ProgressSink* statusBar, bool autoSingleClass)
 {
     if (const FileFormat* file = ImportFormatOf(engine.SubtitleFormat))
@@ -114,5 +114,5 @@ bool ConvertSubtitles(EngineContext& engine, EditorInterface& editor, double fps
         fillMissingEnds(engine, editor, fps, first, last, statusBar);
     }
     order.warn();
-    return true;
+    return ConversionResult::Converted;
 }

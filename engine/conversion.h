@@ -5,6 +5,7 @@
 #include "engine/editorinterface.h"
 #include "engine/editorlines.h"
 #include "engine/enginehost.h"
+#include "engine/subtitleformats.h"
 
 #include <QString>
 #include <QStringList>
@@ -34,10 +35,10 @@ SamiImportWindow* InstalledSamiImportWindow();
 
 // The import of a loaded SAMI file into the target format: its classes are offered in the
 // SAMI import window, which is skipped with the saved import options when autoSingleClass
-// is set and the file has at most one class; the chosen class is imported whole. False
-// when the window was cancelled or the import wrote no subtitle (the loaded text stays).
-bool ImportSamiFile(EngineContext& engine, EditorInterface& editor, double fps, int target, ProgressSink* statusBar,
-                    bool autoSingleClass);
+// is set and the file has at most one class; the chosen class is imported whole. When
+// the window is cancelled or the import writes no subtitle, the loaded text stays.
+ConversionResult ImportSamiFile(EngineContext& engine, EditorInterface& editor, double fps, int target,
+                                ProgressSink* statusBar, bool autoSingleClass);
 
 // Converts to the target format (1 to 5), fps giving the frames of MicroDVD lines on
 // both sides.
@@ -49,5 +50,5 @@ bool ImportSamiFile(EngineContext& engine, EditorInterface& editor, double fps, 
 //   Converted time lines and the Dialogue lines of target 5 get their missing ends from
 //   the text length, kept before the next subtitle. Starts that go back or repeat are
 //   reported in one warning afterwards.
-bool ConvertSubtitles(EngineContext& engine, EditorInterface& editor, double fps, int target, int& first, int& last,
+ConversionResult ConvertSubtitles(EngineContext& engine, EditorInterface& editor, double fps, int target, int& first, int& last,
                       ProgressSink* statusBar, bool autoSingleClass);

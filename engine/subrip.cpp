@@ -257,8 +257,11 @@ QString SrtTagsToCodes(const QString& text)
     return ReplaceAllNoCase(result, QStringLiteral("</B>"), QString());
 }
 
-bool ImportSrt(EngineContext& engine, EditorInterface& editor, double fps, int target, ProgressSink* statusBar)
+bool ImportSrt(EngineContext& engine, EditorInterface& editor, double fps, int target, ProgressSink* statusBar,
+               bool* written)
 {
+    if (written)
+        *written = false;
     if (target < FormatTimeHH || target > FormatSsa)
         return false;
     const int count = editor.lineCount();
@@ -284,11 +287,16 @@ bool ImportSrt(EngineContext& engine, EditorInterface& editor, double fps, int t
         output << line;
         ++blocks;
     }
-    PutImportedLines(engine, editor, output, target);
-
-    if (blocks == 0)
+    // Without a block the text was no SubRip text: it stays as it was loaded.
+    if (blocks == 0) {
         warn(EngineMessage(LangId::SrtNoTimeLine));
-    else if (skippedLines > 0)
+        return true;
+    }
+    PutImportedLines(engine, editor, output, target);
+    if (written)
+        *written = true;
+
+    if (skippedLines > 0)
         warn(EngineMessage(LangId::SrtLinesSkipped).arg(skippedLines));
     order.warn();
     return true;

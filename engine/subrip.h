@@ -35,9 +35,12 @@ bool ReadSrtBlock(const EditorInterface& editor, int& index, double& start, doub
 QString SrtTagsToCodes(const QString& text);
 
 // Replaces the editor text, a loaded SubRip file, by one line per block in the target
-// format; warns when starts are unsorted or repeat and when lines had to be skipped.
-// False (and the editor unchanged) for a target outside 1 to 5.
-bool ImportSrt(EngineContext& engine, EditorInterface& editor, double fps, int target, ProgressSink* statusBar);
+// format; warns when starts are unsorted or repeat and when lines had to be skipped. A
+// text without a block is left as it was (modified flag and undo steps too), with a
+// warning. False (and the editor unchanged) for a target outside 1 to 5; *written, when
+// given, tells whether the text was replaced.
+bool ImportSrt(EngineContext& engine, EditorInterface& editor, double fps, int target, ProgressSink* statusBar,
+               bool* written = nullptr);
 
 // The trimmed row, and when it begins or ends with the marker, without it and inside <i></i>.
 QString WrapRowInItalic(const QString& row, QChar marker);

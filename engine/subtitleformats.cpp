@@ -52,12 +52,13 @@ const std::array<LineFormat, 5> lineFormats{{
     {FormatSsa, LangId::FormatNameSSA, IsSsaDialogueLine, ReadSsaLine, WriteSsaLine},
 }};
 
-bool importSubRip(EngineContext& engine, EditorInterface& editor, double fps, int target, ProgressSink* statusBar,
-                  bool)
+ConversionResult importSubRip(EngineContext& engine, EditorInterface& editor, double fps, int target,
+                              ProgressSink* statusBar, bool)
 {
-    // A SubRip file is taken whole, whatever it held.
-    ImportSrt(engine, editor, fps, target, statusBar);
-    return true;
+    // A SubRip file is taken whole, as far as it holds blocks.
+    bool written = false;
+    ImportSrt(engine, editor, fps, target, statusBar, &written);
+    return written ? ConversionResult::Converted : ConversionResult::NothingFound;
 }
 
 constexpr DialogTypeName textFile{"Plik tekstowy", LangId::FileTypeText};

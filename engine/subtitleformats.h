@@ -48,6 +48,14 @@ struct DialogTypeName {
 // The type name as the dialogs show it now.
 QString DialogTypeText(const DialogTypeName& name);
 
+// What a conversion, or the import of a loaded file, came to. Only Converted changes the
+// editor text.
+enum class ConversionResult {
+    Converted,   // the text is in the target format
+    Cancelled,   // the user cancelled a choice
+    NothingFound // the file held nothing to import (the user was told)
+};
+
 // A file format.
 struct FileFormat {
     int code;                    // the format code of a text opened from such a file; 0 none
@@ -59,10 +67,10 @@ struct FileFormat {
     unsigned holdsLineFormats;   // the line format codes (bit n for code n) the file keeps as they are
     // The import of such a file, loaded as it is, into lines of the target format (over
     // the whole text); nullptr for a file whose lines are already subtitle lines. It may
-    // ask which part to import (unless autoSingleClass and there is at most one); false
-    // when cancelled or nothing was imported.
-    bool (*import)(EngineContext& engine, EditorInterface& editor, double fps, int target, ProgressSink* statusBar,
-                   bool autoSingleClass);
+    // ask which part to import (unless autoSingleClass and there is at most one). When it
+    // is cancelled or finds nothing, the loaded text stays as it was.
+    ConversionResult (*import)(EngineContext& engine, EditorInterface& editor, double fps, int target,
+                               ProgressSink* statusBar, bool autoSingleClass);
     // The component names of its import and export items and their built-in caption; null
     // for a file without them.
     const char* importItem;

@@ -49,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                    &written);
     } else {
         checkSrtTimes(lines);
-        check(ImportSrt(engine, editor, fps, target, nullptr));
+        check(ImportSrt(engine, editor, fps, target, nullptr, &written));
+        check(written || editor.lines() == lines);
     }
     if (written && (target == FormatMicroDvd || target == FormatMpl2))
         for (const QString& line : editor.lines())

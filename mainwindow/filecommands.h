@@ -6,6 +6,7 @@
 // the settings and the message boxes through their context; what else of the main
 // window they need is FileWindow, which the window gives them.
 
+#include "engine/subtitleformats.h"
 #include "mainwindow/commandcontext.h"
 #include "platform/core/textfile.h"
 
@@ -61,7 +62,7 @@ public:
     virtual void editorStatusChanged() = 0;
     virtual void stopSubtitleTracking() = 0;
     // The line-format conversion (see TFormTavimor::ConvertSubtitleFormat).
-    virtual bool convertSubtitleFormat(bool lockZone, bool quiet) = 0;
+    virtual ConversionResult convertSubtitleFormat(bool lockZone, bool quiet) = 0;
     // All lines shifted by seconds, without a dialog.
     virtual void shiftAllTimes(double seconds) = 0;
     // The frame-rate guard, the bulk-operation frame and the check of a range.

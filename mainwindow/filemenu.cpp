@@ -82,7 +82,7 @@ void TFormTavimor::createFileCommands()
         void editorChanged() override { w.SynEditChange(); }
         void editorStatusChanged() override { w.SynEditStatusChange(); }
         void stopSubtitleTracking() override { w.Tracking->SetSubtitleTracking(false); }
-        bool convertSubtitleFormat(bool lockZone, bool quiet) override
+        ConversionResult convertSubtitleFormat(bool lockZone, bool quiet) override
         {
             return w.Timing->ConvertSubtitleFormat(lockZone, quiet);
         }

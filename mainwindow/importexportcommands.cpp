@@ -121,9 +121,16 @@ bool ImportExportCommands::ImportSubtitleFile(int format)
     document.LoadedFormat = format;
     m_files.MarkSubtitlesSaved();
 
-    if (m_window.convertSubtitleFormat(true, false)) {
+    switch (m_window.convertSubtitleFormat(true, false)) {
+    case ConversionResult::Converted:
         m_window.showEditorWithoutMovie();
         return true;
+    case ConversionResult::NothingFound:
+        // The file's text stays as it was loaded, with its name: the user sees what the
+        // file holds.
+        return false;
+    case ConversionResult::Cancelled:
+        break;
     }
     // Cancelled: the raw text goes without a question.
     m_files.MarkSubtitlesSaved();

@@ -57,10 +57,10 @@ TimingCommands::TimingCommands(CommandContext context, BulkOperationFrame& frame
 {
 }
 
-bool TimingCommands::ConvertSubtitleFormat(bool lockZone, bool quiet)
+ConversionResult TimingCommands::ConvertSubtitleFormat(bool lockZone, bool quiet)
 {
     if (!m_rates.EnsureFrameRate())
-        return false;
+        return ConversionResult::Cancelled;
     SubtitleEditor& editor = m_context.editor;
     SubtitleDocument& document = m_context.document;
     EngineContext& engine = m_context.engine;
@@ -75,12 +75,12 @@ bool TimingCommands::ConvertSubtitleFormat(bool lockZone, bool quiet)
             dialog->RadioGroupZone->setEnabled(false);
         dialog->FillSsaValues(m_context.settings, m_pictureHeight());
         if (dialog->ShowModal() != ModalResult::Ok)
-            return false;
+            return ConversionResult::Cancelled;
         range = m_frame.GetOperationRange(dialog->Zone());
     }
     // An imported SubRip or SAMI text is no list of subtitle lines yet.
     if (!ImportFormatOf(document.Format) && !m_frame.ValidateOperationRange(range.first, range.end, false))
-        return false;
+        return ConversionResult::Cancelled;
 
     const int target = quiet ? int(FormatMicroDvd) : dialog->TargetFormat();
     if (!quiet) {
@@ -98,10 +98,11 @@ bool TimingCommands::ConvertSubtitleFormat(bool lockZone, bool quiet)
     engine.SubtitleFormat = document.Format;
 
     BulkOperationScope scope(m_frame);
-    const bool converted = ConvertSubtitles(engine, editor, m_context.movie.Fps, target, range.first, range.end,
-                                            m_frame.Host().progress(), quiet);
-    // A cancelled SAMI import leaves its text as it was loaded, with its format.
-    if (converted) {
+    const ConversionResult result = ConvertSubtitles(engine, editor, m_context.movie.Fps, target, range.first,
+                                                     range.end, m_frame.Host().progress(), quiet);
+    // A cancelled import, or one that found nothing, leaves its text as it was loaded,
+    // with its format.
+    if (result == ConversionResult::Converted) {
         document.Format = target;
         engine.SubtitleFormat = target;
         m_showDefaultFormat(target);
@@ -109,7 +110,7 @@ bool TimingCommands::ConvertSubtitleFormat(bool lockZone, bool quiet)
     }
     scope.End(range.first, range.end);
     m_context.window.update();
-    return converted;
+    return result;
 }
 
 void TimingCommands::ShiftSubtitleTimes(double seconds, bool direct)

@@ -3,6 +3,7 @@
 // the times, set display times, change the frame rate of the subtitles, and half a
 // second forward or back for the subtitle in effect.
 
+#include "engine/subtitleformats.h"
 #include "mainwindow/commandcontext.h"
 
 #include <functional>
@@ -20,9 +21,10 @@ public:
 
     // Converts the line format. lockZone: the dialog's range group is disabled (the
     // import commands); quiet: no dialog and no line check, all lines to MicroDVD, which
-    // becomes the default format (opening SubRip and SAMI files). True when the engine
-    // converted; a cancelled conversion leaves the format codes and the modified flag.
-    bool ConvertSubtitleFormat(bool lockZone, bool quiet);
+    // becomes the default format (opening SubRip and SAMI files). A conversion that is
+    // cancelled, or an import that finds nothing, leaves the text, the format codes and the
+    // modified flag as they were.
+    ConversionResult ConvertSubtitleFormat(bool lockZone, bool quiet);
     // Shifts the times by the shift dialog (offering `seconds`), or (direct) all lines by
     // `seconds` without a dialog and without the negative-time warning.
     void ShiftSubtitleTimes(double seconds, bool direct);

@@ -61,7 +61,7 @@ bool convertAll(EngineContext& engine, EditorInterface& editor, int from, int to
     if (from == FormatSsa)
         ScanSsaStyles(engine, editor, true);
     int first = 0, last = editor.lineCount();
-    return ConvertSubtitles(engine, editor, 25, to, first, last, nullptr, false);
+    return ConvertSubtitles(engine, editor, 25, to, first, last, nullptr, false) == ConversionResult::Converted;
 }
 
 TEST(Conversion, EveryPairOfFormatsAndBack)
@@ -150,7 +150,8 @@ TEST(Conversion, SsaHeaderGoesAndTheRangeMovesWithIt)
     ScanSsaStyles(engine, editor, true);
     ASSERT_EQ(engine.Ssa.FirstDialogueLine, 12);
     int first = 0, last = 40;
-    EXPECT_TRUE(ConvertSubtitles(engine, editor, 25, FormatMicroDvd, first, last, nullptr, false));
+    EXPECT_EQ(ConvertSubtitles(engine, editor, 25, FormatMicroDvd, first, last, nullptr, false),
+              ConversionResult::Converted);
     EXPECT_EQ(first, 0);
     EXPECT_EQ(last, 28);
     EXPECT_EQ(engine.Ssa.FirstDialogueLine, -1);
@@ -210,8 +211,9 @@ QStringList samiFile(const QStringList& classes, const QStringList& body)
         + QStringList{"-->", "</STYLE>", "</HEAD>", "<BODY>"} + body + QStringList{"</BODY>", "</SAMI>"};
 }
 
-TEST(Conversion, HandsLoadedImportFilesToTheImporters)
+TEST(Conversion, HandsLoadedImportFilesToTheImportersAndKeepsATextTheyFindNothingIn)
 {
+    using enum ConversionResult;
     const QStringList twoClasses = samiFile(
         {".ENUSCC {Name: English; lang: en-US;}", ".PLPLCC {Name: Polski; lang: pl-PL;}"},
         {"<SYNC Start=1000><P Class=ENUSCC>Hello", "<P Class=PLPLCC>Cześć", "<SYNC Start=2000><P Class=ENUSCC>&nbsp;",
@@ -219,23 +221,39 @@ TEST(Conversion, HandsLoadedImportFilesToTheImporters)
     const QStringList oneClass = samiFile({".ENUSCC {Name: English; lang: en-US;}"},
                                           {"<SYNC Start=1000><P Class=ENUSCC>Hello",
                                            "<SYNC Start=2000><P Class=ENUSCC>&nbsp;"});
+    const QStringList emptyClass = samiFile({".ENUSCC {Name: English; lang: en-US;}"},
+                                            {"<SYNC Start=1000><P Class=ENUSCC>&nbsp;"});
+    const QStringList webVtt{"WEBVTT", "", "00:01.000 --> 00:04.000", "Hello"};
+    const QStringList microDvd{"{25}{100}Hello", "{125}{150}World"};
     const struct {
         const char* name;
+        int format;
         QStringList lines;
         bool autoSingleClass;
         bool windowOk;
         bool hasWindow;
-        bool result;
+        ConversionResult result;
         int shown;
         QStringList expected;
     } cases[] = {
-        {"the chosen class with its options", twoClasses, true, true, true, true, 1, {"{25}{50}Cześć ", "{25}{}"}},
-        {"cancelled: the loaded text stays", twoClasses, false, false, true, false, 1, twoClasses},
-        {"no window: nothing imported", twoClasses, false, true, false, false, 0, twoClasses},
-        {"one class opened directly: no window", oneClass, true, true, true, true, 0, {"{25}{50}Hello "}},
+        {"the chosen class with its options", FormatSami, twoClasses, true, true, true, Converted, 1,
+         {"{25}{50}Cześć ", "{25}{}"}},
+        {"cancelled: the loaded text stays", FormatSami, twoClasses, false, false, true, Cancelled, 1, twoClasses},
+        {"no window: cancelled", FormatSami, twoClasses, false, true, false, Cancelled, 0, twoClasses},
+        {"one class opened directly: no window", FormatSami, oneClass, true, true, true, Converted, 0,
+         {"{25}{50}Hello "}},
+        {"a class without subtitles: the loaded text stays", FormatSami, emptyClass, true, true, true, NothingFound,
+         0, emptyClass},
+        {"SubRip, the range not used", FormatSubRip,
+         {"1", "00:00:01,000 --> 00:00:02,000", "A", "", "2", "00:00:03,000 --> 00:00:04,000", "B"}, false, true,
+         true, Converted, 0, {"{25}{50}A", "{75}{100}B"}},
+        {"WebVTT as SubRip: the loaded text stays", FormatSubRip, webVtt, false, true, true, NothingFound, 0, webVtt},
+        {"MicroDVD as SubRip: the loaded text stays", FormatSubRip, microDvd, false, true, true, NothingFound, 0,
+         microDvd},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        RecordingMessages messages;
         EngineContext engine;
         MemoryEditor editor(c.lines);
         ScriptedSamiWindow window;
@@ -244,8 +262,8 @@ TEST(Conversion, HandsLoadedImportFilesToTheImporters)
         window.reply.ignoreEmptyLines = false; // the options of the run reach the import
         if (!c.hasWindow)
             SetSamiImportWindow(nullptr);
-        engine.SubtitleFormat = FormatSami;
-        int first = 3, last = 4;
+        engine.SubtitleFormat = c.format;
+        int first = 3, last = 4; // the range is not used
         EXPECT_EQ(ConvertSubtitles(engine, editor, 25, FormatMicroDvd, first, last, nullptr, c.autoSingleClass),
                   c.result);
         EXPECT_EQ(window.shown, c.shown);
@@ -254,14 +272,13 @@ TEST(Conversion, HandsLoadedImportFilesToTheImporters)
             EXPECT_EQ(window.shownEntries.first(), "English (ENUSCC)");
         }
         EXPECT_EQ(editor.lines(), c.expected);
+        // Only a conversion changes the text; what found nothing says so.
+        EXPECT_EQ(editor.modified(), c.result == Converted);
+        if (c.result != Converted) {
+            EXPECT_EQ(editor.undoSteps(), 0);
+        }
+        EXPECT_EQ(messages.boxes.size(), c.result == NothingFound ? 1 : 0);
     }
-
-    EngineContext engine;
-    MemoryEditor editor({"1", "00:00:01,000 --> 00:00:02,000", "A", "", "2", "00:00:03,000 --> 00:00:04,000", "B"});
-    engine.SubtitleFormat = FormatSubRip;
-    int first = 5, last = 6; // the range is not used
-    EXPECT_TRUE(ConvertSubtitles(engine, editor, 25, FormatMpl2, first, last, nullptr, false));
-    EXPECT_EQ(editor.lines(), (QStringList{"[10][20]A", "[30][40]B"}));
 }
 
 } // namespace

@@ -124,7 +124,8 @@ TEST(Rewrite, SsaToSsaConversionWritesTheNewHeadersFields)
     ScanSsaStyles(engine, editor, true);
     engine.SubtitleFormat = FormatSsa;
     int first = 0, last = editor.lineCount();
-    ASSERT_TRUE(ConvertSubtitles(engine, editor, 25, FormatSsa, first, last, nullptr, false));
+    ASSERT_EQ(ConvertSubtitles(engine, editor, 25, FormatSsa, first, last, nullptr, false),
+              ConversionResult::Converted);
     const QString own = "Dialogue: Marked=0,%1,%2,00,0000,0000,0000,,%3";
     EXPECT_EQ(editor.lines().mid(10), (QStringList{
                                           own.arg("0:00:01.00,0:00:02.00", "NORMAL", "*sigh* OK"),

@@ -119,9 +119,13 @@ TEST(SubRip, ImportReportsWhatItCannotRead)
         QStringList lines;
         QStringList texts; // message-table entries read "#n"
     } cases[] = {
-        {"no time line", {"1", "0:00:01,000 --> 0:00:04,000", "Hi"}, {""},
+        // A text without a block stays as it was loaded.
+        {"no time line", {"1", "0:00:01,000 --> 0:00:04,000", "Hi"}, {"1", "0:00:01,000 --> 0:00:04,000", "Hi"},
          {"#144"}},
         {"empty file", {""}, {""}, {"#144"}},
+        {"WebVTT", {"WEBVTT", "", "00:01.000 --> 00:04.000", "Hi"}, {"WEBVTT", "", "00:01.000 --> 00:04.000", "Hi"},
+         {"#144"}},
+        {"MicroDVD", {"{25}{100}Hi", "{125}{150}there"}, {"{25}{100}Hi", "{125}{150}there"}, {"#144"}},
         {"block with a broken time line",
          {"1", "00:00:01,000 --> 00:00:02,000", "A", "", "2", "00:00:03,000 --> bad", "B", "", "3",
           "00:00:05,000 --> 00:00:06,000", "C"},
@@ -153,19 +157,33 @@ TEST(SubRip, ImportReportsWhatItCannotRead)
     }
 }
 
-TEST(SubRip, ImportIsOneUndoStep)
+TEST(SubRip, ImportIsOneUndoStepAndOneWithoutABlockChangesNothing)
 {
     EngineContext engine;
     const QStringList srt = {"1", "00:00:01,000 --> 00:00:02,000", "A", "", "2", "00:00:03,000 --> 00:00:04,000", "B"};
     MemoryEditor editor(srt);
     int changes = 0;
     editor.setChangeHandler([&] { ++changes; });
-    ASSERT_TRUE(ImportSrt(engine, editor, 25, 3, nullptr));
+    bool written = false;
+    ASSERT_TRUE(ImportSrt(engine, editor, 25, 3, nullptr, &written));
+    EXPECT_TRUE(written);
     EXPECT_TRUE(editor.modified());
     EXPECT_GE(changes, 1);
     EXPECT_EQ(editor.undoSteps(), 1);
     editor.undo();
     EXPECT_EQ(editor.lines(), srt);
+
+    RecordingMessages messages;
+    const QStringList webVtt = {"WEBVTT", "", "00:01.000 --> 00:04.000", "Hi"};
+    MemoryEditor other(webVtt);
+    changes = 0;
+    other.setChangeHandler([&] { ++changes; });
+    ASSERT_TRUE(ImportSrt(engine, other, 25, 5, nullptr, &written));
+    EXPECT_FALSE(written);
+    EXPECT_EQ(other.lines(), webVtt);
+    EXPECT_FALSE(other.modified());
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(other.undoSteps(), 0);
 }
 
 TEST(SubRip, ExportWritesBlocksWithTags)

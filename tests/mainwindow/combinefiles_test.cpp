@@ -8,6 +8,7 @@
 #include "language/langstr.h"
 #include "mainwindow/combinefiles.h"
 #include "mainwindow/dialogs/formpytanie01konwert.h"
+#include "mainwindow/dialogs/formpytanie09okreslfps.h"
 #include "mainwindow/dialogs/formpytanie18samiconvert.h"
 #include "mainwindow/dialogs/formpytanie19samiexport.h"
 #include "mainwindow/dialogs/formpytanie20selectfirstline.h"
@@ -316,6 +317,74 @@ TEST_F(CombineFiles, FailedExportsWriteNothingAndLeaveTheDocument)
         EXPECT_EQ(TestFiles::readBytes(existing), kept);
         EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("new.smi"))));
         EXPECT_EQ(AppInfo->ModalCount, 0);
+    }
+}
+
+// A file that holds nothing the import can read (WebVTT, MicroDVD lines under ".srt", a
+// SAMI class without subtitles), opened or imported: the warning says so, and the editor
+// keeps the file's text as it was loaded, unmodified, with its name, its format and no
+// undo step.
+TEST_F(CombineFiles, AnImportThatFindsNothingKeepsTheLoadedTextAsItWas)
+{
+    const QString webVtt = QStringLiteral("WEBVTT\n\n00:01.000 --> 00:04.000\nDzień dobry\n");
+    const QString microDvd = QStringLiteral("{25}{100}Dzień dobry\n{125}{150}jaźń\n");
+    const QString emptySami = QStringLiteral("<SAMI>\n<HEAD>\n<STYLE TYPE=\"text/css\">\n<!--\n"
+                                             ".PLPC {Name: Polski; lang: pl-PL;}\n-->\n</STYLE>\n</HEAD>\n<BODY>\n"
+                                             "<SYNC Start=1000><P Class=PLPC>&nbsp;\n</BODY>\n</SAMI>");
+    enum How { Import, OpenAsked, OpenQuietly };
+    const struct {
+        const char* name;
+        How how;
+        int format;
+        const char* file;
+        QString text;
+        int warning;
+    } cases[] = {
+        {"WebVTT imported", Import, FormatSubRip, "talk.srt", webVtt, LangId::SrtNoTimeLine},
+        {"MicroDVD imported", Import, FormatSubRip, "lines.srt", microDvd, LangId::SrtNoTimeLine},
+        {"SAMI imported", Import, FormatSami, "empty.smi", emptySami, LangId::SamiNothingImported},
+        {"MicroDVD opened, converted when asked", OpenAsked, FormatSubRip, "asked.srt", microDvd,
+         LangId::SrtNoTimeLine},
+        {"WebVTT opened, converted without a question", OpenQuietly, FormatSubRip, "quiet.srt", webVtt,
+         LangId::SrtNoTimeLine},
+    };
+    // Opened without a movie, a text asks for the frame rate of its conversion.
+    const auto answerFrameRate = [] {
+        AnswerNextModal<TFormPytanie09OkreslFPS>([](TFormPytanie09OkreslFPS* dialog) { dialog->Button1Click(); });
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        w->Movies->SetFrameRate(25);
+        load({"{1}{2}old"}, put(QStringLiteral("old.txt"), QStringLiteral("{1}{2}old")));
+        const QString path = put(QString::fromLatin1(c.file), c.text);
+        QStringList boxes;
+        switch (c.how) {
+        case Import:
+            answerBox(QMessageBox::Ok, &boxes);
+            EXPECT_FALSE(import(c.format, path));
+            break;
+        case OpenAsked:
+            answerBox(QMessageBox::Yes, &boxes);
+            answerFrameRate();
+            answerBox(QMessageBox::Ok, &boxes);
+            w->Files->OpenSubtitleFile(path, false, true, false, false);
+            break;
+        case OpenQuietly:
+            answerFrameRate();
+            answerBox(QMessageBox::Ok, &boxes);
+            w->Files->OpenSubtitleFile(path, false, false, false, true);
+            break;
+        }
+        ForgetModalAnswers();
+        ASSERT_FALSE(boxes.isEmpty());
+        EXPECT_EQ(boxes.constLast(), LangStr[c.warning]);
+        EXPECT_EQ(w->SynEdit->lines(), TextFile::splitLines(c.text));
+        EXPECT_FALSE(w->SynEdit->modified());
+        EXPECT_FALSE(w->SynEdit->document()->isUndoAvailable());
+        EXPECT_EQ(w->Document.FileName, QFileInfo(path).absoluteFilePath());
+        EXPECT_EQ(w->LabelFileName->text(), QFileInfo(path).absoluteFilePath());
+        EXPECT_EQ(w->Document.Format, c.format);
+        EXPECT_EQ(w->Document.LoadedFormat, c.format);
     }
 }
 

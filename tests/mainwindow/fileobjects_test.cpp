@@ -64,7 +64,7 @@ public:
     void editorChanged() override { ++changed; }
     void editorStatusChanged() override {}
     void stopSubtitleTracking() override {}
-    bool convertSubtitleFormat(bool, bool) override { return false; }
+    ConversionResult convertSubtitleFormat(bool, bool) override { return ConversionResult::Cancelled; }
     void shiftAllTimes(double) override {}
     bool ensureFrameRate() override { return true; }
     BulkOperationFrame& bulkFrame() override { throw std::logic_error("no bulk operation in these tests"); }

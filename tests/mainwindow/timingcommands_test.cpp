@@ -92,7 +92,7 @@ TEST_F(SubtitleCommands, ConvertingRewritesTheRangeAsOneStepAndMarksTheFormat)
 TEST_F(SubtitleCommands, CancelledConversionChangesNothing)
 {
     answer<TFormPytanie01Konwert>([](TFormPytanie01Konwert* d) { d->Button2Click(); });
-    EXPECT_FALSE(w->Timing->ConvertSubtitleFormat(false, false));
+    EXPECT_EQ(w->Timing->ConvertSubtitleFormat(false, false), ConversionResult::Cancelled);
     EXPECT_FALSE(w->SynEdit->modified());
     expectChange(MicroDvd, 0, MicroDvd);
 }
@@ -102,7 +102,7 @@ TEST_F(SubtitleCommands, QuietConversionImportsSubRipWithoutAskingOrChecking)
     load({"1", "00:00:01,000 --> 00:00:02,000", "Hello", "", "2", "00:00:03,000 --> 00:00:04,000", "World"});
     w->Document.Format = FormatSubRip;
     w->Document.DefaultFormat = FormatTimeHH;
-    EXPECT_TRUE(w->Timing->ConvertSubtitleFormat(true, true));
+    EXPECT_EQ(w->Timing->ConvertSubtitleFormat(true, true), ConversionResult::Converted);
     EXPECT_EQ(w->SynEdit->lines(), (QStringList{"{25}{50}Hello", "{75}{100}World"}));
     EXPECT_TRUE(question->askedLines.isEmpty());
     EXPECT_EQ(w->Document.Format, FormatMicroDvd);
@@ -121,7 +121,7 @@ TEST_F(SubtitleCommands, CancelledSamiImportKeepsTheFormatAndTheModifiedFlag)
     w->Document.Format = FormatSami;
     w->Document.DefaultFormat = FormatTimeH;
     answer<TFormPytanie18SAMIconvert>([](TFormPytanie18SAMIconvert* d) { d->reject(); });
-    EXPECT_FALSE(w->Timing->ConvertSubtitleFormat(true, true));
+    EXPECT_EQ(w->Timing->ConvertSubtitleFormat(true, true), ConversionResult::Cancelled);
     EXPECT_EQ(w->SynEdit->lines(), sami);
     EXPECT_EQ(w->Document.Format, FormatSami);
     EXPECT_EQ(w->Document.DefaultFormat, FormatTimeH);
