@@ -300,13 +300,20 @@ QString StripSamiCodes(const QString& text)
     QString result = text;
     for (const char* code : {"&NBSP;", "NBSP;", "&NBSP", "NBSP"})
         result = ReplaceAllNoCase(result, QString::fromLatin1(code), QString());
+    // Each tag goes while the first "<" comes before the first ">"; what stands before a
+    // tag holds neither, so the next ones are looked for after it.
+    QString kept;
+    qsizetype from = 0;
     for (;;) {
-        const qsizetype lt = result.indexOf(u'<');
-        const qsizetype gt = result.indexOf(u'>');
+        const qsizetype lt = result.indexOf(u'<', from);
+        const qsizetype gt = lt < 0 ? -1 : result.indexOf(u'>', from);
         if (lt < 0 || gt < lt)
             break;
-        result.remove(lt, gt - lt + 1);
+        kept += QStringView(result).mid(from, lt - from);
+        from = gt + 1;
     }
+    if (from > 0)
+        result = kept.append(QStringView(result).mid(from));
     // The characters the export escapes come back as themselves ("&amp;" last, so
     // "&amp;lt;" stays the text "&lt;").
     result = ReplaceAllNoCase(result, QStringLiteral("&LT;"), QStringLiteral("<"));

@@ -34,30 +34,75 @@ qint64 accumulate(qint64 value, int base, int digit)
     return value >= AccumulatorCap ? value : value * base + digit;
 }
 
+// The text is read once into the result, whose end is where a match is looked for: a
+// match found there is taken off and its replacement read next, before the rest of the
+// text, so that a match the replacement forms with what stands before it is found too.
+// A replacement holding the pattern is put in whole, and no match begins inside it.
 QString replaceAll(const QString& text, const QString& pattern, const QString& replacement,
                    bool ignoreCase, bool& replaced)
 {
     replaced = false;
-    if (pattern.isEmpty())
+    const qsizetype m = pattern.size();
+    if (m == 0)
         return text;
-    QString result = text;
-    QString upper = ignoreCase ? UpperSameLength(text) : QString();
-    const QString upperReplacement = ignoreCase ? UpperSameLength(replacement) : replacement;
-    const bool endless = upperReplacement.contains(pattern);
-    qsizetype from = 0;
+    // What is compared: the upper-cased copies when the case is ignored.
+    const QString upperText = ignoreCase ? UpperSameLength(text) : QString();
+    const QString& compared = ignoreCase ? upperText : text;
+    const qsizetype firstMatch = compared.indexOf(pattern);
+    if (firstMatch < 0)
+        return text;
+    replaced = true;
+    const QString upperReplacement = ignoreCase ? UpperSameLength(replacement) : QString();
+    const QString& comparedReplacement = ignoreCase ? upperReplacement : replacement;
+    const bool endless = comparedReplacement.contains(pattern);
+    const QChar last = pattern.back();
+
+    QString out = text.left(firstMatch);
+    QString outCompared = ignoreCase ? upperText.left(firstMatch) : QString();
+    out.reserve(text.size() + replacement.size());
+    QString& ending = ignoreCase ? outCompared : out; // where a match is looked for
+    qsizetype barrier = 0; // no match begins before this place of the result
+    // Characters still to read before the rest of the text, the next one last.
+    QString pending;
+    QString pendingCompared;
+    qsizetype next = firstMatch;
     for (;;) {
-        const qsizetype at = (ignoreCase ? upper : result).indexOf(pattern, from);
-        if (at < 0)
+        QChar c, cc;
+        if (!pending.isEmpty()) {
+            c = pending.back();
+            cc = ignoreCase ? pendingCompared.back() : c;
+            pending.chop(1);
+            if (ignoreCase)
+                pendingCompared.chop(1);
+        } else if (next < text.size()) {
+            c = text[next];
+            cc = compared[next];
+            ++next;
+        } else {
             break;
-        result.replace(at, pattern.size(), replacement);
+        }
+        out += c;
         if (ignoreCase)
-            upper.replace(at, pattern.size(), upperReplacement);
-        replaced = true;
-        // Nothing before `at` matched, so the next first occurrence can begin at the
-        // earliest where it overlaps the replacement.
-        from = endless ? at + replacement.size() : qMax<qsizetype>(0, at - pattern.size() + 1);
+            outCompared += cc;
+        if (cc != last || ending.size() - m < barrier || !QStringView(ending).endsWith(pattern))
+            continue;
+        out.chop(m);
+        if (ignoreCase)
+            outCompared.chop(m);
+        if (endless) {
+            out += replacement;
+            if (ignoreCase)
+                outCompared += upperReplacement;
+            barrier = out.size();
+        } else {
+            for (qsizetype k = replacement.size() - 1; k >= 0; --k) {
+                pending += replacement[k];
+                if (ignoreCase)
+                    pendingCompared += upperReplacement[k];
+            }
+        }
     }
-    return result;
+    return out;
 }
 
 } // namespace

@@ -81,6 +81,30 @@ TEST(Sami, CodesAndMarks)
     EXPECT_EQ(StripSamiCodes("Tom &amp; Jerry &lt;3 &amp;lt;"), "Tom & Jerry <3 &lt;");
 }
 
+// Tags nested deep or left open read as a few do; the last case is a row of hostile length.
+TEST(Sami, NestedAndUnbalancedTags)
+{
+    const qsizetype deep = 20000;
+    const QString nested = QStringLiteral("<i>").repeated(deep) + "x" + QStringLiteral("</i>").repeated(deep);
+    const struct {
+        QString text;
+        QString marks;    // SamiTagsToMarks
+        QString stripped; // StripSamiCodes
+    } cases[] = {
+        {"<i><B><i>x</i></b></I>", "/<B>/x/</b>/", "x"},
+        {"<i>a</i></i><b", "/a//<b", "a<b"},
+        {"x<y>z> <br><br> <br>w", "x<y>z>|||w", "xz> <br><br> <br>w"},
+        {"<b>a</b> <br> <i>b", "<b>a</b>|/b", "a  b"},
+        {"a > <b>c</b>", "a > <b>c</b>", "a > <b>c</b>"},
+        {"<<i>>>", "</>>", ">>"},
+        {nested, QString(deep, u'/') + "x" + QString(deep, u'/'), "x"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SamiTagsToMarks(c.text), c.marks) << c.text.left(40).toStdString();
+        EXPECT_EQ(StripSamiCodes(c.text), c.stripped) << c.text.left(40).toStdString();
+    }
+}
+
 TEST(Sami, ScanListsTheClassesOfTheHead)
 {
     QStringList sami = samiFile({"<SYNC Start=1000><P Class=LATE>x"});

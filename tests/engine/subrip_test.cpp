@@ -110,6 +110,26 @@ TEST(SubRip, ImportReadsBlocksIntoLines)
     }
 }
 
+// Tags nested deep or left open become codes as a few do; the last case is a row of
+// hostile length.
+TEST(SubRip, NestedAndUnbalancedTags)
+{
+    const qsizetype deep = 20000;
+    const struct {
+        QString tags;
+        QString codes;
+    } cases[] = {
+        {"<i><B><i>x</i></b></I>", "{y:i}{y:b}{y:i}x"},
+        {"<i>a</i></i></b><u", "{y:i}a<u"},
+        {"<<i>i>>", "<{y:i}i>>"},
+        {"</<i>i>", "</{y:i}i>"},
+        {QStringLiteral("<i>").repeated(deep) + "x" + QStringLiteral("</i>").repeated(deep),
+         QStringLiteral("{y:i}").repeated(deep) + "x"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SrtTagsToCodes(c.tags), c.codes) << c.tags.left(40).toStdString();
+}
+
 TEST(SubRip, ImportReportsWhatItCannotRead)
 {
     EngineContext engine;

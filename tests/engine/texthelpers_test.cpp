@@ -104,6 +104,9 @@ TEST(TextHelpers, ReplaceAllNoCase)
         {u"a|b", u"|", u"||", u"a||b"},               // a replacement holding the pattern ends
         {u"ab", u"", u"x", u"ab"},                    // so does an empty pattern
         {u"AABB", u"AB", u"", u""},                   // replacements that meet are found again
+        {u"aabb|ab", u"AB", u"B", u"Bb|B"},           // also with what stands before them
+        {u"  |  | x", u" |", u"|", u"|| x"},
+        {u"<i><i>x", u"<I>", u"<i>/", u"<i>/<i>/x"},  // held again: once each, nothing inside
     };
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     for (const auto& c : cases)
