@@ -437,8 +437,12 @@ QString SsaDialogueWithOwnFields(const EngineContext& engine, const QString& lin
     return ownDialogue(start, end, SsaStyleIsItalic(engine, style.toString()), text);
 }
 
-QString FormatSsaDialogue(const EngineContext& engine, double start, double end, const QString& text,
-                          const QString& original)
+namespace {
+
+// A Dialogue line in the fields of `original` (see FormatSsaDialogue); with `ownText` the
+// text's markers are the program's own and are always written as its own lines have them.
+QString dialogueInFields(const EngineContext& engine, double start, double end, const QString& text,
+                         const QString& original, bool ownText)
 {
     const int textField = engine.Ssa.TextField;
     double originalStart, originalEnd;
@@ -472,13 +476,19 @@ QString FormatSsaDialogue(const EngineContext& engine, double start, double end,
     // text written is the text read.
     QString newStyle;
     QString newText;
-    if (text != readText) {
+    const bool changed = ownText || text != readText;
+    if (changed) {
         // The italic state of the text as read (an italic style reads with "/" markers)
         // against that of the text written: only a real change switches the style and
         // takes the markers off; otherwise the markers the reader put in come off and the
         // rest is text.
         const DialogueText written = dialogueText(engine, text);
-        if (hasStyle && written.italic != dialogueText(engine, readText).italic) {
+        if (ownText) {
+            // Markers off; the style changes only where it does not already say the same.
+            newText = written.text;
+            if (hasStyle && written.italic != italicStyle)
+                newStyle = written.italic ? QStringLiteral("ITALIC") : QStringLiteral("NORMAL");
+        } else if (hasStyle && written.italic != dialogueText(engine, readText).italic) {
             newStyle = written.italic ? QStringLiteral("ITALIC") : QStringLiteral("NORMAL");
             newText = written.text;
         } else {
@@ -486,7 +496,7 @@ QString FormatSsaDialogue(const EngineContext& engine, double start, double end,
         }
     }
     // Nothing to change but the times: the line stands when they read as they are written.
-    if (text == readText) {
+    if (!changed) {
         const auto timeStands = [&](int k) {
             return QStringView(k == engine.Ssa.EndField ? endText : startText) == fields.segment(k);
         };
@@ -500,8 +510,22 @@ QString FormatSsaDialogue(const EngineContext& engine, double start, double end,
         out += k == styleField && !newStyle.isNull() ? QStringView(newStyle) : field(k);
         out += u',';
     }
-    out += text == readText ? fields.from(textField) : QStringView(newText);
+    out += changed ? QStringView(newText) : fields.from(textField);
     return out;
+}
+
+} // namespace
+
+QString FormatSsaDialogue(const EngineContext& engine, double start, double end, const QString& text,
+                          const QString& original)
+{
+    return dialogueInFields(engine, start, end, text, original, false);
+}
+
+QString FormatOwnSsaDialogue(const EngineContext& engine, double start, double end, const QString& text,
+                             const QString& original)
+{
+    return dialogueInFields(engine, start, end, text, original, true);
 }
 
 bool ReadSsaLine(const EngineContext& engine, const QString& line, double, int& code, double& start, double& end,

@@ -79,3 +79,10 @@ QString SsaDialogueWithOwnFields(const EngineContext& engine, const QString& lin
 // the "/" markers of an italic style come off and rows are joined by "\N".
 QString FormatSsaDialogue(const EngineContext& engine, double start, double end, const QString& text,
                           const QString& original);
+
+// The same for a text the program made itself, whose markers are never text (the
+// movie-information subtitle): its italic markers come off as in the program's own lines,
+// and the style of `original` stays when it is as italic as the text, else becomes ITALIC
+// or NORMAL. Without a Dialogue line in `original`, the program's own line.
+QString FormatOwnSsaDialogue(const EngineContext& engine, double start, double end, const QString& text,
+                             const QString& original);

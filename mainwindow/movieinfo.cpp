@@ -3,6 +3,7 @@
 
 #include "engine/editorlines.h"
 #include "engine/endtimes.h"
+#include "engine/ssaline.h"
 #include "engine/subtitleline.h"
 #include "engine/timetexts.h"
 #include "playback/moviefiles.h"
@@ -65,8 +66,15 @@ void InsertMovieInfoLine(const EngineContext& engine, EditorInterface& editor, i
         ParseSubtitleLine(engine, line, fps, code, start, end, text);
         if (code != FormatNone) {
             start = code == FormatMicroDvd ? 1.0 / fps : code == FormatMpl2 ? 0.1 : 1.0;
-            inserted =
-                putline(engine, code, fps, start, 3.0, info, line) == 1 && InsertEditorLine(editor, target, line);
+            // Its italic markers are the program's own: a Dialogue line gets them as its
+            // writer writes italics, whatever the style of the line whose fields it takes.
+            if (code == FormatSsa) {
+                line = FormatOwnSsaDialogue(engine, start, 3.0, info, line);
+                inserted = InsertEditorLine(editor, target, line);
+            } else {
+                inserted =
+                    putline(engine, code, fps, start, 3.0, info, line) == 1 && InsertEditorLine(editor, target, line);
+            }
         }
     }
     editor.endUndoBlock();
