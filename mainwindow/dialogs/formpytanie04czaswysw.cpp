@@ -31,7 +31,7 @@ TFormPytanie04CzasWysw::TFormPytanie04CzasWysw(QWidget* parent, TAppInfo* appInf
                       QStringLiteral("Zmień czas wyświetlania napisów"), parent, appInfo)
     , m_mirror([this] { return m_rate; })
 {
-    CheckBox1 = makeBox(this, "CheckBox1", "&Wpisz puste pozycje", nullptr, false);
+    CheckBox1 = makeBox(this, "CheckBox1", "&Usuń czasy końcowe", nullptr, false);
 
     GroupBox1 = new QGroupBox(QStringLiteral("Opcje "), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));

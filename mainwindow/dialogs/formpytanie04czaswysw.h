@@ -27,7 +27,7 @@ public:
 
     explicit TFormPytanie04CzasWysw(QWidget* parent = nullptr, TAppInfo* appInfo = nullptr);
 
-    QCheckBox* CheckBox1;          // write empty end times
+    QCheckBox* CheckBox1;          // clear the end times
     QGroupBox* GroupBox1;
     QCheckBox* CheckBoxOverwrite;  // only end times that are not set
     QCheckBox* CheckBoxNa100;      // by text length

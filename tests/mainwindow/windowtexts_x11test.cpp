@@ -425,6 +425,43 @@ TEST_F(WindowTexts, EveryWindowSpeaksTheLanguageInUseAndHasRoomForItsTexts)
     FormTavimor->Language->ApplyChosenLanguage(programDir() + QStringLiteral("/language/english.slg"));
 }
 
+// The display-time dialog's box that clears the end times says so in each language, and
+// the help page of that language names it by that caption.
+TEST_F(WindowTexts, TheBoxThatClearsTheEndTimesSaysSoInItsCaptionAndHelp)
+{
+    start();
+    FormTavimor->Movies->SetFrameRate(25);
+    const struct {
+        const char* file;
+        const char* page;
+        QString caption;
+    } languages[] = {
+        {"polski.slg", "tavimor.html", QStringLiteral("Usuń czasy końcowe")},
+        {"english.slg", "eng/tavimor.html", QStringLiteral("Clear the end times")},
+    };
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.file);
+        FormTavimor->Language->ApplyChosenLanguage(programDir() + QStringLiteral("/language/") + QLatin1String(language.file));
+        QString shown = QStringLiteral("<no dialog>");
+        AnswerNextModal<TFormPytanie04CzasWysw>([&](TFormPytanie04CzasWysw* dialog) {
+            shown = dialog->CheckBox1->isVisible() ? withoutMarks(dialog->CheckBox1->text()) : QString();
+            dialog->reject();
+        });
+        FormTavimor->ZmienIloscKlatekClick();
+        ForgetModalAnswers();
+        EXPECT_EQ(shown, language.caption);
+
+        QFile page(QStringLiteral(TAVIMOR_SOURCE_DIR "/resources/doc/") + QLatin1String(language.page));
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(page.readAll());
+        const qsizetype section = text.indexOf(QStringLiteral("id=\"topic-320\""));
+        ASSERT_GE(section, 0);
+        const QString own = text.mid(section, text.indexOf(QStringLiteral("<h3"), section) - section);
+        EXPECT_TRUE(own.contains(QStringLiteral("<b>") + language.caption + QStringLiteral("</b>"))) << own.toStdString();
+    }
+    FormTavimor->Language->ApplyChosenLanguage(programDir() + QStringLiteral("/language/english.slg"));
+}
+
 // A movie's long path in the status bar is shortened in the middle, and the window keeps
 // its width.
 TEST_F(WindowTexts, StatusBarShortensALongPathInTheMiddle)
