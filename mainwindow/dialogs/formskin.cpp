@@ -192,9 +192,11 @@ void TFormSkin::FormShow()
     ListBox1->addItems(ListSkins());
     int selected = 0;
     if (skinInEffect) {
-        const QString chosen = LabelSkinName->text().toLower();
-        for (int i = 0; i < ListBox1->count(); ++i)
-            if ((SkinsDir + ListBox1->item(i)->text()).toLower() == chosen)
+        // The settings name the skin by its name alone (as a start reads them) or by the
+        // path this dialog gave it: the entry of the file either stands for is chosen.
+        const QString chosen = ResolveSkinPath(LabelSkinName->text());
+        for (int i = 1; i < ListBox1->count() && !chosen.isEmpty(); ++i)
+            if (QFileInfo(chosen).fileName() == ListBox1->item(i)->text())
                 selected = i;
     }
     ListBox1->setCurrentRow(selected);

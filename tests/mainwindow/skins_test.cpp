@@ -238,4 +238,35 @@ TEST_F(Skins, CancelPutsTheStoredSkinBack)
     EXPECT_EQ(AppInfo->FullScrBright, FormTavimor->Ini.FullScrBright);
 }
 
+// The skin in use is the dialog's choice when it opens, whether the settings name it by
+// its name alone (as a start reads it) or by the path the dialog gave it; its preview and
+// Cancel or OK without a change keep it on the windows.
+TEST_F(Skins, TheDialogOpensOnTheSkinInUseAndKeepsIt)
+{
+    writeBitmap(skin("Amber.bmp"), {4, 4}, qRgb(200, 120, 0));
+    writeBitmap(skin("Wood.bmp"), {4, 4}, qRgb(100, 50, 0));
+    storeSettings(QByteArray("[Settings]\nFirstStart=0\n[Skin]\nSkinFileName=") + skin("Wood.bmp").toUtf8() + "\n");
+    start();
+    ASSERT_EQ(FormTavimor->Ini.SkinFileName, "Wood.bmp");
+    ASSERT_FALSE(FormMP->ImageControl->pixmap().isNull());
+
+    for (const bool ok : {false, true, false}) {
+        QString selected, fileField;
+        bool skinDuringPreview = false;
+        AnswerNextModal<TFormSkin>([&](TFormSkin* dialog) {
+            selected = dialog->ListBox1->currentItem()->text();
+            fileField = dialog->EditskinFileName->text();
+            dialog->Timer1Timer();
+            skinDuringPreview = !FormMP->ImageControl->pixmap().isNull();
+            (ok ? dialog->Button1 : dialog->Button2)->click();
+        });
+        FormTavimor->Skra1Click();
+        EXPECT_EQ(selected, "Wood.bmp") << ok;
+        EXPECT_EQ(fileField, skin("Wood.bmp").toLower()) << ok;
+        EXPECT_TRUE(skinDuringPreview) << ok;
+        EXPECT_EQ(ResolveSkinPath(FormTavimor->Ini.SkinFileName), skin("Wood.bmp")) << ok;
+        EXPECT_FALSE(FormMP->ImageControl->pixmap().isNull()) << ok;
+    }
+}
+
 } // namespace
