@@ -9,6 +9,7 @@
 
 #include "engine/editorinterface.h"
 #include "engine/editorstatus.h"
+#include "platform/core/captiontext.h" // ShownLineLength
 
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -24,7 +25,7 @@ public:
 
     // A longer line is shown cut after this many characters; its text stays whole. The
     // caret moves and deletes by characters in it.
-    static constexpr int DisplayedLineLength = 10000;
+    static constexpr int DisplayedLineLength = ShownLineLength;
 
     // The whole text as lines; setting it starts a fresh, unmodified document with the
     // caret at its top and no undo history.

@@ -3,10 +3,15 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+QString SubtitleLabelText(const QString& caption)
+{
+    return LabelDisplayText(ShownLineStart(caption));
+}
+
 QSize SubtitleLabelSize(const QString& caption, const SubtitleFont& font)
 {
     const QFontMetrics metrics(ToQFont(font));
-    return {metrics.horizontalAdvance(LabelDisplayText(caption)), metrics.height()};
+    return {metrics.horizontalAdvance(SubtitleLabelText(caption)), metrics.height()};
 }
 
 SubtitleLabel::SubtitleLabel(QWidget* parent)
@@ -53,5 +58,5 @@ void SubtitleLabel::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), ColorFromTColor(background_));
     painter.setFont(ToQFont(font_));
     painter.setPen(ColorFromTColor(font_.color));
-    painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, LabelDisplayText(caption_));
+    painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, SubtitleLabelText(caption_));
 }

@@ -1,12 +1,15 @@
 #pragma once
 // A label that sizes itself to its caption (one line, no wrapping) and draws it in its
 // font and colour, over its background colour or, when transparent, over nothing.
-// The subtitle rows and their outline copies are such labels.
+// The subtitle rows and their outline copies are such labels. Of a caption longer than a
+// control lays out, it shows and measures the start (ShownLineStart).
 
 #include "playback/subtitlefont.h"
 
 #include <QWidget>
 
+// What a label shows of its caption.
+QString SubtitleLabelText(const QString& caption);
 // Size of a label showing the caption in the font.
 QSize SubtitleLabelSize(const QString& caption, const SubtitleFont& font);
 

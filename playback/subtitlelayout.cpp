@@ -75,12 +75,42 @@ void StripItalicMarker(QString& row, SubtitleFont& font, QChar marker)
 
 namespace {
 
-// Moves the first word of the lower caption to the end of the upper one.
-void MoveFirstWordUp(SubtitleRow& lower, SubtitleRow& upper)
+// Moves the words of the lower caption before its blank at `blank` to the end of the
+// upper one, as moving them one by one does: each goes after one blank (a blank that
+// follows a blank is an empty word).
+void MoveWordsUp(SubtitleRow& lower, SubtitleRow& upper, qsizetype blank)
 {
-    const qsizetype blank = lower.caption.indexOf(u' ');
     upper.caption += u' ' + lower.caption.left(blank);
     lower.caption.remove(0, blank + 1);
+}
+
+// How many of its first words a row wider than the allowed width gives up: the fewest
+// that leave it no wider, or all but the last when none do. A row grows no wider by
+// losing its first word, so the fewest is found in a few measurements of the row, not
+// one for each word it gives up (which, on a long row of many words, would measure it
+// again for every word). `blanks` are the places of the row's blanks.
+qsizetype WordsToMoveUp(const SubtitleRow& row, const QList<qsizetype>& blanks, const SubtitleLayoutContext& context)
+{
+    const qsizetype all = blanks.size();
+    const auto fits = [&](qsizetype words) {
+        return words == all ||
+               context.labelWidth(words == 0 ? row.caption : row.caption.mid(blanks[words - 1] + 1), row.font) <=
+                   context.allowedWidth;
+    };
+    if (fits(0))
+        return 0;
+    // Doubling until it fits, then halving between the last two tries.
+    qsizetype tooFew = 0;
+    qsizetype enough = 1;
+    while (!fits(enough)) {
+        tooFew = enough;
+        enough = std::min(2 * enough, all);
+    }
+    while (enough - tooFew > 1) {
+        const qsizetype middle = tooFew + (enough - tooFew) / 2;
+        (fits(middle) ? enough : tooFew) = middle;
+    }
+    return enough;
 }
 
 } // namespace
@@ -91,18 +121,19 @@ void WrapRows(SubtitleRows& rows, const SubtitleLayoutContext& context)
     for (int l = 3; l >= 1; --l) {
         SubtitleRow& lower = rows[l];
         SubtitleRow& upper = rows[l - 1];
-        bool moved = false;
-        while (width(lower) > context.allowedWidth && lower.caption.contains(u' ')) {
-            MoveFirstWordUp(lower, upper);
-            moved = true;
-        }
+        QList<qsizetype> blanks;
+        for (qsizetype i = lower.caption.indexOf(u' '); i >= 0; i = lower.caption.indexOf(u' ', i + 1))
+            blanks << i;
+        const qsizetype words = WordsToMoveUp(lower, blanks, context);
+        if (words > 0)
+            MoveWordsUp(lower, upper, blanks[words - 1]);
         // A very short upper row under a still wider lower one takes one more word,
         // unless that leaves the lower row the narrower one.
-        if (moved && width(lower) > width(upper) && upper.caption.size() < 5) {
+        if (words > 0 && width(lower) > width(upper) && upper.caption.size() < 5) {
             const QString keptLower = lower.caption;
             const QString keptUpper = upper.caption;
-            if (lower.caption.contains(u' '))
-                MoveFirstWordUp(lower, upper);
+            if (const qsizetype blank = lower.caption.indexOf(u' '); blank >= 0)
+                MoveWordsUp(lower, upper, blank);
             if (width(lower) < width(upper)) {
                 lower.caption = keptLower;
                 upper.caption = keptUpper;
@@ -156,6 +187,13 @@ bool LayoutSubtitle(const QString& text, const SubtitleSwitches& switches, const
         for (SubtitleRow& row : rows)
             row.font.style |= fsItalic;
     }
+
+    // A row longer than a label shows (a hostile or broken file's) is cut to the start it
+    // shows, without the blanks the cut leaves at its end, so that re-wrapping it
+    // measures no more of it than a label would.
+    for (SubtitleRow& row : rows)
+        if (row.caption.size() > ShownLineLength)
+            row.caption = TrimControls(ShownLineStart(row.caption));
 
     if (switches.adjust)
         WrapRows(rows, context);

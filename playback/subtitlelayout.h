@@ -47,8 +47,9 @@ void PackRowsToTop(std::array<QString, 4>& rows);
 void StripItalicMarker(QString& row, SubtitleFont& font, QChar marker);
 
 // Lays the text out over the rows. `rows` holds the labels' state from the previous
-// subtitle (without styling their fonts stay). On return each caption carries one blank
-// on each side (an empty row is two blanks). Returns whether styling was on.
+// subtitle (without styling their fonts stay). A row longer than a label shows is cut to
+// the start it shows before the re-wrap. On return each caption carries one blank on each
+// side (an empty row is two blanks). Returns whether styling was on.
 bool LayoutSubtitle(const QString& text, const SubtitleSwitches& switches, const TFntFormat& base,
                     const SubtitleLayoutContext& context, SubtitleRows& rows);
 

@@ -15,3 +15,10 @@ QString LabelDisplayText(const QString& caption)
     }
     return shown;
 }
+
+QString ShownLineStart(const QString& line)
+{
+    if (line.size() <= ShownLineLength)
+        return line;
+    return line.left(line[ShownLineLength - 1].isHighSurrogate() ? ShownLineLength - 1 : ShownLineLength);
+}

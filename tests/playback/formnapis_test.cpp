@@ -3,6 +3,7 @@
 #include "playback/formnapis.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 #include <memory>
@@ -76,6 +77,37 @@ TEST(SubtitleWindows, TransparencyShowsOutlinesAndOpaqueModeFillsTheWindows)
         EXPECT_EQ(outline->caption(), QStringLiteral(" Text ")); // re-set at once
         EXPECT_EQ(outline->subtitleFont().color, 0x0000FF);
     }
+}
+
+// A row longer than a label shows is laid out, measured and drawn from its start only, by
+// the row label and its outline copies alike; NUL bytes in a row are shown as its text.
+TEST(SubtitleWindows, AnOverlongRowIsLaidOutFromItsStart)
+{
+    const struct {
+        const char* name;
+        QString text;
+        QString bottom; // row 4's caption
+    } cases[] = {
+        {"200 000 nested italic tags, imported", QStringLiteral("{y:i}").repeated(200000) + QStringLiteral("x"),
+         u' ' + QStringLiteral("{y:i}").repeated(ShownLineLength / 5) + u' '},
+        {"a row of 10 MB", QString(10 * 1024 * 1024, u'x'), u' ' + QString(ShownLineLength, u'x') + u' '},
+        {"NUL bytes", QString::fromUtf16(u"ab\0\0cd", 6), QString::fromUtf16(u" ab\0\0cd ", 8)},
+    };
+    for (const auto& c : cases) {
+        SubtitleWindows windows;
+        windows.show(c.text);
+        SubtitleLabel* label = windows.w4->LabelNapis;
+        EXPECT_EQ(label->caption(), c.bottom) << c.name;
+        const QFontMetrics metrics(ToQFont(label->subtitleFont()));
+        const int shown = metrics.horizontalAdvance(c.bottom.left(ShownLineLength));
+        EXPECT_EQ(label->width(), shown) << c.name;
+        for (SubtitleLabel* outline : windows.w4->OutlineLabels)
+            EXPECT_EQ(outline->width(), shown) << c.name;
+        EXPECT_EQ(windows.w4->width(), shown + 4) << c.name;
+    }
+    // What follows the NUL bytes is shown.
+    EXPECT_GT(SubtitleLabelSize(QString::fromUtf16(u" ab\0\0cd ", 8), {QStringLiteral("DejaVu Sans"), 20}).width(),
+              SubtitleLabelSize(QStringLiteral(" ab "), {QStringLiteral("DejaVu Sans"), 20}).width());
 }
 
 TEST(SubtitleWindows, OutlineDistanceFollowsWindowOneFontSize)

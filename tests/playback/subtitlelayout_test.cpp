@@ -136,6 +136,44 @@ TEST(SubtitleLayout, WordsMovedUpKeepTheFontOfTheirRow)
     EXPECT_EQ(rows[1].font.style, 0);
 }
 
+// Of a row longer than a label shows, the start it shows (never half of a character
+// written with two, nor the blanks the cut leaves at its end); the re-wrap works on that
+// start, however long the row. NUL bytes inside a row are text like any other.
+TEST(SubtitleLayout, AnOverlongRowShowsItsStart)
+{
+    const auto words = [](qsizetype count) { return QStringLiteral("abcd ").repeated(count).chopped(1); };
+    const struct {
+        const char* name;
+        QString text;
+        std::array<QString, 4> captions;
+        bool italic;
+    } cases[] = {
+        {"a SubRip row of 200 000 nested italic tags, imported",
+         QStringLiteral("{y:i}").repeated(200000) + QStringLiteral("x"),
+         {"  ", "  ", "  ", u' ' + QStringLiteral("{y:i}").repeated(ShownLineLength / 5) + u' '},
+         true},
+        {"a row of 10 MB of words, re-wrapped",
+         QStringLiteral("abcd ").repeated(10 * 1024 * 1024 / 10),
+         {QStringLiteral("    ") + words(ShownLineLength / 5 - 6) + u' ', u' ' + words(2) + u' ',
+          u' ' + words(2) + u' ', u' ' + words(2) + u' '},
+         false},
+        {"a character written with two halves at the cut",
+         QString(ShownLineLength - 1, u'x') + QStringLiteral("\U0001F600y"),
+         {"  ", "  ", "  ", u' ' + QString(ShownLineLength - 1, u'x') + u' '},
+         false},
+        {"NUL bytes", QString::fromUtf16(u"\0\0ab\0cd\0", 8),
+         {"  ", "  ", "  ", QString::fromUtf16(u" ab\0cd ", 7)},
+         false},
+    };
+    for (const auto& c : cases) {
+        SubtitleRows rows;
+        LayoutSubtitle(c.text, {}, Base(), Context(), rows);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(rows[i].caption, c.captions[i]) << c.name << " row " << i + 1;
+        EXPECT_EQ(bool(rows[3].font.style & fsItalic), c.italic) << c.name;
+    }
+}
+
 TEST(SubtitlePlacement, OutlineDistanceFollowsRowOneFontSize)
 {
     const std::pair<int, int> sizes[] = {{13, 1}, {14, 2}, {15, 2}, {16, 3}, {40, 3}};
