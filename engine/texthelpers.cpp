@@ -146,7 +146,7 @@ ShownPosition PositionShown(double seconds, double fps)
     const bool rated = fps > 0 && std::isfinite(fps);
     double milliseconds = std::floor(position * 1000 + tolerance);
     if (rated)
-        milliseconds = std::max(milliseconds, std::ceil(FrameAtTime(position, fps) * 1000 / fps - tolerance));
+        milliseconds = std::max(milliseconds, std::ceil(double(FrameAtTime(position, fps)) * 1000 / fps - tolerance));
     ShownPosition shown;
     shown.milliseconds = qint64(milliseconds);
     shown.frame = rated ? FrameAtTime(milliseconds / 1000, fps) : 0;
