@@ -33,9 +33,9 @@ void TLangStr::clear()
         s.clear();
 }
 
-const std::array<MessageTableEntry, 152>& messageTableKeys()
+const std::array<MessageTableEntry, 153>& messageTableKeys()
 {
-    static const std::array<MessageTableEntry, 152> table = {
+    static const std::array<MessageTableEntry, 153> table = {
         MessageTableEntry{0, "FormTavimor", "LabelDefaultFileName_Cpt"},
         MessageTableEntry{2, "FormTavimor", "TBXPrzewinicieuytkownikawprzd1_Cpt"},
         MessageTableEntry{3, "FormTavimor", "TBXPrzewinicieuytkownikawstecz1_Cpt"},
@@ -188,6 +188,7 @@ const std::array<MessageTableEntry, 152>& messageTableKeys()
         MessageTableEntry{152, "FormTavimor", "FileTypeAll"},
         MessageTableEntry{153, "FormTavimor", "FileTypeVideo"},
         MessageTableEntry{154, "FormTavimor", "FileTypeAudio"},
+        MessageTableEntry{155, "Messages", "PictureUnavailable"},
     };
     return table;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The message table: 155 texts addressed by number that every message box, on-screen
+// The message table: 156 texts addressed by number that every message box, on-screen
 // message and run-time caption of the program is built from. Entries come from the
 // current language file; entries 1, 4 and 5 are built from other texts.
 
@@ -169,12 +169,13 @@ enum : int {
     FileTypeAll = 152,
     FileTypeVideo = 153,
     FileTypeAudio = 154,
+    PictureUnavailable = 155,
 };
 } // namespace LangId
 
 class TLangStr {
 public:
-    static constexpr int Count = 155;
+    static constexpr int Count = 156;
 
     const QString& operator[](int n) const;
     QString& operator[](int n);
@@ -198,14 +199,14 @@ struct MessageTableEntry {
     const char* key;
 };
 
-// The 152 entries that have a section and a key, in entry order.
-const std::array<MessageTableEntry, 152>& messageTableKeys();
+// The 153 entries that have a section and a key, in entry order.
+const std::array<MessageTableEntry, 153>& messageTableKeys();
 
 // Value of a key of a language file, or "LANGUAGE FILE ERROR" when the key is absent
 // (a key present with an empty value gives the empty text).
 QString ReadLangString(const IniFile& reader, const QString& section, const QString& key);
 
-// Fills the 152 keyed entries of the table from the reader; entries 1, 4 and 5 stay.
+// Fills the 153 keyed entries of the table from the reader; entries 1, 4 and 5 stay.
 void LoadMessageTable(const IniFile& reader, TLangStr& table = LangStr);
 
 // The folder that holds the language files.

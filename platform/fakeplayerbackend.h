@@ -66,6 +66,9 @@ public:
     QImage screenshot() override;
     QList<PlayerFact> properties() const override;
     QWidget* createVideoSurface(QWidget* parent) override;
+    // As on a display that makes no OpenGL context.
+    void setPictureUnavailable(bool unavailable) { pictureUnavailable_ = unavailable; }
+    bool pictureUnavailable() const override { return pictureUnavailable_; }
 
 private:
     QHash<QString, Movie> movies_;
@@ -80,5 +83,6 @@ private:
     int balance_ = 0;
     bool muted_ = false;
     bool audioOutput_ = true;
+    bool pictureUnavailable_ = false;
     QStringList calls_;
 };

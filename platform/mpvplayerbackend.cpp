@@ -489,6 +489,13 @@ QWidget* MpvPlayerBackend::createVideoSurface(QWidget* parent)
 {
     if (!config_.videoOutput || !ensureStarted())
         return createBlankVideoSurface(parent);
+    const MpvVideoSurface::Support support = MpvVideoSurface::support();
+    if (support != MpvVideoSurface::Support::Drawn) {
+        // Sound, positions and ends go on without a picture.
+        pictureUnavailable_ = support == MpvVideoSurface::Support::NoOpenGL;
+        renderContextChanged(false);
+        return createBlankVideoSurface(parent);
+    }
     surface_ = new MpvVideoSurface(this, parent);
     return surface_;
 }

@@ -57,6 +57,7 @@ public:
     QList<PlayerFact> properties() const override;
     bool hasAudioOutput() const override;
     QWidget* createVideoSurface(QWidget* parent) override;
+    bool pictureUnavailable() const override { return pictureUnavailable_; }
     void prepare() override;
     QString unavailableReason() const override;
 
@@ -98,6 +99,7 @@ private:
     Config config_;
     std::atomic<bool> wakePending_{false};
     QPointer<MpvVideoSurface> surface_;
+    bool pictureUnavailable_ = false;
 
     qint64 loadingEntry_ = -1; // playlist entry of the file being loaded
     qint64 startedEntry_ = -1; // entry mpv reported starting last

@@ -4,6 +4,8 @@
 #include "platform/mpvlibrary.h"
 #include "platform/mpvplayerbackend.h"
 
+#include <QGuiApplication>
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 
@@ -22,7 +24,44 @@ void onRenderUpdate(void* surface)
     QMetaObject::invokeMethod(self, [self] { self->update(); }, Qt::QueuedConnection);
 }
 
+// Qt's platforms that compose their windows with OpenGL, which a QOpenGLWidget needs. The
+// others never draw one (they crash at its first painting), even those that make OpenGL
+// contexts, as the offscreen platform does with an X display named.
+bool composesWithOpenGL(const QString& platform)
+{
+    for (const char* name : {"xcb", "wayland", "wayland-egl", "eglfs"})
+        if (platform == QLatin1String(name))
+            return true;
+    return false;
+}
+
+// Whether an OpenGL context can be made and made current (an X server without GLX, for
+// one, makes none).
+bool openGLContextWorks()
+{
+    QOpenGLContext context;
+    if (!context.create())
+        return false;
+    QOffscreenSurface surface;
+    surface.setFormat(context.format());
+    surface.create();
+    if (!surface.isValid() || !context.makeCurrent(&surface))
+        return false;
+    context.doneCurrent();
+    return true;
+}
+
 } // namespace
+
+MpvVideoSurface::Support MpvVideoSurface::support()
+{
+    static const Support support = [] {
+        if (!composesWithOpenGL(QGuiApplication::platformName()))
+            return Support::OtherPlatform;
+        return openGLContextWorks() ? Support::Drawn : Support::NoOpenGL;
+    }();
+    return support;
+}
 
 MpvVideoSurface::MpvVideoSurface(MpvPlayerBackend* backend, QWidget* parent)
     : QOpenGLWidget(parent), backend_(backend)

@@ -12,6 +12,17 @@ class MpvPlayerBackend;
 class MpvVideoSurface : public QOpenGLWidget {
     Q_OBJECT
 public:
+    // What the platform the program runs on can do for the picture.
+    enum class Support {
+        Drawn,    // the surface draws it
+        NoOpenGL, // the platform shows its windows with OpenGL but makes no OpenGL context
+        // A platform that never composes its windows with OpenGL (offscreen, minimal, the
+        // frame-buffer ones), on which the program runs for tests and measurements only.
+        OtherPlatform,
+    };
+    // Asked once per run, on the user-interface thread once the application exists.
+    static Support support();
+
     MpvVideoSurface(MpvPlayerBackend* backend, QWidget* parent);
     ~MpvVideoSurface() override;
 

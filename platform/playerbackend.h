@@ -106,6 +106,10 @@ public:
     // The widget the picture is drawn into, made once by the player control that owns
     // this engine.
     virtual QWidget* createVideoSurface(QWidget* parent) = 0;
+    // Whether the picture cannot be shown although the user sees the program's windows
+    // (the display makes no OpenGL context): movies play without it. Known once the
+    // surface was made.
+    virtual bool pictureUnavailable() const { return false; }
 
     // Gets the engine ready in the background once the program's window is up, so the
     // first file opens without waiting for it.

@@ -1,11 +1,13 @@
 // The player control on a player engine.
 #include "playback/mediaplayernew.h"
 
+#include "language/langstr.h"
 #include "platform/playerbackend.h"
 
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -106,6 +108,28 @@ bool isLocalAbsolutePath(const QString& path)
     return path.startsWith(QLatin1Char('/')) && !path.contains(QChar(0));
 }
 
+// Says in the picture's place that the display cannot draw the picture. The text is read
+// at each painting, so it follows the language.
+class NoPictureNotice final : public QWidget {
+public:
+    explicit NoPictureNotice(QWidget* parent)
+        : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("NoPictureNotice"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setPen(Qt::lightGray);
+        const int margin = 8;
+        painter.drawText(rect().adjusted(margin, margin, -margin, -margin), Qt::AlignCenter | Qt::TextWordWrap,
+                         LangStr[LangId::PictureUnavailable]);
+    }
+};
+
 } // namespace
 
 // An open in progress: the engine's answer and the loop that waits for it.
@@ -158,6 +182,12 @@ void TMediaPlayerNew::ensurePicture()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(picture_);
     picture_->show();
+    // The user sees the window but the display draws no picture: the picture's place says why.
+    if (backend_->pictureUnavailable()) {
+        auto* notice = new QVBoxLayout(picture_);
+        notice->setContentsMargins(0, 0, 0, 0);
+        notice->addWidget(new NoPictureNotice(picture_));
+    }
 }
 
 TMediaPlayerNew::~TMediaPlayerNew()

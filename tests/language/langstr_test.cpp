@@ -18,7 +18,7 @@ TEST(MessageTable, KeysCoverEveryEntryButTheBuiltOnes)
     QSet<int> seen;
     for (const MessageTableEntry& e : messageTableKeys())
         seen.insert(e.entry);
-    EXPECT_EQ(seen.size(), 152);
+    EXPECT_EQ(seen.size(), 153);
     for (int n : {1, 4, 5})
         EXPECT_FALSE(seen.contains(n));
     EXPECT_EQ(messageTableKeys()[0].entry, 0);

@@ -1,8 +1,10 @@
 // The real program on an X server: it shows its main window and closes cleanly when the
 // window is closed as a window manager closes it; without its language files it says so
 // and ends with a failure status; its first start registers its playlist type at once; on
-// the offscreen platform it starts and ends cleanly.
+// the offscreen platform it starts and ends cleanly, and where no picture can be drawn it
+// plays a movie without one.
 #include "support/ownuser.h"
+#include "support/testmovies.h"
 #include "support/x11windows.h"
 #include "support/tempdir.h"
 #include "support/waituntil.h"
@@ -72,6 +74,52 @@ TEST(ProgramX11, StartsAndEndsCleanlyOnTheOffscreenPlatform)
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "display named: " << withDisplay << errors.constData();
         EXPECT_EQ(program.exitCode(), 0) << "display named: " << withDisplay << errors.constData();
         EXPECT_TRUE(errors.contains("tavimor: ready for input after")) << errors.constData();
+    }
+}
+
+// Where the picture cannot be drawn (a platform that composes no OpenGL windows, or an X
+// server without OpenGL) a movie named on the command line plays without it: to its end,
+// where the program closes itself (as set) and ends cleanly, the movie remembered.
+TEST(ProgramX11, PlaysAMovieToItsEndWhereNoPictureCanBeDrawn)
+{
+    const QString movie = TestMovies::make(QStringLiteral("nopicture_2s"), 2, 160, 120, 25, true);
+    ASSERT_FALSE(movie.isEmpty());
+    const struct {
+        const char* name;
+        const char* platform;      // QT_QPA_PLATFORM, nullptr: X11
+        bool display;              // DISPLAY stays named
+        const char* glIntegration; // QT_XCB_GL_INTEGRATION, nullptr: Qt's own choice
+    } cases[] = {
+        {"offscreen with the display named", "offscreen", true, nullptr},
+        {"offscreen without a display", "offscreen", false, nullptr},
+        {"X11 without OpenGL", nullptr, true, "none"},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        ASSERT_TRUE(WriteSettledSettings(home));
+        ASSERT_TRUE(TestFiles::writeBytes(
+            home.filePath(".config/tavimor/registry.ini"),
+            TestFiles::readBytes(home.filePath(".config/tavimor/registry.ini")) + "AutoCloseProgramAfterMovieEnd=1\n"));
+        QProcessEnvironment env = OwnUserEnvironment(home);
+        if (c.platform)
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QLatin1String(c.platform));
+        if (!c.display)
+            env.remove(QStringLiteral("DISPLAY"));
+        if (c.glIntegration)
+            env.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QLatin1String(c.glIntegration));
+
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor"), {movie});
+        ASSERT_TRUE(program.waitForStarted()) << c.name;
+        ASSERT_TRUE(program.waitForFinished(120000)) << c.name << ": the program did not close at the movie's end";
+        const QByteArray errors = program.readAllStandardError();
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << c.name << errors.constData();
+        EXPECT_EQ(program.exitCode(), 0) << c.name << errors.constData();
+        const QByteArray store = TestFiles::readBytes(home.filePath(".config/tavimor/registry.ini"));
+        EXPECT_TRUE(store.contains("Filename=" + movie.toUtf8())) << c.name << store.constData();
+        EXPECT_TRUE(store.contains("SystemCrashed=0")) << c.name << store.constData();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "support/tempdir.h"
 #include "support/testmovies.h"
 
+#include <QOpenGLWidget>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -177,6 +178,28 @@ TEST(MpvPlayer, EndOfStreamStopsAtTheDurationAndPlayStartsAgain)
     EXPECT_EQ(p->PlayState(), PlayerPlayState::Playing);
     EXPECT_LT(p->CurrentPosition(), 0.5);
     ASSERT_TRUE(end.wait(kWaitMs)); // and it plays through again
+}
+
+// On a platform that never draws OpenGL windows (the tests' offscreen one) the engine
+// makes no OpenGL picture: the shown control plays the movie to its end without one, and
+// says nothing, since nobody sees it.
+TEST(MpvPlayer, WhereNoPictureCanBeDrawnTheMoviePlaysToItsEndWithoutOne)
+{
+    MpvPlayerBackend::Config config;
+    config.audioOutput = false; // the picture as the program asks for it
+    TMediaPlayerNew p(new MpvPlayerBackend(config));
+    p.resize(320, 240);
+    p.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p));
+    ASSERT_TRUE(openAndWaitForFrame(p, shortClip()));
+    ASSERT_NE(p.picture(), nullptr);
+    EXPECT_EQ(qobject_cast<QOpenGLWidget*>(p.picture()), nullptr);
+    EXPECT_FALSE(p.backend()->pictureUnavailable());
+    EXPECT_EQ(p.picture()->findChild<QWidget*>(QStringLiteral("NoPictureNotice")), nullptr);
+    QSignalSpy end(&p, &TMediaPlayerNew::EndOfStream);
+    p.Play();
+    ASSERT_TRUE(end.wait(kWaitMs)); // the window painted meanwhile
+    EXPECT_EQ(p.CurrentPosition(), p.Duration());
 }
 
 TEST(MpvPlayer, APlayerDeletedByItsEndOfStreamHandlerGoesQuietly)

@@ -1,10 +1,13 @@
 // The player control's contract, driven through the scripted engine.
+#include "language/langstr.h"
 #include "platform/fakeplayerbackend.h"
 #include "playback/mediaplayernew.h"
 #include "support/playerlog.h"
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QImage>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -152,6 +155,38 @@ TEST(PlayerControl, ThePictureIsMadeWhenTheFirstMovieOpens)
     EXPECT_TRUE(picture->testAttribute(Qt::WA_TransparentForMouseEvents)); // input stays with the surface
     p.control.SetFileName(kMovieB);
     EXPECT_EQ(p.control.picture(), picture);
+}
+
+// Where the user sees the window but the display draws no picture, the picture's place
+// says why, in the language of the moment; elsewhere it holds nothing.
+TEST(PlayerControl, APictureTheDisplayCannotDrawLeavesANoticeInItsPlace)
+{
+    const QString before = LangStr[LangId::PictureUnavailable];
+    const auto restore = qScopeGuard([before] { LangStr[LangId::PictureUnavailable] = before; });
+    LangStr[LangId::PictureUnavailable] = QStringLiteral("No picture here");
+    for (const bool unavailable : {false, true}) {
+        Player p;
+        p.fake->setPictureUnavailable(unavailable);
+        p.control.SetFileName(kMovieA);
+        ASSERT_NE(p.control.picture(), nullptr);
+        const auto* notice = p.control.picture()->findChild<QWidget*>(QStringLiteral("NoPictureNotice"));
+        EXPECT_EQ(notice != nullptr, unavailable);
+        if (!notice)
+            continue;
+        EXPECT_TRUE(notice->testAttribute(Qt::WA_TransparentForMouseEvents)); // input stays with the surface
+        p.control.resize(320, 240);
+        const QImage first = p.control.grab().toImage();
+        LangStr[LangId::PictureUnavailable] = QStringLiteral("Brak obrazu");
+        const QImage second = p.control.grab().toImage();
+        EXPECT_NE(first, second) << "the notice does not follow the language";
+        for (const QImage& shown : {first, second}) {
+            bool drawn = false;
+            for (int y = 0; y < shown.height() && !drawn; ++y)
+                for (int x = 0; x < shown.width() && !drawn; ++x)
+                    drawn = shown.pixelColor(x, y) != QColor(Qt::black);
+            EXPECT_TRUE(drawn) << "the notice is not drawn";
+        }
+    }
 }
 
 TEST(PlayerControl, RefusedOrFailedOpensLeaveNoMovieAndSayWhy)
