@@ -97,10 +97,7 @@ TEST(ProgramX11, PlaysAMovieToItsEndWhereNoPictureCanBeDrawn)
     for (const auto& c : cases) {
         QTemporaryDir home;
         ASSERT_TRUE(home.isValid());
-        ASSERT_TRUE(WriteSettledSettings(home));
-        ASSERT_TRUE(TestFiles::writeBytes(
-            home.filePath(".config/tavimor/registry.ini"),
-            TestFiles::readBytes(home.filePath(".config/tavimor/registry.ini")) + "AutoCloseProgramAfterMovieEnd=1\n"));
+        ASSERT_TRUE(WriteSettledSettings(home, "english.slg", "AutoCloseProgramAfterMovieEnd=1\n"));
         QProcessEnvironment env = OwnUserEnvironment(home);
         if (c.platform)
             env.insert(QStringLiteral("QT_QPA_PLATFORM"), QLatin1String(c.platform));

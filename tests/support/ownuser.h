@@ -27,12 +27,14 @@ inline QProcessEnvironment OwnUserEnvironment(const QTemporaryDir& home)
 
 // Settings for that user: not the first start, English (or the language file given), and
 // the support window already put away for this build, so the program shows its main
-// window and waits for input.
-inline bool WriteSettledSettings(const QTemporaryDir& home, const QByteArray& languageFile = "english.slg")
+// window and waits for input; `more` holds further lines of the settings section.
+inline bool WriteSettledSettings(const QTemporaryDir& home, const QByteArray& languageFile = "english.slg",
+                                 const QByteArray& more = QByteArray())
 {
     return TestFiles::writeBytes(home.filePath(".config/tavimor/registry.ini"),
                                  "[Settings]\nFirstStart=0\nLanguageFile=" + languageFile + "\nLastTavimorVersion=" +
-                                     QByteArray::number(TAVIMOR_BUILD_NUMBER) + "\nLastTavimorVersionDontShow=1\n");
+                                     QByteArray::number(TAVIMOR_BUILD_NUMBER) + "\nLastTavimorVersionDontShow=1\n" +
+                                     more);
 }
 
 // Waits until the program shows a window whose title begins with `titlePrefix`; the
