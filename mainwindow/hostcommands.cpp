@@ -76,7 +76,6 @@ void HostCommands::InstallPluginAppMessage()
     // A starting copy is taken only while the host's window exists, asked when it comes;
     // one that is not makes the watch look at once, and this copy ends.
     InstanceChannel* copies = Platform().instances;
-    copies->setEmbedded(true); // only an embedded copy takes a host's start
     copies->setHandOverGate([host = Platform().host, window = m_gateWindow] {
         const qint64 id = window->load();
         return id != 0 && host->isWindow(id);

@@ -38,9 +38,10 @@ bool Instances::HandOverToRunningInstance()
 {
     InstanceChannel* channel = Platform().instances;
     // The running copy has a working folder of its own: relative paths are made whole
-    // here. When a copy holds the lock but does not answer (it hangs or is not ours), or
-    // this is a host's start and the running copy is not embedded, this copy starts on its
-    // own without listening.
+    // here. A host's start goes to the running embedded copy, the user's start to the
+    // user's running copy; without one this copy becomes it. When a copy holds the lock
+    // but does not answer (it hangs or is not ours), or the copy that answers is of the
+    // other kind, this copy starts on its own without listening.
     const std::optional<HostArguments> host = ReadHostArguments(CommandLine());
     if (channel->start(AbsoluteArguments(CommandLine().mid(1), QDir::currentPath()), host && host->pluginMode) !=
         InstanceStart::HandedOver)
@@ -163,15 +164,18 @@ void Instances::TakeCopyData(qint64 tag, const QByteArray& payload)
         return;
     }
     const QStringList list = DecodeArgumentList(payload);
+    // Only a start of this copy's kind is for it: a host's start names a new host for an
+    // embedded copy, the user's start brings files to a copy of the user's own. The
+    // channel hands over no other; one that comes all the same is left alone.
+    const bool hostsStart = list.value(0) == QLatin1String("--plugin");
+    if (hostsStart != m_host.PluginMode)
+        return;
     m_window->RestoreAndActivate();
-    if (list.size() > 1 && list[0] == QLatin1String("--plugin")) {
-        // A new host for an embedded copy; a copy of its own never takes these as paths.
-        if (m_host.PluginMode)
+    if (hostsStart) {
+        if (list.size() > 1)
             m_window->RetargetHost(list[1].toLongLong());
         return;
     }
-    if (m_host.PluginMode)
-        return;
     ProcessArguments(list);
     m_context.movie.OpenedFromCommandLine = true;
     if (m_context.settings.AutoFullScreen && m_window->MovieLoaded())

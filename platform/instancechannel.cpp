@@ -26,14 +26,16 @@ constexpr int AnswerWaitMs = 500;
 // The pause between two tries of a starting copy.
 constexpr int RetryPauseMs = 50;
 
-QString lockPath(const QString& folder)
+// The lock and the socket of the running copy of a kind: embedded copies have theirs
+// beside those of the user's own.
+QString lockPath(const QString& folder, bool embedded)
 {
-    return folder + QStringLiteral("/instance.lock");
+    return folder + (embedded ? QStringLiteral("/embedded.lock") : QStringLiteral("/instance.lock"));
 }
 
-QString socketPath(const QString& folder)
+QString socketPath(const QString& folder, bool embedded)
 {
-    return folder + QStringLiteral("/instance");
+    return folder + (embedded ? QStringLiteral("/embedded") : QStringLiteral("/instance"));
 }
 
 // Reads one whole frame from `socket`, waiting at most until `deadline`.
@@ -122,7 +124,7 @@ InstanceStart InstanceChannel::start(const QStringList& args, bool embedded, int
 {
     const QDeadlineTimer deadline(waitMs);
     for (;;) {
-        if (claim())
+        if (claim(embedded))
             return InstanceStart::Claimed;
         switch (handOver(args, embedded)) {
         case HandOverResult::Taken:
@@ -281,22 +283,23 @@ bool LocalInstanceChannel::ensureFolder()
     return true;
 }
 
-bool LocalInstanceChannel::claim()
+bool LocalInstanceChannel::claim(bool embedded)
 {
     if (m_thread)
         return true;
     m_lockHeldElsewhere = false;
     if (!ensureFolder())
         return false;
-    auto lock = std::make_unique<QLockFile>(lockPath(m_folder));
+    auto lock = std::make_unique<QLockFile>(lockPath(m_folder, embedded));
     lock->setStaleLockTime(0); // a lock is stale only when its process is gone
     m_lockHeldElsewhere = false;
     if (!lock->tryLock(0)) {
         m_lockHeldElsewhere = lock->error() == QLockFile::LockFailedError;
         return false;
     }
-    const QString path = socketPath(m_folder);
+    const QString path = socketPath(m_folder, embedded);
     QLocalServer::removeServer(path);
+    setEmbedded(embedded);
     auto* thread = new QThread;
     thread->setObjectName(QStringLiteral("InstanceChannel"));
     auto* server = new InstanceServer(*this);
@@ -327,7 +330,7 @@ HandOverResult LocalInstanceChannel::handOver(const QStringList& args, bool embe
     if (m_folder.isEmpty())
         return HandOverResult::NoAnswer;
     QLocalSocket socket;
-    socket.connectToServer(socketPath(m_folder));
+    socket.connectToServer(socketPath(m_folder, embedded));
     if (!socket.waitForConnected(AnswerWaitMs))
         return HandOverResult::NoAnswer;
     // The running copy must be ours: the folder is, and so must be the process.

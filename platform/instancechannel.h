@@ -1,9 +1,11 @@
 #pragma once
 // The channel between copies of the program of one user: the first copy holds a lock
 // file and listens on a local socket in the user's runtime folder; a later copy finds
-// the lock taken, connects and hands its arguments over. Only peers of the same user
-// id are served. Both sides speak frames of the window-message protocol: message
-// number, wParam, lParam and a byte payload.
+// the lock taken, connects and hands its arguments over. Copies of the user's own and
+// copies embedded in a host program each have a lock and a socket of their kind, so a
+// start only ever meets a running copy of its kind. Only peers of the same user id are
+// served. Both sides speak frames of the window-message protocol: message number,
+// wParam, lParam and a byte payload.
 
 #include <QByteArray>
 #include <QList>
@@ -72,15 +74,15 @@ QString ProgramRuntimeFolder();
 enum class InstanceStart {
     Claimed,    // this copy is the running one and listens for others
     HandedOver, // a running copy took the arguments; this copy ends
-    Alone,      // no running copy answered in time, or the one that answered cannot take
-                // this start: this copy runs without listening
+    Alone,      // no running copy answered in time, or the one that answered is of the
+                // other kind: this copy runs without listening
 };
 
 // What became of the arguments a starting copy offered the running copy.
 enum class HandOverResult {
     Taken,    // the running copy took them
     NoAnswer, // no running copy answered (none listens, or it takes no hand-over now)
-    Declined, // the running copy answered, but the start is not one for it: nothing was sent
+    Declined, // the running copy answered, but it is of the other kind: nothing was sent
 };
 
 class InstanceChannel : public QObject {
@@ -90,22 +92,24 @@ public:
     // (it may be between taking the lock and listening).
     static constexpr int StartWaitMs = 5000;
 
-    // Becomes the running copy or hands `args` over to the one that runs. Copies started
-    // at the same moment end as one running copy that receives every other one's
-    // arguments. An embedded start (`embedded`: a host program's) is handed only to an
-    // embedded copy, which takes it as its new host; beside a copy of the user's own it
-    // runs alone, at once.
+    // Becomes the running copy of its kind or hands `args` over to the one that runs.
+    // Copies started at the same moment end as one running copy that receives every
+    // other one's arguments. An embedded start (`embedded`: a host program's) is handed
+    // only to an embedded copy, which takes it as its new host; the user's start only to
+    // a copy of the user's own, which opens its files. Beside a running copy of the other
+    // kind a start becomes the running copy of its own kind.
     InstanceStart start(const QStringList& args, bool embedded = false, int waitMs = StartWaitMs);
 
-    // Tries to become the one running copy; true when this copy now listens for others.
-    virtual bool claim() = 0;
-    // Offers `args` to the running copy, sending them when the copy that answers takes a
-    // start of this kind (TakesStart).
+    // Tries to become the one running copy of its kind (`embedded` or the user's own);
+    // true when this copy now listens for others of that kind, and its answers say which.
+    virtual bool claim(bool embedded) = 0;
+    // Offers `args` to the running copy of the start's kind, sending them when the copy
+    // that answers takes a start of this kind (TakesStart).
     virtual HandOverResult handOver(const QStringList& args, bool embedded) = 0;
-    // Whether a running copy (embedded or not) takes a start (embedded or not): an embedded
-    // start only goes to an embedded copy, since a copy of the user's own would never
-    // connect to the host.
-    static bool TakesStart(bool runningEmbedded, bool embeddedStart) { return runningEmbedded || !embeddedStart; }
+    // Whether a running copy (embedded or not) takes a start (embedded or not): only one
+    // of its own kind. A copy of the user's own would never connect to the host, and an
+    // embedded copy opens no file for the user.
+    static bool TakesStart(bool runningEmbedded, bool embeddedStart) { return runningEmbedded == embeddedStart; }
     // Whether the last claim failed because another living copy holds the lock (and so
     // may answer in a moment); false when the channel cannot be used at all.
     virtual bool lockHeldElsewhere() const = 0;
@@ -119,7 +123,7 @@ public:
     // The gate's answer now; true without a gate.
     bool takesHandOvers() const;
     // Whether this copy runs embedded in a host program; its answers to starting copies
-    // say so. Safe on any thread.
+    // say so. A claim sets it. Safe on any thread.
     void setEmbedded(bool embedded) { m_embedded = embedded; }
     bool embedded() const { return m_embedded; }
 
@@ -148,7 +152,7 @@ public:
     // `folder` empty: "tavimor" in the user's runtime folder.
     explicit LocalInstanceChannel(const QString& folder = QString());
     ~LocalInstanceChannel() override;
-    bool claim() override;
+    bool claim(bool embedded) override;
     HandOverResult handOver(const QStringList& args, bool embedded) override;
     bool lockHeldElsewhere() const override { return m_lockHeldElsewhere; }
 
@@ -167,7 +171,12 @@ private:
 class FakeInstanceChannel final : public InstanceChannel {
     Q_OBJECT
 public:
-    bool claim() override { return claimable; }
+    bool claim(bool embedded) override
+    {
+        if (claimable)
+            setEmbedded(embedded);
+        return claimable;
+    }
     HandOverResult handOver(const QStringList& args, bool embedded) override
     {
         if (!runningCopyAnswers)

@@ -1,6 +1,6 @@
 // The real program embedded by the test host: the host drives it over its socket and
-// gets its reports, also beside a copy of the user's own; without a host window it does
-// not start.
+// gets its reports, also beside a copy of the user's own; the user's starts beside it run
+// as the user's own copy; without a host window it does not start.
 #include "platform/hostchannel.h"
 #include "support/ownuser.h"
 #include "support/tempdir.h"
@@ -71,6 +71,93 @@ TEST(EmbeddingX11, AHostsStartBesideACopyOfTheUsersOwnRunsEmbedded)
     ASSERT_TRUE(own.waitForFinished(60000));
     EXPECT_EQ(own.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(own.exitCode(), 0);
+}
+
+// The user starts the player with a movie while a host has an embedded copy running: the
+// start is not handed to that copy (which opens nothing for the user) but runs as the
+// user's own copy, shows its main window and opens the movie; the user's next start hands
+// its file to that copy. The embedded copy goes on and ends with its host's window.
+TEST(EmbeddingX11, AUsersStartBesideAnEmbeddedCopyRunsAsTheUsersOwnCopy)
+{
+    constexpr int WaitMs = 60000;
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString movie = home.filePath("film.avi");
+    ASSERT_TRUE(QFile::copy(TestMovies::clip10s(), movie));
+    const QString subtitles = home.filePath("later.txt");
+    ASSERT_TRUE(TestFiles::writeBytes(subtitles, "{1}{50}handed over\r\n"));
+    ASSERT_TRUE(WriteSettledSettings(home, "english.slg", "AutoFullScreen=0\n"));
+    const QProcessEnvironment env = OwnUserEnvironment(home);
+    const QString program = QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor");
+
+    QProcess host;
+    host.setProcessEnvironment(env);
+    host.setProcessChannelMode(QProcess::MergedChannels);
+    host.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor_testhost"), {program, movie, QStringLiteral("--hold")});
+    ASSERT_TRUE(host.waitForStarted());
+    QByteArray log;
+    ASSERT_TRUE(WaitUntil([&] {
+        log += host.readAll();
+        return log.contains("embedded\n") || host.state() == QProcess::NotRunning;
+    }, WaitMs));
+    ASSERT_TRUE(log.contains("embedded\n")) << log.constData();
+    const quint32 hostWindow = X11Windows::findShownWindow(QStringLiteral("Tavimor test host"));
+    ASSERT_NE(hostWindow, 0u);
+    // The embedded copy's windows carry the program's title too. The user's copy makes its
+    // main window anew when the movie's picture comes: it is looked for when needed.
+    QList<quint32> embeddedWindows;
+    for (const X11Windows::ShownWindow& shown : X11Windows::shownWindows())
+        if (shown.title.startsWith(ProgramWindowTitle))
+            embeddedWindows << shown.id;
+    ASSERT_FALSE(embeddedWindows.isEmpty());
+    const auto usersWindow = [&embeddedWindows] {
+        for (const X11Windows::ShownWindow& shown : X11Windows::shownWindows())
+            if (shown.title.startsWith(ProgramWindowTitle) && !embeddedWindows.contains(shown.id))
+                return shown.id;
+        return quint32(0);
+    };
+
+    QProcess own;
+    own.setProcessEnvironment(env);
+    own.setProcessChannelMode(QProcess::ForwardedChannels);
+    own.start(program, {movie});
+    ASSERT_TRUE(own.waitForStarted());
+    WaitUntil([&] { return usersWindow() != 0 || own.state() == QProcess::NotRunning; }, WaitMs);
+    ASSERT_NE(usersWindow(), 0u) << "the user's start showed no window of its own";
+
+    QProcess next;
+    next.setProcessEnvironment(env);
+    next.setProcessChannelMode(QProcess::ForwardedChannels);
+    next.start(program, {subtitles, home.filePath("missing.avi")});
+    ASSERT_TRUE(next.waitForFinished(WaitMs)) << "the user's next start was not handed over";
+    EXPECT_EQ(next.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(next.exitCode(), 0);
+    // The user's copy took the files: it names the one it cannot open in its error box,
+    // then opens the subtitles.
+    quint32 box = 0;
+    ASSERT_TRUE(WaitUntil([&] {
+        box = X11Windows::findShownWindow(QStringLiteral("Error"));
+        return box != 0;
+    }, WaitMs)) << "the user's copy did not take the next start's files";
+    ASSERT_TRUE(X11Windows::requestClose(box));
+    ASSERT_TRUE(WaitUntil([&] { return X11Windows::findShownWindow(QStringLiteral("Error")) == 0; }, WaitMs));
+
+    ASSERT_TRUE(X11Windows::requestClose(usersWindow()));
+    ASSERT_TRUE(own.waitForFinished(WaitMs));
+    EXPECT_EQ(own.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(own.exitCode(), 0);
+    // The user's copy opened the movie and the handed-over subtitles; the embedded copy
+    // saves no settings.
+    const QByteArray store = TestFiles::readBytes(home.filePath(".config/tavimor/registry.ini"));
+    EXPECT_TRUE(store.contains("Filename=" + movie.toUtf8())) << store.constData();
+    EXPECT_TRUE(store.contains(subtitles.toUtf8())) << store.constData();
+
+    EXPECT_EQ(host.state(), QProcess::Running) << "the embedded copy's host ended early";
+    ASSERT_TRUE(X11Windows::requestClose(hostWindow));
+    ASSERT_TRUE(host.waitForFinished(WaitMs));
+    log += host.readAll();
+    EXPECT_EQ(host.exitCode(), 0) << log.constData();
+    EXPECT_TRUE(log.contains("all steps passed")) << log.constData();
 }
 
 // An embedded start whose host window does not exist (gone before the start, or not

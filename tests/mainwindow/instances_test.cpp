@@ -82,10 +82,11 @@ TEST_F(InstancesTest, AListFromAnotherProcessAsksTheWindowInTurn)
          {u"restore and activate"_s}, true},
         {"a new host for an embedded copy", true, 0, InstanceMessage::HandOverTag,
          EncodeArgumentList({u"--plugin"_s, u"4242"_s}), {u"restore and activate"_s, u"host 4242"_s}, false},
+        // A start of the other kind is not for the copy (the channel hands over none):
+        // the window is neither shown nor asked anything.
         {"a host's list to a copy of its own", false, 0, InstanceMessage::HandOverTag,
-         EncodeArgumentList({u"--plugin"_s, u"4242"_s}), {u"restore and activate"_s}, false},
-        {"paths to an embedded copy", true, 0, InstanceMessage::HandOverTag, EncodeArgumentList({file}),
-         {u"restore and activate"_s}, false},
+         EncodeArgumentList({u"--plugin"_s, u"4242"_s}), {}, false},
+        {"paths to an embedded copy", true, 0, InstanceMessage::HandOverTag, EncodeArgumentList({file}), {}, false},
         {"the host's files", true, 0, InstanceMessage::HostFilesTag, file.toUtf8(),
          {u"restore if minimized"_s, u"report to host"_s}, false},
         {"a dialog is open", false, 1, InstanceMessage::HandOverTag, EncodeArgumentList({file}), {u"refused"_s}, false},
@@ -117,9 +118,9 @@ TEST_F(InstancesTest, ListsOfTheStartWaitAndAreTakenInTheirOrder)
     EXPECT_TRUE(copies.QueuedHandOvers.isEmpty());
 }
 
-// A host's start goes only to an embedded running copy; beside a copy of the user's own it
-// runs on its own (as an embedded copy), while the user's starts go to any running copy.
-TEST_F(InstancesTest, AHostsStartIsHandedOnlyToAnEmbeddedCopy)
+// A host's start goes only to an embedded running copy, the user's start only to a copy of
+// the user's own; beside a copy of the other kind a start runs on its own.
+TEST_F(InstancesTest, AStartIsHandedOnlyToARunningCopyOfItsKind)
 {
     const auto restore = qScopeGuard([] { SetCommandLine(QCoreApplication::arguments()); });
     const struct {
@@ -130,7 +131,8 @@ TEST_F(InstancesTest, AHostsStartIsHandedOnlyToAnEmbeddedCopy)
     } cases[] = {
         {"a host's start beside a copy of the user's own", {u"tavimor"_s, u"--plugin"_s, u"42"_s}, false, false},
         {"a host's start to an embedded copy", {u"tavimor"_s, u"--plugin"_s, u"42"_s}, true, true},
-        {"the user's start", {u"tavimor"_s, u"/films/a.avi"_s}, false, true},
+        {"the user's start to a copy of the user's own", {u"tavimor"_s, u"/films/a.avi"_s}, false, true},
+        {"the user's start beside an embedded copy", {u"tavimor"_s, u"/films/a.avi"_s}, true, false},
     };
     for (const auto& c : cases) {
         platform.instances.claimable = false;

@@ -2,6 +2,7 @@
 #include "platform/instancechannel.h"
 #include "support/waituntil.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -132,7 +133,7 @@ TEST(InstanceChannel, ARunningCopyThatTakesNoHandOverLetsTheStartingCopyRunAlone
         QTemporaryDir folder;
         ASSERT_TRUE(folder.isValid());
         auto running = std::make_unique<LocalInstanceChannel>(folder.filePath(u"run"_s));
-        ASSERT_TRUE(running->claim());
+        ASSERT_TRUE(running->claim(false));
         running->setHandOverGate([takes] { return takes; });
         QSignalSpy received(running.get(), &InstanceChannel::copyData);
         QSignalSpy refused(running.get(), &InstanceChannel::handOverRefused);
@@ -154,27 +155,34 @@ TEST(InstanceChannel, ARunningCopyThatTakesNoHandOverLetsTheStartingCopyRunAlone
     }
 }
 
-// A host's start ("--plugin" first) goes only to an embedded running copy, which takes it as
-// its new host; beside a copy of the user's own (which would never connect to the host) it
-// sends nothing and runs alone at once.
-TEST(InstanceChannel, AHostsStartIsHandedOnlyToAnEmbeddedCopy)
+// Each start goes only to a running copy of its kind: a host's start ("--plugin" first) to
+// an embedded copy, which takes it as its new host, the user's start to a copy of the
+// user's own, which opens its files. Beside a copy of the other kind a start becomes the
+// running copy of its own kind at once; a copy that answers as one of the other kind
+// where its kind listens (an earlier build) gets nothing, and the start runs alone.
+TEST(InstanceChannel, EachStartGoesOnlyToARunningCopyOfItsKind)
 {
     const struct {
         const char* name;
-        bool runningEmbedded;
+        bool runningEmbedded;   // the kind the running copy claimed
+        bool answersAsEmbedded; // what its answers say
         QStringList args;
         QByteArray outcome;
     } cases[] = {
-        {"a host's start beside a copy of its own", false, {u"--plugin"_s, u"42"_s}, "alone"},
-        {"a host's start to an embedded copy", true, {u"--plugin"_s, u"42"_s}, "handed"},
-        {"the user's start to a copy of its own", false, {u"film.avi"_s}, "handed"},
+        {"a host's start beside a copy of the user's own", false, false, {u"--plugin"_s, u"42"_s}, "claimed"},
+        {"a host's start to an embedded copy", true, true, {u"--plugin"_s, u"42"_s}, "handed"},
+        {"the user's start to a copy of the user's own", false, false, {u"film.avi"_s}, "handed"},
+        {"the user's start beside an embedded copy", true, true, {u"film.avi"_s}, "claimed"},
+        {"the user's start where an embedded copy answers", false, true, {u"film.avi"_s}, "alone"},
+        {"a host's start where a copy of the user's own answers", true, false, {u"--plugin"_s, u"42"_s}, "alone"},
     };
     for (const auto& c : cases) {
         QTemporaryDir folder;
         ASSERT_TRUE(folder.isValid());
         LocalInstanceChannel running(folder.filePath(u"run"_s));
-        ASSERT_TRUE(running.claim()) << c.name;
-        running.setEmbedded(c.runningEmbedded);
+        ASSERT_TRUE(running.claim(c.runningEmbedded)) << c.name;
+        EXPECT_EQ(running.embedded(), c.runningEmbedded) << c.name;
+        running.setEmbedded(c.answersAsEmbedded);
         QSignalSpy received(&running, &InstanceChannel::copyData);
 
         QProcess starting;
@@ -186,6 +194,9 @@ TEST(InstanceChannel, AHostsStartIsHandedOnlyToAnEmbeddedCopy)
         if (c.outcome == "handed") {
             ASSERT_TRUE(!received.isEmpty() || received.wait(20000)) << c.name;
             EXPECT_EQ(DecodeArgumentList(received[0][2].toByteArray()), c.args) << c.name;
+        } else {
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(received.isEmpty()) << c.name;
         }
     }
 }

@@ -3,8 +3,8 @@
 //
 //   tavimor_startpeer FOLDER BUSY_MS HOLD_MS ARGUMENTS...
 //
-// It becomes the running copy in FOLDER or hands ARGUMENTS over (a host's start when they
-// begin with "--plugin"), and writes "claimed", "handed" or "alone". The running copy then stays busy for BUSY_MS without taking
+// It becomes the running copy of its kind in FOLDER or hands ARGUMENTS over (a host's start
+// when they begin with "--plugin"), and writes "claimed", "handed" or "alone". The running copy then stays busy for BUSY_MS without taking
 // events (as the program's own start does), and takes hand-overs for HOLD_MS more,
 // writing "got" and the arguments joined by "|" for each.
 #include "platform/instancechannel.h"

@@ -1,13 +1,15 @@
 // A small host program that embeds the player and drives it over the host socket, the
 // way a host author's program would:
 //
-//   tavimor_testhost PROGRAM MOVIE
+//   tavimor_testhost PROGRAM MOVIE [--hold]
 //
 // It shows a window of its own, listens on the host socket named after that window,
 // starts PROGRAM with "--plugin <window> 10 20 320 240 1", and then runs its script:
 // greeting, file list, pause and seek, play, volume, relay, close and exit. Every frame
 // it receives is written to the standard output; the exit code is 0 when every step got
 // the answer it waits for. Each wait is bounded only to keep a broken run from hanging.
+// With "--hold" it keeps the greeted program embedded, writes "embedded", and once its
+// window is closed checks that the program ends with it.
 #include "platform/hostchannel.h"
 #include "platform/instancechannel.h"
 
@@ -31,6 +33,7 @@ namespace {
 
 constexpr quint32 RemoteControl = 55210;
 constexpr int WaitMs = 60000;
+constexpr int HoldMs = 280000; // the bound of a hold, for the test that closes the window
 
 class TestHost {
 public:
@@ -46,9 +49,9 @@ public:
     }
 
     // Lets events run until the condition holds; false after the bound.
-    bool waitUntil(const std::function<bool()>& condition)
+    bool waitUntil(const std::function<bool()>& condition, int boundMs = WaitMs)
     {
-        QDeadlineTimer deadline(WaitMs);
+        QDeadlineTimer deadline(boundMs);
         while (!condition()) {
             if (deadline.hasExpired())
                 return false;
@@ -154,8 +157,9 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 3) {
-        std::fprintf(stderr, "usage: tavimor_testhost PROGRAM MOVIE\n");
+    const bool hold = args.size() == 4 && args[3] == QLatin1String("--hold");
+    if (args.size() != 3 && !hold) {
+        std::fprintf(stderr, "usage: tavimor_testhost PROGRAM MOVIE [--hold]\n");
         return 2;
     }
 
@@ -187,6 +191,19 @@ int main(int argc, char** argv)
         return stop(failed("greeting"));
     if (!host.waitUntil([id] { return ownedWindow(quint32(id)) != 0; }))
         return stop(failed("video window owned by the host"));
+    if (hold) {
+        std::printf("embedded\n");
+        std::fflush(stdout);
+        if (!host.waitUntil([&window] { return !window.isVisible(); }, HoldMs))
+            return stop(failed("window closed"));
+        window.windowHandle()->destroy();
+        if (!host.waitUntil([&program] { return program.state() == QProcess::NotRunning; }))
+            return stop(failed("end with the host window"));
+        if (program.exitStatus() != QProcess::NormalExit || program.exitCode() != 0)
+            return failed("clean end with the host window");
+        std::printf("all steps passed\n");
+        return 0;
+    }
 
     // A file of the list that does not exist is reported, as a movie that cannot be opened.
     host.send(InstanceMessage::CopyData, 0, InstanceMessage::HostFilesTag, QByteArray("/no/such/film.avi*"));
