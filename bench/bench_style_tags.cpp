@@ -4,6 +4,7 @@
 // run for several n: the times grow with n, never with its square.
 //
 //   build/bench_style_tags
+#include "benchsupport.h"
 #include "engine/engine.h"
 #include "mainwindow/dialogs/formpytanie09okreslfps.h"
 #include "mainwindow/formtavimor.h"
@@ -151,12 +152,7 @@ void BM_OpenSubRipFile(benchmark::State& state)
     if (!file.open(QIODevice::WriteOnly) || file.write(srtBlock(nestedItalics(state.range(0))).join(u'\n').toUtf8()) < 0)
         state.SkipWithError("the file could not be written");
     file.close();
-    auto form = std::make_unique<TFormTavimor>();
-    form->Ini.AttachMovieInfo = false;
-    form->resize(1000, 700);
-    form->Copies->FirstShowPending = false; // shown as a window alone, without the program's start
-    form->show();
-    QApplication::processEvents();
+    const std::unique_ptr<TFormTavimor> form = MainWindowShownAlone();
     // Opened without a movie, the text asks for the frame rate of its conversion: the rate
     // the question offers is taken.
     QTimer answer;
@@ -178,14 +174,7 @@ BENCHMARK(BM_OpenSubRipFile)->Apply(sizes)->UseRealTime();
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     // The settings the main window reads and writes go to a folder of this run.
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder().filePath(QStringLiteral("config"))));
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

@@ -6,6 +6,7 @@
 //   build/bench_subtitle_file
 //   build/bench_subtitle_file --write_document=PATH   (writes the document and ends)
 //   BENCH_FRESH_MEMORY=1 build/bench_subtitle_file    (every iteration on memory fresh from the system)
+#include "benchsupport.h"
 #include "engine/engine.h"
 #include "mainwindow/formtavimor.h"
 #include "mainwindow/globals.h"
@@ -173,12 +174,7 @@ void BM_OpenIntoEditor(benchmark::State& state)
     ScopedFakePlatform platform;
     FakeCrashResumeEntry crashEntry;
     const QString& path = documentPath();
-    auto form = std::make_unique<TFormTavimor>();
-    form->Ini.AttachMovieInfo = false;
-    form->resize(1000, 700);
-    form->Copies->FirstShowPending = false; // shown as a window alone, without the program's start
-    form->show();
-    QApplication::processEvents();
+    const std::unique_ptr<TFormTavimor> form = MainWindowShownAlone();
     for (auto _ : state) {
         form->Files->OpenSubtitleFile(path, false, false, false, true);
         QApplication::processEvents();

@@ -17,15 +17,10 @@
 
 namespace {
 
-TEST(EmbeddingX11, TheTestHostDrivesThePlayerAndGetsItsReports)
+// Runs the test host's whole script on the program embedded with the movie and checks that
+// every step passed.
+void RunTheHostsScript(const QProcessEnvironment& env, const QString& movie)
 {
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    const QString movie = home.filePath("film.avi");
-    ASSERT_TRUE(QFile::copy(TestMovies::clip10s(), movie));
-    ASSERT_TRUE(TestFiles::writeBytes(home.filePath(".config/tavimor/registry.ini"), "[Settings]\nFirstStart=0\n"));
-    const QProcessEnvironment env = OwnUserEnvironment(home);
-
     QProcess host;
     host.setProcessEnvironment(env);
     host.setProcessChannelMode(QProcess::MergedChannels);
@@ -37,6 +32,16 @@ TEST(EmbeddingX11, TheTestHostDrivesThePlayerAndGetsItsReports)
     const QByteArray log = host.readAll();
     EXPECT_EQ(host.exitCode(), 0) << log.constData();
     EXPECT_TRUE(log.contains("all steps passed")) << log.constData();
+}
+
+TEST(EmbeddingX11, TheTestHostDrivesThePlayerAndGetsItsReports)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString movie = home.filePath("film.avi");
+    ASSERT_TRUE(QFile::copy(TestMovies::clip10s(), movie));
+    ASSERT_TRUE(TestFiles::writeBytes(home.filePath(".config/tavimor/registry.ini"), "[Settings]\nFirstStart=0\n"));
+    RunTheHostsScript(OwnUserEnvironment(home), movie);
 }
 
 // A host starts the player while the user has a copy of their own open: the host's start
@@ -55,16 +60,7 @@ TEST(EmbeddingX11, AHostsStartBesideACopyOfTheUsersOwnRunsEmbedded)
     const quint32 window = StartProgramWindow(own, env);
     ASSERT_NE(window, 0u) << "the user's copy showed no window";
 
-    QProcess host;
-    host.setProcessEnvironment(env);
-    host.setProcessChannelMode(QProcess::MergedChannels);
-    host.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor_testhost"),
-               {QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor"), movie});
-    ASSERT_TRUE(host.waitForStarted());
-    ASSERT_TRUE(host.waitForFinished(280000)) << host.readAll().constData();
-    const QByteArray log = host.readAll();
-    EXPECT_EQ(host.exitCode(), 0) << log.constData();
-    EXPECT_TRUE(log.contains("all steps passed")) << log.constData();
+    RunTheHostsScript(env, movie);
 
     EXPECT_EQ(own.state(), QProcess::Running);
     ASSERT_TRUE(X11Windows::requestClose(window));

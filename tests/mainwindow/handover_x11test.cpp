@@ -17,6 +17,20 @@ namespace {
 
 constexpr int WaitMs = 60000;
 
+// A later start of the program in the folder with these arguments, which hands them over to
+// the running copy; its exit code, or -1 when it did not end.
+int HandOver(const QString& folder, const QProcessEnvironment& env, const QStringList& arguments)
+{
+    QProcess later;
+    later.setProcessEnvironment(env);
+    later.setProcessChannelMode(QProcess::ForwardedChannels);
+    later.setWorkingDirectory(folder); // the paths are relative to the later start's folder
+    later.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor"), arguments);
+    if (!later.waitForFinished(WaitMs) || later.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return later.exitCode();
+}
+
 TEST(HandOverX11, TheSecondStartHandsOverAndTheFirstOpensTheFiles)
 {
     QTemporaryDir home;
@@ -25,24 +39,12 @@ TEST(HandOverX11, TheSecondStartHandsOverAndTheFirstOpensTheFiles)
     ASSERT_TRUE(TestFiles::writeBytes(subtitles, "{1}{50}handed over\r\n"));
     ASSERT_TRUE(WriteSettledSettings(home));
     const QProcessEnvironment env = OwnUserEnvironment(home);
-    const QString program = QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor");
 
     QProcess first;
-    first.setProcessEnvironment(env);
-    first.setProcessChannelMode(QProcess::ForwardedChannels);
-    first.start(program, {});
-    ASSERT_TRUE(first.waitForStarted());
-    quint32 window = WaitForShownWindow(ProgramWindowTitle, first, WaitMs);
+    const quint32 window = StartProgramWindow(first, env, {}, WaitMs);
     ASSERT_NE(window, 0u) << "the first copy's window did not appear";
 
-    QProcess second;
-    second.setProcessEnvironment(env);
-    second.setProcessChannelMode(QProcess::ForwardedChannels);
-    second.setWorkingDirectory(home.path()); // the paths are relative to the second start's folder
-    second.start(program, {QStringLiteral("film.txt"), QStringLiteral("missing.avi")});
-    ASSERT_TRUE(second.waitForFinished(WaitMs)) << "the second copy did not end";
-    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(HandOver(home.path(), env, {QStringLiteral("film.txt"), QStringLiteral("missing.avi")}), 0);
 
     // The first copy took the arguments: the missing movie is named in a box of its own.
     quint32 box = 0;
@@ -81,25 +83,14 @@ TEST(HandOverX11, AnUnreadablePlaylistLeavesTheRunningCopysList)
     large.close();
     ASSERT_TRUE(QDir(home.path()).mkpath("folder.lzp"));
     const QProcessEnvironment env = OwnUserEnvironment(home);
-    const QString program = QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor");
 
     QProcess first;
-    first.setProcessEnvironment(env);
-    first.setProcessChannelMode(QProcess::ForwardedChannels);
-    first.start(program, {});
-    ASSERT_TRUE(first.waitForStarted());
-    const quint32 window = WaitForShownWindow(ProgramWindowTitle, first, WaitMs);
+    const quint32 window = StartProgramWindow(first, env, {}, WaitMs);
     ASSERT_NE(window, 0u) << "the first copy's window did not appear";
 
     for (const char* name : {"large.lzp", "folder.lzp"}) {
         SCOPED_TRACE(name);
-        QProcess second;
-        second.setProcessEnvironment(env);
-        second.setProcessChannelMode(QProcess::ForwardedChannels);
-        second.setWorkingDirectory(home.path());
-        second.start(program, {QString::fromLatin1(name)});
-        ASSERT_TRUE(second.waitForFinished(WaitMs)) << "the second copy did not end";
-        EXPECT_EQ(second.exitCode(), 0);
+        ASSERT_EQ(HandOver(home.path(), env, {QString::fromLatin1(name)}), 0) << "the second copy did not end well";
         quint32 box = 0;
         ASSERT_TRUE(WaitUntil([&] { return (box = X11Windows::findShownWindow(QStringLiteral("Error"))) != 0; }, WaitMs))
             << "the first copy showed no error box";
