@@ -184,6 +184,16 @@ int main(int argc, char** argv)
         program.waitForFinished();
         return code;
     };
+    // The host's window goes: the program ends by itself, cleanly, and the script is over.
+    const auto endWithTheHostWindow = [&] {
+        window.windowHandle()->destroy();
+        if (!host.waitUntil([&program] { return program.state() == QProcess::NotRunning; }))
+            return stop(failed("end with the host window"));
+        if (program.exitStatus() != QProcess::NormalExit || program.exitCode() != 0)
+            return failed("clean end with the host window");
+        std::printf("all steps passed\n");
+        return 0;
+    };
 
     // The greeting carries the program's window; the video window is ours.
     qsizetype at = host.next(RemoteControl, 199901, 0);
@@ -196,13 +206,7 @@ int main(int argc, char** argv)
         std::fflush(stdout);
         if (!host.waitUntil([&window] { return !window.isVisible(); }, HoldMs))
             return stop(failed("window closed"));
-        window.windowHandle()->destroy();
-        if (!host.waitUntil([&program] { return program.state() == QProcess::NotRunning; }))
-            return stop(failed("end with the host window"));
-        if (program.exitStatus() != QProcess::NormalExit || program.exitCode() != 0)
-            return failed("clean end with the host window");
-        std::printf("all steps passed\n");
-        return 0;
+        return endWithTheHostWindow();
     }
 
     // A file of the list that does not exist is reported, as a movie that cannot be opened.
@@ -319,11 +323,5 @@ int main(int argc, char** argv)
         return failed("start the program again");
     if (host.next(RemoteControl, 199901, host.frames.size()) < 0)
         return stop(failed("greeting of the second start"));
-    window.windowHandle()->destroy();
-    if (!host.waitUntil([&program] { return program.state() == QProcess::NotRunning; }))
-        return stop(failed("end with the host window"));
-    if (program.exitStatus() != QProcess::NormalExit || program.exitCode() != 0)
-        return failed("clean end with the host window");
-    std::printf("all steps passed\n");
-    return 0;
+    return endWithTheHostWindow();
 }
