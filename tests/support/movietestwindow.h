@@ -29,7 +29,9 @@ protected:
     {
         if (realEngine)
             SetPlayerBackendFactory({});
+        // A fresh process holds no per-movie state of an earlier movie.
         MovieIniPath.clear();
+        AudioStreamNumber = 0;
         start();
         // The start timer has run (it arms the speech link last).
         ASSERT_TRUE(WaitUntil([] { return FormTavimor->SpeechConnectTimer != nullptr; }));
