@@ -17,6 +17,10 @@ XVFB=(xvfb-run -a -s "-screen 0 1280x1024x24")
 export QT_QPA_PLATFORM=offscreen
 phases=()
 failed=()
+# The tests that failed, one line each, named again in the summary, so that the end of a
+# long log says which they were.
+failed_tests=$(mktemp)
+trap 'rm -f "$failed_tests"' EXIT
 
 # pass NAME / fail NAME: the outcome of a phase for the summary.
 pass() { phases+=("$1: passed"); }
@@ -30,6 +34,10 @@ summary() {
     exit 0
   fi
   echo "Failed: ${failed[*]}"
+  if [ -s "$failed_tests" ]; then
+    echo "Failed tests:"
+    sed 's/^/  /' "$failed_tests"
+  fi
   exit 1
 }
 phase() { echo; echo "== $1 =="; }
@@ -111,6 +119,11 @@ run_programs_whole() {
     else
       echo "$name as one process: FAILED"
       tail -80 "$logs/$name.log"
+      if grep -q '^\[  FAILED  \] .* ms)$' "$logs/$name.log"; then
+        sed -n 's/^\[  FAILED  \] \(.*\) ([0-9]* ms)$/\1/p' "$logs/$name.log" | sort -u | sed "s|^|$name as one process: |" >>"$failed_tests"
+      else
+        echo "$name as one process: ended with status $(cat "$logs/$name.rc")" >>"$failed_tests"
+      fi
       ok=1
     fi
   done
@@ -121,7 +134,18 @@ run_programs_whole() {
 # The headless tests of a tree through ctest, one process per test (the fuzz smoke run has
 # a phase of its own).
 run_headless() {
-  ctest --test-dir "$1" -LE "x11|fuzz" -j "$JOBS" --output-on-failure
+  ctest --test-dir "$1" -LE "x11|fuzz" -j "$JOBS" --output-on-failure || ctest_failed "$1"
+}
+
+# Notes the tests that the last ctest run of a tree failed; fails itself.
+ctest_failed() {
+  local list="$1/Testing/Temporary/LastTestsFailed.log"
+  if [ -s "$list" ]; then
+    sed "s|^[0-9]*:|$1: |" "$list" >>"$failed_tests"
+  else
+    echo "$1: ctest failed" >>"$failed_tests"
+  fi
+  return 1
 }
 
 # The tests labelled x11 of a tree through ctest under a virtual X server, with the
@@ -130,7 +154,7 @@ run_x11() {
   local tree=$1
   shift
   ctest --test-dir "$tree" -N -L x11 | grep -q "Total Tests: [1-9]" || return 0
-  env -u QT_QPA_PLATFORM "$@" "${XVFB[@]}" ctest --test-dir "$tree" -L x11 --output-on-failure
+  env -u QT_QPA_PLATFORM "$@" "${XVFB[@]}" ctest --test-dir "$tree" -L x11 --output-on-failure || ctest_failed "$tree"
 }
 
 phase start
