@@ -306,6 +306,19 @@ TEST(ProgramX11, ALanguageFileGoneWhileRunningIsToldFirstAndOnce)
             return opened != 0;
         }, WaitMs));
         ASSERT_TRUE(X11Windows::requestClose(opened));
+        // Keys typed while the message is still up would be taken from the main window.
+        ASSERT_TRUE(WaitUntil([&] {
+            for (const X11Windows::ShownWindow& w : X11Windows::shownWindows())
+                if (w.id == opened)
+                    return false;
+            return true;
+        }, WaitMs));
+        const auto shownTitles = [] {
+            QStringList titles;
+            for (const X11Windows::ShownWindow& w : X11Windows::shownWindows())
+                titles << w.title;
+            return titles.join(QStringLiteral(" | "));
+        };
         const auto keys = [window](const QStringList& what) {
             QProcess::execute(QStringLiteral("xdotool"),
                               QStringList{QStringLiteral("windowfocus"), QStringLiteral("--sync"),
@@ -319,7 +332,7 @@ TEST(ProgramX11, ALanguageFileGoneWhileRunningIsToldFirstAndOnce)
         ASSERT_TRUE(WaitUntil([&] {
             first = X11Windows::findShownWindow(error);
             return first != 0 || X11Windows::findShownWindow(question) != 0;
-        }, WaitMs));
+        }, WaitMs)) << "windows shown: " << shownTitles().toStdString();
         ASSERT_NE(first, 0u) << "the question came before the news of the missing file";
         ASSERT_TRUE(X11Windows::requestClose(first));
         quint32 asked = 0;
