@@ -166,8 +166,7 @@ TEST(DropsX11, FilesDroppedWhileTheOptionsAreOpenAreOpened)
     EXPECT_EQ(X11Windows::findShownWindow(QStringLiteral("Options")), options);
     EXPECT_TRUE(X11Windows::isAbove(options, window));
 
-    ASSERT_TRUE(X11Windows::requestClose(options));
-    ASSERT_TRUE(WaitUntil([&] { return X11Windows::findShownWindow(QStringLiteral("Options")) == 0; }, WaitMs));
+    ASSERT_TRUE(CloseShownWindow(options, QStringLiteral("Options"), WaitMs));
     // Without a dialog the window takes drops as before.
     const QString later = home.filePath("later.txt");
     ASSERT_TRUE(TestFiles::writeBytes(later, "{1}{50}later\r\n"));

@@ -135,8 +135,7 @@ TEST(EmbeddingX11, AUsersStartBesideAnEmbeddedCopyRunsAsTheUsersOwnCopy)
         box = X11Windows::findShownWindow(QStringLiteral("Error"));
         return box != 0;
     }, WaitMs)) << "the user's copy did not take the next start's files";
-    ASSERT_TRUE(X11Windows::requestClose(box));
-    ASSERT_TRUE(WaitUntil([&] { return X11Windows::findShownWindow(QStringLiteral("Error")) == 0; }, WaitMs));
+    ASSERT_TRUE(CloseShownWindow(box, QStringLiteral("Error"), WaitMs));
 
     ASSERT_TRUE(X11Windows::requestClose(usersWindow()));
     ASSERT_TRUE(own.waitForFinished(WaitMs));
@@ -207,8 +206,7 @@ TEST(EmbeddingX11, AStartWithoutAHostWindowEndsAndLeavesTheNextStartAlone)
         box = X11Windows::findShownWindow(QStringLiteral("Error"));
         return box != 0;
     }, WaitMs)) << "the next start did not take its files";
-    ASSERT_TRUE(X11Windows::requestClose(box));
-    ASSERT_TRUE(WaitUntil([&] { return X11Windows::findShownWindow(QStringLiteral("Error")) == 0; }, WaitMs));
+    ASSERT_TRUE(CloseShownWindow(box, QStringLiteral("Error"), WaitMs));
     ASSERT_TRUE(X11Windows::requestClose(window));
     ASSERT_TRUE(next.waitForFinished(WaitMs));
     EXPECT_EQ(next.exitCode(), 0);

@@ -54,8 +54,7 @@ TEST(HandOverX11, TheSecondStartHandsOverAndTheFirstOpensTheFiles)
                 box = w.id;
         return box != 0;
     }, WaitMs)) << "the first copy showed no error box";
-    ASSERT_TRUE(X11Windows::requestClose(box));
-    ASSERT_TRUE(WaitUntil([&] { return X11Windows::findShownWindow(QStringLiteral("Error")) == 0; }, WaitMs));
+    ASSERT_TRUE(CloseShownWindow(box, QStringLiteral("Error"), WaitMs));
 
     ASSERT_TRUE(X11Windows::requestClose(window));
     ASSERT_TRUE(first.waitForFinished(WaitMs));
@@ -94,8 +93,7 @@ TEST(HandOverX11, AnUnreadablePlaylistLeavesTheRunningCopysList)
         quint32 box = 0;
         ASSERT_TRUE(WaitUntil([&] { return (box = X11Windows::findShownWindow(QStringLiteral("Error"))) != 0; }, WaitMs))
             << "the first copy showed no error box";
-        ASSERT_TRUE(X11Windows::requestClose(box));
-        ASSERT_TRUE(WaitUntil([&] { return X11Windows::findShownWindow(QStringLiteral("Error")) == 0; }, WaitMs));
+        ASSERT_TRUE(CloseShownWindow(box, QStringLiteral("Error"), WaitMs));
     }
 
     ASSERT_TRUE(X11Windows::requestClose(window));

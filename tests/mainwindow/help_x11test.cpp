@@ -86,8 +86,7 @@ TEST_F(HelpX11, F1InADialogOpensTheHelpAtItsSectionInTheLanguageInUse)
         // The dialog is still open.
         EXPECT_EQ(X11Windows::findShownWindow(title), dialog);
 
-        ASSERT_TRUE(X11Windows::requestClose(dialog));
-        ASSERT_TRUE(WaitUntil([&] { return X11Windows::findShownWindow(title) == 0; }, WaitMs));
+        ASSERT_TRUE(CloseShownWindow(dialog, title, WaitMs));
         ASSERT_TRUE(X11Windows::requestClose(window));
         ASSERT_TRUE(program.waitForFinished(WaitMs));
     }

@@ -272,8 +272,9 @@ TEST(ProgramX11, ALanguageFileGoneWhileRunningIsToldFirstAndOnce)
     const struct {
         const char* language;
         const char* question;
-        const char* options; // the options' title, in the language in use
-    } cases[] = {{"english.slg", "Question", "Options"}, {"polski.slg", "Pytanie", "Opcje"}};
+        const char* options;    // the options' title, in the language in use
+        const char* movieError; // the title of the message naming the movie it cannot open
+    } cases[] = {{"english.slg", "Question", "Options", "Error"}, {"polski.slg", "Pytanie", "Opcje", "Błąd"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         QTemporaryDir home;
@@ -298,21 +299,11 @@ TEST(ProgramX11, ALanguageFileGoneWhileRunningIsToldFirstAndOnce)
         });
         quint32 window = WaitForShownWindow(ProgramWindowTitle, program, WaitMs);
         ASSERT_NE(window, 0u);
-        quint32 opened = 0;
-        ASSERT_TRUE(WaitUntil([&] {
-            for (const X11Windows::ShownWindow& w : X11Windows::shownWindows())
-                if (w.title == QLatin1String("Error") || w.title == QStringLiteral("Błąd"))
-                    opened = w.id;
-            return opened != 0;
-        }, WaitMs));
-        ASSERT_TRUE(X11Windows::requestClose(opened));
+        const QString movieError = QString::fromUtf8(c.movieError);
+        const quint32 opened = WaitForShownWindow(movieError, program, WaitMs);
+        ASSERT_NE(opened, 0u) << "the movie it cannot open was not named";
         // Keys typed while the message is still up would be taken from the main window.
-        ASSERT_TRUE(WaitUntil([&] {
-            for (const X11Windows::ShownWindow& w : X11Windows::shownWindows())
-                if (w.id == opened)
-                    return false;
-            return true;
-        }, WaitMs));
+        ASSERT_TRUE(CloseShownWindow(opened, movieError, WaitMs));
         const auto shownTitles = [] {
             QStringList titles;
             for (const X11Windows::ShownWindow& w : X11Windows::shownWindows())
@@ -343,8 +334,7 @@ TEST(ProgramX11, ALanguageFileGoneWhileRunningIsToldFirstAndOnce)
         ASSERT_TRUE(X11Windows::requestClose(asked)); // Cancel: the program goes on
         quint32 options = WaitForShownWindow(optionsTitle, program, WaitMs);
         ASSERT_NE(options, 0u) << "the options did not open after Cancel";
-        ASSERT_TRUE(X11Windows::requestClose(options));
-        ASSERT_TRUE(WaitUntil([&] { return X11Windows::findShownWindow(optionsTitle) == 0; }, WaitMs));
+        ASSERT_TRUE(CloseShownWindow(options, optionsTitle, WaitMs));
 
         // The options again: nothing is asked or told any more.
         keys({QStringLiteral("key"), QStringLiteral("ctrl+u")});

@@ -49,6 +49,15 @@ inline quint32 WaitForShownWindow(const QString& titlePrefix, const QProcess& pr
     return window;
 }
 
+// Closes the window as a window manager would and waits until no window whose title
+// begins with `titlePrefix` shows; false when it cannot be asked or one still shows after
+// `boundMs`.
+inline bool CloseShownWindow(quint32 window, const QString& titlePrefix, int boundMs = 60000)
+{
+    return X11Windows::requestClose(window) &&
+           WaitUntil([&] { return X11Windows::findShownWindow(titlePrefix) == 0; }, boundMs);
+}
+
 // The program's main window title begins with this (the build number follows).
 inline const QString ProgramWindowTitle = QStringLiteral("Tavimor-Player  b.");
 
