@@ -307,10 +307,15 @@ TEST_F(XdgFileTypeRegistration, ManyTypesAtOnceAreEachRegistered)
 }
 
 // A program that writes the arguments it was started with (itself first), one a line.
+// The record appears whole: it is written aside and renamed into place, as a waiting
+// test may look at any moment.
 bool writeRecordingProgram(const QString& path, const QString& record)
 {
+    const QByteArray to = '\'' + record.toUtf8() + '\'';
+    const QByteArray aside = '\'' + record.toUtf8() + ".part'";
     return QDir().mkpath(QFileInfo(path).absolutePath()) &&
-           TestFiles::writeBytes(path, "#!/bin/sh\nprintf '%s\\n' \"$0\" \"$@\" > '" + record.toUtf8() + "'\n") &&
+           TestFiles::writeBytes(path, "#!/bin/sh\nprintf '%s\\n' \"$0\" \"$@\" > " + aside + " && mv " + aside +
+                                           ' ' + to + '\n') &&
            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
@@ -352,7 +357,7 @@ TEST_F(XdgFileTypeRegistration, TheDesktopsToolsOpenARegisteredTypeWithTheProgra
     const auto startedWith = [&](const QString& tool, const QStringList& arguments) {
         QFile::remove(record);
         toolOutput(tool, arguments, session);
-        WaitUntil([&] { return QFileInfo::exists(record); }, 10000); // GLib's launcher does not wait
+        WaitUntil([&] { return QFileInfo::exists(record); }, 20000); // GLib's launcher does not wait
         return QString::fromUtf8(TestFiles::readBytes(record)).split(u'\n', Qt::SkipEmptyParts);
     };
 
