@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QTextDocument>
 #include <QToolBar>
+#include <QWidgetAction>
 #include <algorithm>
 #include <vector>
 
@@ -263,11 +264,6 @@ const ActionRow actionRows[] = {
          unclick(sender);
          w.Przezroczystenapisy1Click();
      }},
-    // Items no menu shows: only their keys (which the editor layout gives them) reach them.
-    // (A hidden item of a menu would also be a disabled one, and these follow the movie and
-    // the subtitle display.)
-    {.name = "TBXUstawpoprzedninapis1", .place = nullptr, .position = 0, .caption = "Dostosuj poprzedni/aktualny napis"},
-    {.name = "TBXUstawnastpnynapis1", .place = nullptr, .position = 0, .caption = "Dostosuj następny napis"},
     // The sound tracks (their items are the stream list's), the movies of the folder,
     // chapters and the tools around the open movie.
     {.name = "", .place = "TBXFilm1", .position = 250, .kind = RowKind::Separator},
@@ -330,6 +326,12 @@ const ActionRow actionRows[] = {
     {.name = "TBXZmianailociklateknasekund1", .place = "TBXTekst1", .position = 100,
      .caption = "&Zmień współczynnik FPS napisów...", .shortcut = "Ctrl+Q",
      .handler = [](W& w, QObject*) { w.Zmianailociklateknasekund1Click(); }},
+    // Hidden items of the subtitles menu: only their keys (which the editor layout gives
+    // them) reach them, while a movie is loaded and its subtitles are shown.
+    {.name = "TBXUstawpoprzedninapis1", .place = "TBXTekst1", .position = 132,
+     .caption = "Dostosuj poprzedni/aktualny napis", .hidden = true},
+    {.name = "TBXUstawnastpnynapis1", .place = "TBXTekst1", .position = 134, .caption = "Dostosuj następny napis",
+     .hidden = true},
     {.name = "", .place = "TBXTekst1", .position = 140, .kind = RowKind::Separator},
     {.name = "TBXPrzesuteksto5klatekdoprzodu1", .place = "TBXTekst1", .position = 150,
      .caption = "&Dodaj pół sekundy do czasu napisu", .shortcut = "Ctrl+.",
@@ -685,6 +687,19 @@ T* lookUp(const QHash<QString, T*>& table, const QString& name, const char* what
     return found;
 }
 
+// An item that its menu holds but draws nowhere. A hidden QAction would do, but Qt turns
+// a hidden action off, with its keys; this one is drawn as a widget of no size instead, so
+// its keys and its enabled state stay as for any other item, and the menu's arrows pass
+// over it.
+QAction* hiddenItem(QObject* parent)
+{
+    auto* item = new QWidgetAction(parent);
+    auto* nothing = new QWidget;
+    nothing->setFixedSize(0, 0);
+    item->setDefaultWidget(nothing);
+    return item;
+}
+
 } // namespace
 
 bool ConditionsHold(unsigned enabledWhen, const ActionState& state)
@@ -767,7 +782,8 @@ void ActionTable::build(TFormTavimor& window)
             made.insert(&row, m_menus.value(QLatin1String(row.name))->menuAction());
             continue;
         }
-        auto* action = new QAction(QString::fromUtf8(row.caption), &window);
+        QAction* action = row.hidden ? hiddenItem(&window) : new QAction(&window);
+        action->setText(QString::fromUtf8(row.caption));
         action->setObjectName(QLatin1String(row.name));
         if (row.kind == RowKind::Separator) {
             action->setSeparator(true);

@@ -99,7 +99,7 @@ const Place places[] = {
      {"TBXZnajdramk1", "-", "TBXKonwertujformatnapisw1", "-", "TBXDodajodejmijklatki1",
       "TBXZmieiloklatekwywietlanianapisu1", "TBXPoczszybkoznikajcenapisy1", "TBXPodzieldlugiewiersze1",
       "TBXOgraniczilowierszy1", "TBXZmianailociklateknasekund1", "TBXPoprawnapisy1", "TBXPosortujnapisyrosnco1",
-      "TBXItemPlCpnvert", "-", "TBXPrzesuteksto5klatekdoprzodu1", "TBXPrzesuteksto5klatekdotyu1", "-",
+      "TBXItemPlCpnvert", "TBXUstawpoprzedninapis1", "TBXUstawnastpnynapis1", "-", "TBXPrzesuteksto5klatekdoprzodu1", "TBXPrzesuteksto5klatekdotyu1", "-",
       "TBXOkreleniewspczynnikaFPSfilmu1", "TBXActiveSubtitlesFormat", "-", "TBXStatystyki1", "TBXLanguage1"}},
     {"TBXNarzedzia1",
      {"TBXWyczkomputerposkoczeniufilmu1", "TBXWylacznikCzasowyKompa1", "TBXItemSpeak_mnu", "-",
@@ -212,6 +212,39 @@ TEST_F(MenusX11, TheEditorsRightClickShowsTheProgramsPopupWhoseItemsRunTheComman
     EXPECT_EQ(FormTavimor->SynEdit->line(1), QStringLiteral("{3}{4}second"));
     item("TBXWklej2")->trigger();
     EXPECT_EQ(FormTavimor->SynEdit->line(1), QStringLiteral("{3}{4}firstsecond"));
+}
+
+// The two adjusting items are the subtitles menu's, but hidden: the opened menu draws them
+// nowhere and its arrows pass over them, while they still follow the movie and the
+// subtitle display as shown items do.
+TEST_F(MenusX11, TheSubtitlesMenusHiddenItemsAreDrawnNowhereAndFollowTheSubtitleDisplay)
+{
+    openMovie();
+    if (!item("TBXWywietlajnapisy1")->isChecked())
+        FormTavimor->Wywietlajnapisy1Click();
+    ASSERT_TRUE(item("TBXWywietlajnapisy1")->isChecked());
+    FormTavimor->SynEdit->setLines({QStringLiteral("{1}{2}first"), QStringLiteral("{3}{4}second")});
+    QMenu* menu = FormTavimor->Menu(QStringLiteral("TBXTekst1"));
+    menu->popup(FormTavimor->geometry().center());
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, WaitMs));
+    for (QAction* a : menu->actions()) {
+        SCOPED_TRACE(a->objectName().toStdString());
+        const ActionRow* row = FindActionRow(a->objectName().toStdString());
+        EXPECT_EQ(menu->actionGeometry(a).isEmpty(), row && row->hidden);
+    }
+    menu->setActiveAction(item("TBXItemPlCpnvert"));
+    QTest::keyClick(menu, Qt::Key_Down);
+    EXPECT_EQ(menu->activeAction(), item("TBXPrzesuteksto5klatekdoprzodu1"));
+    QTest::keyClick(menu, Qt::Key_Up);
+    EXPECT_EQ(menu->activeAction(), item("TBXItemPlCpnvert"));
+    menu->close();
+
+    for (const char* name : {"TBXUstawpoprzedninapis1", "TBXUstawnastpnynapis1"}) {
+        EXPECT_TRUE(item(name)->isEnabled()) << name;
+        FormTavimor->Wywietlajnapisy1Click();
+        EXPECT_FALSE(item(name)->isEnabled()) << name;
+        FormTavimor->Wywietlajnapisy1Click();
+    }
 }
 
 TEST_F(MenusX11, TransformationKeysWithTheEditorHiddenChangeThePicture)

@@ -53,6 +53,8 @@ TEST_F(SubtitleCommands, TheSubtitlesMenuHoldsItsItemsInOrderWithTheirKeys)
         {"TBXPoprawnapisy1", "Ctrl+R"},
         {"TBXPosortujnapisyrosnco1", "Ctrl+H"},
         {"TBXItemPlCpnvert", "Ctrl+Shift+T"},
+        {"TBXUstawpoprzedninapis1", "Ctrl+Shift+."}, // hidden; keys of the editor layout
+        {"TBXUstawnastpnynapis1", "Ctrl+Shift+,"},
         {"", ""},
         {"TBXPrzesuteksto5klatekdoprzodu1", "Ctrl+."},
         {"TBXPrzesuteksto5klatekdotyu1", "Ctrl+,"},
