@@ -4,6 +4,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -213,6 +214,26 @@ void SubtitleEditor::paintCutLines(const QRect& area)
         if (context.cursorPosition >= start && context.cursorPosition < start + block.length())
             cut.drawCursor(&painter, rect.topLeft(), qMin(context.cursorPosition - start, shown), cursorWidth());
     }
+}
+
+bool SubtitleEditor::canInsertFromMimeData(const QMimeData* source) const
+{
+    return source && source->hasText();
+}
+
+void SubtitleEditor::insertFromMimeData(const QMimeData* source)
+{
+    // Qt's own insert takes the first of the data's formats without asking whether it has
+    // any, and on X11 a clipboard whose owner has gone is data without formats: the text is
+    // read here once and handed on as data that holds just that.
+    if (isReadOnly() || !canInsertFromMimeData(source))
+        return;
+    const QString text = source->text();
+    if (text.isEmpty())
+        return;
+    QMimeData plain;
+    plain.setText(text);
+    QPlainTextEdit::insertFromMimeData(&plain);
 }
 
 void SubtitleEditor::keyPressEvent(QKeyEvent* event)

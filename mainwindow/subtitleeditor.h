@@ -93,6 +93,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // A paste or a drop (the menu item, the keys, the popup, a middle click, a drag) brings
+    // the text of what it holds, as plain text; what holds no text brings nothing.
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     // Paints the first characters of the long lines in the area, with the selections over
