@@ -39,6 +39,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -76,6 +77,21 @@ FileCommands::FileCommands(const CommandContext& context, FileWindow& window, Re
 int FileCommands::ask(int text, int caption, int flags)
 {
     return m_context.app.MessageBox(LangStr[text], LangStr[caption], flags);
+}
+
+void FileCommands::tellEncodingChange()
+{
+    const std::optional<EncodingChange> change = std::exchange(m_context.document.EncodingChanged, std::nullopt);
+    if (!change)
+        return;
+    const QString& character = change->firstCharacter;
+    const QString code =
+        character.isEmpty() ? QString()
+                            : QStringLiteral("U+%1").arg(character.toUcs4().value(0), 4, 16, QLatin1Char('0')).toUpper();
+    const QString text = MainWindowText("FileEncodingChanged", m_context.settings.LanguageFile)
+                             .arg(QDir::toNativeSeparators(m_context.document.FileName), change->from, character,
+                                  code, change->to);
+    m_context.app.MessageBox(text, LangStr[LangId::CaptionInformation], MsgBox::IconInformation);
 }
 
 void FileCommands::SetOpenSubsTicked(bool ticked)
@@ -251,6 +267,9 @@ bool FileCommands::QuerySaveSubtitles()
 {
     TickOpenSubsFromFile();
     if (m_window.terminating() || !m_context.editor.modified()) {
+        // What an auto-save changed is told before the text goes.
+        if (!m_window.terminating())
+            tellEncodingChange();
         SetOpenSubsTicked(false);
         return true;
     }
@@ -260,6 +279,7 @@ bool FileCommands::QuerySaveSubtitles()
         TickOpenSubsFromFile();
         return false;
     }
+    tellEncodingChange();
     m_window.dropFrameRateWithoutMovie();
     ScanSsaStyles(m_context.engine, m_context.editor, true);
     m_window.editorStatusChanged();
@@ -340,6 +360,7 @@ bool FileCommands::saveFor(const QString& moviePath)
         return savedElsewhere;
     ScanSsaStyles(m_context.engine, m_context.editor, true);
     MarkSubtitlesSaved();
+    tellEncodingChange();
     return true;
 }
 
@@ -389,6 +410,7 @@ bool FileCommands::SaveSubtitlesAs(const QString& proposedName)
     }
     MarkSubtitlesSaved();
     ScanSsaStyles(m_context.engine, m_context.editor, true);
+    tellEncodingChange();
     return true;
 }
 

@@ -145,6 +145,8 @@ public:
 
 private:
     int ask(int text, int caption, int flags);
+    // The change of encoding a write made to the document's file, told once.
+    void tellEncodingChange();
     // The open movie's path; empty without one.
     QString playingMovie() const;
     // Save and Save As, an untitled text offered the name of the movie (empty: none).

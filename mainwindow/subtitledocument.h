@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // A frame-rate change of the subtitles: the source and the target rate.
 struct FpsChange {
@@ -21,6 +22,14 @@ struct RetimeAnchors {
     double endMovie = 0;
     double startSubtitle = 0;
     double endSubtitle = 0;
+};
+
+// A write that could not keep the file's encoding: the code page the file had cannot hold a
+// character of the text, so the file went to the encoding that keeps every character.
+struct EncodingChange {
+    QString from;           // the encoding the file had ("windows-1250")
+    QString to;             // the one it is written in now ("UTF-8")
+    QString firstCharacter; // the first character of the text the old one has no byte for
 };
 
 struct TIni;
@@ -47,6 +56,10 @@ public:
     // The movie-information line a save puts into the text when the settings ask for it;
     // built from the movie (or its absence) when it is first needed.
     QString MovieInfoLine;
+    // The change of encoding a write of the document made, until the user is told of it
+    // (a save the user asked for tells it at once; one of auto-save, which shows nothing,
+    // at the next save or question about the text). Cleared when another text comes.
+    std::optional<EncodingChange> EncodingChanged;
     // Commands replacing or reshaping the whole text (split, merge, append) under way,
     // counted by DocumentCommandScope: nothing writes the document while one is half done.
     int CommandsRunning = 0;
@@ -78,7 +91,8 @@ public:
     // Before the file is overwritten: its backup copies, as the settings ask.
     void BackUp(const TIni& ini) const;
     // Writes the lines to the document's file in its stored format; on success the file
-    // keeps the format the write used. False, with the system's cause in *error, when the
+    // keeps the format the write used (EncodingChanged says when its code page could not
+    // hold the text). False, with the system's cause in *error, when the
     // file could not be written.
     bool Write(const QStringList& lines, QString* error = nullptr);
     // Writes the lines to `path` in the document's stored format; on success that file

@@ -2,6 +2,7 @@
 // save question, saving in the file's own encoding with backups and the information
 // line, auto-save, Close and the history menu.
 #include "engine/ssaline.h"
+#include "language/fileproblem.h"
 #include "language/langstr.h"
 #include "mainwindow/dialogs/formopentext.h"
 #include "mainwindow/dialogs/formpytanie09okreslfps.h"
@@ -39,6 +40,8 @@
 #include <sys/stat.h>
 
 namespace {
+
+using namespace Qt::StringLiterals;
 
 // Answers the next message box with a button; its text goes into *texts.
 void answerBox(QMessageBox::StandardButton button, QStringList* texts = nullptr,
@@ -481,6 +484,70 @@ TEST_F(FileCommands, AutoSaveSkips)
         form->SynEdit->setModified(false);
     }
     QDir::setCurrent(tmp.path());
+}
+
+// A windows-1250 file given a character its code page lacks is written whole as UTF-8, and
+// the user hears of it once, in the language in use: at the save he asked for, or, after
+// an auto-save (which shows nothing), at his next save or when the text goes.
+TEST_F(FileCommands, ASaveThatLeavesTheFilesCodePageSaysSoOnce)
+{
+    enum Way { Save, SaveAs, AutoSaveThenSave, AutoSaveThenClose };
+    const struct {
+        const char* name;
+        const char* language;
+        Way way;
+    } cases[] = {
+        {"Save", "english.slg", Save},
+        {"Save As", "polski.slg", SaveAs},
+        {"auto-save, then Save", "polski.slg", AutoSaveThenSave},
+        {"auto-save, then Close", "english.slg", AutoSaveThenClose},
+    };
+    const QByteArray before = Cp1250::encode(u"{25}{100}Zażółć gęślą jaźń.\r\n{125}{150}x\r\n"_s);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->Ini.LanguageFile = QString::fromLatin1(c.language);
+        const QString raw = MainWindowText("FileEncodingChanged", form->Ini.LanguageFile);
+        ASSERT_TRUE(raw.contains(u"%5"_s)) << raw.toStdString();
+        const QString path = put(u"cp1250 %1.txt"_s.arg(int(c.way)), before);
+        const QString written = c.way == SaveAs ? tmp.filePath(u"as %1.txt"_s.arg(int(c.way))) : path;
+        open(path);
+        edit(u"{200}{250}Señor"_s);
+        QStringList boxes;
+        answerBox(QMessageBox::Ok, &boxes);
+        if (c.way == Save) {
+            EXPECT_TRUE(form->Zapisz1Click());
+        } else if (c.way == SaveAs) {
+            answerFileDialog(written);
+            EXPECT_TRUE(form->ZapiszJako1Click());
+        } else {
+            form->TimerAutoSaveTimer();
+            EXPECT_FALSE(form->SynEdit->modified());
+            EXPECT_TRUE(boxes.isEmpty()); // nothing shown while the user types
+            if (c.way == AutoSaveThenSave) {
+                edit(u"{300}{350}y"_s);
+                EXPECT_TRUE(form->Zapisz1Click());
+            } else {
+                form->Zamknijplikznapisami1Click();
+            }
+        }
+        const QString expected = QString(raw).replace(u"\\n"_s, u"\n"_s)
+                                     .arg(written, u"windows-1250"_s, u"ñ"_s, u"U+00F1"_s, u"UTF-8"_s);
+        EXPECT_EQ(boxes, QStringList{expected});
+        // Every character kept, the line breaks as they were.
+        EXPECT_TRUE(TestFiles::readBytes(written).startsWith(u"{25}{100}Zażółć gęślą jaźń.\r\n"_s.toUtf8()));
+        EXPECT_TRUE(TestFiles::readBytes(written).contains(u"\r\n{200}{250}Señor\r\n"_s.toUtf8()));
+
+        // The file's later saves tell nothing new.
+        boxes.clear();
+        answerBox(QMessageBox::Ok, &boxes);
+        if (c.way != AutoSaveThenClose) {
+            edit(u"{400}{450}z"_s);
+            EXPECT_TRUE(form->Zapisz1Click());
+            form->Zamknijplikznapisami1Click();
+        }
+        ForgetModalAnswers();
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+    }
 }
 
 TEST_F(FileCommands, HistoryMenuFollowsTheLists)
