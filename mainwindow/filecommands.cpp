@@ -38,6 +38,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <optional>
 #include <utility>
 
@@ -263,7 +264,7 @@ void FileCommands::ReportUnreadableSubtitleFile(const QString& path, TextFile::R
                              LangStr[LangId::CaptionError], MsgBox::IconError);
 }
 
-bool FileCommands::QuerySaveSubtitles()
+bool FileCommands::QuerySaveSubtitles(const QString& moviePath)
 {
     TickOpenSubsFromFile();
     if (m_window.terminating() || !m_context.editor.modified()) {
@@ -275,7 +276,8 @@ bool FileCommands::QuerySaveSubtitles()
     }
     const int answer = ask(LangId::TxtFileModify, LangId::CaptionQuestion, MsgBox::IconQuestion | MsgBox::YesNoCancel);
     // Unsaved text is never dropped: a save that did not happen keeps the document.
-    if (answer == MsgBox::IdCancel || (answer == MsgBox::IdYes && !SaveSubtitles())) {
+    if (answer == MsgBox::IdCancel
+        || (answer == MsgBox::IdYes && !saveFor(moviePath.isEmpty() ? playingMovie() : moviePath))) {
         TickOpenSubsFromFile();
         return false;
     }
@@ -352,6 +354,9 @@ bool FileCommands::SaveSubtitles()
 
 bool FileCommands::saveFor(const QString& moviePath)
 {
+    // The information line describes the movie the text is saved for: at the end of a
+    // movie's part, the part that ended, not the next one already open.
+    const QScopedValueRollback<QString> savedFor(m_savedFor, moviePath);
     if (m_context.document.SaveNeedsName())
         return saveAsNewFor(moviePath);
     m_context.document.BackUp(m_context.settings);
@@ -446,9 +451,9 @@ void FileCommands::BuildMovieInfo()
     if (m_window.movieLoaded()) {
         const TMediaPlayerNew& player = *m_window.player();
         movie.Desc = DescribeMovie(player.FileName(), player.SourceWidth(), player.SourceHeight(), movie.Fps);
-        m_context.document.MovieInfoLine = MovieInfoText(&movie.Desc, movie.Fps, signature);
+        m_context.document.TakeMovieInfoLine(player.FileName(), MovieInfoText(&movie.Desc, movie.Fps, signature));
     } else {
-        m_context.document.MovieInfoLine = MovieInfoText(nullptr, movie.Fps, signature);
+        m_context.document.TakeMovieInfoLine(QString(), MovieInfoText(nullptr, movie.Fps, signature));
     }
 }
 
@@ -465,7 +470,8 @@ void FileCommands::InsertMovieInfoLine()
         if (target < 0)
             return;
     }
-    ::InsertMovieInfoLine(m_context.engine, m_context.editor, target, m_context.movie.Fps, document.MovieInfoLine);
+    ::InsertMovieInfoLine(m_context.engine, m_context.editor, target, m_context.movie.Fps,
+                          document.MovieInfoLineOf(m_savedFor));
 }
 
 bool FileCommands::BackgroundWritesAllowed() const

@@ -93,8 +93,9 @@ public:
     // The error box of a subtitle file that cannot be read.
     void ReportUnreadableSubtitleFile(const QString& path, TextFile::ReadProblem problem);
     // Asks to save a modified document before it is dropped: false when the user
-    // cancelled or the save did not happen, and the document must stay.
-    bool QuerySaveSubtitles();
+    // cancelled or the save did not happen, and the document must stay. moviePath: the
+    // movie the text belongs to (see saveFor); empty: the one open.
+    bool QuerySaveSubtitles(const QString& moviePath = QString());
     // Asks to save a modified text before the next part of a movie splits it, which drops
     // its first part unwritten: true when the split may go on (nothing changed, the whole
     // text saved, or its changes not wanted); false when the text must stay whole (the
@@ -156,6 +157,8 @@ private:
     // the file's size.
     void showFileLabels();
 
+    // The movie a save under way is made for (saveFor); empty: the one open.
+    QString m_savedFor;
     CommandContext m_context;
     FileWindow& m_window;
     RecentFiles& m_recent;

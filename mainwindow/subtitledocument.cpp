@@ -70,6 +70,23 @@ void SubtitleDocument::RetimedByAnchors(const RetimeAnchors& anchors)
     LastRetimeAnchors = anchors;
 }
 
+void SubtitleDocument::TakeMovieInfoLine(const QString& movie, const QString& line)
+{
+    if (!MovieInfoMovie.isEmpty() && movie != MovieInfoMovie) {
+        EarlierMovieInfoMovie = MovieInfoMovie;
+        EarlierMovieInfoLine = MovieInfoLine;
+    }
+    MovieInfoMovie = movie;
+    MovieInfoLine = line;
+}
+
+QString SubtitleDocument::MovieInfoLineOf(const QString& movie) const
+{
+    if (!movie.isEmpty() && movie != MovieInfoMovie && movie == EarlierMovieInfoMovie)
+        return EarlierMovieInfoLine;
+    return MovieInfoLine;
+}
+
 void SubtitleDocument::BackUp(const TIni& ini) const
 {
     if (ini.CreateBackupFile)

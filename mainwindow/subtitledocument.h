@@ -54,8 +54,15 @@ public:
     RetimeAnchors LastRetimeAnchors;
     bool RetimedByTwoPoints = false;
     // The movie-information line a save puts into the text when the settings ask for it;
-    // built from the movie (or its absence) when it is first needed.
+    // built from the movie (or its absence) when it is first needed. MovieInfoMovie is the
+    // movie it describes (empty: none).
     QString MovieInfoLine;
+    QString MovieInfoMovie;
+    // The movie described before another movie's line took the place of its own, and that
+    // line: the next part of a movie opens before the text is split, and the whole text
+    // written then belongs to the part that ended.
+    QString EarlierMovieInfoMovie;
+    QString EarlierMovieInfoLine;
     // The change of encoding a write of the document made, until the user is told of it
     // (a save the user asked for tells it at once; one of auto-save, which shows nothing,
     // at the next save or question about the text). Cleared when another text comes.
@@ -87,6 +94,13 @@ public:
     void RetimedFps(double source, double target);
     // A two-point re-timing of the text: its anchors remembered for the merge.
     void RetimedByAnchors(const RetimeAnchors& anchors);
+
+    // The movie-information line of a movie (empty: none) becomes the one saves put in; the
+    // line of another movie it replaces is kept as the earlier one.
+    void TakeMovieInfoLine(const QString& movie, const QString& line);
+    // The movie-information line of a text that belongs to `movie`: the earlier movie's line
+    // when that is the movie, else the line in use.
+    QString MovieInfoLineOf(const QString& movie) const;
 
     // Before the file is overwritten: its backup copies, as the settings ask.
     void BackUp(const TIni& ini) const;

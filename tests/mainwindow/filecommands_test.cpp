@@ -486,6 +486,47 @@ TEST_F(FileCommands, AutoSaveSkips)
     QDir::setCurrent(tmp.path());
 }
 
+// At the end of a movie's part the next part is open when the text of the part that ended
+// is saved: its information line describes the part that ended, as it did while that part
+// played; a save for the movie open describes that one.
+TEST_F(FileCommands, TheSaveOfAPartThatEndedDescribesThatPart)
+{
+    enum Way { NextPartQuestion, SaveQuestion, Save };
+    const struct {
+        const char* name;
+        Way way;
+        const char* described;
+    } cases[] = {
+        {"Yes to the next part's question", NextPartQuestion, "160x120"},
+        {"Yes to the save question of a part that ended", SaveQuestion, "160x120"},
+        {"Save", Save, "176x144"},
+    };
+    form->Ini.AttachMovieInfo = true;
+    const QString signature = MovieInfoSignature(u"7"_s);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = put(u"dwa.cd1.txt"_s, "{5}{20}Napis 1\r\n{80}{95}Napis 4\r\n");
+        open(path);
+        edit(u"{100}{115}Napis 5"_s);
+        // The first part described while it played, then the second part opened.
+        form->Document.TakeMovieInfoLine(u"/m/dwa.cd1.mp4"_s, u"movie info: AVC1  160x120 25fps 450.0 kB|"_s + signature);
+        form->Document.TakeMovieInfoLine(QString(), u"movie info: 25fps|"_s + signature);
+        form->Document.TakeMovieInfoLine(u"/m/dwa.cd2.mp4"_s, u"movie info: AVC1  176x144 25fps 449.7 kB|"_s + signature);
+        if (c.way == Save) {
+            EXPECT_TRUE(form->Zapisz1Click());
+        } else {
+            answerBox(QMessageBox::Yes);
+            EXPECT_TRUE(c.way == NextPartQuestion ? form->Files->QuerySaveBeforeNextPartSplit(u"/m/dwa.cd1.mp4"_s)
+                                                  : form->Files->QuerySaveSubtitles(u"/m/dwa.cd1.mp4"_s));
+        }
+        const QStringList saved = QString::fromUtf8(TestFiles::readBytes(path)).split(u"\r\n"_s);
+        ASSERT_TRUE(IsMovieInfoLine(saved[0])) << saved[0].toStdString();
+        EXPECT_TRUE(saved[0].contains(QLatin1String(c.described))) << saved[0].toStdString();
+        EXPECT_EQ(saved.mid(1), (QStringList{u"{5}{20}Napis 1"_s, u"{80}{95}Napis 4"_s, u"{100}{115}Napis 5"_s, {}}));
+        form->SynEdit->setModified(false);
+    }
+}
+
 // A windows-1250 file given a character its code page lacks is written whole as UTF-8, and
 // the user hears of it once, in the language in use: at the save he asked for, or, after
 // an auto-save (which shows nothing), at his next save or when the text goes.

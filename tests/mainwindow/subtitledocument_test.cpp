@@ -132,4 +132,27 @@ TEST(SubtitleDocument, AWriteThatLeavesTheFilesCodePageSaysSo)
     EXPECT_FALSE(document.EncodingChanged);
 }
 
+// The information line of a text that belongs to the part of a movie that ended, while its
+// next part is open, describes the part that ended.
+TEST(SubtitleDocument, TheInformationLineOfAMovieDescribedBeforeStaysForItsText)
+{
+    SubtitleDocument document;
+    document.TakeMovieInfoLine(QStringLiteral("/m/a.cd1.mp4"), QStringLiteral("info a1"));
+    document.TakeMovieInfoLine(QString(), QStringLiteral("info none")); // the part closed
+    document.TakeMovieInfoLine(QStringLiteral("/m/a.cd2.mp4"), QStringLiteral("info a2"));
+    document.TakeMovieInfoLine(QStringLiteral("/m/a.cd2.mp4"), QStringLiteral("info a2 at 30 fps"));
+    const struct {
+        const char* movie;
+        const char* line;
+    } cases[] = {
+        {"/m/a.cd1.mp4", "info a1"},
+        {"/m/a.cd2.mp4", "info a2 at 30 fps"},
+        {"", "info a2 at 30 fps"},
+        {"/m/other.mp4", "info a2 at 30 fps"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(document.MovieInfoLineOf(QString::fromUtf8(c.movie)), QString::fromUtf8(c.line)) << c.movie;
+    EXPECT_EQ(document.MovieInfoLine, QStringLiteral("info a2 at 30 fps"));
+}
+
 } // namespace
