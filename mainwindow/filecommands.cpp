@@ -194,6 +194,15 @@ void FileCommands::OpenSubtitleFile(const QString& path, bool checkOtherVersions
         return;
     }
 
+    // A file of a format the program does not read is not taken as lines of none: its
+    // lines would be drawn over the picture as they come.
+    if (const ForeignFormat* foreign = ForeignFormatOf(text.value(0))) {
+        wait.reset();
+        ReportForeignSubtitleFile(file, *foreign);
+        TickOpenSubsFromFile();
+        return;
+    }
+
     document.TextRead(format);
     if (m_window.subtitleDisplayOn())
         m_window.toggleSubtitleDisplay();
@@ -262,6 +271,22 @@ void FileCommands::ReportUnreadableSubtitleFile(const QString& path, TextFile::R
     m_context.app.MessageBox(LangStr[LangId::TxtFileOpenError] + QStringLiteral("\\n") + path +
                                  QStringLiteral("\\n") + ReadProblemText(problem, m_context.settings.LanguageFile),
                              LangStr[LangId::CaptionError], MsgBox::IconError);
+}
+
+void FileCommands::ReportForeignSubtitleFile(const QString& path, const ForeignFormat& foreign)
+{
+    // Those read: the line formats, then the files imported, as their items name them.
+    QStringList read;
+    for (const LineFormat& format : LineFormats())
+        read << LangStr[format.nameEntry];
+    for (const FileFormat& format : FileFormats())
+        if (format.import)
+            read << ItemCaption(m_context.window, format.importItem, format.itemCaption);
+    read.removeAll(QString());
+    const QString message = MainWindowText("SubtitleFormatNotRead", m_context.settings.LanguageFile)
+                                .arg(QDir::toNativeSeparators(path), QString::fromLatin1(foreign.name),
+                                     read.join(QStringLiteral(", ")));
+    m_context.app.MessageBox(message, LangStr[LangId::CaptionError], MsgBox::IconError);
 }
 
 bool FileCommands::QuerySaveSubtitles(const QString& moviePath)

@@ -92,6 +92,9 @@ public:
                           bool convertWithoutAsking);
     // The error box of a subtitle file that cannot be read.
     void ReportUnreadableSubtitleFile(const QString& path, TextFile::ReadProblem problem);
+    // The warning that a subtitle file is in a format the program does not read (found by
+    // ForeignFormatOf), naming the formats it reads: such a file is not taken.
+    void ReportForeignSubtitleFile(const QString& path, const ForeignFormat& format);
     // Asks to save a modified document before it is dropped: false when the user
     // cancelled or the save did not happen, and the document must stay. moviePath: the
     // movie the text belongs to (see saveFor); empty: the one open.

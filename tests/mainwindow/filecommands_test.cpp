@@ -591,6 +591,61 @@ TEST_F(FileCommands, ASaveThatLeavesTheFilesCodePageSaysSoOnce)
     }
 }
 
+// Subtitle files of formats the program does not read (their lines would be drawn over
+// the picture as they come) are not taken: the user is told which format the file is in
+// and which the program reads, in the language in use, and the text in the editor stays.
+TEST_F(FileCommands, AFileOfAFormatNotReadIsNamedAndNotTaken)
+{
+    enum Way { Open, OpenQuietly, Append };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* format;
+        Way way;
+        const char* language;
+        const char* formatsRead;
+    } cases[] = {
+        {"a.vtt", "\xEF\xBB\xBFWEBVTT\r\n\r\n00:00:01.000 --> 00:00:02.000\r\nHello\r\n", "WebVTT", Open,
+         "english.slg", "MicroDVD, MPL2, 00:00:00, 0:00:00, SubStation Alpha, SubRip (SRT), SAMI (SMI)"},
+        {"a.sub",
+         "[INFORMATION]\r\n[TITLE]x\r\n[END INFORMATION]\r\n[SUBTITLE]\r\n00:00:06.63,00:00:08.82\r\n64,00:00:06.63\r\n",
+         "SubViewer", OpenQuietly, "polski.slg",
+         "MicroDVD, MPL2, 00:00:00, 0:00:00, SubStation Alpha, SubRipp (SRT), SAMI (SMI)"},
+        {"a.lrc", "[ti:A song]\n[00:12.34]The first line\n", "LRC", Append, "english.slg",
+         "MicroDVD, MPL2, 00:00:00, 0:00:00, SubStation Alpha, SubRip (SRT), SAMI (SMI)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->Language->ApplyChosenLanguage(QString::fromLatin1(c.language));
+        const QString raw = MainWindowText("SubtitleFormatNotRead", form->Ini.LanguageFile);
+        ASSERT_TRUE(raw.contains(u"%3"_s)) << raw.toStdString();
+        const QString own = put(u"own.txt"_s, "{1}{25}a\r\n");
+        open(own);
+        edit(u"{30}{40}b"_s);
+        const QStringList lines = form->SynEdit->lines();
+        const QString path = put(QString::fromLatin1(c.name), c.bytes);
+        QStringList boxes;
+        answerBox(QMessageBox::Ok, &boxes);
+        if (c.way == Append) {
+            AnswerNextModal<QFileDialog>([=](QFileDialog* dialog) {
+                dialog->selectNameFilter(dialog->nameFilters().constLast()); // all files
+                ChooseInFileDialog(dialog, path);
+            });
+            form->Combine->AppendFile();
+        } else {
+            form->Files->OpenSubtitleFile(path, false, c.way == Open, false, true);
+        }
+        const QString expected =
+            QString(raw).replace(u"\\n"_s, u"\n"_s).arg(path, QString::fromLatin1(c.format), QString::fromUtf8(c.formatsRead));
+        EXPECT_EQ(boxes, QStringList{expected});
+        EXPECT_EQ(form->SynEdit->lines(), lines);
+        EXPECT_TRUE(form->SynEdit->modified());
+        EXPECT_EQ(form->Document.FileName, own);
+        EXPECT_EQ(form->LabelFileName->text(), own);
+        form->SynEdit->setModified(false);
+    }
+}
+
 TEST_F(FileCommands, HistoryMenuFollowsTheLists)
 {
     QAction* clear = form->Action("TBXWyczyhistorie1");
