@@ -9,6 +9,9 @@
 #include "engine/timeline.h"
 #include "language/langstr.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -80,6 +83,43 @@ const std::array<FileFormat, 5>& fileFormats()
     }};
     return formats;
 }
+
+// The marks of the formats the program does not read; a line comes without its line break
+// and trailing blanks.
+bool webVttMarks(const QList<QStringView>& lines)
+{
+    const QStringView first = lines.constFirst();
+    return first.startsWith(u"WEBVTT") && (first.size() == 6 || first[6] == u' ' || first[6] == u'\t');
+}
+
+bool subViewerMarks(const QList<QStringView>& lines)
+{
+    static const QRegularExpression timePair(QStringLiteral("^\\d{1,2}:\\d\\d:\\d\\d\\.\\d\\d,\\d{1,2}:\\d\\d:\\d\\d\\.\\d\\d$"));
+    const QStringView first = lines.constFirst();
+    if (first.compare(u"[INFORMATION]", Qt::CaseInsensitive) == 0)
+        return std::any_of(lines.begin() + 1, lines.end(), [](QStringView line) {
+            return line.compare(u"[SUBTITLE]", Qt::CaseInsensitive) == 0;
+        });
+    return timePair.match(first).hasMatch();
+}
+
+// An LRC file may begin with tags of the song ("[ar:Artist]", "[ti:Title]"); its first
+// other line begins with a time tag.
+bool lrcMarks(const QList<QStringView>& lines)
+{
+    static const QRegularExpression songTag(QStringLiteral("^\\[[A-Za-z#]+:[^\\]]*\\]$"));
+    static const QRegularExpression timeTag(QStringLiteral("^\\[\\d{1,3}:\\d\\d([.:]\\d{1,3})?\\]"));
+    for (const QStringView line : lines)
+        if (!songTag.match(line).hasMatch())
+            return timeTag.match(line).hasMatch();
+    return false;
+}
+
+const std::array<ForeignFormat, 3> foreignFormats{{
+    {"WebVTT", webVttMarks},
+    {"SubViewer", subViewerMarks},
+    {"LRC", lrcMarks},
+}};
 
 QString typeFilter(const DialogTypeName& name, const QString& patterns)
 {
@@ -194,4 +234,32 @@ bool SubtitleFormatChanged(int current, int loaded)
     if (file->import)
         return current != FormatNone && current != loaded;
     return LineFormatOf(current) && !(file->holdsLineFormats & codeBit(current));
+}
+
+std::span<const ForeignFormat> ForeignFormats()
+{
+    return foreignFormats;
+}
+
+const ForeignFormat* ForeignFormatOf(QStringView text)
+{
+    // The first non-blank lines, without the byte-order mark a text may still begin with.
+    if (text.startsWith(u'\xFEFF'))
+        text = text.sliced(1);
+    QList<QStringView> lines;
+    for (qsizetype from = 0; from <= text.size() && lines.size() < ForeignMarkLines;) {
+        qsizetype end = text.indexOf(u'\n', from);
+        if (end < 0)
+            end = text.size();
+        const QStringView line = text.sliced(from, end - from).trimmed();
+        if (!line.isEmpty())
+            lines << line;
+        from = end + 1;
+    }
+    if (lines.isEmpty())
+        return nullptr;
+    for (const ForeignFormat& format : foreignFormats)
+        if (format.marks(lines))
+            return &format;
+    return nullptr;
 }

@@ -9,6 +9,7 @@
 #include "engine/editorlines.h"
 #include "engine/enginehost.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -114,3 +115,23 @@ const FileFormat* ImportFormatOf(int code);
 // True when text of format `current` no longer fits the file it was loaded from (format
 // `loaded`): an imported file once converted, or a line format the file does not keep.
 bool SubtitleFormatChanged(int current, int loaded);
+
+// A subtitle format the program does not read, known by the marks its files bear, so that
+// such a file is named for what it is rather than opened as lines of no format.
+struct ForeignFormat {
+    const char* name; // its own name, the same in every language
+    // True when a file's first lines (its first non-blank line first) bear its marks.
+    bool (*marks)(const QList<QStringView>& lines);
+};
+
+// How many of a file's first non-blank lines the marks are looked for in.
+inline constexpr int ForeignMarkLines = 50;
+
+// The formats the program knows by their marks and does not read: WebVTT (a first line
+// "WEBVTT"), SubViewer 2 (its "[INFORMATION]" ... "[SUBTITLE]" header, or a first line that
+// is its time pair "00:00:06.63,00:00:08.82") and LRC (its "[mm:ss.xx]" time tags).
+std::span<const ForeignFormat> ForeignFormats();
+
+// The format of a text (lines separated by "\n"; its start is enough) whose first lines
+// bear the marks of a format the program does not read; nullptr for any other text.
+const ForeignFormat* ForeignFormatOf(QStringView text);

@@ -65,6 +65,10 @@ bool CombineCommands::readFile(const QString& path, QStringList& lines)
         m_files.ReportUnreadableSubtitleFile(path, problem);
         return false;
     }
+    if (const ForeignFormat* foreign = ForeignFormatOf(text)) {
+        m_files.ReportForeignSubtitleFile(path, *foreign);
+        return false;
+    }
     lines = TextFile::splitLines(text);
     return true;
 }

@@ -38,7 +38,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -76,6 +78,21 @@ FileCommands::FileCommands(const CommandContext& context, FileWindow& window, Re
 int FileCommands::ask(int text, int caption, int flags)
 {
     return m_context.app.MessageBox(LangStr[text], LangStr[caption], flags);
+}
+
+void FileCommands::tellEncodingChange()
+{
+    const std::optional<EncodingChange> change = std::exchange(m_context.document.EncodingChanged, std::nullopt);
+    if (!change)
+        return;
+    const QString& character = change->firstCharacter;
+    const QString code =
+        character.isEmpty() ? QString()
+                            : QStringLiteral("U+%1").arg(character.toUcs4().value(0), 4, 16, QLatin1Char('0')).toUpper();
+    const QString text = MainWindowText("FileEncodingChanged", m_context.settings.LanguageFile)
+                             .arg(QDir::toNativeSeparators(m_context.document.FileName), change->from, character,
+                                  code, change->to);
+    m_context.app.MessageBox(text, LangStr[LangId::CaptionInformation], MsgBox::IconInformation);
 }
 
 void FileCommands::SetOpenSubsTicked(bool ticked)
@@ -177,6 +194,15 @@ void FileCommands::OpenSubtitleFile(const QString& path, bool checkOtherVersions
         return;
     }
 
+    // A file of a format the program does not read is not taken as lines of none: its
+    // lines would be drawn over the picture as they come.
+    if (const ForeignFormat* foreign = ForeignFormatOf(text.value(0))) {
+        wait.reset();
+        ReportForeignSubtitleFile(file, *foreign);
+        TickOpenSubsFromFile();
+        return;
+    }
+
     document.TextRead(format);
     if (m_window.subtitleDisplayOn())
         m_window.toggleSubtitleDisplay();
@@ -247,19 +273,40 @@ void FileCommands::ReportUnreadableSubtitleFile(const QString& path, TextFile::R
                              LangStr[LangId::CaptionError], MsgBox::IconError);
 }
 
-bool FileCommands::QuerySaveSubtitles()
+void FileCommands::ReportForeignSubtitleFile(const QString& path, const ForeignFormat& foreign)
+{
+    // Those read: the line formats, then the files imported, as their items name them.
+    QStringList read;
+    for (const LineFormat& format : LineFormats())
+        read << LangStr[format.nameEntry];
+    for (const FileFormat& format : FileFormats())
+        if (format.import)
+            read << ItemCaption(m_context.window, format.importItem, format.itemCaption);
+    read.removeAll(QString());
+    const QString message = MainWindowText("SubtitleFormatNotRead", m_context.settings.LanguageFile)
+                                .arg(QDir::toNativeSeparators(path), QString::fromLatin1(foreign.name),
+                                     read.join(QStringLiteral(", ")));
+    m_context.app.MessageBox(message, LangStr[LangId::CaptionError], MsgBox::IconError);
+}
+
+bool FileCommands::QuerySaveSubtitles(const QString& moviePath)
 {
     TickOpenSubsFromFile();
     if (m_window.terminating() || !m_context.editor.modified()) {
+        // What an auto-save changed is told before the text goes.
+        if (!m_window.terminating())
+            tellEncodingChange();
         SetOpenSubsTicked(false);
         return true;
     }
     const int answer = ask(LangId::TxtFileModify, LangId::CaptionQuestion, MsgBox::IconQuestion | MsgBox::YesNoCancel);
     // Unsaved text is never dropped: a save that did not happen keeps the document.
-    if (answer == MsgBox::IdCancel || (answer == MsgBox::IdYes && !SaveSubtitles())) {
+    if (answer == MsgBox::IdCancel
+        || (answer == MsgBox::IdYes && !saveFor(moviePath.isEmpty() ? playingMovie() : moviePath))) {
         TickOpenSubsFromFile();
         return false;
     }
+    tellEncodingChange();
     m_window.dropFrameRateWithoutMovie();
     ScanSsaStyles(m_context.engine, m_context.editor, true);
     m_window.editorStatusChanged();
@@ -332,6 +379,9 @@ bool FileCommands::SaveSubtitles()
 
 bool FileCommands::saveFor(const QString& moviePath)
 {
+    // The information line describes the movie the text is saved for: at the end of a
+    // movie's part, the part that ended, not the next one already open.
+    const QScopedValueRollback<QString> savedFor(m_savedFor, moviePath);
     if (m_context.document.SaveNeedsName())
         return saveAsNewFor(moviePath);
     m_context.document.BackUp(m_context.settings);
@@ -340,6 +390,7 @@ bool FileCommands::saveFor(const QString& moviePath)
         return savedElsewhere;
     ScanSsaStyles(m_context.engine, m_context.editor, true);
     MarkSubtitlesSaved();
+    tellEncodingChange();
     return true;
 }
 
@@ -389,6 +440,7 @@ bool FileCommands::SaveSubtitlesAs(const QString& proposedName)
     }
     MarkSubtitlesSaved();
     ScanSsaStyles(m_context.engine, m_context.editor, true);
+    tellEncodingChange();
     return true;
 }
 
@@ -424,9 +476,9 @@ void FileCommands::BuildMovieInfo()
     if (m_window.movieLoaded()) {
         const TMediaPlayerNew& player = *m_window.player();
         movie.Desc = DescribeMovie(player.FileName(), player.SourceWidth(), player.SourceHeight(), movie.Fps);
-        m_context.document.MovieInfoLine = MovieInfoText(&movie.Desc, movie.Fps, signature);
+        m_context.document.TakeMovieInfoLine(player.FileName(), MovieInfoText(&movie.Desc, movie.Fps, signature));
     } else {
-        m_context.document.MovieInfoLine = MovieInfoText(nullptr, movie.Fps, signature);
+        m_context.document.TakeMovieInfoLine(QString(), MovieInfoText(nullptr, movie.Fps, signature));
     }
 }
 
@@ -443,7 +495,8 @@ void FileCommands::InsertMovieInfoLine()
         if (target < 0)
             return;
     }
-    ::InsertMovieInfoLine(m_context.engine, m_context.editor, target, m_context.movie.Fps, document.MovieInfoLine);
+    ::InsertMovieInfoLine(m_context.engine, m_context.editor, target, m_context.movie.Fps,
+                          document.MovieInfoLineOf(m_savedFor));
 }
 
 bool FileCommands::BackgroundWritesAllowed() const

@@ -92,9 +92,13 @@ public:
                           bool convertWithoutAsking);
     // The error box of a subtitle file that cannot be read.
     void ReportUnreadableSubtitleFile(const QString& path, TextFile::ReadProblem problem);
+    // The warning that a subtitle file is in a format the program does not read (found by
+    // ForeignFormatOf), naming the formats it reads: such a file is not taken.
+    void ReportForeignSubtitleFile(const QString& path, const ForeignFormat& format);
     // Asks to save a modified document before it is dropped: false when the user
-    // cancelled or the save did not happen, and the document must stay.
-    bool QuerySaveSubtitles();
+    // cancelled or the save did not happen, and the document must stay. moviePath: the
+    // movie the text belongs to (see saveFor); empty: the one open.
+    bool QuerySaveSubtitles(const QString& moviePath = QString());
     // Asks to save a modified text before the next part of a movie splits it, which drops
     // its first part unwritten: true when the split may go on (nothing changed, the whole
     // text saved, or its changes not wanted); false when the text must stay whole (the
@@ -145,6 +149,8 @@ public:
 
 private:
     int ask(int text, int caption, int flags);
+    // The change of encoding a write made to the document's file, told once.
+    void tellEncodingChange();
     // The open movie's path; empty without one.
     QString playingMovie() const;
     // Save and Save As, an untitled text offered the name of the movie (empty: none).
@@ -154,6 +160,8 @@ private:
     // the file's size.
     void showFileLabels();
 
+    // The movie a save under way is made for (saveFor); empty: the one open.
+    QString m_savedFor;
     CommandContext m_context;
     FileWindow& m_window;
     RecentFiles& m_recent;

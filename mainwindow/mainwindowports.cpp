@@ -60,9 +60,9 @@ void MainWindowPorts::openSubtitleFile(const QString& path)
     main_.Files->OpenSubtitleFile(path, false, false, false, true);
 }
 
-bool MainWindowPorts::querySaveSubtitles()
+bool MainWindowPorts::querySaveSubtitles(const QString& moviePath)
 {
-    return main_.Files->QuerySaveSubtitles();
+    return main_.Files->QuerySaveSubtitles(moviePath);
 }
 
 void MainWindowPorts::splitSubtitlesAtTime(double length, const QString& moviePath)

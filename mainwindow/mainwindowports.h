@@ -26,7 +26,7 @@ public:
     int editorLineCount() const override;
     int subtitleFormat() const override;
     void openSubtitleFile(const QString& path) override;
-    bool querySaveSubtitles() override;
+    bool querySaveSubtitles(const QString& moviePath) override;
     void splitSubtitlesAtTime(double length, const QString& moviePath) override;
 
     // The subtitle display.

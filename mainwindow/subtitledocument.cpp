@@ -28,6 +28,7 @@ void SubtitleDocument::TextRead(const TextFormat& format)
     Format = 0;
     LoadedFormat = 0;
     FileTextFormat = format;
+    EncodingChanged.reset();
 }
 
 int SubtitleDocument::TakeFormatOfExtension()
@@ -46,6 +47,7 @@ void SubtitleDocument::Clear()
     FileTextFormat = TextFormat::newText();
     Format = 0;
     LoadedFormat = 0;
+    EncodingChanged.reset();
 }
 
 void SubtitleDocument::ForgetRetiming()
@@ -66,6 +68,23 @@ void SubtitleDocument::RetimedByAnchors(const RetimeAnchors& anchors)
     Retimed = true;
     RetimedByTwoPoints = true;
     LastRetimeAnchors = anchors;
+}
+
+void SubtitleDocument::TakeMovieInfoLine(const QString& movie, const QString& line)
+{
+    if (!MovieInfoMovie.isEmpty() && movie != MovieInfoMovie) {
+        EarlierMovieInfoMovie = MovieInfoMovie;
+        EarlierMovieInfoLine = MovieInfoLine;
+    }
+    MovieInfoMovie = movie;
+    MovieInfoLine = line;
+}
+
+QString SubtitleDocument::MovieInfoLineOf(const QString& movie) const
+{
+    if (!movie.isEmpty() && movie != MovieInfoMovie && movie == EarlierMovieInfoMovie)
+        return EarlierMovieInfoLine;
+    return MovieInfoLine;
 }
 
 void SubtitleDocument::BackUp(const TIni& ini) const
@@ -93,6 +112,15 @@ bool SubtitleDocument::writeInStoredFormat(const QString& path, const QStringLis
     TextFormat used;
     if (!TextFile::writeLines(path, lines, FileTextFormat, error, &used))
         return false;
+    if (used.encoding != FileTextFormat.encoding) {
+        EncodingChange change{TextFile::encodingName(FileTextFormat), TextFile::encodingName(used), QString()};
+        for (const QString& line : lines) {
+            change.firstCharacter = TextFile::firstUnheldCharacter(line, FileTextFormat);
+            if (!change.firstCharacter.isEmpty())
+                break;
+        }
+        EncodingChanged = change;
+    }
     FileTextFormat = used;
     return true;
 }

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // A frame-rate change of the subtitles: the source and the target rate.
 struct FpsChange {
@@ -21,6 +22,14 @@ struct RetimeAnchors {
     double endMovie = 0;
     double startSubtitle = 0;
     double endSubtitle = 0;
+};
+
+// A write that could not keep the file's encoding: the code page the file had cannot hold a
+// character of the text, so the file went to the encoding that keeps every character.
+struct EncodingChange {
+    QString from;           // the encoding the file had ("windows-1250")
+    QString to;             // the one it is written in now ("UTF-8")
+    QString firstCharacter; // the first character of the text the old one has no byte for
 };
 
 struct TIni;
@@ -45,8 +54,19 @@ public:
     RetimeAnchors LastRetimeAnchors;
     bool RetimedByTwoPoints = false;
     // The movie-information line a save puts into the text when the settings ask for it;
-    // built from the movie (or its absence) when it is first needed.
+    // built from the movie (or its absence) when it is first needed. MovieInfoMovie is the
+    // movie it describes (empty: none).
     QString MovieInfoLine;
+    QString MovieInfoMovie;
+    // The movie described before another movie's line took the place of its own, and that
+    // line: the next part of a movie opens before the text is split, and the whole text
+    // written then belongs to the part that ended.
+    QString EarlierMovieInfoMovie;
+    QString EarlierMovieInfoLine;
+    // The change of encoding a write of the document made, until the user is told of it
+    // (a save the user asked for tells it at once; one of auto-save, which shows nothing,
+    // at the next save or question about the text). Cleared when another text comes.
+    std::optional<EncodingChange> EncodingChanged;
     // Commands replacing or reshaping the whole text (split, merge, append) under way,
     // counted by DocumentCommandScope: nothing writes the document while one is half done.
     int CommandsRunning = 0;
@@ -75,10 +95,18 @@ public:
     // A two-point re-timing of the text: its anchors remembered for the merge.
     void RetimedByAnchors(const RetimeAnchors& anchors);
 
+    // The movie-information line of a movie (empty: none) becomes the one saves put in; the
+    // line of another movie it replaces is kept as the earlier one.
+    void TakeMovieInfoLine(const QString& movie, const QString& line);
+    // The movie-information line of a text that belongs to `movie`: the earlier movie's line
+    // when that is the movie, else the line in use.
+    QString MovieInfoLineOf(const QString& movie) const;
+
     // Before the file is overwritten: its backup copies, as the settings ask.
     void BackUp(const TIni& ini) const;
     // Writes the lines to the document's file in its stored format; on success the file
-    // keeps the format the write used. False, with the system's cause in *error, when the
+    // keeps the format the write used (EncodingChanged says when its code page could not
+    // hold the text). False, with the system's cause in *error, when the
     // file could not be written.
     bool Write(const QStringList& lines, QString* error = nullptr);
     // Writes the lines to `path` in the document's stored format; on success that file

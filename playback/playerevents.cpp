@@ -129,7 +129,7 @@ bool PlayerEvents::OpenNextPart()
             host_.splitSubtitlesAtTime(length, previous);
             if (host_.editorLineCount() > 2)
                 host_.toggleSubtitleDisplay();
-        } else if (host_.querySaveSubtitles()) {
+        } else if (host_.querySaveSubtitles(previous)) {
             host_.openSubtitleFile(ownSubtitles);
         }
         if (displayWasOn && !host_.subtitleDisplayOn() && host_.subtitleDisplayEnabled())
@@ -149,7 +149,7 @@ void PlayerEvents::CloseAfterMovie()
         return;
     if (ini.AutoCloseProgramOnlyFromCmdLine && !host_.openedFromCommandLine())
         return;
-    if (ini.AutoCloseMaxMovieLenght >= player_.Duration() / 60 && host_.querySaveSubtitles())
+    if (ini.AutoCloseMaxMovieLenght >= player_.Duration() / 60 && host_.querySaveSubtitles(QString()))
         host_.exitProgram();
 }
 

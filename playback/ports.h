@@ -45,8 +45,10 @@ public:
     virtual int subtitleFormat() const = 0;
     // Loads a subtitle file quietly, as the end of a movie does.
     virtual void openSubtitleFile(const QString& path) = 0;
-    // False when the user cancels dropping modified subtitles.
-    virtual bool querySaveSubtitles() = 0;
+    // False when the user cancels dropping modified subtitles. moviePath: the movie the
+    // text belongs to, which a save's information line describes (a part that ended while
+    // the next one is open); empty for the movie open.
+    virtual bool querySaveSubtitles(const QString& moviePath) = 0;
     // Splits the subtitles at the previous part's length for the next part: the text
     // before it goes (a modified text is first offered to be saved whole, and kept whole
     // without a yes or no), the rest is shifted back.

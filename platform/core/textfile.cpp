@@ -585,6 +585,45 @@ QStringList decodeLines(const QByteArray& bytes, TextFormat& format)
     return lines;
 }
 
+QString firstUnheldCharacter(QStringView text, const TextFormat& format)
+{
+    if (format.encoding != TextFormat::Encoding::Legacy)
+        return {};
+    const bool cp1250 = isCp1250(format.legacyCodec);
+    if (!cp1250) {
+        bool lossless = true;
+        encodeLegacy(text.toString(), format.legacyCodec, lossless);
+        if (lossless)
+            return {};
+    }
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+        const QStringView character = text.sliced(i, length);
+        bool held = true;
+        unsigned char byte = 0;
+        if (cp1250)
+            held = length == 1 && Cp1250::toByte(character[0], byte);
+        else if (character[0].unicode() >= 0x80)
+            encodeLegacy(character.toString(), format.legacyCodec, held);
+        if (!held)
+            return character.toString();
+        i += length - 1;
+    }
+    return {};
+}
+
+QString encodingName(const TextFormat& format)
+{
+    switch (format.encoding) {
+    case TextFormat::Encoding::Utf8: return QStringLiteral("UTF-8");
+    case TextFormat::Encoding::Utf16LE: return QStringLiteral("UTF-16LE");
+    case TextFormat::Encoding::Utf16BE: return QStringLiteral("UTF-16BE");
+    case TextFormat::Encoding::Legacy: return QString::fromLatin1(format.legacyCodec);
+    }
+    return {};
+}
+
 QByteArray encode(const QString& text, const TextFormat& format, bool* lossless, TextFormat* used)
 {
     TextFormat actual = format;

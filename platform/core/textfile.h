@@ -58,6 +58,16 @@ QStringList decodeLines(const QByteArray& bytes, TextFormat& format);
 QByteArray encode(const QString& text, const TextFormat& format, bool* lossless = nullptr,
                   TextFormat* used = nullptr);
 
+// The first character of a text (lines separated by "\n") that the format's code page has
+// no byte for, a surrogate pair as one character: the one that sends encode and the writes
+// to UTF-8. Empty when the format holds every character of the text (UTF-8 and UTF-16 hold
+// all).
+QString firstUnheldCharacter(QStringView text, const TextFormat& format);
+
+// The name of a format's encoding as the user reads it: "UTF-8", "UTF-16LE", "UTF-16BE" or
+// the legacy code page's name ("windows-1250").
+QString encodingName(const TextFormat& format);
+
 // The bytes a text takes in UTF-8 (a lone surrogate as the three bytes of its stand-in).
 qint64 utf8Length(QStringView text);
 

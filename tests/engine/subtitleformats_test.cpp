@@ -98,3 +98,46 @@ TEST(SubtitleFormats, EveryLineFormatReadsBackWhatItWrites)
     EXPECT_EQ(LineFormatOf(FormatSami), nullptr);
     EXPECT_TRUE(messages.boxes.isEmpty());
 }
+
+// Files of formats the program does not read are known by their marks; none of the
+// program's own formats bears one.
+TEST(SubtitleFormats, FilesOfFormatsNotReadAreKnownByTheirMarks)
+{
+    const struct {
+        const char* text;
+        const char* format; // nullptr: none
+    } cases[] = {
+        {"WEBVTT\n\n1\n00:00:01.000 --> 00:00:02.500\nHello", "WebVTT"},
+        {"\xEF\xBB\xBFWEBVTT - with a title\n\n00:01.000 --> 00:02.000\nHello", "WebVTT"},
+        {"WEBVTT\t\r\n\r\nNOTE x", "WebVTT"},
+        {"WEBVTTX\nHello", nullptr},
+        {"[INFORMATION]\n[TITLE]A film\n[AUTHOR]\n[END INFORMATION]\n[SUBTITLE]\n[COLF]&HFFFFFF,[STYLE]no\n"
+         "00:00:06.63,00:00:08.82\nHello[br]there",
+         "SubViewer"},
+        {"\n[information]\r\n[subtitle]\r\n", "SubViewer"},
+        {"00:00:06.63,00:00:08.82\nHello\n\n00:00:09.00,00:00:10.00\nThere", "SubViewer"},
+        {"[INFORMATION]\nno subtitles", nullptr},
+        {"[ar:Someone]\n[ti:A song]\n[length: 03:12]\n[00:12.34]The first line\n[00:15.00]", "LRC"},
+        {"[00:12.34][01:02.345]Twice\n", "LRC"},
+        {"[01:02]Line", "LRC"},
+        {"[ar:Only the song's tags]\n[ti:x]", nullptr},
+        // The program's own formats.
+        {"{1}{25}Hello|WEBVTT\n{26}{50}[00:12.34]", nullptr},
+        {"[1][25]Hello\n[26][50]x", nullptr},
+        {"00:00:01:Hello\n0:00:06:x", nullptr},
+        {"[Script Info]\nScriptType: v4.00\n\n[Events]\nDialogue: Marked=0,0:00:05.00,0:00:07.00,Default,,0,0,0,,Hi",
+         nullptr},
+        {"1\n00:00:01,000 --> 00:00:02,000\nHello\n", nullptr},
+        {"<SAMI>\n<BODY>\n<SYNC Start=1000><P Class=PLPL>Hello\n", nullptr},
+        {"", nullptr},
+        {"\n\n\n", nullptr},
+    };
+    for (const auto& c : cases) {
+        const ForeignFormat* format = ForeignFormatOf(QString::fromUtf8(c.text));
+        EXPECT_STREQ(format ? format->name : nullptr, c.format) << c.text;
+    }
+    QStringList names;
+    for (const ForeignFormat& format : ForeignFormats())
+        names << QString::fromLatin1(format.name);
+    EXPECT_EQ(names, QStringList({"WebVTT", "SubViewer", "LRC"}));
+}

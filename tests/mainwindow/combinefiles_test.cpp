@@ -320,10 +320,10 @@ TEST_F(CombineFiles, FailedExportsWriteNothingAndLeaveTheDocument)
     }
 }
 
-// A file that holds nothing the import can read (WebVTT, MicroDVD lines under ".srt", a
-// SAMI class without subtitles), opened or imported: the warning says so, and the editor
-// keeps the file's text as it was loaded, unmodified, with its name, its format and no
-// undo step.
+// A file that holds nothing the import can read (WebVTT imported, MicroDVD lines under
+// ".srt", a SAMI class without subtitles), opened or imported: the warning says so, and the
+// editor keeps the file's text as it was loaded, unmodified, with its name, its format and
+// no undo step. (A file that bears the marks of WebVTT is not opened at all.)
 TEST_F(CombineFiles, AnImportThatFindsNothingKeepsTheLoadedTextAsItWas)
 {
     const QString webVtt = QStringLiteral("WEBVTT\n\n00:01.000 --> 00:04.000\nDzień dobry\n");
@@ -345,7 +345,7 @@ TEST_F(CombineFiles, AnImportThatFindsNothingKeepsTheLoadedTextAsItWas)
         {"SAMI imported", Import, FormatSami, "empty.smi", emptySami, LangId::SamiNothingImported},
         {"MicroDVD opened, converted when asked", OpenAsked, FormatSubRip, "asked.srt", microDvd,
          LangId::SrtNoTimeLine},
-        {"WebVTT opened, converted without a question", OpenQuietly, FormatSubRip, "quiet.srt", webVtt,
+        {"MicroDVD opened, converted without a question", OpenQuietly, FormatSubRip, "quiet.srt", microDvd,
          LangId::SrtNoTimeLine},
     };
     // Opened without a movie, a text asks for the frame rate of its conversion.

@@ -2,6 +2,7 @@
 // save question, saving in the file's own encoding with backups and the information
 // line, auto-save, Close and the history menu.
 #include "engine/ssaline.h"
+#include "language/fileproblem.h"
 #include "language/langstr.h"
 #include "mainwindow/dialogs/formopentext.h"
 #include "mainwindow/dialogs/formpytanie09okreslfps.h"
@@ -39,6 +40,8 @@
 #include <sys/stat.h>
 
 namespace {
+
+using namespace Qt::StringLiterals;
 
 // Answers the next message box with a button; its text goes into *texts.
 void answerBox(QMessageBox::StandardButton button, QStringList* texts = nullptr,
@@ -481,6 +484,166 @@ TEST_F(FileCommands, AutoSaveSkips)
         form->SynEdit->setModified(false);
     }
     QDir::setCurrent(tmp.path());
+}
+
+// At the end of a movie's part the next part is open when the text of the part that ended
+// is saved: its information line describes the part that ended, as it did while that part
+// played; a save for the movie open describes that one.
+TEST_F(FileCommands, TheSaveOfAPartThatEndedDescribesThatPart)
+{
+    enum Way { NextPartQuestion, SaveQuestion, Save };
+    const struct {
+        const char* name;
+        Way way;
+        const char* described;
+    } cases[] = {
+        {"Yes to the next part's question", NextPartQuestion, "160x120"},
+        {"Yes to the save question of a part that ended", SaveQuestion, "160x120"},
+        {"Save", Save, "176x144"},
+    };
+    form->Ini.AttachMovieInfo = true;
+    const QString signature = MovieInfoSignature(u"7"_s);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = put(u"dwa.cd1.txt"_s, "{5}{20}Napis 1\r\n{80}{95}Napis 4\r\n");
+        open(path);
+        edit(u"{100}{115}Napis 5"_s);
+        // The first part described while it played, then the second part opened.
+        form->Document.TakeMovieInfoLine(u"/m/dwa.cd1.mp4"_s, u"movie info: AVC1  160x120 25fps 450.0 kB|"_s + signature);
+        form->Document.TakeMovieInfoLine(QString(), u"movie info: 25fps|"_s + signature);
+        form->Document.TakeMovieInfoLine(u"/m/dwa.cd2.mp4"_s, u"movie info: AVC1  176x144 25fps 449.7 kB|"_s + signature);
+        if (c.way == Save) {
+            EXPECT_TRUE(form->Zapisz1Click());
+        } else {
+            answerBox(QMessageBox::Yes);
+            EXPECT_TRUE(c.way == NextPartQuestion ? form->Files->QuerySaveBeforeNextPartSplit(u"/m/dwa.cd1.mp4"_s)
+                                                  : form->Files->QuerySaveSubtitles(u"/m/dwa.cd1.mp4"_s));
+        }
+        const QStringList saved = QString::fromUtf8(TestFiles::readBytes(path)).split(u"\r\n"_s);
+        ASSERT_TRUE(IsMovieInfoLine(saved[0])) << saved[0].toStdString();
+        EXPECT_TRUE(saved[0].contains(QLatin1String(c.described))) << saved[0].toStdString();
+        EXPECT_EQ(saved.mid(1), (QStringList{u"{5}{20}Napis 1"_s, u"{80}{95}Napis 4"_s, u"{100}{115}Napis 5"_s, {}}));
+        form->SynEdit->setModified(false);
+    }
+}
+
+// A windows-1250 file given a character its code page lacks is written whole as UTF-8, and
+// the user hears of it once, in the language in use: at the save he asked for, or, after
+// an auto-save (which shows nothing), at his next save or when the text goes.
+TEST_F(FileCommands, ASaveThatLeavesTheFilesCodePageSaysSoOnce)
+{
+    enum Way { Save, SaveAs, AutoSaveThenSave, AutoSaveThenClose };
+    const struct {
+        const char* name;
+        const char* language;
+        Way way;
+    } cases[] = {
+        {"Save", "english.slg", Save},
+        {"Save As", "polski.slg", SaveAs},
+        {"auto-save, then Save", "polski.slg", AutoSaveThenSave},
+        {"auto-save, then Close", "english.slg", AutoSaveThenClose},
+    };
+    const QByteArray before = Cp1250::encode(u"{25}{100}Zażółć gęślą jaźń.\r\n{125}{150}x\r\n"_s);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->Ini.LanguageFile = QString::fromLatin1(c.language);
+        const QString raw = MainWindowText("FileEncodingChanged", form->Ini.LanguageFile);
+        ASSERT_TRUE(raw.contains(u"%5"_s)) << raw.toStdString();
+        const QString path = put(u"cp1250 %1.txt"_s.arg(int(c.way)), before);
+        const QString written = c.way == SaveAs ? tmp.filePath(u"as %1.txt"_s.arg(int(c.way))) : path;
+        open(path);
+        edit(u"{200}{250}Señor"_s);
+        QStringList boxes;
+        answerBox(QMessageBox::Ok, &boxes);
+        if (c.way == Save) {
+            EXPECT_TRUE(form->Zapisz1Click());
+        } else if (c.way == SaveAs) {
+            answerFileDialog(written);
+            EXPECT_TRUE(form->ZapiszJako1Click());
+        } else {
+            form->TimerAutoSaveTimer();
+            EXPECT_FALSE(form->SynEdit->modified());
+            EXPECT_TRUE(boxes.isEmpty()); // nothing shown while the user types
+            if (c.way == AutoSaveThenSave) {
+                edit(u"{300}{350}y"_s);
+                EXPECT_TRUE(form->Zapisz1Click());
+            } else {
+                form->Zamknijplikznapisami1Click();
+            }
+        }
+        const QString expected = QString(raw).replace(u"\\n"_s, u"\n"_s)
+                                     .arg(written, u"windows-1250"_s, u"ñ"_s, u"U+00F1"_s, u"UTF-8"_s);
+        EXPECT_EQ(boxes, QStringList{expected});
+        // Every character kept, the line breaks as they were.
+        EXPECT_TRUE(TestFiles::readBytes(written).startsWith(u"{25}{100}Zażółć gęślą jaźń.\r\n"_s.toUtf8()));
+        EXPECT_TRUE(TestFiles::readBytes(written).contains(u"\r\n{200}{250}Señor\r\n"_s.toUtf8()));
+
+        // The file's later saves tell nothing new.
+        boxes.clear();
+        answerBox(QMessageBox::Ok, &boxes);
+        if (c.way != AutoSaveThenClose) {
+            edit(u"{400}{450}z"_s);
+            EXPECT_TRUE(form->Zapisz1Click());
+            form->Zamknijplikznapisami1Click();
+        }
+        ForgetModalAnswers();
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+    }
+}
+
+// Subtitle files of formats the program does not read (their lines would be drawn over
+// the picture as they come) are not taken: the user is told which format the file is in
+// and which the program reads, in the language in use, and the text in the editor stays.
+TEST_F(FileCommands, AFileOfAFormatNotReadIsNamedAndNotTaken)
+{
+    enum Way { Open, OpenQuietly, Append };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* format;
+        Way way;
+        const char* language;
+        const char* formatsRead;
+    } cases[] = {
+        {"a.vtt", "\xEF\xBB\xBFWEBVTT\r\n\r\n00:00:01.000 --> 00:00:02.000\r\nHello\r\n", "WebVTT", Open,
+         "english.slg", "MicroDVD, MPL2, 00:00:00, 0:00:00, SubStation Alpha, SubRip (SRT), SAMI (SMI)"},
+        {"a.sub",
+         "[INFORMATION]\r\n[TITLE]x\r\n[END INFORMATION]\r\n[SUBTITLE]\r\n00:00:06.63,00:00:08.82\r\n64,00:00:06.63\r\n",
+         "SubViewer", OpenQuietly, "polski.slg",
+         "MicroDVD, MPL2, 00:00:00, 0:00:00, SubStation Alpha, SubRipp (SRT), SAMI (SMI)"},
+        {"a.lrc", "[ti:A song]\n[00:12.34]The first line\n", "LRC", Append, "english.slg",
+         "MicroDVD, MPL2, 00:00:00, 0:00:00, SubStation Alpha, SubRip (SRT), SAMI (SMI)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->Language->ApplyChosenLanguage(QString::fromLatin1(c.language));
+        const QString raw = MainWindowText("SubtitleFormatNotRead", form->Ini.LanguageFile);
+        ASSERT_TRUE(raw.contains(u"%3"_s)) << raw.toStdString();
+        const QString own = put(u"own.txt"_s, "{1}{25}a\r\n");
+        open(own);
+        edit(u"{30}{40}b"_s);
+        const QStringList lines = form->SynEdit->lines();
+        const QString path = put(QString::fromLatin1(c.name), c.bytes);
+        QStringList boxes;
+        answerBox(QMessageBox::Ok, &boxes);
+        if (c.way == Append) {
+            AnswerNextModal<QFileDialog>([=](QFileDialog* dialog) {
+                dialog->selectNameFilter(dialog->nameFilters().constLast()); // all files
+                ChooseInFileDialog(dialog, path);
+            });
+            form->Combine->AppendFile();
+        } else {
+            form->Files->OpenSubtitleFile(path, false, c.way == Open, false, true);
+        }
+        const QString expected =
+            QString(raw).replace(u"\\n"_s, u"\n"_s).arg(path, QString::fromLatin1(c.format), QString::fromUtf8(c.formatsRead));
+        EXPECT_EQ(boxes, QStringList{expected});
+        EXPECT_EQ(form->SynEdit->lines(), lines);
+        EXPECT_TRUE(form->SynEdit->modified());
+        EXPECT_EQ(form->Document.FileName, own);
+        EXPECT_EQ(form->LabelFileName->text(), own);
+        form->SynEdit->setModified(false);
+    }
 }
 
 TEST_F(FileCommands, HistoryMenuFollowsTheLists)

@@ -48,11 +48,13 @@ protected:
                     programDir() + QStringLiteral("/language/") + language);
         storeSettings("[Settings]\nFirstStart=0\nLanguageFile=" + language.toLatin1()
                       + "\n[Window]\nWidth=800\nHeight=600\n");
-        const QString clip = TestMovies::make(u"part3s"_s, 3, 160, 120, 25, false, u"mp4"_s);
-        ASSERT_FALSE(clip.isEmpty()) << "ffmpeg could not make the clip";
+        // The parts differ in picture size and file size, as real parts may.
+        const QString first = TestMovies::make(u"part3s"_s, 3, 160, 120, 25, false, u"mp4"_s);
+        const QString second = TestMovies::make(u"part3s-b"_s, 3, 176, 144, 25, false, u"mp4"_s);
+        ASSERT_FALSE(first.isEmpty() || second.isEmpty()) << "ffmpeg could not make the clips";
         QDir().mkpath(moviePath(QString()));
-        for (const QString& part : {firstPart(), secondPart()})
-            ASSERT_TRUE(QFile::copy(clip, part));
+        ASSERT_TRUE(QFile::copy(first, firstPart()));
+        ASSERT_TRUE(QFile::copy(second, secondPart()));
         startPlayingOnScreen();
     }
     void TearDown() override
@@ -213,8 +215,12 @@ TEST_P(NextPartX11, TheEndOfTheFirstPartSplitsTheSubtitlesOnlyAsTheUserAnswers)
             TextFormat format;
             ASSERT_TRUE(TextFile::read(subtitles(), text, format));
             const QStringList lines = TextFile::splitLines(text);
-            // Below the movie-information line a save puts on top.
+            // Below the movie-information line a save puts on top, which describes the first
+            // part, whose file it is.
             EXPECT_EQ(lines.mid(lines.indexOf(edited[0])), edited);
+            const QString firstSize = TAppInfo::FormatSize(double(TAppInfo::FileSize(firstPart())), false);
+            EXPECT_TRUE(lines.value(0).contains(u" 160x120 "_s) && lines.value(0).contains(u' ' + firstSize + u'|'))
+                << lines.value(0).toStdString();
             if (!c.untitled) {
                 EXPECT_TRUE(written.contains("Napis 1 \xB3 EDYCJA\r\n")) << written.constData();
                 EXPECT_EQ(TestFiles::readBytes(backup()), BothParts);

@@ -94,4 +94,65 @@ TEST(SubtitleDocument, ReadingOrClearingForgetsTheFormatsAndTheReTiming)
     EXPECT_EQ(document.DisplayName(QStringLiteral("Napisy.txt")), QStringLiteral("Napisy.txt"));
 }
 
+// A windows-1250 file given a character its code page lacks goes to UTF-8 whole, once: the
+// write says from what, to what and for which character; the file's later writes change
+// nothing more.
+TEST(SubtitleDocument, AWriteThatLeavesTheFilesCodePageSaysSo)
+{
+    QTemporaryDir tmp;
+    const QString path = tmp.filePath(QStringLiteral("cp1250.txt"));
+    SubtitleDocument document;
+    document.FileName = path;
+    document.FileTextFormat.encoding = TextFormat::Encoding::Legacy;
+    const QStringList polish{QStringLiteral("{25}{100}Zażółć gęślą jaźń."), QStringLiteral("{125}{150}x")};
+    const QStringList spanish{QStringLiteral("{25}{100}Zażółć gęślą jaźń."), QStringLiteral("{125}{150}Señor ñ ä")};
+
+    ASSERT_TRUE(document.Write(polish));
+    EXPECT_FALSE(document.EncodingChanged);
+    EXPECT_EQ(document.FileTextFormat.encoding, TextFormat::Encoding::Legacy);
+
+    ASSERT_TRUE(document.Write(spanish));
+    ASSERT_TRUE(document.EncodingChanged);
+    EXPECT_EQ(document.EncodingChanged->from, QStringLiteral("windows-1250"));
+    EXPECT_EQ(document.EncodingChanged->to, QStringLiteral("UTF-8"));
+    EXPECT_EQ(document.EncodingChanged->firstCharacter, QStringLiteral("ñ"));
+    EXPECT_EQ(TestFiles::readBytes(path), (spanish.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+
+    // Told once; the file stays UTF-8 with the character gone.
+    document.EncodingChanged.reset();
+    ASSERT_TRUE(document.Write(polish));
+    EXPECT_FALSE(document.EncodingChanged);
+    EXPECT_EQ(TestFiles::readBytes(path), (polish.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+
+    // Another text forgets a change not yet told.
+    document.FileTextFormat.encoding = TextFormat::Encoding::Legacy;
+    ASSERT_TRUE(document.WriteAs(tmp.filePath(QStringLiteral("other.txt")), spanish));
+    EXPECT_TRUE(document.EncodingChanged);
+    document.TextRead(TextFormat::newText());
+    EXPECT_FALSE(document.EncodingChanged);
+}
+
+// The information line of a text that belongs to the part of a movie that ended, while its
+// next part is open, describes the part that ended.
+TEST(SubtitleDocument, TheInformationLineOfAMovieDescribedBeforeStaysForItsText)
+{
+    SubtitleDocument document;
+    document.TakeMovieInfoLine(QStringLiteral("/m/a.cd1.mp4"), QStringLiteral("info a1"));
+    document.TakeMovieInfoLine(QString(), QStringLiteral("info none")); // the part closed
+    document.TakeMovieInfoLine(QStringLiteral("/m/a.cd2.mp4"), QStringLiteral("info a2"));
+    document.TakeMovieInfoLine(QStringLiteral("/m/a.cd2.mp4"), QStringLiteral("info a2 at 30 fps"));
+    const struct {
+        const char* movie;
+        const char* line;
+    } cases[] = {
+        {"/m/a.cd1.mp4", "info a1"},
+        {"/m/a.cd2.mp4", "info a2 at 30 fps"},
+        {"", "info a2 at 30 fps"},
+        {"/m/other.mp4", "info a2 at 30 fps"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(document.MovieInfoLineOf(QString::fromUtf8(c.movie)), QString::fromUtf8(c.line)) << c.movie;
+    EXPECT_EQ(document.MovieInfoLine, QStringLiteral("info a2 at 30 fps"));
+}
+
 } // namespace

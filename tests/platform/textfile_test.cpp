@@ -177,6 +177,43 @@ TEST(TextFile, LegacyTextThatNoLongerFitsItsCodePageIsWrittenAsUtf8)
     EXPECT_EQ(TextFile::decode(bytes, back), text);
 }
 
+// The character a save to UTF-8 is told by: the first one the file's code page lacks.
+TEST(TextFile, TheFirstCharacterTheCodePageCannotHoldIsNamed)
+{
+    using namespace Qt::StringLiterals;
+    const auto legacy = [](const char* codec) {
+        TextFormat format;
+        format.encoding = Enc::Legacy;
+        format.legacyCodec = codec;
+        return format;
+    };
+    const struct {
+        const char* name;
+        TextFormat format;
+        QString text;
+        QString first;
+    } cases[] = {
+        {"windows-1250 holds Polish", legacy("windows-1250"), u"{25}{100}Zażółć gęślą jaźń.\nx"_s, {}},
+        {"windows-1250 lacks ñ", legacy("windows-1250"), u"Zażółć\nSeñor ñ 日本"_s, u"ñ"_s},
+        {"a pair of surrogates is one character", legacy("windows-1250"), u"ą😀ñ"_s, u"😀"_s},
+        {"another code page", legacy("windows-1252"), u"Señor Zażółć"_s, u"ż"_s},
+        {"another code page holding all", legacy("windows-1252"), u"Señor"_s, {}},
+        {"UTF-8 holds all", TextFormat::newText(), u"Señor 😀"_s, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TextFile::firstUnheldCharacter(c.text, c.format), c.first) << c.name;
+        // The character named is the one that sends the text to UTF-8.
+        bool lossless = false;
+        TextFile::encode(c.text, c.format, &lossless);
+        EXPECT_EQ(lossless, c.first.isEmpty()) << c.name;
+    }
+    TextFormat utf16 = TextFormat::newText();
+    utf16.encoding = Enc::Utf16BE;
+    EXPECT_EQ(TextFile::encodingName(legacy("windows-1250")), u"windows-1250"_s);
+    EXPECT_EQ(TextFile::encodingName(TextFormat::newText()), u"UTF-8"_s);
+    EXPECT_EQ(TextFile::encodingName(utf16), u"UTF-16BE"_s);
+}
+
 TEST(TextFile, WriteKeepsFormatAndFailedWriteKeepsOldFile)
 {
     QTemporaryDir dir;

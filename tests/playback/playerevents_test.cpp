@@ -104,7 +104,7 @@ TEST_F(EndOfMovie, EachFollowUpRunsInItsOrderUnderTheSettings)
         {.name = "next part with subtitles of its own", .file = "parts/film1.avi", .checkNextVol = true,
          .subtitles = u"parts/film1.txt"_s,
          .calls = {u"info PART:\n\"film2.avi\" 0000ff"_s, u"open film2.avi"_s, u"mark film2.avi"_s,
-                   u"querySave"_s, u"openSubtitles film2.txt"_s},
+                   u"querySave film1.avi"_s, u"openSubtitles film2.txt"_s},
          .finalFile = "parts/film2.avi"},
         {.name = "no next part: the power-off countdown", .file = "kmx/m.avi", .repeat = true, .powerOff = true,
          .checkNextVol = true, .calls = {u"shutDown"_s}, .finalFile = "kmx/m.avi"},

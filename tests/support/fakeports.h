@@ -85,9 +85,9 @@ public:
     int editorLineCount() const override { return editorLines; }
     int subtitleFormat() const override { return format; }
     void openSubtitleFile(const QString& path) override { calls << QStringLiteral("openSubtitles ") + name(path); }
-    bool querySaveSubtitles() override
+    bool querySaveSubtitles(const QString& moviePath) override
     {
-        calls << QStringLiteral("querySave");
+        calls << (moviePath.isEmpty() ? QStringLiteral("querySave") : QStringLiteral("querySave ") + name(moviePath));
         return saveAgreed;
     }
     void splitSubtitlesAtTime(double length, const QString& moviePath) override
