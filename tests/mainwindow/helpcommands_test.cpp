@@ -1,6 +1,7 @@
 // The help menu, the help of every window at its topic (F1), the about and support
 // windows and the keep-awake tap, against the recording desktop services.
 #include "everywindow.h"
+#include "language/fileproblem.h"
 #include "language/langstr.h"
 #include "mainwindow/dialogs/formdotation.h"
 #include "mainwindow/dialogs/forminformacje.h"
@@ -31,6 +32,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -118,16 +120,20 @@ protected:
         QWidget* focus = control ? control : window->focusWidget();
         QTest::keyClick(focus ? focus : window, Qt::Key_F1);
     }
-    // Runs a command that warns about a missing file; the warning's text.
-    QString warningOf(void (TFormTavimor::*command)())
+    // Runs a command that warns; the warning's text.
+    QString warningOf(const std::function<void()>& command)
     {
         QString text;
         AnswerNextModal<QMessageBox>([&](QMessageBox* box) {
             text = box->text();
             box->button(QMessageBox::Ok)->click();
         });
-        (FormTavimor->*command)();
+        command();
         return text;
+    }
+    QString warningOf(void (TFormTavimor::*command)())
+    {
+        return warningOf([command] { (FormTavimor->*command)(); });
     }
 };
 
@@ -191,6 +197,56 @@ TEST_F(HelpCommands, PagesOpenInTheBrowserOrAMissingOneIsNamedInTheWarning)
         EXPECT_EQ(platform.urls.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
         EXPECT_EQ(AppInfo->ModalCount, 0);
     }
+}
+
+// Where no program of the desktop shows a page, a warning in the language in use names
+// what to open by hand: the page's file (without the section F1 asked for), the web
+// address, the mail address.
+TEST_F(HelpCommands, WhatNoProgramShowsIsNamedInAWarning)
+{
+    shipHelpPages();
+    QFile::copy(QStringLiteral(TAVIMOR_SOURCE_DIR "/resources/language/polski.slg"), programDir() + u"/language/polski.slg"_s);
+    platform.urls.fails = true;
+    for (const char* languageFile : {"polski.slg", "english.slg"}) {
+        SCOPED_TRACE(languageFile);
+        const QString language = QLatin1String(languageFile);
+        ini().LanguageFile = language;
+        const QString folder = language == u"polski.slg"_s ? QString() : u"eng/"_s;
+        const QString pages = programDir() + u"/doc/"_s + folder;
+        for (const char* faq : {"faq_program.html", "faq_edycja.html"})
+            docFile(folder + QLatin1String(faq));
+        // The texts as a message box shows them, its "\n" a line break.
+        const QString notShown = MainWindowText("AddressNotOpened", language).replace(u"\\n"_s, u"\n"_s);
+        const QString mailNotTaken = MainWindowText("MailNotOpened", language).replace(u"\\n"_s, u"\n"_s);
+        ASSERT_TRUE(notShown.contains(u"%1"_s) && mailNotTaken.contains(u"%1"_s));
+
+        const struct {
+            std::function<void()> command;
+            QString named;
+        } cases[] = {
+            {[] { FormTavimor->Pomoc2Click(); }, pages + u"tavimor.html"_s},
+            {[] { FormTavimor->Help->ShowHelpTopic(550); }, pages + u"tavimor.html"_s},
+            {[] { FormTavimor->FAQproblemyzprogramem1Click(); }, pages + u"faq_program.html"_s},
+            {[] { FormTavimor->FAQedycjanapisw1Click(); }, pages + u"faq_edycja.html"_s},
+            {[] { FormTavimor->TavimorWWW1Click(); }, QLatin1String(ProductWebAddress)},
+        };
+        for (const auto& c : cases) {
+            platform.urls.opened.clear();
+            EXPECT_EQ(warningOf(c.command), notShown.arg(c.named));
+            EXPECT_EQ(platform.urls.opened.size(), 1);
+        }
+
+        QStringList aboutWarnings;
+        AnswerNextModal<TFormInformacje>([&](TFormInformacje* about) {
+            for (auto link : {&TFormInformacje::LabelWWWClick, &TFormInformacje::LabelMailClick})
+                aboutWarnings << warningOf([about, link] { (about->*link)(); });
+            about->Button1->click();
+        });
+        FormTavimor->Action(u"TBXInformacjeoprogramie1"_s)->trigger();
+        EXPECT_EQ(aboutWarnings, (QStringList{notShown.arg(QLatin1String(MakerWebAddress)),
+                                              mailNotTaken.arg(QLatin1String(MakerMailAddress))}));
+    }
+    EXPECT_EQ(AppInfo->ModalCount, 0);
 }
 
 // The shipped pages: every Polish help and FAQ page has its English page, which says it
