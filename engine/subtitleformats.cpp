@@ -74,7 +74,7 @@ const std::array<FileFormat, 5>& fileFormats()
         {FormatSsa, {QStringLiteral("ssa"), QStringLiteral("ass")}, {"Sub Station Alpha"}, {"Sub Station Alpha"}, 2,
          false, codeBit(FormatSsa), nullptr, nullptr, nullptr, nullptr},
         {FormatSubRip, {QStringLiteral("srt")}, {"Sub Ripper"}, {}, -1, true, 0, importSubRip, "TBXSRTSubRippImport",
-         "TBXSRTSubRippExport", "SubRipp (SRT)"},
+         "TBXSRTSubRippExport", "SubRip (SRT)"},
         // A ".sub" file may hold any line format; its text gets no code of its own.
         {FormatNone, {QStringLiteral("sub")}, {"VobSub Text Sub"}, textFile, 1, true, timeAndFrameLines, nullptr,
          nullptr, nullptr, nullptr},

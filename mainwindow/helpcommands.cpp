@@ -16,8 +16,6 @@
 #include "platform/core/programpaths.h"
 #include "platform/core/textfile.h"
 #include "platform/helptopic.h"
-#include "platform/services.h"
-#include "platform/urlopener.h"
 #include "playback/formmp.h"
 
 #include <QAction>
@@ -68,10 +66,10 @@ void warnMissing(TAppInfo& app, const QString& path)
 }
 
 // Opens one of the program's pages in the user's browser, or warns that it is missing.
-void openPage(TAppInfo& app, const QString& path)
+void openPage(TAppInfo& app, const QString& path, const QString& languageFile)
 {
     if (QFileInfo(path).isFile())
-        Platform().urls->open(QUrl::fromLocalFile(path));
+        OpenAddress(QUrl::fromLocalFile(path), languageFile);
     else
         warnMissing(app, path);
 }
@@ -90,7 +88,8 @@ std::unique_ptr<TFormDotation> supportWindow(const QString& languageFile, bool d
 
 void HelpCommands::ShowHelp()
 {
-    openPage(m_context.app, HelpPagePath(HelpFile, m_context.settings.LanguageFile));
+    const QString& languageFile = m_context.settings.LanguageFile;
+    openPage(m_context.app, HelpPagePath(HelpFile, languageFile), languageFile);
 }
 
 void HelpCommands::ShowHelpTopic(int topic)
@@ -102,7 +101,7 @@ void HelpCommands::ShowHelpTopic(int topic)
         warnMissing(m_context.app, path);
         return;
     }
-    Platform().urls->open(HelpTopicAddress(path, text, topic));
+    OpenAddress(HelpTopicAddress(path, text, topic), m_context.settings.LanguageFile);
 }
 
 void HelpCommands::ShowShortcutList(const QString& caption)
@@ -122,17 +121,19 @@ void HelpCommands::ShowShortcutList(const QString& caption)
 
 void HelpCommands::ShowFaqProgram()
 {
-    openPage(m_context.app, HelpPagePath(HelpDocPath(QStringLiteral("faq_program.html")), m_context.settings.LanguageFile));
+    const QString& languageFile = m_context.settings.LanguageFile;
+    openPage(m_context.app, HelpPagePath(HelpDocPath(QStringLiteral("faq_program.html")), languageFile), languageFile);
 }
 
 void HelpCommands::ShowFaqEditing()
 {
-    openPage(m_context.app, HelpPagePath(HelpDocPath(QStringLiteral("faq_edycja.html")), m_context.settings.LanguageFile));
+    const QString& languageFile = m_context.settings.LanguageFile;
+    openPage(m_context.app, HelpPagePath(HelpDocPath(QStringLiteral("faq_edycja.html")), languageFile), languageFile);
 }
 
 void HelpCommands::OpenWebPage()
 {
-    Platform().urls->open(QUrl(QLatin1String(ProductWebAddress)));
+    OpenAddress(QUrl(QLatin1String(ProductWebAddress)), m_context.settings.LanguageFile);
 }
 
 void HelpCommands::ShowSupport()

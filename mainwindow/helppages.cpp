@@ -1,8 +1,12 @@
 // Where the help files lie and how the help commands name them.
 #include "mainwindow/helppages.h"
 
+#include "language/fileproblem.h"
 #include "language/langstr.h"
 #include "platform/core/programpaths.h"
+#include "platform/services.h"
+#include "platform/urlopener.h"
+#include "settings/tappinfo.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -56,6 +60,23 @@ QUrl HelpTopicAddress(const QString& page, const QString& pageText, int topic)
 QString MissingFileText(const QString& path)
 {
     return LangStr[LangId::CantLocalizeFile] + QStringLiteral(" \"") + QDir::toNativeSeparators(path) + u'"';
+}
+
+QString AddressNotOpenedText(const QUrl& address, const QString& languageFile)
+{
+    if (address.scheme() == QLatin1String("mailto"))
+        return MainWindowText("MailNotOpened", languageFile).arg(address.path());
+    const QString shown = address.isLocalFile() ? QDir::toNativeSeparators(address.toLocalFile()) : address.toString();
+    return MainWindowText("AddressNotOpened", languageFile).arg(shown);
+}
+
+void OpenAddress(const QUrl& address, const QString& languageFile)
+{
+    Platform().urls->open(address, [address, languageFile] {
+        if (AppInfo)
+            AppInfo->MessageBox(AddressNotOpenedText(address, languageFile), LangStr[LangId::CaptionWarning],
+                                MsgBox::Ok | MsgBox::IconWarning);
+    });
 }
 
 QString WithoutFirstAmpersand(const QString& caption)

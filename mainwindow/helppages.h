@@ -27,5 +27,13 @@ QString HelpTopicAnchor(int topic);
 QUrl HelpTopicAddress(const QString& page, const QString& pageText, int topic);
 // The warning for a help file that is not there: the message, the path in quotes.
 QString MissingFileText(const QString& path);
+// The warning for an address no program of the desktop showed, from the language file of
+// that name: it names what the user can open by hand, a page's file (without the section
+// the address points at), a web address as it is, a mail address without "mailto:".
+QString AddressNotOpenedText(const QUrl& address, const QString& languageFile);
+// Opens a page or an address with the desktop's programs (Platform().urls); when none
+// shows it, now or as the desktop's opener reports a moment later, the warning above
+// tells the user, in the language file of that name.
+void OpenAddress(const QUrl& address, const QString& languageFile);
 // A menu caption without its accelerator mark: the first "&" is dropped, a later stays.
 QString WithoutFirstAmpersand(const QString& caption);

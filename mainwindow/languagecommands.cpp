@@ -57,7 +57,7 @@ void LanguageCommands::LanguageFileMissing(const QString& fileName)
     // First what happened and that the program must end; then unsaved subtitles are
     // offered for saving, and Cancel there keeps the program running with the texts it
     // has and the edits.
-    m_context.app.MessageBox(MissingLanguageFileText(fileName), QStringLiteral("Error (can't fing language file)"),
+    m_context.app.MessageBox(MissingLanguageFileText(fileName), QStringLiteral("Error (can't find language file)"),
                              MsgBox::IconError | MsgBox::Ok);
     if (!m_window->QuerySaveSubtitles()) {
         m_goingOnWithout.append(name);

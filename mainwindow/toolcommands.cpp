@@ -51,7 +51,10 @@ void TFormTavimor::Wlasciwosciplikuwideo1Click()
     // In full screen the control panel comes up with the window, the way back to the movie.
     if (Screen.FullScreen && AppInfo->ModalCount == 0)
         Movies->Windows().showControlPanel();
-    TFormMovieProperties window(Player->backend()->properties(), this, AppInfo);
+    // The file's size worded as the status bar, the playlist and the full-screen panel word it.
+    QList<PlayerFact> facts = Player->backend()->properties();
+    facts.append({PlayerFact::Kind::FileSize, Movies->Facts().fileSize});
+    TFormMovieProperties window(facts, this, AppInfo);
     window.ApplyFormLanguage(Ini.LanguageFile);
     window.exec();
 }

@@ -583,11 +583,11 @@ QList<PlayerFact> MpvPlayerBackend::properties() const
     if (!mpv_ || loadedEntry_ < 0)
         return facts;
     using Kind = PlayerFact::Kind;
-    // The file and its picture, as mpv's own display would show them.
+    // The file and its picture, as mpv's own display would show them. (The file's size is
+    // the program's to word, as its other windows do.)
     static const std::pair<Kind, const char*> fileAndPicture[] = {
         {Kind::Path, "path"},
         {Kind::FileFormat, "file-format"},
-        {Kind::FileSize, "file-size"},
         {Kind::Duration, "duration"},
         {Kind::VideoFormat, "video-format"},
         {Kind::VideoCodec, "video-codec"},

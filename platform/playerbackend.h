@@ -27,7 +27,7 @@ struct PlayerFact {
     enum class Kind {
         Path,
         FileFormat,
-        FileSize,
+        FileSize, // the program words it as its other windows do; the engine gives none
         Duration,
         VideoFormat,
         VideoCodec,

@@ -5,6 +5,8 @@
 #include "language/forms/translateform.h"
 #include "language/langstr.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -189,6 +191,43 @@ void setChevronHint(QWidget* form, const char* toolbar, const QString& text)
         SetComponentHint(chevron, text);
 }
 
+// Assistive tools read a toolbar's name from its title as it is now. (Qt's own reading
+// keeps the title the toolbar had when a tool first asked for it, so a language chosen
+// later would not reach them.)
+class ToolBarAccessible final : public QAccessibleWidget {
+public:
+    explicit ToolBarAccessible(QWidget* bar) : QAccessibleWidget(bar, QAccessible::ToolBar) {}
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return widget()->windowTitle();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* toolBarAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("QToolBar") && object && object->isWidgetType())
+        return new ToolBarAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+// A toolbar's name: the menu that lists the toolbars shows it, assistive tools read it.
+void nameToolbar(QWidget* form, const char* toolbar, const QString& name)
+{
+    static const bool readLive = [] {
+        QAccessible::installFactory(toolBarAccessible);
+        return true;
+    }();
+    (void)readLive;
+    auto* bar = form ? form->findChild<QToolBar*>(QLatin1String(toolbar)) : nullptr;
+    if (!bar || name.isEmpty() || bar->windowTitle() == name)
+        return;
+    bar->setWindowTitle(name);
+    QAccessibleEvent named(bar, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+}
+
 // Qt's own texts (the standard buttons of message boxes, file dialogs) follow the
 // language the file names as "Locale" of [StdButtons], from the translations the desktop
 // has installed for Qt; without that key, for English, or without those translations,
@@ -271,8 +310,10 @@ void fixUpMainWindow(QWidget* main, QWidget* player, const IniFile& reader)
             window->setWindowTitle(StripMenuMarks(caption(main, item)));
 
     const QString more = read(reader, "FormTavimor", "ToolBarMoreButtons");
-    for (const char* bar : {"TBXToolbarFiles", "TBXToolbarEditor", "TBXToolbarMovie", "TBXToolbarApp"})
+    for (const char* bar : {"TBXToolbarFiles", "TBXToolbarEditor", "TBXToolbarMovie", "TBXToolbarApp"}) {
+        nameToolbar(main, bar, read(reader, "FormTavimor", (QByteArray(bar) + "_Cpt").constData()));
         setChevronHint(main, bar, more);
+    }
     for (const char* bar : {"TBXToolbarNavigators", "TBXToolbarVolume"})
         setChevronHint(player, bar, more);
     QWidget* panel = FindForm(QStringLiteral("FormControlPanel"));
@@ -332,6 +373,11 @@ void fixUpOptions(QWidget* options, const IniFile& reader)
     fillList(FindComponent(options, QStringLiteral("ComboBoxShutDownKind")), reader, section,
              {{"SD_Poweroff", ""}, {"SD_Logoff", ""}, {"SD_Reboot", ""}, {"SD_Suspend", ""}, {"SD_Hibernate", ""},
               {"SD_Monitoroff", ""}});
+    // Only the built-in icon set has a name of the language; the installed sets keep theirs.
+    auto* icons = qobject_cast<QComboBox*>(FindComponent(options, QStringLiteral("ComboBoxSelectIcons")));
+    const QString builtIn = read(reader, section, "InternalIcons");
+    if (icons && icons->count() > 0 && !builtIn.isEmpty())
+        icons->setItemText(0, builtIn);
 }
 
 void fixUpSearchWindow(QWidget* search, const IniFile& reader)
@@ -382,7 +428,7 @@ QString MissingLanguageFileText(const QString& fileName)
     // The folder and the name as they are written: a name in another case is another file.
     const QString name = QFileInfo(QString(fileName).replace(u'\\', u'/')).fileName();
     return u'"' + QDir(LanguageFolder()).filePath(name)
-        + QLatin1String("\" doesn't exists!\nApplication will be terminated!");
+        + QLatin1String("\" doesn't exist!\nApplication will be terminated!");
 }
 
 QString StripMenuMarks(const QString& text)

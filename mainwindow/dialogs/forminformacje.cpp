@@ -3,8 +3,6 @@
 #include "language/applylanguage.h"
 #include "mainwindow/dialogs/formdotation.h"
 #include "mainwindow/helppages.h"
-#include "platform/services.h"
-#include "platform/urlopener.h"
 
 #include <QEvent>
 #include <QFont>
@@ -126,12 +124,12 @@ bool TFormInformacje::eventFilter(QObject* watched, QEvent* event)
 
 void TFormInformacje::LabelWWWClick()
 {
-    Platform().urls->open(QUrl(QLatin1String(MakerWebAddress)));
+    OpenAddress(QUrl(QLatin1String(MakerWebAddress)), languageFile());
 }
 
 void TFormInformacje::LabelMailClick()
 {
-    Platform().urls->open(QUrl(QStringLiteral("mailto:") + QLatin1String(MakerMailAddress)));
+    OpenAddress(QUrl(QStringLiteral("mailto:") + QLatin1String(MakerMailAddress)), languageFile());
 }
 
 void TFormInformacje::ButtonDonateClick()

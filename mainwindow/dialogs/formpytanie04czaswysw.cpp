@@ -102,9 +102,12 @@ DisplayTimeValues TFormPytanie04CzasWysw::Values() const
 
 void TFormPytanie04CzasWysw::CheckBox1Click()
 {
+    // Clearing the end times reads neither the options nor any time, the extra time after
+    // "+" included.
     const bool enable = !CheckBox1->isChecked();
     for (QWidget* w : std::initializer_list<QWidget*>{CheckBoxOverwrite, CheckBoxNa100, CheckBoxNieWieksze,
-                                                      EditShowSec, EditShowFrm, Label3, Label4})
+                                                      EditShowSec, EditShowFrm, EditShowSecAdd, EditShowFrmAdd,
+                                                      Label3, Label4})
         w->setEnabled(enable);
 }
 

@@ -36,7 +36,7 @@ TFormScreenShot::TFormScreenShot(const QImage& frame, const QString& moviePath, 
     : TavimorDialog("FormScreenShot", FormCode::FrameShot, parent, appInfo), m_frame(frame),
       m_moviePath(moviePath), m_languageFile(languageFile)
 {
-    setWindowTitle(QStringLiteral("FrameShot"));
+    setWindowTitle(QStringLiteral("Klatka filmu"));
     SetHelpTopic(this, HelpTopic);
     Image = new QLabel(this);
     Image->setObjectName(QStringLiteral("Image"));

@@ -698,7 +698,9 @@ void TFormUstawienia::buildPages()
         ComboBoxTBStyle = named(new QComboBox, "ComboBoxTBStyle");
         ComboBoxTBStyle->addItems({QStringLiteral("Default"), QStringLiteral("OfficeXP"), QStringLiteral("Stripes")});
         ComboBoxSelectIcons = named(new QComboBox, "ComboBoxSelectIcons");
-        ComboBoxSelectIcons->addItem(QStringLiteral("Tavimor4000 (internal)"));
+        // The built-in set first; the language file names it, the options command adds the
+        // installed sets after it.
+        ComboBoxSelectIcons->addItem(QStringLiteral("Tavimor4000 (wbudowany)"));
         ComboBoxSelectIcons->setMinimumWidth(160);
         row(l, {MakePlainLabel(nullptr, "LabelTBStyle", QStringLiteral("Rodzaj menu:"), ComboBoxTBStyle),
                 ComboBoxTBStyle,

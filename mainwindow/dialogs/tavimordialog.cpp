@@ -31,6 +31,7 @@ bool TavimorDialog::ApplyFormLanguage(const QString& languageFile)
 {
     if (m_formCode == FormCode::None)
         return false;
+    m_languageFile = languageFile;
     return ApplyLanguage(this, m_formCode, languageFile);
 }
 

@@ -18,6 +18,7 @@
 // FormShow and what it does when closing into FormClose (both optional).
 
 #include <QDialog>
+#include <QString>
 
 class QLayout;
 struct TAppInfo;
@@ -44,6 +45,9 @@ public:
     bool ApplyFormLanguage(const QString& languageFile);
     // Counted in ModalCount right now.
     bool isCounted() const { return m_counted; }
+    // The language file it was last translated from (ApplyFormLanguage), for the texts
+    // it reads while shown; empty until then.
+    const QString& languageFile() const { return m_languageFile; }
 
 protected:
     // Runs once each time the dialog is shown, after it was counted and made topmost.
@@ -64,5 +68,6 @@ private:
 
     int m_formCode;
     TAppInfo* m_appInfo;
+    QString m_languageFile;
     bool m_counted = false;
 };

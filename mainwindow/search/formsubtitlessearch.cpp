@@ -3,12 +3,11 @@
 #include "language/applylanguage.h"
 #include "language/langstr.h"
 #include "mainwindow/backgroundwork.h"
+#include "mainwindow/helppages.h"
 #include "platform/archiveunpacker.h"
 #include "platform/core/textfile.h"
 #include "platform/helptopic.h"
 #include "platform/httpget.h"
-#include "platform/services.h"
-#include "platform/urlopener.h"
 #include "platform/volumes.h"
 
 #include <QApplication>
@@ -57,11 +56,11 @@ QString replyText(const QByteArray& body)
     return TextFile::decode(body, format);
 }
 
-void openWebAddress(const QString& address)
+void openWebAddress(const QString& address, const QString& languageFile)
 {
     const QUrl url(address, QUrl::StrictMode);
     if (IsWebAddress(url))
-        Platform().urls->open(url);
+        OpenAddress(url, languageFile);
 }
 
 } // namespace
@@ -453,7 +452,7 @@ void TFormSubtitlesSearch::setDefaultButton(QPushButton* button)
 
 void TFormSubtitlesSearch::LabelWWWClick()
 {
-    openWebAddress(ServiceIndex() == ServiceBrekko ? addresses_.brekkoHome : addresses_.zelvoBase);
+    openWebAddress(ServiceIndex() == ServiceBrekko ? addresses_.brekkoHome : addresses_.zelvoBase, languageFile());
 }
 
 void TFormSubtitlesSearch::ListViewTitlesBKDblClick()
@@ -465,7 +464,7 @@ void TFormSubtitlesSearch::ListViewTitlesBKDblClick()
     if (imdb.isEmpty())
         QApplication::beep();
     else
-        openWebAddress(imdb);
+        openWebAddress(imdb, languageFile());
 }
 
 // --- Requests and what the controls show ---------------------------------------------------

@@ -251,7 +251,7 @@ TEST_F(ApplyLanguageFiles, AMissingFileRunsTheHandlerAndChangesNothing)
     EXPECT_TRUE(asked.isEmpty());
     // The folder and the name as written, since names that differ by case are other files.
     EXPECT_EQ(MissingLanguageFileText(QStringLiteral("Deutsch.SLG")),
-              u'"' + LanguageFolder() + QStringLiteral("/Deutsch.SLG\" doesn't exists!\nApplication will be terminated!"));
+              u'"' + LanguageFolder() + QStringLiteral("/Deutsch.SLG\" doesn't exist!\nApplication will be terminated!"));
     // Codes that translate nothing open the file and change nothing.
     for (int code : {0, 18, 100, 122})
         EXPECT_TRUE(ApplyLanguage(&s.window, code, QStringLiteral("second.slg")));

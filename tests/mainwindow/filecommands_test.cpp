@@ -145,7 +145,7 @@ TEST_F(FileCommands, OpeningSetsTheCodesOfTheExtension)
         // The SubRip time line reads as a time line; the conversion, asked for a frame
         // rate while no movie gives one, is cancelled there (the test answers Cancel).
         {"a.srt", "1\n00:00:01,000 --> 00:00:02,000\nx\n", true, 99, 1, {}},
-        {"b.srt", "1\n00:00:01,000 --> 00:00:02,000\nx\n", false, 99, 1, {"convert SubRipp (SRT)?"}},
+        {"b.srt", "1\n00:00:01,000 --> 00:00:02,000\nx\n", false, 99, 1, {"convert SubRip (SRT)?"}},
         {"b.smi", "<SAMI></SAMI>\n", false, 98, 2, {"convert SAMI (SMI)?"}},
         {"none.txt", "no subtitle here\n", true, 1, 2, {}}, // keeps the previous default
     };

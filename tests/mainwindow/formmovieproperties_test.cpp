@@ -4,6 +4,7 @@
 #include "support/modalanswer.h"
 #include "support/movietestwindow.h"
 #include "support/recordingmoviewindows.h"
+#include "support/tempdir.h"
 
 #include "platform/core/programpaths.h"
 
@@ -121,6 +122,23 @@ TEST_F(MoviePropertiesInTheProgram, IsTranslatedAndBringsTheControlPanelInFullSc
     }
     FormTavimor->Screen.FullScreen = false;
     FormTavimor->Movies->SetWindowsForTesting(nullptr);
+}
+
+// The file's size reads as the status bar, the playlist and the full-screen panel give it.
+TEST_F(MoviePropertiesInTheProgram, GivesTheFileSizeAsTheOtherWindowsDo)
+{
+    const QString path = movie(u"film.avi"_s);
+    ASSERT_TRUE(TestFiles::writeBytes(path, QByteArray(920139, 'm')));
+    ASSERT_TRUE(FormTavimor->Movies->OpenVideoFile(path, false, false, true, false, 0));
+    QString shown = u"<no window>"_s;
+    AnswerNextModal<TFormMovieProperties>([&](TFormMovieProperties* window) {
+        QLabel* size = window->Value(Kind::FileSize);
+        shown = size && size->isVisible() ? size->text() : u"<no size>"_s;
+        window->reject();
+    });
+    FormTavimor->Wlasciwosciplikuwideo1Click();
+    EXPECT_EQ(shown, u"898.5 kB"_s);
+    EXPECT_EQ(shown, FormTavimor->Movies->Facts().fileSize);
 }
 
 } // namespace

@@ -1,13 +1,16 @@
 // The real program under a window manager, in each shipped language: a dialog opened from
 // its menu with the keyboard answers F1 by opening the help page of that language at the
 // dialog's section in the desktop's browser (here a stand-in for xdg-open that writes
-// down the address it was given).
+// down the address it was given); where no program can show it (the stand-in then fails
+// as xdg-open does on a bare desktop), a warning names the page's file.
 #include "support/ownuser.h"
 #include "support/tempdir.h"
 #include "support/waituntil.h"
 #include "support/windowmanager.h"
 #include "support/x11windows.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -39,9 +42,10 @@ TEST_F(HelpX11, F1InADialogOpensTheHelpAtItsSectionInTheLanguageInUse)
         QStringList menuKeys; // the Tools menu, then its skin item
         const char* dialogTitle;
         const char* page;
+        const char* warning; // the title of the warning when no program shows the page; none: one shows it
     } languages[] = {
-        {"english.slg", {"alt+t", "k"}, "Skin", "doc/eng/tavimor.html"},
-        {"polski.slg", {"alt+n", "s"}, "Skóra", "doc/tavimor.html"},
+        {"english.slg", {"alt+t", "k"}, "Skin", "doc/eng/tavimor.html", nullptr},
+        {"polski.slg", {"alt+n", "s"}, "Skóra", "doc/tavimor.html", "Ostrzeżenie"},
     };
     for (const auto& language : languages) {
         SCOPED_TRACE(language.languageFile);
@@ -51,7 +55,8 @@ TEST_F(HelpX11, F1InADialogOpensTheHelpAtItsSectionInTheLanguageInUse)
         // The desktop's opener of addresses: writes down what it was given.
         const QString opened = home.filePath("opened.txt");
         const QString opener = home.filePath("bin/xdg-open");
-        ASSERT_TRUE(TestFiles::writeBytes(opener, "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + opened.toUtf8() + "'\n"));
+        const QByteArray end = language.warning ? "echo 'xdg-open: no method available' >&2; exit 3\n" : "";
+        ASSERT_TRUE(TestFiles::writeBytes(opener, "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + opened.toUtf8() + "'\n" + end));
         ASSERT_TRUE(QFile::setPermissions(opener, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         QProcessEnvironment env = OwnUserEnvironment(home);
         env.insert(QStringLiteral("PATH"), home.filePath("bin") + u':' + env.value(QStringLiteral("PATH")));
@@ -85,6 +90,21 @@ TEST_F(HelpX11, F1InADialogOpensTheHelpAtItsSectionInTheLanguageInUse)
         EXPECT_EQ(QString::fromUtf8(addresses.split('\n').first()), page.toString(QUrl::FullyEncoded));
         // The dialog is still open.
         EXPECT_EQ(X11Windows::findShownWindow(title), dialog);
+        if (language.warning) {
+            // The warning names the page's file; Ctrl+C copies its text.
+            const QString warningTitle = QString::fromUtf8(language.warning);
+            const quint32 warning = WaitForShownWindow(warningTitle, program, WaitMs);
+            ASSERT_NE(warning, 0u) << "no warning that the page was not shown";
+            QString copied;
+            polls = 0;
+            EXPECT_TRUE(WaitUntil([&] {
+                if (polls++ % 40 == 0)
+                    pressKeys(warning, {QStringLiteral("ctrl+c")});
+                copied = QApplication::clipboard()->text();
+                return copied.contains(page.toLocalFile());
+            }, WaitMs)) << copied.toStdString();
+            ASSERT_TRUE(CloseShownWindow(warning, warningTitle, WaitMs));
+        }
 
         ASSERT_TRUE(CloseShownWindow(dialog, title, WaitMs));
         ASSERT_TRUE(X11Windows::requestClose(window));

@@ -1,13 +1,16 @@
 // The help menu, the help of every window at its topic (F1), the about and support
 // windows and the keep-awake tap, against the recording desktop services.
 #include "everywindow.h"
+#include "language/fileproblem.h"
 #include "language/langstr.h"
 #include "mainwindow/dialogs/formdotation.h"
 #include "mainwindow/dialogs/forminformacje.h"
 #include "mainwindow/dialogs/formshortcuts.h"
+#include "mainwindow/actiontable.h"
 #include "mainwindow/helpcommands.h"
 #include "mainwindow/helppages.h"
 #include "platform/helptopic.h"
+#include "platform/core/inifile.h"
 #include "settings/settingsio.h"
 #include "settings/tappinfo.h"
 #include "support/contextpieces.h"
@@ -28,9 +31,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -118,16 +123,20 @@ protected:
         QWidget* focus = control ? control : window->focusWidget();
         QTest::keyClick(focus ? focus : window, Qt::Key_F1);
     }
-    // Runs a command that warns about a missing file; the warning's text.
-    QString warningOf(void (TFormTavimor::*command)())
+    // Runs a command that warns; the warning's text.
+    QString warningOf(const std::function<void()>& command)
     {
         QString text;
         AnswerNextModal<QMessageBox>([&](QMessageBox* box) {
             text = box->text();
             box->button(QMessageBox::Ok)->click();
         });
-        (FormTavimor->*command)();
+        command();
         return text;
+    }
+    QString warningOf(void (TFormTavimor::*command)())
+    {
+        return warningOf([command] { (FormTavimor->*command)(); });
     }
 };
 
@@ -191,6 +200,56 @@ TEST_F(HelpCommands, PagesOpenInTheBrowserOrAMissingOneIsNamedInTheWarning)
         EXPECT_EQ(platform.urls.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
         EXPECT_EQ(AppInfo->ModalCount, 0);
     }
+}
+
+// Where no program of the desktop shows a page, a warning in the language in use names
+// what to open by hand: the page's file (without the section F1 asked for), the web
+// address, the mail address.
+TEST_F(HelpCommands, WhatNoProgramShowsIsNamedInAWarning)
+{
+    shipHelpPages();
+    QFile::copy(QStringLiteral(TAVIMOR_SOURCE_DIR "/resources/language/polski.slg"), programDir() + u"/language/polski.slg"_s);
+    platform.urls.fails = true;
+    for (const char* languageFile : {"polski.slg", "english.slg"}) {
+        SCOPED_TRACE(languageFile);
+        const QString language = QLatin1String(languageFile);
+        ini().LanguageFile = language;
+        const QString folder = language == u"polski.slg"_s ? QString() : u"eng/"_s;
+        const QString pages = programDir() + u"/doc/"_s + folder;
+        for (const char* faq : {"faq_program.html", "faq_edycja.html"})
+            docFile(folder + QLatin1String(faq));
+        // The texts as a message box shows them, its "\n" a line break.
+        const QString notShown = MainWindowText("AddressNotOpened", language).replace(u"\\n"_s, u"\n"_s);
+        const QString mailNotTaken = MainWindowText("MailNotOpened", language).replace(u"\\n"_s, u"\n"_s);
+        ASSERT_TRUE(notShown.contains(u"%1"_s) && mailNotTaken.contains(u"%1"_s));
+
+        const struct {
+            std::function<void()> command;
+            QString named;
+        } cases[] = {
+            {[] { FormTavimor->Pomoc2Click(); }, pages + u"tavimor.html"_s},
+            {[] { FormTavimor->Help->ShowHelpTopic(550); }, pages + u"tavimor.html"_s},
+            {[] { FormTavimor->FAQproblemyzprogramem1Click(); }, pages + u"faq_program.html"_s},
+            {[] { FormTavimor->FAQedycjanapisw1Click(); }, pages + u"faq_edycja.html"_s},
+            {[] { FormTavimor->TavimorWWW1Click(); }, QLatin1String(ProductWebAddress)},
+        };
+        for (const auto& c : cases) {
+            platform.urls.opened.clear();
+            EXPECT_EQ(warningOf(c.command), notShown.arg(c.named));
+            EXPECT_EQ(platform.urls.opened.size(), 1);
+        }
+
+        QStringList aboutWarnings;
+        AnswerNextModal<TFormInformacje>([&](TFormInformacje* about) {
+            for (auto link : {&TFormInformacje::LabelWWWClick, &TFormInformacje::LabelMailClick})
+                aboutWarnings << warningOf([about, link] { (about->*link)(); });
+            about->Button1->click();
+        });
+        FormTavimor->Action(u"TBXInformacjeoprogramie1"_s)->trigger();
+        EXPECT_EQ(aboutWarnings, (QStringList{notShown.arg(QLatin1String(MakerWebAddress)),
+                                              mailNotTaken.arg(QLatin1String(MakerMailAddress))}));
+    }
+    EXPECT_EQ(AppInfo->ModalCount, 0);
 }
 
 // The shipped pages: every Polish help and FAQ page has its English page, which says it
@@ -328,6 +387,80 @@ TEST(HelpPages, AutomaticSavingIsToldAsTheOptionItIs)
         ASSERT_FALSE(box.isEmpty());
         EXPECT_TRUE(text.contains(u"<b>"_s + box + u"</b>"_s)) << box.toStdString();
         EXPECT_TRUE(text.contains(u"<b>"_s + page + u"</b>"_s)) << page.toStdString();
+    }
+}
+
+// The FAQ pages name what the program shows in their language: every text in bold is a
+// text of that language file (a label without its colon); a menu path "A > B" leads from
+// a menu of the menu bar through its items as their captions read there, and the key given
+// after it, in brackets or after a comma, is the item's.
+TEST(HelpPages, TheFaqPagesNameMenusKeysAndOptionsAsTheProgramShowsThem)
+{
+    const auto plain = [](QString text) {
+        text.remove(u'&');
+        text = text.trimmed();
+        if (text.endsWith(u':'))
+            text.chop(1);
+        return text;
+    };
+    for (const char* languageFile : {"polski.slg", "english.slg"}) {
+        const IniFile language(QStringLiteral(TAVIMOR_SOURCE_DIR "/resources/language/") + QLatin1String(languageFile));
+        QSet<QString> texts;
+        for (const QString& section : language.sections())
+            for (const QString& key : language.keys(section))
+                texts.insert(plain(language.readString(section, key)));
+        // A row's or a menu's caption as this language shows it.
+        const auto captionOf = [&](const char* name, const char* design) {
+            return plain(language.readString(u"FormTavimor"_s, QLatin1String(name) + u"_Cpt"_s, QString::fromUtf8(design)));
+        };
+        // The row named by `caption` among those a menu holds; nullptr when there is none.
+        const auto itemOf = [&](const QString& menu, const QString& caption) -> const ActionRow* {
+            for (const ActionRow& row : ActionRows()) {
+                const bool held = QLatin1String(row.place ? row.place : "") == menu
+                                  || QLatin1String(row.alsoPlace ? row.alsoPlace : "") == menu;
+                if (!held || row.kind == RowKind::Separator || row.hidden)
+                    continue;
+                const ContainerRow* submenu = nullptr;
+                for (const ContainerRow& c : ContainerRows())
+                    if (row.kind == RowKind::Submenu && qstrcmp(c.name, row.name) == 0)
+                        submenu = &c;
+                if ((submenu ? captionOf(submenu->name, submenu->caption) : captionOf(row.name, row.caption)) == caption)
+                    return &row;
+            }
+            return nullptr;
+        };
+        for (const char* name : {"faq_program.html", "faq_edycja.html"}) {
+            const QString path = HelpPagePath(shippedPage(name), QLatin1String(languageFile));
+            SCOPED_TRACE(path.toStdString());
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QString page = QString::fromUtf8(file.readAll()).simplified();
+            static const QRegularExpression bold(u"<b>(.*?)</b>(?:(?: \\(|, )((?:Ctrl|Shift|Alt|F[0-9])[^),]*))?"_s);
+            int paths = 0;
+            for (const QRegularExpressionMatch& m : bold.globalMatch(page)) {
+                const QStringList parts = m.captured(1).split(u" &gt; "_s);
+                if (parts.size() == 1) {
+                    EXPECT_TRUE(texts.contains(plain(parts.first()))) << parts.first().toStdString();
+                    continue;
+                }
+                ++paths;
+                QString menu;
+                for (const ContainerRow& c : ContainerRows())
+                    if (c.kind == ContainerKind::MenuBarMenu && captionOf(c.name, c.caption) == parts.first())
+                        menu = QLatin1String(c.name);
+                ASSERT_FALSE(menu.isEmpty()) << "no menu " << parts.first().toStdString();
+                const ActionRow* item = nullptr;
+                for (qsizetype i = 1; i < parts.size(); ++i) {
+                    item = itemOf(menu, parts[i]);
+                    ASSERT_NE(item, nullptr) << m.captured(1).toStdString();
+                    menu = QLatin1String(item->name);
+                }
+                if (m.hasCaptured(2)) {
+                    EXPECT_EQ(QString::fromLatin1(item->shortcut), m.captured(2)) << m.captured(1).toStdString();
+                }
+            }
+            EXPECT_GT(paths, 3);
+        }
     }
 }
 

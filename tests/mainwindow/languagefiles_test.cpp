@@ -13,7 +13,9 @@
 #include "playback/formplaylista.h"
 #include "settings/tappinfo.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -24,6 +26,7 @@
 #include <QPushButton>
 #include <QImage>
 #include <QRegularExpression>
+#include <QToolBar>
 #include <functional>
 #include <memory>
 
@@ -79,6 +82,22 @@ bool isNameInCapitals(const QString& text)
 {
     static const QRegularExpression capitals(QStringLiteral("^[A-Z0-9]{2,}$"));
     return capitals.match(QString(text).remove(u'&')).hasMatch();
+}
+
+// The name assistive tools read for a widget.
+QString accessibleName(QWidget* widget)
+{
+    QAccessibleInterface* reading = widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+    return reading ? reading->text(QAccessible::Name) : QStringLiteral("<nothing to read>");
+}
+
+// A dialog made and translated as its opener makes it, in the language in use.
+template <class Dialog, class... Args>
+std::unique_ptr<Dialog> translated(Args&&... args)
+{
+    auto dialog = std::make_unique<Dialog>(std::forward<Args>(args)...);
+    dialog->ApplyFormLanguage(FormTavimor->Ini.LanguageFile);
+    return dialog;
 }
 
 // The keys a window's components need: "section/key" with the text they show now.
@@ -330,6 +349,15 @@ TEST_F(LanguageFiles, SwitchingTheLanguageChangesEveryWindow)
                 return item->text();
         return QStringLiteral("<no %1>").arg(QLatin1String(submenu));
     };
+    // The names of the toolbars as the menu of the toolbar row lists them.
+    const auto toolbarRowMenu = [] {
+        const std::unique_ptr<QMenu> menu(FormTavimor->createPopupMenu());
+        QStringList names;
+        for (const QAction* item : menu->actions())
+            if (!item->isSeparator())
+                names << item->text();
+        return names.join(QStringLiteral(", "));
+    };
     const struct {
         const char* what;
         std::function<QString()> text;
@@ -352,6 +380,16 @@ TEST_F(LanguageFiles, SwitchingTheLanguageChangesEveryWindow)
          "Pełny ekran na monitorze"},
         {"full-screen button", [&] { return caption(FormTavimor, "TBXTBFullScreen"); }, "Full screen",
          "Tryb pełnoekranowy"},
+        {"toolbar row's menu", toolbarRowMenu, "File, Editor, Movie, Program", "Pliki, Edytor, Film, Program"},
+        {"toolbar for assistive tools", [] { return accessibleName(FormTavimor->ToolBar(QStringLiteral("TBXToolbarEditor"))); },
+         "Editor", "Edytor"},
+        {"frame-shot window", [] { return translated<TFormScreenShot>(QImage(4, 4, QImage::Format_RGB32), QString(),
+                                                                      QString())->windowTitle(); },
+         "Frame shot", "Klatka filmu"},
+        {"import item", [&] { return caption(FormTavimor, "TBXSRTSubRippImport"); }, "SubRip (SRT)", "SubRip (SRT)"},
+        {"built-in icon set", [] { return translated<TFormUstawienia>(QCoreApplication::applicationFilePath())
+                                              ->ComboBoxSelectIcons->itemText(0); },
+         "Tavimor4000 (built-in)", "Tavimor4000 (wbudowany)"},
         {"message table", [&] { return LangStr[LangId::CaptionQuestion]; }, "Question", "Pytanie"},
         {"entry 1", [&] { return LangStr[LangId::ShowSubsHint]; }, "Show subtitles", "Wyświetlaj napisy"},
     };

@@ -524,8 +524,8 @@ TEST_F(MainWindowStart, NoLanguageFileAtAllEndsTheProgramAfterItsMessage)
         EXPECT_EQ(FormTavimor, nullptr); // the windows went with the program
         for (QWidget* window : QApplication::topLevelWidgets())
             EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
-        EXPECT_EQ(message, QStringLiteral("Error (can't fing language file)|\"") + LanguageFolder()
-                               + QStringLiteral("/english.slg\" doesn't exists!\nApplication will be terminated!"));
+        EXPECT_EQ(message, QStringLiteral("Error (can't find language file)|\"") + LanguageFolder()
+                               + QStringLiteral("/english.slg\" doesn't exist!\nApplication will be terminated!"));
     }
 }
 
@@ -564,7 +564,7 @@ TEST_F(MainWindowStart, LanguageFileGoneAtRunTimeIsToldFirstAndCancelKeepsWorkin
         EXPECT_EQ(dialog.Button2->text(), english.readString(QStringLiteral("StdButtons"), QStringLiteral("Anuluj")));
     }
     qApp->removeEventFilter(&watch);
-    EXPECT_EQ(watch.boxes, (QStringList{QStringLiteral("Error (can't fing language file)|") +
+    EXPECT_EQ(watch.boxes, (QStringList{QStringLiteral("Error (can't find language file)|") +
                                             MissingLanguageFileText(QStringLiteral("english.slg")),
                                         LangStr[LangId::CaptionQuestion] + u'|' + LangStr[LangId::TxtFileModify]}));
     EXPECT_FALSE(FormTavimor->Life.Terminating);

@@ -167,7 +167,7 @@ TEST(ProgramX11, WithoutItsLanguageFilesItSaysSoAndEnds)
     program.start(executable, {});
     ASSERT_TRUE(program.waitForStarted());
 
-    const quint32 message = WaitForShownWindow(QStringLiteral("Error (can't fing language file)"), program, 60000);
+    const quint32 message = WaitForShownWindow(QStringLiteral("Error (can't find language file)"), program, 60000);
     ASSERT_NE(message, 0u) << "no message about the language file";
     EXPECT_EQ(X11Windows::findShownWindow(QStringLiteral("Tavimor-Player")), 0u);
 
@@ -268,7 +268,7 @@ TEST(ProgramX11, ASettingsFileBesideTheProgramThatIsNotReadIsNamedOnceAtTheStart
 TEST(ProgramX11, ALanguageFileGoneWhileRunningIsToldFirstAndOnce)
 {
     constexpr int WaitMs = 60000;
-    const QString error = QStringLiteral("Error (can't fing language file)");
+    const QString error = QStringLiteral("Error (can't find language file)");
     const struct {
         const char* language;
         const char* question;

@@ -359,14 +359,17 @@ TEST(TimingDialogs, DisplayTimesOpenOnTheDefaultsAndKeepThemWithTheBox)
         EXPECT_EQ(focusedName(*shown), "EditShowSec");
         shown->EditShowFrm->setText(QStringLiteral("75"));
         EXPECT_EQ(shown->EditShowSec->text(), "3");
-        shown->CheckBox1->setChecked(true);
-        for (QWidget* w : std::initializer_list<QWidget*>{shown->CheckBoxOverwrite, shown->CheckBoxNa100,
-                                                          shown->CheckBoxNieWieksze, shown->EditShowSec,
-                                                          shown->EditShowFrm, shown->Label3, shown->Label4})
-            EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
-        EXPECT_TRUE(shown->EditShowSecAdd->isEnabled());
-        shown->CheckBox1->setChecked(false);
-        EXPECT_TRUE(shown->EditShowSec->isEnabled());
+        // Clearing the end times: the options and every time field are unavailable, as the
+        // help says.
+        const std::initializer_list<QWidget*> unread{shown->CheckBoxOverwrite, shown->CheckBoxNa100,
+                                                     shown->CheckBoxNieWieksze, shown->EditShowSec,
+                                                     shown->EditShowFrm, shown->EditShowSecAdd,
+                                                     shown->EditShowFrmAdd, shown->Label3, shown->Label4};
+        for (const bool clear : {true, false}) {
+            shown->CheckBox1->setChecked(clear);
+            for (QWidget* w : unread)
+                EXPECT_EQ(w->isEnabled(), !clear) << w->objectName().toStdString();
+        }
         shown->CheckBoxAsDefault->setChecked(true);
         shown->Button1Click();
     });

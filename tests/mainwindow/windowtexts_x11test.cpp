@@ -30,6 +30,7 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <memory>
@@ -81,7 +82,8 @@ const QWidget* ownerOf(const QMenu* menu)
 }
 
 // Every text a window shows, named or not, with where it is: its title, the captions of
-// its controls on screen, the headings of its lists, the items of its menus.
+// its controls on screen and the names of its toolbars, the headings of its lists, the
+// items of its menus.
 QList<std::pair<QString, QString>> textsOnShow(QWidget* window)
 {
     QList<std::pair<QString, QString>> texts{{QStringLiteral("title"), window->windowTitle()}};
@@ -94,6 +96,8 @@ QList<std::pair<QString, QString>> textsOnShow(QWidget* window)
             continue;
         if (const auto* label = qobject_cast<const QLabel*>(widget))
             texts.append({where(label), label->text()});
+        else if (const auto* bar = qobject_cast<const QToolBar*>(widget)) // its name, in the toolbar row's menu
+            texts.append({where(bar), bar->windowTitle()});
         else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
             texts.append({where(button), button->text()});
         else if (const auto* group = qobject_cast<const QGroupBox*>(widget))
