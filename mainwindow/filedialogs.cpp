@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPointer>
-#include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
 #include <QTreeView>
@@ -117,7 +116,8 @@ void fitFileDialog(QFileDialog& dialog, bool grow, bool beingShown)
     if (splitter && placesWidth < placesWanted) {
         const int both = splitter->sizes().constFirst() + splitter->sizes().constLast();
         const int first = std::min(placesWanted, both / 2);
-        splitter->setSizes({first, both - first});
+        if (first > placesWidth) // a side of no width would be a folded one
+            splitter->setSizes({first, both - first});
     }
     if (grow)
         dialog.setProperty(FittedSize, dialog.size());
@@ -131,7 +131,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::Show)
+        if (event->type() != QEvent::Show || event->spontaneous()) // not when it comes back from an icon
             return false;
         auto* dialog = qobject_cast<QFileDialog*>(watched);
         if (!dialog)
