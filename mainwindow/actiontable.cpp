@@ -2,6 +2,7 @@
 #include "mainwindow/actiontable.h"
 
 #include "mainwindow/formtavimor.h"
+#include "mainwindow/hiddenmenuitems.h"
 #include "mainwindow/subtitleeditor.h"
 #include "settings/tappinfo.h"
 
@@ -11,7 +12,6 @@
 #include <QMenuBar>
 #include <QTextDocument>
 #include <QToolBar>
-#include <QWidgetAction>
 #include <algorithm>
 #include <vector>
 
@@ -326,12 +326,6 @@ const ActionRow actionRows[] = {
     {.name = "TBXZmianailociklateknasekund1", .place = "TBXTekst1", .position = 100,
      .caption = "&Zmień współczynnik FPS napisów...", .shortcut = "Ctrl+Q",
      .handler = [](W& w, QObject*) { w.Zmianailociklateknasekund1Click(); }},
-    // Hidden items of the subtitles menu: only their keys (which the editor layout gives
-    // them) reach them, while a movie is loaded and its subtitles are shown.
-    {.name = "TBXUstawpoprzedninapis1", .place = "TBXTekst1", .position = 132,
-     .caption = "Dostosuj poprzedni/aktualny napis", .hidden = true},
-    {.name = "TBXUstawnastpnynapis1", .place = "TBXTekst1", .position = 134, .caption = "Dostosuj następny napis",
-     .hidden = true},
     {.name = "", .place = "TBXTekst1", .position = 140, .kind = RowKind::Separator},
     {.name = "TBXPrzesuteksto5klatekdoprzodu1", .place = "TBXTekst1", .position = 150,
      .caption = "&Dodaj pół sekundy do czasu napisu", .shortcut = "Ctrl+.",
@@ -352,6 +346,13 @@ const ActionRow actionRows[] = {
      .handler = [](W& w, QObject*) { w.Znajdramk1Click(); }, .enabledWhen = EnabledWhen::EditorVisible},
     {.name = "TBXLanguage1", .place = "TBXTekst1", .position = 920, .caption = "Język (Language)",
      .handler = [](W& w, QObject*) { w.Language1Click(); }},
+    // Hidden items of the subtitles menu, after all its shown ones: only their keys (which
+    // the editor layout gives them) reach them, while a movie is loaded and its subtitles
+    // are shown.
+    {.name = "TBXUstawpoprzedninapis1", .place = "TBXTekst1", .position = 990,
+     .caption = "Dostosuj poprzedni/aktualny napis", .hidden = true},
+    {.name = "TBXUstawnastpnynapis1", .place = "TBXTekst1", .position = 992, .caption = "Dostosuj następny napis",
+     .hidden = true},
 
     // The editor, movie and program toolbars. A button that mirrors an on/off command is
     // a check item whose handler sets the marks itself, so the check the click changed is
@@ -687,19 +688,6 @@ T* lookUp(const QHash<QString, T*>& table, const QString& name, const char* what
     return found;
 }
 
-// An item that its menu holds but draws nowhere. A hidden QAction would do, but Qt turns
-// a hidden action off, with its keys; this one is drawn as a widget of no size instead, so
-// its keys and its enabled state stay as for any other item, and the menu's arrows pass
-// over it.
-QAction* hiddenItem(QObject* parent)
-{
-    auto* item = new QWidgetAction(parent);
-    auto* nothing = new QWidget;
-    nothing->setFixedSize(0, 0);
-    item->setDefaultWidget(nothing);
-    return item;
-}
-
 } // namespace
 
 bool ConditionsHold(unsigned enabledWhen, const ActionState& state)
@@ -782,7 +770,7 @@ void ActionTable::build(TFormTavimor& window)
             made.insert(&row, m_menus.value(QLatin1String(row.name))->menuAction());
             continue;
         }
-        QAction* action = row.hidden ? hiddenItem(&window) : new QAction(&window);
+        QAction* action = row.hidden ? NewHiddenMenuItem(&window) : new QAction(&window);
         action->setText(QString::fromUtf8(row.caption));
         action->setObjectName(QLatin1String(row.name));
         if (row.kind == RowKind::Separator) {

@@ -1,13 +1,15 @@
 #pragma once
 // What the program's own file dialogs share, whoever runs them: each time a dialog shows
 // it offers its file types in the language in use, and the name it proposes is selected,
-// so that a name the user types replaces it.
+// so that a name the user types replaces it; and every file dialog Qt draws itself opens
+// wide enough for its side panel and its columns.
 
 #include <QString>
 #include <QStringList>
 #include <functional>
 
 class QFileDialog;
+class QObject;
 
 // The types a dialog offers, made when it shows ("Name (*.ext *.ext)").
 using FileDialogTypes = std::function<QStringList()>;
@@ -26,3 +28,10 @@ QStringList TypeExtensions(const QString& type);
 // dialog's types gets the extension of the type chosen: "dwa.cd1" typed under "*.txt" is
 // "dwa.cd1.txt", "dwa.cd1.txt" stays as it is. Empty when nothing was chosen.
 QString ChosenSaveFile(const QFileDialog& dialog);
+
+// From now on, until `owner` goes, every file dialog Qt draws itself (a desktop's own draws
+// itself) opens wide enough for what its side panel and its columns show: they are widened
+// to it when the dialog shows and when it has read a folder, and the dialog grows to hold
+// them, within the screen's area left to windows. A dialog keeps the size the user gives it
+// for the rest of that showing, and for its next showings where it is wide enough.
+void FitFileDialogsAsTheyShow(QObject& owner);

@@ -6,6 +6,7 @@
 #include "engine/enginehost.h"
 #include "language/langstr.h"
 #include "mainwindow/elidedlabel.h"
+#include "mainwindow/filedialogs.h"
 #include "mainwindow/playerevents.h"
 #include "mainwindow/playlistcommands.h"
 #include "mainwindow/subtitledisplay.h"
@@ -129,6 +130,7 @@ TFormTavimor::TFormTavimor(QWidget* parent)
         KeyCommands::WindowServices{[this](std::string_view name) { RunCommand(name); }, [this] { return menuBar(); }},
         Screen, Player);
     qApp->installEventFilter(this); // the key preview (see eventFilter)
+    FitFileDialogsAsTheyShow(*this);
 
     createMovieCommands();
     TimerZoom = makeTimer("TimerZoom", 600, &TFormTavimor::TimerZoomTimer);

@@ -1,7 +1,7 @@
 #pragma once
-// The program's message box. Ctrl+C copies what it says, its caption, text and buttons
-// between lines of dashes, as a Windows message box does (Qt's own box does it only on
-// Windows); a part of the text selected with the mouse is copied as it is.
+// The program's message box. Ctrl+C copies what it says, its caption, text and buttons (in
+// the order shown) between lines of dashes, as a Windows message box does (Qt's own box
+// does it only on Windows); a part of the text selected with the mouse is copied as it is.
 
 #include <QMessageBox>
 #include <QStringList>

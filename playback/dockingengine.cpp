@@ -4,13 +4,36 @@
 #include "playback/windowplaces.h"
 #include "settings/tappinfo.h"
 
+#include <QEvent>
+
 #include <cstdlib>
+#include <functional>
 
 TDockingEngine* DockingEngine = nullptr;
 
 namespace {
 
 bool hangsOnPanel(const TDockInfo& dock) { return dock.Docked && dock.DockedTo == DockTarget::ControlPanel; }
+
+// Tells of every move and change of size of one window.
+class PlaceWatch : public QObject {
+public:
+    PlaceWatch(QWidget& window, std::function<void()> placed) : m_placed(std::move(placed))
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+            m_placed();
+        return false;
+    }
+
+private:
+    std::function<void()> m_placed;
+};
 
 } // namespace
 
@@ -102,6 +125,19 @@ TDockingEngine::TDockingEngine(QWidget* controlPanel, QWidget* sliderPanel, QWid
     , m_playlist(playlist)
     , m_layout(layout)
 {
+    if (playlist)
+        m_playlistWatch = std::make_unique<PlaceWatch>(*playlist, [this] { playlistPlaced(); });
+}
+
+TDockingEngine::~TDockingEngine() = default;
+
+void TDockingEngine::playlistPlaced()
+{
+    // A hidden window is placed only by the program, at the place of its mode; the window
+    // manager moves shown ones.
+    if (!m_playlist || !m_playlist->isVisible())
+        return;
+    recordPlace(m_fullScreen ? m_layout.PlayListaFS : m_layout.PlayListaWin, m_playlist, m_fullScreen);
 }
 
 QRect TDockingEngine::monitor() const

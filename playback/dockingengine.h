@@ -7,6 +7,10 @@
 // The stored full-screen places are always relative to the full-screen monitor; the
 // engine adds the monitor's top-left (the origin) when it places a window and takes it
 // off when it records one, so a save at any moment writes monitor-relative places.
+//
+// The playlist's place of the mode in use is where the shown playlist is, whatever moved
+// or sized it last: a drag of its own, the engine, the window manager (a move of its frame,
+// a key of the window manager). The place it has is the place it gets back.
 
 #include "settings/tini.h"
 
@@ -14,6 +18,8 @@
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
+
+#include <memory>
 
 // Distances of the snapping: to the monitor's edges within this many pixels, to another
 // window's edges when closer than WindowSnapDistance (only on exact contact while
@@ -48,6 +54,7 @@ public:
     // The three windows live at least as long as the engine; the layout is the settings
     // record the loader fills and the saver writes.
     TDockingEngine(QWidget* controlPanel, QWidget* sliderPanel, QWidget* playlist, TDockedWindows& layout);
+    ~TDockingEngine();
 
     // A drag: the grab point in the dragged control's coordinates, then placements with
     // the pointer in the same coordinates, then the drop.
@@ -102,6 +109,8 @@ private:
     // The stored sizes held to the full-screen monitor and to the desktop: a side that
     // does not fit is cut and laid along it.
     void holdStoredPlaces();
+    // The shown playlist moved or changed its size: its place of the mode in use follows.
+    void playlistPlaced();
 
     QPointer<QWidget> m_controlPanel;
     QPointer<QWidget> m_sliderPanel;
@@ -111,6 +120,7 @@ private:
     QPoint m_down;
     QPoint m_origin;
     bool m_fullScreen = false;
+    std::unique_ptr<QObject> m_playlistWatch;
 };
 
 // The docking engine; created by the main window's first showing.

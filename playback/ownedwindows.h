@@ -9,7 +9,8 @@
 class QWidget;
 
 // Called when the window is shown: names the window its parent's window is now, and once
-// both are up names it again to the window manager and raises the window.
+// both are up (mapped by the window manager, which may be many turns later on a loaded
+// machine) names it again to the window manager and raises the window.
 void ShowAboveOwner(QWidget& window);
 
 // The owner's native window was made anew: its shown tool windows are named to it again

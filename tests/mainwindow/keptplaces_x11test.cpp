@@ -243,6 +243,9 @@ TEST_F(KeptPlacesX11, AStoreWithTheLargestSizesStartsWithinTheScreenAndKeepsEver
 
 // The playlist shown at the start stays above the main window when the first movie's
 // picture makes the main window's native window anew and the window comes to the front.
+// On a loaded machine the program names the new window to the window manager a while
+// after it is shown (and the window manager may take its time to manage it): the playlist
+// is the program's one that names it, once it does.
 TEST_F(KeptPlacesX11, ThePlaylistShownAtTheStartStaysAboveTheMainWindow)
 {
     store("AutoFullScreen=0\nAutoPlayMovie=0\n[PlayLista]\nShow=1\n");
@@ -253,11 +256,19 @@ TEST_F(KeptPlacesX11, ThePlaylistShownAtTheStartStaysAboveTheMainWindow)
             window = X11Windows::findShownWindow(QStringLiteral("Tavimor-Player  b."));
             return window != 0 && window != first;
         }, WaitMs)) << "the main window was not made anew";
-        const quint32 playlist = X11Windows::findShownWindow(QStringLiteral("Playlist"));
-        ASSERT_NE(playlist, 0u);
+        quint32 playlist = 0;
+        ASSERT_TRUE(WaitUntil([&] {
+            for (const X11Windows::ShownWindow& shown : X11Windows::shownWindows())
+                if (shown.title.startsWith(QStringLiteral("Playlist")) && X11Windows::owner(shown.id) == window)
+                    playlist = shown.id;
+            return playlist != 0;
+        }, WaitMs)) << "no playlist names the main window made anew";
         ASSERT_TRUE(X11Windows::activate(window));
         ASSERT_TRUE(WaitUntil([&] { return X11Windows::activeWindow() == window; }, WaitMs));
-        EXPECT_TRUE(X11Windows::isAbove(playlist, window));
+        EXPECT_TRUE(WaitUntil([&] { return X11Windows::isAbove(playlist, window); }, WaitMs));
+        // Brought to the front once more, the main window still has the playlist above it.
+        ASSERT_TRUE(X11Windows::activate(window));
+        EXPECT_TRUE(WaitUntil([&] { return X11Windows::isAbove(playlist, window); }, WaitMs));
     }, {TestMovies::clip10s()});
 }
 

@@ -37,6 +37,8 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int WaitMs = 10000;
@@ -99,8 +101,9 @@ const Place places[] = {
      {"TBXZnajdramk1", "-", "TBXKonwertujformatnapisw1", "-", "TBXDodajodejmijklatki1",
       "TBXZmieiloklatekwywietlanianapisu1", "TBXPoczszybkoznikajcenapisy1", "TBXPodzieldlugiewiersze1",
       "TBXOgraniczilowierszy1", "TBXZmianailociklateknasekund1", "TBXPoprawnapisy1", "TBXPosortujnapisyrosnco1",
-      "TBXItemPlCpnvert", "TBXUstawpoprzedninapis1", "TBXUstawnastpnynapis1", "-", "TBXPrzesuteksto5klatekdoprzodu1", "TBXPrzesuteksto5klatekdotyu1", "-",
-      "TBXOkreleniewspczynnikaFPSfilmu1", "TBXActiveSubtitlesFormat", "-", "TBXStatystyki1", "TBXLanguage1"}},
+      "TBXItemPlCpnvert", "-", "TBXPrzesuteksto5klatekdoprzodu1", "TBXPrzesuteksto5klatekdotyu1", "-",
+      "TBXOkreleniewspczynnikaFPSfilmu1", "TBXActiveSubtitlesFormat", "-", "TBXStatystyki1", "TBXLanguage1",
+      "TBXUstawpoprzedninapis1", "TBXUstawnastpnynapis1"}},
     {"TBXNarzedzia1",
      {"TBXWyczkomputerposkoczeniufilmu1", "TBXWylacznikCzasowyKompa1", "TBXItemSpeak_mnu", "-",
       "TBXUstawieniaprogramu1", "TBXOpcjenapisw1", "TBXSkra1", "TBXZapiszaktualneustawieniajakodomylne1",
@@ -232,11 +235,16 @@ TEST_F(MenusX11, TheSubtitlesMenusHiddenItemsAreDrawnNowhereAndFollowTheSubtitle
         const ActionRow* row = FindActionRow(a->objectName().toStdString());
         EXPECT_EQ(menu->actionGeometry(a).isEmpty(), row && row->hidden);
     }
-    menu->setActiveAction(item("TBXItemPlCpnvert"));
+    // They come last: the arrows go round from the last shown item to the first one that
+    // can be chosen, and back.
+    const QList<QAction*> items = menu->actions();
+    QAction* first =
+        *std::find_if(items.begin(), items.end(), [](QAction* a) { return a->isEnabled() && !a->isSeparator(); });
+    menu->setActiveAction(item("TBXLanguage1"));
     QTest::keyClick(menu, Qt::Key_Down);
-    EXPECT_EQ(menu->activeAction(), item("TBXPrzesuteksto5klatekdoprzodu1"));
+    EXPECT_EQ(menu->activeAction(), first);
     QTest::keyClick(menu, Qt::Key_Up);
-    EXPECT_EQ(menu->activeAction(), item("TBXItemPlCpnvert"));
+    EXPECT_EQ(menu->activeAction(), item("TBXLanguage1"));
     menu->close();
 
     for (const char* name : {"TBXUstawpoprzedninapis1", "TBXUstawnastpnynapis1"}) {

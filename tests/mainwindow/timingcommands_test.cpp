@@ -22,6 +22,7 @@
 #include "support/enginefakes.h"
 #include "support/subtitlecommands.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -53,8 +54,6 @@ TEST_F(SubtitleCommands, TheSubtitlesMenuHoldsItsItemsInOrderWithTheirKeys)
         {"TBXPoprawnapisy1", "Ctrl+R"},
         {"TBXPosortujnapisyrosnco1", "Ctrl+H"},
         {"TBXItemPlCpnvert", "Ctrl+Shift+T"},
-        {"TBXUstawpoprzedninapis1", "Ctrl+Shift+."}, // hidden; keys of the editor layout
-        {"TBXUstawnastpnynapis1", "Ctrl+Shift+,"},
         {"", ""},
         {"TBXPrzesuteksto5klatekdoprzodu1", "Ctrl+."},
         {"TBXPrzesuteksto5klatekdotyu1", "Ctrl+,"},
@@ -64,6 +63,8 @@ TEST_F(SubtitleCommands, TheSubtitlesMenuHoldsItsItemsInOrderWithTheirKeys)
         {"", ""},
         {"TBXStatystyki1", ""},
         {"TBXLanguage1", ""},
+        {"TBXUstawpoprzedninapis1", "Ctrl+Shift+."}, // hidden, last; keys of the editor layout
+        {"TBXUstawnastpnynapis1", "Ctrl+Shift+,"},
     };
     const QList<QAction*> actions = w->Menu("TBXTekst1")->actions();
     ASSERT_EQ(actions.size(), int(std::size(items)));
@@ -75,6 +76,41 @@ TEST_F(SubtitleCommands, TheSubtitlesMenuHoldsItsItemsInOrderWithTheirKeys)
     }
     EXPECT_EQ(w->Action("TBXOkreleniewspczynnikaFPSfilmu1")->shortcut(), QKeySequence("Ctrl+Shift+Q"));
     EXPECT_EQ(w->Action("TBXActiveSubtitlesFormat")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_QuoteLeft));
+}
+
+// Assistive tools (screen readers) read the subtitles menu without its two hidden items,
+// which no one can reach there; its other items keep their places (the menu names the
+// item chosen by its place among all its items) and read as Qt's menus read.
+TEST_F(SubtitleCommands, TheSubtitlesMenusHiddenItemsAreNamedToNoAssistiveTool)
+{
+    QMenu* menu = w->Menu("TBXTekst1");
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(menu);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->role(), QAccessible::PopupMenu);
+    QList<QAction*> shown = menu->actions();
+    const QList<QAction*> hidden{w->Action("TBXUstawpoprzedninapis1"), w->Action("TBXUstawnastpnynapis1")};
+    for (QAction* item : hidden)
+        ASSERT_TRUE(shown.removeOne(item));
+    ASSERT_EQ(read->childCount(), shown.size());
+    for (int i = 0; i < read->childCount(); ++i) {
+        SCOPED_TRACE(i);
+        QAccessibleInterface* child = read->child(i);
+        ASSERT_TRUE(child);
+        EXPECT_EQ(child->object(), menu->actions().at(i));
+        EXPECT_EQ(read->indexOfChild(child), i);
+        EXPECT_EQ(child->parent(), read);
+        EXPECT_EQ(child->role(), shown[i]->isSeparator() ? QAccessible::Separator : QAccessible::MenuItem);
+    }
+    QAccessibleInterface* sort = read->child(int(shown.indexOf(w->Action("TBXPosortujnapisyrosnco1"))));
+    EXPECT_EQ(sort->text(QAccessible::Name), w->Action("TBXPosortujnapisyrosnco1")->text().remove(u'&'));
+    EXPECT_EQ(sort->text(QAccessible::Accelerator), QStringLiteral("Ctrl+H"));
+    // The menu is the menu bar's item's, as any other menu.
+    QAccessibleInterface* opener = read->parent();
+    ASSERT_TRUE(opener);
+    EXPECT_EQ(opener->object(), menu->menuAction());
+    // Their keys stay.
+    for (QAction* item : hidden)
+        EXPECT_FALSE(item->shortcut().isEmpty()) << item->objectName().toStdString();
 }
 
 TEST_F(SubtitleCommands, ConvertingRewritesTheRangeAsOneStepAndMarksTheFormat)

@@ -2,7 +2,7 @@
 // the playlist resized by its borders and dragged by its title, snapped to the control
 // panel in full screen, and the playlist's and the toolbars' places after a restart; under
 // a window manager, the windows the program counts as shown lie above the full-screen
-// picture.
+// picture, and the playlist moved by the window manager comes back where it put it.
 #include "mainwindow/chaptercommands.h"
 #include "mainwindow/dialogs/formchapters.h"
 #include "mainwindow/dialogs/formmovieproperties.h"
@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -317,6 +318,66 @@ TEST_F(KeptDialogsX11, EachKeptDialogComesAsStoredAndKeepsItsPlace)
             EXPECT_LE(AppInfo->ChaptersWindowHeight, screen.height());
         }
     }
+}
+
+// The program under a window manager, which moves and sizes the playlist's frame as a
+// user's key of it or `xdotool windowmove` does.
+class PlaylistMovedByTheWindowManagerX11 : public MovieWindowTest {
+protected:
+    void SetUp() override
+    {
+        windowManager = std::make_unique<RunningWindowManager>();
+        ASSERT_TRUE(windowManager->running()) << "no window manager (openbox) could be started";
+        MovieWindowTest::SetUp();
+        platform.displays.screens = {QGuiApplication::primaryScreen()->geometry()};
+        startProgram();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(FormTavimor));
+    }
+    void TearDown() override
+    {
+        MovieWindowTest::TearDown();
+        windowManager.reset();
+    }
+    // The playlist shown, then put at `rect` by the window manager.
+    static void showAndMove(const QRect& rect)
+    {
+        FormPlayLista->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(FormPlayLista));
+        const QString window = QString::number(FormPlayLista->winId());
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), window, QString::number(rect.x()),
+                                                      QString::number(rect.y())});
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowsize"), window,
+                                                      QString::number(rect.width()), QString::number(rect.height())});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return FormPlayLista->geometry() == rect; }, WaitMs))
+            << testing::PrintToString(FormPlayLista->geometry());
+        ASSERT_EQ(X11Windows::windowRect(quint32(FormPlayLista->winId())), rect);
+    }
+
+    std::unique_ptr<RunningWindowManager> windowManager;
+};
+
+// Moved by the window manager in the windowed mode and in full screen, the playlist comes
+// back where it was after full screen and in it, and the store keeps that place.
+TEST_F(PlaylistMovedByTheWindowManagerX11, ThePlaylistComesBackWhereTheWindowManagerPutIt)
+{
+    const QRect windowed(430, 170, 260, 330);
+    showAndMove(windowed);
+    FormTavimor->FullScreen->SetFullScreen(true, false);
+    ASSERT_TRUE(FormTavimor->Screen.FullScreen);
+    const QRect full(140, 90, 250, 310);
+    showAndMove(full);
+
+    FormTavimor->FullScreen->SetFullScreen(false, false);
+    FormPlayLista->show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return FormPlayLista->geometry() == windowed; }, WaitMs))
+        << testing::PrintToString(FormPlayLista->geometry());
+    FormTavimor->FullScreen->SetFullScreen(true, false);
+    FormPlayLista->show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return FormPlayLista->geometry() == full; }, WaitMs))
+        << testing::PrintToString(FormPlayLista->geometry());
+    FormTavimor->FullScreen->SetFullScreen(false, false);
+    const TDockPlace& stored = ini().DockedWindows.PlayListaWin;
+    EXPECT_EQ(QRect(stored.Left, stored.Top, stored.Width, stored.Height), windowed);
 }
 
 // The program under a window manager, playing with libmpv (whose picture surface makes the

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 TEST(MessageBoxCopy, CaptionTextAndButtonsBetweenLinesOfDashes)
@@ -24,19 +26,34 @@ TEST(MessageBoxCopy, CaptionTextAndButtonsBetweenLinesOfDashes)
                              "---------------------------\n"));
 }
 
-TEST(MessageBoxCopy, CtrlCPutsTheBoxOnTheClipboard)
+// The buttons go in the order the box shows them, left to right ("Yes No Cancel"), not in
+// the order Qt keeps them by their roles (Cancel first).
+TEST(MessageBoxCopy, CtrlCPutsTheBoxOnTheClipboardWithItsButtonsInTheOrderShown)
 {
-    CopyableMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), QStringLiteral("Out of range."),
-                           QMessageBox::Ok);
-    QApplication::clipboard()->clear();
-    QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QApplication::clipboard()->text(),
-              MessageBoxClipboardText(QStringLiteral("Warning"), QStringLiteral("Out of range."),
-                                      {box.button(QMessageBox::Ok)->text()}));
-    // Other keys are the box's as ever: Esc closes it with its only button.
-    box.show();
-    QTest::keyClick(&box, Qt::Key_Escape);
-    EXPECT_FALSE(box.isVisible());
+    for (const QMessageBox::StandardButtons buttons :
+         {QMessageBox::StandardButtons(QMessageBox::Ok), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel}) {
+        CopyableMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), QStringLiteral("Out of range."),
+                               buttons);
+        box.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+        QList<QAbstractButton*> shown = box.buttons();
+        std::sort(shown.begin(), shown.end(), [&box](const QAbstractButton* a, const QAbstractButton* b) {
+            return a->mapTo(&box, QPoint()).x() < b->mapTo(&box, QPoint()).x();
+        });
+        QStringList texts;
+        for (const QAbstractButton* button : shown)
+            texts << button->text();
+        QApplication::clipboard()->clear();
+        QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(),
+                  MessageBoxClipboardText(QStringLiteral("Warning"), QStringLiteral("Out of range."), texts));
+        if (buttons & QMessageBox::Cancel) { // as the desktop shows them, Cancel last
+            EXPECT_EQ(texts.constLast(), box.button(QMessageBox::Cancel)->text());
+        }
+        // Other keys are the box's as ever: Esc closes it.
+        QTest::keyClick(&box, Qt::Key_Escape);
+        EXPECT_FALSE(box.isVisible());
+    }
     QApplication::clipboard()->clear();
 }
 

@@ -274,6 +274,32 @@ TEST_F(DockingEngineTest, APanelGrownInHeightKeepsItsFollowersBelowIt)
     EXPECT_EQ(playlist.x(), 620);
 }
 
+// Moved and sized by anything but a drag of its own (the window manager, a key of it),
+// the shown playlist comes back where it was, in each mode; hidden, it keeps its place.
+TEST_F(DockingEngineTest, ThePlaylistComesBackWhereItWasHoweverItWasMoved)
+{
+    engine.SetFullScreenMode(false);
+    const QRect windowed(650, 90, 230, 260);
+    playlist.setGeometry(windowed);
+    engine.SetFullScreenMode(true);
+    const QRect full(120, 60, 240, 300);
+    playlist.setGeometry(full);
+    engine.SetFullScreenMode(false);
+    EXPECT_EQ(playlist.geometry(), windowed);
+    engine.SetFullScreenMode(true);
+    EXPECT_EQ(playlist.geometry(), full);
+    engine.SetFullScreenMode(false);
+    EXPECT_EQ(QRect(layout.PlayListaWin.Left, layout.PlayListaWin.Top, layout.PlayListaWin.Width,
+                    layout.PlayListaWin.Height),
+              windowed);
+
+    playlist.hide();
+    playlist.move(10, 10);
+    engine.SetFullScreenMode(true);
+    engine.SetFullScreenMode(false);
+    EXPECT_EQ(playlist.geometry(), windowed);
+}
+
 TEST_F(DockingEngineTest, StoredTargetNumbersMapToTheWindows)
 {
     const struct {

@@ -181,6 +181,14 @@ QList<quint32> stackingOrder()
     return X11ListProperty(c, X11Root(c), X11Atom(c, "_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW);
 }
 
+quint32 owner(quint32 window)
+{
+    xcb_connection_t* c = X11Connection();
+    if (!c || !window)
+        return 0;
+    return X11ListProperty(c, window, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW).value(0);
+}
+
 bool isAbove(quint32 upper, quint32 lower)
 {
     const QList<quint32> order = stackingOrder();

@@ -48,6 +48,9 @@ QRect frameRect(quint32 window);
 // top (its _NET_CLIENT_LIST_STACKING); empty without one.
 QList<quint32> stackingOrder();
 
+// The window a window names as the one it belongs to (its WM_TRANSIENT_FOR); 0 when none.
+quint32 owner(quint32 window);
+
 // Both windows are managed and `upper` lies above `lower` in the window manager's stack.
 bool isAbove(quint32 upper, quint32 lower);
 
