@@ -184,6 +184,8 @@ void TFormTavimor::FormCreate()
         move(x(), -5000);
         Life.Terminating = true;
         Life.Closing = true;
+        if (Copies->HandOverNotKept)
+            Life.ExitStatus = HandOverNotKeptStatus; // the files were not handed over: said already
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         return;
     }
