@@ -136,6 +136,16 @@ int FrameAtTime(double seconds, double fps)
     return TruncToInt(frames < 0 ? frames - tolerance : frames + tolerance);
 }
 
+int LastFrameOf(double seconds, double fps)
+{
+    // The tolerance of FrameAtTime, so a frame's start a hair off counts as that start.
+    constexpr double tolerance = 1e-6;
+    const double frames = seconds * fps;
+    if (!(frames > tolerance) || !std::isfinite(frames))
+        return 0;
+    return std::max(0, TruncToInt(std::ceil(frames - tolerance)) - 1);
+}
+
 ShownPosition PositionShown(double seconds, double fps)
 {
     // Far above the rounding error of a double time in milliseconds, far below a millisecond.

@@ -25,6 +25,13 @@ int TruncToInt(double value);
 // like TruncToInt.
 int FrameAtTime(double seconds, double fps);
 
+// The last frame of a movie of that length: the one its last instant lies in (750 frames
+// at 25 per second last 30 s and end on frame 749; 10 s at 23.976 end on frame 239). A
+// length a hair above a frame's start, as binary fractions hold it, still ends on the frame
+// before. 0 for a length of 0 or less, without a rate or not finite; saturated like
+// TruncToInt.
+int LastFrameOf(double seconds, double fps);
+
 // A position as the status bar names it: the frame and the whole milliseconds of the time
 // beside it, both from one value snapped once, so that the frame named is the one at the
 // time shown. The time is the position cut to the millisecond (a hair below a whole one

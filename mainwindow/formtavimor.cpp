@@ -298,8 +298,11 @@ void TFormTavimor::showEvent(QShowEvent* event)
 void TFormTavimor::closeEvent(QCloseEvent* event)
 {
     bool canClose = true;
+    // Files a later start hands over now would never open: that start is told so.
+    Copies->KeepHandOvers(false);
     FormCloseQuery(canClose);
     if (!canClose) {
+        Copies->KeepHandOvers(true);
         event->ignore();
         return;
     }

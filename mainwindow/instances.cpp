@@ -15,6 +15,8 @@
 #include "platform/services.h"
 #include "platform/windowcontrol.h"
 #include "playback/mediaplayernew.h"
+#include "settings/settingsio.h"
+#include "settings/settingsstore.h"
 #include "settings/tappinfo.h"
 
 #include <QApplication>
@@ -23,13 +25,43 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QTimer>
+#include <cstdio>
 #include <limits>
+
+namespace {
+
+// How often lists kept for a dialog look whether it is closed.
+constexpr int DialogWaitMs = 100;
+
+// The arguments a message names: the first ones, each kept to a length a box shows.
+QString NamedArguments(const QStringList& args)
+{
+    QStringList named;
+    for (const QString& arg : args.mid(0, UnopenedFilesShown))
+        named << (arg.size() <= UnopenedPathShown
+                      ? arg
+                      : arg.left(UnopenedPathShown / 2) + QStringLiteral("\u2026") + arg.right(UnopenedPathShown / 2));
+    if (args.size() > UnopenedFilesShown)
+        named << QStringLiteral("\u2026");
+    return named.join(QStringLiteral("\\n"));
+}
+
+} // namespace
 
 Instances::Instances(CommandContext context, const HostLink& host, std::unique_ptr<InstancesWindow> window)
     : m_context(context)
     , m_host(host)
     , m_window(std::move(window))
+    , m_room(std::make_shared<Room>())
+    , m_dialogWait(std::make_unique<QTimer>())
 {
+    m_dialogWait->setSingleShot(true);
+    m_dialogWait->setInterval(DialogWaitMs);
+    QObject::connect(m_dialogWait.get(), &QTimer::timeout, m_dialogWait.get(), [this] { RunQueuedHandOvers(); });
+    // Asked on the channel's own thread for every starting copy: it reads only the room.
+    Platform().instances->setKeepGate([room = m_room] {
+        return room->keeping && room->lists < MostWaitingHandOvers && room->bytes < MostWaitingHandOverBytes;
+    });
 }
 
 Instances::~Instances() = default;
@@ -43,11 +75,36 @@ bool Instances::HandOverToRunningInstance()
     // but does not answer (it hangs or is not ours), or the copy that answers is of the
     // other kind, this copy starts on its own without listening.
     const std::optional<HostArguments> host = ReadHostArguments(CommandLine());
-    if (channel->start(AbsoluteArguments(CommandLine().mid(1), QDir::currentPath()), host && host->pluginMode) !=
-        InstanceStart::HandedOver)
-        return false;
-    HandOverDone = true;
-    return true;
+    const QStringList args = AbsoluteArguments(CommandLine().mid(1), QDir::currentPath());
+    switch (channel->start(args, host && host->pluginMode)) {
+    case InstanceStart::HandedOver:
+        HandOverDone = true;
+        return true;
+    case InstanceStart::NotKept:
+        // The running copy would not take the files and this copy does not run beside it:
+        // nothing is opened, and the user hears so (a host from the exit status).
+        HandOverNotKept = true;
+        tellNotKept(args, host && host->pluginMode);
+        return true;
+    case InstanceStart::Claimed:
+    case InstanceStart::Alone:
+        break;
+    }
+    return false;
+}
+
+void Instances::tellNotKept(const QStringList& args, bool embedded) const
+{
+    // The settings are not read in a copy that ends: the language is the one they name.
+    const SettingsStore store(m_context.settings.Keep_Settings_in_system_Registry);
+    QString language =
+        PlainFileName(store.StoreReadString(QStringLiteral("Settings"), QStringLiteral("LanguageFile"), QString()));
+    if (LanguageFilePath(language).isEmpty())
+        language = QStringLiteral("english.slg");
+    const QString text = MainWindowText("HandOverNotKept", language).arg(NamedArguments(args));
+    std::fprintf(stderr, "tavimor: %s\n", qPrintable(QString(text).replace(QLatin1String("\\n"), QLatin1String("\n"))));
+    if (!embedded)
+        m_context.app.MessageBox(text, LanguageText("TypeMessages", "Error", language), MsgBox::IconError | MsgBox::Ok);
 }
 
 void Instances::ProcessArguments(const QStringList& args)
@@ -118,13 +175,16 @@ void Instances::TakeOrQueue(qint64 tag, const QByteArray& payload)
 {
     if (tag != InstanceMessage::HostFilesTag && tag != InstanceMessage::HandOverTag)
         return;
-    if (StartDone && RefusedForDialog())
-        return;
-    // Files that arrive during the start, or while earlier ones are being opened (a file
-    // manager opening several files at once), wait for their turn.
+    // Files that arrive during the start, while earlier ones are being opened (a file
+    // manager opening several files at once) or while a dialog is open, wait for their
+    // turn: the starting copy was told they are kept.
     QueuedHandOvers.append({tag, payload});
-    if (StartDone)
-        RunQueuedHandOvers();
+    countWaiting();
+    if (!StartDone)
+        return;
+    if (dialogOpen())
+        m_window->FilesWaitForDialog();
+    RunQueuedHandOvers();
 }
 
 void Instances::RunQueuedHandOvers()
@@ -135,26 +195,43 @@ void Instances::RunQueuedHandOvers()
     CopyDataBusy = true;
     const auto done = qScopeGuard([this] { CopyDataBusy = false; });
     while (!QueuedHandOvers.isEmpty()) {
+        if (dialogOpen()) {
+            waitForDialogs();
+            return;
+        }
         const auto [tag, payload] = QueuedHandOvers.takeFirst();
+        countWaiting();
         TakeCopyData(tag, payload);
     }
 }
 
-bool Instances::RefusedForDialog()
+void Instances::KeepHandOvers(bool keep)
 {
-    if (m_context.app.ModalCount == 0)
-        return false;
-    // A dialog is open: the files are not taken, the user hears why.
-    m_window->FilesRefused();
-    QApplication::beep();
-    return true;
+    m_room->keeping = keep;
+}
+
+bool Instances::dialogOpen() const
+{
+    return m_context.app.ModalCount != 0 || QApplication::activeModalWidget() != nullptr;
+}
+
+void Instances::waitForDialogs()
+{
+    if (!m_dialogWait->isActive())
+        m_dialogWait->start();
+}
+
+void Instances::countWaiting()
+{
+    qint64 bytes = 0;
+    for (const auto& list : std::as_const(QueuedHandOvers))
+        bytes += list.second.size();
+    m_room->lists = QueuedHandOvers.size();
+    m_room->bytes = bytes;
 }
 
 void Instances::TakeCopyData(qint64 tag, const QByteArray& payload)
 {
-    if (RefusedForDialog())
-        return;
-
     if (tag == InstanceMessage::HostFilesTag) {
         QByteArray text = payload.left(payload.indexOf('\0') < 0 ? payload.size() : payload.indexOf('\0'));
         if (!text.endsWith('*'))
@@ -204,7 +281,7 @@ public:
     void StartAutoPlay() override { w.Movies->StartAutoPlayTimer(); }
     void StartAutoFullScreen() override { w.StartAutoFullScreenTimer(); }
     void ReportOpenFailureToHost() override { w.Host.ReportOpenFailure(); }
-    void FilesRefused() override { w.PlayerEnter(); }
+    void FilesWaitForDialog() override { w.PlayerEnter(); }
     void RestoreIfMinimized() override
     {
         if (w.isMinimized())

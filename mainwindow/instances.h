@@ -9,10 +9,12 @@
 #include <QByteArray>
 #include <QList>
 #include <QStringList>
+#include <atomic>
 #include <memory>
 #include <utility>
 
 class HostLink;
+class QTimer;
 
 // What taking files needs of the main window.
 class InstancesWindow {
@@ -31,8 +33,9 @@ public:
     virtual void StartAutoFullScreen() = 0;
     // Files the host asked for cannot be opened: the host hears of it.
     virtual void ReportOpenFailureToHost() = 0;
-    // Files were refused because a dialog is open: the window shows itself to the user.
-    virtual void FilesRefused() = 0;
+    // Files wait because a dialog is open: the window shows itself to the user, who sees
+    // the dialog that holds them.
+    virtual void FilesWaitForDialog() = 0;
     // The window back from the taskbar when it is minimised.
     virtual void RestoreIfMinimized() = 0;
     // The window back from the taskbar and, unless it stays minimised, activated.
@@ -41,37 +44,69 @@ public:
     virtual void RetargetHost(qint64 window) = 0;
 };
 
+// What a running copy keeps of the lists other copies hand it while it cannot open them
+// yet (during its start, while a dialog is open, while it opens another): at most this
+// many lists, of at most so many bytes in all. A later start beyond them is told that the
+// running copy keeps no files now, and says so.
+inline constexpr qsizetype MostWaitingHandOvers = 1000;
+inline constexpr qint64 MostWaitingHandOverBytes = 64LL << 20;
+// The exit status of a start whose files the running copy did not keep.
+inline constexpr int HandOverNotKeptStatus = 3;
+
 class Instances {
 public:
     Instances(CommandContext context, const HostLink& host, std::unique_ptr<InstancesWindow> window);
     ~Instances();
 
-    // True when a running copy took this copy's arguments; otherwise this copy listens
-    // for later ones.
+    // True when this copy ends because of a running copy: it took this copy's arguments
+    // (HandOverDone), or it did not keep them (HandOverNotKept, and the user has been told
+    // so). Otherwise this copy listens for later ones.
     bool HandOverToRunningInstance();
     // Options, subtitle files and playlist paths (the program's name not included).
     void ProcessArguments(const QStringList& args);
-    // Arguments or a host's file list from another process: taken now, or queued while
-    // the start or an earlier list is under way; refused while a dialog is open.
+    // Arguments or a host's file list from another process: taken now, or kept in the
+    // queue while the start, an earlier list or a dialog (any modal window, message boxes
+    // too) holds the program; a list kept for a dialog opens once it is closed.
     void TakeOrQueue(qint64 tag, const QByteArray& payload);
-    // The lists that arrived during the start or while another one was taken, in their
-    // order, once the start is done.
+    // The lists that arrived during the start, while another one was taken or while a
+    // dialog was open, in their order, once the start is done and as long as no dialog is
+    // open; the rest wait for the dialog.
     void RunQueuedHandOvers();
     void TakeCopyData(qint64 tag, const QByteArray& payload);
-    // True (with a beep) when a dialog is open, so files from another process are refused.
-    bool RefusedForDialog();
+    // Whether later starts' lists are kept: not while the program is closing (its close
+    // question is up), where they would never open.
+    void KeepHandOvers(bool keep);
 
     quint32 InstanceAtom = 0;      // the instance token this copy holds (0 when none)
     bool HandOverDone = false;     // the arguments went to a running copy: this copy quits
+    bool HandOverNotKept = false;  // the running copy did not keep them: this copy quits too
     bool FirstShowPending = true;  // the first showing has not run yet
     bool CopyDataBusy = false;     // a list is being taken
     bool StartDone = false;        // the start timer's work is done
     QList<std::pair<qint64, QByteArray>> QueuedHandOvers; // data tag and payload
 
 private:
+    // A dialog holds the program: lists from other copies wait.
+    bool dialogOpen() const;
+    // Looks again in a moment whether the lists can be taken.
+    void waitForDialogs();
+    // What the channel's keep gate reads of the queue.
+    void countWaiting();
+    // The arguments a running copy did not keep, told to the user (on the error output
+    // only for a host's start, which shows no box).
+    void tellNotKept(const QStringList& args, bool embedded) const;
+
     CommandContext m_context;
     const HostLink& m_host;
     std::unique_ptr<InstancesWindow> m_window;
+    // The queue and the closing as the channel's thread reads them for its keep gate.
+    struct Room {
+        std::atomic<bool> keeping{true};
+        std::atomic<qsizetype> lists{0};
+        std::atomic<qint64> bytes{0};
+    };
+    std::shared_ptr<Room> m_room;
+    std::unique_ptr<QTimer> m_dialogWait;
 };
 
 class TFormTavimor;

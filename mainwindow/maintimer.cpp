@@ -53,9 +53,12 @@ bool CrashCheckpointDue(int& elapsedMs, int intervalMs, bool mayWrite)
     return true;
 }
 
-QString FrameStatusText(double position, double fps, int frameCount)
+QString FrameStatusText(double position, double fps, int frameCount, double duration)
 {
-    return QStringLiteral("{%1}{%2}").arg(PositionShown(position, fps).frame).arg(frameCount);
+    int frame = PositionShown(position, fps).frame;
+    if (duration > 0)
+        frame = std::min(frame, LastFrameOf(duration, fps));
+    return QStringLiteral("{%1}{%2}").arg(frame).arg(frameCount);
 }
 
 QString TenthsStatusText(double position, double duration)
@@ -162,7 +165,8 @@ void MainTimer::Tick(int intervalMs)
          ctx_.settings.TimePosOnWindowedMode != 0 || w.timeDisplayVisible() || w.controlPanelRect())) {
         const double position = player_->CurrentPosition();
         if (!screen_.FullScreen) {
-            w.setStatusPanelText(0, FrameStatusText(position, ctx_.movie.Fps, ctx_.movie.FrameCount));
+            const MovieSession& movie = ctx_.movie;
+            w.setStatusPanelText(0, FrameStatusText(position, movie.Fps, movie.FrameCount, movie.Duration));
             w.setStatusPanelText(1, TenthsStatusText(position, ctx_.movie.Duration));
         }
         movies_.ShowPlaybackPosition(position);

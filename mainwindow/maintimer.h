@@ -30,8 +30,10 @@ inline constexpr int MainTimerFullScreenMs = 500;
 bool CrashCheckpointDue(int& elapsedMs, int intervalMs, bool mayWrite = true);
 
 // Status panel 0: "{" frame at the position "}{" frame count "}", the frame named beside
-// the time status panel 2 shows (PositionShown).
-QString FrameStatusText(double position, double fps, int frameCount);
+// the time status panel 2 shows (PositionShown), but never one past the movie's last
+// picture (LastFrameOf its length as opened): at the end the position reads as the whole
+// length, which the sound may draw out beyond the picture.
+QString FrameStatusText(double position, double fps, int frameCount, double duration);
 // Status panel 1: "[" position "][" duration "]" in tenths of a second, rounded.
 QString TenthsStatusText(double position, double duration);
 // The position in per mille of the duration; 0 for a duration that is 0 or no number.

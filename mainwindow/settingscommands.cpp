@@ -147,6 +147,12 @@ void SettingsCommands::TellRefusedStore()
                   .arg(QDir::toNativeSeparators(refused.path), why, refused.moveError)
             : MainWindowText("StoreRefusedKept", language)
                   .arg(QDir::toNativeSeparators(refused.path), why, QDir::toNativeSeparators(refused.keptAs));
+    // A store left in place is never written over: that is what every save of the run will
+    // say, and the user has just been told.
+    if (refused.keptAs.isEmpty()) {
+        m_toldPath = refused.path;
+        m_toldCause = MainWindowText("StoreKeptUnread", language);
+    }
     m_context.app.MessageBox(text, LangStr[LangId::CaptionWarning], MsgBox::IconWarning | MsgBox::Ok);
 }
 
@@ -322,22 +328,29 @@ TIni SettingsCommands::CurrentSettings() const
 
 bool SettingsCommands::SaveSettings(bool saveAll, bool saveVideo, bool fromOptions, SettingsNotSaved* failure)
 {
-    return ::SaveSettings(CurrentSettings(), m_context.app, saveAll, saveVideo, fromOptions, failure);
+    if (!::SaveSettings(CurrentSettings(), m_context.app, saveAll, saveVideo, fromOptions, failure))
+        return false;
+    m_toldPath.clear(); // the store can be written again: a later failure is new
+    m_toldCause.clear();
+    return true;
 }
 
-bool SettingsCommands::SaveSettingsOrTell(bool saveAll, bool saveVideo, bool fromOptions)
+bool SettingsCommands::SaveSettingsOrTell(bool saveAll, bool saveVideo, bool fromOptions, bool sayAgain)
 {
     SettingsNotSaved failure;
     if (SaveSettings(saveAll, saveVideo, fromOptions, &failure))
         return true;
-    tellNotSaved(failure);
+    tellNotSaved(failure, LangStr[LangId::FileSubstituteError], sayAgain);
     return false;
 }
 
-void SettingsCommands::tellNotSaved(const SettingsNotSaved& failure) const
+void SettingsCommands::tellNotSaved(const SettingsNotSaved& failure, const QString& headline, bool sayAgain)
 {
-    m_context.app.MessageBox(FileNotWrittenText(LangStr[LangId::FileSubstituteError], failure.path, failure.cause,
-                                                m_context.settings.LanguageFile),
+    if (!sayAgain && !m_toldPath.isEmpty() && m_toldPath == failure.path && m_toldCause == failure.cause)
+        return;
+    m_toldPath = failure.path;
+    m_toldCause = failure.cause;
+    m_context.app.MessageBox(FileNotWrittenText(headline, failure.path, failure.cause, m_context.settings.LanguageFile),
                              LangStr[LangId::CaptionError], MsgBox::IconError);
 }
 
@@ -348,10 +361,19 @@ void SettingsCommands::SaveSessionSettings(bool tellFailure)
     if (!m_host.PluginMode && !SaveSettings(false, false, false, &failure)) {
         LogSettingsNotSaved(failure);
         if (tellFailure)
-            tellNotSaved(failure);
+            tellNotSaved(failure, LangStr[LangId::FileSubstituteError], false);
     }
     if (!MovieIniPath.isEmpty())
         SaveMovieIni(MovieIniPath, m_window->MovieIni());
+}
+
+void SettingsCommands::SaveAtStart()
+{
+    SettingsNotSaved failure;
+    if (m_host.PluginMode || SaveSettings(false, false, false, &failure))
+        return;
+    LogSettingsNotSaved(failure);
+    tellNotSaved(failure, MainWindowText("StoreNotWritable", m_context.settings.LanguageFile), false);
 }
 
 QString IgnoredSettingsFileMessage(const IgnoredSettingsFile& file, const QString& storeInUse,

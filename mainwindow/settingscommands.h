@@ -68,12 +68,19 @@ public:
     // written.
     bool SaveSettings(bool saveAll, bool saveVideo, bool fromOptions, SettingsNotSaved* failure = nullptr);
     // SaveSettings for a save the user waits on: when the store cannot be written, he is
-    // told which file and why, as of any file that could not be written.
-    bool SaveSettingsOrTell(bool saveAll, bool saveVideo, bool fromOptions);
+    // told which file and why, as of any file that could not be written. A save the
+    // program makes on its own (sayAgain false) does not tell again the failure the user
+    // was last told of.
+    bool SaveSettingsOrTell(bool saveAll, bool saveVideo, bool fromOptions, bool sayAgain = true);
     // The state of the run (not in embedded mode) and the open movie's own file. A failure
     // is logged; with tellFailure (the quit, after which nothing saves them) the user is
-    // also told, as SaveSettingsOrTell tells him.
+    // also told, as SaveSettingsOrTell tells him, unless it is the failure he was last
+    // told of (the store cannot be written for the same cause).
     void SaveSessionSettings(bool tellFailure = false);
+    // The first save of the run, once the language is applied: a store that cannot be
+    // written (another user's file whose owner a save cannot keep, a full disk) is told
+    // now, with its file and cause, not only at the quit when the run's settings are lost.
+    void SaveAtStart();
     // Tells the user, once at the start, that the INI file beside the program is there
     // but not read (it could hold the store choice and the settings of a portable
     // install): which file, why, where the settings are kept instead and what to do.
@@ -81,7 +88,9 @@ public:
 
 private:
     QAction* ownItem(const char* name) const; // an item of the main window, nullptr when none
-    void tellNotSaved(const SettingsNotSaved& failure) const;
+    // Tells the user that the store could not be written, under the headline; sayAgain
+    // false says nothing when he was last told of the same file and cause.
+    void tellNotSaved(const SettingsNotSaved& failure, const QString& headline, bool sayAgain = true);
     void applyLoadedSubtitleFont();
     void applyLoadedWindowPlacement();
     void applyLoadedPlaylist();
@@ -100,6 +109,10 @@ private:
         QString moveError;
     };
     std::optional<RefusedStore> m_refused;
+    // The file and cause of the failure to write the store the user was last told of (a
+    // refused store left in place counts: no save writes over it); empty when none.
+    QString m_toldPath;
+    QString m_toldCause;
 };
 
 struct IgnoredSettingsFile;

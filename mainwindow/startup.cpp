@@ -89,7 +89,9 @@ void createSubtitlesFolder(TFormTavimor& w)
         return;
     w.Ini.SubtitlesFolder = QDir(ProgramPaths::writableProgramDir()).filePath(QStringLiteral("subs"));
     QDir().mkpath(w.Ini.SubtitlesFolder);
-    w.Zapiszaktualneustawieniajakodomylne1Click();
+    // The program's own save: a store the user was just told cannot be written is not
+    // told again.
+    w.Settings->SaveSettingsOrTell(true, false, false, false);
 }
 
 // Status panels 4 and 5: the movie the next Play opens (the last one, or the playlist's)
@@ -182,6 +184,8 @@ void TFormTavimor::FormCreate()
         move(x(), -5000);
         Life.Terminating = true;
         Life.Closing = true;
+        if (Copies->HandOverNotKept)
+            Life.ExitStatus = HandOverNotKeptStatus; // the files were not handed over: said already
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         return;
     }
@@ -307,6 +311,9 @@ void TFormTavimor::FormShow()
     // from a settings file that is not read.
     Settings->TellRefusedStore();
     Settings->ReportIgnoredSettingsFile();
+    // A store that cannot be written is said now, while the run's settings can still be
+    // put right, not first at the quit.
+    Settings->SaveAtStart();
     if (firstStart)
         Associations->OfferFileAssociations();
     // Whatever the answer, the playlist type opens with the program from now on, before

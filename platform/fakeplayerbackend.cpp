@@ -21,8 +21,9 @@ void FakePlayerBackend::advance(double seconds)
     if (!open_ || paused_ || atEnd_)
         return;
     position_ += seconds * speed_;
-    if (position_ >= open_->duration) {
-        position_ = open_->duration;
+    if (position_ >= open_->duration + open_->soundPastPicture) {
+        position_ = open_->duration + open_->soundPastPicture;
+        soundEndKnown_ = true;
         atEnd_ = true;
         paused_ = true;
         emit endReached();
@@ -45,6 +46,7 @@ void FakePlayerBackend::load(const QString& path)
     open_.reset();
     paused_ = true;
     atEnd_ = false;
+    soundEndKnown_ = false;
     position_ = 0.0;
     if (!answers_)
         return;
@@ -67,6 +69,7 @@ void FakePlayerBackend::unload()
     ++generation_;
     open_.reset();
     atEnd_ = false;
+    soundEndKnown_ = false;
     position_ = 0.0;
 }
 
@@ -81,7 +84,7 @@ void FakePlayerBackend::seek(double seconds)
     calls_ << QStringLiteral("seek %1").arg(seconds);
     if (!open_)
         return;
-    position_ = std::clamp(seconds, 0.0, open_->duration);
+    position_ = std::clamp(seconds, 0.0, duration());
     atEnd_ = false;
     const quint64 generation = generation_;
     QTimer::singleShot(0, this, [this, generation] {
@@ -97,7 +100,7 @@ double FakePlayerBackend::position() const
 
 double FakePlayerBackend::duration() const
 {
-    return open_ ? open_->duration : 0.0;
+    return open_ ? open_->duration + (soundEndKnown_ ? open_->soundPastPicture : 0.0) : 0.0;
 }
 
 double FakePlayerBackend::frameRate() const

@@ -14,6 +14,10 @@ struct FakeMovie {
     double duration = 10.0;
     QSize size{320, 240};
     double frameRate = 25.0;
+    // Seconds the sound runs on past the picture: the length reads as the picture's until
+    // playing reaches the end, then as the sound's (libmpv reads an AVI's length from its
+    // header and learns the sound's at its end).
+    double soundPastPicture = 0.0;
     QList<PlayerStream> streams{{PlayerStream::Kind::Video, QStringLiteral("mpeg4"), true},
                                 {PlayerStream::Kind::Audio, QStringLiteral("mp3"), true}};
 };
@@ -77,6 +81,7 @@ private:
     bool answers_ = true;
     bool paused_ = true;
     bool atEnd_ = false;
+    bool soundEndKnown_ = false; // the end was reached: the length reads as the sound's
     double position_ = 0.0;
     double speed_ = 1.0;
     int volume_ = 0;

@@ -123,6 +123,7 @@ QStringList DecodeArgumentList(const QByteArray& payload)
 InstanceStart InstanceChannel::start(const QStringList& args, bool embedded, int waitMs)
 {
     const QDeadlineTimer deadline(waitMs);
+    bool notKept = false;
     for (;;) {
         if (claim(embedded))
             return InstanceStart::Claimed;
@@ -131,13 +132,17 @@ InstanceStart InstanceChannel::start(const QStringList& args, bool embedded, int
             return InstanceStart::HandedOver;
         case HandOverResult::Declined:
             return InstanceStart::Alone;
+        case HandOverResult::NotKept:
+            notKept = true;
+            break;
         case HandOverResult::NoAnswer:
             break;
         }
         // The copy that holds the lock may not listen yet, or it is ending and lets the
-        // lock go: try again for a while.
+        // lock go: try again for a while. Where it refused to keep the arguments, this
+        // copy does not run beside it.
         if (!lockHeldElsewhere() || deadline.hasExpired())
-            return InstanceStart::Alone;
+            return notKept ? InstanceStart::NotKept : InstanceStart::Alone;
         QThread::msleep(RetryPauseMs);
     }
 }
@@ -154,6 +159,22 @@ bool InstanceChannel::takesHandOvers() const
     {
         const QMutexLocker lock(&m_gateLock);
         gate = m_gate;
+    }
+    return !gate || gate();
+}
+
+void InstanceChannel::setKeepGate(KeepGate gate)
+{
+    const QMutexLocker lock(&m_gateLock);
+    m_keepGate = std::move(gate);
+}
+
+bool InstanceChannel::keepsHandOvers() const
+{
+    KeepGate gate;
+    {
+        const QMutexLocker lock(&m_gateLock);
+        gate = m_keepGate;
     }
     return !gate || gate();
 }
@@ -230,12 +251,18 @@ private:
                     emit handOverRefused();
                     return;
                 }
-                peer->write(EncodeFrame({InstanceMessage::Handshake, InstanceMessage::Answer, qint64(::getpid()),
+                // A copy that keeps no files now says so: the starting copy ends saying it.
+                const qint64 answer = m_channel.keepsHandOvers() ? InstanceMessage::Answer : InstanceMessage::Busy;
+                peer->write(EncodeFrame({InstanceMessage::Handshake, answer, qint64(::getpid()),
                                          m_channel.embedded() ? QByteArray(InstanceMessage::EmbeddedCopy)
                                                               : QByteArray()}));
                 peer->flush();
             } else if (frame.message == InstanceMessage::CopyData) {
                 emit copyData(frame.wParam, frame.lParam, frame.payload); // queued to the window's thread
+                // The window's thread keeps every list that comes: the starting copy may end.
+                peer->write(
+                    EncodeFrame({InstanceMessage::Handshake, InstanceMessage::Kept, qint64(::getpid()), QByteArray()}));
+                peer->flush();
             }
         }
     }
@@ -340,19 +367,35 @@ HandOverResult LocalInstanceChannel::handOver(const QStringList& args, bool embe
     QByteArray buffer;
     InstanceFrame answer;
     if (!readFrame(socket, buffer, answer, QDeadlineTimer(AnswerWaitMs)) ||
-        answer.message != InstanceMessage::Handshake || answer.wParam != InstanceMessage::Answer)
+        answer.message != InstanceMessage::Handshake ||
+        (answer.wParam != InstanceMessage::Answer && answer.wParam != InstanceMessage::Busy))
         return HandOverResult::NoAnswer;
     if (!TakesStart(answer.payload == InstanceMessage::EmbeddedCopy, embedded)) {
         socket.disconnectFromServer();
         return HandOverResult::Declined;
     }
+    const QByteArray list = EncodeArgumentList(args);
+    if (answer.wParam == InstanceMessage::Busy || list.size() > MaxFramePayload) {
+        socket.disconnectFromServer();
+        return HandOverResult::NotKept;
+    }
     socket.write(EncodeFrame({InstanceMessage::CopyData, InstanceMessage::CopyDataSender, InstanceMessage::HandOverTag,
-                              EncodeArgumentList(args)}));
+                              list}));
     socket.flush();
     while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(AnswerWaitMs)) {
     }
+    // The running copy says it keeps them. One that ends (or breaks the connection)
+    // first did not; one of an earlier build, which says nothing and stays connected, took
+    // them as it always did.
+    InstanceFrame kept;
+    const bool said = readFrame(socket, buffer, kept, QDeadlineTimer(AnswerWaitMs));
+    const bool connected = socket.state() == QLocalSocket::ConnectedState;
     socket.disconnectFromServer();
-    return HandOverResult::Taken;
+    if (said)
+        return kept.message == InstanceMessage::Handshake && kept.wParam == InstanceMessage::Kept
+                   ? HandOverResult::Taken
+                   : HandOverResult::NotKept;
+    return connected ? HandOverResult::Taken : HandOverResult::NotKept;
 }
 
 #include "instancechannel.moc"

@@ -36,6 +36,11 @@ constexpr qint64 Answer = 123457;
 constexpr qint64 CopyDataSender = 123458;
 constexpr qint64 HandOverTag = 123456; // data tag: a starting copy's arguments
 constexpr qint64 HostFilesTag = 199950; // data tag: the host's file list
+// Answers of the running copy beyond the handshake's: to the request, that it keeps no
+// files now (it is closing, or too many wait for it); to a starting copy's arguments,
+// that it keeps them (they open once no dialog holds the program).
+constexpr qint64 Busy = 123459;
+constexpr qint64 Kept = 123460;
 // The payload of an embedded copy's answer (a copy of its own answers with none).
 inline constexpr char EmbeddedCopy[] = "embedded";
 } // namespace InstanceMessage
@@ -76,6 +81,9 @@ enum class InstanceStart {
     HandedOver, // a running copy took the arguments; this copy ends
     Alone,      // no running copy answered in time, or the one that answered is of the
                 // other kind: this copy runs without listening
+    NotKept,    // the running copy did not keep the arguments (it is closing or too many
+                // wait for it, they are more than a frame carries, or it ended before it
+                // said it kept them): this copy ends, saying so
 };
 
 // What became of the arguments a starting copy offered the running copy.
@@ -83,6 +91,8 @@ enum class HandOverResult {
     Taken,    // the running copy took them
     NoAnswer, // no running copy answered (none listens, or it takes no hand-over now)
     Declined, // the running copy answered, but it is of the other kind: nothing was sent
+    NotKept,  // the running copy answered that it keeps no files now, the arguments are
+              // more than a frame carries, or it ended before it said it kept them
 };
 
 class InstanceChannel : public QObject {
@@ -94,10 +104,12 @@ public:
 
     // Becomes the running copy of its kind or hands `args` over to the one that runs.
     // Copies started at the same moment end as one running copy that receives every
-    // other one's arguments. An embedded start (`embedded`: a host program's) is handed
-    // only to an embedded copy, which takes it as its new host; the user's start only to
-    // a copy of the user's own, which opens its files. Beside a running copy of the other
-    // kind a start becomes the running copy of its own kind.
+    // other one's arguments. A running copy that does not keep them is asked again while
+    // it holds the lock, for a while (one that is closing lets it go). An embedded start
+    // (`embedded`: a host program's) is handed only to an embedded copy, which takes it as
+    // its new host; the user's start only to a copy of the user's own, which opens its
+    // files. Beside a running copy of the other kind a start becomes the running copy of
+    // its own kind.
     InstanceStart start(const QStringList& args, bool embedded = false, int waitMs = StartWaitMs);
 
     // Tries to become the one running copy of its kind (`embedded` or the user's own);
@@ -122,6 +134,13 @@ public:
     void setHandOverGate(HandOverGate gate);
     // The gate's answer now; true without a gate.
     bool takesHandOvers() const;
+    // Whether the running copy keeps a starting copy's arguments now, asked like the gate
+    // once the gate let it in: one it does not keep is told so (Busy) and ends saying so.
+    // Once the arguments have come, the running copy says it keeps them (Kept): from
+    // then on they are its to open. Without a keep gate every one is kept.
+    using KeepGate = std::function<bool()>;
+    void setKeepGate(KeepGate gate);
+    bool keepsHandOvers() const;
     // Whether this copy runs embedded in a host program; its answers to starting copies
     // say so. A claim sets it. Safe on any thread.
     void setEmbedded(bool embedded) { m_embedded = embedded; }
@@ -136,6 +155,7 @@ signals:
 private:
     mutable QMutex m_gateLock;
     HandOverGate m_gate;
+    KeepGate m_keepGate;
     std::atomic<bool> m_embedded = false;
 };
 
@@ -183,6 +203,8 @@ public:
             return HandOverResult::NoAnswer;
         if (!TakesStart(runningCopyEmbedded, embedded))
             return HandOverResult::Declined;
+        if (!runningCopyKeeps)
+            return HandOverResult::NotKept;
         handedOver << args;
         return HandOverResult::Taken;
     }
@@ -206,5 +228,6 @@ public:
     bool claimable = true;
     bool runningCopyAnswers = false;
     bool runningCopyEmbedded = false; // the copy that answers runs embedded
+    bool runningCopyKeeps = true;     // the copy that answers keeps the arguments
     QList<QStringList> handedOver;    // the arguments the running copy took
 };

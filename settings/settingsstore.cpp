@@ -357,6 +357,8 @@ bool SettingsStore::save(const SettingKey& key, const TIni& ini, const TAppInfo&
                     } else {
                         write(key, value);
                     }
+                } else if constexpr (std::is_floating_point_v<T>) {
+                    writeDecimal(key, double(value), std::is_same_v<T, float>);
                 } else {
                     write(key, QVariant::fromValue(value));
                 }
@@ -364,6 +366,25 @@ bool SettingsStore::save(const SettingKey& key, const TIni& ini, const TAppInfo&
             }
         },
         key.member);
+}
+
+void SettingsStore::writeDecimal(const SettingKey& key, double value, bool single)
+{
+    // A stored value the run left as it was keeps its text, in whatever digits it was
+    // written ("0.10000000000000001"; "3.1" or "2.2999999999999998" read into a
+    // single-precision member): a save changes no value the user did not.
+    const QString s = section(key);
+    const QString k = name(key);
+    if (!m_file.readString(s, k).contains(u',')) {
+        const double stored = m_file.readFloat(s, k, std::numeric_limits<double>::quiet_NaN());
+        const bool sameSingle = std::fabs(stored) <= std::numeric_limits<float>::max() && float(stored) == float(value);
+        if (single ? sameSingle : stored == value)
+            return;
+    }
+    if (single)
+        m_file.writeString(s, k, IniFile::formatSingle(float(value)));
+    else
+        m_file.writeFloat(s, k, value);
 }
 
 QStringList SettingsStore::readNumberedList(const SettingKey& countKey, const NumberedEntries& entries) const

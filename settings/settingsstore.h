@@ -128,6 +128,9 @@ private:
     double readFloat(const SettingKey* k, const QString& section, const QString& key, double def) const;
     QStringList readNumberedList(const SettingKey& countKey, const NumberedEntries& entries) const;
     void writeNumberedList(const SettingKey& countKey, const NumberedEntries& entries, const QStringList& list);
+    // Writes a decimal member (single-precision when `single`) unless the stored text
+    // already reads as its value.
+    void writeDecimal(const SettingKey& key, double value, bool single);
 
     bool m_registry;
     IniFile m_file;

@@ -383,6 +383,19 @@ QString IniFile::formatFloat(double value)
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
+QString IniFile::formatSingle(float value)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("0");
+    // Read back as the readers do: a double first, then the single it rounds to.
+    for (int digits = 1; digits < 9; ++digits) {
+        const QString text = QString::number(double(value), 'g', digits);
+        if (float(text.toDouble()) == value)
+            return text;
+    }
+    return QString::number(double(value), 'g', 9);
+}
+
 void IniFile::writeFloat(const QString& section, const QString& key, double value)
 {
     writeString(section, key, formatFloat(value));

@@ -69,6 +69,9 @@ public:
 
     // Text of a number as written into INI files: "." as separator, shortest exact form.
     static QString formatFloat(double value);
+    // The same for a single-precision number: the fewest digits that read back as it
+    // ("3.1", where its double would give "3.0999999046325684").
+    static QString formatSingle(float value);
     // A value with every control character replaced by a blank.
     static QString cleanValue(const QString& value);
 

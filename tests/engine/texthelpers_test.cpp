@@ -67,6 +67,21 @@ TEST(TextHelpers, ATimeOnAFramesStartIsThatFrame)
         EXPECT_EQ(FrameAtTime(c.seconds, c.fps), c.frame) << c.seconds << " s at " << c.fps;
 }
 
+TEST(TextHelpers, AMovieEndsOnTheFrameItsLastInstantLiesIn)
+{
+    const struct {
+        double seconds;
+        double fps;
+        int frame;
+    } cases[] = {
+        {30, 25, 749},           {30.0000000001, 25, 749}, {30.01, 25, 750},     {10, 24000 / 1001.0, 239},
+        {0.04, 25, 0},           {0.01, 25, 0},            {0, 25, 0},           {-3, 25, 0},
+        {30, 0, 0},              {std::nan(""), 25, 0},    {1e300, 25, IntMax - 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LastFrameOf(c.seconds, c.fps), c.frame) << c.seconds << " s at " << c.fps;
+}
+
 // What no movie gives: no rate, a time below zero or not a number, one beyond any movie.
 TEST(TextHelpers, APositionShownWithoutARealTimeOrRate)
 {

@@ -206,14 +206,19 @@ TEST_F(HandOver, HostListsAreNeverPathsOfACopyOfItsOwn)
     EXPECT_EQ(form->Host.Window, 0);
 }
 
-TEST_F(HandOver, OpenDialogDropsTheArgumentsAndTheHostsList)
+// Files handed over while a dialog is open are kept, and open in their order once it is
+// closed.
+TEST_F(HandOver, OpenDialogKeepsTheArgumentsAndTheHostsListUntilItIsClosed)
 {
     AppInfo->ModalCount = 1;
     handOver({first});
-    form->WMCopyData(0, InstanceMessage::HostFilesTag, first.toUtf8());
-    AppInfo->ModalCount = 0;
+    form->WMCopyData(0, InstanceMessage::HostFilesTag, second.toUtf8());
     EXPECT_EQ(shown(), "Napisy.txt");
-    EXPECT_TRUE(form->Copies->QueuedHandOvers.isEmpty()); // refused, not kept for later
+    EXPECT_EQ(form->Copies->QueuedHandOvers.size(), 2);
+    AppInfo->ModalCount = 0;
+    ASSERT_TRUE(WaitUntil([&] { return form->Copies->QueuedHandOvers.isEmpty(); }));
+    EXPECT_EQ(shown(), second);
+    EXPECT_TRUE(form->Movie.OpenedFromCommandLine);
 }
 
 TEST_F(HandOver, BadStartIsReportedAndTheRestGoesOn)

@@ -1,6 +1,7 @@
 // Two starts of the real program on an X server: the second hands its arguments (paths
-// relative to its own folder) to the first and ends, and the first takes them: it names the file it cannot open in its
-// error box and opens the subtitles.
+// relative to its own folder) to the first and ends, and the first takes them: it names the
+// file it cannot open in its error box, and subtitles handed over while that box is open
+// open once it is closed.
 #include "support/ownuser.h"
 #include "support/tempdir.h"
 #include "support/waituntil.h"
@@ -44,7 +45,7 @@ TEST(HandOverX11, TheSecondStartHandsOverAndTheFirstOpensTheFiles)
     const quint32 window = StartProgramWindow(first, env, {}, WaitMs);
     ASSERT_NE(window, 0u) << "the first copy's window did not appear";
 
-    EXPECT_EQ(HandOver(home.path(), env, {QStringLiteral("film.txt"), QStringLiteral("missing.avi")}), 0);
+    EXPECT_EQ(HandOver(home.path(), env, {QStringLiteral("missing.avi")}), 0);
 
     // The first copy took the arguments: the missing movie is named in a box of its own.
     quint32 box = 0;
@@ -54,6 +55,9 @@ TEST(HandOverX11, TheSecondStartHandsOverAndTheFirstOpensTheFiles)
                 box = w.id;
         return box != 0;
     }, WaitMs)) << "the first copy showed no error box";
+    // While the box is open, the subtitles handed over are kept, and the later start ends
+    // well; they open once the box is closed.
+    EXPECT_EQ(HandOver(home.path(), env, {QStringLiteral("film.txt")}), 0);
     ASSERT_TRUE(CloseShownWindow(box, QStringLiteral("Error"), WaitMs));
 
     ASSERT_TRUE(X11Windows::requestClose(window));

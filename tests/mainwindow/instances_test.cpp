@@ -11,6 +11,7 @@
 #include "settings/tappinfo.h"
 #include "settings/tini.h"
 #include "support/fakeplatform.h"
+#include "support/waituntil.h"
 #include "tests/support/contextpieces.h"
 
 #include <QCoreApplication>
@@ -39,7 +40,7 @@ public:
     void StartAutoPlay() override { record(u"autoplay"_s); }
     void StartAutoFullScreen() override { record(u"full screen"_s); }
     void ReportOpenFailureToHost() override { record(u"report to host"_s); }
-    void FilesRefused() override { record(u"refused"_s); }
+    void FilesWaitForDialog() override { record(u"waits for a dialog"_s); }
     void RestoreIfMinimized() override { record(u"restore if minimized"_s); }
     void RestoreAndActivate() override { record(u"restore and activate"_s); }
     void RetargetHost(qint64 window) override { record(u"host "_s + QString::number(window)); }
@@ -89,7 +90,6 @@ TEST_F(InstancesTest, AListFromAnotherProcessAsksTheWindowInTurn)
         {"paths to an embedded copy", true, 0, InstanceMessage::HandOverTag, EncodeArgumentList({file}), {}, false},
         {"the host's files", true, 0, InstanceMessage::HostFilesTag, file.toUtf8(),
          {u"restore if minimized"_s, u"report to host"_s}, false},
-        {"a dialog is open", false, 1, InstanceMessage::HandOverTag, EncodeArgumentList({file}), {u"refused"_s}, false},
         {"another message", false, 0, 7, EncodeArgumentList({file}), {}, false},
     };
     for (const auto& c : cases) {
@@ -102,6 +102,46 @@ TEST_F(InstancesTest, AListFromAnotherProcessAsksTheWindowInTurn)
         EXPECT_EQ(movie.OpenedFromCommandLine, c.fromCommandLine) << c.name;
         EXPECT_TRUE(copies.QueuedHandOvers.isEmpty()) << c.name;
     }
+}
+
+// A list that comes while a dialog (any modal window) is open is kept, the window shown
+// to the user, and taken once the dialog is closed, after those that came before it; the
+// channel is told meanwhile how much waits, and keeps no more beyond the bound nor while
+// the program is closing.
+TEST_F(InstancesTest, ListsThatComeWhileADialogIsOpenAreTakenOnceItIsClosed)
+{
+    host.PluginMode = true;
+    app.ModalCount = 1;
+    for (const char* window : {"1", "2"})
+        copies.TakeOrQueue(InstanceMessage::HandOverTag, EncodeArgumentList({u"--plugin"_s, QLatin1String(window)}));
+    EXPECT_EQ(calls, (QStringList{u"waits for a dialog"_s, u"waits for a dialog"_s}));
+    EXPECT_EQ(copies.QueuedHandOvers.size(), 2);
+    EXPECT_TRUE(platform.instances.keepsHandOvers());
+    calls.clear();
+    copies.RunQueuedHandOvers(); // still open: they wait on
+    EXPECT_TRUE(calls.isEmpty());
+    app.ModalCount = 0;
+    ASSERT_TRUE(WaitUntil([&] { return copies.QueuedHandOvers.isEmpty(); }));
+    EXPECT_EQ(calls, (QStringList{u"restore and activate"_s, u"host 1"_s, u"restore and activate"_s, u"host 2"_s}));
+
+    // What the channel keeps: not beyond the bound, nor while the program is closing.
+    app.ModalCount = 1;
+    const auto keptWith = [&](qsizetype lists, qsizetype bytes) {
+        copies.QueuedHandOvers.clear();
+        for (qsizetype n = 0; n < lists; ++n)
+            copies.TakeOrQueue(InstanceMessage::HandOverTag, QByteArray(n == 0 ? bytes : 0, 'x'));
+        return platform.instances.keepsHandOvers();
+    };
+    EXPECT_TRUE(keptWith(MostWaitingHandOvers - 1, MostWaitingHandOverBytes - 1));
+    EXPECT_FALSE(keptWith(MostWaitingHandOvers, 0));
+    EXPECT_FALSE(keptWith(1, MostWaitingHandOverBytes));
+    EXPECT_TRUE(keptWith(1, 0));
+    copies.KeepHandOvers(false);
+    EXPECT_FALSE(platform.instances.keepsHandOvers());
+    copies.KeepHandOvers(true);
+    EXPECT_TRUE(platform.instances.keepsHandOvers());
+    copies.QueuedHandOvers.clear();
+    app.ModalCount = 0;
 }
 
 TEST_F(InstancesTest, ListsOfTheStartWaitAndAreTakenInTheirOrder)

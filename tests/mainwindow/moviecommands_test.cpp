@@ -645,6 +645,38 @@ TEST_F(MovieCommands, TheStatusNamesTheFrameAtTheTimeItShows)
     }
 }
 
+// At the end of a movie its position reads as its whole length; the status bar still names
+// the last picture shown, also where the sound runs on past the picture (an AVI whose
+// length libmpv learns at the end).
+TEST_F(MovieCommands, AtTheEndTheStatusNamesTheLastPicture)
+{
+    const double ntsc = 24000 / 1001.0;
+    const struct {
+        double seconds;
+        double fps;
+        double soundPastPicture;
+        const char* status;
+    } cases[] = {
+        {30, 25, 0, "status 0 {749}{750}"},
+        {30, 25, 0.08, "status 0 {749}{750}"},
+        {10, ntsc, 0, "status 0 {239}{239}"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        FakeMovie description = movieOf(c.seconds, c.fps);
+        description.soundPastPicture = c.soundPastPicture;
+        ASSERT_TRUE(open(movie(QStringLiteral("end%1.avi").arg(++n), description)));
+        player().Play();
+        engine().advance(c.seconds + 1);
+        ASSERT_EQ(player().CurrentPosition(), c.seconds + c.soundPastPicture);
+        recorder->calls.clear();
+        tick();
+        EXPECT_EQ(recorder->only({"status"}).filter(QRegularExpression(QStringLiteral("^status 0 "))),
+                  QStringList{QLatin1String(c.status)});
+    }
+}
+
 TEST(PositionPerMille, GuardsADurationOfZero)
 {
     EXPECT_EQ(PositionPerMille(0, 100), 0);

@@ -209,7 +209,8 @@ TEST_F(OptionsCommand, OkWithoutChangesLeavesEveryStoredValueAsItWas)
 }
 
 // The decimal fields show a stored value in full, beyond their typing limit, and OK gives
-// the store the same value back.
+// the store the same value back, as it was written: also where the setting is held in
+// single precision (only near "3.1") and where the text has more digits than its value needs.
 TEST_F(OptionsCommand, OkWithoutChangesKeepsTheStoredDecimals)
 {
     const struct {
@@ -219,16 +220,16 @@ TEST_F(OptionsCommand, OkWithoutChangesKeepsTheStoredDecimals)
         QLineEdit* TFormUstawienia::*field;
         const char* shown;
     } values[] = {
-        {"DefaultSubtitleShowTime", "Among50Chars", "2.0999999046325684", &TFormUstawienia::EditDefShow50,
-         "2.09999990463257"},
-        {"DefaultSubtitleShowTime", "AdditionalPlus", "0.30000001192092896", &TFormUstawienia::EditDefShowAdd,
-         "0.300000011920929"},
+        {"DefaultSubtitleShowTime", "Among50Chars", "3.1", &TFormUstawienia::EditDefShow50, "3.09999990463257"},
+        {"DefaultSubtitleShowTime", "AdditionalPlus", "2.2999999999999998", &TFormUstawienia::EditDefShowAdd,
+         "2.29999995231628"},
+        {"Settings", "CustomerForward", "0.10000000000000001", &TFormUstawienia::EditForward, "0.1"},
         {"Settings", "ReactionSpeed", "0.123456789012345", &TFormUstawienia::EditSzybkoscReakcji,
          "0.123456789012345"},
         {"Settings", "OSDDelay", "1001", &TFormUstawienia::EditOSDDelay, "1.001"},
     };
-    storeSettings("[Settings]\nFirstStart=0\nReactionSpeed=0.123456789012345\nOSDDelay=1001\n"
-                  "[DefaultSubtitleShowTime]\nAmong50Chars=2.0999999046325684\nAdditionalPlus=0.30000001192092896\n");
+    storeSettings("[Settings]\nFirstStart=0\nCustomerForward=0.10000000000000001\nReactionSpeed=0.123456789012345\n"
+                  "OSDDelay=1001\n[DefaultSubtitleShowTime]\nAmong50Chars=3.1\nAdditionalPlus=2.2999999999999998\n");
     start();
     runOptions([&](TFormUstawienia& d) {
         for (const auto& v : values)

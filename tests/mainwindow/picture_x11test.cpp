@@ -142,8 +142,8 @@ TEST_F(PictureX11, AFrameShotSavedAndCopiedHoldsTheFrameShown)
 }
 
 // The picture shown is the frame the status bar names: after a jump to {150} and to {205}
-// (a time that binary fractions hold a hair below its frame), after a pause while playing
-// and after each frame step forward and back, with and without sound. The clip with MP3
+// (a time that binary fractions hold a hair below its frame), after a pause while playing,
+// after each frame step forward and back and at the end, with and without sound. The clip with MP3
 // sound holds its picture one frame late in the file (see NumberedSound), as ffmpeg reads it.
 TEST_F(PictureX11, ThePictureIsTheFrameTheStatusNames)
 {
@@ -202,6 +202,11 @@ TEST_F(PictureX11, ThePictureIsTheFrameTheStatusNames)
             key(step, Qt::ControlModifier);
             expectAgreement(step == Qt::Key_Right ? u"a step forward"_s : u"a step back"_s);
         }
+        // Played to its end, where the position reads as the whole length: the last picture.
+        player().SetCurrentPosition(player().Duration() - 0.3);
+        player().Play();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return player().CurrentPosition() >= player().Duration(); }, WaitMs));
+        expectAgreement(u"the end"_s);
     }
     ++FormMessage->EnableCount;
 }

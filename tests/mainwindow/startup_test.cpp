@@ -1,6 +1,7 @@
 // Start-up and shut-down of the main window with the fake player engine and fake
 // desktop services.
 #include "language/applylanguage.h"
+#include "language/fileproblem.h"
 #include "language/forms/translateform.h"
 #include "language/langstr.h"
 #include "mainwindow/appforms.h"
@@ -26,6 +27,7 @@
 #include "settings/tappinfo.h"
 #include "support/mainwindowstart.h"
 #include "support/modalanswer.h"
+#include "support/otheruser.h"
 #include "support/readonlyfolder.h"
 #include "support/tempdir.h"
 #include "support/waituntil.h"
@@ -45,6 +47,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -359,16 +363,9 @@ TEST_F(MainWindowStart, ARefusedStoreIsKeptAsideAndNamedBeforeTheFirstStartsQues
         const QStringList kept = folder.entryList({QStringLiteral("registry.ini.refused-*")}, QDir::Files);
         const QString start = QStringLiteral("The settings file ") + QDir::toNativeSeparators(storePath())
                               + QStringLiteral(" could not be read: The file is too large to be opened.\n");
-        // Left in place, the first start's save of the defaults says it does not write over it.
-        const QString notWritten = LangStr[LangId::FileSubstituteError] + QStringLiteral("\n\n")
-                                   + QDir::toNativeSeparators(storePath())
-                                   + QStringLiteral("\nThe program could not read this settings file when it "
-                                                    "started, so it does not write over it.");
-        ASSERT_EQ(answers.texts.size(), movable ? 2 : 3) << answers.texts.join("|").toStdString();
+        // Left in place, the start's saves, which do not write over it, do not say so again.
+        ASSERT_EQ(answers.texts.size(), 2) << answers.texts.join("|").toStdString();
         EXPECT_EQ(answers.texts[1], LangStr[LangId::AssociateAllVideoFiles]);
-        if (!movable) {
-            EXPECT_EQ(answers.texts[2], notWritten);
-        }
         if (movable) {
             ASSERT_EQ(kept.size(), 1);
             EXPECT_EQ(answers.texts[0], start + QStringLiteral("It was kept as ")
@@ -793,6 +790,80 @@ TEST_F(MainWindowStart, AFailedSaveOfTheSettingsIsReportedOnlyWhenAsked)
 
     SaveSessionSettings(FormTavimor->Ini, *AppInfo); // no box: the test would hang on one
     EXPECT_EQ(AppInfo->ModalCount, 0);
+}
+
+// A store the program reads but cannot write with its owner kept (another user's file in
+// the user's settings folder) is told at the start, in the language in use, with the file
+// and the cause, while the run's settings can still be put right. The quit, failing for
+// the same cause, does not say it again; failing for another, it does.
+TEST_F(MainWindowStart, AStoreThatCannotBeWrittenIsToldAtTheStartAndAtTheQuitOnlyForANewCause)
+{
+    if (!OtherUser::available())
+        GTEST_SKIP() << "only the superuser can make a file of another user and act as a user";
+    QFile::copy(QStringLiteral(TAVIMOR_SOURCE_DIR "/resources/language/polski.slg"),
+                programDir() + QStringLiteral("/language/polski.slg"));
+    ASSERT_EQ(::chmod(QFile::encodeName(root.path()).constData(), 0755), 0);
+    const QString folder = QFileInfo(storePath()).absolutePath();
+    const struct {
+        const char* language;
+        bool otherCauseAtTheQuit;
+    } cases[] = {{"english.slg", false}, {"polski.slg", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const QString language = QLatin1String(c.language);
+        storeSettings("[Settings]\nFirstStart=0\nLanguageFile=" + QByteArray(c.language) + "\nSubtitlesFolder="
+                      + QFile::encodeName(root.path()) + '\n');
+        ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), OtherUser::Id, OtherUser::Group), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(storePath()).constData(), OtherUser::ThirdId, OtherUser::ThirdGroup), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(storePath()).constData(), 0666), 0); // the user may write it
+        struct Answers : QObject {
+            QStringList texts;
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                if (auto* box = qobject_cast<QMessageBox*>(watched); box && event->type() == QEvent::Show) {
+                    texts << box->text();
+                    QMetaObject::invokeMethod(box->buttons().constFirst(), "click", Qt::QueuedConnection);
+                }
+                return false;
+            }
+        } answers;
+        qApp->installEventFilter(&answers);
+        QStringList atTheStart, atTheQuit;
+        {
+            OtherUser::ActingAs user(OtherUser::Id, OtherUser::Group);
+            ASSERT_TRUE(user.holds());
+            start();
+            ASSERT_EQ(FormTavimor->Ini.LanguageFile, language);
+            atTheStart = std::exchange(answers.texts, {});
+        }
+        if (c.otherCauseAtTheQuit) { // the user may no longer write it
+            ASSERT_EQ(::chmod(QFile::encodeName(storePath()).constData(), 0644), 0);
+        }
+        {
+            OtherUser::ActingAs user(OtherUser::Id, OtherUser::Group);
+            ASSERT_TRUE(user.holds());
+            EXPECT_TRUE(FormTavimor->close());
+            atTheQuit = answers.texts;
+        }
+        qApp->removeEventFilter(&answers);
+        const auto told = [&](const QString& headline, const QString& cause) {
+            return FileNotWrittenText(headline, storePath(), cause, language)
+                .replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+        };
+        EXPECT_EQ(atTheStart, QStringList{told(MainWindowText("StoreNotWritable", language),
+                                               TextFile::writeProblemText(TextFile::WriteProblem::OwnerNotKept))});
+        EXPECT_TRUE(atTheStart.value(0).contains(MainWindowText("FileOwnerNotKept", language)));
+        // The other cause (the file is not writable for the user now) is the system's.
+        const QString quitHeadline = told(LangStr[LangId::FileSubstituteError], QString());
+        ASSERT_EQ(atTheQuit.size(), c.otherCauseAtTheQuit ? 1 : 0) << atTheQuit.join(u'|').toStdString();
+        if (c.otherCauseAtTheQuit) {
+            EXPECT_TRUE(atTheQuit[0].startsWith(quitHeadline)) << atTheQuit[0].toStdString();
+            EXPECT_GT(atTheQuit[0].size(), quitHeadline.size());
+            EXPECT_FALSE(atTheQuit[0].contains(MainWindowText("FileOwnerNotKept", language)));
+        }
+        DestroyLongLivedForms();
+        QFile::remove(storePath());
+    }
 }
 
 TEST_F(MainWindowStart, ComponentsCarryTheirOwnNames)

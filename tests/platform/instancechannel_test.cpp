@@ -155,6 +155,34 @@ TEST(InstanceChannel, ARunningCopyThatTakesNoHandOverLetsTheStartingCopyRunAlone
     }
 }
 
+// A running copy that keeps no files now (it is closing, or too many wait) says so: the
+// starting copy gets nothing across, tries again while the running copy lasts, and ends
+// saying so with a status of its own; one that keeps them says it once they came.
+TEST(InstanceChannel, AStartWhoseFilesTheRunningCopyDoesNotKeepEndsSayingSo)
+{
+    for (const bool keeps : {true, false}) {
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        LocalInstanceChannel running(folder.filePath(u"run"_s));
+        ASSERT_TRUE(running.claim(false));
+        running.setKeepGate([keeps] { return keeps; });
+        QSignalSpy received(&running, &InstanceChannel::copyData);
+
+        QProcess starting;
+        starting.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor_startpeer"),
+                       {folder.filePath(u"run"_s), u"0"_s, u"0"_s, u"film.avi"_s});
+        ASSERT_TRUE(starting.waitForStarted()) << keeps;
+        ASSERT_TRUE(Ended(starting, 20000)) << keeps;
+        EXPECT_EQ(starting.readAll().trimmed(), keeps ? "handed" : "not kept");
+        EXPECT_EQ(starting.exitCode(), keeps ? 0 : 3);
+        if (keeps) {
+            ASSERT_TRUE(!received.isEmpty() || received.wait(20000)) << "the arguments did not arrive";
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(received.size(), keeps ? 1 : 0);
+    }
+}
+
 // Each start goes only to a running copy of its kind: a host's start ("--plugin" first) to
 // an embedded copy, which takes it as its new host, the user's start to a copy of the
 // user's own, which opens its files. Beside a copy of the other kind a start becomes the

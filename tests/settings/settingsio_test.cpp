@@ -225,6 +225,50 @@ TEST(SettingsIo, HandWrittenStoreLoadsSafely)
     EXPECT_EQ(app.ExecuteCount, "2147483647");
 }
 
+// A save writes every decimal the run left alone as it was stored, in whatever digits
+// (single-precision members included, which hold only a near value of "3.1"); a value the
+// run changed is written in the fewest digits that read back as it, also for those members.
+TEST(SettingsIo, ASaveKeepsTheDigitsOfTheDecimalsItDidNotChange)
+{
+    const struct {
+        const char* section;
+        const char* key;
+        const char* stored;
+        float TIni::*single;  // the member, when single-precision
+        double TIni::*twice;  // the member, when double-precision
+        double changedTo;
+        const char* written;
+    } cases[] = {
+        {"DefaultSubtitleShowTime", "Among50Chars", "3.1", &TIni::Among50Chars, nullptr, 4.7, "4.7"},
+        {"DefaultSubtitleShowTime", "AdditionalPlus", "2.2999999999999998", &TIni::AdditionalPlus, nullptr, 0.1, "0.1"},
+        {"Settings", "MovieHeightRatio", "0.90000000000000002", &TIni::MovieHeightRatio, nullptr, 1.3, "1.3"},
+        {"Settings", "CustomerForward", "0.10000000000000001", nullptr, &TIni::CustomerForward, 0.3, "0.3"},
+        {"Settings", "ReactionSpeed", "1e-1", nullptr, &TIni::ReactionSpeed, 1.0 / 3, "0.3333333333333333"},
+    };
+    TempSettingsFolders folders;
+    const QString path = SettingsStore::registryFilePath();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    IniFile stored(path);
+    for (const auto& c : cases)
+        stored.writeString(c.section, c.key, c.stored);
+    ASSERT_TRUE(stored.save());
+    TIni ini;
+    TAppInfo app;
+    LoadSettings(ini, app);
+    ASSERT_TRUE(SaveSettings(ini, app, true, true, false));
+    for (const auto& c : cases)
+        EXPECT_EQ(IniFile(path).readString(c.section, c.key), c.stored) << c.key;
+
+    for (const auto& c : cases)
+        if (c.single)
+            ini.*c.single = float(c.changedTo);
+        else
+            ini.*c.twice = c.changedTo;
+    ASSERT_TRUE(SaveSettings(ini, app, true, true, false));
+    for (const auto& c : cases)
+        EXPECT_EQ(IniFile(path).readString(c.section, c.key), c.written) << c.key;
+}
+
 // Every value the options dialog refuses, stored by hand, loads inside the same range:
 // below, at and above each end, and garbage.
 TEST(SettingsIo, HandEditedValuesLoadInsideTheOptionsDialogsRanges)
