@@ -3,6 +3,8 @@
 
 #include "engine/texthelpers.h"
 #include "engine/timetexts.h"
+#include "language/applylanguage.h"
+#include "language/fileproblem.h"
 #include "playback/moviefiles.h"
 
 #include <algorithm>
@@ -115,6 +117,30 @@ int MovieExtensionIndex(const QString& fileName, const QStringList& extraExtensi
         if (ext.compare(u'.' + extraExtensions[p], Qt::CaseInsensitive) == 0)
             return int(p) + 1;
     return 0;
+}
+
+QString MovieTypesShown(const QStringList& extraExtensions)
+{
+    QStringList types;
+    for (const char* extension : MediaExtensions)
+        types << QLatin1String(extension);
+    for (const QString& extra : extraExtensions)
+        if (!extra.isEmpty() && !types.contains(extra, Qt::CaseInsensitive))
+            types << extra.toLower();
+    return types.join(QStringLiteral(", "));
+}
+
+QString MovieTypesAdvice(const QStringList& extraExtensions, const QString& languageFile)
+{
+    // Where the extra types are: the menu item, the options' page, the list's label.
+    const QString where = StripMenuMarks(LanguageText("FormTavimor", "TBXNarzedzia1_Cpt", languageFile))
+                          + QStringLiteral(" > ")
+                          + StripMenuMarks(LanguageText("FormTavimor", "TBXUstawieniaprogramu1_Cpt", languageFile))
+                          + QStringLiteral(" > ") + LanguageText("FormUstawienia", "Associations", languageFile)
+                          + QStringLiteral(" > ")
+                          + StripMenuMarks(LanguageText("FormUstawienia", "LabelOther_Cpt", languageFile));
+    return MainWindowText("MovieTypesLookedFor", languageFile).arg(MovieTypesShown(extraExtensions))
+           + QStringLiteral("\\n") + MainWindowText("MovieTypeAddedIn", languageFile).arg(where);
 }
 
 void ShowDuration(double d, MovieDisplays& displays)
