@@ -3,8 +3,8 @@
 
 #include "engine/texthelpers.h"
 #include "engine/timetexts.h"
-#include "language/applylanguage.h"
 #include "language/fileproblem.h"
+#include "platform/core/captiontext.h"
 #include "playback/moviefiles.h"
 
 #include <algorithm>
@@ -132,13 +132,18 @@ QString MovieTypesShown(const QStringList& extraExtensions)
 
 QString MovieTypesAdvice(const QStringList& extraExtensions, const QString& languageFile)
 {
-    // Where the extra types are: the menu item, the options' page, the list's label.
-    const QString where = StripMenuMarks(LanguageText("FormTavimor", "TBXNarzedzia1_Cpt", languageFile))
-                          + QStringLiteral(" > ")
-                          + StripMenuMarks(LanguageText("FormTavimor", "TBXUstawieniaprogramu1_Cpt", languageFile))
-                          + QStringLiteral(" > ") + LanguageText("FormUstawienia", "Associations", languageFile)
-                          + QStringLiteral(" > ")
-                          + StripMenuMarks(LanguageText("FormUstawienia", "LabelOther_Cpt", languageFile));
+    // Where the extra types are: the menu and its item, the options' page, the list's
+    // label, each as it shows (no "&" marks, no dots after an item that opens a window).
+    const auto shown = [&languageFile](const char* section, const char* key) {
+        QString text = LabelDisplayText(LanguageText(section, key, languageFile));
+        if (text.endsWith(QLatin1String("...")))
+            text.chop(3);
+        return text;
+    };
+    const QString where = shown("FormTavimor", "TBXNarzedzia1_Cpt") + QStringLiteral(" > ")
+                          + shown("FormTavimor", "TBXUstawieniaprogramu1_Cpt") + QStringLiteral(" > ")
+                          + shown("FormUstawienia", "Associations") + QStringLiteral(" > ")
+                          + shown("FormUstawienia", "LabelOther_Cpt");
     return MainWindowText("MovieTypesLookedFor", languageFile).arg(MovieTypesShown(extraExtensions))
            + QStringLiteral("\\n") + MainWindowText("MovieTypeAddedIn", languageFile).arg(where);
 }
