@@ -99,7 +99,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 check(n < raw.size());
                 const QByteArray& mine = raw[n++];
                 check(line.tooLong == (mine.size() > Longest));
-                QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+                // A U+FEFF that begins a line is the line's own.
+                QStringDecoder utf8(QStringConverter::Utf8,
+                                    QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
                 const QString asUtf8 = utf8.decode(mine);
                 if (!line.tooLong && !utf8.hasError())
                     check(line.text == asUtf8);
