@@ -129,9 +129,9 @@ TEST_F(FolderPlayback, NoNeighbourFileOfAKnownTypeIsTold)
     }
     const auto told = [&](const char* which) {
         return u"No %1 movie file was found in the folder "_s.arg(QLatin1String(which)) + folder
-               + u".\nThe types looked for: asf, avi, ivf, m1v, mov, mp2, mp2v, mpa, mpe, mpeg, mpg, mpv2, ogm, qt, wmv, "
-                 "divx, vob, ac3, mid, mp3, ra, wav, wma, asx, rmvb.\nOther types can be added in Tools > Options > "
-                 "Associations > Extra."_s;
+               + u".\nThe types looked for: asf, avi, ivf, m1v, mov, mp2, mp2v, mpa, mpe, mpeg, mpg, mpv2, ogm, qt, "
+                 "wmv, divx, vob, ac3, mid, mp3, ra, wav, wma, asx, rmvb.\nOther types can be added in Tools > "
+                 "Options > Associations > Extra."_s;
     };
     play(u"solo/x.avi"_s);
     answer(QMessageBox::Ok);

@@ -127,13 +127,15 @@ TEST(HandOverX11, WhatYieldsNoEntryLeavesTheRunningCopysListAndSaysWhy)
             QStringList told; // parts of the box's text
         } cases[] = {
             {"nul.lzp", QString::fromUtf8(language.warning), {home.filePath("nul.lzp")}},
-            {"movies", QString::fromUtf8(language.information), {movies, QString::fromUtf8(language.where), "asf, avi, ivf"}},
+            {"movies", QString::fromUtf8(language.information),
+             {movies, QString::fromUtf8(language.where), "asf, avi, ivf"}},
             {"folder.lzp", QString::fromUtf8(language.error), {home.filePath("folder.lzp")}},
         };
         QString copied;
         for (const auto& c : cases) {
             SCOPED_TRACE(c.name);
-            ASSERT_EQ(HandOver(home.path(), env, {QString::fromLatin1(c.name)}), 0) << "the second copy did not end well";
+            ASSERT_EQ(HandOver(home.path(), env, {QString::fromLatin1(c.name)}), 0)
+                << "the second copy did not end well";
             quint32 box = 0;
             ASSERT_TRUE(WaitUntil([&] { return (box = X11Windows::findShownWindow(c.title)) != 0; }, WaitMs))
                 << "the first copy showed no box titled " << c.title.toStdString();

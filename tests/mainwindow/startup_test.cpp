@@ -865,8 +865,8 @@ TEST_F(MainWindowStart, APlaylistHandedOverThatYieldsNoEntryLeavesTheList)
         QString file;
         QString told;
     } cases[] = {
-        {folder, QStringLiteral("Cannot read the playlist file.\n") + folder + QStringLiteral("\nThis is a folder, not a file.")
-                     + kept},
+        {folder, QStringLiteral("Cannot read the playlist file.\n") + folder
+                     + QStringLiteral("\nThis is a folder, not a file.") + kept},
         {large, QStringLiteral("Lines of the playlist file that name no file were left out:\n") + large
                     + QStringLiteral("\nLine 1 is longer than a path can be.") + kept},
     };
