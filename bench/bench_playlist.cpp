@@ -1,6 +1,7 @@
 // A large playlist: a playlist file of 1 000 000 entries read into the playlist window,
-// the list saved with the settings, and the list cleared (as at the end of the program).
-// Reports the time of each and the process's resident memory with the list open.
+// the list saved with the settings, and the list cleared (as at the end of the program);
+// a playlist file of one line of a gigabyte read through. Reports the time of each and the
+// process's resident memory with the list open (the file read).
 #include "benchsupport.h"
 #include "playback/formplaylista.h"
 #include "platform/core/textfile.h"
@@ -68,6 +69,34 @@ void BM_ClearLargePlaylist(benchmark::State& state)
     }
 }
 
+// A playlist file of one line of a gigabyte (sparse, so it takes no disk) and one path: the
+// file is read through and the line passed over; the memory the reading took stays small.
+void BM_OpenPlaylistOfAGigabyteLine(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString playlist = dir.filePath(QStringLiteral("huge.lzp"));
+    QFile file(playlist);
+    if (!file.open(QIODevice::WriteOnly) || !file.resize(qint64(1) << 30) || !file.seek(file.size())
+        || file.write("\r\n/m/a.avi\r\n") != 12) {
+        state.SkipWithError("the playlist file could not be made");
+        return;
+    }
+    file.close();
+    FakePlaylistHost host;
+    double grown = 0;
+    int entries = 0;
+    for (auto _ : state) {
+        TFormPlayLista window;
+        window.SetHost(&host);
+        const double before = ResidentMiB();
+        window.LoadFromFile(playlist);
+        grown = ResidentMiB() - before;
+        entries = window.Count();
+    }
+    state.counters["entries"] = entries;
+    state.counters["resident_MiB_grown"] = grown;
+}
+
 void BM_SaveSettingsWithLargePlaylist(benchmark::State& state)
 {
     TempSettingsFolders folders;
@@ -85,6 +114,7 @@ void BM_SaveSettingsWithLargePlaylist(benchmark::State& state)
 
 BENCHMARK(BM_OpenLargePlaylist)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ClearLargePlaylist)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OpenPlaylistOfAGigabyteLine)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SaveSettingsWithLargePlaylist)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv)

@@ -1,8 +1,10 @@
 // Any bytes, read as a playlist: the text's lines give absolute, cleaned local paths only,
-// one per line, none holding a control character; and read as a playlist file into the
-// list's model, as the playlist window reads one (file → lines → paths → entries → rows),
-// every row names an absolute path without a NUL or another control character, no longer
-// than a path can be, and the batch keeps to its room and its folder walks to their names.
+// one per line, none holding a control character; read as a list a block at a time, the
+// lines are the bytes' lines, each of valid UTF-8 read as UTF-8 and each past the bound
+// marked; and read as a playlist file into the list's model, as the playlist window reads
+// one (file → lines → paths → entries → rows), every row names an absolute path without a
+// NUL or another control character, no longer than a path can be, the batch keeps to its
+// room and its folder walks to their names, and what it names to the user adds up.
 #include "fuzz/fuzzing.h"
 #include "platform/core/textfile.h"
 #include "playback/playlistcollector.h"
@@ -13,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdint>
@@ -69,6 +72,43 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         check(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         check(file.write(bytes) == bytes.size());
     }
+
+    // Read as a list, in small blocks: the lines are the bytes' lines (at CR LF, LF and CR),
+    // each past the bound marked, each of valid UTF-8 read as UTF-8 whatever the others hold.
+    if (!bytes.startsWith("\xFF\xFE") && !bytes.startsWith("\xFE\xFF")) {
+        constexpr qsizetype Longest = 40;
+        QList<QByteArray> raw;
+        const qsizetype from = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+        qsizetype start = from;
+        for (qsizetype i = from; i < bytes.size(); ++i) {
+            if (bytes[i] != '\n' && bytes[i] != '\r')
+                continue;
+            raw << bytes.mid(start, i - start);
+            if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                ++i;
+            start = i + 1;
+        }
+        if (start < bytes.size())
+            raw << bytes.mid(start);
+        TextFile::ListReader reader;
+        check(reader.open(list, Longest, nullptr, nullptr, 7));
+        QList<TextFile::ListReader::Line> block;
+        qsizetype n = 0;
+        while (reader.next(block)) {
+            for (const TextFile::ListReader::Line& line : std::as_const(block)) {
+                check(n < raw.size());
+                const QByteArray& mine = raw[n++];
+                check(line.tooLong == (mine.size() > Longest));
+                // A U+FEFF that begins a line is the line's own.
+                QStringDecoder utf8(QStringConverter::Utf8,
+                                    QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+                const QString asUtf8 = utf8.decode(mine);
+                if (!line.tooLong && !utf8.hasError())
+                    check(line.text == asUtf8);
+            }
+        }
+        check(reader.error().isEmpty() && n == raw.size());
+    }
     PlaylistCollector collector({QStringLiteral("ogm")}, Room, MostNames);
     check(collector.addPlaylistFile(list));
     check(collector.unreadFiles.isEmpty());
@@ -78,6 +118,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     check(collector.leftOutLines.size() == std::min(collector.leftOutCount, PlaylistCollector::MostLeftOutLinesKept));
     for (const PlaylistCollector::LeftOutLine& left : collector.leftOutLines)
         check(left.file == list && left.line >= 1 && left.problem != PathProblem::None);
+    for (const PlaylistCollector::Named* named :
+         {&collector.foldersWithoutMovies, &collector.playlistsNamingNothing, &collector.givenNamingNothing})
+        check(named->first.size() == std::min(named->count, PlaylistCollector::Named::MostKept));
+    // A file that named nothing yielded nothing and left nothing out.
+    if (!collector.playlistsNamingNothing.isEmpty())
+        check(collector.entries.isEmpty() && collector.leftOutCount == 0 && collector.foldersWithoutMovies.isEmpty());
 
     PlaylistModel model;
     model.append(collector.entries);

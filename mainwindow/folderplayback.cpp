@@ -6,17 +6,20 @@
 #include "mainwindow/moviecommands.h"
 #include "mainwindow/movieloaded.h"
 
+#include "language/fileproblem.h"
 #include "language/langstr.h"
 #include "playback/formcontrolpanel.h"
 #include "playback/formmessage.h"
 #include "playback/formmp.h"
 #include "playback/formplaylista.h"
 #include "playback/mediaplayernew.h"
+#include "playback/moviedisplays.h"
 #include "playback/playerevents.h"
 #include "playback/moviefiles.h"
 #include "settings/tappinfo.h"
 #include "settings/tini.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -86,7 +89,7 @@ void FolderCommands::ShowFileToPlay(const QString& path)
     services_.statusPanel(5)->setText(TAppInfo::FormatSize(double(TAppInfo::FileSize(path)), true));
 }
 
-void FolderCommands::StepToNeighbourFile(bool forward)
+void FolderCommands::StepToNeighbourFile(bool forward, bool tellNone)
 {
     TFormPlayLista& list = *FormPlayLista;
     const QString remembered = player_->FileName();
@@ -110,10 +113,12 @@ void FolderCommands::StepToNeighbourFile(bool forward)
     if (movieLoaded()) {
         const bool continueFolder = continueFolderChecked();
         FormControlPanel->SetContinueFile(true);
-        services_.events().OpenNeighbourFile(forward);
+        const bool found = services_.events().OpenNeighbourFile(forward);
         list.NewList(player_->FileName());
         FormControlPanel->SetContinueFile(continueFolder);
         refreshVideoWindows();
+        if (!found && tellNone)
+            tellNoNeighbourFile(player_->FileName(), forward);
         return;
     }
     // Without a movie the file after the one shown in the status bar is made the one to
@@ -121,14 +126,27 @@ void FolderCommands::StepToNeighbourFile(bool forward)
     const QString shown = services_.statusPanel(4)->text();
     if (shown.isEmpty())
         return;
-    const FolderStep step = forward ? NextMediaFileInFolder(shown, ctx_.settings.FileSortingType)
-                                    : PreviousMediaFileInFolder(shown, ctx_.settings.FileSortingType);
-    if (step.path.isEmpty() || (step.wrapped && !repeatChecked()))
+    const QStringList& extra = ctx_.settings.Association;
+    const FolderStep step = forward ? NextMediaFileInFolder(shown, ctx_.settings.FileSortingType, extra)
+                                    : PreviousMediaFileInFolder(shown, ctx_.settings.FileSortingType, extra);
+    if (step.path.isEmpty() || (step.wrapped && !repeatChecked())) {
+        if (tellNone)
+            tellNoNeighbourFile(shown, forward);
         return;
+    }
     list.NewList(step.path);
     ShowFileToPlay(step.path);
     if (step.path != remembered)
         services_.enablePlayCommands(true);
+}
+
+void FolderCommands::tellNoNeighbourFile(const QString& path, bool forward)
+{
+    const QString language = ctx_.settings.LanguageFile;
+    const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+    ctx_.app.MessageBox(MainWindowText(forward ? "FolderNoNextFile" : "FolderNoPreviousFile", language).arg(folder)
+                            + QStringLiteral("\\n") + MovieTypesAdvice(ctx_.settings.Association, language),
+                        LangStr[LangId::CaptionInformation], MsgBox::Ok | MsgBox::IconInformation);
 }
 
 void FolderCommands::DeletePlayingMovie()
@@ -153,7 +171,7 @@ void FolderCommands::DeletePlayingMovie()
     // With folder playback the player goes on to the following file first.
     const bool continueFolder = continueFolderChecked();
     if (continueFolder)
-        StepToNeighbourFile(true);
+        StepToNeighbourFile(true, false); // the deletion goes on without a following file
     player_->Pause();
     const bool movedOn = player_->FileName() != file && movieLoaded();
     if (!movedOn)

@@ -26,8 +26,10 @@ public:
     FolderCommands(const CommandContext& context, QPointer<TMediaPlayerNew>& player, MovieCommands& movies,
                    WindowServices services);
 
-    // The next (forward) or previous file of the playlist or the movie's folder.
-    void StepToNeighbourFile(bool forward);
+    // The next (forward) or previous file of the playlist or the movie's folder; with
+    // tellNone, a folder without such a file (of the built-in types or the user's extra
+    // ones) is told.
+    void StepToNeighbourFile(bool forward, bool tellNone = true);
     // Status panels 4 and 5: the file the next Play opens and its size.
     void ShowFileToPlay(const QString& path);
     // Asks, then moves the playing file to the trash (or deletes it): playback goes on
@@ -36,6 +38,9 @@ public:
 
 private:
     bool movieLoaded() const;
+    // The message of a step that found no next (previous) movie file beside a path: the
+    // folder, the types looked for and where the user adds one.
+    void tellNoNeighbourFile(const QString& path, bool forward);
 
     CommandContext ctx_;
     QPointer<TMediaPlayerNew>& player_;

@@ -511,25 +511,61 @@ bool TFormPlayLista::collect(const std::function<bool(PlaylistCollector&)>& gath
     } else {
         taken = gather(collector);
     }
-    // A batch replaces the list only when it took something: a playlist file that cannot
-    // be read leaves the list as it was.
-    if (batch == Batch::Replace && taken)
+    // A batch takes the place of the list, or adds to it, only with the entries it yields:
+    // one that yields none (a playlist file that cannot be read or names no file, a folder
+    // without movies) leaves the list as it was, and the messages say why.
+    const bool yielded = !collector.entries.isEmpty();
+    const bool kept = !yielded && batch == Batch::Replace && Count() > 0;
+    if (batch == Batch::Replace && yielded)
         ClearList();
     appendEntries(std::move(collector.entries));
-    tellWhatWasLeft(collector);
-    return taken;
+    tellWhatWasLeft(collector, yielded, kept);
+    return taken && yielded;
 }
 
-void TFormPlayLista::tellWhatWasLeft(const PlaylistCollector& collector)
+namespace {
+
+// A text the user gave, as a message shows it: control characters as U+FFFD, a long
+// text by its two ends.
+QString shownGiven(const QString& given)
+{
+    constexpr qsizetype Ends = 100;
+    QString text = given.size() > 2 * Ends ? given.left(Ends) + QStringLiteral("...") + given.right(Ends) : given;
+    for (QChar& c : text)
+        if (c.category() == QChar::Other_Control)
+            c = QChar::ReplacementCharacter;
+    return text;
+}
+
+} // namespace
+
+void TFormPlayLista::tellWhatWasLeft(const PlaylistCollector& collector, bool yielded, bool kept)
 {
     if (!host_)
         return;
+    struct Box {
+        QString text;
+        int caption;
+        int flags;
+    };
+    QList<Box> boxes;
+    const QString br = QStringLiteral("\\n");
+    // The names of one kind, one a line, and how many more there were.
+    const auto named = [this, &br](const PlaylistCollector::Named& names, const auto& shown) {
+        QString text;
+        for (const QString& name : names.first)
+            text += br + shown(name);
+        if (const qint64 more = names.count - names.first.size(); more > 0)
+            text += br + ownText("PlayListMoreNamed").arg(more);
+        return text;
+    };
+    const auto asIs = [](const QString& name) { return name; };
     for (const PlaylistCollector::UnreadFile& unread : collector.unreadFiles) {
-        // The file, then why it was not read (too large, a folder, ...) when that is known.
-        QString text = ownText("PlayListNotLoaded") + QStringLiteral("\\n") + unread.file;
+        // The file, then why it was not read (a folder, gone, ...) when that is known.
+        QString text = ownText("PlayListNotLoaded") + br + unread.file;
         if (unread.problem != TextFile::ReadProblem::None)
-            text += QStringLiteral("\\n") + ReadProblemText(unread.problem, host_->languageFile());
-        host_->messageBox(text, LangStr[LangId::CaptionError], MsgBox::Ok | MsgBox::IconError);
+            text += br + ReadProblemText(unread.problem, host_->languageFile());
+        boxes.append({text, LangId::CaptionError, MsgBox::Ok | MsgBox::IconError});
     }
     if (collector.leftOutCount > 0) {
         QString text = ownText("PlayListLinesLeftOut");
@@ -537,21 +573,41 @@ void TFormPlayLista::tellWhatWasLeft(const PlaylistCollector& collector)
         for (const PlaylistCollector::LeftOutLine& left : collector.leftOutLines) {
             if (left.file != file) {
                 file = left.file;
-                text += QStringLiteral("\\n") + file;
+                text += br + file;
             }
             const char* key = left.problem == PathProblem::TooLong ? "PlayListLineTooLong" : "PlayListLineControl";
-            text += QStringLiteral("\\n") + ownText(key).arg(left.line);
+            text += br + ownText(key).arg(left.line);
         }
         if (const qint64 more = collector.leftOutCount - collector.leftOutLines.size(); more > 0)
-            text += QStringLiteral("\\n") + ownText("PlayListMoreLinesLeftOut").arg(more);
-        host_->messageBox(text, LangStr[LangId::CaptionWarning], MsgBox::Ok | MsgBox::IconWarning);
+            text += br + ownText("PlayListMoreLinesLeftOut").arg(more);
+        boxes.append({text, LangId::CaptionWarning, MsgBox::Ok | MsgBox::IconWarning});
+    }
+    if (!collector.foldersWithoutMovies.isEmpty()) {
+        const PlaylistCollector::Named& folders = collector.foldersWithoutMovies;
+        boxes.append({ownText(folders.count == 1 ? "PlayListFolderWithoutMovies" : "PlayListFoldersWithoutMovies")
+                          + named(folders, asIs) + br
+                          + MovieTypesAdvice(host_->extraMovieExtensions(), host_->languageFile()),
+                      LangId::CaptionInformation, MsgBox::Ok | MsgBox::IconInformation});
     }
     if (collector.end() == PlaylistCollector::End::Full)
-        host_->messageBox(ownText("PlayListFull").arg(m_mostEntries), LangStr[LangId::CaptionInformation],
-                          MsgBox::Ok | MsgBox::IconInformation);
+        boxes.append({ownText("PlayListFull").arg(m_mostEntries), LangId::CaptionInformation,
+                      MsgBox::Ok | MsgBox::IconInformation});
     else if (collector.end() == PlaylistCollector::End::Stopped)
-        host_->messageBox(ownText("PlayListStopped").arg(collector.found()), LangStr[LangId::CaptionInformation],
-                          MsgBox::Ok | MsgBox::IconInformation);
+        boxes.append({ownText("PlayListStopped").arg(collector.found()), LangId::CaptionInformation,
+                      MsgBox::Ok | MsgBox::IconInformation});
+    // A batch that yields nothing and met nothing above: what it was given names no file.
+    if (!yielded && boxes.isEmpty()) {
+        if (!collector.playlistsNamingNothing.isEmpty())
+            boxes.append({ownText("PlayListFileNamesNoFile") + named(collector.playlistsNamingNothing, asIs),
+                          LangId::CaptionInformation, MsgBox::Ok | MsgBox::IconInformation});
+        if (!collector.givenNamingNothing.isEmpty())
+            boxes.append({ownText("PlayListNamesNoFile") + named(collector.givenNamingNothing, shownGiven),
+                          LangId::CaptionInformation, MsgBox::Ok | MsgBox::IconInformation});
+    }
+    if (kept && !boxes.isEmpty())
+        boxes.last().text += br + br + ownText("PlayListKept");
+    for (const Box& box : std::as_const(boxes))
+        host_->messageBox(box.text, LangStr[box.caption], box.flags);
 }
 
 void TFormPlayLista::appendEntries(QList<Entry> entries)
@@ -604,6 +660,12 @@ bool TFormPlayLista::SaveToFile(const QString& path)
                 if (i > 0)
                     put(u"\n");
                 const Entry& e = Entries->entry(i);
+                // Blanks that end a name would go with the line's when it is read back:
+                // such a path is written as its address.
+                if (!e.name.isEmpty() && e.name.back() <= QLatin1Char(' ')) {
+                    put(QUrl::fromLocalFile(e.folder + e.name).toString(QUrl::EncodeSpaces));
+                    continue;
+                }
                 put(e.folder);
                 put(e.name);
             }

@@ -76,20 +76,23 @@ public:
     void AddFile(const QString& path);
     // Adds many paths at once; the order and the controls are refreshed once.
     void AddFiles(const QStringList& paths);
-    // Appends the entries of a playlist file; false, with a message, when it cannot be read.
+    // Appends the entries of a playlist file; false, with a message, when it yields none
+    // (it cannot be read, or names no file).
     bool LoadFromFile(const QString& path);
     // The entries of a playlist file in place of the list; false, with a message and the
-    // list as it was, when the file cannot be read.
+    // list as it was, when it yields none.
     bool ReplaceFromFile(const QString& path);
     // The entries of paths (playlist files read, the rest added) in place of the list;
-    // false, with the list as it was, when none of them could be taken (each one a
-    // playlist file that could not be read, each named in a message).
+    // false, with the list as it was and a message saying why, when they yield none (each
+    // a playlist file that could not be read or names no file, a folder without movie
+    // files, a text that names no local file).
     bool ReplaceList(const QStringList& paths);
     // The most entries the list holds (MostPlaylistEntries unless a test takes fewer): a
     // batch that would pass it stops there and says so.
     void SetMostEntries(int most) { m_mostEntries = most; }
-    // Writes the list to a playlist file (UTF-8, CRLF) atomically; false, with a message
-    // and the old file kept, when it cannot be written.
+    // Writes the list to a playlist file (UTF-8, CRLF) atomically, a path a line (one whose
+    // name ends in a blank as its "file://" address, so that reading gives it back whole);
+    // false, with a message and the old file kept, when it cannot be written.
     bool SaveToFile(const QString& path);
     // Focuses and selects one entry (the index clamped into the list); nothing on an
     // empty list.
@@ -191,12 +194,14 @@ private:
     void buildActions();
     void removeRows(const QList<int>& rows);
     // Gathers the entries of a batch (on a thread of its own while the windows paint, and
-    // the user may stop it) and appends them, or puts them in place of the list when the
-    // gathering took anything; then tells what was left out. False when the gathering
-    // took nothing.
+    // the user may stop it) and appends them, or puts them in place of the list when there
+    // are any; then tells what was left out. False when the gathering took nothing or the
+    // batch yielded no entry.
     bool collect(const std::function<bool(PlaylistCollector&)>& gather, Batch batch);
-    // The messages of a batch: files not read, lines naming no file, where it stopped.
-    void tellWhatWasLeft(const PlaylistCollector& collector);
+    // The messages of a batch: files not read, lines naming no file, folders without movie
+    // files, where it stopped, and for a batch that yielded nothing what it was given that
+    // names no file; `kept`: the last message adds that the list was left as it was.
+    void tellWhatWasLeft(const PlaylistCollector& collector, bool yielded, bool kept);
     bool loadPlaylist(const QString& path, Batch batch);
     void appendEntries(QList<Entry> entries);
     // Text of a key of the window's own section of the language file.

@@ -3,6 +3,8 @@
 
 #include "engine/texthelpers.h"
 #include "engine/timetexts.h"
+#include "language/fileproblem.h"
+#include "platform/core/captiontext.h"
 #include "playback/moviefiles.h"
 
 #include <algorithm>
@@ -115,6 +117,35 @@ int MovieExtensionIndex(const QString& fileName, const QStringList& extraExtensi
         if (ext.compare(u'.' + extraExtensions[p], Qt::CaseInsensitive) == 0)
             return int(p) + 1;
     return 0;
+}
+
+QString MovieTypesShown(const QStringList& extraExtensions)
+{
+    QStringList types;
+    for (const char* extension : MediaExtensions)
+        types << QLatin1String(extension);
+    for (const QString& extra : extraExtensions)
+        if (!extra.isEmpty() && !types.contains(extra, Qt::CaseInsensitive))
+            types << extra.toLower();
+    return types.join(QStringLiteral(", "));
+}
+
+QString MovieTypesAdvice(const QStringList& extraExtensions, const QString& languageFile)
+{
+    // Where the extra types are: the menu and its item, the options' page, the list's
+    // label, each as it shows (no "&" marks, no dots after an item that opens a window).
+    const auto shown = [&languageFile](const char* section, const char* key) {
+        QString text = LabelDisplayText(LanguageText(section, key, languageFile));
+        if (text.endsWith(QLatin1String("...")))
+            text.chop(3);
+        return text;
+    };
+    const QString where = shown("FormTavimor", "TBXNarzedzia1_Cpt") + QStringLiteral(" > ")
+                          + shown("FormTavimor", "TBXUstawieniaprogramu1_Cpt") + QStringLiteral(" > ")
+                          + shown("FormUstawienia", "Associations") + QStringLiteral(" > ")
+                          + shown("FormUstawienia", "LabelOther_Cpt");
+    return MainWindowText("MovieTypesLookedFor", languageFile).arg(MovieTypesShown(extraExtensions))
+           + QStringLiteral("\\n") + MainWindowText("MovieTypeAddedIn", languageFile).arg(where);
 }
 
 void ShowDuration(double d, MovieDisplays& displays)

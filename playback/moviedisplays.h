@@ -43,6 +43,15 @@ enum : int { Position = 2, Duration = 3, Path = 4, Size = 5, Codec = 6, Picture 
 // position in the user's extra extensions, else 0. Indices from 18 are sound types.
 int MovieExtensionIndex(const QString& fileName, const QStringList& extraExtensions);
 
+// The movie types a search for movie files looks for, as the user reads them: the
+// built-in extensions, then the user's extra ones not among them ("asf, avi, ..., mkv").
+QString MovieTypesShown(const QStringList& extraExtensions);
+// What a search that found no movie file adds to its message, in the language file in use
+// (a name in the language folder): the types it looked for and where the user adds one
+// (the options' associations page, its extra types), on two lines separated by the two
+// characters \n.
+QString MovieTypesAdvice(const QStringList& extraExtensions, const QString& languageFile);
+
 // The duration on the time display, the control panel and status panel 3.
 void ShowDuration(double seconds, MovieDisplays& displays);
 

@@ -128,20 +128,26 @@ QString letterPass(const QString& path)
     return QString();
 }
 
-// Media files of a folder in one list, or in one list per media extension, each sorted
-// by name without regard to case.
-QList<QStringList> mediaLists(const QString& folder, bool perExtension)
+// Media files of a folder in one list, or in one list per media extension (the built-in
+// ones, then the user's extra ones not among them), each sorted by name without regard to
+// case.
+QList<QStringList> mediaLists(const QString& folder, bool perExtension, const QStringList& extraExtensions)
 {
-    QList<QStringList> lists(perExtension ? int(MediaExtensions.size()) : 1);
+    QStringList extensions;
+    for (const char* extension : MediaExtensions)
+        extensions << QLatin1String(extension);
+    for (const QString& extra : extraExtensions)
+        if (!extra.isEmpty() && !extensions.contains(extra.toLower()))
+            extensions << extra.toLower();
+    QList<QStringList> lists(perExtension ? extensions.size() : 1);
     const QStringList entries = QDir(folder.isEmpty() ? QStringLiteral(".") : folder).entryList(QDir::Files | QDir::Hidden);
     for (const QString& name : entries) {
         const QString ext = FileExtension(name).toLower();
-        for (size_t i = 0; i < MediaExtensions.size(); ++i) {
-            if (ext.size() > 1 && ext.mid(1) == QLatin1String(MediaExtensions[i])) {
-                lists[perExtension ? qsizetype(i) : 0].append(name);
-                break;
-            }
-        }
+        if (ext.size() < 2)
+            continue;
+        const qsizetype at = extensions.indexOf(ext.mid(1));
+        if (at >= 0)
+            lists[perExtension ? at : 0].append(name);
     }
     for (QStringList& l : lists)
         std::sort(l.begin(), l.end(), [](const QString& a, const QString& b) {
@@ -152,12 +158,12 @@ QList<QStringList> mediaLists(const QString& folder, bool perExtension)
 }
 
 // The neighbour of a path in the media lists of its folder, forwards or backwards.
-FolderStep stepInFolder(const QString& path, int order, bool forward)
+FolderStep stepInFolder(const QString& path, int order, bool forward, const QStringList& extraExtensions)
 {
     const qsizetype start = nameStart(path);
     const QString folder = path.left(start);
     const QString current = path.mid(start);
-    QList<QStringList> lists = mediaLists(folder, order == FolderOrderByExtension);
+    QList<QStringList> lists = mediaLists(folder, order == FolderOrderByExtension, extraExtensions);
 
     QString result;
     for (qsizetype li = 0; li < lists.size(); ++li) {
@@ -340,9 +346,15 @@ QString FindNextPart(const QString& path, const TIni& ini, const VolumeList& vol
     return FindNextVolumeFile(path, ini.CheckBoxNextVolCheckSerials, ini.CheckBoxNextVolCheckDirsNum);
 }
 
-FolderStep NextMediaFileInFolder(const QString& path, int order) { return stepInFolder(path, order, true); }
+FolderStep NextMediaFileInFolder(const QString& path, int order, const QStringList& extraExtensions)
+{
+    return stepInFolder(path, order, true, extraExtensions);
+}
 
-FolderStep PreviousMediaFileInFolder(const QString& path, int order) { return stepInFolder(path, order, false); }
+FolderStep PreviousMediaFileInFolder(const QString& path, int order, const QStringList& extraExtensions)
+{
+    return stepInFolder(path, order, false, extraExtensions);
+}
 
 void RandomizeFromClock() { randomGenerator().seed(static_cast<std::minstd_rand::result_type>(std::time(nullptr))); }
 

@@ -8,6 +8,7 @@
 #include "settings/tini.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 
 // Extensions of media files (lower case, without the dot), in the order of the extension
@@ -66,9 +67,11 @@ struct FolderStep {
     bool wrapped = false; // the search went round the end (or found only the file itself)
 };
 
-// The media file after (or before) a path in its folder in the given order.
-FolderStep NextMediaFileInFolder(const QString& path, int order);
-FolderStep PreviousMediaFileInFolder(const QString& path, int order);
+// The media file after (or before) a path in its folder in the given order: a file of the
+// built-in media extensions or of the user's extra ones (without the dot; in the extension
+// order after the built-in ones, in their own order).
+FolderStep NextMediaFileInFolder(const QString& path, int order, const QStringList& extraExtensions = {});
+FolderStep PreviousMediaFileInFolder(const QString& path, int order, const QStringList& extraExtensions = {});
 
 // Seeds the program's random generator with the current time in seconds.
 void RandomizeFromClock();

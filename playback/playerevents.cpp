@@ -73,22 +73,24 @@ void PlayerEvents::PlayerEndOfStream()
         CloseAfterMovie();
 }
 
-void PlayerEvents::OpenNeighbourFile(bool forward)
+bool PlayerEvents::OpenNeighbourFile(bool forward)
 {
     const bool wasFullScreen = host_.fullScreen();
     const QString start = player_.FileName();
     // Without a movie there is no folder to walk (the search would start in the working
     // folder).
     if (start.isEmpty())
-        return;
+        return false;
     const int order = host_.ini().FileSortingType;
+    const QStringList& extra = host_.ini().Association;
     FolderStep step{start, false};
     bool opened = false;
     // Every file is tried once, so a folder whose files all fail ends the walk even when
     // the starting file is gone and repeat is on.
     QSet<QString> tried;
     for (;;) {
-        step = forward ? NextMediaFileInFolder(step.path, order) : PreviousMediaFileInFolder(step.path, order);
+        step = forward ? NextMediaFileInFolder(step.path, order, extra)
+                       : PreviousMediaFileInFolder(step.path, order, extra);
         if (step.path == start || step.path.isEmpty() || tried.contains(step.path))
             break;
         if (step.wrapped && !host_.repeatChecked())
@@ -103,6 +105,7 @@ void PlayerEvents::OpenNeighbourFile(bool forward)
         host_.showInfo(LangStr[forward ? LangId::MsgNextFileInDir : LangId::MsgPrevFileInDir], FileChangeColor);
     if (wasFullScreen)
         host_.shrinkPictureAndReapply(5);
+    return !tried.isEmpty();
 }
 
 bool PlayerEvents::OpenNextPart()

@@ -16,7 +16,9 @@ public:
     void PlayerEndOfStream();
     // Opens the next (or previous) media file of the movie's folder in the folder order,
     // skipping files that do not open; announces the step when it ended on another file.
-    void OpenNeighbourFile(bool forward);
+    // False when the folder held no such file to try (none other, or none before the end
+    // without Repeat).
+    bool OpenNeighbourFile(bool forward);
     // Opens the next part of a multi-part movie with matching subtitles; false when there
     // is no next part.
     bool OpenNextPart();

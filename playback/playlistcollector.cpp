@@ -25,34 +25,49 @@ bool PlaylistCollector::goesOn()
     return m_end == End::Done;
 }
 
+void PlaylistCollector::Named::add(const QString& name)
+{
+    if (first.size() < MostKept)
+        first.append(name);
+    ++count;
+}
+
 void PlaylistCollector::addGiven(const QString& given)
 {
     if (!goesOn())
         return;
     if (m_currentFolder.isEmpty())
         m_currentFolder = QDir::currentPath();
-    addAbsolute(LocalAbsolutePath(given.trimmed(), m_currentFolder));
+    const QString trimmed = given.trimmed();
+    const QString path = LocalAbsolutePath(trimmed, m_currentFolder);
+    if (path.isEmpty() && !trimmed.isEmpty())
+        givenNamingNothing.add(trimmed);
+    addAbsolute(path);
 }
 
 bool PlaylistCollector::addPlaylistFile(const QString& path)
 {
     const QString base = QFileInfo(path).absolutePath();
-    // A block of lines at a time: a large playlist is never held whole as text.
-    TextFile::LineReader reader;
+    // A block of lines at a time: a large playlist is never held whole, and a line far
+    // longer than a path is never held at all.
+    TextFile::ListReader reader;
     TextFile::ReadProblem problem = TextFile::ReadProblem::None;
-    if (!reader.open(path, nullptr, TextFile::MaxTextFileBytes, &problem)) {
+    if (!reader.open(path, MostPlaylistLineBytes, nullptr, &problem)) {
         unreadFiles.append({path, problem});
         return false;
     }
-    QStringList lines;
+    const qint64 metBefore = m_met;
+    const qint64 leftOutBefore = leftOutCount;
+    const qint64 emptyBefore = foldersWithoutMovies.count;
+    QList<TextFile::ListReader::Line> lines;
     qint64 number = 0;
     while (goesOn() && reader.next(lines)) {
-        for (const QString& line : std::as_const(lines)) {
+        for (const TextFile::ListReader::Line& line : std::as_const(lines)) {
             if (!goesOn())
                 break;
             ++number;
-            PathProblem refused = PathProblem::None;
-            const QString named = PlaylistLinePath(line, base, &refused);
+            PathProblem refused = PathProblem::TooLong;
+            const QString named = line.tooLong ? QString() : PlaylistLinePath(line.text, base, &refused);
             if (refused == PathProblem::None) {
                 addAbsolute(named);
                 continue;
@@ -62,6 +77,12 @@ bool PlaylistCollector::addPlaylistFile(const QString& path)
             ++leftOutCount;
         }
     }
+    if (!reader.error().isEmpty()) {
+        unreadFiles.append({path, TextFile::ReadProblem::Unreadable});
+        return false;
+    }
+    if (goesOn() && m_met == metBefore && leftOutCount == leftOutBefore && foldersWithoutMovies.count == emptyBefore)
+        playlistsNamingNothing.add(path);
     return true;
 }
 
@@ -120,6 +141,7 @@ void PlaylistCollector::addFolder(const QString& path)
         }
         return listed;
     };
+    const qint64 metBefore = m_met;
     std::vector<Folder> stack;
     stack.push_back(read(path));
     while (!stack.empty() && goesOn()) {
@@ -134,10 +156,15 @@ void PlaylistCollector::addFolder(const QString& path)
         else
             append({shared(folder.text), entry.name, entry.size, 0});
     }
+    // A walk that went through the whole folder and met no movie file says so; one that
+    // was stopped or came to a bound may have missed them.
+    if (goesOn() && m_met == metBefore)
+        foldersWithoutMovies.add(path);
 }
 
 void PlaylistCollector::append(PlaylistModel::Entry entry)
 {
+    ++m_met;
     if (entries.size() >= m_room) {
         m_end = End::Full;
         return;

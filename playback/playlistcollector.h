@@ -39,6 +39,14 @@ public:
     };
     // The left-out lines kept to be named; the rest are counted only.
     static constexpr qsizetype MostLeftOutLinesKept = 5;
+    // Names of one kind to be told: the first few kept, all counted.
+    struct Named {
+        static constexpr qsizetype MostKept = 5;
+        QStringList first;
+        qint64 count = 0;
+        void add(const QString& name);
+        bool isEmpty() const { return count == 0; }
+    };
 
     // room: the most entries the batch gathers. mostNames: the most names its folder walks
     // read, -1 for no bound (the user stops a walk that takes too long).
@@ -48,12 +56,23 @@ public:
     QList<LeftOutLine> leftOutLines;
     qint64 leftOutCount = 0;
     QList<UnreadFile> unreadFiles;
+    // Folders whose walk met no movie file, in none of their sub-folders either.
+    Named foldersWithoutMovies;
+    // Playlist files read whole that named no file (their lines blank or other protocols'
+    // addresses), and texts given that name no local file or folder: they explain a batch
+    // that yields no entry.
+    Named playlistsNamingNothing;
+    Named givenNamingNothing;
 
     // A path as given (relative to the current folder, or a "file://" address); a text
-    // that names no file is skipped, as other protocols' addresses are.
+    // that names no file is skipped, as other protocols' addresses are (a blank one
+    // silently, any other kept in givenNamingNothing).
     void addGiven(const QString& given);
-    // The lines of a playlist file, relative paths taken from its folder; false when the
-    // file cannot be read (it is then in unreadFiles).
+    // The lines of a playlist file, relative paths taken from its folder, read a block at a
+    // time whatever the file's size, until the batch is full; a line longer than
+    // MostPlaylistLineBytes is left out unread. False when the file cannot be read, or
+    // stops being readable on the way (it is then in unreadFiles; the entries of the lines
+    // read before stay).
     bool addPlaylistFile(const QString& path);
 
     // Still taking paths: not full and not asked to stop.
@@ -84,6 +103,7 @@ private:
     std::atomic<bool> m_stop = false;
     std::atomic<int> m_found = 0;
     std::atomic<qint64> m_names = 0;
+    qint64 m_met = 0; // entries the batch met, those beyond its room included
     QString m_currentFolder;
     QHash<QString, bool> m_volumes;
     QHash<QString, QString> m_folders;

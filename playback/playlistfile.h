@@ -10,6 +10,11 @@
 // takes one byte at least): a longer text names no file.
 inline constexpr qsizetype MostPathLength = 4095;
 
+// The most bytes a line of a playlist file is read for: far more than any line that names
+// a file takes (a path, or an address that writes each of its bytes as "%xx", with blanks
+// around it); a longer line is passed over as it is read, never held whole.
+inline constexpr qsizetype MostPlaylistLineBytes = 64 * 1024;
+
 // Why a text names no file, whatever the disk holds.
 enum class PathProblem {
     None,

@@ -1077,6 +1077,222 @@ bool LineReader::next(QStringList& lines)
     return true;
 }
 
+namespace {
+
+void appendUnits(QByteArray& to, const char* p, qsizetype n) { to.append(p, n); }
+void appendUnits(QString& to, const char16_t* p, qsizetype n) { to.append(reinterpret_cast<const QChar*>(p), n); }
+const char* unitsOf(const QByteArray& units) { return units.constData(); }
+const char16_t* unitsOf(const QString& units) { return reinterpret_cast<const char16_t*>(units.constData()); }
+
+// The first line break from p on, or end.
+const char* findBreak(const char* p, const char* end)
+{
+    const void* lf = std::memchr(p, '\n', size_t(end - p));
+    const char* const stop = lf ? static_cast<const char*>(lf) : end;
+    const void* cr = std::memchr(p, '\r', size_t(stop - p));
+    return cr ? static_cast<const char*>(cr) : stop;
+}
+const char16_t* findBreak(const char16_t* p, const char16_t* end)
+{
+    while (p < end && *p != u'\n' && *p != u'\r')
+        ++p;
+    return p;
+}
+
+// Splits the units of a block of a list into the lines that end in it (see ListReader),
+// handing each to put(begin, end, tooLong); the start of a line whose end is not in the
+// block waits in `pending`, unless it is already longer than `longest` units: then only
+// `overLong` says so, and the line's units are dropped as they come.
+template <class Unit, class Pending, class Put>
+void splitListLines(const Unit* p, const Unit* const end, qsizetype longest, Pending& pending, bool& overLong,
+                    bool& afterCr, Put put)
+{
+    if (afterCr && p < end) {
+        afterCr = false;
+        if (*p == Unit('\n'))
+            ++p;
+    }
+    while (p < end) {
+        const Unit* const brk = findBreak(p, end);
+        if (!overLong) {
+            if (pending.size() + (brk - p) > longest) {
+                overLong = true;
+                pending.resize(0);
+            } else if (brk == end || !pending.isEmpty()) {
+                appendUnits(pending, p, brk - p);
+            }
+        }
+        if (brk == end)
+            return;
+        if (overLong) {
+            put(brk, brk, true);
+        } else if (pending.isEmpty()) {
+            put(p, brk, false);
+        } else {
+            put(unitsOf(pending), unitsOf(pending) + pending.size(), false);
+            pending.resize(0);
+        }
+        overLong = false;
+        p = brk + 1;
+        if (*brk == Unit('\r')) {
+            if (p == end)
+                afterCr = true;
+            else if (*p == Unit('\n'))
+                ++p;
+        }
+    }
+}
+
+// One line of a list: strictly valid UTF-8 as it is, else the legacy code page.
+QString decodeListLine(const uchar* p, const uchar* end)
+{
+    QString line;
+    if (decodeUtf8Text(p, end, line))
+        return line;
+    const QByteArrayView bytes(p, end - p);
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    line = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return line;
+    if (isCp1250(g_legacyCodec)) {
+        decodeCp1250Text(p, end, line);
+        return line;
+    }
+    return decodeLegacy(bytes.toByteArray(), g_legacyCodec);
+}
+
+} // namespace
+
+ListReader::~ListReader()
+{
+    close();
+}
+
+void ListReader::close()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    m_block = QByteArray();
+    m_pending = QByteArray();
+    m_pendingText = QString();
+    m_utf16.reset();
+}
+
+bool ListReader::fail(ReadProblem problem)
+{
+    close();
+    m_error = problemText(problem);
+    return false;
+}
+
+bool ListReader::open(const QString& path, qsizetype longestLine, QString* error, ReadProblem* problem,
+                      qsizetype blockBytes)
+{
+    close();
+    m_kind = Kind::Bytes;
+    m_longest = std::max<qsizetype>(0, longestLine);
+    m_blockBytes = std::max<qsizetype>(1, blockBytes);
+    m_overLong = false;
+    m_afterCr = false;
+    m_error.clear();
+    ReadProblem found = openBounded(path, std::numeric_limits<qint64>::max(), m_fd);
+    if (found == ReadProblem::None) {
+        // The first bytes say whether the file is marked; the reading starts behind the mark.
+        char head[3];
+        qsizetype got = 0;
+        while (got < 3) {
+            const ssize_t n = ::read(m_fd, head + got, size_t(3 - got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                found = ReadProblem::Unreadable;
+            if (n <= 0)
+                break;
+            got += n;
+        }
+        const QByteArrayView start(head, got);
+        off_t skip = 0;
+        if (start.startsWith("\xEF\xBB\xBF")) {
+            skip = 3;
+        } else if (start.startsWith("\xFF\xFE") || start.startsWith("\xFE\xFF")) {
+            skip = 2;
+            m_kind = start.startsWith("\xFF\xFE") ? Kind::Utf16LE : Kind::Utf16BE;
+            // A U+FEFF behind the mark is the text's own.
+            m_utf16.emplace(m_kind == Kind::Utf16LE ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+                            QStringConverter::Flag::ConvertInitialBom);
+        }
+        if (found == ReadProblem::None && ::lseek(m_fd, skip, SEEK_SET) != skip)
+            found = ReadProblem::Unreadable;
+    }
+    if (found != ReadProblem::None) {
+        fail(found);
+        if (error)
+            *error = m_error;
+    }
+    if (problem)
+        *problem = found;
+    return found == ReadProblem::None;
+}
+
+void ListReader::take(const char* bytes, qsizetype size, QList<Line>& lines)
+{
+    if (m_kind == Kind::Bytes) {
+        splitListLines(bytes, bytes + size, m_longest, m_pending, m_overLong, m_afterCr,
+                       [&lines](const char* begin, const char* end, bool tooLong) {
+                           if (tooLong)
+                               lines.append({QString(), true});
+                           else
+                               lines.append({decodeListLine(reinterpret_cast<const uchar*>(begin),
+                                                            reinterpret_cast<const uchar*>(end)),
+                                             false});
+                       });
+        return;
+    }
+    const QString text = m_utf16->decode(QByteArrayView(bytes, size));
+    const char16_t* const units = reinterpret_cast<const char16_t*>(text.constData());
+    splitListLines(units, units + text.size(), m_longest / 2, m_pendingText, m_overLong, m_afterCr,
+                   [&lines](const char16_t* begin, const char16_t* end, bool tooLong) {
+                       lines.append({tooLong ? QString() : QString(reinterpret_cast<const QChar*>(begin), end - begin),
+                                     tooLong});
+                   });
+}
+
+void ListReader::finish(QList<Line>& lines)
+{
+    // The last line, when the file does not end with a break.
+    if (m_overLong)
+        lines.append({QString(), true});
+    else if (!m_pending.isEmpty())
+        lines.append({decodeListLine(reinterpret_cast<const uchar*>(m_pending.constData()),
+                                     reinterpret_cast<const uchar*>(m_pending.constData()) + m_pending.size()),
+                      false});
+    else if (!m_pendingText.isEmpty())
+        lines.append({m_pendingText, false});
+    m_overLong = false;
+}
+
+bool ListReader::next(QList<Line>& lines)
+{
+    lines.clear();
+    while (m_fd >= 0 && lines.isEmpty()) {
+        m_block.resize(m_blockBytes);
+        ssize_t n;
+        do
+            n = ::read(m_fd, m_block.data(), size_t(m_blockBytes));
+        while (n < 0 && errno == EINTR);
+        if (n < 0)
+            return fail(ReadProblem::Unreadable);
+        if (n == 0) {
+            finish(lines);
+            close();
+        } else {
+            take(m_block.constData(), n, lines);
+        }
+    }
+    return !lines.isEmpty();
+}
+
 bool syncFolderOf(const QString& path)
 {
     const QString folder = QFileInfo(path).absolutePath();

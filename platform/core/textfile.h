@@ -6,11 +6,14 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
 #include <QStringView>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QSaveFile;
 
@@ -166,6 +169,59 @@ private:
     bool m_lineGiven = false;  // this pass gave a line
     QStringList m_whole;       // a file read whole: its lines, given at once
     ReadProblem m_problem = ReadProblem::None;
+    QString m_error;
+};
+
+// The lines of a list of names (a playlist: one path a line) read a block at a time in one
+// pass, whatever the file's size: a reader holds one block and the start of the line it
+// ends in, never more. Each line is decoded on its own: a line of valid UTF-8 as UTF-8, any
+// other in the legacy code page, so that one line of another program's bytes leaves the
+// others as they are (a file marked as UTF-16 is read as that). Lines end at CR LF, LF and
+// CR; an ending break gives no empty line after it. A line longer than the reader's bound
+// is not kept: it comes as an empty text marked too long.
+class ListReader {
+public:
+    struct Line {
+        QString text;
+        bool tooLong = false;
+    };
+
+    ListReader() = default;
+    ~ListReader();
+    ListReader(const ListReader&) = delete;
+    ListReader& operator=(const ListReader&) = delete;
+
+    // Opens a regular file of any size, never waiting on a pipe or a device; longestLine is
+    // the most bytes of the file a line kept may take (its break not counted). False with a
+    // message (and the problem) when it cannot be read.
+    bool open(const QString& path, qsizetype longestLine, QString* error = nullptr, ReadProblem* problem = nullptr,
+              qsizetype blockBytes = LineReader::DefaultBlockBytes);
+
+    // Replaces lines by the lines that end in the next block; false once every line was
+    // given, or when the file could not be read on (then error() tells why and is not
+    // empty).
+    bool next(QList<Line>& lines);
+
+    QString error() const { return m_error; }
+
+private:
+    enum class Kind { Bytes, Utf16LE, Utf16BE };
+
+    void take(const char* bytes, qsizetype size, QList<Line>& lines);
+    void finish(QList<Line>& lines);
+    bool fail(ReadProblem problem);
+    void close();
+
+    int m_fd = -1;
+    Kind m_kind = Kind::Bytes;
+    qsizetype m_longest = 0;
+    qsizetype m_blockBytes = LineReader::DefaultBlockBytes;
+    QByteArray m_block;
+    QByteArray m_pending;     // the start of a line whose end is not read yet (bytes)
+    QString m_pendingText;    // the same for a UTF-16 file
+    bool m_overLong = false;  // the line being read is past the bound: its units are dropped
+    bool m_afterCr = false;   // the last unit read was a CR: a LF next belongs to it
+    std::optional<QStringDecoder> m_utf16; // a UTF-16 file's decoder, which keeps a character cut by a block
     QString m_error;
 };
 

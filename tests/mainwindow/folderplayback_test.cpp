@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
@@ -79,10 +80,16 @@ TEST_F(FolderPlayback, NextAndPreviousFollowTheChosenOrder)
     for (const auto& c : cases) {
         FormTavimor->Playback->SetFileSortOrder(c.order);
         play(u"a.avi"_s);
-        for (const QString& expected : c.forward) {
+        for (qsizetype i = 0; i < c.forward.size(); ++i) {
+            // At the end the user is told that there is no next file.
+            const bool atEnd = i == c.forward.size() - 1;
+            question.clear();
+            if (atEnd)
+                answer(QMessageBox::Ok);
             FormTavimor->Action("TBXWczytajnastpnyplikzkatalogu1")->trigger();
-            EXPECT_EQ(playing(), expected) << c.order;
+            EXPECT_EQ(playing(), c.forward[i]) << c.order;
             EXPECT_EQ(FormPlayLista->FileNames(), QStringList{player().FileName()});
+            EXPECT_EQ(question.startsWith(u"No next movie file was found in the folder "_s), atEnd) << c.order;
         }
         FormTavimor->Action("TBXWczytajnastpnyplikzkatalogu2")->trigger();
         EXPECT_EQ(playing(), c.forward[0]) << c.order;
@@ -96,7 +103,9 @@ TEST_F(FolderPlayback, WithoutAMovieNextOnlyPreparesTheFileAndWrapsOnlyWithRepea
     FormTavimor->Playback->SetFileSortOrder(1);
     FormTavimor->Folder->ShowFileToPlay(moviePath(u"c.avi"_s));
     FormTavimor->Toolbars->EnablePlayCommands(false);
+    answer(QMessageBox::Ok); // no next file: the user is told
     FormTavimor->Wczytajnastpnyplikzkatalogu1Click();
+    EXPECT_FALSE(question.isEmpty());
     EXPECT_EQ(FormTavimor->StatusPanel(4)->text(), moviePath(u"c.avi"_s));
     EXPECT_FALSE(FormMP->TBXItemPlay->isEnabled());
 
@@ -105,6 +114,43 @@ TEST_F(FolderPlayback, WithoutAMovieNextOnlyPreparesTheFileAndWrapsOnlyWithRepea
     EXPECT_EQ(FormTavimor->StatusPanel(4)->text(), moviePath(u"a.avi"_s));
     EXPECT_TRUE(FormMP->TBXItemPlay->isEnabled());
     EXPECT_FALSE(FormTavimor->isMovieLoaded());
+}
+
+// A step that finds no next (previous) movie file of a known type says so, with a movie and
+// without one: the folder, the types looked for (the user's extra ones too) and where
+// another is added. Once the user's types hold the folder's other file, the step opens it.
+TEST_F(FolderPlayback, NoNeighbourFileOfAKnownTypeIsTold)
+{
+    const QString folder = moviePath(u"solo"_s);
+    QDir().mkpath(folder);
+    for (const QString& name : {u"x.avi"_s, u"y.mkv"_s}) {
+        ASSERT_TRUE(QFile::copy(moviePath(u"a.avi"_s), folder + u'/' + name));
+        engine().addMovie(folder + u'/' + name);
+    }
+    const auto told = [&](const char* which) {
+        return u"No %1 movie file was found in the folder "_s.arg(QLatin1String(which)) + folder
+               + u".\nThe types looked for: asf, avi, ivf, m1v, mov, mp2, mp2v, mpa, mpe, mpeg, mpg, mpv2, ogm, qt, "
+                 "wmv, divx, vob, ac3, mid, mp3, ra, wav, wma, asx, rmvb.\nOther types can be added in Tools > "
+                 "Options > Associations > Extra."_s;
+    };
+    play(u"solo/x.avi"_s);
+    answer(QMessageBox::Ok);
+    FormTavimor->Action("TBXWczytajnastpnyplikzkatalogu1")->trigger();
+    EXPECT_EQ(question, told("next"));
+    EXPECT_EQ(playing(), u"x.avi"_s);
+
+    FormTavimor->Movies->CloseVideoFile(true);
+    FormTavimor->Folder->ShowFileToPlay(folder + u"/x.avi"_s);
+    question.clear();
+    answer(QMessageBox::Ok);
+    FormTavimor->Wczytajnastpnyplikzkatalogu2Click();
+    EXPECT_EQ(question, told("previous"));
+    EXPECT_EQ(FormTavimor->StatusPanel(4)->text(), folder + u"/x.avi"_s);
+
+    ini().Association << u"mkv"_s;
+    play(u"solo/x.avi"_s);
+    FormTavimor->Action("TBXWczytajnastpnyplikzkatalogu1")->trigger();
+    EXPECT_EQ(playing(), u"y.mkv"_s);
 }
 
 TEST_F(FolderPlayback, TheMenuItemSwitchesFolderPlaybackOnEveryWindow)

@@ -1,7 +1,8 @@
 // Two starts of the real program on an X server: the second hands its arguments (paths
 // relative to its own folder) to the first and ends, and the first takes them: it names the
 // file it cannot open in its error box, and subtitles handed over while that box is open
-// open once it is closed.
+// open once it is closed; what yields no playlist entry leaves the first copy's list and
+// is told.
 #include "support/ownuser.h"
 #include "support/tempdir.h"
 #include "support/waituntil.h"
@@ -69,43 +70,94 @@ TEST(HandOverX11, TheSecondStartHandsOverAndTheFirstOpensTheFiles)
     EXPECT_TRUE(store.contains(subtitles.toUtf8())) << store.constData();
 }
 
-// A playlist file handed over that the running copy cannot read (larger than it reads, or
-// a folder named like one) leaves that copy's list as it was: its box names the file, and
-// the list the copy keeps at its end is the one it had.
-TEST(HandOverX11, AnUnreadablePlaylistLeavesTheRunningCopysList)
+// The text of the program's message box shown in `box` titled `title`, as Ctrl+C in it
+// copies it (its title, text and buttons) for another program to read; what was copied
+// before does not count. Empty when nothing came.
+QString CopiedBoxText(quint32 box, const QString& title, const QString& before)
 {
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    ASSERT_TRUE(WriteSettledSettings(home));
-    const QString store = home.filePath(".config/tavimor/registry.ini");
-    const QByteArray list = "[PlayLista_Contains]\nCount=2\np0=/films/a.avi\np1=/films/b.avi\nSelected=1\n";
-    ASSERT_TRUE(TestFiles::writeBytes(store, TestFiles::readBytes(store) + list));
-    QFile large(home.filePath("large.lzp"));
-    ASSERT_TRUE(large.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(large.resize((16 << 20) + 1));
-    large.close();
-    ASSERT_TRUE(QDir(home.path()).mkpath("folder.lzp"));
-    const QProcessEnvironment env = OwnUserEnvironment(home);
+    QString copied;
+    WaitUntil([&] {
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QString::number(box),
+                                                       QStringLiteral("key"), QStringLiteral("ctrl+c")});
+        copied = X11Windows::clipboardText();
+        return copied != before && copied.contains(u'\n' + title + u'\n');
+    }, WaitMs);
+    return copied != before ? copied : QString();
+}
 
-    QProcess first;
-    const quint32 window = StartProgramWindow(first, env, {}, WaitMs);
-    ASSERT_NE(window, 0u) << "the first copy's window did not appear";
+// What a later start hands over that yields no entry leaves the running copy's list as it
+// was, in either language: a playlist whose one line holds a NUL byte (the line is named), a
+// folder of movies of types the program does not know (the folder is named with the types
+// looked for and where the user adds one) and a folder named like a playlist (named as
+// unreadable); each box says the list was left as it was, and the list the copy keeps at
+// its end is the one it had.
+TEST(HandOverX11, WhatYieldsNoEntryLeavesTheRunningCopysListAndSaysWhy)
+{
+    const struct {
+        QByteArray file;
+        const char* warning;
+        const char* information;
+        const char* error;
+        const char* where; // where another movie type is added
+        const char* kept;
+    } languages[] = {
+        {"english.slg", "Warning", "Information", "Error", "Tools > Options > Associations > Extra",
+         "The playlist was left as it was."},
+        {"polski.slg", "Ostrzeżenie", "Informacja", "Błąd", "Narzędzia > Opcje > Skojarzenia > Dodatkowe",
+         "Playlista pozostała bez zmian."},
+    };
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.file.constData());
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        ASSERT_TRUE(WriteSettledSettings(home, language.file));
+        const QString store = home.filePath(".config/tavimor/registry.ini");
+        const QByteArray list = "[PlayLista_Contains]\nCount=2\np0=/films/a.avi\np1=/films/b.avi\nSelected=1\n";
+        ASSERT_TRUE(TestFiles::writeBytes(store, TestFiles::readBytes(store) + list));
+        ASSERT_TRUE(TestFiles::writeBytes(home.filePath("nul.lzp"), QByteArray("/\0x\r\n", 5)));
+        const QString movies = home.filePath("movies");
+        ASSERT_TRUE(TestFiles::writeBytes(movies + "/a.mkv", "a"));
+        ASSERT_TRUE(TestFiles::writeBytes(movies + "/more/b.mp4", "b"));
+        ASSERT_TRUE(QDir(home.path()).mkpath("folder.lzp"));
+        const QProcessEnvironment env = OwnUserEnvironment(home);
 
-    for (const char* name : {"large.lzp", "folder.lzp"}) {
-        SCOPED_TRACE(name);
-        ASSERT_EQ(HandOver(home.path(), env, {QString::fromLatin1(name)}), 0) << "the second copy did not end well";
-        quint32 box = 0;
-        ASSERT_TRUE(WaitUntil([&] { return (box = X11Windows::findShownWindow(QStringLiteral("Error"))) != 0; }, WaitMs))
-            << "the first copy showed no error box";
-        ASSERT_TRUE(CloseShownWindow(box, QStringLiteral("Error"), WaitMs));
+        QProcess first;
+        const quint32 window = StartProgramWindow(first, env, {}, WaitMs);
+        ASSERT_NE(window, 0u) << "the first copy's window did not appear";
+
+        const struct {
+            const char* name;
+            QString title;
+            QStringList told; // parts of the box's text
+        } cases[] = {
+            {"nul.lzp", QString::fromUtf8(language.warning), {home.filePath("nul.lzp")}},
+            {"movies", QString::fromUtf8(language.information),
+             {movies, QString::fromUtf8(language.where), "asf, avi, ivf"}},
+            {"folder.lzp", QString::fromUtf8(language.error), {home.filePath("folder.lzp")}},
+        };
+        QString copied;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            ASSERT_EQ(HandOver(home.path(), env, {QString::fromLatin1(c.name)}), 0)
+                << "the second copy did not end well";
+            quint32 box = 0;
+            ASSERT_TRUE(WaitUntil([&] { return (box = X11Windows::findShownWindow(c.title)) != 0; }, WaitMs))
+                << "the first copy showed no box titled " << c.title.toStdString();
+            const QString text = CopiedBoxText(box, c.title, copied);
+            copied = text;
+            for (const QString& part : c.told)
+                EXPECT_TRUE(text.contains(part)) << text.toStdString() << "\nlacks " << part.toStdString();
+            EXPECT_TRUE(text.contains(QString::fromUtf8(language.kept))) << text.toStdString();
+            ASSERT_TRUE(CloseShownWindow(box, c.title, WaitMs));
+        }
+
+        ASSERT_TRUE(X11Windows::requestClose(window));
+        ASSERT_TRUE(first.waitForFinished(WaitMs));
+        EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+        const QByteArray kept = TestFiles::readBytes(store);
+        EXPECT_TRUE(kept.contains("Count=2") && kept.contains("p0=/films/a.avi") && kept.contains("p1=/films/b.avi"))
+            << kept.constData();
     }
-
-    ASSERT_TRUE(X11Windows::requestClose(window));
-    ASSERT_TRUE(first.waitForFinished(WaitMs));
-    EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
-    const QByteArray kept = TestFiles::readBytes(store);
-    EXPECT_TRUE(kept.contains("Count=2") && kept.contains("p0=/films/a.avi") && kept.contains("p1=/films/b.avi"))
-        << kept.constData();
 }
 
 } // namespace

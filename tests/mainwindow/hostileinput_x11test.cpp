@@ -93,8 +93,18 @@ QList<Case> cases()
         {"garbage movie", [](const QDir& d) { return write(d, "garbage.avi", TestFiles::noise(300000)); }, Expect::Either},
         {"playlist line with a NUL", [](const QDir& d) { return write(d, "nul.lzp", QByteArray("/\0x\r\n", 5)); },
          Expect::Warning},
-        {"playlist of one ten megabyte line",
-         [](const QDir& d) { return write(d, "long.lzp", QByteArray(10 << 20, 'x') + "\r\n"); }, Expect::Warning},
+        // One line larger than the memory a run may take: the file is read through, the line
+        // passed over unread.
+        {"playlist of one line of one and a half gigabytes",
+         [](const QDir& d) {
+             QFile file(d.filePath("huge.lzp"));
+             file.open(QIODevice::WriteOnly);
+             file.resize(qint64(3) << 29); // sparse: no disk is taken
+             file.seek(file.size());
+             file.write("x\r\n");
+             return file.fileName();
+         },
+         Expect::Warning},
         {"garbage settings", [](const QDir&) { return QString(); }, Expect::Either,
          "[Settings]\nFirstStart=0\nLanguageFile=english.slg\nZoom=2147483647\nWindowState=2147483647\nVolume=-2147483648\n"
          "MovieCount=2147483647\n[PlayList]\nCount=2147483647\n\xff\xfe\x00[\n=\n" + TestFiles::noise(5000)},

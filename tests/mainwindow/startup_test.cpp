@@ -914,9 +914,11 @@ TEST(MainWindowHelpers, WindowKeptReachableOnTheDesktop)
         EXPECT_EQ(KeepWindowReachable(c.window, c.desktop).topLeft(), c.expected) << c.window.x() << "," << c.window.y();
 }
 
-// A playlist file a later start hands over that cannot be read leaves the list as it was,
-// and so the list the settings keep at the end; the box names the file and why.
-TEST_F(MainWindowStart, AnUnreadablePlaylistHandedOverLeavesTheList)
+// A playlist file a later start hands over that yields no entry (it cannot be read, or its
+// one line, larger than the other text files the program reads, is longer than a path)
+// leaves the list as it was, and so the list the settings keep at the end; the box names
+// the file and why.
+TEST_F(MainWindowStart, APlaylistHandedOverThatYieldsNoEntryLeavesTheList)
 {
     start();
     FormTavimor->Copies->StartDone = true;
@@ -929,11 +931,16 @@ TEST_F(MainWindowStart, AnUnreadablePlaylistHandedOverLeavesTheList)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_TRUE(file.resize(TextFile::MaxTextFileBytes + 1));
     file.close();
+    const QString kept = QStringLiteral("\n\nThe playlist was left as it was.");
     const struct {
         QString file;
-        QString reason;
-    } cases[] = {{folder, QStringLiteral("This is a folder, not a file.")},
-                 {large, QStringLiteral("The file is too large to be opened.")}};
+        QString told;
+    } cases[] = {
+        {folder, QStringLiteral("Cannot read the playlist file.\n") + folder
+                     + QStringLiteral("\nThis is a folder, not a file.") + kept},
+        {large, QStringLiteral("Lines of the playlist file that name no file were left out:\n") + large
+                    + QStringLiteral("\nLine 1 is longer than a path can be.") + kept},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file.toStdString());
         QStringList texts;
@@ -943,7 +950,7 @@ TEST_F(MainWindowStart, AnUnreadablePlaylistHandedOverLeavesTheList)
         });
         FormTavimor->WMCopyData(InstanceMessage::CopyDataSender, InstanceMessage::HandOverTag,
                                 EncodeArgumentList({c.file}));
-        EXPECT_EQ(texts, QStringList{QStringLiteral("Cannot read the playlist file.\n") + c.file + u'\n' + c.reason});
+        EXPECT_EQ(texts, QStringList{c.told});
         EXPECT_EQ(FormPlayLista->FileNames(), before);
     }
     ASSERT_TRUE(FormTavimor->close());

@@ -5,6 +5,8 @@
 #include "support/tempdir.h"
 
 #include <QStringDecoder>
+#include <QStringEncoder>
+#include <QFile>
 #include <QDir>
 #include <QFileInfo>
 #include <cerrno>
@@ -715,6 +717,90 @@ TEST(TextFileRead, AFileChangedWhileReadInBlocksIsReported)
     EXPECT_TRUE(lines.isEmpty());
     EXPECT_FALSE(reader.error().isEmpty());
     EXPECT_FALSE(reader.next(lines));
+}
+
+// The lines of a list file, as a ListReader with that bound and block size gives them: each
+// text, or "<too long>" for a line past the bound; "<failed>" when it could not be opened.
+QStringList ListLines(const QString& path, qsizetype longest, qsizetype blockBytes)
+{
+    TextFile::ListReader reader;
+    if (!reader.open(path, longest, nullptr, nullptr, blockBytes))
+        return {QStringLiteral("<failed>")};
+    QStringList lines;
+    QList<TextFile::ListReader::Line> block;
+    while (reader.next(block))
+        for (const TextFile::ListReader::Line& line : std::as_const(block))
+            lines << (line.tooLong ? QStringLiteral("<too long>") : line.text);
+    EXPECT_TRUE(reader.error().isEmpty());
+    return lines;
+}
+
+// A list (a playlist) is read a line at a time in one pass, in blocks of every small size
+// (cutting between the halves of a CRLF and inside characters) and of the usual one: each
+// line decoded on its own, so one line of another program's bytes leaves the valid UTF-8
+// lines as they are; a line past the bound comes marked instead of its text; an ending
+// break gives no empty line after it. A file marked as UTF-16 is read as that.
+TEST(TextFileList, EachLineIsDecodedOnItsOwnAndALongOneIsMarked)
+{
+    const QString zazolc = QString::fromUtf8("/m/za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87.mp4"); // 17 bytes of UTF-8
+    QStringEncoder utf16le(QStringConverter::Utf16LE);
+    QStringEncoder utf16be(QStringConverter::Utf16BE);
+    const QString utf16Text = zazolc + QStringLiteral("\r\n\r0123456789abcdefgh\nend");
+    // The bound lets the first line through (17 bytes of UTF-8, 26 of UTF-16), not the
+    // one of 18 characters.
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QStringList lines;
+        qsizetype longest = 17;
+    } cases[] = {
+        {"per line",
+         "\xEF\xBB\xBF" + zazolc.toUtf8() + "\r\n/m/\xFF\xFE.mp4\r\n/m/\xBF\xF3\xB3w.avi\n\r0123456789abcdefgh\r\nend",
+         {zazolc, "/m/" + Cp1250::decode("\xFF\xFE") + ".mp4", QString::fromUtf8("/m/\xC5\xBC\xC3\xB3\xC5\x82w.avi"),
+          QString(), "<too long>", "end"}},
+        {"ending breaks", "a\r\r\n\n" + QByteArray(18, 'x') + "\r", {"a", "", "", "<too long>"}},
+        {"empty", "", {}},
+        {"utf-16 le", "\xFF\xFE" + QByteArray(utf16le.encode(utf16Text)),
+         {zazolc, QString(), "<too long>", "end"}, 34},
+        {"utf-16 be", "\xFE\xFF" + QByteArray(utf16be.encode(utf16Text)),
+         {zazolc, QString(), "<too long>", "end"}, 34},
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        const QString path = dir.filePath(QLatin1String(c.name));
+        ASSERT_TRUE(TestFiles::writeBytes(path, c.bytes));
+        for (qsizetype blockBytes : {qsizetype(1), qsizetype(2), qsizetype(3), qsizetype(5),
+                                     TextFile::LineReader::DefaultBlockBytes})
+            EXPECT_EQ(ListLines(path, c.longest, blockBytes), c.lines) << c.name << " in blocks of " << blockBytes;
+    }
+}
+
+// A list has no bound of size: a file larger than any other text file the program reads is
+// read through, its line past the bound passed over; what is no regular file is refused.
+TEST(TextFileList, AFileOfAnySizeIsReadAndNoOrdinaryFileIsRefused)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("large.lzp");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(TextFile::MaxTextFileBytes + 1)); // a line of NUL bytes, never stored
+    ASSERT_TRUE(file.seek(file.size()));
+    ASSERT_EQ(file.write("\r\n/m/a.avi\r\n"), 12);
+    file.close();
+    EXPECT_EQ(ListLines(path, 64 * 1024, TextFile::LineReader::DefaultBlockBytes),
+              QStringList({"<too long>", "/m/a.avi"}));
+
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.lzp"));
+    TextFile::ListReader reader;
+    QString error;
+    TextFile::ReadProblem problem = TextFile::ReadProblem::None;
+    EXPECT_FALSE(reader.open(dir.filePath("folder.lzp"), 100, &error, &problem));
+    EXPECT_EQ(problem, TextFile::ReadProblem::Folder);
+    EXPECT_FALSE(error.isEmpty());
+    QList<TextFile::ListReader::Line> lines;
+    EXPECT_FALSE(reader.next(lines));
+    EXPECT_FALSE(reader.open(dir.filePath("missing.lzp"), 100, nullptr, &problem));
+    EXPECT_EQ(problem, TextFile::ReadProblem::Missing);
 }
 
 // Pieces that fail cancel the write: the old file stays and their message is given.

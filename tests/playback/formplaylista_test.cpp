@@ -29,6 +29,7 @@
 #include <QItemSelectionModel>
 #include <QTreeView>
 #include <gtest/gtest.h>
+#include <functional>
 #include <random>
 
 namespace {
@@ -294,6 +295,9 @@ TEST_F(Playlist, PlaylistFilesReadInEitherEncodingAndLineBreak)
         {"mixed", "  /m/a.avi \n\n\t\r/m/b.avi\r\n   \r\n", {"/m/a.avi", "/m/b.avi"}},
         {"utf8", "/m/\xc5\xbc\xc3\xb3\xc5\x82w.avi\r\n", {u"/m/żółw.avi"_s}},
         {"cp1250", "/m/\xbf\xf3\xb3w.avi\r\n", {u"/m/żółw.avi"_s}},
+        // One line of another program's bytes: the UTF-8 line stays UTF-8.
+        {"per line", "/m/za\xc5\xbc\xc3\xb3\xc5\x82\xc4\x87.mp4\r\n/m/\xff\xfe.mp4\r\n",
+         {u"/m/zażółć.mp4"_s, u"/m/˙ţ.mp4"_s}},
         {"relative", "sub/c.avi\r\n../d.avi\r\n", {folder + "/sub/c.avi", QFileInfo(folder).absolutePath() + "/d.avi"}},
         {"addresses", "http://example.com/x.avi\r\nfile:///m/e.avi\r\n", {"/m/e.avi"}},
     };
@@ -383,32 +387,18 @@ TEST_F(Playlist, AnUnreadablePlaylistFileIsNamedWithItsReason)
     addMovies(2);
     const QStringList before = window.FileNames();
     ASSERT_TRUE(QDir().mkpath(path(u"folder.lzp"_s)));
-    const QString large = path(u"large.lzp"_s);
-    QFile file(large);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(file.resize(TextFile::MaxTextFileBytes + 1));
-    file.close();
-    enum How { Append, Replace, LoadItem };
     const struct {
         QString file;
         QString reason;
-        QList<How> hows; // the open dialog takes no folder
-    } cases[] = {{path(u"none.lzp"_s), u"The file does not exist."_s, {Append, Replace}},
-                 {path(u"folder.lzp"_s), u"This is a folder, not a file."_s, {Append, Replace}},
-                 {large, u"The file is too large to be opened."_s, {Append, Replace, LoadItem}}};
+    } cases[] = {{path(u"none.lzp"_s), u"The file does not exist."_s},
+                 {path(u"folder.lzp"_s), u"This is a folder, not a file."_s}};
     for (const auto& c : cases) {
-        for (const How how : c.hows) {
-            SCOPED_TRACE(testing::Message() << c.file.toStdString() << " way " << how);
+        for (const bool replace : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.file.toStdString() << (replace ? " in place" : " added"));
             host.boxes.clear();
-            if (how == Append) {
-                EXPECT_FALSE(window.LoadFromFile(c.file));
-            } else if (how == Replace) {
-                EXPECT_FALSE(window.ReplaceFromFile(c.file));
-            } else {
-                QTimer::singleShot(0, &window, [this, &c] { ChooseInFileDialog(window.OpenDialogLZP, c.file); });
-                window.TBXItemLoadClick();
-            }
-            EXPECT_EQ(host.boxes, QStringList{u"Cannot read the playlist file.\\n"_s + c.file + u"\\n"_s + c.reason});
+            EXPECT_FALSE(replace ? window.ReplaceFromFile(c.file) : window.LoadFromFile(c.file));
+            EXPECT_EQ(host.boxes, QStringList{u"Cannot read the playlist file.\\n"_s + c.file + u"\\n"_s + c.reason
+                                              + (replace ? u"\\n\\nThe playlist was left as it was."_s : QString())});
             EXPECT_EQ(window.FileNames(), before);
             EXPECT_TRUE(window.TBXItemSave->isEnabled());
         }
@@ -421,6 +411,117 @@ TEST_F(Playlist, AnUnreadablePlaylistFileIsNamedWithItsReason)
     window.TBXItemLoadClick();
     EXPECT_EQ(window.FileNames(), QStringList{u"/m/a.avi"_s});
     EXPECT_EQ(host.infos.last(), msg(LangId::MsgPlayListLoaded));
+}
+
+// A batch that yields no entry leaves the list as it was, whatever it was to do (take the
+// list's place or add to it), and says why: the lines it left out, the folder in which no
+// movie file was found (with the types looked for and where another is added), the
+// playlist file or the text that names no file. A folder without movies among files that
+// are added is told too.
+TEST_F(Playlist, ABatchThatYieldsNoEntryLeavesTheListAndSaysWhy)
+{
+    TempSettingsFolders folders;
+    ASSERT_TRUE(useEnglish(folders));
+    addMovies(3);
+    const QStringList before = window.FileNames();
+    const QString nul = path(u"nul.lzp"_s);
+    ASSERT_TRUE(TestFiles::writeBytes(nul, QByteArray("/\0x\r\n", 5)));
+    const QString blank = path(u"blank.lzp"_s);
+    // Blank lines, another protocol's address and a line of NUL bytes alone (blanks to a
+    // line's ends).
+    static const char blankLines[] = "\r\n   \r\nhttp://example.com/a.avi\r\n\0\0\0";
+    ASSERT_TRUE(TestFiles::writeBytes(blank, QByteArray(blankLines, sizeof blankLines - 1)));
+    const QString movies = path(u"movies"_s);
+    ASSERT_TRUE(TestFiles::writeBytes(movies + u"/a.mkv"_s, "a"));
+    ASSERT_TRUE(TestFiles::writeBytes(movies + u"/sub/b.mp4"_s, "b"));
+    const QString folderLine = path(u"folder line.lzp"_s);
+    ASSERT_TRUE(TestFiles::writeBytes(folderLine, movies.toUtf8() + "\r\n"));
+    const QString kept = u"\\n\\nThe playlist was left as it was."_s;
+    const QString noMovies = u"No movie file was found in this folder or the folders below it:\\n"_s + movies
+                             + u"\\nThe types looked for: asf, avi, ivf, m1v, mov, mp2, mp2v, mpa, mpe, mpeg, mpg, mpv2, "
+                               "ogm, qt, wmv, divx, vob, ac3, mid, mp3, ra, wav, wma, rmvb.\\nOther types can be added "
+                               "in Tools > Options > Associations > Extra."_s;
+    const struct {
+        const char* name;
+        std::function<bool()> batch;
+        QString told;
+        QStringList list = {}; // empty: as it was
+    } cases[] = {
+        {"Load playlist: a file of NUL bytes",
+         [&] {
+             QTimer::singleShot(0, &window, [&] { ChooseInFileDialog(window.OpenDialogLZP, nul); });
+             window.TBXItemLoadClick();
+             return false;
+         },
+         u"Lines of the playlist file that name no file were left out:\\n"_s + nul
+             + u"\\nLine 1 holds a control character (a NUL byte, for example), which no file name holds."_s + kept},
+        {"in place: blank lines and an address", [&] { return window.ReplaceFromFile(blank); },
+         u"The playlist file names no file:\\n"_s + blank + kept},
+        {"in place: a folder line", [&] { return window.ReplaceFromFile(folderLine); }, noMovies + kept},
+        {"handed over: a folder", [&] { return window.ReplaceList({movies}); }, noMovies + kept},
+        {"handed over: an address", [&] { return window.ReplaceList({u"http://example.com/a.avi"_s}); },
+         u"This names no local file or folder, so nothing was added:\\nhttp://example.com/a.avi"_s + kept},
+        {"added: a folder", [&] { return window.LoadFromFile(folderLine); }, noMovies},
+        {"handed over: a folder and a movie", [&] { return window.ReplaceList({movies, path(u"0.avi"_s)}); },
+         noMovies, {path(u"0.avi"_s)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.boxes.clear();
+        host.infos.clear();
+        EXPECT_EQ(c.batch(), !c.list.isEmpty());
+        EXPECT_EQ(host.boxes, QStringList{c.told});
+        EXPECT_EQ(window.FileNames(), c.list.isEmpty() ? before : c.list);
+        EXPECT_FALSE(host.infos.contains(msg(LangId::MsgPlayListLoaded)));
+    }
+    // Nothing given, nothing said (the settings' empty list at a start).
+    host.boxes.clear();
+    window.AddFiles({});
+    EXPECT_TRUE(host.boxes.isEmpty());
+}
+
+// What the program writes it reads back, as the message about the settings promises: a
+// list at the entry bound, saved, is read back whole from a file larger than the other
+// text files the program reads, also the names whose ending blanks a line would lose.
+TEST_F(Playlist, AListSavedAtTheEntryBoundIsReadBackWhole)
+{
+    TempSettingsFolders folders;
+    ASSERT_TRUE(useEnglish(folders));
+    constexpr int Bound = 4200;
+    // Paths as long as a path may be: some 4 kB a line.
+    QString folder = u"/"_s;
+    for (int i = 0; i < 16; ++i)
+        folder += QString(254, QChar(u'a' + i)) + u'/';
+    QStringList paths;
+    for (int i = 0; i < Bound - 2; ++i)
+        paths << folder + u"f%1.avi"_s.arg(i);
+    paths[1] = u"/m/zażółć.mp4"_s;
+    window.SetMostEntries(Bound);
+    window.AddFiles(paths);
+    // Names that end in blanks come as addresses.
+    const QString addresses = path(u"addresses.lzp"_s);
+    ASSERT_TRUE(TestFiles::writeBytes(addresses, "file:///m/ends%20in%20blanks.avi%20%20\r\n"
+                                                 "file:///m/100%25%20%231%3F.avi%20\r\n"));
+    window.LoadFromFile(addresses);
+    ASSERT_EQ(window.Count(), Bound);
+    ASSERT_EQ(window.FileNames().mid(Bound - 2), QStringList({u"/m/ends in blanks.avi  "_s, u"/m/100% #1?.avi "_s}));
+    host.boxes.clear();
+    window.AddFile(u"/m/one too many.avi"_s);
+    ASSERT_EQ(window.Count(), Bound);
+    const QString file = path(u"saved.lzp"_s);
+    ASSERT_TRUE(window.SaveToFile(file));
+    ASSERT_GT(QFileInfo(file).size(), TextFile::MaxTextFileBytes);
+
+    TFormPlayLista again;
+    again.SetHost(&host);
+    again.SetMostEntries(Bound);
+    again.AddFile(u"/m/other.avi"_s);
+    host.boxes.clear();
+    EXPECT_TRUE(again.ReplaceFromFile(file));
+    EXPECT_EQ(again.FileNames(), window.FileNames());
+    // Only that the settings keep a part of it: nothing left out, nothing beyond the bound.
+    ASSERT_EQ(host.boxes.size(), 1);
+    EXPECT_TRUE(host.boxes[0].startsWith(u"The playlist holds 4200 entries, more than the settings keep"_s));
 }
 
 // Lines of a playlist file that name no file (a NUL byte or another control character in

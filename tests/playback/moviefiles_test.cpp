@@ -217,6 +217,36 @@ TEST(FolderNeighbours, ByNameAndByExtension)
     }
 }
 
+// The user's extra types are movie files of the folder too: by name among the others, by
+// extension after the built-in ones in the user's order; without them such files are
+// passed over.
+TEST(FolderNeighbours, TheUsersExtraTypesCountAfterTheBuiltInOnes)
+{
+    Tree tree({"a.avi", "b.mkv", "c.MP4", "d.txt"});
+    const QStringList extra{"mp4", "MKV"};
+    const struct {
+        const char* start;
+        int order;
+        QStringList extra;
+        const char* expected;
+        bool wrapped;
+    } cases[] = {
+        {"a.avi", FolderOrderByName, extra, "b.mkv", false},
+        {"b.mkv", FolderOrderByName, extra, "c.MP4", false},
+        {"c.MP4", FolderOrderByName, extra, "a.avi", true},
+        {"a.avi", FolderOrderByExtension, extra, "c.MP4", false},
+        {"c.MP4", FolderOrderByExtension, extra, "b.mkv", false},
+        {"a.avi", FolderOrderByName, {}, "a.avi", true},
+    };
+    for (const auto& c : cases) {
+        const FolderStep step = NextMediaFileInFolder(tree.path(c.start), c.order, c.extra);
+        EXPECT_EQ(tree.relative(step.path), QString(c.expected)) << c.start << " order " << c.order;
+        EXPECT_EQ(step.wrapped, c.wrapped) << c.start << " order " << c.order;
+    }
+    EXPECT_EQ(tree.relative(PreviousMediaFileInFolder(tree.path("c.MP4"), FolderOrderByExtension, extra).path),
+              "a.avi");
+}
+
 TEST(FolderNeighbours, RandomAndEmptyFolders)
 {
     Tree alone({"only.avi", "other.txt"});

@@ -3,9 +3,12 @@
 
 #include "platform/x11requests.h"
 
+#include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QThread>
 
 #include <cstdlib>
+#include <memory>
 #include <vector>
 #include <xcb/xcb.h>
 // Xlib last: its macros clash with Qt's names.
@@ -213,6 +216,47 @@ quint32 activeWindow()
     if (!c)
         return 0;
     return X11ListProperty(c, X11Root(c), X11Atom(c, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW).value(0);
+}
+
+QString clipboardText(int boundMs)
+{
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    QString text;
+    if (!xcb_connection_has_error(c)) {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        const xcb_window_t requestor = xcb_generate_id(c);
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, requestor, screen->root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, screen->root_visual, 0, nullptr);
+        const xcb_atom_t utf8 = X11Atom(c, "UTF8_STRING");
+        const xcb_atom_t property = X11Atom(c, "TAVIMOR_TEST_CLIPBOARD");
+        // Asked at the current time, so that the owner answers whenever it took the selection.
+        xcb_convert_selection(c, requestor, X11Atom(c, "CLIPBOARD"), utf8, property, XCB_CURRENT_TIME);
+        xcb_flush(c);
+        const QDeadlineTimer deadline(boundMs);
+        bool answered = false;
+        while (!answered && !deadline.hasExpired()) {
+            std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> e(xcb_poll_for_event(c), &std::free);
+            if (!e) {
+                QThread::msleep(5);
+                continue;
+            }
+            if ((e->response_type & 0x7f) != XCB_SELECTION_NOTIFY)
+                continue;
+            answered = true;
+            if (reinterpret_cast<const xcb_selection_notify_event_t*>(e.get())->property == XCB_ATOM_NONE)
+                break;
+            xcb_get_property_reply_t* reply = xcb_get_property_reply(
+                c, xcb_get_property(c, 1, requestor, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1 << 20), nullptr);
+            if (reply) {
+                text = QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reply)),
+                                         xcb_get_property_value_length(reply));
+                std::free(reply);
+            }
+        }
+        xcb_destroy_window(c, requestor);
+    }
+    xcb_disconnect(c);
+    return text;
 }
 
 } // namespace X11Windows

@@ -61,4 +61,9 @@ bool activate(quint32 window);
 // The window the window manager names active; 0 when none.
 quint32 activeWindow();
 
+// The text another program holds on the clipboard (the CLIPBOARD selection as UTF-8), read
+// on a connection of its own as any other program reads it; empty when none holds one or
+// it does not answer within `boundMs`.
+QString clipboardText(int boundMs = 5000);
+
 } // namespace X11Windows
