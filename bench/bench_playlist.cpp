@@ -34,6 +34,14 @@ QString writePlaylist(const QTemporaryDir& dir)
     return path;
 }
 
+// Loads `playlist` into `window`; the resident memory the load took, in MiB.
+double LoadMeasured(TFormPlayLista& window, const QString& playlist)
+{
+    const double before = ResidentMiB();
+    window.LoadFromFile(playlist);
+    return ResidentMiB() - before;
+}
+
 void BM_OpenLargePlaylist(benchmark::State& state)
 {
     QTemporaryDir dir;
@@ -43,9 +51,7 @@ void BM_OpenLargePlaylist(benchmark::State& state)
     for (auto _ : state) {
         TFormPlayLista window;
         window.SetHost(&host);
-        const double before = ResidentMiB();
-        window.LoadFromFile(playlist);
-        grown = ResidentMiB() - before;
+        grown = LoadMeasured(window, playlist);
         state.PauseTiming();
         window.ClearList();
         state.ResumeTiming();
@@ -88,9 +94,7 @@ void BM_OpenPlaylistOfAGigabyteLine(benchmark::State& state)
     for (auto _ : state) {
         TFormPlayLista window;
         window.SetHost(&host);
-        const double before = ResidentMiB();
-        window.LoadFromFile(playlist);
-        grown = ResidentMiB() - before;
+        grown = LoadMeasured(window, playlist);
         entries = window.Count();
     }
     state.counters["entries"] = entries;

@@ -153,14 +153,20 @@ void InstanceChannel::setHandOverGate(HandOverGate gate)
     m_gate = std::move(gate);
 }
 
-bool InstanceChannel::takesHandOvers() const
+bool InstanceChannel::passes(const std::function<bool()>& gate) const
 {
-    HandOverGate gate;
+    std::function<bool()> asked;
     {
         const QMutexLocker lock(&m_gateLock);
-        gate = m_gate;
+        asked = gate;
     }
-    return !gate || gate();
+    // Asked outside the lock: the gate may take its time, and a new one may be set meanwhile.
+    return !asked || asked();
+}
+
+bool InstanceChannel::takesHandOvers() const
+{
+    return passes(m_gate);
 }
 
 void InstanceChannel::setKeepGate(KeepGate gate)
@@ -171,12 +177,7 @@ void InstanceChannel::setKeepGate(KeepGate gate)
 
 bool InstanceChannel::keepsHandOvers() const
 {
-    KeepGate gate;
-    {
-        const QMutexLocker lock(&m_gateLock);
-        gate = m_keepGate;
-    }
-    return !gate || gate();
+    return passes(m_keepGate);
 }
 
 bool PeerHasUser(int fd, uid_t uid)

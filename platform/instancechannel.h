@@ -153,6 +153,9 @@ signals:
     void handOverRefused();
 
 private:
+    // The answer of a gate (true without one), taken under the gates' lock.
+    bool passes(const std::function<bool()>& gate) const;
+
     mutable QMutex m_gateLock;
     HandOverGate m_gate;
     KeepGate m_keepGate;

@@ -5,8 +5,6 @@
 #include "language/forms/translateform.h"
 #include "language/langstr.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -191,41 +189,16 @@ void setChevronHint(QWidget* form, const char* toolbar, const QString& text)
         SetComponentHint(chevron, text);
 }
 
-// Assistive tools read a toolbar's name from its title as it is now. (Qt's own reading
-// keeps the title the toolbar had when a tool first asked for it, so a language chosen
-// later would not reach them.)
-class ToolBarAccessible final : public QAccessibleWidget {
-public:
-    explicit ToolBarAccessible(QWidget* bar) : QAccessibleWidget(bar, QAccessible::ToolBar) {}
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return widget()->windowTitle();
-        return QAccessibleWidget::text(kind);
-    }
-};
-
-QAccessibleInterface* toolBarAccessible(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("QToolBar") && object && object->isWidgetType())
-        return new ToolBarAccessible(static_cast<QWidget*>(object));
-    return nullptr;
-}
-
 // A toolbar's name: the menu that lists the toolbars shows it, assistive tools read it.
 void nameToolbar(QWidget* form, const char* toolbar, const QString& name)
 {
-    static const bool readLive = [] {
-        QAccessible::installFactory(toolBarAccessible);
-        return true;
-    }();
-    (void)readLive;
     auto* bar = form ? form->findChild<QToolBar*>(QLatin1String(toolbar)) : nullptr;
-    if (!bar || name.isEmpty() || bar->windowTitle() == name)
+    if (!bar || name.isEmpty())
         return;
     bar->setWindowTitle(name);
-    QAccessibleEvent named(bar, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&named);
+    // Named for assistive tools too: Qt's own reading of a toolbar keeps the title it had
+    // when a tool first asked, so a language chosen later would not reach them.
+    bar->setAccessibleName(name);
 }
 
 // Qt's own texts (the standard buttons of message boxes, file dialogs) follow the

@@ -610,7 +610,7 @@ TEST_F(FileCommands, AFileOfAFormatNotReadIsNamedAndNotTaken)
         {"a.sub",
          "[INFORMATION]\r\n[TITLE]x\r\n[END INFORMATION]\r\n[SUBTITLE]\r\n00:00:06.63,00:00:08.82\r\n64,00:00:06.63\r\n",
          "SubViewer", OpenQuietly, "polski.slg",
-         "MicroDVD, MPL2, 00:00:00, 0:00:00, SubStation Alpha, SubRipp (SRT), SAMI (SMI)"},
+         "MicroDVD, MPL2, 00:00:00, 0:00:00, SubStation Alpha, SubRip (SRT), SAMI (SMI)"},
         {"a.lrc", "[ti:A song]\n[00:12.34]The first line\n", "LRC", Append, "english.slg",
          "MicroDVD, MPL2, 00:00:00, 0:00:00, SubStation Alpha, SubRip (SRT), SAMI (SMI)"},
     };

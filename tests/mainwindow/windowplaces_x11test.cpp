@@ -226,11 +226,9 @@ TEST_F(WindowPlacesX11, TheActivePlaylistKeepsItsOwnKeys)
     EXPECT_EQ(player().FileName(), film);
 }
 
-// The dialogs whose place or size the program keeps, opened by their commands under a
-// window manager and closed as they are: each comes where it was stored and leaves the
-// stored values as they were; a size stored beyond the screen gives a dialog whose frame
-// lies within the screen.
-class KeptDialogsX11 : public MovieWindowTest {
+// The program started under a window manager (openbox) on the X server's one screen; the
+// window manager ends after the program.
+class UnderWindowManagerX11 : public MovieWindowTest {
 protected:
     void SetUp() override
     {
@@ -238,17 +236,31 @@ protected:
         ASSERT_TRUE(windowManager->running()) << "no window manager (openbox) could be started";
         MovieWindowTest::SetUp();
         platform.displays.screens = {QGuiApplication::primaryScreen()->geometry()};
+    }
+    void TearDown() override
+    {
+        MovieWindowTest::TearDown();
+        windowManager.reset();
+    }
+
+    std::unique_ptr<RunningWindowManager> windowManager;
+};
+
+// The dialogs whose place or size the program keeps, opened by their commands under a
+// window manager and closed as they are: each comes where it was stored and leaves the
+// stored values as they were; a size stored beyond the screen gives a dialog whose frame
+// lies within the screen.
+class KeptDialogsX11 : public UnderWindowManagerX11 {
+protected:
+    void SetUp() override
+    {
+        UnderWindowManagerX11::SetUp();
         startProgram();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(FormTavimor));
         for (const char* name : {"film.txt", "film.srt", "film.pl.txt"})
             TestFiles::writeBytes(moviePath(QString::fromLatin1(name)), "{1}{25}text\r\n");
         // The chapter list is a list of the open movie's chapters.
         ASSERT_TRUE(FormTavimor->Movies->OpenVideoFile(movie(QStringLiteral("film.avi")), false, false, true, false, 0));
-    }
-    void TearDown() override
-    {
-        MovieWindowTest::TearDown();
-        windowManager.reset();
     }
 
     // The dialog's inner area once the window manager has framed it, and its frame.
@@ -269,8 +281,6 @@ protected:
         open();
         return shown;
     }
-
-    std::unique_ptr<RunningWindowManager> windowManager;
 };
 
 TEST_F(KeptDialogsX11, EachKeptDialogComesAsStoredAndKeepsItsPlace)
@@ -322,21 +332,13 @@ TEST_F(KeptDialogsX11, EachKeptDialogComesAsStoredAndKeepsItsPlace)
 
 // The program under a window manager, which moves and sizes the playlist's frame as a
 // user's key of it or `xdotool windowmove` does.
-class PlaylistMovedByTheWindowManagerX11 : public MovieWindowTest {
+class PlaylistMovedByTheWindowManagerX11 : public UnderWindowManagerX11 {
 protected:
     void SetUp() override
     {
-        windowManager = std::make_unique<RunningWindowManager>();
-        ASSERT_TRUE(windowManager->running()) << "no window manager (openbox) could be started";
-        MovieWindowTest::SetUp();
-        platform.displays.screens = {QGuiApplication::primaryScreen()->geometry()};
+        UnderWindowManagerX11::SetUp();
         startProgram();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(FormTavimor));
-    }
-    void TearDown() override
-    {
-        MovieWindowTest::TearDown();
-        windowManager.reset();
     }
     // The playlist shown, then put at `rect` by the window manager.
     static void showAndMove(const QRect& rect)
@@ -352,8 +354,6 @@ protected:
             << testing::PrintToString(FormPlayLista->geometry());
         ASSERT_EQ(X11Windows::windowRect(quint32(FormPlayLista->winId())), rect);
     }
-
-    std::unique_ptr<RunningWindowManager> windowManager;
 };
 
 // Moved by the window manager in the windowed mode and in full screen, the playlist comes
@@ -383,14 +383,11 @@ TEST_F(PlaylistMovedByTheWindowManagerX11, ThePlaylistComesBackWhereTheWindowMan
 // The program under a window manager, playing with libmpv (whose picture surface makes the
 // main window's native window anew at the first movie), in full screen with its playlist
 // item checked.
-class WindowsOverThePictureX11 : public MovieWindowTest {
+class WindowsOverThePictureX11 : public UnderWindowManagerX11 {
 protected:
     void SetUp() override
     {
-        windowManager = std::make_unique<RunningWindowManager>();
-        ASSERT_TRUE(windowManager->running()) << "no window manager (openbox) could be started";
-        MovieWindowTest::SetUp();
-        platform.displays.screens = {QGuiApplication::primaryScreen()->geometry()};
+        UnderWindowManagerX11::SetUp();
         storeSettings("[Settings]\nFirstStart=0\n[PlayLista]\nShow=1\n");
         startPlayingOnScreen();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(FormPlayLista));
@@ -407,11 +404,6 @@ protected:
         // The pointer rests on the picture, away from the panels.
         QCursor::setPos(QGuiApplication::primaryScreen()->geometry().center());
     }
-    void TearDown() override
-    {
-        MovieWindowTest::TearDown();
-        windowManager.reset();
-    }
     // The window is shown and the window manager stacks it above the full-screen picture.
     static bool aboveThePicture(QWidget* window)
     {
@@ -419,8 +411,6 @@ protected:
                    return X11Windows::isAbove(quint32(window->winId()), quint32(FormTavimor->winId()));
                }, WaitMs);
     }
-
-    std::unique_ptr<RunningWindowManager> windowManager;
 };
 
 // The control panel brings up the playlist, and so does the playlist's key: above the
