@@ -6,6 +6,8 @@
 #include "mainwindow/subtitleeditor.h"
 #include "settings/tappinfo.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
@@ -733,8 +735,39 @@ std::span<const ContainerRow> ContainerRows()
     return containerRows;
 }
 
+namespace {
+
+// Assistive tools read a toolbar's name from its title as it is now. (Qt's own reading
+// keeps the title the toolbar had when a tool first asked for it, so a language chosen
+// later would not reach them.)
+class ToolBarReading final : public QAccessibleWidget {
+public:
+    explicit ToolBarReading(QWidget* bar) : QAccessibleWidget(bar, QAccessible::ToolBar) {}
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return widget()->windowTitle();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* toolBarReading(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("QToolBar") && object && object->isWidgetType())
+        return new ToolBarReading(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+} // namespace
+
 void ActionTable::build(TFormTavimor& window)
 {
+    // Before any toolbar is made, so that no tool reads one the other way.
+    static const bool readLive = [] {
+        QAccessible::installFactory(toolBarReading);
+        return true;
+    }();
+    Q_UNUSED(readLive);
     for (const ContainerRow& c : containerRows) {
         const QString name = QLatin1String(c.name);
         const QString caption = QString::fromUtf8(c.caption);

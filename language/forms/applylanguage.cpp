@@ -5,6 +5,7 @@
 #include "language/forms/translateform.h"
 #include "language/langstr.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -193,12 +194,11 @@ void setChevronHint(QWidget* form, const char* toolbar, const QString& text)
 void nameToolbar(QWidget* form, const char* toolbar, const QString& name)
 {
     auto* bar = form ? form->findChild<QToolBar*>(QLatin1String(toolbar)) : nullptr;
-    if (!bar || name.isEmpty())
+    if (!bar || name.isEmpty() || bar->windowTitle() == name)
         return;
     bar->setWindowTitle(name);
-    // Named for assistive tools too: Qt's own reading of a toolbar keeps the title it had
-    // when a tool first asked, so a language chosen later would not reach them.
-    bar->setAccessibleName(name);
+    QAccessibleEvent named(bar, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
 }
 
 // Qt's own texts (the standard buttons of message boxes, file dialogs) follow the
