@@ -14,9 +14,11 @@
 #include <QPointer>
 #include <QSplitter>
 #include <QStyle>
+#include <QTimer>
 #include <QTreeView>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -47,9 +49,6 @@ private:
     FileDialogTypes m_types;
 };
 
-// The size a fitting gave the dialog last, while the user has not given it another.
-constexpr char FittedSize[] = "tavimorFittedSize";
-
 // The width a view wants for what it shows: its contents, its frame and room for a bar to
 // scroll it up and down.
 int viewWidth(const QAbstractItemView& view, int contents)
@@ -79,10 +78,16 @@ int fittedColumns(QTreeView& files)
     return width;
 }
 
-// Widens the side panel and the columns of a dialog Qt draws to what they show and, with
-// `grow`, the dialog to hold them, within the screen's area left to windows: to its right
-// while it is being shown (it then places itself over its window), else on both sides.
-void fitFileDialog(QFileDialog& dialog, bool grow, bool beingShown)
+// When a dialog is fitted: as it is being shown (it then places itself over its window),
+// once the window manager has framed it, or as what it shows changes.
+enum class Fitting { Showing, Framed, Contents };
+
+// Widens the side panel and the columns of a dialog Qt draws to what they show and the
+// dialog to hold them, to its right, never narrower. Grown, and once it is framed, its
+// frame is held within the screen's area left to windows (Qt centres a dialog over its
+// window as if it had no frame, so a dialog wider than its window at the screen's edge
+// stands a frame's width beyond it).
+void fitFileDialog(QFileDialog& dialog, Fitting when)
 {
     auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
     if (!files)
@@ -95,22 +100,17 @@ void fitFileDialog(QFileDialog& dialog, bool grow, bool beingShown)
     const int placesWidth = splitter ? splitter->sizes().constFirst() : 0;
     const int lacking = std::max(0, viewWidth(*files, fittedColumns(*files)) - files->width())
                         + std::max(0, placesWanted - placesWidth);
-    if (grow && lacking > 0) {
-        const DesktopArea desktop = CurrentDesktop(&dialog);
-        const QSize size = HeldSize(QSize(dialog.width() + lacking, dialog.height()), InnerArea(desktop));
-        if (!beingShown) {
-            // Centred as it was, within the area.
-            const QRect area = InnerArea(desktop);
-            const QRect inner = dialog.geometry();
-            QRect grown = FittedToArea(
-                QRect(inner.x() - (size.width() - inner.width()) / 2, inner.y(), size.width(), size.height()), area);
-            if (area.isValid())
-                grown.moveTo(std::clamp(grown.left(), area.left(), area.right() + 1 - grown.width()),
-                             std::clamp(grown.top(), area.top(), area.bottom() + 1 - grown.height()));
-            dialog.setGeometry(grown);
-            dialog.setAttribute(Qt::WA_Moved, false); // it places itself over its window again
+    if (lacking > 0 || when == Fitting::Framed) {
+        const QRect area = InnerArea(CurrentDesktop(&dialog));
+        QRect placed(dialog.geometry().topLeft(), HeldSize(dialog.size() + QSize(lacking, 0), area));
+        if (when == Fitting::Showing) {
+            dialog.resize(placed.size());
         } else {
-            dialog.resize(size);
+            if (area.isValid())
+                placed.moveLeft(std::clamp(placed.left(), area.left(), std::max(area.left(), area.right() + 1 - placed.width())));
+            if (placed != dialog.geometry())
+                dialog.setGeometry(placed);
+            dialog.setAttribute(Qt::WA_Moved, false); // it places itself over its window again
         }
     }
     if (splitter && placesWidth < placesWanted) {
@@ -119,40 +119,67 @@ void fitFileDialog(QFileDialog& dialog, bool grow, bool beingShown)
         if (first > placesWidth) // a side of no width would be a folded one
             splitter->setSizes({first, both - first});
     }
-    if (grow)
-        dialog.setProperty(FittedSize, dialog.size());
 }
 
-// Fits every file dialog Qt draws as it shows and as it reads a folder.
+// Fits every file dialog Qt draws as it shows, once the window manager has framed it, as it
+// reads a folder and as the texts of its files come (Qt learns their sizes and types after
+// their names, on a thread of its own).
 class FileDialogFitting : public QObject {
 public:
-    explicit FileDialogFitting(QObject& owner) : QObject(&owner) { qApp->installEventFilter(this); }
+    explicit FileDialogFitting(QObject& owner) : QObject(&owner)
+    {
+        m_later.setSingleShot(true);
+        connect(&m_later, &QTimer::timeout, this, [this] {
+            for (const QPointer<QFileDialog>& dialog : std::exchange(m_waiting, {}))
+                if (dialog && dialog->isVisible())
+                    fitFileDialog(*dialog, Fitting::Contents);
+        });
+        qApp->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::Show || event->spontaneous()) // not when it comes back from an icon
+        const bool showing = event->type() == QEvent::Show && !event->spontaneous(); // not back from an icon
+        const bool moved = event->type() == QEvent::Move && event->spontaneous();
+        if (!showing && !moved)
             return false;
         auto* dialog = qobject_cast<QFileDialog*>(watched);
         if (!dialog)
             return false;
+        if (moved) {
+            // The first move the window manager makes of a shown dialog frames it.
+            m_unframed.removeAll(nullptr);
+            if (m_unframed.contains(dialog) && dialog->frameGeometry() != dialog->geometry()) {
+                m_unframed.removeAll(dialog);
+                fitFileDialog(*dialog, Fitting::Framed);
+            }
+            return false;
+        }
         // Before the dialog places itself over its window, as wide as it then is.
-        fitFileDialog(*dialog, true, true);
+        fitFileDialog(*dialog, Fitting::Showing);
+        if (!m_unframed.contains(dialog))
+            m_unframed << dialog;
         auto* folders = dialog->findChild<QFileSystemModel*>();
         m_followed.removeAll(nullptr); // of dialogs gone
         if (folders && !m_followed.contains(folders)) {
             m_followed << folders;
-            connect(folders, &QFileSystemModel::directoryLoaded, this, [d = QPointer<QFileDialog>(dialog)] {
-                // It grows while it has the size the last fitting gave it.
-                if (d && d->isVisible())
-                    fitFileDialog(*d, d->size() == d->property(FittedSize).toSize(), false);
-            });
+            const auto fitLater = [this, d = QPointer<QFileDialog>(dialog)] {
+                if (!m_waiting.contains(d))
+                    m_waiting << d;
+                m_later.start(0); // once for all that comes at a time
+            };
+            connect(folders, &QFileSystemModel::directoryLoaded, this, fitLater);
+            connect(folders, &QAbstractItemModel::dataChanged, this, fitLater);
         }
         return false;
     }
 
 private:
     QList<QPointer<QFileSystemModel>> m_followed;
+    QList<QPointer<QFileDialog>> m_unframed; // shown, not yet framed by the window manager
+    QList<QPointer<QFileDialog>> m_waiting;
+    QTimer m_later;
 };
 
 } // namespace

@@ -31,7 +31,7 @@ QString ChosenSaveFile(const QFileDialog& dialog);
 
 // From now on, until `owner` goes, every file dialog Qt draws itself (a desktop's own draws
 // itself) opens wide enough for what its side panel and its columns show: they are widened
-// to it when the dialog shows and when it has read a folder, and the dialog grows to hold
-// them, within the screen's area left to windows. A dialog keeps the size the user gives it
-// for the rest of that showing, and for its next showings where it is wide enough.
+// to it when the dialog shows, when it has read a folder and as the texts of its files
+// come, and the dialog grows to hold them, within the screen's area left to windows; it is
+// never made narrower, so a size the user gives it stays where it is wide enough.
 void FitFileDialogsAsTheyShow(QObject& owner);

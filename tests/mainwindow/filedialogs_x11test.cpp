@@ -135,6 +135,7 @@ TEST_F(FileDialogsX11, TheOpenAndSaveDialogsShowTheirSidePanelAndColumnsWhole)
         const QString opened = put(QStringLiteral("Microsoft subtitles.srt"),
                                    "1\r\n00:00:01,000 --> 00:00:02,000\r\n" + QByteArray(77, 'a') + "\r\n");
         put(QStringLiteral("second.sub"), "{1}{2}a\r\n");
+        put(QStringLiteral("third.txt"), "{1}{2}a\r\n"); // the Save dialog's first type shows it
         for (const auto& open : {std::function<void()>([] { FormTavimor->Open1Click(); }),
                                  std::function<void()>([] { FormTavimor->ZapiszJako1Click(); })}) {
             QStringList cut{QStringLiteral("no dialog")};
@@ -145,8 +146,11 @@ TEST_F(FileDialogsX11, TheOpenAndSaveDialogsShowTheirSidePanelAndColumnsWhole)
                     return files && files->model()->rowCount(files->rootIndex()) > 0
                            && dialog->frameGeometry() != dialog->geometry();
                 };
-                if (QTest::qWaitForWindowExposed(dialog) && QTest::qWaitFor(folderRead, WaitMs))
+                if (QTest::qWaitForWindowExposed(dialog) && QTest::qWaitFor(folderRead, WaitMs)) {
+                    // The files' sizes and types come a little after their names.
+                    QTest::qWait(300);
                     (void)QTest::qWaitFor([&] { return cutParts(dialog).isEmpty(); }, WaitMs);
+                }
                 cut = cutParts(dialog);
                 dialog->reject();
             });
