@@ -1,13 +1,16 @@
 // Pasting into the subtitle editor on an X server: a clipboard whose owner has gone (the
 // program that copied has ended, or nothing was ever copied) pastes nothing by any way a
 // user pastes, and the text typed so far stays; a drop holding no text brings nothing; a
-// paste of text brings its plain text.
+// paste of text brings its plain text. The find and replace fields, line edits as every
+// edit field of the dialogs is, take nothing from such a clipboard either.
+#include "mainwindow/dialogs/findreplacedialog.h"
 #include "mainwindow/subtitleeditor.h"
 #include "support/movietestwindow.h"
 #include "support/waituntil.h"
 
 #include <QClipboard>
 #include <QDropEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -130,7 +133,56 @@ TEST_F(PasteX11, ADropHoldingNoTextBringsNothingAndTextIsPastedPlain)
     editor().setCaret({.column = 16, .line = 1});
     QTest::keyClick(&editor(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(editor().lines(), QStringList{QStringLiteral("{25}{100}Hello! plain")});
+}
 
+TEST_F(PasteX11, TheFindAndReplaceFieldsPasteNothingFromAClipboardWhoseOwnerHasGone)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    TFindReplaceDialog dialog(TFindReplaceDialog::Kind::Replace, FormTavimor);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    for (QLineEdit* field : {dialog.EditFind, dialog.EditReplace}) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        field->setText(QStringLiteral("typed"));
+        field->setFocus();
+        const struct {
+            const char* way;
+            std::function<void()> paste;
+        } ways[] = {
+            {"Ctrl+V", [&] { QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier); }},
+            {"Shift+Insert", [&] { QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier); }},
+            {"a middle click", [&] { QTest::mouseClick(field, Qt::MiddleButton, {}, field->rect().center()); }},
+        };
+        for (const auto& way : ways) {
+            SCOPED_TRACE(way.way);
+            clipboard->clear();
+            clipboard->clear(QClipboard::Selection);
+            ASSERT_TRUE(ClipboardOwnerThatEnds());
+            ASSERT_TRUE(WaitUntil([&] { return !clipboard->ownsClipboard() && !clipboard->ownsSelection(); }));
+            field->setCursorPosition(int(field->text().size()));
+            way.paste();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(field->text(), QStringLiteral("typed"));
+
+            // The same way pastes what a living owner holds.
+            clipboard->setText(QStringLiteral("+"));
+            clipboard->setText(QStringLiteral("+"), QClipboard::Selection);
+            way.paste();
+            EXPECT_EQ(field->text(), QStringLiteral("typed+"));
+            field->setText(QStringLiteral("typed"));
+        }
+        // Something dropped that is not text brings nothing either.
+        QMimeData picture;
+        picture.setData(QStringLiteral("image/png"), QByteArray("\x89PNG\r\n\x1a\n", 8));
+        const QPoint at = field->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &picture, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(field, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &picture, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(field, &drop);
+        EXPECT_EQ(field->text(), QStringLiteral("typed"));
+    }
+    // The editor's change is still there.
+    EXPECT_EQ(editor().lines(), QStringList{QStringLiteral("{25}{100}Hello!")});
 }
 
 } // namespace
