@@ -149,9 +149,7 @@ protected:
     void SetUp() override
     {
         MovieWindowTest::SetUp();
-        startProgram();
-        FormTavimor->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(FormTavimor));
+        ASSERT_NO_FATAL_FAILURE(startActive());
     }
 
     QWindow* window() const { return FormTavimor->windowHandle(); }

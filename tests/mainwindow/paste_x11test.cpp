@@ -54,9 +54,7 @@ protected:
     void SetUp() override
     {
         MovieWindowTest::SetUp();
-        startProgram();
-        FormTavimor->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(FormTavimor));
+        ASSERT_NO_FATAL_FAILURE(startActive());
         if (!FormTavimor->Action("TBXPokazujedytor1")->isChecked())
             FormTavimor->Pokazujedytor1Click();
         editor().setLines({QStringLiteral("{25}{100}Hello")});
@@ -73,6 +71,16 @@ protected:
         MovieWindowTest::TearDown();
     }
     static SubtitleEditor& editor() { return *FormTavimor->SynEdit; }
+    // What this process put on the clipboard and the selection is let go, another program
+    // takes both and ends.
+    static void leaveTheClipboardOwnerless()
+    {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->clear();
+        clipboard->clear(QClipboard::Selection);
+        ASSERT_TRUE(ClipboardOwnerThatEnds());
+        ASSERT_TRUE(WaitUntil([&] { return !clipboard->ownsClipboard() && !clipboard->ownsSelection(); }));
+    }
 };
 
 TEST_F(PasteX11, AClipboardWhoseOwnerHasGonePastesNothingByAnyWay)
@@ -92,11 +100,7 @@ TEST_F(PasteX11, AClipboardWhoseOwnerHasGonePastesNothingByAnyWay)
     QString line = QStringLiteral("{25}{100}Hello!");
     for (const auto& way : ways) {
         SCOPED_TRACE(way.way);
-        // What this process put there is let go first.
-        clipboard->clear();
-        clipboard->clear(QClipboard::Selection);
-        ASSERT_TRUE(ClipboardOwnerThatEnds());
-        ASSERT_TRUE(WaitUntil([&] { return !clipboard->ownsClipboard() && !clipboard->ownsSelection(); }));
+        ASSERT_NO_FATAL_FAILURE(leaveTheClipboardOwnerless());
         editor().setCaret({.column = int(line.size()) + 1, .line = 1});
         way.paste();
         QCoreApplication::processEvents();
@@ -155,10 +159,7 @@ TEST_F(PasteX11, TheFindAndReplaceFieldsPasteNothingFromAClipboardWhoseOwnerHasG
         };
         for (const auto& way : ways) {
             SCOPED_TRACE(way.way);
-            clipboard->clear();
-            clipboard->clear(QClipboard::Selection);
-            ASSERT_TRUE(ClipboardOwnerThatEnds());
-            ASSERT_TRUE(WaitUntil([&] { return !clipboard->ownsClipboard() && !clipboard->ownsSelection(); }));
+            ASSERT_NO_FATAL_FAILURE(leaveTheClipboardOwnerless());
             field->setCursorPosition(int(field->text().size()));
             way.paste();
             QCoreApplication::processEvents();

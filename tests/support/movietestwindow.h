@@ -48,6 +48,13 @@ protected:
         startProgram();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(FormTavimor));
     }
+    // The program started and its main window the active one, taking the keys.
+    void startActive()
+    {
+        startProgram();
+        FormTavimor->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(FormTavimor));
+    }
     // The program started with libmpv (its sound going to no device) and shown on the X
     // server.
     void startPlayingOnScreen()
