@@ -20,6 +20,36 @@
 
 namespace {
 
+// The clipboard and the primary selection, as atoms of the connection.
+QList<xcb_atom_t> Selections(xcb_connection_t* c)
+{
+    QList<xcb_atom_t> selections;
+    if (xcb_intern_atom_reply_t* clipboard =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, 9, "CLIPBOARD"), nullptr)) {
+        selections << clipboard->atom;
+        free(clipboard);
+    }
+    return selections << XCB_ATOM_PRIMARY;
+}
+
+// The windows that own the clipboard and the primary selection on the X server, as any
+// other program sees them (XCB_NONE where nobody does); empty without an X display.
+QList<xcb_window_t> SelectionOwners()
+{
+    QList<xcb_window_t> owners;
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (!xcb_connection_has_error(c)) {
+        for (const xcb_atom_t selection : Selections(c)) {
+            xcb_get_selection_owner_reply_t* owner =
+                xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr);
+            owners << (owner ? owner->owner : xcb_window_t(XCB_NONE));
+            free(owner);
+        }
+    }
+    xcb_disconnect(c);
+    return owners;
+}
+
 // Another program takes the clipboard and the primary selection and ends, leaving both
 // without an owner. False without an X display.
 bool ClipboardOwnerThatEnds()
@@ -33,20 +63,24 @@ bool ClipboardOwnerThatEnds()
     const xcb_window_t window = xcb_generate_id(c);
     xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
                       screen->root_visual, 0, nullptr);
-    xcb_intern_atom_reply_t* clipboard = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, 9, "CLIPBOARD"), nullptr);
-    bool owned = clipboard != nullptr;
-    for (const xcb_atom_t selection : {clipboard ? clipboard->atom : xcb_atom_t(XCB_ATOM_NONE), xcb_atom_t(XCB_ATOM_PRIMARY)}) {
-        if (selection == XCB_ATOM_NONE)
-            continue;
+    const QList<xcb_atom_t> selections = Selections(c);
+    bool owned = selections.size() == 2;
+    for (const xcb_atom_t selection : selections) {
         xcb_set_selection_owner(c, window, selection, XCB_CURRENT_TIME);
         xcb_get_selection_owner_reply_t* owner =
             xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr);
         owned = owned && owner && owner->owner == window;
         free(owner);
     }
-    free(clipboard);
     xcb_disconnect(c); // the owner's window goes with its connection
     return owned;
+}
+
+QMimeData* TextData(const QString& text)
+{
+    auto* data = new QMimeData;
+    data->setText(text);
+    return data;
 }
 
 class PasteX11 : public MovieWindowTest {
@@ -66,26 +100,47 @@ protected:
     }
     void TearDown() override
     {
-        QGuiApplication::clipboard()->clear();
-        QGuiApplication::clipboard()->clear(QClipboard::Selection);
+        // Nothing is left for the next test to take for its own.
+        leaveTheClipboardEmpty();
         MovieWindowTest::TearDown();
     }
     static SubtitleEditor& editor() { return *FormTavimor->SynEdit; }
-    // What this process put on the clipboard and the selection is let go, another program
-    // takes both and ends.
-    static void leaveTheClipboardOwnerless()
+
+    // This process takes the clipboard and the selection with what `make` gives. Qt takes
+    // them at the time of the last X event it has heard, which the X server refuses while
+    // it is older than another program's taking (Qt hears of that a little later), and Qt
+    // would then count as its own what nobody owns: the taking is made again until the X
+    // server names one window of this process the owner of both.
+    static void offer(const std::function<QMimeData*()>& make)
     {
         QClipboard* clipboard = QGuiApplication::clipboard();
-        clipboard->clear();
-        clipboard->clear(QClipboard::Selection);
+        ASSERT_TRUE(WaitUntil([&] {
+            clipboard->setMimeData(make());
+            clipboard->setMimeData(make(), QClipboard::Selection);
+            const QList<xcb_window_t> owners = SelectionOwners();
+            return owners.size() == 2 && owners[0] != XCB_NONE && owners[0] == owners[1];
+        }));
+    }
+    // This process owned both and let them go: nobody owns them, and Qt knows it.
+    static void leaveTheClipboardEmpty()
+    {
+        ASSERT_NO_FATAL_FAILURE(offer([] { return TextData(QStringLiteral("-")); }));
+        QGuiApplication::clipboard()->clear();
+        QGuiApplication::clipboard()->clear(QClipboard::Selection);
+        ASSERT_EQ(SelectionOwners(), (QList<xcb_window_t>{XCB_NONE, XCB_NONE}));
+    }
+    // Another program takes the clipboard and the selection from this process and ends.
+    static void leaveTheClipboardOwnerless()
+    {
+        ASSERT_NO_FATAL_FAILURE(offer([] { return TextData(QStringLiteral("-")); }));
         ASSERT_TRUE(ClipboardOwnerThatEnds());
-        ASSERT_TRUE(WaitUntil([&] { return !clipboard->ownsClipboard() && !clipboard->ownsSelection(); }));
+        ASSERT_TRUE(WaitUntil([] { return SelectionOwners() == QList<xcb_window_t>{XCB_NONE, XCB_NONE}; }));
+        QCoreApplication::processEvents(); // Qt hears that it owns nothing
     }
 };
 
 TEST_F(PasteX11, AClipboardWhoseOwnerHasGonePastesNothingByAnyWay)
 {
-    QClipboard* clipboard = QGuiApplication::clipboard();
     const struct {
         const char* way;
         std::function<void()> paste;
@@ -108,8 +163,7 @@ TEST_F(PasteX11, AClipboardWhoseOwnerHasGonePastesNothingByAnyWay)
         EXPECT_TRUE(editor().modified());
 
         // The same way pastes what a living owner holds.
-        clipboard->setText(QStringLiteral("+"));
-        clipboard->setText(QStringLiteral("+"), QClipboard::Selection);
+        ASSERT_NO_FATAL_FAILURE(offer([] { return TextData(QStringLiteral("+")); }));
         editor().setCaret({.column = int(line.size()) + 1, .line = 1});
         way.paste();
         line += u'+';
@@ -130,10 +184,11 @@ TEST_F(PasteX11, ADropHoldingNoTextBringsNothingAndTextIsPastedPlain)
     EXPECT_EQ(editor().lines(), QStringList{QStringLiteral("{25}{100}Hello!")});
 
     // A copy that holds formatted text as well pastes its plain text.
-    auto* copied = new QMimeData;
-    copied->setHtml(QStringLiteral("<b>bold</b>"));
-    copied->setText(QStringLiteral(" plain"));
-    QGuiApplication::clipboard()->setMimeData(copied);
+    ASSERT_NO_FATAL_FAILURE(offer([] {
+        QMimeData* copied = TextData(QStringLiteral(" plain"));
+        copied->setHtml(QStringLiteral("<b>bold</b>"));
+        return copied;
+    }));
     editor().setCaret({.column = 16, .line = 1});
     QTest::keyClick(&editor(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(editor().lines(), QStringList{QStringLiteral("{25}{100}Hello! plain")});
@@ -141,7 +196,6 @@ TEST_F(PasteX11, ADropHoldingNoTextBringsNothingAndTextIsPastedPlain)
 
 TEST_F(PasteX11, TheFindAndReplaceFieldsPasteNothingFromAClipboardWhoseOwnerHasGone)
 {
-    QClipboard* clipboard = QGuiApplication::clipboard();
     TFindReplaceDialog dialog(TFindReplaceDialog::Kind::Replace, FormTavimor);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
@@ -166,8 +220,7 @@ TEST_F(PasteX11, TheFindAndReplaceFieldsPasteNothingFromAClipboardWhoseOwnerHasG
             EXPECT_EQ(field->text(), QStringLiteral("typed"));
 
             // The same way pastes what a living owner holds.
-            clipboard->setText(QStringLiteral("+"));
-            clipboard->setText(QStringLiteral("+"), QClipboard::Selection);
+            ASSERT_NO_FATAL_FAILURE(offer([] { return TextData(QStringLiteral("+")); }));
             way.paste();
             EXPECT_EQ(field->text(), QStringLiteral("typed+"));
             field->setText(QStringLiteral("typed"));
