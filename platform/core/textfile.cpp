@@ -519,8 +519,10 @@ QStringList decodePieces(const QByteArray& bytes, TextFormat& format, const QByt
         if (decodeInPieces(begin + 3, end, pieceBytes, pieces, decodeUtf8Text)) {
             format.crlf = firstBreakIsCrlf(begin + 3, end);
         } else {
-            // Broken sequences after a UTF-8 mark become replacement characters.
-            whole(QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3));
+            // Broken sequences after a UTF-8 mark become replacement characters; the mark
+            // is cut off above, so a U+FEFF behind it is the text's own and stays.
+            QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+            whole(utf8.decode(QByteArrayView(bytes).sliced(3)));
             finalBreakInPieces = false;
         }
     } else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
@@ -1150,7 +1152,9 @@ QString decodeListLine(const uchar* p, const uchar* end)
     if (decodeUtf8Text(p, end, line))
         return line;
     const QByteArrayView bytes(p, end - p);
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    // A U+FEFF that begins a line is the line's own, as the strict pass keeps it.
+    QStringDecoder utf8(QStringConverter::Utf8,
+                        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     line = utf8.decode(bytes);
     if (!utf8.hasError())
         return line;

@@ -114,6 +114,10 @@ INSTANTIATE_TEST_SUITE_P(
                    true, true, false},
         DetectCase{"Utf8BomThenFeff", QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "a"), QStringLiteral(u"\uFEFFa"), Enc::Utf8,
                    true, true, false},
+        // The same where the strict pass gives up (a noncharacter) and the general
+        // converter decodes the text.
+        DetectCase{"Utf8BomThenFeffAndANoncharacter", QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBF\xBF"),
+                   QStringLiteral(u"\uFEFF\uFFFF"), Enc::Utf8, true, true, false},
         DetectCase{"Cp1250Polish", Cp1250::encode(kPolish) + "\r\n1\r\n", kPolish + "\n1", Enc::Legacy, false,
                    true, true},
         DetectCase{"EmptyLines", QByteArray("\n\n"), "\n", Enc::Utf8, false, false, true},
@@ -758,6 +762,8 @@ TEST(TextFileList, EachLineIsDecodedOnItsOwnAndALongOneIsMarked)
          "\xEF\xBB\xBF" + zazolc.toUtf8() + "\r\n/m/\xFF\xFE.mp4\r\n/m/\xBF\xF3\xB3w.avi\n\r0123456789abcdefgh\r\nend",
          {zazolc, "/m/" + Cp1250::decode("\xFF\xFE") + ".mp4", QString::fromUtf8("/m/\xC5\xBC\xC3\xB3\xC5\x82w.avi"),
           QString(), "<too long>", "end"}},
+        {"a line's own U+FEFF", "\xEF\xBB\xBF" "a\n\xEF\xBB\xBF\xEF\xBF\xBF\n",
+         {"a", QStringLiteral(u"\uFEFF\uFFFF")}},
         {"ending breaks", "a\r\r\n\n" + QByteArray(18, 'x') + "\r", {"a", "", "", "<too long>"}},
         {"empty", "", {}},
         {"utf-16 le", "\xFF\xFE" + QByteArray(utf16le.encode(utf16Text)),
