@@ -6,6 +6,7 @@
 #include "mainwindow/dialogs/findreplacedialog.h"
 #include "mainwindow/subtitleeditor.h"
 #include "support/movietestwindow.h"
+#include "support/x11windows.h"
 #include "support/waituntil.h"
 
 #include <QClipboard>
@@ -15,66 +16,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <xcb/xcb.h>
-
 namespace {
-
-// The clipboard and the primary selection, as atoms of the connection.
-QList<xcb_atom_t> Selections(xcb_connection_t* c)
-{
-    QList<xcb_atom_t> selections;
-    if (xcb_intern_atom_reply_t* clipboard =
-            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, 9, "CLIPBOARD"), nullptr)) {
-        selections << clipboard->atom;
-        free(clipboard);
-    }
-    return selections << XCB_ATOM_PRIMARY;
-}
-
-// The windows that own the clipboard and the primary selection on the X server, as any
-// other program sees them (XCB_NONE where nobody does); empty without an X display.
-QList<xcb_window_t> SelectionOwners()
-{
-    QList<xcb_window_t> owners;
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    if (!xcb_connection_has_error(c)) {
-        for (const xcb_atom_t selection : Selections(c)) {
-            xcb_get_selection_owner_reply_t* owner =
-                xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr);
-            owners << (owner ? owner->owner : xcb_window_t(XCB_NONE));
-            free(owner);
-        }
-    }
-    xcb_disconnect(c);
-    return owners;
-}
-
-// Another program takes the clipboard and the primary selection and ends, leaving both
-// without an owner. False without an X display.
-bool ClipboardOwnerThatEnds()
-{
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(c)) {
-        xcb_disconnect(c);
-        return false;
-    }
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    const xcb_window_t window = xcb_generate_id(c);
-    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
-                      screen->root_visual, 0, nullptr);
-    const QList<xcb_atom_t> selections = Selections(c);
-    bool owned = selections.size() == 2;
-    for (const xcb_atom_t selection : selections) {
-        xcb_set_selection_owner(c, window, selection, XCB_CURRENT_TIME);
-        xcb_get_selection_owner_reply_t* owner =
-            xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr);
-        owned = owned && owner && owner->owner == window;
-        free(owner);
-    }
-    xcb_disconnect(c); // the owner's window goes with its connection
-    return owned;
-}
 
 QMimeData* TextData(const QString& text)
 {
@@ -117,8 +59,8 @@ protected:
         ASSERT_TRUE(WaitUntil([&] {
             clipboard->setMimeData(make());
             clipboard->setMimeData(make(), QClipboard::Selection);
-            const QList<xcb_window_t> owners = SelectionOwners();
-            return owners.size() == 2 && owners[0] != XCB_NONE && owners[0] == owners[1];
+            const QList<quint32> owners = X11Windows::selectionOwners();
+            return owners.size() == 2 && owners[0] != 0 && owners[0] == owners[1];
         }));
     }
     // This process owned both and let them go: nobody owns them, and Qt knows it.
@@ -127,14 +69,14 @@ protected:
         ASSERT_NO_FATAL_FAILURE(offer([] { return TextData(QStringLiteral("-")); }));
         QGuiApplication::clipboard()->clear();
         QGuiApplication::clipboard()->clear(QClipboard::Selection);
-        ASSERT_EQ(SelectionOwners(), (QList<xcb_window_t>{XCB_NONE, XCB_NONE}));
+        ASSERT_EQ(X11Windows::selectionOwners(), (QList<quint32>{0, 0}));
     }
     // Another program takes the clipboard and the selection from this process and ends.
     static void leaveTheClipboardOwnerless()
     {
         ASSERT_NO_FATAL_FAILURE(offer([] { return TextData(QStringLiteral("-")); }));
-        ASSERT_TRUE(ClipboardOwnerThatEnds());
-        ASSERT_TRUE(WaitUntil([] { return SelectionOwners() == QList<xcb_window_t>{XCB_NONE, XCB_NONE}; }));
+        ASSERT_TRUE(X11Windows::takeSelectionsAndEnd());
+        ASSERT_TRUE(WaitUntil([] { return X11Windows::selectionOwners() == QList<quint32>{0, 0}; }));
         QCoreApplication::processEvents(); // Qt hears that it owns nothing
     }
 };

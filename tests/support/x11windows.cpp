@@ -39,6 +39,25 @@ bool isShown(xcb_connection_t* c, xcb_window_t w)
     return shown;
 }
 
+// A window of no size that takes no input, on a connection of another program.
+xcb_window_t inputOnlyWindow(xcb_connection_t* c)
+{
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_window_t window = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      screen->root_visual, 0, nullptr);
+    return window;
+}
+
+xcb_window_t selectionOwner(xcb_connection_t* c, xcb_atom_t selection)
+{
+    xcb_get_selection_owner_reply_t* reply =
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr);
+    const xcb_window_t owner = reply ? reply->owner : xcb_window_t(XCB_NONE);
+    std::free(reply);
+    return owner;
+}
+
 } // namespace
 
 namespace X11Windows {
@@ -223,10 +242,7 @@ QString clipboardText(int boundMs)
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     QString text;
     if (!xcb_connection_has_error(c)) {
-        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-        const xcb_window_t requestor = xcb_generate_id(c);
-        xcb_create_window(c, XCB_COPY_FROM_PARENT, requestor, screen->root, 0, 0, 1, 1, 0,
-                          XCB_WINDOW_CLASS_INPUT_ONLY, screen->root_visual, 0, nullptr);
+        const xcb_window_t requestor = inputOnlyWindow(c);
         const xcb_atom_t utf8 = X11Atom(c, "UTF8_STRING");
         const xcb_atom_t property = X11Atom(c, "TAVIMOR_TEST_CLIPBOARD");
         // Asked at the current time, so that the owner answers whenever it took the selection.
@@ -257,6 +273,29 @@ QString clipboardText(int boundMs)
     }
     xcb_disconnect(c);
     return text;
+}
+
+QList<quint32> selectionOwners()
+{
+    xcb_connection_t* c = X11Connection();
+    if (!c)
+        return {};
+    return {selectionOwner(c, X11Atom(c, "CLIPBOARD")), selectionOwner(c, XCB_ATOM_PRIMARY)};
+}
+
+bool takeSelectionsAndEnd()
+{
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    bool owned = !xcb_connection_has_error(c);
+    if (owned) {
+        const xcb_window_t window = inputOnlyWindow(c);
+        for (const xcb_atom_t selection : {X11Atom(c, "CLIPBOARD"), xcb_atom_t(XCB_ATOM_PRIMARY)}) {
+            xcb_set_selection_owner(c, window, selection, XCB_CURRENT_TIME);
+            owned = owned && selectionOwner(c, selection) == window;
+        }
+    }
+    xcb_disconnect(c); // the owner's window goes with its connection
+    return owned;
 }
 
 } // namespace X11Windows

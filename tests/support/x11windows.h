@@ -66,4 +66,12 @@ quint32 activeWindow();
 // it does not answer within `boundMs`.
 QString clipboardText(int boundMs = 5000);
 
+// The windows that own the clipboard and the primary selection, in that order (0 where
+// nobody does); empty without an X display.
+QList<quint32> selectionOwners();
+
+// Another program takes the clipboard and the primary selection and ends, leaving both
+// without an owner. False without an X display.
+bool takeSelectionsAndEnd();
+
 } // namespace X11Windows
