@@ -762,12 +762,13 @@ QAccessibleInterface* toolBarReading(const QString& className, QObject* object)
 
 void ActionTable::build(TFormTavimor& window)
 {
-    // Before any toolbar is made, so that no tool reads one the other way.
+    // Before any toolbar or menu is made, so that no tool reads one the other way.
     static const bool readLive = [] {
         QAccessible::installFactory(toolBarReading);
         return true;
     }();
     Q_UNUSED(readLive);
+    ReadMenusAsDrawn();
     for (const ContainerRow& c : containerRows) {
         const QString name = QLatin1String(c.name);
         const QString caption = QString::fromUtf8(c.caption);
