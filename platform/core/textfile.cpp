@@ -1308,6 +1308,29 @@ bool syncFolderOf(const QString& path)
     return ok;
 }
 
+bool makeFolderOf(const QString& path, QString* cause)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    // The folders that are missing, the outermost first.
+    QStringList missing;
+    for (QString at = folder; !QFileInfo(at).isDir(); at = QFileInfo(at).absolutePath()) {
+        if (QFileInfo(at).isRoot())
+            break;
+        missing.prepend(at);
+    }
+    for (const QString& at : missing)
+        if (::mkdir(QFile::encodeName(at).constData(), 0777) != 0 && errno != EEXIST) {
+            if (cause)
+                *cause = qt_error_string(errno);
+            return false;
+        }
+    if (QFileInfo(folder).isDir())
+        return true;
+    if (cause)
+        *cause = qt_error_string(ENOTDIR); // a file of that name is in the way
+    return false;
+}
+
 bool writeBytes(const QString& path, const QByteArray& bytes, QString* error, const QString& like)
 {
     AtomicFile file(path, like);

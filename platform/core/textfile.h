@@ -228,6 +228,12 @@ private:
 // Syncs the folder holding path, so a rename into it survives a power loss.
 bool syncFolderOf(const QString& path);
 
+// Makes the folder that is to hold path, with the folders above it that are missing.
+// False with the system's cause of the first step that failed (a read-only file system,
+// a folder the user may not write in, a file in the way): a later write into the folder
+// would only say that it is not there.
+bool makeFolderOf(const QString& path, QString* cause = nullptr);
+
 // Writes a whole file through a temporary file and a rename: a failed write leaves
 // the old file as it was. *used, when given, receives the format actually written
 // (UTF-8 when the legacy code page could not hold the text).
