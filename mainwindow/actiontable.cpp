@@ -676,7 +676,7 @@ const ActionRow actionRows[] = {
     {.name = "TBXTavimorWWW1", .place = "TBXPomoc1", .position = 70, .caption = "Tavimor - WWW",
      .handler = [](W& w, QObject*) { w.TavimorWWW1Click(); }},
     {.name = "TBXWsparcieprojektuTavimora1", .place = "TBXPomoc1", .position = 80,
-     .caption = "Wsparcie projektu Tavimor'a", .handler = [](W& w, QObject*) { w.WsparcieprojektuTavimora1Click(); }},
+     .caption = "Wsparcie projektu Tavimora", .handler = [](W& w, QObject*) { w.WsparcieprojektuTavimora1Click(); }},
     {.name = "TBXInformacjeoprogramie1", .place = "TBXPomoc1", .position = 90, .caption = "&Duvid...",
      .handler = [](W& w, QObject*) { w.Informacjeoprogramie1Click(); }},
 };
