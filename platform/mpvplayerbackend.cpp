@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -629,10 +630,14 @@ QList<PlayerFact> MpvPlayerBackend::properties() const
                     const mpv_node* value = mapValue(entry, key);
                     return value ? nodeString(*value) : QString();
                 };
-                QStringList parts{text("codec"), number("demux-channel-count", " ch"), number("demux-samplerate", " Hz"),
-                                  text("lang"), text("title")};
-                parts.removeAll(QString());
-                facts.append({Kind::AudioStream, parts.join(QStringLiteral(", "))});
+                const mpv_node* channels = mapValue(entry, "demux-channel-count");
+                QStringList details{number("demux-samplerate", " Hz"), text("lang"), text("title")};
+                details.removeAll(QString());
+                facts.append({Kind::AudioStream, text("codec"),
+                              channels && channels->format == MPV_FORMAT_INT64 && channels->u.int64 > 0
+                                  ? int(std::min<int64_t>(channels->u.int64, std::numeric_limits<int>::max()))
+                                  : 0,
+                              details.join(QStringLiteral(", "))});
             }
         }
         api_->free_node_contents(&list);

@@ -56,16 +56,28 @@ TEST(MovieProperties, ShowsTheFactsTheFileHasAndEverySoundStream)
     window.reject();
 }
 
+// The program's folder with the shipped language files while it lives.
+class ProgramWithLanguages {
+public:
+    ProgramWithLanguages()
+    {
+        QDir().mkpath(m_program.filePath(u"language"_s));
+        for (const char* file : {"english.slg", "polski.slg"})
+            QFile::copy(QStringLiteral(TAVIMOR_SOURCE_DIR "/resources/language/") + QLatin1String(file),
+                        m_program.filePath(u"language/"_s + QLatin1String(file)));
+        ProgramPaths::setExecutableDirForTesting(m_program.path());
+    }
+    ~ProgramWithLanguages() { ProgramPaths::setExecutableDirForTesting(QString()); }
+
+private:
+    QTemporaryDir m_program;
+};
+
 // A value the engine gives as a word, the software decoding, is shown in the language in
 // use; a decoder's name stays as the engine gives it.
 TEST(MovieProperties, SoftwareDecodingIsWordedInTheLanguageInUse)
 {
-    QTemporaryDir program;
-    ASSERT_TRUE(QDir().mkpath(program.filePath(u"language"_s)));
-    for (const char* file : {"english.slg", "polski.slg"})
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TAVIMOR_SOURCE_DIR "/resources/language/") + QLatin1String(file),
-                                program.filePath(u"language/"_s + QLatin1String(file))));
-    ProgramPaths::setExecutableDirForTesting(program.path());
+    const ProgramWithLanguages program;
     const struct {
         const char* decoder;
         const char* file;
@@ -77,7 +89,31 @@ TEST(MovieProperties, SoftwareDecodingIsWordedInTheLanguageInUse)
         ASSERT_NE(window.Value(Kind::Decoder), nullptr);
         EXPECT_EQ(window.Value(Kind::Decoder)->text(), QString::fromUtf8(c.shown)) << c.decoder << " " << c.file;
     }
-    ProgramPaths::setExecutableDirForTesting(QString());
+}
+
+// A sound stream's channel count is given in the language in use, in the form its number
+// takes there.
+TEST(MovieProperties, ChannelCountsAreWordedInTheLanguageInUse)
+{
+    const ProgramWithLanguages program;
+    const struct {
+        int channels;
+        const char* file;
+        const char* shown;
+    } cases[] = {
+        {1, "english.slg", "aac, 1 channel, 48000 Hz, eng"}, {6, "english.slg", "aac, 6 channels, 48000 Hz, eng"},
+        {1, "polski.slg", "aac, 1 kanał, 48000 Hz, eng"},    {2, "polski.slg", "aac, 2 kanały, 48000 Hz, eng"},
+        {5, "polski.slg", "aac, 5 kanałów, 48000 Hz, eng"},  {12, "polski.slg", "aac, 12 kanałów, 48000 Hz, eng"},
+        {22, "polski.slg", "aac, 22 kanały, 48000 Hz, eng"}, {0, "polski.slg", "aac, 48000 Hz, eng"},
+    };
+    for (const auto& c : cases) {
+        TFormMovieProperties window({{Kind::AudioStream, u"aac"_s, c.channels, u"48000 Hz, eng"_s}});
+        ASSERT_TRUE(window.ApplyFormLanguage(QLatin1String(c.file)));
+        window.show();
+        ASSERT_NE(window.Value(Kind::AudioStream), nullptr);
+        EXPECT_EQ(window.Value(Kind::AudioStream)->text(), QString::fromUtf8(c.shown)) << c.channels << " " << c.file;
+        window.reject();
+    }
 }
 
 class MoviePropertiesInTheProgram : public MovieWindowTest {
