@@ -1,18 +1,15 @@
 // The movie's properties window: the facts of the file, its picture and every sound stream,
-// translated with the window; in full screen the control panel comes with it.
+// translated with the window (a stream's channel count too); in full screen the control
+// panel comes with it.
 #include "mainwindow/dialogs/formmovieproperties.h"
 #include "support/modalanswer.h"
 #include "support/movietestwindow.h"
 #include "support/recordingmoviewindows.h"
+#include "support/shippedlanguages.h"
 #include "support/tempdir.h"
 
-#include "platform/core/programpaths.h"
-
-#include <QDir>
-#include <QFile>
 #include <QFormLayout>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -56,28 +53,12 @@ TEST(MovieProperties, ShowsTheFactsTheFileHasAndEverySoundStream)
     window.reject();
 }
 
-// The program's folder with the shipped language files while it lives.
-class ProgramWithLanguages {
-public:
-    ProgramWithLanguages()
-    {
-        QDir().mkpath(m_program.filePath(u"language"_s));
-        for (const char* file : {"english.slg", "polski.slg"})
-            QFile::copy(QStringLiteral(TAVIMOR_SOURCE_DIR "/resources/language/") + QLatin1String(file),
-                        m_program.filePath(u"language/"_s + QLatin1String(file)));
-        ProgramPaths::setExecutableDirForTesting(m_program.path());
-    }
-    ~ProgramWithLanguages() { ProgramPaths::setExecutableDirForTesting(QString()); }
-
-private:
-    QTemporaryDir m_program;
-};
-
 // A value the engine gives as a word, the software decoding, is shown in the language in
 // use; a decoder's name stays as the engine gives it.
 TEST(MovieProperties, SoftwareDecodingIsWordedInTheLanguageInUse)
 {
-    const ProgramWithLanguages program;
+    const ProgramWithShippedLanguages program;
+    ASSERT_TRUE(program.ready());
     const struct {
         const char* decoder;
         const char* file;
@@ -95,7 +76,8 @@ TEST(MovieProperties, SoftwareDecodingIsWordedInTheLanguageInUse)
 // takes there.
 TEST(MovieProperties, ChannelCountsAreWordedInTheLanguageInUse)
 {
-    const ProgramWithLanguages program;
+    const ProgramWithShippedLanguages program;
+    ASSERT_TRUE(program.ready());
     const struct {
         int channels;
         const char* file;

@@ -7,13 +7,13 @@
 #include "mainwindow/search/searchreplies.h"
 #include "platform/httpget.h"
 #include "settings/settingkeys.h"
-#include "platform/core/programpaths.h"
 #include "settings/tappinfo.h"
 #include "support/fakecrashresumeentry.h"
 #include "support/fakeplatform.h"
 #include "support/loopbackhttpserver.h"
 #include "support/movietestwindow.h"
 #include "support/modalanswer.h"
+#include "support/shippedlanguages.h"
 #include "support/tempdir.h"
 #include "support/testarchives.h"
 #include "support/waituntil.h"
@@ -493,12 +493,8 @@ TEST_F(SearchWindow, TheTitleColumnsFillTheListAsItIsResized)
 // a list wider than the window scrolls.
 TEST_F(SearchWindow, EveryColumnShowsItsWholeHeadingInEitherLanguage)
 {
-    QTemporaryDir program;
-    ASSERT_TRUE(QDir().mkpath(program.filePath(QStringLiteral("language"))));
-    for (const char* file : {"english.slg", "polski.slg"})
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TAVIMOR_SOURCE_DIR "/resources/language/") + QLatin1String(file),
-                                program.filePath(QStringLiteral("language/") + QLatin1String(file))));
-    ProgramPaths::setExecutableDirForTesting(program.path());
+    const ProgramWithShippedLanguages program;
+    ASSERT_TRUE(program.ready());
     const struct {
         int service;
         QTreeWidget* titles;
@@ -525,7 +521,6 @@ TEST_F(SearchWindow, EveryColumnShowsItsWholeHeadingInEitherLanguage)
             }
         }
     }
-    ProgramPaths::setExecutableDirForTesting(QString());
 }
 
 // The service's home and a title's IMDB page open in the browser, and only web addresses.
