@@ -120,7 +120,7 @@ void Instances::ProcessArguments(const QStringList& args)
     // skipped and named together in one message; folders are playlist entries. A file in
     // a subtitle format the program does not read is named as such and takes no place in
     // the playlist: known by its extension, or by its marks where the start of a file
-    // that is no movie of a known type is text.
+    // that is no movie of a known type and no larger than a subtitle file is text.
     QList<UnopenedFile> unopened;
     QList<std::pair<QString, const ForeignFormat*>> foreign;
     const auto readable = [&unopened](const QString& path, qint64 maxBytes) {
@@ -141,13 +141,17 @@ void Instances::ProcessArguments(const QStringList& args)
         if (readable(full, TextFile::MaxSubtitleFileBytes) && ownFormat(full, true))
             subtitles << full;
     }
+    // Of the others, only what could be a subtitle file is looked into.
+    const auto mayBeSubtitles = [this](const QString& path) {
+        return MovieExtensionIndex(path, m_context.settings.Association) == 0
+               && QFileInfo(path).size() <= TextFile::MaxSubtitleFileBytes;
+    };
     QStringList playlist;
     for (const QString& path : plan.playlist) {
         const QString full = QFileInfo(path).absoluteFilePath();
         if (QFileInfo(full).isDir()
             || (readable(full, std::numeric_limits<qint64>::max())
-                && (IsPlaylistFile(full)
-                    || ownFormat(full, MovieExtensionIndex(full, m_context.settings.Association) == 0))))
+                && (IsPlaylistFile(full) || ownFormat(full, mayBeSubtitles(full)))))
             playlist << full;
     }
     if ((!unopened.isEmpty() || !foreign.isEmpty()) && m_host.PluginMode) {
