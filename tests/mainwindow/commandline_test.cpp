@@ -296,24 +296,13 @@ TEST_F(MainWindowStart, EveryExtensionTheFormatsReadOpensAsSubtitlesOnEveryWay)
     }
 }
 
-} // namespace
-
-namespace {
-
-using namespace Qt::StringLiterals;
-
-// The program started with the scripted player engine, playing a movie of a list.
+// The program started with the scripted player engine.
 class NamedFiles : public MovieWindowTest {
 protected:
     void SetUp() override
     {
         MovieWindowTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(startProgram());
-    }
-    void TearDown() override
-    {
-        modals.stop();
-        MovieWindowTest::TearDown();
     }
     SubtitleEditor& editor() const { return *FormTavimor->SynEdit; }
     QString put(const QString& name, const QByteArray& bytes) const
@@ -322,23 +311,6 @@ protected:
         EXPECT_TRUE(TestFiles::writeBytes(path, bytes));
         return path;
     }
-    // Every box and dialog that comes is named (a box by its text, a dialog by its class)
-    // and closed as with Escape.
-    void closeEveryModal()
-    {
-        QObject::connect(&modals, &QTimer::timeout, [this] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            auto* box = qobject_cast<QMessageBox*>(dialog);
-            shownModals << (box ? box->text() : QString::fromLatin1(dialog->metaObject()->className()));
-            dialog->reject();
-        });
-        modals.start(10);
-    }
-
-    QTimer modals;
-    QStringList shownModals;
 };
 
 // A file in a subtitle format the program does not read, known by its extension or by the
@@ -379,17 +351,17 @@ TEST_F(NamedFiles, AFileOfAFormatNotReadIsRefusedOnEveryWayAndChangesNothing)
         {"host's list",
          [](const QString& file) { FormTavimor->WMCopyData(0, InstanceMessage::HostFilesTag, file.toUtf8() + '*'); }},
     };
-    closeEveryModal();
+    ModalRecorder modals;
     for (const auto& file : files) {
         const QString path = put(QString::fromLatin1(file.name), file.text);
         for (const auto& way : ways) {
             const std::string name = way.name + (" " + std::string(file.name));
-            shownModals.clear();
+            modals.shown.clear();
             way.take(path);
-            ASSERT_EQ(shownModals.size(), 1) << name << ": " << shownModals.join(" | ").toStdString();
-            EXPECT_TRUE(shownModals[0].contains(path)) << name << ": " << shownModals[0].toStdString();
-            EXPECT_TRUE(shownModals[0].contains(u' ' + QLatin1String(file.format) + u' '))
-                << name << ": " << shownModals[0].toStdString();
+            ASSERT_EQ(modals.shown.size(), 1) << name << ": " << modals.shown.join(" | ").toStdString();
+            EXPECT_TRUE(modals.shown[0].contains(path)) << name << ": " << modals.shown[0].toStdString();
+            EXPECT_TRUE(modals.shown[0].contains(u' ' + QLatin1String(file.format) + u' '))
+                << name << ": " << modals.shown[0].toStdString();
             EXPECT_EQ(FormPlayLista->FileNames(), (QStringList{a, b})) << name;
             EXPECT_EQ(player().FileName(), a) << name;
             EXPECT_EQ(editor().lines(), QStringList{u"{1}{2}typed"_s}) << name;
@@ -398,9 +370,9 @@ TEST_F(NamedFiles, AFileOfAFormatNotReadIsRefusedOnEveryWayAndChangesNothing)
     }
     // Named with a movie, the movie's list holds the movie alone.
     editor().setModified(false);
-    shownModals.clear();
+    modals.shown.clear();
     FormTavimor->Copies->ProcessArguments({b, root.filePath(u"talk.vtt"_s)});
-    EXPECT_EQ(shownModals.size(), 1);
+    EXPECT_EQ(modals.shown.size(), 1);
     EXPECT_EQ(FormPlayLista->FileNames(), QStringList{b});
     EXPECT_EQ(player().FileName(), b);
 }

@@ -6,12 +6,11 @@
 #include "mainwindow/moviesession.h"
 #include "mainwindow/subtitleeditor.h"
 #include "platform/instancechannel.h"
+#include "support/modalanswer.h"
 #include "support/movietestwindow.h"
 #include "support/testmovies.h"
 
-#include <QDialog>
 #include <QLabel>
-#include <QMessageBox>
 #include <QScopeGuard>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -39,16 +38,8 @@ TEST_F(NamedSubtitlesX11, ASubRipFileNamedWithItsMovieTakesThatMoviesFrameRate)
     ASSERT_TRUE(TestFiles::writeBytes(subtitles30, block));
 
     // A question that comes (the frame rate's, say) is named and cancelled.
-    QStringList asked;
-    QTimer modals;
-    QObject::connect(&modals, &QTimer::timeout, [&asked] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            auto* box = qobject_cast<QMessageBox*>(dialog);
-            asked << (box ? box->text() : QString::fromLatin1(dialog->metaObject()->className()));
-            dialog->reject();
-        }
-    });
-    modals.start(10);
+    ModalRecorder modals;
+    QStringList& asked = modals.shown;
 
     const struct {
         const char* name;
