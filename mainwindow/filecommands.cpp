@@ -152,7 +152,7 @@ bool FileCommands::HasMatchingSubtitles(const QString& moviePath)
 }
 
 void FileCommands::OpenSubtitleFile(const QString& path, bool checkOtherVersions, bool reportLoadError,
-                                    bool looseSearch, bool convertWithoutAsking)
+                                    bool looseSearch, bool convertWithoutAsking, ImportRate rate)
 {
     TIni& ini = m_context.settings;
     SubtitleDocument& document = m_context.document;
@@ -252,12 +252,18 @@ void FileCommands::OpenSubtitleFile(const QString& path, bool checkOtherVersions
         const qsizetype at = offer.indexOf(QLatin1String("%a"));
         if (at >= 0)
             offer.replace(at, 2, item);
+        // The rate in use of a movie the file did not come with is not the file's: the
+        // user gives it, or the text stays as it was loaded.
+        const auto convert = [&] {
+            if (rate == ImportRate::InUse || m_context.movie.Fps == 0 || m_window.askOwnFrameRate())
+                m_window.convertSubtitleFormat(true, true);
+        };
         if (convertWithoutAsking) {
-            m_window.convertSubtitleFormat(true, true);
+            convert();
             MarkSubtitlesSaved();
         } else if (m_context.app.MessageBox(offer, LangStr[LangId::CaptionQuestion],
                                             MsgBox::IconQuestion | MsgBox::YesNo) == MsgBox::IdYes) {
-            m_window.convertSubtitleFormat(true, true);
+            convert();
         }
     }
 

@@ -67,10 +67,19 @@ public:
     virtual void shiftAllTimes(double seconds) = 0;
     // The frame-rate guard, the bulk-operation frame and the check of a range.
     virtual bool ensureFrameRate() = 0;
+    // The frame-rate question asked although a rate is in use, as that rate belongs to
+    // another movie: true when the user gave one, which is then the rate in use.
+    virtual bool askOwnFrameRate() = 0;
     virtual BulkOperationFrame& bulkFrame() = 0;
     virtual bool validateOperationRange(int first, int& end, bool allowAsText) = 0;
     // Where long operations show their progress.
     virtual ProgressSink* progress() = 0;
+};
+
+// The frame rate an imported file (SubRip, SAMI) is converted at when it is opened.
+enum class ImportRate {
+    InUse, // the one in use; asked for when none is
+    Asked, // asked for whatever is in use: the movie open is not the one the file came with
 };
 
 // Opening, saving and closing the subtitle document, its backups and movie-information
@@ -87,9 +96,11 @@ public:
     QFileDialog* Save = nullptr; // save dialog of subtitle files
 
     // Loads a subtitle file (or the one the version chooser finds for its name) into the
-    // editor. A file that cannot be read leaves the document as it was.
+    // editor. A file that cannot be read leaves the document as it was. An imported file
+    // is converted at the rate `rate` says (without asking whether to convert with
+    // convertWithoutAsking).
     void OpenSubtitleFile(const QString& path, bool checkOtherVersions, bool reportLoadError, bool looseSearch,
-                          bool convertWithoutAsking);
+                          bool convertWithoutAsking, ImportRate rate = ImportRate::InUse);
     // The error box of a subtitle file that cannot be read.
     void ReportUnreadableSubtitleFile(const QString& path, TextFile::ReadProblem problem);
     // The warning that a subtitle file is in a format the program does not read (found by

@@ -201,8 +201,8 @@ bool MovieCommands::OpenVideoFile(const QString& givenPath, bool checkOtherSubti
                 w.openSubtitleFile(candidate, checkOtherSubtitles);
         }
     }
-    // Subtitles loaded before the movie (given with it on the command line, or opened
-    // while no movie was open) are shown as loaded subtitles are.
+    // Subtitles loaded before the movie (opened while no movie was open, or with the
+    // movie before) are shown as loaded subtitles are.
     if (!ctx_.document.FileName.isEmpty() && services_.showSubtitlesOnLoad() && !w.subtitleDisplayOn())
         w.toggleSubtitleDisplay();
 

@@ -826,6 +826,32 @@ bool readBytes(const QString& path, QByteArray& bytes, qint64 maxBytes, ReadProb
     return found == ReadProblem::None;
 }
 
+bool readStart(const QString& path, QByteArray& bytes, qsizetype count)
+{
+    int fd = -1;
+    if (openBounded(path, std::numeric_limits<qint64>::max(), fd) != ReadProblem::None)
+        return false;
+    QByteArray data(count, Qt::Uninitialized);
+    qsizetype total = 0;
+    bool ok = true;
+    while (total < count) {
+        const ssize_t n = ::read(fd, data.data() + total, size_t(count - total));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        total += n;
+    }
+    ::close(fd);
+    if (ok) {
+        data.truncate(total);
+        bytes = std::move(data);
+    }
+    return ok;
+}
+
 namespace {
 
 // readBytes that also tells why it failed, as a problem and as a text.

@@ -108,6 +108,10 @@ WriteProblem writeProblemOf(const QString& cause);
 bool readBytes(const QString& path, QByteArray& bytes, qint64 maxBytes = MaxTextFileBytes,
                ReadProblem* problem = nullptr);
 
+// Reads the first count bytes of a regular file of any size (all of a shorter one);
+// never waits on a pipe or device.
+bool readStart(const QString& path, QByteArray& bytes, qsizetype count);
+
 // Reads a whole file, as readBytes does. False with a message (and the problem) when
 // it cannot be read.
 bool read(const QString& path, QString& text, TextFormat& format, QString* error = nullptr,
