@@ -302,7 +302,7 @@ bool FileCommands::QuerySaveSubtitles(const QString& moviePath)
     const int answer = ask(LangId::TxtFileModify, LangId::CaptionQuestion, MsgBox::IconQuestion | MsgBox::YesNoCancel);
     // Unsaved text is never dropped: a save that did not happen keeps the document.
     if (answer == MsgBox::IdCancel
-        || (answer == MsgBox::IdYes && !saveFor(moviePath.isEmpty() ? playingMovie() : moviePath))) {
+        || (answer == MsgBox::IdYes && !saveFor(moviePath.isEmpty() ? documentMovie() : moviePath))) {
         TickOpenSubsFromFile();
         return false;
     }
@@ -367,14 +367,16 @@ void FileCommands::ReopenSubtitles(int entry)
     OpenSubtitleFile(path, false, true, false, true);
 }
 
-QString FileCommands::playingMovie() const
+QString FileCommands::documentMovie() const
 {
+    if (!m_context.document.TextMovie.isEmpty())
+        return m_context.document.TextMovie;
     return m_window.movieLoaded() ? m_window.player()->FileName() : QString();
 }
 
 bool FileCommands::SaveSubtitles()
 {
-    return saveFor(playingMovie());
+    return saveFor(documentMovie());
 }
 
 bool FileCommands::saveFor(const QString& moviePath)
@@ -396,7 +398,7 @@ bool FileCommands::saveFor(const QString& moviePath)
 
 bool FileCommands::SaveSubtitlesAsNew()
 {
-    return saveAsNewFor(playingMovie());
+    return saveAsNewFor(documentMovie());
 }
 
 bool FileCommands::saveAsNewFor(const QString& moviePath)
@@ -496,7 +498,7 @@ void FileCommands::InsertMovieInfoLine()
             return;
     }
     ::InsertMovieInfoLine(m_context.engine, m_context.editor, target, m_context.movie.Fps,
-                          document.MovieInfoLineOf(m_savedFor));
+                          document.MovieInfoLineOf(m_savedFor.isEmpty() ? documentMovie() : m_savedFor));
 }
 
 bool FileCommands::BackgroundWritesAllowed() const

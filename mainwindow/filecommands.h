@@ -151,8 +151,9 @@ private:
     int ask(int text, int caption, int flags);
     // The change of encoding a write made to the document's file, told once.
     void tellEncodingChange();
-    // The open movie's path; empty without one.
-    QString playingMovie() const;
+    // The movie the text belongs to: the part of a movie it stays with while the next part
+    // is open, else the open movie; empty without one.
+    QString documentMovie() const;
     // Save and Save As, an untitled text offered the name of the movie (empty: none).
     bool saveFor(const QString& moviePath);
     bool saveAsNewFor(const QString& moviePath);
@@ -160,7 +161,7 @@ private:
     // the file's size.
     void showFileLabels();
 
-    // The movie a save under way is made for (saveFor); empty: the one open.
+    // The movie a save under way is made for (saveFor); empty: the text's own.
     QString m_savedFor;
     CommandContext m_context;
     FileWindow& m_window;

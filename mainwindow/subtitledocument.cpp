@@ -29,6 +29,7 @@ void SubtitleDocument::TextRead(const TextFormat& format)
     LoadedFormat = 0;
     FileTextFormat = format;
     EncodingChanged.reset();
+    forgetTextMovie();
 }
 
 int SubtitleDocument::TakeFormatOfExtension()
@@ -48,6 +49,7 @@ void SubtitleDocument::Clear()
     Format = 0;
     LoadedFormat = 0;
     EncodingChanged.reset();
+    forgetTextMovie();
 }
 
 void SubtitleDocument::ForgetRetiming()
@@ -72,6 +74,8 @@ void SubtitleDocument::RetimedByAnchors(const RetimeAnchors& anchors)
 
 void SubtitleDocument::TakeMovieInfoLine(const QString& movie, const QString& line)
 {
+    if (movie != MovieInfoMovie)
+        forgetTextMovie();
     if (!MovieInfoMovie.isEmpty() && movie != MovieInfoMovie) {
         EarlierMovieInfoMovie = MovieInfoMovie;
         EarlierMovieInfoLine = MovieInfoLine;
@@ -82,9 +86,25 @@ void SubtitleDocument::TakeMovieInfoLine(const QString& movie, const QString& li
 
 QString SubtitleDocument::MovieInfoLineOf(const QString& movie) const
 {
+    if (!movie.isEmpty() && movie == TextMovie)
+        return TextMovieInfoLine;
     if (!movie.isEmpty() && movie != MovieInfoMovie && movie == EarlierMovieInfoMovie)
         return EarlierMovieInfoLine;
     return MovieInfoLine;
+}
+
+void SubtitleDocument::StayWithMovie(const QString& movie)
+{
+    if (movie.isEmpty() || movie == MovieInfoMovie)
+        return forgetTextMovie();
+    TextMovieInfoLine = MovieInfoLineOf(movie);
+    TextMovie = movie;
+}
+
+void SubtitleDocument::forgetTextMovie()
+{
+    TextMovie.clear();
+    TextMovieInfoLine.clear();
 }
 
 void SubtitleDocument::BackUp(const TIni& ini) const
