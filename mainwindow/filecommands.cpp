@@ -83,15 +83,18 @@ int FileCommands::ask(int text, int caption, int flags)
 void FileCommands::tellEncodingChange()
 {
     const std::optional<EncodingChange> change = std::exchange(m_context.document.EncodingChanged, std::nullopt);
-    if (!change)
-        return;
-    const QString& character = change->firstCharacter;
+    if (change)
+        TellEncodingChange(*change, m_context.document.FileName, "FileEncodingChanged");
+}
+
+void FileCommands::TellEncodingChange(const EncodingChange& change, const QString& path, const char* textKey)
+{
+    const QString& character = change.firstCharacter;
     const QString code =
         character.isEmpty() ? QString()
                             : QStringLiteral("U+%1").arg(character.toUcs4().value(0), 4, 16, QLatin1Char('0')).toUpper();
-    const QString text = MainWindowText("FileEncodingChanged", m_context.settings.LanguageFile)
-                             .arg(QDir::toNativeSeparators(m_context.document.FileName), change->from, character,
-                                  code, change->to);
+    const QString text = MainWindowText(textKey, m_context.settings.LanguageFile)
+                             .arg(QDir::toNativeSeparators(path), change.from, character, code, change.to);
     m_context.app.MessageBox(text, LangStr[LangId::CaptionInformation], MsgBox::IconInformation);
 }
 

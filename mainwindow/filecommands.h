@@ -13,6 +13,7 @@
 #include <QString>
 
 class BulkOperationFrame;
+struct EncodingChange;
 class ProgressSink;
 class QAction;
 class QFileDialog;
@@ -127,6 +128,11 @@ public:
     bool SaveSubtitlesAs(const QString& proposedName);
     // savedElsewhere: after a failed write, whether the fallback Save As wrote the text.
     bool WriteSubtitleFile(bool quiet, bool* savedElsewhere = nullptr);
+    // Tells the user that a write went to another encoding than the text's file has, so
+    // that no character is lost: the file written, the two encodings and the first
+    // character the old one cannot hold, in the language file's text under textKey
+    // ("FileEncodingChanged" for the document's own file).
+    void TellEncodingChange(const EncodingChange& change, const QString& path, const char* textKey);
     void BuildMovieInfo();
     void InsertMovieInfoLine();
     // Whether the program may write the document, the settings or the movie's own file

@@ -132,22 +132,43 @@ bool SubtitleDocument::writeInStoredFormat(const QString& path, const QStringLis
     TextFormat used;
     if (!TextFile::writeLines(path, lines, FileTextFormat, error, &used))
         return false;
-    if (used.encoding != FileTextFormat.encoding) {
-        EncodingChange change{TextFile::encodingName(FileTextFormat), TextFile::encodingName(used), QString()};
-        for (const QString& line : lines) {
-            change.firstCharacter = TextFile::firstUnheldCharacter(line, FileTextFormat);
-            if (!change.firstCharacter.isEmpty())
-                break;
-        }
+    // A change not yet told stays until it is.
+    if (std::optional<EncodingChange> change = encodingChangeOf(used, piecesOf(lines)))
         EncodingChanged = change;
-    }
     FileTextFormat = used;
     return true;
 }
 
-bool SubtitleDocument::WriteCopy(const QString& path, const QStringList& lines, QString* error) const
+std::optional<EncodingChange> SubtitleDocument::encodingChangeOf(const TextFormat& used,
+                                                                 const TextFile::TextPieces& text) const
 {
-    return TextFile::writeLines(path, lines, FileTextFormat, error);
+    if (used.encoding == FileTextFormat.encoding)
+        return std::nullopt;
+    EncodingChange change{TextFile::encodingName(FileTextFormat), TextFile::encodingName(used), QString()};
+    text([&](QStringView piece) {
+        if (change.firstCharacter.isEmpty())
+            change.firstCharacter = TextFile::firstUnheldCharacter(piece, FileTextFormat);
+    });
+    return change;
+}
+
+TextFile::TextPieces SubtitleDocument::piecesOf(const QStringList& lines)
+{
+    return [&lines](const TextFile::PieceSink& put) {
+        for (const QString& line : lines)
+            put(line);
+    };
+}
+
+bool SubtitleDocument::WriteCopy(const QString& path, const QStringList& lines, QString* error,
+                                 std::optional<EncodingChange>* change) const
+{
+    TextFormat used;
+    if (!TextFile::writeLines(path, lines, FileTextFormat, error, &used))
+        return false;
+    if (change)
+        *change = encodingChangeOf(used, piecesOf(lines));
+    return true;
 }
 
 bool SubtitleDocument::WriteCopy(const QString& path, const QString& text, QString* error) const
@@ -155,7 +176,13 @@ bool SubtitleDocument::WriteCopy(const QString& path, const QString& text, QStri
     return TextFile::write(path, text, FileTextFormat, error);
 }
 
-bool SubtitleDocument::WriteCopy(const QString& path, const TextFile::TextPieces& pieces, QString* error) const
+bool SubtitleDocument::WriteCopy(const QString& path, const TextFile::TextPieces& pieces, QString* error,
+                                 std::optional<EncodingChange>* change) const
 {
-    return TextFile::writePieces(path, FileTextFormat, pieces, error);
+    TextFormat used;
+    if (!TextFile::writePieces(path, FileTextFormat, pieces, error, &used))
+        return false;
+    if (change)
+        *change = encodingChangeOf(used, pieces);
+    return true;
 }

@@ -124,15 +124,26 @@ public:
     // becomes the document's, with the format code its extension gives.
     bool WriteAs(const QString& path, const QStringList& lines, QString* error = nullptr);
     // Writes the lines to another file in the document's stored format, leaving the
-    // document as it is (the recovery copy, an export).
-    bool WriteCopy(const QString& path, const QStringList& lines, QString* error = nullptr) const;
+    // document as it is (the recovery copy, an export). *change, when given, receives the
+    // change of encoding the write made (the stored code page cannot hold the text), or
+    // nothing.
+    bool WriteCopy(const QString& path, const QStringList& lines, QString* error = nullptr,
+                   std::optional<EncodingChange>* change = nullptr) const;
     // The same for a whole text, its lines separated by "\n".
     bool WriteCopy(const QString& path, const QString& text, QString* error = nullptr) const;
-    // The same for a text handed over in pieces, each written as it comes.
-    bool WriteCopy(const QString& path, const TextFile::TextPieces& pieces, QString* error = nullptr) const;
+    // The same for a text handed over in pieces, each written as it comes (given once more
+    // to find the character a change of encoding was made for).
+    bool WriteCopy(const QString& path, const TextFile::TextPieces& pieces, QString* error = nullptr,
+                   std::optional<EncodingChange>* change = nullptr) const;
 
 private:
     void forgetTextMovie();
+    // The change of encoding of a write in the stored format that was made in `used`, with
+    // the first character of the text the stored code page has no byte for; nothing when
+    // the write kept the encoding.
+    std::optional<EncodingChange> encodingChangeOf(const TextFormat& used, const TextFile::TextPieces& text) const;
+    // Lines handed over as pieces, one a line.
+    static TextFile::TextPieces piecesOf(const QStringList& lines);
     // Writes the lines to `path` in the stored format; on success the document keeps the
     // format the write used (a text its code page cannot hold goes to UTF-8).
     bool writeInStoredFormat(const QString& path, const QStringList& lines, QString* error);
