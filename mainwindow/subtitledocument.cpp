@@ -164,10 +164,15 @@ bool SubtitleDocument::WriteCopy(const QString& path, const QStringList& lines, 
                                  std::optional<EncodingChange>* change) const
 {
     TextFormat used;
-    if (!TextFile::writeLines(path, lines, FileTextFormat, error, &used))
-        return false;
+    return TextFile::writeLines(path, lines, FileTextFormat, error, &used)
+           && copyWritten(used, piecesOf(lines), change);
+}
+
+bool SubtitleDocument::copyWritten(const TextFormat& used, const TextFile::TextPieces& text,
+                                   std::optional<EncodingChange>* change) const
+{
     if (change)
-        *change = encodingChangeOf(used, piecesOf(lines));
+        *change = encodingChangeOf(used, text);
     return true;
 }
 
@@ -180,9 +185,5 @@ bool SubtitleDocument::WriteCopy(const QString& path, const TextFile::TextPieces
                                  std::optional<EncodingChange>* change) const
 {
     TextFormat used;
-    if (!TextFile::writePieces(path, FileTextFormat, pieces, error, &used))
-        return false;
-    if (change)
-        *change = encodingChangeOf(used, pieces);
-    return true;
+    return TextFile::writePieces(path, FileTextFormat, pieces, error, &used) && copyWritten(used, pieces, change);
 }
