@@ -197,7 +197,10 @@ TEST_F(PictureX11, ThePictureIsTheFrameTheStatusNames)
             EXPECT_TRUE(agree) << qPrintable(after) << ": the status names {" << status << "}, the picture shows "
                                << number + c.late;
         };
-        for (const QString& typed : {u"6"_s, u"8.2"_s}) {
+        // A clip whose sound runs on is also shown in the sound's last seconds, where its
+        // last picture stays; the pause and the steps are those of the others.
+        const QStringList jumps = c.longerSound ? QStringList{u"6"_s, u"31.5"_s} : QStringList{u"6"_s, u"8.2"_s};
+        for (const QString& typed : jumps) {
             AnswerNextModal<TFormPytanie05SkokDo>([&](TFormPytanie05SkokDo* jump) {
                 jump->EditGotoSec->setText(typed);
                 jump->Button1Click();
@@ -205,15 +208,17 @@ TEST_F(PictureX11, ThePictureIsTheFrameTheStatusNames)
             FormTavimor->Action(u"TBXSkokdowybranejklatkifilmu1"_s)->trigger();
             expectAgreement(u"a jump to "_s + typed + u" s"_s);
         }
-        player().SetCurrentPosition(1.0);
-        key(Qt::Key_Space, Qt::NoModifier);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return player().CurrentPosition() > 2.0; }, WaitMs));
-        key(Qt::Key_Space, Qt::NoModifier);
-        ASSERT_EQ(player().PlayState(), PlayerPlayState::Paused);
-        expectAgreement(u"a pause"_s);
-        for (const Qt::Key step : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Left}) {
-            key(step, Qt::ControlModifier);
-            expectAgreement(step == Qt::Key_Right ? u"a step forward"_s : u"a step back"_s);
+        if (!c.longerSound) {
+            player().SetCurrentPosition(1.0);
+            key(Qt::Key_Space, Qt::NoModifier);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return player().CurrentPosition() > 2.0; }, WaitMs));
+            key(Qt::Key_Space, Qt::NoModifier);
+            ASSERT_EQ(player().PlayState(), PlayerPlayState::Paused);
+            expectAgreement(u"a pause"_s);
+            for (const Qt::Key step : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Left}) {
+                key(step, Qt::ControlModifier);
+                expectAgreement(step == Qt::Key_Right ? u"a step forward"_s : u"a step back"_s);
+            }
         }
         // Played to its end, where the position reads as the whole length: the last picture.
         player().SetCurrentPosition(player().Duration() - 0.3);
