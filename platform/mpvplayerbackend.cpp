@@ -4,8 +4,8 @@
 #include "platform/mpvlibrary.h"
 #include "platform/mpvvideosurface.h"
 
-#include <QFile>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QFutureWatcher>
 #include <QMetaObject>
 #include <QThreadPool>
