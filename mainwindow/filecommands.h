@@ -13,6 +13,7 @@
 #include <QString>
 
 class BulkOperationFrame;
+struct EncodingChange;
 class ProgressSink;
 class QAction;
 class QFileDialog;
@@ -138,6 +139,11 @@ public:
     bool SaveSubtitlesAs(const QString& proposedName);
     // savedElsewhere: after a failed write, whether the fallback Save As wrote the text.
     bool WriteSubtitleFile(bool quiet, bool* savedElsewhere = nullptr);
+    // Tells the user that a write went to another encoding than the text's file has, so
+    // that no character is lost: the file written, the two encodings and the first
+    // character the old one cannot hold, in the language file's text under textKey
+    // ("FileEncodingChanged" for the document's own file).
+    void TellEncodingChange(const EncodingChange& change, const QString& path, const char* textKey);
     void BuildMovieInfo();
     void InsertMovieInfoLine();
     // Whether the program may write the document, the settings or the movie's own file
@@ -162,8 +168,9 @@ private:
     int ask(int text, int caption, int flags);
     // The change of encoding a write made to the document's file, told once.
     void tellEncodingChange();
-    // The open movie's path; empty without one.
-    QString playingMovie() const;
+    // The movie the text belongs to: the part of a movie it stays with while the next part
+    // is open, else the open movie; empty without one.
+    QString documentMovie() const;
     // Save and Save As, an untitled text offered the name of the movie (empty: none).
     bool saveFor(const QString& moviePath);
     bool saveAsNewFor(const QString& moviePath);
@@ -171,7 +178,7 @@ private:
     // the file's size.
     void showFileLabels();
 
-    // The movie a save under way is made for (saveFor); empty: the one open.
+    // The movie a save under way is made for (saveFor); empty: the text's own.
     QString m_savedFor;
     CommandContext m_context;
     FileWindow& m_window;

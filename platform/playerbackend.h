@@ -85,6 +85,11 @@ public:
     virtual double duration() const = 0;
     virtual double frameRate() const = 0; // 0 without a picture
     virtual QSize sourceSize() const = 0; // 0 x 0 without a picture (never invalid)
+    // The time the movie's last picture starts at, the picture held while its sound plays
+    // on past it (the length may be the sound's); negative while it is not known (no
+    // picture, or not learned yet). Learned in the background after a load: the engine
+    // may take a moment.
+    virtual double lastPictureTime() const { return -1.0; }
 
     // Playing speed (1.0 normal); kept across files.
     virtual double speed() const = 0;
