@@ -6,6 +6,7 @@
 #include "engine/enginehost.h"
 #include "language/langstr.h"
 #include "mainwindow/elidedlabel.h"
+#include "mainwindow/dialogfocus.h"
 #include "mainwindow/filedialogs.h"
 #include "mainwindow/playerevents.h"
 #include "mainwindow/playlistcommands.h"
@@ -131,6 +132,7 @@ TFormTavimor::TFormTavimor(QWidget* parent)
         Screen, Player);
     qApp->installEventFilter(this); // the key preview (see eventFilter)
     FitFileDialogsAsTheyShow(*this);
+    ReturnFocusAfterDialogs(*this);
 
     createMovieCommands();
     TimerZoom = makeTimer("TimerZoom", 600, &TFormTavimor::TimerZoomTimer);

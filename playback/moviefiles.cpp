@@ -129,8 +129,7 @@ QString letterPass(const QString& path)
 }
 
 // Media files of a folder in one list, or in one list per media extension (the built-in
-// ones, then the user's extra ones not among them), each sorted by name without regard to
-// case.
+// ones, then the user's extra ones not among them), each sorted by name.
 QList<QStringList> mediaLists(const QString& folder, bool perExtension, const QStringList& extraExtensions)
 {
     QStringList extensions;
@@ -150,10 +149,7 @@ QList<QStringList> mediaLists(const QString& folder, bool perExtension, const QS
             lists[perExtension ? at : 0].append(name);
     }
     for (QStringList& l : lists)
-        std::sort(l.begin(), l.end(), [](const QString& a, const QString& b) {
-            const int c = a.compare(b, Qt::CaseInsensitive);
-            return c != 0 ? c < 0 : a < b;
-        });
+        std::sort(l.begin(), l.end(), ComesBeforeByName);
     return lists;
 }
 
@@ -344,6 +340,12 @@ QString FindNextPart(const QString& path, const TIni& ini, const VolumeList& vol
         return FindNextVolume(path, ini.CheckNextVolForOtherHDDs, ini.CheckBoxNextVolCheckSerials,
                               ini.CheckBoxNextVolCheckDirsNum, volumes);
     return FindNextVolumeFile(path, ini.CheckBoxNextVolCheckSerials, ini.CheckBoxNextVolCheckDirsNum);
+}
+
+bool ComesBeforeByName(const QString& a, const QString& b)
+{
+    const int c = a.compare(b, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : a < b;
 }
 
 FolderStep NextMediaFileInFolder(const QString& path, int order, const QStringList& extraExtensions)

@@ -62,6 +62,10 @@ QString FindNextPart(const QString& path, const TIni& ini, const VolumeList& vol
 // Orders of the media files of a folder; any other code behaves as by name.
 enum FolderOrder : int { FolderOrderByName = 1, FolderOrderByExtension = 2, FolderOrderRandom = 3 };
 
+// The order of file names "by name", whatever order the file system lists them in: without
+// regard to case, and names that differ only in case in the order of their characters.
+bool ComesBeforeByName(const QString& a, const QString& b);
+
 struct FolderStep {
     QString path;         // full path of the file found; empty when the folder has no media file
     bool wrapped = false; // the search went round the end (or found only the file itself)

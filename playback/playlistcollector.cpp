@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <sys/stat.h>
 #include <vector>
 
@@ -105,10 +106,12 @@ void PlaylistCollector::addAbsolute(const QString& path)
     append({shared(parent), path.mid(slash + 1), present ? qint64(st.st_size) : -1, 0});
 }
 
-// The movie files below a folder, depth first in the order the system lists the
-// entries; links to folders are not followed, so a link back up cannot loop. A folder's
-// names are read whole before its sub-folders, and only what the walk goes on with is
-// kept of them: sub-folders and movie files whose paths name a file.
+// The movie files below a folder, depth first, each folder's entries (its files and
+// sub-folders together) by name: file systems list them in an order of their own (that
+// of a hash, or of their making), in which a series' episodes come shuffled. Links to
+// folders are not followed, so a link back up cannot loop. A folder's names are read whole
+// before its sub-folders, and only what the walk goes on with is kept of them: sub-folders
+// and movie files whose paths name a file.
 void PlaylistCollector::addFolder(const QString& path)
 {
     constexpr qint64 SubFolder = -2;
@@ -139,6 +142,8 @@ void PlaylistCollector::addFolder(const QString& path)
                 continue;
             listed.found.append({name, entry.isDir() ? SubFolder : entry.size()});
         }
+        std::sort(listed.found.begin(), listed.found.end(),
+                  [](const Found& a, const Found& b) { return ComesBeforeByName(a.name, b.name); });
         return listed;
     };
     const qint64 metBefore = m_met;

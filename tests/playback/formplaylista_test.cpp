@@ -5,6 +5,7 @@
 #include "language/langstr.h"
 #include "platform/core/textfile.h"
 #include "playback/formplaylista.h"
+#include "playback/moviefiles.h"
 #include "playback/playlistorder.h"
 #include "settings/settingsstore.h"
 
@@ -29,6 +30,7 @@
 #include <QItemSelectionModel>
 #include <QTreeView>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <functional>
 #include <random>
 
@@ -269,6 +271,32 @@ TEST_F(Playlist, FolderWalkAddsMoviesBelowAndDoesNotFollowLinks)
     QStringList names = window.FileNames();
     names.sort();
     EXPECT_EQ(names, QStringList({path(u"tree/a.avi"_s), path(u"tree/sub/b.MP3"_s), path(u"tree/sub/c.rmvb"_s)}));
+}
+
+// A folder of a series lists its episodes by name, its sub-folders among them by name
+// too, however the file system orders them (the files are made in an order it does not
+// give back sorted).
+TEST_F(Playlist, FolderWalkListsEachFoldersEntriesByName)
+{
+    const QStringList made = {u"odcinek 07.asf"_s, u"odcinek 01.mpg"_s, u"Extras/trailer.avi"_s,
+                              u"odcinek 04.mov"_s, u"Odcinek 03.avi"_s, u"bonus/z.avi"_s,
+                              u"odcinek 02.wmv"_s, u"bonus/a.avi"_s, u"notes.txt"_s, u"odcinek 05.mpg"_s};
+    for (const QString& name : made)
+        ASSERT_TRUE(TestFiles::writeBytes(path(u"Series/"_s + name), "movie"));
+    QStringList listed = QDir(path(u"Series"_s)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Unsorted);
+    QStringList sorted = listed;
+    std::sort(sorted.begin(), sorted.end(), ComesBeforeByName);
+    if (listed == sorted)
+        GTEST_SKIP() << "this file system lists the folder sorted: " << listed.join(u", "_s).toStdString();
+
+    window.AddFile(path(u"Series"_s));
+    QStringList names = window.FileNames();
+    for (QString& name : names)
+        name.remove(0, path(u"Series/"_s).size());
+    EXPECT_EQ(names, QStringList({u"bonus/a.avi"_s, u"bonus/z.avi"_s, u"Extras/trailer.avi"_s, u"odcinek 01.mpg"_s,
+                                  u"odcinek 02.wmv"_s, u"Odcinek 03.avi"_s, u"odcinek 04.mov"_s,
+                                  u"odcinek 05.mpg"_s, u"odcinek 07.asf"_s}))
+        << "the system lists " << listed.join(u", "_s).toStdString();
 }
 
 TEST_F(Playlist, NamedFilesAreListedWhateverTheyAre)
