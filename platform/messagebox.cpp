@@ -16,6 +16,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QWindow>
 
 #include <algorithm>
@@ -48,6 +50,21 @@ QMargins frameAround(QWidget& box)
             && !window->windowHandle()->frameMargins().isNull())
             return window->windowHandle()->frameMargins();
     return Platform().windows ? Platform().windows->frameBeforeShown(&box) : QMargins();
+}
+
+// The label's text wraps at whatever width the label is given, between words and anywhere
+// in a word too long for a line (Qt's box wraps a long word so only at the box's width,
+// and notes the label as wide as that word).
+void wrapAnywhere(QLabel& label)
+{
+    label.setMinimumWidth(1);
+    label.setWordWrap(true);
+    label.heightForWidth(label.width()); // the text laid out again, wrapped between words
+    if (auto* document = label.findChild<QTextDocument*>()) {
+        QTextOption option = document->defaultTextOption();
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        document->setDefaultTextOption(option);
+    }
 }
 
 } // namespace
@@ -86,7 +103,10 @@ bool CopyableMessageBox::event(QEvent* event)
     // the box keeps the size that fits the screen.
     if (m_scroll && event->type() == QEvent::LayoutRequest)
         return QDialog::event(event);
-    return QMessageBox::event(event);
+    const bool done = QMessageBox::event(event);
+    if (event->type() == QEvent::LayoutRequest && isVisible())
+        fitScreen();
+    return done;
 }
 
 void CopyableMessageBox::fitScreen()
@@ -114,14 +134,18 @@ void CopyableMessageBox::fitScreen()
         m_scroll->setFrameShape(QFrame::NoFrame);
         m_scroll->setWidgetResizable(true);
         m_scroll->setFocusPolicy(Qt::TabFocus); // the keys scroll it; the buttons keep the focus
-        // Wrapped as Qt wrapped it (anywhere in a word too long for the box) to the width
-        // of the scroll area, not to the size Qt noted before it wrapped so.
-        label->setMinimumWidth(1);
         m_scroll->setWidget(label);
+        wrapAnywhere(*label);
         grid->addWidget(m_scroll, row, column, rows, columns);
-        // As wide as the text was, with room for the scroll bar.
+        // As wide as the text was, with room for the scroll bar, and as tall as the text
+        // is at that width, within the area.
         const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll);
-        m_fitted = QSize(std::min(width() + bar, area.width()), std::min(height(), area.height()));
+        const int width = std::min(this->width() + bar, area.width());
+        setFixedSize(width, area.height());
+        layout()->activate();
+        const int around = height() - m_scroll->height();
+        const int text = label->heightForWidth(std::max(1, m_scroll->width() - bar));
+        m_fitted = QSize(width, std::min(around + text, area.height()));
     }
     setFixedSize(m_fitted);
     adjustPosition(parentWidget()); // placed again over its window, within the screen

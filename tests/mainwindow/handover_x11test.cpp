@@ -165,7 +165,7 @@ TEST(HandOverX11, WhatYieldsNoEntryLeavesTheRunningCopysListAndSaysWhy)
 
 // The box that names the files a later start handed over and the running copy could not
 // open fits the screen, frame and OK button included, in either language, though it names
-// twenty files with paths of about 200 characters (their text scrolls).
+// twenty files with paths of about 200 characters (its text scrolls).
 TEST(HandOverX11, TheBoxNamingFilesNotOpenedFitsTheScreen)
 {
     RunningWindowManager manager;
@@ -185,9 +185,11 @@ TEST(HandOverX11, TheBoxNamingFilesNotOpenedFitsTheScreen)
         const quint32 window = StartProgramWindow(first, env, {}, WaitMs);
         ASSERT_NE(window, 0u) << "the first copy's window did not appear";
 
-        QStringList missing;
+        QStringList missing; // paths of words, of some 200 characters
         for (int i = 0; i < 20; ++i)
-            missing << QStringLiteral("missing %1 ").arg(i) + QString(200 - home.path().size() - 20, u'x')
+            missing << (QStringLiteral("Serial %1/Sezon pierwszy/").arg(i)
+                        + QString(8, u' ').replace(u' ', QStringLiteral("odcinek bardzo długi ")))
+                               .left(190 - home.path().size())
                            + QStringLiteral(".avi");
         ASSERT_EQ(HandOver(home.path(), env, missing), 0);
         const QString title = QString::fromUtf8(language.error);

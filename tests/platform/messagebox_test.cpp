@@ -61,52 +61,88 @@ TEST(MessageBoxCopy, CtrlCPutsTheBoxOnTheClipboardWithItsButtonsInTheOrderShown)
     QApplication::clipboard()->clear();
 }
 
-// A box naming files with long paths, one a line, taller than the screen: it fits the
-// screen's available area with its buttons, its text scrolls to the last line, and Ctrl+C
-// copies the whole text. A box that fits the screen is left as Qt makes it.
+// A box naming files with long paths, one a line, as the program names files it could not
+// open (up to twenty, each path kept to 200 characters): however many, it fits the
+// screen's available area with its OK button, its text scrolls where it is taller, to its
+// last line, and Ctrl+C copies the whole text. A box that fits the screen is left as Qt
+// makes it.
 TEST(MessageBoxFit, ABoxTallerThanTheScreenFitsItAndItsTextScrolls)
 {
-    QStringList paths;
-    for (int i = 0; i < 40; ++i)
-        paths << QStringLiteral("/home/user/films/") + QString(180, QLatin1Char('x')) + QString::number(i)
-                     + QStringLiteral(".avi - The file does not exist.");
-    const struct {
-        const char* name;
-        QString text;
-        bool scrolls;
-    } cases[] = {
-        {"files with long paths", QStringLiteral("These files could not be opened:\n") + paths.join(u'\n'), true},
-        {"a short text", QStringLiteral("Out of range."), false},
+    const auto filesNotOpened = [](int files, const QString& folder, const QString& name) {
+        QString text = QStringLiteral("These files could not be opened:");
+        for (int i = 0; i < files; ++i)
+            text += u'\n' + (folder + name.arg(i)).left(200) + QStringLiteral(" - The file does not exist.");
+        return text;
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+    struct Case {
+        QString name;
+        QString text;
+    };
+    QList<Case> cases{{QStringLiteral("a short text"), QStringLiteral("Out of range.")},
+                      {QStringLiteral("paths of words"),
+                       filesNotOpened(20, QStringLiteral("/home/user/Serial/"),
+                                      QString(20, u' ').replace(u' ', QStringLiteral("odcinek %1 bardzo długi ")))}};
+    for (int files = 1; files <= 20; ++files)
+        cases.append({QStringLiteral("%1 paths without a blank").arg(files),
+                      filesNotOpened(files, QStringLiteral("/nowhere/"), QStringLiteral("%1") + QString(200, u'a'))});
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
         CopyableMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), QString(), QMessageBox::Ok);
         box.setTextFormat(Qt::PlainText);
         box.setText(c.text);
         box.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+        QCoreApplication::processEvents(); // the layout requests of the shown box
         const QRect screen = box.screen()->availableGeometry();
         EXPECT_TRUE(screen.contains(box.frameGeometry())) << box.frameGeometry().height();
         const QAbstractButton* ok = box.button(QMessageBox::Ok);
         EXPECT_TRUE(screen.contains(QRect(ok->mapToGlobal(QPoint()), ok->size())));
-        EXPECT_TRUE(ok->hasFocus() || box.focusWidget() == ok);
+        EXPECT_EQ(box.focusWidget(), ok);
 
-        auto* scroll = box.findChild<QScrollArea*>();
-        ASSERT_EQ(scroll != nullptr, c.scrolls);
-        if (scroll) {
+        const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        if (auto* scroll = box.findChild<QScrollArea*>()) {
             // The last line comes into sight at the end of the scroll, and no line is cut at
             // the side.
-            scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
-            const QWidget* text = scroll->widget();
-            EXPECT_EQ(text->height(), scroll->verticalScrollBar()->maximum() + scroll->viewport()->height());
-            EXPECT_LE(text->width(), scroll->viewport()->width());
+            EXPECT_EQ(scroll->widget(), label);
+            EXPECT_EQ(label->height(), scroll->verticalScrollBar()->maximum() + scroll->viewport()->height());
+            EXPECT_LE(label->width(), scroll->viewport()->width());
             EXPECT_GT(scroll->viewport()->height(), box.height() / 2);
+        } else {
+            EXPECT_LE(label->height(), box.height()); // whole
         }
         QApplication::clipboard()->clear();
         QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
         EXPECT_TRUE(QApplication::clipboard()->text().contains(c.text));
     }
     QApplication::clipboard()->clear();
+}
+
+// Qt lays a shown box out again when its text changes its size (its font polished once
+// it shows, say): a box that fitted and grows taller than the screen fits it all the same.
+TEST(MessageBoxFit, ABoxThatGrowsOnceShownStillFitsTheScreen)
+{
+    QString text = QStringLiteral("These files could not be opened:");
+    for (int i = 0; i < 30; ++i)
+        text += QStringLiteral("\n/films/film %1.avi - The file does not exist.").arg(i);
+    CopyableMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    const QRect screen = box.screen()->availableGeometry();
+    ASSERT_TRUE(screen.contains(box.frameGeometry()));
+    ASSERT_EQ(box.findChild<QScrollArea*>(), nullptr);
+
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    QFont larger = label->font();
+    larger.setPointSizeF(larger.pointSizeF() * 3);
+    label->setFont(larger);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(screen.contains(box.frameGeometry())) << box.frameGeometry().height();
+    const QAbstractButton* ok = box.button(QMessageBox::Ok);
+    EXPECT_TRUE(screen.contains(QRect(ok->mapToGlobal(QPoint()), ok->size())));
+    EXPECT_NE(box.findChild<QScrollArea*>(), nullptr);
 }
 
 } // namespace
