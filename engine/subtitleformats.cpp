@@ -94,31 +94,41 @@ bool webVttMarks(const QList<QStringView>& lines)
 
 bool subViewerMarks(const QList<QStringView>& lines)
 {
-    static const QRegularExpression timePair(QStringLiteral("^\\d{1,2}:\\d\\d:\\d\\d\\.\\d\\d,\\d{1,2}:\\d\\d:\\d\\d\\.\\d\\d$"));
+    // A time may be negative where a tool shifted the subtitles before the movie's start.
+    static const QRegularExpression timePair(
+        QStringLiteral("^-?\\d{1,2}:\\d\\d:\\d\\d\\.\\d\\d,-?\\d{1,2}:\\d\\d:\\d\\d\\.\\d\\d$"));
+    // The tags of its subtitle section ("[SUBTITLE]", "[COLF]&HFFFFFF,[STYLE]no").
+    static const QRegularExpression sectionTag(QStringLiteral("^\\[[A-Za-z][A-Za-z ]*\\]"));
     const QStringView first = lines.constFirst();
     if (first.compare(u"[INFORMATION]", Qt::CaseInsensitive) == 0)
         return std::any_of(lines.begin() + 1, lines.end(), [](QStringView line) {
             return line.compare(u"[SUBTITLE]", Qt::CaseInsensitive) == 0;
         });
-    return timePair.match(first).hasMatch();
+    // Without its header: the tags of the subtitle section, if any, then a time pair.
+    for (const QStringView line : lines)
+        if (!sectionTag.match(line).hasMatch())
+            return timePair.match(line).hasMatch();
+    return false;
 }
 
 // An LRC file may begin with tags of the song ("[ar:Artist]", "[ti:Title]"); its first
-// other line begins with a time tag.
+// other line begins with a time tag, which may be negative ("[-00:06.84]").
 bool lrcMarks(const QList<QStringView>& lines)
 {
     static const QRegularExpression songTag(QStringLiteral("^\\[[A-Za-z#]+:[^\\]]*\\]$"));
-    static const QRegularExpression timeTag(QStringLiteral("^\\[\\d{1,3}:\\d\\d([.:]\\d{1,3})?\\]"));
+    static const QRegularExpression timeTag(QStringLiteral("^\\[-?\\d{1,3}:\\d\\d([.:]\\d{1,3})?\\]"));
     for (const QStringView line : lines)
         if (!songTag.match(line).hasMatch())
             return timeTag.match(line).hasMatch();
     return false;
 }
 
+// A SubViewer file has no extension of its own: its ".sub" is also MicroDVD's, which the
+// program reads; only its marks tell it.
 const std::array<ForeignFormat, 3> foreignFormats{{
-    {"WebVTT", webVttMarks},
-    {"SubViewer", subViewerMarks},
-    {"LRC", lrcMarks},
+    {"WebVTT", webVttMarks, "vtt"},
+    {"SubViewer", subViewerMarks, nullptr},
+    {"LRC", lrcMarks, "lrc"},
 }};
 
 QString typeFilter(const DialogTypeName& name, const QString& patterns)
@@ -239,6 +249,14 @@ bool SubtitleFormatChanged(int current, int loaded)
 std::span<const ForeignFormat> ForeignFormats()
 {
     return foreignFormats;
+}
+
+const ForeignFormat* ForeignFormatOfExtension(QStringView extension)
+{
+    for (const ForeignFormat& format : foreignFormats)
+        if (format.extension && extension.compare(QLatin1String(format.extension), Qt::CaseInsensitive) == 0)
+            return &format;
+    return nullptr;
 }
 
 const ForeignFormat* ForeignFormatOf(QStringView text)

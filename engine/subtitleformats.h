@@ -122,16 +122,24 @@ struct ForeignFormat {
     const char* name; // its own name, the same in every language
     // True when a file's first lines (its first non-blank line first) bear its marks.
     bool (*marks)(const QList<QStringView>& lines);
+    // The extension (without the dot) its files have and no format read has; nullptr
+    // where its files share one with a format read.
+    const char* extension;
 };
 
 // How many of a file's first non-blank lines the marks are looked for in.
 inline constexpr int ForeignMarkLines = 50;
 
 // The formats the program knows by their marks and does not read: WebVTT (a first line
-// "WEBVTT"), SubViewer 2 (its "[INFORMATION]" ... "[SUBTITLE]" header, or a first line that
-// is its time pair "00:00:06.63,00:00:08.82") and LRC (its "[mm:ss.xx]" time tags).
+// "WEBVTT"; ".vtt"), SubViewer 2 (its "[INFORMATION]" ... "[SUBTITLE]" header, or, without
+// it, its time pair "00:00:06.63,00:00:08.82" first after the tags of its subtitle section)
+// and LRC (its "[mm:ss.xx]" time tags; ".lrc"). A time of their marks may be negative.
 std::span<const ForeignFormat> ForeignFormats();
 
 // The format of a text (lines separated by "\n"; its start is enough) whose first lines
 // bear the marks of a format the program does not read; nullptr for any other text.
 const ForeignFormat* ForeignFormatOf(QStringView text);
+
+// The format not read whose own extension this is (without the dot, ignoring case);
+// nullptr for any other.
+const ForeignFormat* ForeignFormatOfExtension(QStringView extension);

@@ -676,7 +676,7 @@ const ActionRow actionRows[] = {
     {.name = "TBXTavimorWWW1", .place = "TBXPomoc1", .position = 70, .caption = "Tavimor - WWW",
      .handler = [](W& w, QObject*) { w.TavimorWWW1Click(); }},
     {.name = "TBXWsparcieprojektuTavimora1", .place = "TBXPomoc1", .position = 80,
-     .caption = "Wsparcie projektu Tavimor'a", .handler = [](W& w, QObject*) { w.WsparcieprojektuTavimora1Click(); }},
+     .caption = "Wsparcie projektu Tavimora", .handler = [](W& w, QObject*) { w.WsparcieprojektuTavimora1Click(); }},
     {.name = "TBXInformacjeoprogramie1", .place = "TBXPomoc1", .position = 90, .caption = "&Duvid...",
      .handler = [](W& w, QObject*) { w.Informacjeoprogramie1Click(); }},
 };
@@ -762,12 +762,13 @@ QAccessibleInterface* toolBarReading(const QString& className, QObject* object)
 
 void ActionTable::build(TFormTavimor& window)
 {
-    // Before any toolbar is made, so that no tool reads one the other way.
+    // Before any toolbar or menu is made, so that no tool reads one the other way.
     static const bool readLive = [] {
         QAccessible::installFactory(toolBarReading);
         return true;
     }();
     Q_UNUSED(readLive);
+    ReadMenusAsDrawn();
     for (const ContainerRow& c : containerRows) {
         const QString name = QLatin1String(c.name);
         const QString caption = QString::fromUtf8(c.caption);

@@ -105,8 +105,8 @@ struct ActionRow {
     int param = 0; // the number a handler written with an int gets
     unsigned enabledWhen = EnabledWhen::Always;
     const char* group = nullptr; // checkable rows of one group name: one checked at a time
-    bool hidden = false; // in its menu, after its shown items, but drawn nowhere there and not named to
-                         // assistive tools: only its keys reach it (mainwindow/hiddenmenuitems.h)
+    bool hidden = false; // in its menu, after its shown items, but drawn nowhere there and so named to
+                         // no assistive tool: only its keys reach it (mainwindow/hiddenmenuitems.h)
     const char* alsoPlace = nullptr; // a second menu that shows the same item, at alsoPosition
     int alsoPosition = 0;
 };

@@ -90,28 +90,28 @@ void CombineCommands::AppendFile()
     scope.Cancel(); // one undo step removes the whole appended file
 }
 
-void CombineCommands::SplitSubtitlesAtTime(double duration, const QString& moviePath, bool fromNextPart)
+bool CombineCommands::SplitSubtitlesAtTime(double duration, const QString& moviePath, bool fromNextPart)
 {
     SubtitleEditor& editor = m_context.editor;
     SubtitleDocument& document = m_context.document;
     DocumentCommandScope running(m_context.document.CommandsRunning);
     if (!m_window.ensureFrameRate())
-        return;
+        return false;
     // Dialogue lines are read by the fields the scan finds.
     if (document.Format == FormatSsa)
         ScanSsaStyles(m_context.engine, editor, true);
     int splitLine = SplitLineAtDuration(m_context.engine, editor, m_context.movie.Fps, duration);
     if (splitLine >= editor.lineCount() - 3)
-        return;
+        return false;
     // The next part leaves the first part unwritten, as its file holds it already; what
     // the user changed is written first, or given up, only on the user's answer.
     if (fromNextPart && editor.modified()) {
         if (!m_files.QuerySaveBeforeNextPartSplit(moviePath))
-            return; // the whole text stays, as it is
+            return false; // the whole text stays, as it is
         // The save may have put the movie-information line on top.
         splitLine = SplitLineAtDuration(m_context.engine, editor, m_context.movie.Fps, duration);
         if (splitLine >= editor.lineCount() - 3)
-            return;
+            return false;
     }
 
     const QStringList whole = editor.lines();
@@ -141,7 +141,7 @@ void CombineCommands::SplitSubtitlesAtTime(double duration, const QString& movie
     }
     m_files.CloseSubtitles();
     if (editor.modified())
-        return; // the save question was cancelled: the first part stays
+        return false; // the save question was cancelled: the first part stays
 
     editor.setLines(whole);
     document.Format = format;
@@ -157,6 +157,7 @@ void CombineCommands::SplitSubtitlesAtTime(double duration, const QString& movie
     m_window.shiftAllTimes(-duration);
     if (fromNextPart)
         m_files.MarkSubtitlesSaved();
+    return true;
 }
 
 void CombineCommands::MergeNextPart()

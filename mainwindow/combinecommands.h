@@ -18,8 +18,9 @@ public:
     void AppendFile();
     // Splits the text at a movie length: the first part saved (or, fromNextPart, closed
     // unwritten, a modified text first saved whole, kept whole or given up as the user
-    // answers), the rest the new text, shifted back by the length.
-    void SplitSubtitlesAtTime(double duration, const QString& moviePath, bool fromNextPart);
+    // answers), the rest the new text, shifted back by the length. False when the text
+    // stays whole (too short to split, or the user kept it).
+    bool SplitSubtitlesAtTime(double duration, const QString& moviePath, bool fromNextPart);
     // Merges the next part of the subtitles at the movie's position.
     void MergeNextPart();
 

@@ -83,15 +83,18 @@ int FileCommands::ask(int text, int caption, int flags)
 void FileCommands::tellEncodingChange()
 {
     const std::optional<EncodingChange> change = std::exchange(m_context.document.EncodingChanged, std::nullopt);
-    if (!change)
-        return;
-    const QString& character = change->firstCharacter;
+    if (change)
+        TellEncodingChange(*change, m_context.document.FileName, "FileEncodingChanged");
+}
+
+void FileCommands::TellEncodingChange(const EncodingChange& change, const QString& path, const char* textKey)
+{
+    const QString& character = change.firstCharacter;
     const QString code =
         character.isEmpty() ? QString()
                             : QStringLiteral("U+%1").arg(character.toUcs4().value(0), 4, 16, QLatin1Char('0')).toUpper();
-    const QString text = MainWindowText("FileEncodingChanged", m_context.settings.LanguageFile)
-                             .arg(QDir::toNativeSeparators(m_context.document.FileName), change->from, character,
-                                  code, change->to);
+    const QString text = MainWindowText(textKey, m_context.settings.LanguageFile)
+                             .arg(QDir::toNativeSeparators(path), change.from, character, code, change.to);
     m_context.app.MessageBox(text, LangStr[LangId::CaptionInformation], MsgBox::IconInformation);
 }
 
@@ -152,7 +155,7 @@ bool FileCommands::HasMatchingSubtitles(const QString& moviePath)
 }
 
 void FileCommands::OpenSubtitleFile(const QString& path, bool checkOtherVersions, bool reportLoadError,
-                                    bool looseSearch, bool convertWithoutAsking)
+                                    bool looseSearch, bool convertWithoutAsking, ImportRate rate)
 {
     TIni& ini = m_context.settings;
     SubtitleDocument& document = m_context.document;
@@ -252,12 +255,18 @@ void FileCommands::OpenSubtitleFile(const QString& path, bool checkOtherVersions
         const qsizetype at = offer.indexOf(QLatin1String("%a"));
         if (at >= 0)
             offer.replace(at, 2, item);
+        // The rate in use of a movie the file did not come with is not the file's: the
+        // user gives it, or the text stays as it was loaded.
+        const auto convert = [&] {
+            if (rate == ImportRate::InUse || m_context.movie.Fps == 0 || m_window.askOwnFrameRate())
+                m_window.convertSubtitleFormat(true, true);
+        };
         if (convertWithoutAsking) {
-            m_window.convertSubtitleFormat(true, true);
+            convert();
             MarkSubtitlesSaved();
         } else if (m_context.app.MessageBox(offer, LangStr[LangId::CaptionQuestion],
                                             MsgBox::IconQuestion | MsgBox::YesNo) == MsgBox::IdYes) {
-            m_window.convertSubtitleFormat(true, true);
+            convert();
         }
     }
 
@@ -302,7 +311,7 @@ bool FileCommands::QuerySaveSubtitles(const QString& moviePath)
     const int answer = ask(LangId::TxtFileModify, LangId::CaptionQuestion, MsgBox::IconQuestion | MsgBox::YesNoCancel);
     // Unsaved text is never dropped: a save that did not happen keeps the document.
     if (answer == MsgBox::IdCancel
-        || (answer == MsgBox::IdYes && !saveFor(moviePath.isEmpty() ? playingMovie() : moviePath))) {
+        || (answer == MsgBox::IdYes && !saveFor(moviePath.isEmpty() ? documentMovie() : moviePath))) {
         TickOpenSubsFromFile();
         return false;
     }
@@ -367,14 +376,16 @@ void FileCommands::ReopenSubtitles(int entry)
     OpenSubtitleFile(path, false, true, false, true);
 }
 
-QString FileCommands::playingMovie() const
+QString FileCommands::documentMovie() const
 {
+    if (!m_context.document.TextMovie.isEmpty())
+        return m_context.document.TextMovie;
     return m_window.movieLoaded() ? m_window.player()->FileName() : QString();
 }
 
 bool FileCommands::SaveSubtitles()
 {
-    return saveFor(playingMovie());
+    return saveFor(documentMovie());
 }
 
 bool FileCommands::saveFor(const QString& moviePath)
@@ -396,7 +407,7 @@ bool FileCommands::saveFor(const QString& moviePath)
 
 bool FileCommands::SaveSubtitlesAsNew()
 {
-    return saveAsNewFor(playingMovie());
+    return saveAsNewFor(documentMovie());
 }
 
 bool FileCommands::saveAsNewFor(const QString& moviePath)
@@ -496,7 +507,7 @@ void FileCommands::InsertMovieInfoLine()
             return;
     }
     ::InsertMovieInfoLine(m_context.engine, m_context.editor, target, m_context.movie.Fps,
-                          document.MovieInfoLineOf(m_savedFor));
+                          document.MovieInfoLineOf(m_savedFor.isEmpty() ? documentMovie() : m_savedFor));
 }
 
 bool FileCommands::BackgroundWritesAllowed() const

@@ -13,6 +13,7 @@
 #include <QString>
 
 class BulkOperationFrame;
+struct EncodingChange;
 class ProgressSink;
 class QAction;
 class QFileDialog;
@@ -67,10 +68,19 @@ public:
     virtual void shiftAllTimes(double seconds) = 0;
     // The frame-rate guard, the bulk-operation frame and the check of a range.
     virtual bool ensureFrameRate() = 0;
+    // The frame-rate question asked although a rate is in use, as that rate belongs to
+    // another movie: true when the user gave one, which is then the rate in use.
+    virtual bool askOwnFrameRate() = 0;
     virtual BulkOperationFrame& bulkFrame() = 0;
     virtual bool validateOperationRange(int first, int& end, bool allowAsText) = 0;
     // Where long operations show their progress.
     virtual ProgressSink* progress() = 0;
+};
+
+// The frame rate an imported file (SubRip, SAMI) is converted at when it is opened.
+enum class ImportRate {
+    InUse, // the one in use; asked for when none is
+    Asked, // asked for whatever is in use: the movie open is not the one the file came with
 };
 
 // Opening, saving and closing the subtitle document, its backups and movie-information
@@ -87,9 +97,11 @@ public:
     QFileDialog* Save = nullptr; // save dialog of subtitle files
 
     // Loads a subtitle file (or the one the version chooser finds for its name) into the
-    // editor. A file that cannot be read leaves the document as it was.
+    // editor. A file that cannot be read leaves the document as it was. An imported file
+    // is converted at the rate `rate` says (without asking whether to convert with
+    // convertWithoutAsking).
     void OpenSubtitleFile(const QString& path, bool checkOtherVersions, bool reportLoadError, bool looseSearch,
-                          bool convertWithoutAsking);
+                          bool convertWithoutAsking, ImportRate rate = ImportRate::InUse);
     // The error box of a subtitle file that cannot be read.
     void ReportUnreadableSubtitleFile(const QString& path, TextFile::ReadProblem problem);
     // The warning that a subtitle file is in a format the program does not read (found by
@@ -127,6 +139,11 @@ public:
     bool SaveSubtitlesAs(const QString& proposedName);
     // savedElsewhere: after a failed write, whether the fallback Save As wrote the text.
     bool WriteSubtitleFile(bool quiet, bool* savedElsewhere = nullptr);
+    // Tells the user that a write went to another encoding than the text's file has, so
+    // that no character is lost: the file written, the two encodings and the first
+    // character the old one cannot hold, in the language file's text under textKey
+    // ("FileEncodingChanged" for the document's own file).
+    void TellEncodingChange(const EncodingChange& change, const QString& path, const char* textKey);
     void BuildMovieInfo();
     void InsertMovieInfoLine();
     // Whether the program may write the document, the settings or the movie's own file
@@ -151,8 +168,9 @@ private:
     int ask(int text, int caption, int flags);
     // The change of encoding a write made to the document's file, told once.
     void tellEncodingChange();
-    // The open movie's path; empty without one.
-    QString playingMovie() const;
+    // The movie the text belongs to: the part of a movie it stays with while the next part
+    // is open, else the open movie; empty without one.
+    QString documentMovie() const;
     // Save and Save As, an untitled text offered the name of the movie (empty: none).
     bool saveFor(const QString& moviePath);
     bool saveAsNewFor(const QString& moviePath);
@@ -160,7 +178,7 @@ private:
     // the file's size.
     void showFileLabels();
 
-    // The movie a save under way is made for (saveFor); empty: the one open.
+    // The movie a save under way is made for (saveFor); empty: the text's own.
     QString m_savedFor;
     CommandContext m_context;
     FileWindow& m_window;

@@ -88,6 +88,7 @@ void TFormTavimor::createFileCommands()
         }
         void shiftAllTimes(double seconds) override { w.Timing->ShiftSubtitleTimes(seconds, true); }
         bool ensureFrameRate() override { return w.Rates->EnsureFrameRate(); }
+        bool askOwnFrameRate() override { return w.Rates->AskOwnFrameRate(); }
         BulkOperationFrame& bulkFrame() override { return w.BulkFrame(); }
         bool validateOperationRange(int first, int& end, bool allowAsText) override
         {

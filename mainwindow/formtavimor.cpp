@@ -212,6 +212,11 @@ void TFormTavimor::buildLayout()
     LabelFileName->setObjectName(QStringLiteral("LabelFileName"));
     LabelFileName->setTextFormat(Qt::PlainText);
     SynEdit = new SubtitleEditor;
+    // Files dropped on the editor open as files dropped anywhere on the window do.
+    SynEdit->setDroppedFilesReceiver([this](const QStringList& paths) {
+        if (acceptDrops())
+            WMDropFiles(paths);
+    });
     EditorArea = std::make_unique<EditorPanels>(
         *SynEdit, Engine, Movie, Ini,
         EditorPanels::WindowServices{.operationRunning = [this] { return BulkFrame().Running(); },

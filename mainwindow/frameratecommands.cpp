@@ -59,12 +59,20 @@ void FrameRateCommands::SetDefaultFormat(int format)
 
 bool FrameRateCommands::EnsureFrameRate()
 {
-    if (m_context.movie.Fps != 0)
-        return true;
+    return m_context.movie.Fps != 0 || askMissingRate(m_context.app.FpsText, true);
+}
+
+bool FrameRateCommands::AskOwnFrameRate()
+{
+    return askMissingRate(QLatin1String(NotAvailableText), false);
+}
+
+bool FrameRateCommands::askMissingRate(const QString& movieRate, bool explain)
+{
     TFormPytanie09OkreslFPS dialog(&m_context.window);
     dialog.ApplyFormLanguage(m_context.settings.LanguageFile);
-    dialog.ShowExplanation(true);
-    dialog.LabelFPS->setText(m_context.app.FpsText);
+    dialog.ShowExplanation(explain);
+    dialog.LabelFPS->setText(movieRate);
     if (dialog.ShowModal() != ModalResult::Ok)
         return false;
     m_applyRate(dialog.Rate());

@@ -21,6 +21,10 @@ public:
     // True when a frame rate is known or the user gave one (the frame-rate dialog with
     // its explanation); false when the user cancelled.
     bool EnsureFrameRate();
+    // The question of EnsureFrameRate, without its explanation and with no movie's rate
+    // offered, asked although a rate is in use: that rate belongs to another movie than
+    // the subtitles'. True when the user gave a rate, now the one in use.
+    bool AskOwnFrameRate();
     // The default frame-rate dialog, known rate or not: the rate given; nothing on
     // Cancel.
     std::optional<double> AskFrameRate();
@@ -34,6 +38,10 @@ public:
     void SetDefaultFormat(int format);
 
 private:
+    // The default frame-rate dialog asking a rate none is known for: the movie's rate
+    // shown as movieRate; the rate given becomes the one in use.
+    bool askMissingRate(const QString& movieRate, bool explain);
+
     CommandContext m_context;
     std::function<void(double)> m_applyRate;
     std::function<QAction*(const QString&)> m_item;

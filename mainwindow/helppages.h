@@ -27,9 +27,14 @@ QString HelpTopicAnchor(int topic);
 QUrl HelpTopicAddress(const QString& page, const QString& pageText, int topic);
 // The warning for a help file that is not there: the message, the path in quotes.
 QString MissingFileText(const QString& path);
+// The heading of the section of a help page that holds the element of that id, as the
+// page shows it (its text without marks, blanks made single): the element's own text when
+// it is a heading, else the heading above it; empty when the page has no such element.
+QString HelpSectionHeading(const QString& pageText, const QString& id);
 // The warning for an address no program of the desktop showed, from the language file of
-// that name: it names what the user can open by hand, a page's file (without the section
-// the address points at), a web address as it is, a mail address without "mailto:".
+// that name: it names what the user can open by hand, a page's file, or its address at
+// the section asked for with that section's heading (read from the page, so in the
+// page's language), a web address as it is, a mail address without "mailto:".
 QString AddressNotOpenedText(const QUrl& address, const QString& languageFile);
 // Opens a page or an address with the desktop's programs (Platform().urls); when none
 // shows it, now or as the desktop's opener reports a moment later, the warning above

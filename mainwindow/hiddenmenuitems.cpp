@@ -1,4 +1,4 @@
-// Hidden items of a menu.
+// Menus as assistive tools read them, and hidden items of a menu.
 #include "mainwindow/hiddenmenuitems.h"
 
 #include "platform/core/captiontext.h"
@@ -12,8 +12,6 @@
 #include <QWidgetAction>
 #include <QWindow>
 
-#include <algorithm>
-
 namespace {
 
 class HiddenMenuItem : public QWidgetAction {
@@ -21,11 +19,20 @@ public:
     using QWidgetAction::QWidgetAction;
 };
 
-// What assistive tools read of a shown item of a menu holding hidden items: what Qt's own
-// menus tell of their items.
-class ShownMenuItem : public QAccessibleInterface, public QAccessibleActionInterface {
+// The items a menu draws, in its order: not those it hides, nor its hidden items (drawn
+// with no size), nor a separator it leaves out (two in a row, or one at an end).
+QList<QAction*> drawnItems(const QMenu* menu)
+{
+    QList<QAction*> items = menu->actions();
+    items.removeIf([menu](QAction* item) { return menu->actionGeometry(item).isEmpty(); });
+    return items;
+}
+
+// What assistive tools read of an item a menu draws: what Qt's own menus tell of their
+// items.
+class DrawnMenuItem : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
-    ShownMenuItem(QMenu* menu, QAction* item) : m_menu(menu), m_item(item) {}
+    DrawnMenuItem(QMenu* menu, QAction* item) : m_menu(menu), m_item(item) {}
 
     bool isValid() const override { return m_menu && m_item; }
     QObject* object() const override { return m_item; }
@@ -132,28 +139,27 @@ private:
     QPointer<QAction> m_item;
 };
 
-// A menu holding hidden items as assistive tools read it: its shown items only. They keep
-// their places in the menu, as its hidden items come after them.
-class MenuOfShownItems : public QAccessibleWidget {
+// A menu as assistive tools read it: the items it draws, each at its place among them.
+class MenuAsDrawn : public QAccessibleWidget {
 public:
-    explicit MenuOfShownItems(QMenu* menu) : QAccessibleWidget(menu, QAccessible::PopupMenu) {}
+    explicit MenuAsDrawn(QMenu* menu) : QAccessibleWidget(menu, QAccessible::PopupMenu) {}
 
-    int childCount() const override { return int(shown().size()); }
+    int childCount() const override { return int(drawnItems(menu()).size()); }
     QAccessibleInterface* child(int index) const override
     {
-        const QList<QAction*> items = shown();
+        const QList<QAction*> items = drawnItems(menu());
         return index >= 0 && index < items.size() ? itemOf(menu(), items[index]) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
         if (!child || (child->role() != QAccessible::MenuItem && child->role() != QAccessible::Separator))
             return -1;
-        return int(shown().indexOf(qobject_cast<QAction*>(child->object())));
+        return int(drawnItems(menu()).indexOf(qobject_cast<QAction*>(child->object())));
     }
     QAccessibleInterface* childAt(int x, int y) const override
     {
         QAction* item = menu()->actionAt(menu()->mapFromGlobal(QPoint(x, y)));
-        return item && !item->isSeparator() && !IsHiddenMenuItem(item) ? itemOf(menu(), item) : nullptr;
+        return item && !item->isSeparator() && drawnItems(menu()).contains(item) ? itemOf(menu(), item) : nullptr;
     }
     QString text(QAccessible::Text t) const override
     {
@@ -170,12 +176,12 @@ public:
                 auto* widget = qobject_cast<QWidget*>(holder);
                 if (!qobject_cast<QMenu*>(widget) && !qobject_cast<QMenuBar*>(widget))
                     continue;
-                const qsizetype at = widget->actions().indexOf(opener);
-                if (at < 0)
+                if (!widget->actions().contains(opener))
                     continue;
                 if (QAccessibleInterface* held = QAccessible::queryAccessibleInterface(widget))
-                    if (QAccessibleInterface* item = held->child(int(at)))
-                        return item;
+                    for (int i = 0; i < held->childCount(); ++i)
+                        if (QAccessibleInterface* item = held->child(i); item && item->object() == opener)
+                            return item;
             }
         }
         return QAccessibleWidget::parent();
@@ -186,40 +192,61 @@ public:
     {
         if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(item))
             return made;
-        auto* made = new ShownMenuItem(menu, item);
+        auto* made = new DrawnMenuItem(menu, item);
         QAccessible::registerAccessibleInterface(made);
         return made;
     }
 
 private:
     QMenu* menu() const { return static_cast<QMenu*>(widget()); }
-    QList<QAction*> shown() const
-    {
-        QList<QAction*> items = menu()->actions();
-        items.removeIf(IsHiddenMenuItem);
-        return items;
-    }
 };
 
-QAccessibleInterface* menuWithHiddenItems(const QString&, QObject* object)
+QAccessibleInterface* menuAsDrawn(const QString&, QObject* object)
 {
     auto* menu = qobject_cast<QMenu*>(object);
-    if (!menu)
-        return nullptr;
-    const QList<QAction*> items = menu->actions();
-    return std::any_of(items.begin(), items.end(), IsHiddenMenuItem) ? new MenuOfShownItems(menu) : nullptr;
+    return menu ? new MenuAsDrawn(menu) : nullptr;
+}
+
+// Where the accessibility events went before: nowhere else than to the desktop's tools
+// unless something took them over first.
+QAccessible::UpdateHandler handlerBefore = nullptr;
+
+// A menu tells the item the user chose by its place among all its items; the tools read
+// it among the drawn ones, so the event is told with that place.
+void tellAsDrawn(QAccessibleEvent* event)
+{
+    if (event->type() == QAccessible::Focus && event->child() >= 0)
+        if (auto* menu = qobject_cast<QMenu*>(event->object())) {
+            const QList<QAction*> items = menu->actions();
+            if (event->child() < items.size())
+                event->setChild(int(drawnItems(menu).indexOf(items[event->child()])));
+        }
+    if (handlerBefore) {
+        handlerBefore(event);
+        return;
+    }
+    // Qt's own way to the desktop's tools, taken while this handler steps aside.
+    const QAccessible::UpdateHandler self = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(self);
 }
 
 } // namespace
 
-QAction* NewHiddenMenuItem(QObject* parent)
+void ReadMenusAsDrawn()
 {
-    // Asked first for every menu: menus without hidden items are left to Qt.
     static const bool installed = [] {
-        QAccessible::installFactory(menuWithHiddenItems);
+        // Asked first for every menu.
+        QAccessible::installFactory(menuAsDrawn);
+        handlerBefore = QAccessible::installUpdateHandler(tellAsDrawn);
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+QAction* NewHiddenMenuItem(QObject* parent)
+{
+    ReadMenusAsDrawn();
     auto* item = new HiddenMenuItem(parent);
     auto* nothing = new QWidget;
     nothing->setFixedSize(0, 0);

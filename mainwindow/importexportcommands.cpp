@@ -185,6 +185,9 @@ bool ImportExportCommands::ExportSubtitleFile(int format)
     ProgressSink* progress = m_window.progress();
     bool written = false;
     QString cause;
+    // The export is written in the text's own encoding, or in one that holds every
+    // character when that cannot; the user hears of the latter as a save tells it.
+    std::optional<EncodingChange> encodingChange;
     {
         BulkOperationScope scope(m_window.bulkFrame());
         if (format == FormatSami) {
@@ -200,12 +203,12 @@ bool ImportExportCommands::ExportSubtitleFile(int format)
             QStringList list;
             ExportSami(m_context.engine, editor, list, movie.Fps, progress, sami.title, sami.section, sami.language,
                        sami.languageCountry, sami.hideTimeAsEmptyLine, notes);
-            written = m_context.document.WriteCopy(path, list, &cause);
+            written = m_context.document.WriteCopy(path, list, &cause, &encodingChange);
         } else {
             // Each subtitle goes to the file as it is made: the whole text is never held.
             written = m_context.document.WriteCopy(path, [&](const TextFile::PieceSink& put) {
                 ExportSrtPieces(m_context.engine, editor, movie.Fps, progress, put);
-            }, &cause);
+            }, &cause, &encodingChange);
         }
         scope.Cancel(); // the editor did not change
     }
@@ -215,5 +218,7 @@ bool ImportExportCommands::ExportSubtitleFile(int format)
                                  LangStr[LangId::CaptionError], MsgBox::IconError);
         return false;
     }
+    if (encodingChange)
+        m_files.TellEncodingChange(*encodingChange, path, "ExportEncodingChanged");
     return true;
 }

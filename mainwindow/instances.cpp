@@ -11,6 +11,8 @@
 #include "mainwindow/commandline.h"
 #include "mainwindow/subtitlefiles.h"
 #include "playback/formplaylista.h"
+#include "playback/moviedisplays.h"
+#include "playback/playlistfile.h"
 #include "platform/core/textfile.h"
 #include "platform/instancechannel.h"
 #include "platform/services.h"
@@ -129,56 +131,89 @@ void Instances::ProcessArguments(const QStringList& args)
                             LangStr[LangId::CaptionWarning], MsgBox::IconWarning);
 
     // Files that cannot be opened (missing, a pipe or device, too large, unreadable) are
-    // skipped and named together in one message; folders are playlist entries.
+    // skipped and named together in one message; folders are playlist entries. A file in
+    // a subtitle format the program does not read is named as such and takes no place in
+    // the playlist: known by its extension, or by its marks where the start of a file
+    // that is no movie of a known type and no larger than a subtitle file is text.
     QList<UnopenedFile> unopened;
+    QList<std::pair<QString, const ForeignFormat*>> foreign;
     const auto readable = [&unopened](const QString& path, qint64 maxBytes) {
         const TextFile::ReadProblem problem = TextFile::check(path, maxBytes);
         if (problem != TextFile::ReadProblem::None)
             unopened.append({path, problem});
         return problem == TextFile::ReadProblem::None;
     };
+    const auto ownFormat = [&foreign](const QString& path, bool lookAtStart) {
+        const ForeignFormat* format = ForeignFormatOfFile(path, lookAtStart);
+        if (format)
+            foreign.append({path, format});
+        return format == nullptr;
+    };
     QStringList subtitles;
     for (const QString& path : plan.subtitles) {
         const QString full = QFileInfo(path).absoluteFilePath();
-        if (readable(full, TextFile::MaxSubtitleFileBytes))
+        if (readable(full, TextFile::MaxSubtitleFileBytes) && ownFormat(full, true))
             subtitles << full;
     }
+    // Of the others, only what could be a subtitle file is looked into.
+    const auto mayBeSubtitles = [this](const QString& path) {
+        return MovieExtensionIndex(path, m_context.settings.Association) == 0
+               && QFileInfo(path).size() <= TextFile::MaxSubtitleFileBytes;
+    };
     QStringList playlist;
     for (const QString& path : plan.playlist) {
         const QString full = QFileInfo(path).absoluteFilePath();
-        if (QFileInfo(full).isDir() || readable(full, std::numeric_limits<qint64>::max()))
+        if (QFileInfo(full).isDir()
+            || (readable(full, std::numeric_limits<qint64>::max())
+                && (IsPlaylistFile(full) || ownFormat(full, mayBeSubtitles(full)))))
             playlist << full;
     }
-    if (!unopened.isEmpty() && m_host.PluginMode)
+    if ((!unopened.isEmpty() || !foreign.isEmpty()) && m_host.PluginMode) {
         m_window->ReportOpenFailureToHost(); // an embedded copy shows no box: the host hears of it
-    else if (!unopened.isEmpty())
-        m_context.app.MessageBox(UnopenedFilesMessage(unopened, m_context.settings.LanguageFile),
-                                 LangStr[LangId::CaptionError], MsgBox::IconError);
-
-    // Subtitles replace the editor's text only once the user let the old text go.
-    for (const QString& path : subtitles) {
-        if (!m_window->QuerySaveSubtitles())
-            break;
-        m_window->OpenSubtitleFile(path);
+    } else {
+        for (const auto& [path, format] : std::as_const(foreign))
+            m_window->ReportForeignFile(path, *format);
+        if (!unopened.isEmpty())
+            m_context.app.MessageBox(UnopenedFilesMessage(unopened, m_context.settings.LanguageFile),
+                                     LangStr[LangId::CaptionError], MsgBox::IconError);
     }
-    if (playlist.isEmpty())
-        return;
 
+    // Subtitles replace the editor's text only once the user let the old text go: asked
+    // before a movie named with them opens, so that what is saved goes with the movie it
+    // was written for.
     const bool subtitleGiven = !subtitles.isEmpty();
+    const bool subtitlesTaken = subtitleGiven && m_window->QuerySaveSubtitles();
+    // askRate: an import is converted at a rate the user gives, not at the one in use.
+    const auto openSubtitles = [&](bool askRate) {
+        if (subtitlesTaken)
+            for (const QString& path : std::as_const(subtitles))
+                m_window->OpenSubtitleFile(path, askRate);
+    };
+
     // The list is replaced only by what could be read: a playlist file that cannot be
-    // read leaves it (and the movie playing) as it was.
-    if (!FormPlayLista->ReplaceList(playlist))
+    // read leaves it (and the movie playing) as it was. Subtitles named with no movie are
+    // the open movie's, if any.
+    if (playlist.isEmpty() || !FormPlayLista->ReplaceList(playlist)) {
+        openSubtitles(false);
         return;
+    }
     FormPlayLista->SelectItem(0);
     const QString movie = FormPlayLista->GetCurrentFileName();
-    if (movie.isEmpty())
+    if (movie.isEmpty()) {
+        openSubtitles(false);
         return;
+    }
+    // Subtitles named with a movie open once it is open: they are its subtitles, and a
+    // SubRip file among them is converted at its frame rate. Where it cannot be opened,
+    // a movie that stays open is not theirs: its rate is not taken without asking.
     const TIni& ini = m_context.settings;
     if (!m_window->OpenMovie(movie, !subtitleGiven && ini.CheckForOtherSub, !subtitleGiven && ini.AutoOpenSubtitle,
                              plan.startGiven, plan.start)) {
+        openSubtitles(m_window->MovieLoaded());
         m_window->MovieNotOpened();
         return;
     }
+    openSubtitles(false);
     if (plan.autoplay && !ini.AutoPlayMovie)
         m_window->StartAutoPlay();
     if (plan.fullScreen && !ini.AutoFullScreen && m_window->MovieLoaded())
@@ -283,7 +318,14 @@ public:
     {
     }
     bool QuerySaveSubtitles() override { return w.Files->QuerySaveSubtitles(); }
-    void OpenSubtitleFile(const QString& path) override { w.Files->OpenSubtitleFile(path, false, false, true, true); }
+    void OpenSubtitleFile(const QString& path, bool askRate) override
+    {
+        w.Files->OpenSubtitleFile(path, false, false, true, true, askRate ? ImportRate::Asked : ImportRate::InUse);
+    }
+    void ReportForeignFile(const QString& path, const ForeignFormat& format) override
+    {
+        w.Files->ReportForeignSubtitleFile(path, format);
+    }
     bool OpenMovie(const QString& path, bool searchOtherSubtitles, bool openSubtitles, bool useGivenPosition,
                    double position) override
     {

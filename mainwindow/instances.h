@@ -15,6 +15,7 @@
 
 class HostLink;
 class QTimer;
+struct ForeignFormat;
 
 // What taking files needs of the main window.
 class InstancesWindow {
@@ -22,8 +23,12 @@ public:
     virtual ~InstancesWindow() = default;
     // Asks to save a modified document before it is dropped: false when it must stay.
     virtual bool QuerySaveSubtitles() = 0;
-    // Opens a subtitle file of the command line (converted without asking).
-    virtual void OpenSubtitleFile(const QString& path) = 0;
+    // Opens a subtitle file of the command line, an import converted without asking;
+    // askRate: at a frame rate the user gives, as the one in use belongs to a movie the
+    // file was not named with.
+    virtual void OpenSubtitleFile(const QString& path, bool askRate) = 0;
+    // The file is in a subtitle format the program does not read: the user is told so.
+    virtual void ReportForeignFile(const QString& path, const ForeignFormat& format) = 0;
     virtual bool OpenMovie(const QString& path, bool searchOtherSubtitles, bool openSubtitles, bool useGivenPosition,
                            double position) = 0;
     // The playlist's movie could not be opened: the playlist goes on as at a movie's end.
@@ -59,6 +64,10 @@ public:
     // listens for later ones.
     bool HandOverToRunningInstance();
     // Options, subtitle files and playlist paths (the program's name not included).
+    // Subtitles named with a movie (or a playlist) open once its first movie is open, so
+    // that an import is converted at its frame rate; named alone they are the open
+    // movie's. A file in a subtitle format the program does not read is named to the user
+    // and goes nowhere.
     void ProcessArguments(const QStringList& args);
     // Arguments or a host's file list from another process: taken now, or kept in the
     // queue while the start, an earlier list or a dialog (any modal window, message boxes

@@ -53,11 +53,13 @@ bool CrashCheckpointDue(int& elapsedMs, int intervalMs, bool mayWrite)
     return true;
 }
 
-QString FrameStatusText(double position, double fps, int frameCount, double duration)
+QString FrameStatusText(double position, double fps, int frameCount, double duration, double lastPicture)
 {
     int frame = PositionShown(position, fps).frame;
     if (duration > 0)
         frame = std::min(frame, LastFrameOf(duration, fps));
+    if (lastPicture >= 0)
+        frame = std::min(frame, FrameAtTime(lastPicture, fps));
     return QStringLiteral("{%1}{%2}").arg(frame).arg(frameCount);
 }
 
@@ -163,10 +165,15 @@ void MainTimer::Tick(int intervalMs)
     if (open && player_ &&
         (!screen_.FullScreen || ctx_.settings.TimePosOnFullScreenMode != 0 ||
          ctx_.settings.TimePosOnWindowedMode != 0 || w.timeDisplayVisible() || w.controlPanelRect())) {
+        // A length learned while playing (the sound's, past the picture's the file gave)
+        // is shown before the position, which never reads beyond it.
+        if (player_->Duration() != ctx_.movie.Duration)
+            movies_.ShowLearnedLength();
         const double position = player_->CurrentPosition();
         if (!screen_.FullScreen) {
             const MovieSession& movie = ctx_.movie;
-            w.setStatusPanelText(0, FrameStatusText(position, movie.Fps, movie.FrameCount, movie.Duration));
+            w.setStatusPanelText(0, FrameStatusText(position, movie.Fps, movie.FrameCount, movie.Duration,
+                                                    player_->LastPictureTime()));
             w.setStatusPanelText(1, TenthsStatusText(position, ctx_.movie.Duration));
         }
         movies_.ShowPlaybackPosition(position);

@@ -31,9 +31,11 @@ bool CrashCheckpointDue(int& elapsedMs, int intervalMs, bool mayWrite = true);
 
 // Status panel 0: "{" frame at the position "}{" frame count "}", the frame named beside
 // the time status panel 2 shows (PositionShown), but never one past the movie's last
-// picture (LastFrameOf its length as opened): at the end the position reads as the whole
-// length, which the sound may draw out beyond the picture.
-QString FrameStatusText(double position, double fps, int frameCount, double duration);
+// picture: the frame that starts at lastPicture (negative: not known) or, as far as that
+// says, the last frame of the length (LastFrameOf). At the end the position reads as the
+// whole length, and the sound may run on past the picture, which then stays on its last
+// frame.
+QString FrameStatusText(double position, double fps, int frameCount, double duration, double lastPicture = -1.0);
 // Status panel 1: "[" position "][" duration "]" in tenths of a second, rounded.
 QString TenthsStatusText(double position, double duration);
 // The position in per mille of the duration; 0 for a duration that is 0 or no number.

@@ -65,9 +65,14 @@ bool MainWindowPorts::querySaveSubtitles(const QString& moviePath)
     return main_.Files->QuerySaveSubtitles(moviePath);
 }
 
-void MainWindowPorts::splitSubtitlesAtTime(double length, const QString& moviePath)
+bool MainWindowPorts::splitSubtitlesAtTime(double length, const QString& moviePath)
 {
-    main_.Combine->SplitSubtitlesAtTime(length, moviePath, true);
+    return main_.Combine->SplitSubtitlesAtTime(length, moviePath, true);
+}
+
+void MainWindowPorts::keepSubtitlesWithMovie(const QString& moviePath)
+{
+    main_.Document.StayWithMovie(moviePath);
 }
 
 // --- The subtitle display --------------------------------------------------------------------

@@ -27,7 +27,8 @@ public:
     int subtitleFormat() const override;
     void openSubtitleFile(const QString& path) override;
     bool querySaveSubtitles(const QString& moviePath) override;
-    void splitSubtitlesAtTime(double length, const QString& moviePath) override;
+    bool splitSubtitlesAtTime(double length, const QString& moviePath) override;
+    void keepSubtitlesWithMovie(const QString& moviePath) override;
 
     // The subtitle display.
     bool subtitleDisplayOn() const override;

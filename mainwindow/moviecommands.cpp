@@ -179,7 +179,7 @@ bool MovieCommands::OpenVideoFile(const QString& givenPath, bool checkOtherSubti
     ctx_.movie.Opening = true;
 
     countOpenedMovie();
-    ShowDuration(ctx_.movie.Duration, w);
+    ShowDuration(ctx_.movie.Duration, ctx_.movie.Fps, w);
     ClearChapters();
     w.addRecentMovie(path);
     EnablePlaybackControls(true);
@@ -201,8 +201,8 @@ bool MovieCommands::OpenVideoFile(const QString& givenPath, bool checkOtherSubti
                 w.openSubtitleFile(candidate, checkOtherSubtitles);
         }
     }
-    // Subtitles loaded before the movie (given with it on the command line, or opened
-    // while no movie was open) are shown as loaded subtitles are.
+    // Subtitles loaded before the movie (opened while no movie was open, or with the
+    // movie before) are shown as loaded subtitles are.
     if (!ctx_.document.FileName.isEmpty() && services_.showSubtitlesOnLoad() && !w.subtitleDisplayOn())
         w.toggleSubtitleDisplay();
 
@@ -340,7 +340,7 @@ void MovieCommands::CloseVideoFile(bool refreshMovieInfo)
 
     EnablePlaybackControls(false);
     ctx_.movie.Duration = 0;
-    ShowDuration(0, w);
+    ShowDuration(0, 0, w);
     ShowPlaybackPosition(0);
     w.setTimeDisplayProgress(0, 100);
 
@@ -438,6 +438,8 @@ void MovieCommands::ApplyFrameRate(double fps)
     ctx_.app.FpsText = FormatFloatDot(fps, 4);
     UpdateFpsStatusPanel(ctx_.movie.Fps, ctx_.movie.DetectedFps, w);
     if (movieLoaded()) {
+        // The length in the milliseconds the position shows at this rate.
+        ShowDuration(ctx_.movie.Duration, ctx_.movie.Fps, w);
         const QString path = player_->FileName();
         w.setFileNameCaption(nameWithoutExtension(path), FileExtension(path),
                              MovieDetailsText(ctx_.movie.CodecTag, Facts()));
@@ -456,6 +458,15 @@ void MovieCommands::ShowPlaybackPosition(double seconds)
     state.fullScreen = screen_.FullScreen;
     state.fps = ctx_.movie.Fps;
     ::ShowPlaybackPosition(seconds, state, Windows());
+}
+
+void MovieCommands::ShowLearnedLength()
+{
+    MovieWindows& w = Windows();
+    ctx_.movie.Duration = player_->Duration();
+    ctx_.movie.CountFrames();
+    ShowDuration(ctx_.movie.Duration, ctx_.movie.Fps, w);
+    w.setSeekSliderMaximum(TruncToInt(player_->Duration() * 10));
 }
 
 void MovieCommands::EnableMovieCommands(bool enable)

@@ -97,6 +97,10 @@ public:
     void DropFrameRateWithoutMovie();
     // The position on the time displays.
     void ShowPlaybackPosition(double seconds);
+    // The player learned another length of the open movie while it plays (the sound's,
+    // where the file gave its picture's): the length, the frame count and the seek
+    // slider follow it.
+    void ShowLearnedLength();
     void EnableMovieCommands(bool enable);
     void EnablePlaybackControls(bool enable);
     // What the status bar and the captions show of the open movie (empty without one).

@@ -29,6 +29,7 @@ void SubtitleDocument::TextRead(const TextFormat& format)
     LoadedFormat = 0;
     FileTextFormat = format;
     EncodingChanged.reset();
+    forgetTextMovie();
 }
 
 int SubtitleDocument::TakeFormatOfExtension()
@@ -48,6 +49,7 @@ void SubtitleDocument::Clear()
     Format = 0;
     LoadedFormat = 0;
     EncodingChanged.reset();
+    forgetTextMovie();
 }
 
 void SubtitleDocument::ForgetRetiming()
@@ -72,6 +74,8 @@ void SubtitleDocument::RetimedByAnchors(const RetimeAnchors& anchors)
 
 void SubtitleDocument::TakeMovieInfoLine(const QString& movie, const QString& line)
 {
+    if (movie != MovieInfoMovie)
+        forgetTextMovie();
     if (!MovieInfoMovie.isEmpty() && movie != MovieInfoMovie) {
         EarlierMovieInfoMovie = MovieInfoMovie;
         EarlierMovieInfoLine = MovieInfoLine;
@@ -82,9 +86,25 @@ void SubtitleDocument::TakeMovieInfoLine(const QString& movie, const QString& li
 
 QString SubtitleDocument::MovieInfoLineOf(const QString& movie) const
 {
+    if (!movie.isEmpty() && movie == TextMovie)
+        return TextMovieInfoLine;
     if (!movie.isEmpty() && movie != MovieInfoMovie && movie == EarlierMovieInfoMovie)
         return EarlierMovieInfoLine;
     return MovieInfoLine;
+}
+
+void SubtitleDocument::StayWithMovie(const QString& movie)
+{
+    if (movie.isEmpty() || movie == MovieInfoMovie)
+        return forgetTextMovie();
+    TextMovieInfoLine = MovieInfoLineOf(movie);
+    TextMovie = movie;
+}
+
+void SubtitleDocument::forgetTextMovie()
+{
+    TextMovie.clear();
+    TextMovieInfoLine.clear();
 }
 
 void SubtitleDocument::BackUp(const TIni& ini) const
@@ -112,22 +132,48 @@ bool SubtitleDocument::writeInStoredFormat(const QString& path, const QStringLis
     TextFormat used;
     if (!TextFile::writeLines(path, lines, FileTextFormat, error, &used))
         return false;
-    if (used.encoding != FileTextFormat.encoding) {
-        EncodingChange change{TextFile::encodingName(FileTextFormat), TextFile::encodingName(used), QString()};
-        for (const QString& line : lines) {
-            change.firstCharacter = TextFile::firstUnheldCharacter(line, FileTextFormat);
-            if (!change.firstCharacter.isEmpty())
-                break;
-        }
+    // A change not yet told stays until it is.
+    if (std::optional<EncodingChange> change = encodingChangeOf(used, piecesOf(lines)))
         EncodingChanged = change;
-    }
     FileTextFormat = used;
     return true;
 }
 
-bool SubtitleDocument::WriteCopy(const QString& path, const QStringList& lines, QString* error) const
+std::optional<EncodingChange> SubtitleDocument::encodingChangeOf(const TextFormat& used,
+                                                                 const TextFile::TextPieces& text) const
 {
-    return TextFile::writeLines(path, lines, FileTextFormat, error);
+    if (used.encoding == FileTextFormat.encoding)
+        return std::nullopt;
+    EncodingChange change{TextFile::encodingName(FileTextFormat), TextFile::encodingName(used), QString()};
+    text([&](QStringView piece) {
+        if (change.firstCharacter.isEmpty())
+            change.firstCharacter = TextFile::firstUnheldCharacter(piece, FileTextFormat);
+    });
+    return change;
+}
+
+TextFile::TextPieces SubtitleDocument::piecesOf(const QStringList& lines)
+{
+    return [&lines](const TextFile::PieceSink& put) {
+        for (const QString& line : lines)
+            put(line);
+    };
+}
+
+bool SubtitleDocument::WriteCopy(const QString& path, const QStringList& lines, QString* error,
+                                 std::optional<EncodingChange>* change) const
+{
+    TextFormat used;
+    return TextFile::writeLines(path, lines, FileTextFormat, error, &used)
+           && copyWritten(used, piecesOf(lines), change);
+}
+
+bool SubtitleDocument::copyWritten(const TextFormat& used, const TextFile::TextPieces& text,
+                                   std::optional<EncodingChange>* change) const
+{
+    if (change)
+        *change = encodingChangeOf(used, text);
+    return true;
 }
 
 bool SubtitleDocument::WriteCopy(const QString& path, const QString& text, QString* error) const
@@ -135,7 +181,9 @@ bool SubtitleDocument::WriteCopy(const QString& path, const QString& text, QStri
     return TextFile::write(path, text, FileTextFormat, error);
 }
 
-bool SubtitleDocument::WriteCopy(const QString& path, const TextFile::TextPieces& pieces, QString* error) const
+bool SubtitleDocument::WriteCopy(const QString& path, const TextFile::TextPieces& pieces, QString* error,
+                                 std::optional<EncodingChange>* change) const
 {
-    return TextFile::writePieces(path, FileTextFormat, pieces, error);
+    TextFormat used;
+    return TextFile::writePieces(path, FileTextFormat, pieces, error, &used) && copyWritten(used, pieces, change);
 }

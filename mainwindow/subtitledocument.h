@@ -63,6 +63,13 @@ public:
     // written then belongs to the part that ended.
     QString EarlierMovieInfoMovie;
     QString EarlierMovieInfoLine;
+    // The movie the text stays with while the next part of it is open: the next part
+    // neither split the text nor replaced it (the user kept it whole, or it was too short
+    // to split), so the text is still that of the part that ended, and so is the
+    // information line its saves put in. Empty while the text goes with the movie open;
+    // forgotten when another text comes or another movie is described.
+    QString TextMovie;
+    QString TextMovieInfoLine;
     // The change of encoding a write of the document made, until the user is told of it
     // (a save the user asked for tells it at once; one of auto-save, which shows nothing,
     // at the next save or question about the text). Cleared when another text comes.
@@ -98,9 +105,13 @@ public:
     // The movie-information line of a movie (empty: none) becomes the one saves put in; the
     // line of another movie it replaces is kept as the earlier one.
     void TakeMovieInfoLine(const QString& movie, const QString& line);
-    // The movie-information line of a text that belongs to `movie`: the earlier movie's line
-    // when that is the movie, else the line in use.
+    // The movie-information line of a text that belongs to `movie`: the line of the movie
+    // the text stays with, or the earlier movie's line, when that is the movie, else the
+    // line in use.
     QString MovieInfoLineOf(const QString& movie) const;
+    // The text stays with `movie`, a part that ended, while the next part is open (see
+    // TextMovie); its information line is the one described for that movie.
+    void StayWithMovie(const QString& movie);
 
     // Before the file is overwritten: its backup copies, as the settings ask.
     void BackUp(const TIni& ini) const;
@@ -113,14 +124,30 @@ public:
     // becomes the document's, with the format code its extension gives.
     bool WriteAs(const QString& path, const QStringList& lines, QString* error = nullptr);
     // Writes the lines to another file in the document's stored format, leaving the
-    // document as it is (the recovery copy, an export).
-    bool WriteCopy(const QString& path, const QStringList& lines, QString* error = nullptr) const;
+    // document as it is (the recovery copy, an export). *change, when given, receives the
+    // change of encoding the write made (the stored code page cannot hold the text), or
+    // nothing.
+    bool WriteCopy(const QString& path, const QStringList& lines, QString* error = nullptr,
+                   std::optional<EncodingChange>* change = nullptr) const;
     // The same for a whole text, its lines separated by "\n".
     bool WriteCopy(const QString& path, const QString& text, QString* error = nullptr) const;
-    // The same for a text handed over in pieces, each written as it comes.
-    bool WriteCopy(const QString& path, const TextFile::TextPieces& pieces, QString* error = nullptr) const;
+    // The same for a text handed over in pieces, each written as it comes (given once more
+    // to find the character a change of encoding was made for).
+    bool WriteCopy(const QString& path, const TextFile::TextPieces& pieces, QString* error = nullptr,
+                   std::optional<EncodingChange>* change = nullptr) const;
 
 private:
+    void forgetTextMovie();
+    // The change of encoding of a write in the stored format that was made in `used`, with
+    // the first character of the text the stored code page has no byte for; nothing when
+    // the write kept the encoding.
+    std::optional<EncodingChange> encodingChangeOf(const TextFormat& used, const TextFile::TextPieces& text) const;
+    // Lines handed over as pieces, one a line.
+    static TextFile::TextPieces piecesOf(const QStringList& lines);
+    // A copy in the stored format was written in `used`: *change, when given, receives the
+    // change of encoding that made. True.
+    bool copyWritten(const TextFormat& used, const TextFile::TextPieces& text,
+                     std::optional<EncodingChange>* change) const;
     // Writes the lines to `path` in the stored format; on success the document keeps the
     // format the write used (a text its code page cannot hold goes to UTF-8).
     bool writeInStoredFormat(const QString& path, const QStringList& lines, QString* error);

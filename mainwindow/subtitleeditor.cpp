@@ -2,6 +2,7 @@
 #include "mainwindow/subtitleeditor.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QDropEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -10,6 +11,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QUrl>
 #include <memory>
 
 namespace {
@@ -234,6 +236,57 @@ void SubtitleEditor::insertFromMimeData(const QMimeData* source)
     QMimeData plain;
     plain.setText(text);
     QPlainTextEdit::insertFromMimeData(&plain);
+}
+
+namespace {
+
+// The local files a drag holds (a file manager's addresses); none for a drag of text.
+QStringList draggedFiles(const QMimeData* data)
+{
+    QStringList paths;
+    if (data && data->hasUrls())
+        for (const QUrl& url : data->urls())
+            if (url.isLocalFile())
+                paths << url.toLocalFile();
+    return paths;
+}
+
+} // namespace
+
+void SubtitleEditor::setDroppedFilesReceiver(std::function<void(const QStringList& paths)> open)
+{
+    m_openDroppedFiles = std::move(open);
+}
+
+bool SubtitleEditor::takeFileDrag(QDropEvent* event) const
+{
+    if (draggedFiles(event->mimeData()).isEmpty())
+        return false;
+    if (m_openDroppedFiles)
+        event->acceptProposedAction();
+    else
+        event->ignore();
+    return true;
+}
+
+void SubtitleEditor::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!takeFileDrag(event))
+        QPlainTextEdit::dragEnterEvent(event);
+}
+
+void SubtitleEditor::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!takeFileDrag(event))
+        QPlainTextEdit::dragMoveEvent(event);
+}
+
+void SubtitleEditor::dropEvent(QDropEvent* event)
+{
+    if (!takeFileDrag(event))
+        QPlainTextEdit::dropEvent(event);
+    else if (event->isAccepted())
+        m_openDroppedFiles(draggedFiles(event->mimeData()));
 }
 
 void SubtitleEditor::keyPressEvent(QKeyEvent* event)

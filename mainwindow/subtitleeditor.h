@@ -89,6 +89,11 @@ public:
     int gutterWidth() const;
     void paintGutter(QPaintEvent* event);
 
+    // Files dragged onto the editor (from a file manager: their addresses) are not text
+    // to insert: they go to `open`, as files dropped anywhere on the window do. Without a
+    // receiver they are refused.
+    void setDroppedFilesReceiver(std::function<void(const QStringList& paths)> open);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -97,8 +102,15 @@ protected:
     // the text of what it holds, as plain text; what holds no text brings nothing.
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
+    // A drag of files is taken whole, without a caret for text; any other goes on as text.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
+    // A drag of files: accepted when a receiver takes them, refused otherwise; false for
+    // a drag of anything else.
+    bool takeFileDrag(QDropEvent* event) const;
     // Paints the first characters of the long lines in the area, with the selections over
     // them and the caret, which the base leaves out.
     void paintCutLines(const QRect& area);
@@ -129,5 +141,6 @@ private:
     QTextCursor m_cursor;
     bool m_frozen = false;
     bool m_settingText = false;
+    std::function<void(const QStringList&)> m_openDroppedFiles;
     int m_undoDepth = 0;
 };

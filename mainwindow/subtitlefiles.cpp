@@ -44,6 +44,20 @@ int FormatCodeOfExtension(const QString& path)
     return format ? format->code : 0;
 }
 
+const ForeignFormat* ForeignFormatOfFile(const QString& path, bool lookAtStart)
+{
+    const QString extension = extensionWithDot(path);
+    if (!extension.isEmpty())
+        if (const ForeignFormat* format = ForeignFormatOfExtension(QStringView(extension).mid(1)))
+            return format;
+    QByteArray start;
+    if (!lookAtStart || !TextFile::readStart(path, start, ForeignMarkBytes))
+        return nullptr;
+    TextFormat format;
+    const QString text = TextFile::decode(start, format);
+    return text.contains(QChar(0)) ? nullptr : ForeignFormatOf(text);
+}
+
 QString UntitledSubtitleName()
 {
     const QString& name = LangStr[LangId::LabelDefaultFileName];

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+struct ForeignFormat;
+
 // True when the file name's extension (compared ignoring case) is the given one, given
 // without its dot.
 bool HasExtension(const QString& fileName, const QString& extension);
@@ -14,6 +16,16 @@ bool HasExtension(const QString& fileName, const QString& extension);
 // engine/subtitleformats.h): ".txt" time lines (1), ".ssa" and ".ass" SubStation Alpha
 // (5), ".srt" SubRip (99), ".smi" SAMI (98), any other 0.
 int FormatCodeOfExtension(const QString& path);
+
+// How much of a file's start is looked at for the marks of a subtitle format not read.
+inline constexpr qsizetype ForeignMarkBytes = 16 * 1024;
+
+// The subtitle format the program does not read (engine/subtitleformats.h) that a file
+// is in: known by its extension, else, with lookAtStart, by the marks its start bears
+// when that start is text (a movie or a picture holds NUL characters there). No more
+// than ForeignMarkBytes of the file are read. nullptr for any other file, and for one
+// that cannot be read.
+const ForeignFormat* ForeignFormatOfFile(const QString& path, bool lookAtStart);
 
 // The name an untitled text shows and is saved under: the language's, else "Napisy.txt".
 QString UntitledSubtitleName();

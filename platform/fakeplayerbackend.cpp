@@ -3,6 +3,7 @@
 
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 
 FakePlayerBackend::FakePlayerBackend(QObject* parent) : PlayerBackend(parent) {}
 
@@ -100,7 +101,16 @@ double FakePlayerBackend::position() const
 
 double FakePlayerBackend::duration() const
 {
-    return open_ ? open_->duration + (soundEndKnown_ ? open_->soundPastPicture : 0.0) : 0.0;
+    return open_ ? open_->duration + (soundEndKnown_ || open_->lengthIsSound ? open_->soundPastPicture : 0.0) : 0.0;
+}
+
+double FakePlayerBackend::lastPictureTime() const
+{
+    if (!open_ || open_->size.isEmpty() || !(open_->frameRate > 0.0) || !(open_->duration > 0.0))
+        return -1.0;
+    // A hair below a whole number of frames counts as that number.
+    const double frames = std::ceil(open_->duration * open_->frameRate - 1e-6);
+    return std::max(0.0, frames - 1.0) / open_->frameRate;
 }
 
 double FakePlayerBackend::frameRate() const

@@ -18,6 +18,8 @@ struct FakeMovie {
     // playing reaches the end, then as the sound's (libmpv reads an AVI's length from its
     // header and learns the sound's at its end).
     double soundPastPicture = 0.0;
+    // The length reads as the sound's from the start (MP4 and Matroska files say it).
+    bool lengthIsSound = false;
     QList<PlayerStream> streams{{PlayerStream::Kind::Video, QStringLiteral("mpeg4"), true},
                                 {PlayerStream::Kind::Audio, QStringLiteral("mp3"), true}};
 };
@@ -52,6 +54,8 @@ public:
     double duration() const override;
     double frameRate() const override;
     QSize sourceSize() const override;
+    // The start of the last frame of the picture's length; none without a picture.
+    double lastPictureTime() const override;
     double speed() const override { return speed_; }
     void setSpeed(double speed) override;
     int volume() const override { return volume_; }

@@ -4,12 +4,15 @@
 #include "platform/mpvlibrary.h"
 #include "platform/mpvvideosurface.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFutureWatcher>
 #include <QMetaObject>
+#include <QThreadPool>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -48,6 +51,15 @@ const std::pair<const char*, const char*> kOptions[] = {
 // vo while no render context exists: "libmpv" is taken once the surface has one.
 constexpr const char* kVideoOutputWithoutSurface = "libmpv,null";
 
+// The instance that learns where a file's last picture starts, beside the program's own:
+// no sound, no picture shown, no read-ahead; it opens the file at its end, exactly, and
+// so stops on the last picture there is.
+const std::pair<const char*, const char*> kLastPictureOptions[] = {
+    {"vo", "null"}, {"ao", "null"}, {"aid", "no"}, {"cache", "no"}, {"start", "100%"}, {"hr-seek", "yes"},
+};
+// How long it may take before it gives up.
+constexpr int kLastPictureSearchMs = 20000;
+
 QString nodeString(const mpv_node& node)
 {
     return node.format == MPV_FORMAT_STRING ? QString::fromUtf8(node.u.string) : QString();
@@ -61,6 +73,51 @@ const mpv_node* mapValue(const mpv_node& map, const char* key)
         if (qstrcmp(map.u.list->keys[i], key) == 0)
             return &map.u.list->values[i];
     return nullptr;
+}
+
+} // namespace
+
+// What a pool thread learns of one file's last picture; the engine reads it, or drops it
+// for another file.
+struct MpvLastPictureSearch {
+    std::atomic<bool> cancelled{false};
+    std::atomic<double> time{-1.0}; // negative until learned
+};
+
+namespace {
+
+// Opens the file in an mpv instance of its own, at its end and without sound: the time of
+// the picture it stops on, or a negative value when it has none (no picture, a file that
+// cannot be opened at its end) or the search was given up. Runs on a pool thread.
+double findLastPicture(const MpvFunctions& api, const QByteArray& file, const std::atomic<bool>& cancelled)
+{
+    mpv_handle* mpv = api.create();
+    if (!mpv)
+        return -1.0;
+    for (const auto& [name, value] : kOptions)
+        api.set_option_string(mpv, name, value);
+    for (const auto& [name, value] : kLastPictureOptions)
+        api.set_option_string(mpv, name, value);
+    double time = -1.0;
+    const char* args[] = {"loadfile", file.constData(), nullptr};
+    if (api.initialize(mpv) >= 0 && api.command(mpv, args) >= 0) {
+        const QDeadlineTimer deadline(kLastPictureSearchMs);
+        while (!cancelled && !deadline.hasExpired()) {
+            const mpv_event* ev = api.wait_event(mpv, 0.05);
+            if (ev->event_id == MPV_EVENT_END_FILE || ev->event_id == MPV_EVENT_SHUTDOWN)
+                break;
+            if (ev->event_id != MPV_EVENT_PLAYBACK_RESTART)
+                continue;
+            double pos = -1.0;
+            // A file that could not be opened at its end starts at 0: nothing learned.
+            if (api.get_property(mpv, "time-pos", MPV_FORMAT_DOUBLE, &pos) >= 0 && pos > 0.0
+                && std::isfinite(pos))
+                time = pos;
+            break;
+        }
+    }
+    api.terminate_destroy(mpv);
+    return time;
 }
 
 } // namespace
@@ -79,6 +136,7 @@ MpvPlayerBackend::MpvPlayerBackend(const Config& config, QObject* parent)
 
 MpvPlayerBackend::~MpvPlayerBackend()
 {
+    learnLastPicture(QString());
     if (surface_)
         surface_->releaseRenderContext();
     if (mpv_) {
@@ -183,6 +241,7 @@ void MpvPlayerBackend::drainEvents()
             if (loadingEntry_ >= 0 && startedEntry_ == loadingEntry_) {
                 loadedEntry_ = loadingEntry_;
                 loadingEntry_ = -1;
+                learnLastPicture(loadingPath_);
                 drainLater();
                 emit loaded();
             }
@@ -254,6 +313,8 @@ void MpvPlayerBackend::drainEvents()
 void MpvPlayerBackend::load(const QString& path)
 {
     lastError_.clear();
+    learnLastPicture(QString());
+    loadingPath_ = path;
     loadedEntry_ = -1;
     loadingEntry_ = -1;
     seeking_ = false;
@@ -277,6 +338,7 @@ void MpvPlayerBackend::load(const QString& path)
 
 void MpvPlayerBackend::unload()
 {
+    learnLastPicture(QString());
     loadingEntry_ = -1;
     loadedEntry_ = -1;
     seeking_ = false;
@@ -310,6 +372,28 @@ double MpvPlayerBackend::position() const
 double MpvPlayerBackend::duration() const
 {
     return loadedEntry_ < 0 ? 0.0 : doubleProperty("duration");
+}
+
+double MpvPlayerBackend::lastPictureTime() const
+{
+    return loadedEntry_ >= 0 && lastPicture_ ? lastPicture_->time.load() : -1.0;
+}
+
+void MpvPlayerBackend::learnLastPicture(const QString& path)
+{
+    if (lastPicture_)
+        lastPicture_->cancelled = true;
+    lastPicture_.reset();
+    if (path.isEmpty() || !api_)
+        return;
+    auto search = std::make_shared<MpvLastPictureSearch>();
+    lastPicture_ = search;
+    // The pool is waited for when the application ends; the library stays mapped.
+    QThreadPool::globalInstance()->start([api = api_, file = QFile::encodeName(path), search] {
+        const double time = findLastPicture(*api, file, search->cancelled);
+        if (!search->cancelled)
+            search->time = time;
+    });
 }
 
 double MpvPlayerBackend::frameRate() const
@@ -629,10 +713,14 @@ QList<PlayerFact> MpvPlayerBackend::properties() const
                     const mpv_node* value = mapValue(entry, key);
                     return value ? nodeString(*value) : QString();
                 };
-                QStringList parts{text("codec"), number("demux-channel-count", " ch"), number("demux-samplerate", " Hz"),
-                                  text("lang"), text("title")};
-                parts.removeAll(QString());
-                facts.append({Kind::AudioStream, parts.join(QStringLiteral(", "))});
+                const mpv_node* channels = mapValue(entry, "demux-channel-count");
+                QStringList details{number("demux-samplerate", " Hz"), text("lang"), text("title")};
+                details.removeAll(QString());
+                facts.append({Kind::AudioStream, text("codec"),
+                              channels && channels->format == MPV_FORMAT_INT64 && channels->u.int64 > 0
+                                  ? int(std::min<int64_t>(channels->u.int64, std::numeric_limits<int>::max()))
+                                  : 0,
+                              details.join(QStringLiteral(", "))});
             }
         }
         api_->free_node_contents(&list);

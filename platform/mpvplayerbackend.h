@@ -12,10 +12,12 @@
 #include <QList>
 #include <QPointer>
 #include <atomic>
+#include <memory>
 #include <utility>
 
 struct mpv_handle;
 struct MpvFunctions;
+struct MpvLastPictureSearch;
 class MpvLibrary;
 class MpvVideoSurface;
 
@@ -43,6 +45,9 @@ public:
     double duration() const override;
     double frameRate() const override;
     QSize sourceSize() const override;
+    // Learned after each load by a second mpv instance of its own, on a pool thread: it
+    // opens the file without sound at its end, where it holds the last picture.
+    double lastPictureTime() const override;
     double speed() const override;
     void setSpeed(double speed) override;
     int volume() const override;
@@ -90,6 +95,9 @@ private:
     QList<Track> tracks() const;
     double doubleProperty(const char* name) const;
     bool command(std::initializer_list<QByteArray> args);
+    // Starts learning where the loaded file's last picture starts, giving up what was
+    // being learned for another file.
+    void learnLastPicture(const QString& path);
 
     MpvLibrary& library_;
     const MpvFunctions* api_ = nullptr; // set with mpv_
@@ -104,6 +112,9 @@ private:
     qint64 loadingEntry_ = -1; // playlist entry of the file being loaded
     qint64 startedEntry_ = -1; // entry mpv reported starting last
     qint64 loadedEntry_ = -1;  // entry of the file that is open
+    QString loadingPath_;      // the file given to the last load
+    // What a pool thread learns of the open file's last picture.
+    std::shared_ptr<MpvLastPictureSearch> lastPicture_;
     bool seeking_ = false;
     double seekTarget_ = 0.0;
     bool eofReached_ = false;

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QSize>
 #include <QString>
+#include <utility>
 
 class QWidget;
 
@@ -37,15 +38,26 @@ struct PlayerFact {
         Aspect,
         VideoBitrate,
         Decoder, // the hardware decoder in use, or SoftwareDecoding
-        AudioStream, // one for each sound stream: codec, channels, sample rate, language, title
+        AudioStream, // one for each sound stream: codec, channels, then sample rate, language, title
         Chapters,
     };
 
     // The Decoder fact of a movie decoded in software.
     static constexpr const char* SoftwareDecoding = "no";
 
+    PlayerFact() = default;
+    PlayerFact(Kind kind, QString value, int channels = 0, QString details = {})
+        : kind(kind), value(std::move(value)), channels(channels), details(std::move(details))
+    {
+    }
+
     Kind kind = Kind::Path;
     QString value;
+    // A sound stream's channel count (0: not known), which the program words in the
+    // language in use between the value (the codec) and the details (sample rate,
+    // language, title).
+    int channels = 0;
+    QString details;
 
     bool operator==(const PlayerFact&) const = default;
 };
@@ -73,6 +85,11 @@ public:
     virtual double duration() const = 0;
     virtual double frameRate() const = 0; // 0 without a picture
     virtual QSize sourceSize() const = 0; // 0 x 0 without a picture (never invalid)
+    // The time the movie's last picture starts at, the picture held while its sound plays
+    // on past it (the length may be the sound's); negative while it is not known (no
+    // picture, or not learned yet). Learned in the background after a load: the engine
+    // may take a moment.
+    virtual double lastPictureTime() const { return -1.0; }
 
     // Playing speed (1.0 normal); kept across files.
     virtual double speed() const = 0;

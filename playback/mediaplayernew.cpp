@@ -250,6 +250,11 @@ double TMediaPlayerNew::Duration() const
     return openState_ == PlayerOpenState::Closed ? 0.0 : toDisplayUnits(backend_->duration());
 }
 
+double TMediaPlayerNew::LastPictureTime() const
+{
+    return openState_ == PlayerOpenState::Closed ? -1.0 : backend_->lastPictureTime();
+}
+
 int TMediaPlayerNew::SourceWidth() const
 {
     return openState_ == PlayerOpenState::Closed ? 0 : std::max(backend_->sourceSize().width(), 0);

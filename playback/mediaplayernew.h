@@ -66,7 +66,14 @@ public:
     double CurrentPosition() const;
     // Seeks, clamped to the movie; PositionChange follows.
     void SetCurrentPosition(double position);
+    // Seconds (frames in display mode 1). It may grow while the movie plays: the length
+    // some files give when they open is their picture's, and the sound's is learned at
+    // the end.
     double Duration() const;
+    // Seconds at which the movie's last picture starts, the picture shown while the sound
+    // plays on past it; negative while not known (no movie or no picture, or not learned
+    // yet: the engine learns it a moment after the open).
+    double LastPictureTime() const;
     int SourceWidth() const;
     int SourceHeight() const;
     QString FileName() const { return fileName_; }

@@ -148,12 +148,24 @@ QString MovieTypesAdvice(const QStringList& extraExtensions, const QString& lang
            + QStringLiteral("\\n") + MainWindowText("MovieTypeAddedIn", languageFile).arg(where);
 }
 
-void ShowDuration(double d, MovieDisplays& displays)
+namespace {
+
+// A time of the status bar: in milliseconds as PositionShown gives them at the rate.
+QString statusTimeText(double seconds, double fps)
+{
+    // The middle of the millisecond shown, which every cut of the time text keeps.
+    const double shown = (double(PositionShown(seconds, fps).milliseconds) + 0.5) / 1000;
+    return FormatTime(shown, u':', false, true, u'.');
+}
+
+} // namespace
+
+void ShowDuration(double d, double fps, MovieDisplays& displays)
 {
     const QString text = FormatTime(d);
     displays.setTimeDisplayDuration(text);
     displays.setLabelText(MovieWindow::ControlPanel, QStringLiteral("LabelDuration"), text);
-    displays.setStatusPanelText(StatusPanel::Duration, FormatTime(d, u':', false, true, u'.'));
+    displays.setStatusPanelText(StatusPanel::Duration, statusTimeText(d, fps));
 }
 
 void ShowPlaybackPosition(double x, const PositionDisplayState& state, MovieDisplays& displays)
@@ -167,11 +179,8 @@ void ShowPlaybackPosition(double x, const PositionDisplayState& state, MovieDisp
         displays.setTimeDisplayCurrent(FormatTime(std::max(0.0, state.duration - x), u'-'));
     displays.setLabelText(MovieWindow::ControlPanel, QStringLiteral("LabelCurrent"), elapsed);
     displays.setTimeDisplayProgress(state.playerPosition, state.playerDuration);
-    if (!state.fullScreen) {
-        // The middle of the millisecond shown, which every cut of the time text keeps.
-        const double shown = (double(PositionShown(x, state.fps).milliseconds) + 0.5) / 1000;
-        displays.setStatusPanelText(StatusPanel::Position, FormatTime(shown, u':', false, true, u'.'));
-    }
+    if (!state.fullScreen)
+        displays.setStatusPanelText(StatusPanel::Position, statusTimeText(x, state.fps));
 }
 
 QString MovieDetailsText(const QString& codecTag, const MovieFacts& movie)

@@ -52,8 +52,10 @@ QString MovieTypesShown(const QStringList& extraExtensions);
 // characters \n.
 QString MovieTypesAdvice(const QStringList& extraExtensions, const QString& languageFile);
 
-// The duration on the time display, the control panel and status panel 3.
-void ShowDuration(double seconds, MovieDisplays& displays);
+// The duration on the time display, the control panel and status panel 3, there in
+// milliseconds as PositionShown gives them at the frame rate in use, so that the
+// position, which never passes the duration, never reads beyond it either.
+void ShowDuration(double seconds, double fps, MovieDisplays& displays);
 
 // What the position display reads besides the position itself.
 struct PositionDisplayState {

@@ -128,13 +128,20 @@ bool PlayerEvents::OpenNextPart()
     host_.openVideoFile(next, false, false, false, false, 0);
     if (movieLoaded()) {
         host_.playlistMarkPlaying(player_.FileName());
+        const bool text = host_.editorLineCount() > 0;
+        bool textStays = false;
         if (ownSubtitles.isEmpty()) {
-            host_.splitSubtitlesAtTime(length, previous);
+            textStays = !host_.splitSubtitlesAtTime(length, previous);
             if (host_.editorLineCount() > 2)
                 host_.toggleSubtitleDisplay();
         } else if (host_.querySaveSubtitles(previous)) {
             host_.openSubtitleFile(ownSubtitles);
+        } else {
+            textStays = true;
         }
+        // A text neither split nor replaced is still the part's that ended.
+        if (text && textStays)
+            host_.keepSubtitlesWithMovie(previous);
         if (displayWasOn && !host_.subtitleDisplayOn() && host_.subtitleDisplayEnabled())
             host_.toggleSubtitleDisplay();
     }

@@ -51,8 +51,12 @@ public:
     virtual bool querySaveSubtitles(const QString& moviePath) = 0;
     // Splits the subtitles at the previous part's length for the next part: the text
     // before it goes (a modified text is first offered to be saved whole, and kept whole
-    // without a yes or no), the rest is shifted back.
-    virtual void splitSubtitlesAtTime(double length, const QString& moviePath) = 0;
+    // without a yes or no), the rest is shifted back. False when the text stays whole
+    // (too short to split, or kept by the user).
+    virtual bool splitSubtitlesAtTime(double length, const QString& moviePath) = 0;
+    // The text stays that of a movie other than the one open (the part that ended, its
+    // text neither split nor replaced for the next part): its saves describe that movie.
+    virtual void keepSubtitlesWithMovie(const QString& moviePath) = 0;
 };
 
 // The subtitle display: the toggle, the font and the shown text.

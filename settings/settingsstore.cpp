@@ -74,11 +74,11 @@ void sayFailure(QString* error, const QString& path, const QString& cause)
         *error = QDir::toNativeSeparators(path) + u'\n' + cause;
 }
 
-// Writes a file of the settings; false with the system's cause.
+// Writes a file of the settings, in a folder made for it when there is none; false with
+// the system's cause.
 bool saveFile(IniFile& file, QString* cause)
 {
-    QDir().mkpath(QFileInfo(file.fileName()).absolutePath());
-    if (!file.save(cause))
+    if (!TextFile::makeFolderOf(file.fileName(), cause) || !file.save(cause))
         return false;
     // Only its owner may change the settings: a store that others can write is not read.
     QFile saved(file.fileName());

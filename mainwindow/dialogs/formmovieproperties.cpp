@@ -1,6 +1,7 @@
 #include "mainwindow/dialogs/formmovieproperties.h"
 
 #include "language/applylanguage.h"
+#include "language/fileproblem.h"
 #include "platform/helptopic.h"
 
 #include <QFormLayout>
@@ -50,6 +51,36 @@ QLabel* ValueLabel(PlayerFact::Kind kind, const QString& text, QWidget* parent)
     return label;
 }
 
+// A number of sound channels in the language of the named language file ("2 channels",
+// "2 kanały"), the window's own Polish without one. Its three forms follow the Polish
+// plural: one, then the counts ending in 2 to 4 (but 12 to 14), then all others; a
+// language with fewer forms gives some of them the same text.
+QString channelsText(int channels, const QString& languageFile)
+{
+    const int lastTwo = channels % 100;
+    const int last = channels % 10;
+    const int form = channels == 1 ? 0 : last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14) ? 1 : 2;
+    static const struct {
+        const char* key;
+        const char* builtIn;
+    } forms[] = {{"ChannelsOne", "%1 kanał"}, {"ChannelsFew", "%1 kanały"}, {"ChannelsMany", "%1 kanałów"}};
+    const QString text = languageFile.isEmpty() ? QString::fromUtf8(forms[form].builtIn)
+                                                : LanguageText("FormMovieProperties", forms[form].key, languageFile);
+    return text.arg(channels);
+}
+
+// What the window shows of a fact: a sound stream's pieces joined, its channel count
+// worded in the language of the named language file.
+QString shownValue(const PlayerFact& fact, const QString& languageFile)
+{
+    if (fact.kind != PlayerFact::Kind::AudioStream)
+        return fact.value;
+    QStringList pieces{fact.value, fact.channels > 0 ? channelsText(fact.channels, languageFile) : QString(),
+                       fact.details};
+    pieces.removeAll(QString());
+    return pieces.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 TFormMovieProperties::TFormMovieProperties(const QList<PlayerFact>& facts, QWidget* parent, TAppInfo* appInfo)
@@ -67,18 +98,20 @@ TFormMovieProperties::TFormMovieProperties(const QList<PlayerFact>& facts, QWidg
     // Every caption exists, so the window translates the same whatever the file holds; the
     // rows of facts the file lacks are hidden. Further sound streams repeat the caption.
     for (const FactCaption& c : Captions) {
-        QList<QString> values;
+        QList<PlayerFact> ofKind;
         for (const PlayerFact& fact : facts)
             if (fact.kind == c.kind)
-                values.append(fact.value);
+                ofKind.append(fact);
         auto* caption = new QLabel(QString::fromUtf8(c.text), page);
         caption->setObjectName(QLatin1String(c.name));
         const int first = ListProperties->rowCount();
-        m_rows.append({c.kind, caption, ValueLabel(c.kind, values.value(0), page)});
+        const PlayerFact firstFact = ofKind.value(0, PlayerFact{c.kind, QString()});
+        m_rows.append({c.kind, caption, ValueLabel(c.kind, shownValue(firstFact, QString()), page), firstFact});
         ListProperties->addRow(caption, m_rows.back().value);
-        ListProperties->setRowVisible(first, !values.isEmpty());
-        for (int n = 1; n < values.size(); ++n) {
-            m_rows.append({c.kind, new QLabel(caption->text(), page), ValueLabel(c.kind, values[n], page)});
+        ListProperties->setRowVisible(first, !ofKind.isEmpty());
+        for (int n = 1; n < ofKind.size(); ++n) {
+            m_rows.append({c.kind, new QLabel(caption->text(), page),
+                           ValueLabel(c.kind, shownValue(ofKind[n], QString()), page), ofKind[n]});
             ListProperties->addRow(m_rows.back().caption, m_rows.back().value);
         }
     }
@@ -115,8 +148,12 @@ QLabel* TFormMovieProperties::Value(PlayerFact::Kind kind, int n) const
 
 void TFormMovieProperties::FormShow()
 {
-    // The repeated captions take their kind's caption as translated.
-    for (const Row& row : m_rows)
+    // The repeated captions take their kind's caption as translated, the sound streams
+    // their channel counts in the language of the window.
+    for (const Row& row : m_rows) {
         if (row.caption->objectName().isEmpty())
             row.caption->setText(Caption(row.kind)->text());
+        if (row.fact.kind == PlayerFact::Kind::AudioStream && row.fact.channels > 0)
+            row.value->setText(shownValue(row.fact, languageFile()));
+    }
 }

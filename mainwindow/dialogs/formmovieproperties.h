@@ -1,6 +1,7 @@
 #pragma once
 // The properties of the open movie as the player's engine reports them: the file, its
-// picture and each of its sound streams, one row each.
+// picture and each of its sound streams, one row each; a stream's channel count in the
+// language of the window.
 
 #include "mainwindow/dialogs/tavimordialog.h"
 #include "platform/playerbackend.h"
@@ -33,6 +34,7 @@ private:
         PlayerFact::Kind kind;
         QLabel* caption;
         QLabel* value;
+        PlayerFact fact; // what the value shows
     };
     QList<Row> m_rows;
 };

@@ -97,13 +97,24 @@ QTreeWidget* TFormSubtitlesSearch::makeList(const char* name, const QList<QPair<
         captions.append(column.first);
     list->setHeaderLabels(captions);
     list->header()->setStretchLastSection(false);
+    QList<int> widths;
     for (int i = 0; i < columns.size(); ++i) {
+        widths.append(columns.at(i).second);
         list->setColumnWidth(i, columns.at(i).second);
         // The columns that fill share what the others leave of the list's width, and
         // follow it as the window is resized.
         if (columns.at(i).second == AutoWidth)
             list->header()->setSectionResizeMode(i, QHeaderView::Stretch);
     }
+    // A column of its own width is at least as wide as its heading, in whatever language
+    // the heading is given: it widens as the window is translated.
+    const auto fitHeadings = [list, widths] {
+        for (int i = 0; i < widths.size(); ++i)
+            if (widths.at(i) != AutoWidth)
+                list->setColumnWidth(i, std::max(widths.at(i), list->header()->sectionSizeHint(i)));
+    };
+    fitHeadings();
+    connect(list->model(), &QAbstractItemModel::headerDataChanged, list, fitHeadings);
     // The selection stays visible without the focus.
     QPalette palette = list->palette();
     for (auto role : {QPalette::Highlight, QPalette::HighlightedText})

@@ -826,6 +826,32 @@ bool readBytes(const QString& path, QByteArray& bytes, qint64 maxBytes, ReadProb
     return found == ReadProblem::None;
 }
 
+bool readStart(const QString& path, QByteArray& bytes, qsizetype count)
+{
+    int fd = -1;
+    if (openBounded(path, std::numeric_limits<qint64>::max(), fd) != ReadProblem::None)
+        return false;
+    QByteArray data(count, Qt::Uninitialized);
+    qsizetype total = 0;
+    bool ok = true;
+    while (total < count) {
+        const ssize_t n = ::read(fd, data.data() + total, size_t(count - total));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        total += n;
+    }
+    ::close(fd);
+    if (ok) {
+        data.truncate(total);
+        bytes = std::move(data);
+    }
+    return ok;
+}
+
 namespace {
 
 // readBytes that also tells why it failed, as a problem and as a text.
@@ -1306,6 +1332,29 @@ bool syncFolderOf(const QString& path)
     const bool ok = ::fsync(fd) == 0;
     ::close(fd);
     return ok;
+}
+
+bool makeFolderOf(const QString& path, QString* cause)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    // The folders that are missing, the outermost first.
+    QStringList missing;
+    for (QString at = folder; !QFileInfo(at).isDir(); at = QFileInfo(at).absolutePath()) {
+        if (QFileInfo(at).isRoot())
+            break;
+        missing.prepend(at);
+    }
+    for (const QString& at : missing)
+        if (::mkdir(QFile::encodeName(at).constData(), 0777) != 0 && errno != EEXIST) {
+            if (cause)
+                *cause = qt_error_string(errno);
+            return false;
+        }
+    if (QFileInfo(folder).isDir())
+        return true;
+    if (cause)
+        *cause = qt_error_string(ENOTDIR); // a file of that name is in the way
+    return false;
 }
 
 bool writeBytes(const QString& path, const QByteArray& bytes, QString* error, const QString& like)

@@ -108,6 +108,10 @@ WriteProblem writeProblemOf(const QString& cause);
 bool readBytes(const QString& path, QByteArray& bytes, qint64 maxBytes = MaxTextFileBytes,
                ReadProblem* problem = nullptr);
 
+// Reads the first count bytes of a regular file of any size (all of a shorter one);
+// never waits on a pipe or device.
+bool readStart(const QString& path, QByteArray& bytes, qsizetype count);
+
 // Reads a whole file, as readBytes does. False with a message (and the problem) when
 // it cannot be read.
 bool read(const QString& path, QString& text, TextFormat& format, QString* error = nullptr,
@@ -227,6 +231,12 @@ private:
 
 // Syncs the folder holding path, so a rename into it survives a power loss.
 bool syncFolderOf(const QString& path);
+
+// Makes the folder that is to hold path, with the folders above it that are missing.
+// False with the system's cause of the first step that failed (a read-only file system,
+// a folder the user may not write in, a file in the way): a later write into the folder
+// would only say that it is not there.
+bool makeFolderOf(const QString& path, QString* cause = nullptr);
 
 // Writes a whole file through a temporary file and a rename: a failed write leaves
 // the old file as it was. *used, when given, receives the format actually written

@@ -116,10 +116,15 @@ TEST(SubtitleFormats, FilesOfFormatsNotReadAreKnownByTheirMarks)
          "SubViewer"},
         {"\n[information]\r\n[subtitle]\r\n", "SubViewer"},
         {"00:00:06.63,00:00:08.82\nHello\n\n00:00:09.00,00:00:10.00\nThere", "SubViewer"},
+        // Without the header, and with a first time before the start.
+        {"[SUBTITLE]\n[COLF]&HFFFFFF,[STYLE]no,[SIZE]18,[FONT]Arial\n00:00:06.63,00:00:08.82\nHello", "SubViewer"},
+        {"-00:00:01.50,00:00:02.00\nEarly\n\n00:00:03.00,00:00:04.00\nOn time", "SubViewer"},
+        {"[SUBTITLE]\nHello", nullptr},
         {"[INFORMATION]\nno subtitles", nullptr},
         {"[ar:Someone]\n[ti:A song]\n[length: 03:12]\n[00:12.34]The first line\n[00:15.00]", "LRC"},
         {"[00:12.34][01:02.345]Twice\n", "LRC"},
         {"[01:02]Line", "LRC"},
+        {"[ar:Someone]\n[offset:-500]\n[-00:06.84]I always wanted\n[00:01.20]more", "LRC"},
         {"[ar:Only the song's tags]\n[ti:x]", nullptr},
         // The program's own formats.
         {"{1}{25}Hello|WEBVTT\n{26}{50}[00:12.34]", nullptr},
@@ -140,4 +145,23 @@ TEST(SubtitleFormats, FilesOfFormatsNotReadAreKnownByTheirMarks)
     for (const ForeignFormat& format : ForeignFormats())
         names << QString::fromLatin1(format.name);
     EXPECT_EQ(names, QStringList({"WebVTT", "SubViewer", "LRC"}));
+}
+
+// Two of them are known by their extension too; a SubViewer file shares MicroDVD's.
+TEST(SubtitleFormats, FormatsNotReadOfTheirOwnExtension)
+{
+    const struct {
+        const char* extension;
+        const char* format; // nullptr: none
+    } cases[] = {{"vtt", "WebVTT"}, {"VTT", "WebVTT"}, {"lrc", "LRC"}, {"Lrc", "LRC"},
+                 {"sub", nullptr},  {"srt", nullptr},  {"avi", nullptr}, {"", nullptr}};
+    for (const auto& c : cases) {
+        const ForeignFormat* format = ForeignFormatOfExtension(QString::fromLatin1(c.extension));
+        EXPECT_STREQ(format ? format->name : nullptr, c.format) << c.extension;
+    }
+    for (const ForeignFormat& format : ForeignFormats()) {
+        if (format.extension) {
+            EXPECT_EQ(FileFormatOfExtension(QString::fromLatin1(format.extension)), nullptr) << format.name;
+        }
+    }
 }

@@ -1,6 +1,7 @@
 // The message about files that could not be opened stays the size of a screen.
 #include "language/fileproblem.h"
 #include "platform/core/programpaths.h"
+#include "support/shippedlanguages.h"
 #include "support/tempdir.h"
 
 #include <QDir>
@@ -67,12 +68,8 @@ TEST_F(UnopenedFilesMessage, ALongPathKeepsItsEnds)
 // A save's own refusals are told in the language in use; the system's causes as it gave them.
 TEST(FileNotWrittenText, TellsTheSavesOwnCausesInTheLanguageInUse)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("language"))));
-    for (const char* name : {"english.slg", "polski.slg"})
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TAVIMOR_SOURCE_DIR "/resources/language/") + QLatin1String(name),
-                                dir.filePath(QStringLiteral("language/") + QLatin1String(name))));
-    ProgramPaths::setExecutableDirForTesting(dir.path());
+    const ProgramWithShippedLanguages program;
+    ASSERT_TRUE(program.ready());
     using P = TextFile::WriteProblem;
     const struct {
         QString cause;
@@ -95,7 +92,6 @@ TEST(FileNotWrittenText, TellsTheSavesOwnCausesInTheLanguageInUse)
                 << language << " " << c.cause.toStdString();
         }
     }
-    ProgramPaths::setExecutableDirForTesting(QString());
 }
 
 } // namespace

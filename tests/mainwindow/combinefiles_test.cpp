@@ -5,6 +5,7 @@
 // the names the save dialogs of these commands and of Save As propose and take.
 #include "engine/memoryeditor.h"
 #include "engine/subtitleline.h"
+#include "language/fileproblem.h"
 #include "language/langstr.h"
 #include "mainwindow/combinefiles.h"
 #include "mainwindow/dialogs/formpytanie01konwert.h"
@@ -33,6 +34,8 @@
 #include <sys/stat.h>
 
 namespace {
+
+using namespace Qt::StringLiterals;
 
 const QString SrtText = QStringLiteral("1\n00:00:01,000 --> 00:00:02,500\nZażółć gęślą\njaźń\n\n"
                                        "2\n00:00:04,000 --> 00:00:05,000\nDzień dobry\n");
@@ -200,6 +203,55 @@ TEST_F(CombineFiles, ImportsInEveryEncodingAndExportsBackInTheSameOne)
         w->Files->MarkSubtitlesSaved();
         ASSERT_TRUE(import(c.format, exported));
         EXPECT_EQ(w->SynEdit->lines(), ImportedSrt);
+    }
+}
+
+// An export of a windows-1250 text holding a character that code page lacks is written whole
+// as UTF-8, and the user hears of it once, as a save tells it, in the language in use; the
+// text's own file keeps its encoding.
+TEST_F(CombineFiles, AnExportThatLeavesTheTextsCodePageSaysSoOnce)
+{
+    const struct {
+        const char* name;
+        int format;
+        const char* language;
+    } cases[] = {
+        {"a.srt", FormatSubRip, "english.slg"},
+        {"b.smi", FormatSami, "polski.slg"},
+    };
+    const TextFormat cp1250 = encoding(TextFormat::Encoding::Legacy, false);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString language = QString::fromLatin1(c.language);
+        QFile::copy(QStringLiteral(TAVIMOR_SOURCE_DIR "/resources/language/") + language,
+                    programDir() + QStringLiteral("/language/") + language);
+        w->Ini.LanguageFile = language;
+        const QString raw = MainWindowText("ExportEncodingChanged", language);
+        ASSERT_TRUE(raw.contains(u"%5"_s)) << raw.toStdString();
+        const QString own = put(QStringLiteral("cp1250.txt"), QStringLiteral("{25}{50}Zażółć"), cp1250);
+        load({"{25}{50}Zażółć", "{75}{100}Señor"}, own);
+        w->Document.FileTextFormat = cp1250;
+        w->Document.LoadedFormat = FormatMicroDvd;
+
+        const QString exported = file(QStringLiteral("out-") + QString::fromLatin1(c.name));
+        QFile::remove(exported);
+        answerFileDialog(exported);
+        AnswerNextModal<TFormPytanie19SAMIExport>([](TFormPytanie19SAMIExport* d) { d->Button1Click(); });
+        QStringList boxes;
+        answerBox(QMessageBox::Ok, &boxes);
+        ASSERT_TRUE(w->ImportExport->ExportSubtitleFile(c.format));
+        ForgetModalAnswers();
+        EXPECT_EQ(boxes, QStringList{QString(raw).replace(u"\\n"_s, u"\n"_s)
+                                         .arg(exported, u"windows-1250"_s, u"ñ"_s, u"U+00F1"_s, u"UTF-8"_s)});
+        QString text;
+        TextFormat written;
+        ASSERT_TRUE(TextFile::read(exported, text, written));
+        EXPECT_EQ(written.encoding, TextFormat::Encoding::Utf8);
+        EXPECT_TRUE(text.contains(u"Zażółć"_s) && text.contains(u"Señor"_s)) << text.toStdString();
+        // The text's own file is as it was, and nothing waits to be told of it.
+        EXPECT_EQ(w->Document.FileTextFormat.encoding, TextFormat::Encoding::Legacy);
+        EXPECT_FALSE(w->Document.EncodingChanged);
+        EXPECT_FALSE(w->SynEdit->modified());
     }
 }
 

@@ -3,6 +3,8 @@
 #include "language/langstr.h"
 #include "mainwindow/commandline.h"
 #include "mainwindow/instances.h"
+#include "mainwindow/dialogs/dialogwidgets.h"
+#include "mainwindow/dialogs/formpytanie09okreslfps.h"
 #include "mainwindow/formtavimor.h"
 #include "mainwindow/subtitleeditor.h"
 #include "platform/filetypes.h"
@@ -14,16 +16,21 @@
 #include "support/fakeplatform.h"
 #include "support/mainwindowstart.h"
 #include "support/modalanswer.h"
+#include "support/movietestwindow.h"
 #include "support/tempdir.h"
 #include "support/waituntil.h"
 
+#include <QComboBox>
 #include <QDialog>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTimer>
+#include <QUrl>
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
@@ -287,6 +294,143 @@ TEST_F(MainWindowStart, EveryExtensionTheFormatsReadOpensAsSubtitlesOnEveryWay)
         }
         DestroyLongLivedForms();
     }
+}
+
+// The program started with the scripted player engine.
+class NamedFiles : public MovieWindowTest {
+protected:
+    void SetUp() override
+    {
+        MovieWindowTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+    }
+    SubtitleEditor& editor() const { return *FormTavimor->SynEdit; }
+    QString put(const QString& name, const QByteArray& bytes) const
+    {
+        const QString path = root.filePath(name);
+        EXPECT_TRUE(TestFiles::writeBytes(path, bytes));
+        return path;
+    }
+};
+
+// A file in a subtitle format the program does not read, known by its extension or by the
+// marks of its text (a first time tag or cue before the start, a SubViewer file without
+// its header), is refused with the message that names its format on every way files come:
+// it takes no place in the playlist, closes no movie and asks nothing about the text in
+// the editor, which stays.
+TEST_F(NamedFiles, AFileOfAFormatNotReadIsRefusedOnEveryWayAndChangesNothing)
+{
+    const QString a = movie(u"a.avi"_s);
+    const QString b = movie(u"b.avi"_s);
+    FormTavimor->Copies->ProcessArguments({a, b});
+    ASSERT_EQ(player().FileName(), a);
+    editor().setLines({u"{1}{2}typed"_s});
+    editor().setModified(true);
+    const struct {
+        const char* name;
+        QByteArray text;
+        const char* format;
+    } files[] = {
+        {"talk.vtt", "WEBVTT\n\n00:01.000 --> 00:02.000\nHello\n", "WebVTT"},
+        {"song.lrc", "[ar:Someone]\n[-00:06.84]I always wanted\n[00:01.20]more\n", "LRC"},
+        {"lyrics.txt", "[-00:06.84]I always wanted\r\n[00:01.20]more\r\n", "LRC"},
+        {"noheader.sub", "[SUBTITLE]\r\n[COLF]&HFFFFFF,[STYLE]no\r\n00:00:06.63,00:00:08.82\r\nHello\r\n", "SubViewer"},
+        {"talk", "WEBVTT\n\n00:01.000 --> 00:02.000\nHello\n", "WebVTT"},
+    };
+    const struct {
+        const char* name;
+        std::function<void(const QString&)> take;
+    } ways[] = {
+        {"command line", [](const QString& file) { FormTavimor->Copies->ProcessArguments({file}); }},
+        {"hand-over",
+         [](const QString& file) {
+             FormTavimor->WMCopyData(InstanceMessage::CopyDataSender, InstanceMessage::HandOverTag,
+                                     EncodeArgumentList({file}));
+         }},
+        {"drop", [](const QString& file) { FormTavimor->WMDropFiles({file}); }},
+        {"host's list",
+         [](const QString& file) { FormTavimor->WMCopyData(0, InstanceMessage::HostFilesTag, file.toUtf8() + '*'); }},
+    };
+    ModalRecorder modals;
+    for (const auto& file : files) {
+        const QString path = put(QString::fromLatin1(file.name), file.text);
+        for (const auto& way : ways) {
+            const std::string name = way.name + (" " + std::string(file.name));
+            modals.shown.clear();
+            way.take(path);
+            ASSERT_EQ(modals.shown.size(), 1) << name << ": " << modals.shown.join(" | ").toStdString();
+            EXPECT_TRUE(modals.shown[0].contains(path)) << name << ": " << modals.shown[0].toStdString();
+            EXPECT_TRUE(modals.shown[0].contains(u' ' + QLatin1String(file.format) + u' '))
+                << name << ": " << modals.shown[0].toStdString();
+            EXPECT_EQ(FormPlayLista->FileNames(), (QStringList{a, b})) << name;
+            EXPECT_EQ(player().FileName(), a) << name;
+            EXPECT_EQ(editor().lines(), QStringList{u"{1}{2}typed"_s}) << name;
+            EXPECT_TRUE(editor().modified()) << name;
+        }
+    }
+    // Named with a movie, the movie's list holds the movie alone.
+    editor().setModified(false);
+    modals.shown.clear();
+    FormTavimor->Copies->ProcessArguments({b, root.filePath(u"talk.vtt"_s)});
+    EXPECT_EQ(modals.shown.size(), 1);
+    EXPECT_EQ(FormPlayLista->FileNames(), QStringList{b});
+    EXPECT_EQ(player().FileName(), b);
+}
+
+// SubRip subtitles named with a movie that cannot be opened, while another movie stays
+// open, are not converted at that movie's frame rate: the user is asked for the rate
+// (the named movie's is not known), and the text takes the one given.
+TEST_F(NamedFiles, SubRipNamedWithAMovieNotOpenedIsNotConvertedAtTheRateOfAnother)
+{
+    FakeMovie playing;
+    playing.frameRate = 24000.0 / 1001;
+    const QString a = movie(u"a.avi"_s, playing);
+    FormTavimor->Copies->ProcessArguments({a});
+    ASSERT_EQ(player().FileName(), a);
+    const QString list = put(u"list.lzp"_s, root.filePath(u"gone/film30.avi\r\n"_s).toUtf8());
+    const QString subtitles = put(u"film30.srt"_s, "1\r\n00:00:32,562 --> 00:00:34,000\r\nHello\r\n");
+
+    QString movieRate;
+    AnswerNextModal<TFormPytanie09OkreslFPS>([&](TFormPytanie09OkreslFPS* dialog) {
+        movieRate = dialog->LabelFPS->text();
+        dialog->ComboBoxFps->setEditText(u"29.97"_s);
+        dialog->Button1Click();
+    });
+    FormTavimor->Copies->ProcessArguments({list, subtitles});
+    EXPECT_EQ(movieRate, u"N/A"_s);
+    EXPECT_EQ(FormTavimor->LabelFileName->text(), subtitles);
+    EXPECT_EQ(editor().lines().value(0), u"{976}{1019}Hello"_s); // 29.97 fps, not 23.976's {781}{815}
+}
+
+// Files dropped on the subtitle editor (a file manager's addresses) open as files dropped
+// on the window do; text dropped there is still typed in.
+TEST_F(NamedFiles, AFileDroppedOnTheEditorOpensAndTextIsTypedIn)
+{
+    if (!FormTavimor->Action(u"TBXPokazujedytor1"_s)->isChecked())
+        FormTavimor->Pokazujedytor1Click();
+    const QString other = put(u"other.txt"_s, "{10}{20}Other\r\n");
+    editor().setLines({u"{25}{100}Hello"_s});
+    const auto drop = [](QMimeData& data) {
+        QWidget* viewport = FormTavimor->SynEdit->viewport();
+        const QPoint at(viewport->width() - 5, 5); // past the end of the first line
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &move);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &drop);
+        return drop.isAccepted();
+    };
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(other)});
+    EXPECT_TRUE(drop(files));
+    EXPECT_EQ(FormTavimor->LabelFileName->text(), other);
+    EXPECT_EQ(editor().lines(), QStringList{u"{10}{20}Other"_s});
+
+    QMimeData text;
+    text.setText(u"!"_s);
+    EXPECT_TRUE(drop(text));
+    EXPECT_EQ(editor().lines(), QStringList{u"{10}{20}Other!"_s});
 }
 
 } // namespace

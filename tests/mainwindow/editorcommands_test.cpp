@@ -280,6 +280,51 @@ TEST_F(EditingCommands, UnsortedFinderOnSortedTextReportsTheEndAndLeavesTheCaret
     EXPECT_EQ(caret().line, 1);
 }
 
+// Every finder looks first at the line right below the caret: the subtitle there that
+// starts no later than the caret's (Ctrl+Alt+F; the editor marks it red), the brief one
+// there, the gap that ends there; Find next goes on below the line found.
+TEST_F(EditingCommands, EveryFinderLooksFirstAtTheLineBelowTheCaret)
+{
+    const auto keepThreshold = [](const char* item) -> std::function<void()> {
+        if (QLatin1String(item) == QLatin1String("TBXZnajdszybkinapis1"))
+            return [] {
+                AnswerNextModal<TFormPytanie10ZnajdzSzybkiNapis>(
+                    [](TFormPytanie10ZnajdzSzybkiNapis* d) { d->Button1Click(); });
+            };
+        if (QLatin1String(item) == QLatin1String("TBXZnajdd1"))
+            return [] {
+                AnswerNextModal<TFormPytanie07ZnajdzPrzerwe>([](TFormPytanie07ZnajdzPrzerwe* d) { d->Button1Click(); });
+            };
+        return [] {};
+    };
+    const struct {
+        const char* item;
+        QStringList text;
+        int line;     // the caret's line afterwards, from line 1
+        int nextLine; // after Find next; the same line: nothing more was found
+    } cases[] = {
+        {"TBXZnajdNieposort1", {"{300}{350}Third", "{100}{150}First", "{200}{250}Second"}, 2, 2},
+        {"TBXZnajdNieposort1", {"{100}{150}A", "{300}{350}C", "{200}{250}B", "{50}{60}Z"}, 3, 4},
+        {"TBXZnajdszybkinapis1", {"{0}{100}Long", "{100}{105}Brief one", "{200}{300}Long"}, 2, 2},
+        {"TBXZnajdd1", {"{0}{10}A", "{500}{510}B", "{600}{610}C"}, 2, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + " on " + c.text.join(u' ').toStdString());
+        load(c.text);
+        const int boxes = messages->boxes.size();
+        keepThreshold(c.item)();
+        w->Action(QLatin1String(c.item))->trigger();
+        EXPECT_EQ(caret(), (EditorPos{1, c.line}));
+        EXPECT_EQ(messages->boxes.size(), boxes);
+        w->Action("TBXZnajdznastepny1")->trigger();
+        EXPECT_EQ(caret().line, c.nextLine);
+        if (c.nextLine == c.line) {
+            ASSERT_EQ(messages->boxes.size(), boxes + 1);
+            EXPECT_EQ(messages->boxes.last().text, "#99");
+        }
+    }
+}
+
 TEST_F(EditingCommands, CancelledFinderSearchesNothingAndKeepsItsThreshold)
 {
     AnswerNextModal<TFormPytanie07ZnajdzPrzerwe>([](TFormPytanie07ZnajdzPrzerwe* d) {

@@ -488,10 +488,11 @@ TEST_F(FileCommands, AutoSaveSkips)
 
 // At the end of a movie's part the next part is open when the text of the part that ended
 // is saved: its information line describes the part that ended, as it did while that part
-// played; a save for the movie open describes that one.
+// played, also at a later Save or auto-save of a text that stayed whole with that part; a
+// save for the movie open describes that one.
 TEST_F(FileCommands, TheSaveOfAPartThatEndedDescribesThatPart)
 {
-    enum Way { NextPartQuestion, SaveQuestion, Save };
+    enum Way { NextPartQuestion, SaveQuestion, Save, SaveOfTextKept, AutoSaveOfTextKept };
     const struct {
         const char* name;
         Way way;
@@ -500,6 +501,8 @@ TEST_F(FileCommands, TheSaveOfAPartThatEndedDescribesThatPart)
         {"Yes to the next part's question", NextPartQuestion, "160x120"},
         {"Yes to the save question of a part that ended", SaveQuestion, "160x120"},
         {"Save", Save, "176x144"},
+        {"Save of a text that stayed with the part that ended", SaveOfTextKept, "160x120"},
+        {"auto-save of a text that stayed with the part that ended", AutoSaveOfTextKept, "160x120"},
     };
     form->Ini.AttachMovieInfo = true;
     const QString signature = MovieInfoSignature(u"7"_s);
@@ -512,7 +515,11 @@ TEST_F(FileCommands, TheSaveOfAPartThatEndedDescribesThatPart)
         form->Document.TakeMovieInfoLine(u"/m/dwa.cd1.mp4"_s, u"movie info: AVC1  160x120 25fps 450.0 kB|"_s + signature);
         form->Document.TakeMovieInfoLine(QString(), u"movie info: 25fps|"_s + signature);
         form->Document.TakeMovieInfoLine(u"/m/dwa.cd2.mp4"_s, u"movie info: AVC1  176x144 25fps 449.7 kB|"_s + signature);
-        if (c.way == Save) {
+        if (c.way == SaveOfTextKept || c.way == AutoSaveOfTextKept)
+            form->Document.StayWithMovie(u"/m/dwa.cd1.mp4"_s);
+        if (c.way == AutoSaveOfTextKept) {
+            form->TimerAutoSaveTimer();
+        } else if (c.way == Save || c.way == SaveOfTextKept) {
             EXPECT_TRUE(form->Zapisz1Click());
         } else {
             answerBox(QMessageBox::Yes);

@@ -67,6 +67,7 @@ public:
     ConversionResult convertSubtitleFormat(bool, bool) override { return ConversionResult::Cancelled; }
     void shiftAllTimes(double) override {}
     bool ensureFrameRate() override { return true; }
+    bool askOwnFrameRate() override { return true; }
     BulkOperationFrame& bulkFrame() override { throw std::logic_error("no bulk operation in these tests"); }
     bool validateOperationRange(int, int&, bool) override { return true; }
     ProgressSink* progress() override { return nullptr; }

@@ -1,18 +1,15 @@
 // The movie's properties window: the facts of the file, its picture and every sound stream,
-// translated with the window; in full screen the control panel comes with it.
+// translated with the window (a stream's channel count too); in full screen the control
+// panel comes with it.
 #include "mainwindow/dialogs/formmovieproperties.h"
 #include "support/modalanswer.h"
 #include "support/movietestwindow.h"
 #include "support/recordingmoviewindows.h"
+#include "support/shippedlanguages.h"
 #include "support/tempdir.h"
 
-#include "platform/core/programpaths.h"
-
-#include <QDir>
-#include <QFile>
 #include <QFormLayout>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -60,12 +57,8 @@ TEST(MovieProperties, ShowsTheFactsTheFileHasAndEverySoundStream)
 // use; a decoder's name stays as the engine gives it.
 TEST(MovieProperties, SoftwareDecodingIsWordedInTheLanguageInUse)
 {
-    QTemporaryDir program;
-    ASSERT_TRUE(QDir().mkpath(program.filePath(u"language"_s)));
-    for (const char* file : {"english.slg", "polski.slg"})
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TAVIMOR_SOURCE_DIR "/resources/language/") + QLatin1String(file),
-                                program.filePath(u"language/"_s + QLatin1String(file))));
-    ProgramPaths::setExecutableDirForTesting(program.path());
+    const ProgramWithShippedLanguages program;
+    ASSERT_TRUE(program.ready());
     const struct {
         const char* decoder;
         const char* file;
@@ -77,7 +70,32 @@ TEST(MovieProperties, SoftwareDecodingIsWordedInTheLanguageInUse)
         ASSERT_NE(window.Value(Kind::Decoder), nullptr);
         EXPECT_EQ(window.Value(Kind::Decoder)->text(), QString::fromUtf8(c.shown)) << c.decoder << " " << c.file;
     }
-    ProgramPaths::setExecutableDirForTesting(QString());
+}
+
+// A sound stream's channel count is given in the language in use, in the form its number
+// takes there.
+TEST(MovieProperties, ChannelCountsAreWordedInTheLanguageInUse)
+{
+    const ProgramWithShippedLanguages program;
+    ASSERT_TRUE(program.ready());
+    const struct {
+        int channels;
+        const char* file;
+        const char* shown;
+    } cases[] = {
+        {1, "english.slg", "aac, 1 channel, 48000 Hz, eng"}, {6, "english.slg", "aac, 6 channels, 48000 Hz, eng"},
+        {1, "polski.slg", "aac, 1 kanał, 48000 Hz, eng"},    {2, "polski.slg", "aac, 2 kanały, 48000 Hz, eng"},
+        {5, "polski.slg", "aac, 5 kanałów, 48000 Hz, eng"},  {12, "polski.slg", "aac, 12 kanałów, 48000 Hz, eng"},
+        {22, "polski.slg", "aac, 22 kanały, 48000 Hz, eng"}, {0, "polski.slg", "aac, 48000 Hz, eng"},
+    };
+    for (const auto& c : cases) {
+        TFormMovieProperties window({{Kind::AudioStream, u"aac"_s, c.channels, u"48000 Hz, eng"_s}});
+        ASSERT_TRUE(window.ApplyFormLanguage(QLatin1String(c.file)));
+        window.show();
+        ASSERT_NE(window.Value(Kind::AudioStream), nullptr);
+        EXPECT_EQ(window.Value(Kind::AudioStream)->text(), QString::fromUtf8(c.shown)) << c.channels << " " << c.file;
+        window.reject();
+    }
 }
 
 class MoviePropertiesInTheProgram : public MovieWindowTest {

@@ -203,8 +203,9 @@ TEST_F(HelpCommands, PagesOpenInTheBrowserOrAMissingOneIsNamedInTheWarning)
 }
 
 // Where no program of the desktop shows a page, a warning in the language in use names
-// what to open by hand: the page's file (without the section F1 asked for), the web
-// address, the mail address.
+// what to open by hand: the page's file, or, for F1, the page's address at the section
+// asked for and that section's heading as the page shows it (the heading above a
+// paragraph the topic names); the web address; the mail address.
 TEST_F(HelpCommands, WhatNoProgramShowsIsNamedInAWarning)
 {
     shipHelpPages();
@@ -220,22 +221,33 @@ TEST_F(HelpCommands, WhatNoProgramShowsIsNamedInAWarning)
             docFile(folder + QLatin1String(faq));
         // The texts as a message box shows them, its "\n" a line break.
         const QString notShown = MainWindowText("AddressNotOpened", language).replace(u"\\n"_s, u"\n"_s);
+        const QString sectionNotShown = MainWindowText("SectionNotOpened", language).replace(u"\\n"_s, u"\n"_s);
         const QString mailNotTaken = MainWindowText("MailNotOpened", language).replace(u"\\n"_s, u"\n"_s);
         ASSERT_TRUE(notShown.contains(u"%1"_s) && mailNotTaken.contains(u"%1"_s));
+        ASSERT_TRUE(sectionNotShown.contains(u"%1"_s) && sectionNotShown.contains(u"%2"_s));
+        const bool polish = language == u"polski.slg"_s;
+        const auto section = [&](int topic, const char* heading) {
+            QUrl address = QUrl::fromLocalFile(pages + u"tavimor.html"_s);
+            address.setFragment(u"topic-"_s + QString::number(topic));
+            return sectionNotShown.arg(address.toDisplayString(), QString::fromUtf8(heading));
+        };
 
         const struct {
             std::function<void()> command;
-            QString named;
+            QString told;
         } cases[] = {
-            {[] { FormTavimor->Pomoc2Click(); }, pages + u"tavimor.html"_s},
-            {[] { FormTavimor->Help->ShowHelpTopic(550); }, pages + u"tavimor.html"_s},
-            {[] { FormTavimor->FAQproblemyzprogramem1Click(); }, pages + u"faq_program.html"_s},
-            {[] { FormTavimor->FAQedycjanapisw1Click(); }, pages + u"faq_edycja.html"_s},
-            {[] { FormTavimor->TavimorWWW1Click(); }, QLatin1String(ProductWebAddress)},
+            {[] { FormTavimor->Pomoc2Click(); }, notShown.arg(pages + u"tavimor.html"_s)},
+            {[] { FormTavimor->Help->ShowHelpTopic(550); }, section(550, polish ? "Skóra" : "Skin")},
+            {[] { FormTavimor->Help->ShowHelpTopic(210); },
+             section(210, polish ? "Znajdź przerwę w wyświetlaniu napisów" : "Find a gap between subtitles")},
+            {[] { FormTavimor->Help->ShowHelpTopic(864); }, section(864, polish ? "Skóra" : "Skin")},
+            {[] { FormTavimor->FAQproblemyzprogramem1Click(); }, notShown.arg(pages + u"faq_program.html"_s)},
+            {[] { FormTavimor->FAQedycjanapisw1Click(); }, notShown.arg(pages + u"faq_edycja.html"_s)},
+            {[] { FormTavimor->TavimorWWW1Click(); }, notShown.arg(QLatin1String(ProductWebAddress))},
         };
         for (const auto& c : cases) {
             platform.urls.opened.clear();
-            EXPECT_EQ(warningOf(c.command), notShown.arg(c.named));
+            EXPECT_EQ(warningOf(c.command), c.told);
             EXPECT_EQ(platform.urls.opened.size(), 1);
         }
 

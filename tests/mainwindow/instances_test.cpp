@@ -1,6 +1,7 @@
 // The hand-over between copies without a main window: what a list from another process
 // asks of the window, and the lists that wait for the start.
 #include "engine/enginehost.h"
+#include "engine/subtitleformats.h"
 #include "mainwindow/commandline.h"
 #include "mainwindow/hostlink.h"
 #include "mainwindow/instances.h"
@@ -39,7 +40,14 @@ public:
     {
     }
     bool QuerySaveSubtitles() override { return record(u"query"_s), true; }
-    void OpenSubtitleFile(const QString& path) override { record(u"subtitles "_s + path); }
+    void OpenSubtitleFile(const QString& path, bool askRate) override
+    {
+        record(u"subtitles "_s + path + (askRate ? u" at a rate asked"_s : QString()));
+    }
+    void ReportForeignFile(const QString& path, const ForeignFormat& format) override
+    {
+        record(u"not read "_s + path + u' ' + QLatin1String(format.name));
+    }
     bool OpenMovie(const QString& path, bool, bool, bool, double) override { return record(u"movie "_s + path), true; }
     void MovieNotOpened() override { record(u"not opened"_s); }
     bool MovieLoaded() const override { return false; }

@@ -5,6 +5,7 @@
 #include "support/mainwindowstart.h"
 
 #include "language/applylanguage.h"
+#include "mainwindow/actiontable.h"
 #include "language/forms/translateform.h"
 #include "language/langstr.h"
 #include "playback/formcontrolpanel.h"
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,6 +77,28 @@ bool hasLetter(const QString& text)
 {
     static const QRegularExpression letter(QStringLiteral("\\p{L}"));
     return letter.match(text).hasMatch();
+}
+
+// The program's name takes its Polish endings straight on, with no apostrophe
+// ("Tavimora"), in the Polish language file, the Polish help pages and the window's own
+// Polish captions.
+TEST(PolishTexts, TheProgramsNameTakesItsEndingsWithoutAnApostrophe)
+{
+    QStringList texts;
+    for (const char* file : {"language/polski.slg", "doc/tavimor.html", "doc/faq_program.html", "doc/faq_edycja.html",
+                             "doc/SkrotyKlawiszowe.txt"}) {
+        QFile source(QStringLiteral(TAVIMOR_SOURCE_DIR "/resources/") + QLatin1String(file));
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly)) << file;
+        texts << QString::fromUtf8(source.readAll());
+    }
+    for (const ActionRow& row : ActionRows())
+        texts << QString::fromUtf8(row.caption);
+    for (const ContainerRow& row : ContainerRows())
+        texts << QString::fromUtf8(row.caption);
+    for (const QString& text : texts)
+        for (const QString& apostrophe : {QStringLiteral("Tavimor'"), QStringLiteral("Tavimor\u2019")})
+            if (const qsizetype at = text.indexOf(apostrophe, 0, Qt::CaseInsensitive); at >= 0)
+                ADD_FAILURE() << text.mid(std::max<qsizetype>(at - 40, 0), 80).toStdString();
 }
 
 // A name in capitals (a file type, a bank code) is the same in every language.

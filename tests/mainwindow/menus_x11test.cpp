@@ -4,6 +4,7 @@
 #include "mainwindow/dialogs/formskin.h"
 #include "mainwindow/filecommands.h"
 #include "mainwindow/instances.h"
+#include "mainwindow/recentfiles.h"
 #include "mainwindow/skins.h"
 #include "mainwindow/subtitleeditor.h"
 #include "mainwindow/toolbars.h"
@@ -14,6 +15,7 @@
 #include "support/windowmanager.h"
 #include "support/x11windows.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -251,6 +253,76 @@ TEST_F(MenusX11, TheSubtitlesMenusHiddenItemsAreDrawnNowhereAndFollowTheSubtitle
         EXPECT_FALSE(item(name)->isEnabled()) << name;
         FormTavimor->Wywietlajnapisy1Click();
     }
+}
+
+// Assistive tools (screen readers) read each menu as it is drawn: the empty slots of the
+// recent files, the sound tracks the movie lacks and the monitors the desktop lacks are
+// named to none of them, as the subtitles menu's hidden items; a slot that fills is named
+// again, and the item the user chooses is told at its place among the drawn ones.
+TEST_F(MenusX11, AssistiveToolsReadEachMenuAsItIsDrawn)
+{
+    ASSERT_EQ(QGuiApplication::screens().size(), 1);
+    openMovie(); // one sound track
+    ini().ReopenMovies = {QStringLiteral("/films/one.avi")};
+    ini().ReopenSubtitles = {QStringLiteral("/subtitles/one.txt"), QStringLiteral("/subtitles/two.txt")};
+    FormTavimor->Recent->Refresh();
+    // The items of a menu its tools read, in their order.
+    const auto read = [](QMenu* menu) {
+        QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(menu);
+        QStringList items;
+        for (int i = 0; reading && i < reading->childCount(); ++i) {
+            QAccessibleInterface* child = reading->child(i);
+            if (!child || reading->indexOfChild(child) != i || child->parent() != reading)
+                items << QStringLiteral("<broken>");
+            else if (child->role() != QAccessible::Separator && child->text(QAccessible::Name).isEmpty())
+                items << QStringLiteral("<no name>");
+            else
+                items << nameOf(static_cast<QAction*>(child->object()));
+        }
+        return items;
+    };
+    const struct {
+        const char* menu;
+        QStringList drawn;
+    } menus[] = {
+        {"TBXHistoriaotwieranychplikw1",
+         {"TBXreopen1", "TBXN4", "TBXreopentxt1", "TBXreopentxt2", "TBXN21", "TBXWyczyhistorie1"}},
+        {"TBXJezykAudio1", {"TBXAudio1"}},
+        {"TBXTBFullScreenMonitors", {"TBXMonitor1"}},
+        {"TBXTekst1", [] {
+             QStringList items = names(FormTavimor->Menu(QStringLiteral("TBXTekst1"))->actions());
+             items.removeAll(QStringLiteral("TBXUstawpoprzedninapis1"));
+             items.removeAll(QStringLiteral("TBXUstawnastpnynapis1"));
+             return items;
+         }()},
+    };
+    for (const auto& m : menus) {
+        SCOPED_TRACE(m.menu);
+        QMenu* menu = FormTavimor->Menu(QLatin1String(m.menu));
+        EXPECT_EQ(read(menu), m.drawn);
+        menu->popup(FormTavimor->geometry().center());
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, WaitMs));
+        EXPECT_EQ(read(menu), m.drawn);
+        menu->close();
+    }
+
+    // The chosen item, told by the menu at its place among all its items (the movie
+    // items 2 to 5 come before it), is read as that item.
+    QMenu* recent = FormTavimor->Menu(QStringLiteral("TBXHistoriaotwieranychplikw1"));
+    QAccessibleEvent chosen(recent, QAccessible::Focus);
+    chosen.setChild(int(recent->actions().indexOf(item("TBXreopentxt2"))));
+    const QAccessible::UpdateHandler tell = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::installUpdateHandler(tell);
+    ASSERT_NE(tell, nullptr);
+    tell(&chosen);
+    ASSERT_NE(chosen.accessibleInterface(), nullptr);
+    EXPECT_EQ(chosen.accessibleInterface()->object(), item("TBXreopentxt2"));
+    EXPECT_EQ(chosen.accessibleInterface()->text(QAccessible::Name), QStringLiteral("b /subtitles/two.txt"));
+
+    // A movie opened later fills the next slot, which is read again.
+    FormTavimor->Recent->AddMovie(QStringLiteral("/films/two.avi"));
+    EXPECT_EQ(read(recent), QStringList({"TBXreopen1", "TBXreopen2", "TBXN4", "TBXreopentxt1", "TBXreopentxt2",
+                                         "TBXN21", "TBXWyczyhistorie1"}));
 }
 
 TEST_F(MenusX11, TransformationKeysWithTheEditorHiddenChangeThePicture)

@@ -645,35 +645,54 @@ TEST_F(MovieCommands, TheStatusNamesTheFrameAtTheTimeItShows)
     }
 }
 
-// At the end of a movie its position reads as its whole length; the status bar still names
-// the last picture shown, also where the sound runs on past the picture (an AVI whose
-// length libmpv learns at the end).
-TEST_F(MovieCommands, AtTheEndTheStatusNamesTheLastPicture)
+// The status bar names the picture shown: at the end of a movie, where the position reads
+// as the whole length, and while the sound plays on past the last picture, which stays on
+// the screen. The position never reads beyond the length shown, also where the sound's
+// length is learned only at the end (an AVI's header gives the picture's) rather than
+// given at the start (MP4, Matroska).
+TEST_F(MovieCommands, TheStatusNamesTheLastPictureWhileTheSoundPlaysOnAndAtTheEnd)
 {
     const double ntsc = 24000 / 1001.0;
     const struct {
+        const char* name;
         double seconds;
         double fps;
         double soundPastPicture;
-        const char* status;
+        bool lengthIsSound;
+        double played;        // seconds played from the start
+        const char* frame;    // status panel 0
+        const char* position; // panel 2
+        const char* length;   // panel 3
     } cases[] = {
-        {30, 25, 0, "status 0 {749}{750}"},
-        {30, 25, 0.08, "status 0 {749}{750}"},
-        {10, ntsc, 0, "status 0 {239}{239}"},
+        {"the end", 30, 25, 0, false, 31, "{749}{750}", "0:00:30.000", "0:00:30.000"},
+        {"the end at 23.976 fps", 10, ntsc, 0, false, 11, "{239}{239}", "0:00:10.000", "0:00:10.000"},
+        {"the sound plays on (MP4)", 30, 25, 3, true, 31.5, "{749}{825}", "0:00:31.500", "0:00:33.000"},
+        {"the end of the sound (MP4)", 30, 25, 3, true, 34, "{749}{825}", "0:00:33.000", "0:00:33.000"},
+        {"the end of a sound learned at the end (AVI)", 30, 25, 3, false, 34, "{749}{825}", "0:00:33.000",
+         "0:00:33.000"},
+        {"half a second of sound learned at the end (AVI)", 30, 25, 0.5, false, 31, "{749}{762}", "0:00:30.500",
+         "0:00:30.500"},
     };
     int n = 0;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.status);
+        SCOPED_TRACE(c.name);
         FakeMovie description = movieOf(c.seconds, c.fps);
         description.soundPastPicture = c.soundPastPicture;
+        description.lengthIsSound = c.lengthIsSound;
+        recorder->calls.clear();
         ASSERT_TRUE(open(movie(QStringLiteral("end%1.avi").arg(++n), description)));
         player().Play();
-        engine().advance(c.seconds + 1);
-        ASSERT_EQ(player().CurrentPosition(), c.seconds + c.soundPastPicture);
-        recorder->calls.clear();
+        engine().advance(c.played);
         tick();
-        EXPECT_EQ(recorder->only({"status"}).filter(QRegularExpression(QStringLiteral("^status 0 "))),
-                  QStringList{QLatin1String(c.status)});
+        const QStringList status = recorder->only({"status"});
+        const auto last = [&](int panel) {
+            const QStringList shown = status.filter(QRegularExpression(QStringLiteral("^status %1 ").arg(panel)));
+            return shown.isEmpty() ? QString() : shown.last().section(u' ', 2);
+        };
+        EXPECT_EQ(last(0), QLatin1String(c.frame));
+        EXPECT_EQ(last(2), QLatin1String(c.position));
+        EXPECT_EQ(last(3), QLatin1String(c.length));
+        EXPECT_LE(player().CurrentPosition(), player().Duration());
     }
 }
 

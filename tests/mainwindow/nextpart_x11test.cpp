@@ -96,6 +96,7 @@ protected:
 struct EndCase {
     const char* name;
     bool untitled = false;          // no subtitle file: the text was typed in
+    bool firstPartOnly = false;     // the file holds the first part's subtitles alone
     bool edit = true;               // line 1 changed before the end
     QMessageBox::StandardButton answer = QMessageBox::NoButton; // to the question; none: not asked
     bool embedded = false;          // message boxes answer nothing at once
@@ -113,6 +114,7 @@ TEST_P(NextPartX11, TheEndOfTheFirstPartSplitsTheSubtitlesOnlyAsTheUserAnswers)
         {.name = "Yes: the whole text is written, then split", .answer = QMessageBox::Yes, .fileWritten = true},
         {.name = "No: split, the first part's changes given up", .answer = QMessageBox::No},
         {.name = "Cancel: the whole text stays", .answer = QMessageBox::Cancel, .keptWhole = true},
+        {.name = "a text too short to split stays", .firstPartOnly = true, .edit = false, .keptWhole = true},
         {.name = "no answer (embedded mode): the whole text stays", .embedded = true, .keptWhole = true},
         {.name = "full screen: the question shows over the picture", .answer = QMessageBox::Yes,
          .fullScreen = true, .fileWritten = true},
@@ -129,19 +131,22 @@ TEST_P(NextPartX11, TheEndOfTheFirstPartSplitsTheSubtitlesOnlyAsTheUserAnswers)
         FormTavimor->Files->CloseSubtitles();
         QFile::remove(backup());
         QFile::remove(subtitles());
+        // The first part's three subtitles alone, or the subtitles of both parts.
+        const QByteArray stored = c.firstPartOnly ? BothParts.left(BothParts.indexOf("{80}")) : BothParts;
+        const QStringList whole = c.firstPartOnly ? WholeText.mid(0, 3) : WholeText;
         if (!c.untitled) {
-            ASSERT_TRUE(TestFiles::writeBytes(subtitles(), BothParts));
+            ASSERT_TRUE(TestFiles::writeBytes(subtitles(), stored));
         }
         ini().AutoPlayMovie = false;
         openFirstPartFromTheMenu();
         player().Pause();
         if (c.untitled) {
             EXPECT_TRUE(FormTavimor->Document.FileName.isEmpty());
-            FormTavimor->SynEdit->setLines(WholeText);
+            FormTavimor->SynEdit->setLines(whole);
             FormTavimor->SynEdit->setModified(true);
         } else {
             ASSERT_EQ(FormTavimor->Document.FileName, subtitles());
-            ASSERT_EQ(FormTavimor->SynEdit->lines(), WholeText);
+            ASSERT_EQ(FormTavimor->SynEdit->lines(), whole);
         }
         if (c.listHoldsNextPart) {
             FormPlayLista->ClearList();
@@ -150,7 +155,7 @@ TEST_P(NextPartX11, TheEndOfTheFirstPartSplitsTheSubtitlesOnlyAsTheUserAnswers)
         EXPECT_EQ(FormPlayLista->GetCurrentFileName(), c.listHoldsNextPart ? QString() : firstPart());
 
         // Line 1 changed as the user types; the file name above the editor turns red.
-        QStringList edited = WholeText;
+        QStringList edited = whole;
         if (c.edit) {
             if (!FormTavimor->Action("TBXPokazujedytor1")->isChecked())
                 FormTavimor->Pokazujedytor1Click();
@@ -226,7 +231,7 @@ TEST_P(NextPartX11, TheEndOfTheFirstPartSplitsTheSubtitlesOnlyAsTheUserAnswers)
                 EXPECT_EQ(TestFiles::readBytes(backup()), BothParts);
             }
         } else if (!c.untitled) {
-            EXPECT_EQ(written, BothParts);
+            EXPECT_EQ(written, stored);
             EXPECT_FALSE(QFile::exists(backup()));
         }
 
@@ -235,10 +240,25 @@ TEST_P(NextPartX11, TheEndOfTheFirstPartSplitsTheSubtitlesOnlyAsTheUserAnswers)
         const QStringList now = FormTavimor->SynEdit->lines();
         if (c.keptWhole) {
             EXPECT_EQ(now, edited);
-            EXPECT_TRUE(FormTavimor->SynEdit->modified());
+            EXPECT_EQ(FormTavimor->SynEdit->modified(), c.edit);
             EXPECT_EQ(FormTavimor->Document.FileName, subtitles());
             // The second part plays all the same.
             EXPECT_TRUE(WaitUntil([&] { return player().PlayState() == PlayerPlayState::Playing; }, WaitMs));
+            // The text is still the first part's: changed and saved while the second part
+            // plays, its file says so in its information line.
+            if (!FormTavimor->Action("TBXPokazujedytor1")->isChecked())
+                FormTavimor->Pokazujedytor1Click();
+            FormTavimor->SynEdit->setCaret({.column = int(edited[0].size()) + 1, .line = 1});
+            QTest::keyClicks(FormTavimor->SynEdit, Edit);
+            FormTavimor->Action("TBXZapisz1")->trigger();
+            EXPECT_FALSE(FormTavimor->SynEdit->modified());
+            QString text;
+            TextFormat format;
+            ASSERT_TRUE(TextFile::read(subtitles(), text, format));
+            const QString firstLine = TextFile::splitLines(text).value(0);
+            const QString firstSize = TAppInfo::FormatSize(double(TAppInfo::FileSize(firstPart())), false);
+            EXPECT_TRUE(firstLine.contains(u" 160x120 "_s) && firstLine.contains(u' ' + firstSize + u'|'))
+                << firstLine.toStdString();
         } else {
             ASSERT_EQ(now.size(), 4) << now.join(u'\n').toStdString();
             for (int i = 0; i < 4; ++i)

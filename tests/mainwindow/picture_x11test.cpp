@@ -143,7 +143,9 @@ TEST_F(PictureX11, AFrameShotSavedAndCopiedHoldsTheFrameShown)
 
 // The picture shown is the frame the status bar names: after a jump to {150} and to {205}
 // (a time that binary fractions hold a hair below its frame), after a pause while playing,
-// after each frame step forward and back and at the end, with and without sound. The clip with MP3
+// after each frame step forward and back and at the end, with and without sound, also
+// where the sound runs on 3 seconds past the last picture (750 frames) in every container;
+// there the position never reads beyond the length shown. The clip with MP3
 // sound holds its picture one frame late in the file (see NumberedSound), as ffmpeg reads it.
 TEST_F(PictureX11, ThePictureIsTheFrameTheStatusNames)
 {
@@ -153,8 +155,18 @@ TEST_F(PictureX11, ThePictureIsTheFrameTheStatusNames)
         const char* what;
         NumberedSound sound;
         int late; // frames by which the file holds its picture behind the numbers
-    } cases[] = {{"silent", NumberedSound::None, 0}, {"PCM sound", NumberedSound::Pcm, 0},
-                 {"MP3 sound", NumberedSound::Mp3, 1}};
+        const char* longerSound = nullptr; // the container of a clip whose sound runs on
+    } cases[] = {{"silent", NumberedSound::None, 0},
+                 {"PCM sound", NumberedSound::Pcm, 0},
+                 {"MP3 sound", NumberedSound::Mp3, 1},
+                 {"MP4, longer sound", NumberedSound::None, 0, "mp4"},
+                 {"Matroska, longer sound", NumberedSound::None, 0, "mkv"},
+                 {"AVI, longer sound", NumberedSound::None, 0, "avi"}};
+    // Seconds of a time the status bar shows (H:MM:SS.mmm).
+    const auto secondsShown = [](int panel) {
+        const QStringList parts = FormTavimor->StatusPanel(panel)->text().split(u':');
+        return parts.size() == 3 ? parts[0].toInt() * 3600 + parts[1].toInt() * 60 + parts[2].toDouble() : -1.0;
+    };
     FormTavimor->Views->ShowEditorLayout(false, true); // the keys act on the movie
     --FormMessage->EnableCount; // no on-screen message over the numbers
     const auto statusFrame = [] {
@@ -163,7 +175,8 @@ TEST_F(PictureX11, ThePictureIsTheFrameTheStatusNames)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const QString movie = TestMovies::numbered(c.sound);
+        const QString movie = c.longerSound ? TestMovies::numberedWithLongerSound(QString::fromLatin1(c.longerSound))
+                                            : TestMovies::numbered(c.sound);
         ASSERT_FALSE(movie.isEmpty()) << "ffmpeg could not make the clip";
         ASSERT_EQ(TestMovies::NumberShown(referenceFrame(movie, 6.0, dir.path())), 150 - c.late);
         ASSERT_TRUE(FormTavimor->Movies->OpenVideoFile(movie, false, false, false, false, 0));
@@ -184,7 +197,10 @@ TEST_F(PictureX11, ThePictureIsTheFrameTheStatusNames)
             EXPECT_TRUE(agree) << qPrintable(after) << ": the status names {" << status << "}, the picture shows "
                                << number + c.late;
         };
-        for (const QString& typed : {u"6"_s, u"8.2"_s}) {
+        // A clip whose sound runs on is also shown in the sound's last seconds, where its
+        // last picture stays; the pause and the steps are those of the others.
+        const QStringList jumps = c.longerSound ? QStringList{u"6"_s, u"31.5"_s} : QStringList{u"6"_s, u"8.2"_s};
+        for (const QString& typed : jumps) {
             AnswerNextModal<TFormPytanie05SkokDo>([&](TFormPytanie05SkokDo* jump) {
                 jump->EditGotoSec->setText(typed);
                 jump->Button1Click();
@@ -192,21 +208,27 @@ TEST_F(PictureX11, ThePictureIsTheFrameTheStatusNames)
             FormTavimor->Action(u"TBXSkokdowybranejklatkifilmu1"_s)->trigger();
             expectAgreement(u"a jump to "_s + typed + u" s"_s);
         }
-        player().SetCurrentPosition(1.0);
-        key(Qt::Key_Space, Qt::NoModifier);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return player().CurrentPosition() > 2.0; }, WaitMs));
-        key(Qt::Key_Space, Qt::NoModifier);
-        ASSERT_EQ(player().PlayState(), PlayerPlayState::Paused);
-        expectAgreement(u"a pause"_s);
-        for (const Qt::Key step : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Left}) {
-            key(step, Qt::ControlModifier);
-            expectAgreement(step == Qt::Key_Right ? u"a step forward"_s : u"a step back"_s);
+        if (!c.longerSound) {
+            player().SetCurrentPosition(1.0);
+            key(Qt::Key_Space, Qt::NoModifier);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return player().CurrentPosition() > 2.0; }, WaitMs));
+            key(Qt::Key_Space, Qt::NoModifier);
+            ASSERT_EQ(player().PlayState(), PlayerPlayState::Paused);
+            expectAgreement(u"a pause"_s);
+            for (const Qt::Key step : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Left}) {
+                key(step, Qt::ControlModifier);
+                expectAgreement(step == Qt::Key_Right ? u"a step forward"_s : u"a step back"_s);
+            }
         }
         // Played to its end, where the position reads as the whole length: the last picture.
         player().SetCurrentPosition(player().Duration() - 0.3);
         player().Play();
         ASSERT_TRUE(QTest::qWaitFor([&] { return player().CurrentPosition() >= player().Duration(); }, WaitMs));
         expectAgreement(u"the end"_s);
+        const double length = secondsShown(3);
+        EXPECT_GT(length, 0);
+        EXPECT_LE(secondsShown(2), length) << FormTavimor->StatusPanel(2)->text().toStdString() << " of "
+                                           << FormTavimor->StatusPanel(3)->text().toStdString();
     }
     ++FormMessage->EnableCount;
 }

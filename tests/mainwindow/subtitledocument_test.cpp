@@ -155,4 +155,37 @@ TEST(SubtitleDocument, TheInformationLineOfAMovieDescribedBeforeStaysForItsText)
     EXPECT_EQ(document.MovieInfoLine, QStringLiteral("info a2 at 30 fps"));
 }
 
+// A text that stayed whole with the part that ended keeps that part's information line
+// while the next part is open, whatever the next part's line becomes; another movie, or
+// another text, ends that.
+TEST(SubtitleDocument, ATextThatStaysWithAPartThatEndedKeepsItsLine)
+{
+    enum Then { RateChanged, MovieClosed, TextOpened, TextClosed };
+    for (const Then then : {RateChanged, MovieClosed, TextOpened, TextClosed}) {
+        SCOPED_TRACE(int(then));
+        SubtitleDocument document;
+        document.TakeMovieInfoLine(QStringLiteral("/m/a.cd1.mp4"), QStringLiteral("info a1"));
+        document.TakeMovieInfoLine(QString(), QStringLiteral("info none"));
+        document.TakeMovieInfoLine(QStringLiteral("/m/a.cd2.mp4"), QStringLiteral("info a2"));
+        document.StayWithMovie(QStringLiteral("/m/a.cd1.mp4"));
+        EXPECT_EQ(document.TextMovie, QStringLiteral("/m/a.cd1.mp4"));
+        EXPECT_EQ(document.MovieInfoLineOf(document.TextMovie), QStringLiteral("info a1"));
+        switch (then) {
+        case RateChanged: document.TakeMovieInfoLine(QStringLiteral("/m/a.cd2.mp4"), QStringLiteral("a2 30")); break;
+        case MovieClosed: document.TakeMovieInfoLine(QString(), QStringLiteral("info none")); break;
+        case TextOpened: document.TextRead(TextFormat::newText()); break;
+        case TextClosed: document.Clear(); break;
+        }
+        EXPECT_EQ(document.TextMovie, then == RateChanged ? QStringLiteral("/m/a.cd1.mp4") : QString());
+        if (then == RateChanged) {
+            EXPECT_EQ(document.MovieInfoLineOf(document.TextMovie), QStringLiteral("info a1"));
+        }
+    }
+    // The movie open is no other movie to stay with.
+    SubtitleDocument document;
+    document.TakeMovieInfoLine(QStringLiteral("/m/a.cd2.mp4"), QStringLiteral("info a2"));
+    document.StayWithMovie(QStringLiteral("/m/a.cd2.mp4"));
+    EXPECT_TRUE(document.TextMovie.isEmpty());
+}
+
 } // namespace

@@ -13,6 +13,7 @@
 #include "support/loopbackhttpserver.h"
 #include "support/movietestwindow.h"
 #include "support/modalanswer.h"
+#include "support/shippedlanguages.h"
 #include "support/tempdir.h"
 #include "support/testarchives.h"
 #include "support/waituntil.h"
@@ -23,11 +24,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
@@ -481,6 +484,41 @@ TEST_F(SearchWindow, TheTitleColumnsFillTheListAsItIsResized)
             EXPECT_EQ(l.list->columnWidth(0) + l.list->columnWidth(1) + l.list->columnWidth(2), width);
             EXPECT_LE(std::abs(l.list->columnWidth(0) - l.list->columnWidth(1)), 1);
             EXPECT_EQ(l.list->columnWidth(2), last);
+        }
+    }
+}
+
+// Every column shows its whole heading in either language ("Language", "Rating"; "Format
+// napisów", "Użytkownik", "Ocena"), in the window as it opens and at its smallest, where
+// a list wider than the window scrolls.
+TEST_F(SearchWindow, EveryColumnShowsItsWholeHeadingInEitherLanguage)
+{
+    const ProgramWithShippedLanguages program;
+    ASSERT_TRUE(program.ready());
+    const struct {
+        int service;
+        QTreeWidget* titles;
+        QTreeWidget* subtitles;
+    } services[] = {{ServiceZelvo, form->ListViewTitlesZV, form->ListViewSubsZV},
+                    {ServiceBrekko, form->ListViewTitlesBK, form->ListViewSubsBK}};
+    for (const char* file : {"english.slg", "polski.slg"}) {
+        ASSERT_TRUE(form->ApplyFormLanguage(QLatin1String(file)));
+        for (const QSize size : {QSize(720, 560), form->minimumSize()}) {
+            form->resize(size);
+            for (const auto& s : services) {
+                form->SetServiceIndex(s.service);
+                QCoreApplication::processEvents();
+                for (QTreeWidget* list : {s.titles, s.subtitles}) {
+                    QHeaderView* header = list->header();
+                    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+                    for (int i = 0; i < list->columnCount(); ++i) {
+                        const QString heading = list->headerItem()->text(i);
+                        EXPECT_GE(header->sectionSize(i), header->fontMetrics().horizontalAdvance(heading) + margins)
+                            << file << " " << size.width() << " " << list->objectName().toStdString() << " "
+                            << heading.toStdString();
+                    }
+                }
+            }
         }
     }
 }

@@ -31,13 +31,35 @@ TEST(MovieExtensionIndex, TableThenExtraList)
         EXPECT_EQ(MovieExtensionIndex(c.name, c.extra), c.index) << c.name;
 }
 
+// The length in status panel 3 reads in the milliseconds the position reads in (a hair
+// below a whole one counting as it, a frame's start as its first whole one), so the
+// position at the end reads as the length.
 TEST(TimeDisplays, Duration)
 {
-    FakeMovieDisplays d;
-    ShowDuration(3725.5, d);
-    EXPECT_EQ(d.timeDuration, "1:02:05");
-    EXPECT_EQ(d.labels.value({MovieWindow::ControlPanel, "LabelDuration"}), "1:02:05");
-    EXPECT_EQ(d.statusText.value(StatusPanel::Duration), "1:02:05.500");
+    const double ntsc = 24000 / 1001.0;
+    const struct {
+        double seconds;
+        double fps;
+        const char* shown;
+        const char* status;
+    } cases[] = {
+        {3725.5, 25, "1:02:05", "1:02:05.500"},
+        {10.04, 25, "0:00:10", "0:00:10.040"},
+        {113 / ntsc, ntsc, "0:00:04", "0:00:04.714"},
+    };
+    for (const auto& c : cases) {
+        FakeMovieDisplays d;
+        ShowDuration(c.seconds, c.fps, d);
+        EXPECT_EQ(d.timeDuration, c.shown);
+        EXPECT_EQ(d.labels.value({MovieWindow::ControlPanel, "LabelDuration"}), c.shown);
+        EXPECT_EQ(d.statusText.value(StatusPanel::Duration), c.status);
+        PositionDisplayState end;
+        end.movieOpen = true;
+        end.fps = c.fps;
+        end.duration = c.seconds;
+        ShowPlaybackPosition(c.seconds, end, d);
+        EXPECT_EQ(d.statusText.value(StatusPanel::Position), c.status);
+    }
 }
 
 TEST(TimeDisplays, Position)

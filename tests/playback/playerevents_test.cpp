@@ -72,6 +72,9 @@ struct EndCase {
     double seconds = 10;
     int maxMinutes = 90;
     QString subtitles{};
+    int editorLines = 3;
+    bool splitDone = true;   // the text was split for the next part
+    bool saveAgreed = true;  // the save question before the next part's own subtitles
     QStringList calls{};
     const char* finalFile = nullptr; // the movie loaded at the end
     int finalState = PlayerPlayState::Stopped;
@@ -106,6 +109,21 @@ TEST_F(EndOfMovie, EachFollowUpRunsInItsOrderUnderTheSettings)
          .calls = {u"info PART:\n\"film2.avi\" 0000ff"_s, u"open film2.avi"_s, u"mark film2.avi"_s,
                    u"querySave film1.avi"_s, u"openSubtitles film2.txt"_s},
          .finalFile = "parts/film2.avi"},
+        {.name = "next part, the text kept whole: it stays with the part that ended", .file = "parts/film1.avi",
+         .checkNextVol = true, .splitDone = false,
+         .calls = {u"info PART:\n\"film2.avi\" 0000ff"_s, u"open film2.avi"_s, u"mark film2.avi"_s,
+                   u"split 10 film1.avi"_s, u"toggleDisplay"_s, u"keepSubtitlesWith film1.avi"_s},
+         .finalFile = "parts/film2.avi"},
+        {.name = "next part, no text: nothing stays", .file = "parts/film1.avi", .checkNextVol = true,
+         .editorLines = 0, .splitDone = false,
+         .calls = {u"info PART:\n\"film2.avi\" 0000ff"_s, u"open film2.avi"_s, u"mark film2.avi"_s,
+                   u"split 10 film1.avi"_s},
+         .finalFile = "parts/film2.avi"},
+        {.name = "next part's own subtitles not taken: the text stays with the part that ended",
+         .file = "parts/film1.avi", .checkNextVol = true, .subtitles = u"parts/film1.txt"_s, .saveAgreed = false,
+         .calls = {u"info PART:\n\"film2.avi\" 0000ff"_s, u"open film2.avi"_s, u"mark film2.avi"_s,
+                   u"querySave film1.avi"_s, u"keepSubtitlesWith film1.avi"_s},
+         .finalFile = "parts/film2.avi"},
         {.name = "no next part: the power-off countdown", .file = "kmx/m.avi", .repeat = true, .powerOff = true,
          .checkNextVol = true, .calls = {u"shutDown"_s}, .finalFile = "kmx/m.avi"},
         {.name = "power off waits while the folder goes on", .file = "kmx/m.avi", .continueFolder = true,
@@ -132,7 +150,9 @@ TEST_F(EndOfMovie, EachFollowUpRunsInItsOrderUnderTheSettings)
         host.playNextResults = c.playlist;
         host.fromCommandLine = c.fromCommandLine;
         host.subtitles = c.subtitles.isEmpty() ? QString() : root.filePath(c.subtitles);
-        host.editorLines = 3;
+        host.editorLines = c.editorLines;
+        host.splitDone = c.splitDone;
+        host.saveAgreed = c.saveAgreed;
         host.displayOn = false;
         host.settings.CheckNextVol = c.checkNextVol;
         host.settings.AutoCloseProgramAfterMovieEnd = c.autoClose;

@@ -4,6 +4,7 @@
 #include "settings/settingsio.h"
 #include "settings/settingsstore.h"
 #include "support/otheruser.h"
+#include "support/readonlyfolder.h"
 #include "support/tempdir.h"
 #include "support/tempsettings.h"
 #include "support/settingvalues.h"
@@ -554,6 +555,38 @@ TEST(SettingsIo, AStoreLargerThanTheProgramReadsIsNotWritten)
     ini.PlayListaContains.clear();
     EXPECT_TRUE(SaveSettings(ini, app, true, true, false, &failure)) << failure.cause.toStdString();
     EXPECT_TRUE(IniFile(path).valueExists("Someone else's", "key0"));
+}
+
+// A settings folder in which nothing can be made (on a read-only file system for the
+// superuser, without write permission for a user) is told with the system's own cause,
+// whether the program's folder is still to be made there or is there already; never as
+// a folder that is not there.
+TEST(SettingsIo, ASaveIntoAFolderThatCannotBeWrittenIsToldWithTheSystemsCause)
+{
+    for (const bool folderThere : {false, true}) {
+        SCOPED_TRACE(folderThere ? "the settings folder there" : "the settings folder still to be made");
+        TempSettingsFolders folders;
+        const QString path = SettingsStore::registryFilePath();
+        const QString folder = QFileInfo(path).absolutePath();
+        if (folderThere) {
+            ASSERT_TRUE(QDir().mkpath(folder));
+        }
+        const QString locked = folderThere ? folder : folders.configHome();
+        TIni ini;
+        TAppInfo app;
+        ini.LanguageFile = withEnglish(folders);
+        ReadOnlyFolder readOnly(locked);
+        ASSERT_TRUE(readOnly.holds());
+        // What the system says of anything new in that folder.
+        ASSERT_NE(::mkdir(QFile::encodeName(locked + QStringLiteral("/new")).constData(), 0700), 0);
+        const QString cause = qt_error_string(errno);
+        ASSERT_NE(cause, qt_error_string(ENOENT));
+
+        SettingsNotSaved failure;
+        EXPECT_FALSE(SaveSettings(ini, app, true, false, false, &failure));
+        EXPECT_EQ(failure.path, path);
+        EXPECT_EQ(failure.cause, cause);
+    }
 }
 
 // A session of the superuser whose settings are a link to a user's store: a save writes the

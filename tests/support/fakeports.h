@@ -42,6 +42,7 @@ public:
     int editorLines = 0;
     int format = 3;
     bool saveAgreed = true;
+    bool splitDone = true; // the split for a next part happened (false: the text stayed whole)
     // The subtitle display.
     bool displayOn = false;
     bool displayEnabled = true;
@@ -90,9 +91,14 @@ public:
         calls << (moviePath.isEmpty() ? QStringLiteral("querySave") : QStringLiteral("querySave ") + name(moviePath));
         return saveAgreed;
     }
-    void splitSubtitlesAtTime(double length, const QString& moviePath) override
+    bool splitSubtitlesAtTime(double length, const QString& moviePath) override
     {
         calls << QStringLiteral("split %1 %2").arg(length).arg(name(moviePath));
+        return splitDone;
+    }
+    void keepSubtitlesWithMovie(const QString& moviePath) override
+    {
+        calls << QStringLiteral("keepSubtitlesWith ") + name(moviePath);
     }
 
     bool subtitleDisplayOn() const override { return displayOn; }

@@ -6,6 +6,9 @@
 // one test's unused answer never answers the next test's dialog.
 
 #include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QStringList>
 #include <QTimer>
 #include <functional>
 
@@ -34,3 +37,26 @@ inline void ForgetModalAnswers()
     for (QTimer* poll : qApp->findChildren<QTimer*>(QStringLiteral("modalAnswerPoll"), Qt::FindDirectChildrenOnly))
         delete poll;
 }
+
+// While it lives, every modal dialog that comes is named in `shown` (a box by its text, any
+// other dialog by its class) and closed as with Escape.
+class ModalRecorder {
+public:
+    ModalRecorder()
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            shown << (box ? box->text() : QString::fromLatin1(dialog->metaObject()->className()));
+            dialog->reject();
+        });
+        m_poll.start(10);
+    }
+
+    QStringList shown;
+
+private:
+    QTimer m_poll;
+};

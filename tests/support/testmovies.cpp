@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLockFile>
 #include <QProcess>
+#include <algorithm>
 
 namespace TestMovies {
 
@@ -19,8 +20,9 @@ QString dataDir()
 namespace {
 
 // A clip of a lavfi video source, with a tone in the sound codec or without sound (no codec).
+// The tone lasts soundSeconds when given (above 0), else as long as the picture.
 QString makeFrom(const QString& name, const QString& videoSource, double seconds, const QString& soundCodec,
-                 const QString& extension)
+                 const QString& extension, double soundSeconds = 0)
 {
     const QString path = QDir(dataDir()).filePath(name + QLatin1Char('.') + extension);
     // Test programs may run in parallel: one makes the clip, the others wait.
@@ -30,13 +32,14 @@ QString makeFrom(const QString& name, const QString& videoSource, double seconds
     if (QFileInfo(path).size() > 0)
         return path;
 
-    const QString duration = QString::number(seconds, 'f', 3);
+    const QString duration = QString::number(std::max(seconds, soundSeconds), 'f', 3);
+    const QString soundDuration = QString::number(soundSeconds > 0 ? soundSeconds : seconds, 'f', 3);
     QStringList args{QStringLiteral("-y"), QStringLiteral("-loglevel"), QStringLiteral("error"),
                      QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), videoSource};
     const bool withAudio = !soundCodec.isEmpty();
     if (withAudio)
         args << QStringLiteral("-f") << QStringLiteral("lavfi") << QStringLiteral("-i")
-             << QStringLiteral("sine=frequency=440:sample_rate=44100:duration=%1").arg(duration);
+             << QStringLiteral("sine=frequency=440:sample_rate=44100:duration=%1").arg(soundDuration);
     args << QStringLiteral("-t") << duration;
     if (extension == QLatin1String("avi"))
         args << QStringLiteral("-c:v") << QStringLiteral("mpeg4") << QStringLiteral("-q:v") << QStringLiteral("5");
@@ -75,12 +78,30 @@ QString make(const QString& name, double seconds, int width, int height, double 
     return makeFrom(name, source, seconds, withAudio ? QStringLiteral("libmp3lame") : QString(), extension);
 }
 
+namespace {
+
+// Frames of `seconds` at 25 a second showing their numbers: block b (64 x 120 pixels, five
+// to a row) is white when bit b of the frame's number is set.
+QString numberedSource(double seconds)
+{
+    return QStringLiteral("color=c=black:size=320x240:rate=25:duration=%1,format=gray,"
+                          "geq=lum='255*mod(floor(N/pow(2,floor(X/64)+5*floor(Y/120))),2)'")
+        .arg(seconds, 0, 'f', 3);
+}
+
+} // namespace
+
+QString numberedWithLongerSound(const QString& extension)
+{
+    const QString codec = extension == QLatin1String("avi")   ? QStringLiteral("pcm_s16le")
+                          : extension == QLatin1String("mkv") ? QStringLiteral("libvorbis")
+                                                              : QStringLiteral("aac");
+    return makeFrom(QStringLiteral("numbered_longer_sound"), numberedSource(30), 30, codec, extension, 33);
+}
+
 QString numbered(NumberedSound sound)
 {
-    // Block b (64 x 120 pixels, five to a row) is white when bit b of the frame's number is set.
-    const QString source = QStringLiteral(
-        "color=c=black:size=320x240:rate=25:duration=10,format=gray,"
-        "geq=lum='255*mod(floor(N/pow(2,floor(X/64)+5*floor(Y/120))),2)'");
+    const QString source = numberedSource(10);
     switch (sound) {
     case NumberedSound::None: return makeFrom(QStringLiteral("numbered"), source, 10.0, {}, QStringLiteral("avi"));
     case NumberedSound::Pcm:

@@ -25,6 +25,10 @@ enum class NumberedSound { None, Pcm, Mp3 };
 // ffmpeg made them, in ten black or white blocks of 64 x 120 pixels (white: the bit is set;
 // bits 0 to 4 in the top row from the left, 5 to 9 below).
 QString numbered(NumberedSound sound);
+// A numbered clip whose sound runs on past its picture: 750 frames (30 seconds) and a tone
+// of 33 seconds, in an MP4 (AAC sound), Matroska (Vorbis) or AVI (PCM) file by the
+// extension. The AVI's header gives the picture's length; the others give the sound's.
+QString numberedWithLongerSound(const QString& extension);
 // The number a picture of a numbered clip shows (the picture scaled to any size); -1 for
 // no picture.
 int NumberShown(const QImage& picture);
