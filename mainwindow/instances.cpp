@@ -5,6 +5,7 @@
 #include "mainwindow/hostlink.h"
 #include "mainwindow/moviesession.h"
 
+#include "language/applylanguage.h"
 #include "language/fileproblem.h"
 #include "language/langstr.h"
 #include "mainwindow/commandline.h"
@@ -54,16 +55,15 @@ Instances::Instances(CommandContext context, const HostLink& host, std::unique_p
     : m_context(context)
     , m_host(host)
     , m_window(std::move(window))
-    , m_room(std::make_shared<Room>())
+    , m_keeping(std::make_shared<std::atomic<bool>>(true))
     , m_dialogWait(std::make_unique<QTimer>())
 {
     m_dialogWait->setSingleShot(true);
     m_dialogWait->setInterval(DialogWaitMs);
     QObject::connect(m_dialogWait.get(), &QTimer::timeout, m_dialogWait.get(), [this] { RunQueuedHandOvers(); });
-    // Asked on the channel's own thread for every starting copy: it reads only the room.
-    Platform().instances->setKeepGate([room = m_room] {
-        return room->keeping && room->lists < MostWaitingHandOvers && room->bytes < MostWaitingHandOverBytes;
-    });
+    // Asked on the channel's own thread for every starting copy and every list: it reads
+    // only whether the program is closing (the channel itself counts what waits).
+    Platform().instances->setKeepGate([keeping = m_keeping] { return keeping->load(); });
 }
 
 Instances::~Instances() = default;
@@ -78,15 +78,17 @@ bool Instances::HandOverToRunningInstance()
     // other kind, this copy starts on its own without listening.
     const std::optional<HostArguments> host = ReadHostArguments(CommandLine());
     const QStringList args = AbsoluteArguments(CommandLine().mid(1), QDir::currentPath());
-    switch (channel->start(args, host && host->pluginMode)) {
+    const InstanceStart start = channel->start(args, host && host->pluginMode);
+    switch (start) {
     case InstanceStart::HandedOver:
         HandOverDone = true;
         return true;
     case InstanceStart::NotKept:
+    case InstanceStart::TooLarge:
         // The running copy would not take the files and this copy does not run beside it:
-        // nothing is opened, and the user hears so (a host from the exit status).
+        // nothing is opened, and the user hears why (a host from the exit status).
         HandOverNotKept = true;
-        tellNotKept(args, host && host->pluginMode);
+        tellNotKept(args, host && host->pluginMode, start == InstanceStart::TooLarge);
         return true;
     case InstanceStart::Claimed:
     case InstanceStart::Alone:
@@ -95,7 +97,7 @@ bool Instances::HandOverToRunningInstance()
     return false;
 }
 
-void Instances::tellNotKept(const QStringList& args, bool embedded) const
+void Instances::tellNotKept(const QStringList& args, bool embedded, bool tooLarge) const
 {
     // The settings are not read in a copy that ends: the language is the one they name.
     const SettingsStore store(m_context.settings.Keep_Settings_in_system_Registry);
@@ -103,7 +105,19 @@ void Instances::tellNotKept(const QStringList& args, bool embedded) const
         PlainFileName(store.StoreReadString(QStringLiteral("Settings"), QStringLiteral("LanguageFile"), QString()));
     if (LanguageFilePath(language).isEmpty())
         language = QStringLiteral("english.slg");
-    const QString text = MainWindowText("HandOverNotKept", language).arg(NamedArguments(args));
+    QString text;
+    if (tooLarge) {
+        // The cause, and a way that works: smaller parts, or a playlist file that names them.
+        const QString load = StripMenuMarks(LanguageText("FormPlayLista", "TBXSubmenuItemList_Cpt", language))
+                             + QStringLiteral(" > ")
+                             + StripMenuMarks(LanguageText("FormPlayLista", "TBXItemLoad_Cpt", language));
+        text = MainWindowText("HandOverTooLarge", language)
+                   .arg(QString::number(args.size()),
+                        TAppInfo::FormatSize(double(EncodeArgumentList(args).size()), false),
+                        TAppInfo::FormatSize(double(MaxFramePayload), false), load, NamedArguments(args));
+    } else {
+        text = MainWindowText("HandOverNotKept", language).arg(NamedArguments(args));
+    }
     std::fprintf(stderr, "tavimor: %s\n", qPrintable(QString(text).replace(QLatin1String("\\n"), QLatin1String("\n"))));
     if (!embedded)
         m_context.app.MessageBox(text, LanguageText("TypeMessages", "Error", language), MsgBox::IconError | MsgBox::Ok);
@@ -242,7 +256,7 @@ void Instances::RunQueuedHandOvers()
 
 void Instances::KeepHandOvers(bool keep)
 {
-    m_room->keeping = keep;
+    *m_keeping = keep;
 }
 
 bool Instances::dialogOpen() const
@@ -261,8 +275,7 @@ void Instances::countWaiting()
     qint64 bytes = 0;
     for (const auto& list : std::as_const(QueuedHandOvers))
         bytes += list.second.size();
-    m_room->lists = QueuedHandOvers.size();
-    m_room->bytes = bytes;
+    Platform().instances->setWaiting(QueuedHandOvers.size(), bytes);
 }
 
 void Instances::TakeCopyData(qint64 tag, const QByteArray& payload)

@@ -49,13 +49,8 @@ public:
     virtual void RetargetHost(qint64 window) = 0;
 };
 
-// What a running copy keeps of the lists other copies hand it while it cannot open them
-// yet (during its start, while a dialog is open, while it opens another): at most this
-// many lists, of at most so many bytes in all. A later start beyond them is told that the
-// running copy keeps no files now, and says so.
-inline constexpr qsizetype MostWaitingHandOvers = 1000;
-inline constexpr qint64 MostWaitingHandOverBytes = 64LL << 20;
-// The exit status of a start whose files the running copy did not keep.
+// The exit status of a start whose files the running copy did not keep (or that were
+// too many to hand over).
 inline constexpr int HandOverNotKeptStatus = 3;
 
 class Instances {
@@ -64,8 +59,9 @@ public:
     ~Instances();
 
     // True when this copy ends because of a running copy: it took this copy's arguments
-    // (HandOverDone), or it did not keep them (HandOverNotKept, and the user has been told
-    // so). Otherwise this copy listens for later ones.
+    // (HandOverDone), or it did not keep them or they were more than one hand-over
+    // carries (HandOverNotKept, and the user has been told why). Otherwise this copy
+    // listens for later ones.
     bool HandOverToRunningInstance();
     // Options, subtitle files and playlist paths (the program's name not included).
     // Subtitles named with a movie (or a playlist) open once its first movie is open, so
@@ -99,22 +95,18 @@ private:
     bool dialogOpen() const;
     // Looks again in a moment whether the lists can be taken.
     void waitForDialogs();
-    // What the channel's keep gate reads of the queue.
+    // What waits in the queue, told to the channel: later lists count against its bound.
     void countWaiting();
     // The arguments a running copy did not keep, told to the user (on the error output
-    // only for a host's start, which shows no box).
-    void tellNotKept(const QStringList& args, bool embedded) const;
+    // only for a host's start, which shows no box): `tooLarge` when they were more than
+    // one hand-over carries, else because the running copy kept no files then.
+    void tellNotKept(const QStringList& args, bool embedded, bool tooLarge) const;
 
     CommandContext m_context;
     const HostLink& m_host;
     std::unique_ptr<InstancesWindow> m_window;
-    // The queue and the closing as the channel's thread reads them for its keep gate.
-    struct Room {
-        std::atomic<bool> keeping{true};
-        std::atomic<qsizetype> lists{0};
-        std::atomic<qint64> bytes{0};
-    };
-    std::shared_ptr<Room> m_room;
+    // Whether the program is not closing, as the channel's thread reads it for its keep gate.
+    std::shared_ptr<std::atomic<bool>> m_keeping;
     std::unique_ptr<QTimer> m_dialogWait;
 };
 

@@ -13,6 +13,8 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <algorithm>
+
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,6 +38,18 @@ QString lockPath(const QString& folder, bool embedded)
 QString socketPath(const QString& folder, bool embedded)
 {
     return folder + (embedded ? QStringLiteral("/embedded") : QStringLiteral("/instance"));
+}
+
+// The numbers of the frame whose header starts `buffer` (at least HeaderSize bytes), and
+// the size of its payload; false when that is more than a frame carries.
+bool readHeader(const QByteArray& buffer, InstanceFrame& frame, qint64& size)
+{
+    QDataStream in(buffer);
+    in.setByteOrder(QDataStream::LittleEndian);
+    quint32 bytes = 0;
+    in >> frame.message >> frame.wParam >> frame.lParam >> bytes;
+    size = bytes;
+    return size <= MaxFramePayload;
 }
 
 // Reads one whole frame from `socket`, waiting at most until `deadline`.
@@ -72,13 +86,10 @@ FrameRead TakeFrame(QByteArray& buffer, InstanceFrame& frame)
 {
     if (buffer.size() < HeaderSize)
         return FrameRead::Incomplete;
-    QDataStream in(buffer);
-    in.setByteOrder(QDataStream::LittleEndian);
-    quint32 size = 0;
-    in >> frame.message >> frame.wParam >> frame.lParam >> size;
-    if (size > quint32(MaxFramePayload))
+    qint64 size = 0;
+    if (!readHeader(buffer, frame, size))
         return FrameRead::Bad;
-    if (buffer.size() < HeaderSize + qsizetype(size))
+    if (buffer.size() < HeaderSize + size)
         return FrameRead::Incomplete;
     frame.payload = buffer.mid(HeaderSize, size);
     buffer.remove(0, HeaderSize + size);
@@ -132,6 +143,8 @@ InstanceStart InstanceChannel::start(const QStringList& args, bool embedded, int
             return InstanceStart::HandedOver;
         case HandOverResult::Declined:
             return InstanceStart::Alone;
+        case HandOverResult::TooLarge:
+            return InstanceStart::TooLarge; // no later try carries them either
         case HandOverResult::NotKept:
             notKept = true;
             break;
@@ -177,7 +190,37 @@ void InstanceChannel::setKeepGate(KeepGate gate)
 
 bool InstanceChannel::keepsHandOvers() const
 {
-    return passes(m_keepGate);
+    if (!passes(m_keepGate))
+        return false;
+    const QMutexLocker lock(&m_roomLock);
+    return m_waiting.lists + m_arriving.lists < MostWaitingHandOvers
+           && m_waiting.bytes + m_arriving.bytes < MostWaitingHandOverBytes;
+}
+
+void InstanceChannel::setWaiting(qsizetype lists, qint64 bytes)
+{
+    const QMutexLocker lock(&m_roomLock);
+    m_waiting = {lists, bytes};
+}
+
+bool InstanceChannel::takeRoom(qint64 bytes)
+{
+    if (!passes(m_keepGate))
+        return false;
+    const QMutexLocker lock(&m_roomLock);
+    if (m_waiting.lists + m_arriving.lists >= MostWaitingHandOvers
+        || m_waiting.bytes + m_arriving.bytes + bytes > MostWaitingHandOverBytes)
+        return false;
+    ++m_arriving.lists;
+    m_arriving.bytes += bytes;
+    return true;
+}
+
+void InstanceChannel::giveRoom(qint64 bytes)
+{
+    const QMutexLocker lock(&m_roomLock);
+    --m_arriving.lists;
+    m_arriving.bytes -= bytes;
 }
 
 bool PeerHasUser(int fd, uid_t uid)
@@ -195,11 +238,36 @@ QString ProgramRuntimeFolder()
     return runtime.isEmpty() ? QString() : runtime + QStringLiteral("/tavimor");
 }
 
+// What the running copy reads of one peer: the frame on its way in. Only a list the
+// channel took room for is held; any other payload is passed over as it comes, so a peer
+// makes the process hold no more than the bound of the lists, whatever it sends.
+struct PeerFrames {
+    explicit PeerFrames(InstanceChannel& channel)
+        : channel(channel)
+    {
+    }
+    ~PeerFrames()
+    {
+        if (roomTaken)
+            channel.giveRoom(size); // a list cut short
+    }
+    PeerFrames(const PeerFrames&) = delete;
+    PeerFrames& operator=(const PeerFrames&) = delete;
+
+    InstanceChannel& channel;
+    QByteArray header;        // the frame's header as far as it came
+    InstanceFrame frame;      // its numbers, and its payload when it is held
+    qint64 size = 0;          // the bytes of its payload
+    qint64 arrived = 0;       // of which have come
+    bool roomTaken = false;   // the payload is a list the channel took room for
+    bool greeted = false;     // the peer's greeting was answered: its lists may be kept
+};
+
 // The running copy's end of the channel, on the channel's own thread.
 class InstanceServer final : public QObject {
     Q_OBJECT
 public:
-    explicit InstanceServer(const InstanceChannel& channel)
+    explicit InstanceServer(InstanceChannel& channel)
         : m_channel(channel)
     {
     }
@@ -226,49 +294,89 @@ private:
                 socket->abort();
                 continue;
             }
-            auto buffer = std::make_shared<QByteArray>();
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket, buffer] { readFrames(socket, *buffer); });
+            // Goes with the socket: a list cut short gives its room back.
+            auto frames = std::make_shared<PeerFrames>(m_channel);
+            connect(socket, &QLocalSocket::readyRead, this, [this, socket, frames] { readFrames(socket, *frames); });
         }
     }
 
-    void readFrames(QLocalSocket* peer, QByteArray& pending)
+    void readFrames(QLocalSocket* peer, PeerFrames& in)
     {
-        pending += peer->readAll();
-        InstanceFrame frame;
-        for (;;) {
-            const FrameRead read = TakeFrame(pending, frame);
-            if (read == FrameRead::Bad) {
-                pending.clear();
-                peer->abort();
-                return;
-            }
-            if (read == FrameRead::Incomplete)
-                return;
-            if (frame.message == InstanceMessage::Handshake && frame.wParam == InstanceMessage::Request) {
-                if (!m_channel.takesHandOvers()) {
-                    // No answer: the starting copy waits for the lock and runs on its own.
-                    pending.clear();
-                    peer->abort();
-                    emit handOverRefused();
+        const QByteArray bytes = peer->readAll();
+        qsizetype at = 0;
+        while (at < bytes.size()) {
+            if (in.header.size() < HeaderSize) {
+                const qsizetype part = std::min(HeaderSize - in.header.size(), bytes.size() - at);
+                in.header += bytes.mid(at, part);
+                at += part;
+                if (in.header.size() < HeaderSize)
                     return;
-                }
-                // A copy that keeps no files now says so: the starting copy ends saying it.
-                const qint64 answer = m_channel.keepsHandOvers() ? InstanceMessage::Answer : InstanceMessage::Busy;
-                peer->write(EncodeFrame({InstanceMessage::Handshake, answer, qint64(::getpid()),
-                                         m_channel.embedded() ? QByteArray(InstanceMessage::EmbeddedCopy)
-                                                              : QByteArray()}));
-                peer->flush();
-            } else if (frame.message == InstanceMessage::CopyData) {
-                emit copyData(frame.wParam, frame.lParam, frame.payload); // queued to the window's thread
-                // The window's thread keeps every list that comes: the starting copy may end.
-                peer->write(
-                    EncodeFrame({InstanceMessage::Handshake, InstanceMessage::Kept, qint64(::getpid()), QByteArray()}));
-                peer->flush();
+                if (!beginFrame(peer, in))
+                    return;
             }
+            const qint64 part = std::min(in.size - in.arrived, qint64(bytes.size() - at));
+            if (in.roomTaken)
+                in.frame.payload += bytes.mid(at, part);
+            in.arrived += part;
+            at += part;
+            if (in.arrived == in.size && !endFrame(peer, in))
+                return;
         }
     }
 
-    const InstanceChannel& m_channel;
+    // The header has come: whether the payload is held (a list with room for it) or
+    // passed over. False when the peer was let go.
+    bool beginFrame(QLocalSocket* peer, PeerFrames& in)
+    {
+        in.frame = {};
+        in.arrived = 0;
+        if (!readHeader(in.header, in.frame, in.size)) {
+            peer->abort();
+            return false;
+        }
+        in.roomTaken = in.frame.message == InstanceMessage::CopyData && in.greeted && m_channel.takeRoom(in.size);
+        if (in.roomTaken)
+            in.frame.payload.reserve(in.size);
+        return true;
+    }
+
+    // A whole frame has come: it is answered. False when the peer was let go.
+    bool endFrame(QLocalSocket* peer, PeerFrames& in)
+    {
+        const InstanceFrame frame = std::move(in.frame);
+        const bool kept = in.roomTaken;
+        in.header.clear();
+        in.frame = {};
+        in.size = in.arrived = 0;
+        in.roomTaken = false;
+        if (frame.message == InstanceMessage::Handshake && frame.wParam == InstanceMessage::Request) {
+            if (!m_channel.takesHandOvers()) {
+                // No answer: the starting copy waits for the lock and runs on its own.
+                peer->abort();
+                emit handOverRefused();
+                return false;
+            }
+            // A copy that keeps no files now says so: the starting copy ends saying it.
+            in.greeted = m_channel.keepsHandOvers();
+            answer(peer, in.greeted ? InstanceMessage::Answer : InstanceMessage::Busy,
+                   m_channel.embedded() ? QByteArray(InstanceMessage::EmbeddedCopy) : QByteArray());
+        } else if (frame.message == InstanceMessage::CopyData) {
+            // A list is kept only from a copy that was told it would be, and within the
+            // bound; its room goes back once the window's thread keeps it.
+            if (kept)
+                emit copyData(frame.wParam, frame.lParam, frame.payload); // queued to the window's thread
+            answer(peer, kept ? InstanceMessage::Kept : InstanceMessage::Busy, QByteArray());
+        }
+        return true;
+    }
+
+    static void answer(QLocalSocket* peer, qint64 what, const QByteArray& payload)
+    {
+        peer->write(EncodeFrame({InstanceMessage::Handshake, what, qint64(::getpid()), payload}));
+        peer->flush();
+    }
+
+    InstanceChannel& m_channel;
     QLocalServer* m_server = nullptr;
 };
 
@@ -333,7 +441,11 @@ bool LocalInstanceChannel::claim(bool embedded)
     auto* server = new InstanceServer(*this);
     server->moveToThread(thread);
     connect(thread, &QThread::finished, server, &QObject::deleteLater);
-    connect(server, &InstanceServer::copyData, this, &InstanceChannel::copyData);
+    // A list is counted as arriving until the window's thread has taken or kept it.
+    connect(server, &InstanceServer::copyData, this, [this](qint64 wParam, qint64 tag, const QByteArray& payload) {
+        emit copyData(wParam, tag, payload);
+        giveRoom(payload.size());
+    });
     connect(server, &InstanceServer::handOverRefused, this, &InstanceChannel::handOverRefused);
     thread->start();
     bool listening = false;
@@ -376,9 +488,9 @@ HandOverResult LocalInstanceChannel::handOver(const QStringList& args, bool embe
         return HandOverResult::Declined;
     }
     const QByteArray list = EncodeArgumentList(args);
-    if (answer.wParam == InstanceMessage::Busy || list.size() > MaxFramePayload) {
+    if (list.size() > MaxFramePayload || answer.wParam == InstanceMessage::Busy) {
         socket.disconnectFromServer();
-        return HandOverResult::NotKept;
+        return list.size() > MaxFramePayload ? HandOverResult::TooLarge : HandOverResult::NotKept;
     }
     socket.write(EncodeFrame({InstanceMessage::CopyData, InstanceMessage::CopyDataSender, InstanceMessage::HandOverTag,
                               list}));

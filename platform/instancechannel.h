@@ -48,6 +48,13 @@ inline constexpr char EmbeddedCopy[] = "embedded";
 // The largest payload taken from a peer; a longer frame closes the connection.
 constexpr qsizetype MaxFramePayload = 16 * 1024 * 1024;
 
+// What a running copy holds of the lists other copies hand it, those it keeps until it
+// can open them (during its start, while a dialog is open, while it opens another) and
+// those still arriving: at most this many lists, of at most so many bytes in all. A list
+// beyond them is not kept, and its start is told so.
+inline constexpr qsizetype MostWaitingHandOvers = 1000;
+inline constexpr qint64 MostWaitingHandOverBytes = 64LL << 20;
+
 QByteArray EncodeFrame(const InstanceFrame& frame);
 
 enum class FrameRead { Complete, Incomplete, Bad };
@@ -82,8 +89,10 @@ enum class InstanceStart {
     Alone,      // no running copy answered in time, or the one that answered is of the
                 // other kind: this copy runs without listening
     NotKept,    // the running copy did not keep the arguments (it is closing or too many
-                // wait for it, they are more than a frame carries, or it ended before it
-                // said it kept them): this copy ends, saying so
+                // wait for it, or it ended before it said it kept them): this copy ends,
+                // saying so
+    TooLarge,   // the arguments are more than a frame carries: no running copy of this
+                // kind takes them at once, so this copy ends, saying so
 };
 
 // What became of the arguments a starting copy offered the running copy.
@@ -91,8 +100,10 @@ enum class HandOverResult {
     Taken,    // the running copy took them
     NoAnswer, // no running copy answered (none listens, or it takes no hand-over now)
     Declined, // the running copy answered, but it is of the other kind: nothing was sent
-    NotKept,  // the running copy answered that it keeps no files now, the arguments are
-              // more than a frame carries, or it ended before it said it kept them
+    NotKept,  // the running copy answered that it keeps no files now, or that it did not
+              // keep these, or it ended before it said it kept them
+    TooLarge, // the running copy would take them, but they are more than a frame carries:
+              // nothing was sent
 };
 
 class InstanceChannel : public QObject {
@@ -135,24 +146,42 @@ public:
     // The gate's answer now; true without a gate.
     bool takesHandOvers() const;
     // Whether the running copy keeps a starting copy's arguments now, asked like the gate
-    // once the gate let it in: one it does not keep is told so (Busy) and ends saying so.
-    // Once the arguments have come, the running copy says it keeps them (Kept): from
-    // then on they are its to open. Without a keep gate every one is kept.
+    // once the gate let it in, and again for every list that comes: one it does not keep
+    // is told so (Busy) and ends saying so. Without a keep gate every one is kept that
+    // stays within the bound of what waits (MostWaitingHandOvers and
+    // MostWaitingHandOverBytes, counting the lists still arriving); a list is kept only
+    // from a copy whose greeting was answered that it is. Once a list has come whole and
+    // is kept, the running copy says so (Kept): from then on it is its to open.
     using KeepGate = std::function<bool()>;
     void setKeepGate(KeepGate gate);
+    // The keep gate's answer, and room for one more list now.
     bool keepsHandOvers() const;
+    // What the program keeps of the lists handed to it and not yet opened: later lists
+    // count against the bound with them. Safe on any thread.
+    void setWaiting(qsizetype lists, qint64 bytes);
     // Whether this copy runs embedded in a host program; its answers to starting copies
     // say so. A claim sets it. Safe on any thread.
     void setEmbedded(bool embedded) { m_embedded = embedded; }
     bool embedded() const { return m_embedded; }
 
 signals:
-    // A copy-data frame from an accepted peer: its data tag and payload.
+    // A copy-data frame from an accepted peer: its data tag and payload. A list the
+    // program does not open at once it keeps and counts (setWaiting) before this returns:
+    // until then the channel counts it as arriving.
     void copyData(qint64 wParam, qint64 tag, const QByteArray& payload);
     // A starting copy was not taken (the gate said no).
     void handOverRefused();
 
+protected:
+    // Room for a list of `bytes` on its way in, taken when the keep gate says yes and the
+    // list stays within the bound with what waits and what arrives; false (nothing taken)
+    // otherwise. What is taken is given back once the list is kept or lost.
+    bool takeRoom(qint64 bytes);
+    void giveRoom(qint64 bytes);
+
 private:
+    friend class InstanceServer;
+    friend struct PeerFrames;
     // The answer of a gate (true without one), taken under the gates' lock.
     bool passes(const std::function<bool()>& gate) const;
 
@@ -160,6 +189,14 @@ private:
     HandOverGate m_gate;
     KeepGate m_keepGate;
     std::atomic<bool> m_embedded = false;
+    // The lists the program keeps and those on their way in, with their bytes.
+    struct Held {
+        qsizetype lists = 0;
+        qint64 bytes = 0;
+    };
+    mutable QMutex m_roomLock;
+    Held m_waiting;
+    Held m_arriving;
 };
 
 class QLockFile;
@@ -206,6 +243,8 @@ public:
             return HandOverResult::NoAnswer;
         if (!TakesStart(runningCopyEmbedded, embedded))
             return HandOverResult::Declined;
+        if (EncodeArgumentList(args).size() > MaxFramePayload)
+            return HandOverResult::TooLarge;
         if (!runningCopyKeeps)
             return HandOverResult::NotKept;
         handedOver << args;

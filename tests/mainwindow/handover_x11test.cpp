@@ -2,13 +2,16 @@
 // relative to its own folder) to the first and ends, and the first takes them: it names the
 // file it cannot open in its error box, and subtitles handed over while that box is open
 // open once it is closed; what yields no playlist entry leaves the first copy's list and
-// is told.
+// is told. The box naming files not opened fits the screen.
 #include "support/ownuser.h"
 #include "support/tempdir.h"
 #include "support/waituntil.h"
+#include "support/windowmanager.h"
 #include "support/x11windows.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -157,6 +160,54 @@ TEST(HandOverX11, WhatYieldsNoEntryLeavesTheRunningCopysListAndSaysWhy)
         const QByteArray kept = TestFiles::readBytes(store);
         EXPECT_TRUE(kept.contains("Count=2") && kept.contains("p0=/films/a.avi") && kept.contains("p1=/films/b.avi"))
             << kept.constData();
+    }
+}
+
+// The box that names the files a later start handed over and the running copy could not
+// open fits the screen, frame and OK button included, in either language, though it names
+// twenty files with paths of about 200 characters (its text scrolls).
+TEST(HandOverX11, TheBoxNamingFilesNotOpenedFitsTheScreen)
+{
+    RunningWindowManager manager;
+    ASSERT_TRUE(manager.running());
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        QByteArray file;
+        const char* error;
+    } languages[] = {{"english.slg", "Error"}, {"polski.slg", "Błąd"}};
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.file.constData());
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        ASSERT_TRUE(WriteSettledSettings(home, language.file));
+        const QProcessEnvironment env = OwnUserEnvironment(home);
+        QProcess first;
+        const quint32 window = StartProgramWindow(first, env, {}, WaitMs);
+        ASSERT_NE(window, 0u) << "the first copy's window did not appear";
+
+        QStringList missing; // paths of words, of some 200 characters
+        for (int i = 0; i < 20; ++i)
+            missing << (QStringLiteral("Serial %1/Sezon pierwszy/").arg(i)
+                        + QString(8, u' ').replace(u' ', QStringLiteral("odcinek bardzo długi ")))
+                               .left(190 - home.path().size())
+                           + QStringLiteral(".avi");
+        ASSERT_EQ(HandOver(home.path(), env, missing), 0);
+        const QString title = QString::fromUtf8(language.error);
+        quint32 box = 0;
+        ASSERT_TRUE(WaitUntil([&] { return (box = X11Windows::findShownWindow(title)) != 0; }, WaitMs))
+            << "the first copy showed no box titled " << language.error;
+        // The window manager has framed and placed it.
+        QRect frame;
+        ASSERT_TRUE(WaitUntil([&] {
+            frame = X11Windows::frameRect(box);
+            return frame.isValid() && frame != X11Windows::windowRect(box);
+        }, WaitMs));
+        EXPECT_TRUE(screen.contains(frame)) << "the box lies at " << frame.x() << "," << frame.y() << " "
+                                            << frame.width() << "x" << frame.height();
+
+        ASSERT_TRUE(CloseShownWindow(box, title, WaitMs));
+        ASSERT_TRUE(X11Windows::requestClose(window));
+        ASSERT_TRUE(first.waitForFinished(WaitMs));
     }
 }
 

@@ -11,11 +11,17 @@
 #include "platform/instancechannel.h"
 #include "settings/tappinfo.h"
 #include "settings/tini.h"
+#include "settings/settingsstore.h"
 #include "support/fakeplatform.h"
+#include "support/modalanswer.h"
+#include "support/tempdir.h"
+#include "support/tempsettings.h"
 #include "support/waituntil.h"
 #include "tests/support/contextpieces.h"
 
 #include <QCoreApplication>
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <QScopeGuard>
 #include <QStringList>
 #include <QWidget>
@@ -194,5 +200,57 @@ TEST_F(InstancesTest, AStartIsHandedOnlyToARunningCopyOfItsKind)
         EXPECT_EQ(platform.instances.handedOver,
                   c.handedOver ? QList<QStringList>{c.args.mid(1)} : QList<QStringList>{})
             << c.name;
+    }
+}
+
+// A start whose files are more than one hand-over carries hears why, in the user's
+// language: how many files and how large their list is, that smaller parts or a playlist
+// file open them; not that the running copy may be closing, which a second try would
+// only repeat. A start the running copy does not keep now hears that.
+TEST_F(InstancesTest, AStartWithMoreFilesThanAHandOverCarriesIsToldWhy)
+{
+    const auto restore = qScopeGuard([] { SetCommandLine(QCoreApplication::arguments()); });
+    TempSettingsFolders folders;
+    for (const char* file : {"english.slg", "polski.slg"})
+        ASSERT_TRUE(TestFiles::writeBytes(folders.programDir() + u"/language/"_s + QLatin1String(file),
+                                          TestFiles::readBytes(TAVIMOR_SOURCE_DIR "/resources/language/"_L1
+                                                               + QLatin1String(file))));
+    const QStringList tooMany(200, u"/films/"_s + QString(100000, u'a')); // 20 000 000 bytes
+    const struct {
+        const char* language;
+        QStringList args;
+        QStringList told;
+    } cases[] = {
+        {"english.slg", tooMany,
+         {u"too large to hand over"_s, u"files: 200, size of the list: 19.0 MB; at most 16.0 MB"_s,
+          u"smaller parts"_s, u"\"List > Load playlist\" in the playlist window"_s}},
+        {"polski.slg", tooMany,
+         {u"zbyt duża"_s, u"liczba plików: 200, rozmiar listy: 19.0 MB; naraz można przekazać najwyżej 16.0 MB"_s,
+          u"mniejszych częściach"_s, u"„Lista > Wczytaj playlistę” w oknie playlisty"_s}},
+        {"english.slg", {u"/films/a.avi"_s}, {u"it may be closing"_s, u"/films/a.avi"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        ASSERT_TRUE(TestFiles::writeBytes(SettingsStore::registryFilePath(),
+                                          "[Settings]\nLanguageFile="_ba + c.language + "\n"));
+        platform.instances.claimable = false;
+        platform.instances.runningCopyAnswers = true;
+        platform.instances.runningCopyKeeps = false;
+        platform.instances.handedOver.clear();
+        copies.HandOverNotKept = false;
+        SetCommandLine(QStringList{u"tavimor"_s} + c.args);
+        QString shown;
+        AnswerNextModal<QMessageBox>([&shown](QMessageBox* box) {
+            shown = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        EXPECT_TRUE(copies.HandOverToRunningInstance());
+        EXPECT_TRUE(copies.HandOverNotKept);
+        EXPECT_FALSE(copies.HandOverDone);
+        EXPECT_TRUE(platform.instances.handedOver.isEmpty());
+        for (const QString& part : c.told)
+            EXPECT_TRUE(shown.contains(part)) << shown.left(600).toStdString() << "\nlacks " << part.toStdString();
+        EXPECT_EQ(shown.contains(u"closing"_s) || shown.contains(u"zamyka"_s), c.args.size() == 1)
+            << shown.left(600).toStdString();
     }
 }

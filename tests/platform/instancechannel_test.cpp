@@ -3,19 +3,108 @@
 #include "support/waituntil.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <vector>
 
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/time.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
 
 using namespace Qt::StringLiterals;
+
+// A peer of the running copy that keeps to no protocol, on a plain socket of its own: its
+// frames go as they are written, its answers are read as they come.
+class RawPeer {
+public:
+    explicit RawPeer(const QString& runFolder)
+        : m_fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = QFile::encodeName(runFolder + u"/instance"_s);
+        std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
+        connected = ::connect(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        const timeval bound{10, 0};
+        ::setsockopt(m_fd, SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
+    }
+    ~RawPeer() { ::close(m_fd); }
+    RawPeer(const RawPeer&) = delete;
+    RawPeer& operator=(const RawPeer&) = delete;
+
+    bool greet() { return send(EncodeFrame({InstanceMessage::Handshake, InstanceMessage::Request, 1, {}})); }
+    // A starting copy's list of `size` bytes: its header, then `sent` bytes of it.
+    bool sendList(qint64 size, qint64 sent)
+    {
+        QByteArray header = EncodeFrame({InstanceMessage::CopyData, InstanceMessage::CopyDataSender,
+                                         InstanceMessage::HandOverTag, {}});
+        const quint32 bytes = quint32(size);
+        std::memcpy(header.data() + header.size() - 4, &bytes, 4); // little-endian, as the frames are
+        if (!send(header))
+            return false;
+        static const QByteArray chunk(1 << 20, 'x');
+        for (qint64 left = sent; left > 0; left -= chunk.size())
+            if (!send(chunk.left(qsizetype(std::min<qint64>(left, chunk.size())))))
+                return false;
+        return true;
+    }
+    // The running copy's next answer (Answer, Busy or Kept); 0 when none came.
+    qint64 answer()
+    {
+        InstanceFrame frame;
+        while (TakeFrame(m_buffer, frame) != FrameRead::Complete) {
+            char bytes[4096];
+            const ssize_t got = ::recv(m_fd, bytes, sizeof bytes, 0);
+            if (got <= 0)
+                return 0;
+            m_buffer.append(bytes, got);
+        }
+        return frame.message == InstanceMessage::Handshake ? frame.wParam : 0;
+    }
+    // The running copy has read every byte sent.
+    bool allRead() const
+    {
+        int queued = 0;
+        return ::ioctl(m_fd, SIOCOUTQ, &queued) == 0 && queued == 0;
+    }
+
+    bool connected = false;
+
+private:
+    bool send(const QByteArray& bytes)
+    {
+        for (qsizetype at = 0; at < bytes.size();) {
+            const ssize_t sent = ::send(m_fd, bytes.constData() + at, size_t(bytes.size() - at), MSG_NOSIGNAL);
+            if (sent <= 0)
+                return false;
+            at += sent;
+        }
+        return true;
+    }
+
+    int m_fd;
+    QByteArray m_buffer;
+};
+
+// The memory the process holds.
+qint64 ResidentBytes()
+{
+    QFile statm(u"/proc/self/statm"_s);
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    return statm.readAll().split(' ').value(1).toLongLong() * ::sysconf(_SC_PAGESIZE);
+}
 
 TEST(InstanceChannel, FramesSurviveTheirEncodingOneAfterAnother)
 {
@@ -181,6 +270,109 @@ TEST(InstanceChannel, AStartWhoseFilesTheRunningCopyDoesNotKeepEndsSayingSo)
         QCoreApplication::processEvents();
         EXPECT_EQ(received.size(), keeps ? 1 : 0);
     }
+}
+
+// Every list counts against the bound of what the running copy holds, however it comes:
+// one from a copy whose greeting was answered Busy, or that did not greet, is not kept,
+// and neither is one beyond the bound while the others wait; each peer hears which of its
+// lists were kept.
+TEST(InstanceChannel, EveryListCountsAgainstTheBoundOfWhatWaits)
+{
+    const int fitting = int(MostWaitingHandOverBytes / MaxFramePayload); // lists as large as a frame
+    const struct {
+        const char* name;
+        bool greets;
+        bool keepsAtGreeting;
+        int lists;
+        int kept; // the first ones
+    } cases[] = {
+        {"lists after a Busy answer", true, false, 2, 0},
+        {"lists without a greeting", false, true, 2, 0},
+        {"lists beyond the bound", true, true, fitting + 1, fitting},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        LocalInstanceChannel running(folder.filePath(u"run"_s));
+        ASSERT_TRUE(running.claim(false));
+        bool keeps = c.keepsAtGreeting;
+        running.setKeepGate([&keeps] { return keeps; });
+        // The program keeps every list it is handed: they wait (a dialog is open).
+        qsizetype waitingLists = 0;
+        qint64 waitingBytes = 0;
+        QObject::connect(&running, &InstanceChannel::copyData, &running, [&](qint64, qint64, const QByteArray& list) {
+            running.setWaiting(++waitingLists, waitingBytes += list.size());
+        });
+
+        RawPeer peer(folder.filePath(u"run"_s));
+        ASSERT_TRUE(peer.connected) << c.name;
+        if (c.greets) {
+            ASSERT_TRUE(peer.greet()) << c.name;
+            EXPECT_EQ(peer.answer(), c.keepsAtGreeting ? InstanceMessage::Answer : InstanceMessage::Busy) << c.name;
+        }
+        keeps = true;
+        for (int i = 0; i < c.lists; ++i) {
+            ASSERT_TRUE(peer.sendList(MaxFramePayload, MaxFramePayload)) << c.name;
+            EXPECT_EQ(peer.answer(), i < c.kept ? InstanceMessage::Kept : InstanceMessage::Busy) << c.name << " " << i;
+        }
+        EXPECT_TRUE(WaitUntil([&] { return waitingLists >= c.kept; })) << c.name;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(waitingLists, c.kept) << c.name;
+        EXPECT_EQ(running.keepsHandOvers(), c.kept < fitting) << c.name;
+    }
+}
+
+// What a peer sends that is not kept is not held either: lists on their way in count
+// against the bound from their first byte, so copies sending lists they never finish
+// grow the running copy no further than the bound, and give their room back when they go.
+TEST(InstanceChannel, ListsOnTheirWayInHoldNoMoreThanTheBound)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    LocalInstanceChannel running(folder.filePath(u"run"_s));
+    ASSERT_TRUE(running.claim(false));
+    const qint64 before = ResidentBytes();
+    constexpr int Peers = 10;
+    constexpr qint64 Sent = 14 << 20; // of lists as large as a frame
+    std::vector<std::unique_ptr<RawPeer>> peers;
+    for (int i = 0; i < Peers; ++i) {
+        peers.push_back(std::make_unique<RawPeer>(folder.filePath(u"run"_s)));
+        ASSERT_TRUE(peers.back()->connected && peers.back()->greet());
+        ASSERT_EQ(peers.back()->answer(), InstanceMessage::Answer);
+    }
+    for (const auto& peer : peers)
+        ASSERT_TRUE(peer->sendList(MaxFramePayload, Sent));
+    ASSERT_TRUE(WaitUntil([&] {
+        return std::all_of(peers.begin(), peers.end(), [](const auto& peer) { return peer->allRead(); });
+    }));
+    // A later start is told that the running copy keeps no files now.
+    RawPeer later(folder.filePath(u"run"_s));
+    ASSERT_TRUE(later.connected && later.greet());
+    EXPECT_EQ(later.answer(), InstanceMessage::Busy);
+    const qint64 grown = ResidentBytes() - before;
+    EXPECT_LT(grown, MostWaitingHandOverBytes + (32 << 20)) << grown / (1 << 20) << " MiB";
+
+    peers.clear();
+    EXPECT_TRUE(WaitUntil([&] { return running.keepsHandOvers(); }));
+}
+
+// A list larger than a frame carries is not sent: the start hears that it is too large,
+// not that the running copy keeps no files now.
+TEST(InstanceChannel, AListLargerThanAFrameIsToldAsTooLarge)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    LocalInstanceChannel running(folder.filePath(u"run"_s));
+    ASSERT_TRUE(running.claim(false));
+    QSignalSpy received(&running, &InstanceChannel::copyData);
+    LocalInstanceChannel starting(folder.filePath(u"run"_s));
+    const QStringList tooMany(int(MaxFramePayload / 100000) + 1, u"/films/"_s + QString(100000, u'a'));
+    EXPECT_EQ(starting.handOver(tooMany, false), HandOverResult::TooLarge);
+    EXPECT_EQ(starting.handOver({u"/films/a.avi"_s}, false), HandOverResult::Taken);
+    ASSERT_TRUE(WaitUntil([&] { return !received.isEmpty(); }));
+    EXPECT_EQ(DecodeArgumentList(received[0][2].toByteArray()), QStringList{u"/films/a.avi"_s});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(received.size(), 1);
 }
 
 // Each start goes only to a running copy of its kind: a host's start ("--plugin" first) to
