@@ -86,6 +86,8 @@ void FakePlayerBackend::seek(double seconds)
     if (!open_)
         return;
     position_ = std::clamp(seconds, 0.0, duration());
+    if (const double lastPicture = lastPictureTime(); lastPicture >= 0.0 && position_ > lastPicture)
+        position_ = std::max(0.0, position_ - open_->soundClockShortAfterSeek);
     atEnd_ = false;
     const quint64 generation = generation_;
     QTimer::singleShot(0, this, [this, generation] {

@@ -20,6 +20,11 @@ struct FakeMovie {
     double soundPastPicture = 0.0;
     // The length reads as the sound's from the start (MP4 and Matroska files say it).
     bool lengthIsSound = false;
+    // Seconds by which the clock reads short of a seek's target past the last picture's
+    // start, until playing has carried it on: libmpv's clock there is the sound's, which
+    // after a seek may still count sound queued for the device (up to a few tenths), so
+    // that it reads before the target, even before the last picture.
+    double soundClockShortAfterSeek = 0.0;
     QList<PlayerStream> streams{{PlayerStream::Kind::Video, QStringLiteral("mpeg4"), true},
                                 {PlayerStream::Kind::Audio, QStringLiteral("mp3"), true}};
 };

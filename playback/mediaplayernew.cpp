@@ -221,7 +221,8 @@ double TMediaPlayerNew::CurrentPosition() const
         return 0.0;
     const double duration = backend_->duration();
     // The engine stops on the last frame, which starts before the end.
-    const double seconds = atEnd_ ? duration : std::clamp(backend_->position(), 0.0, std::max(duration, 0.0));
+    const double seconds =
+        atEnd_ ? duration : std::clamp(std::max(backend_->position(), seekedTo_), 0.0, std::max(duration, 0.0));
     return toDisplayUnits(seconds);
 }
 
@@ -241,7 +242,8 @@ void TMediaPlayerNew::seekSeconds(double seconds)
 {
     const double old = CurrentPosition();
     atEnd_ = false;
-    backend_->seek(std::clamp(seconds, 0.0, std::max(backend_->duration(), 0.0)));
+    seekedTo_ = std::clamp(seconds, 0.0, std::max(backend_->duration(), 0.0));
+    backend_->seek(seekedTo_);
     emit PositionChange(old, CurrentPosition());
 }
 
@@ -279,6 +281,7 @@ void TMediaPlayerNew::SetFileName(const QString& path)
     fileName_.clear();
     errorDescription_.clear();
     atEnd_ = false;
+    seekedTo_ = 0.0;
     setPlayState(PlayerPlayState::Stopped);
     if (serial != openSerial_ || path.isEmpty())
         return;
@@ -339,6 +342,7 @@ void TMediaPlayerNew::onFailed(const QString& error)
     fileName_.clear();
     errorDescription_ = error;
     atEnd_ = false;
+    seekedTo_ = 0.0;
     const QPointer<TMediaPlayerNew> alive(this); // a handler may close the player window
     setPlayState(PlayerPlayState::Stopped);
     if (alive)

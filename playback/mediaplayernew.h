@@ -181,6 +181,10 @@ private:
     int openState_ = PlayerOpenState::Closed;
     int playState_ = PlayerPlayState::Stopped;
     bool atEnd_ = false;
+    // Where the last seek went: the position reads no earlier until playing passes it.
+    // Past the last picture the engine's clock is the sound's, which after a seek can
+    // still read short of the target by the sound queued for the device.
+    double seekedTo_ = 0.0;
     QString fileName_;
     QString errorDescription_;
     int displayMode_ = 0;

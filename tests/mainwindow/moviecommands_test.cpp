@@ -4,6 +4,7 @@
 #include "engine/texthelpers.h"
 #include "mainwindow/actiontable.h"
 #include "mainwindow/dialogs/formchapters.h"
+#include "mainwindow/seekcommands.h"
 #include "mainwindow/subtitledisplay.h"
 #include "mainwindow/viewcommands.h"
 #include "platform/mpvlibrary.h"
@@ -692,6 +693,54 @@ TEST_F(MovieCommands, TheStatusNamesTheLastPictureWhileTheSoundPlaysOnAndAtTheEn
         EXPECT_EQ(last(0), QLatin1String(c.frame));
         EXPECT_EQ(last(2), QLatin1String(c.position));
         EXPECT_EQ(last(3), QLatin1String(c.length));
+        EXPECT_LE(player().CurrentPosition(), player().Duration());
+    }
+}
+
+// A jump past the last picture of a movie whose sound runs on names that picture and
+// shows the time jumped to, though the engine's clock there is the sound's, which reads
+// short of it after the jump (a sixth of a second here): also where the jump lands just
+// past the picture's start, and where the length known yet is the picture's (an AVI's
+// header), at which the jump stops. Played on from there, the time shown waits for the
+// clock to reach it and then moves on; it never goes back.
+TEST_F(MovieCommands, AJumpPastTheLastPictureNamesItThoughTheSoundsClockReadsShort)
+{
+    const struct {
+        const char* name;
+        bool lengthIsSound;
+        double jump;
+        double played;        // seconds played after the jump
+        const char* frame;    // status panel 0
+        const char* position; // panel 2
+    } cases[] = {
+        {"the length known is the picture's (AVI)", false, 31.5, 0, "{749}{750}", "0:00:30.000"},
+        {"the length is the sound's (MP4)", true, 31.5, 0, "{749}{825}", "0:00:31.500"},
+        {"just past the last picture's start", true, 29.99, 0, "{749}{825}", "0:00:29.990"},
+        {"played on a tenth", false, 30, 0.1, "{749}{750}", "0:00:30.000"},
+        {"played on half a second", true, 30, 0.5, "{749}{825}", "0:00:30.340"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeMovie description = movieOf(30);
+        description.soundPastPicture = 3;
+        description.lengthIsSound = c.lengthIsSound;
+        description.soundClockShortAfterSeek = 0.16;
+        ASSERT_TRUE(open(movie(QStringLiteral("past%1.avi").arg(++n), description)));
+        FormTavimor->Seek->SeekWithinMovie(c.jump);
+        if (c.played > 0) {
+            player().Play();
+            engine().advance(c.played);
+        }
+        recorder->calls.clear();
+        tick();
+        const QStringList status = recorder->only({"status"});
+        const auto last = [&](int panel) {
+            const QStringList shown = status.filter(QRegularExpression(QStringLiteral("^status %1 ").arg(panel)));
+            return shown.isEmpty() ? QString() : shown.last().section(u' ', 2);
+        };
+        EXPECT_EQ(last(0), QLatin1String(c.frame));
+        EXPECT_EQ(last(2), QLatin1String(c.position));
         EXPECT_LE(player().CurrentPosition(), player().Duration());
     }
 }
