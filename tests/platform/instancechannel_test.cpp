@@ -20,6 +20,11 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer runtime's count of the heap in use (its header is not always installed).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -97,13 +102,18 @@ private:
     QByteArray m_buffer;
 };
 
-// The memory the process holds.
+// The memory the process holds. Under AddressSanitizer the pages say little (freed blocks
+// wait in its quarantine, and it keeps shadow memory), so there it is the heap in use.
 qint64 ResidentBytes()
 {
+#if defined(__SANITIZE_ADDRESS__)
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#else
     QFile statm(u"/proc/self/statm"_s);
     if (!statm.open(QIODevice::ReadOnly))
         return 0;
     return statm.readAll().split(' ').value(1).toLongLong() * ::sysconf(_SC_PAGESIZE);
+#endif
 }
 
 TEST(InstanceChannel, FramesSurviveTheirEncodingOneAfterAnother)
