@@ -54,6 +54,13 @@ protected:
             FormTavimor->TimerTimer();
     }
     int count(const QString& name) const { return int(recorder->only({name}).size()); }
+    // The text a status panel was last given.
+    QString lastStatus(int panel) const
+    {
+        const QStringList shown = recorder->only({"status"}).filter(
+            QRegularExpression(QStringLiteral("^status %1 ").arg(panel)));
+        return shown.isEmpty() ? QString() : shown.last().section(u' ', 2);
+    }
 
     std::unique_ptr<RecordingMovieWindows> recorder;
 };
@@ -685,14 +692,9 @@ TEST_F(MovieCommands, TheStatusNamesTheLastPictureWhileTheSoundPlaysOnAndAtTheEn
         player().Play();
         engine().advance(c.played);
         tick();
-        const QStringList status = recorder->only({"status"});
-        const auto last = [&](int panel) {
-            const QStringList shown = status.filter(QRegularExpression(QStringLiteral("^status %1 ").arg(panel)));
-            return shown.isEmpty() ? QString() : shown.last().section(u' ', 2);
-        };
-        EXPECT_EQ(last(0), QLatin1String(c.frame));
-        EXPECT_EQ(last(2), QLatin1String(c.position));
-        EXPECT_EQ(last(3), QLatin1String(c.length));
+        EXPECT_EQ(lastStatus(0), QLatin1String(c.frame));
+        EXPECT_EQ(lastStatus(2), QLatin1String(c.position));
+        EXPECT_EQ(lastStatus(3), QLatin1String(c.length));
         EXPECT_LE(player().CurrentPosition(), player().Duration());
     }
 }
@@ -734,13 +736,8 @@ TEST_F(MovieCommands, AJumpPastTheLastPictureNamesItThoughTheSoundsClockReadsSho
         }
         recorder->calls.clear();
         tick();
-        const QStringList status = recorder->only({"status"});
-        const auto last = [&](int panel) {
-            const QStringList shown = status.filter(QRegularExpression(QStringLiteral("^status %1 ").arg(panel)));
-            return shown.isEmpty() ? QString() : shown.last().section(u' ', 2);
-        };
-        EXPECT_EQ(last(0), QLatin1String(c.frame));
-        EXPECT_EQ(last(2), QLatin1String(c.position));
+        EXPECT_EQ(lastStatus(0), QLatin1String(c.frame));
+        EXPECT_EQ(lastStatus(2), QLatin1String(c.position));
         EXPECT_LE(player().CurrentPosition(), player().Duration());
     }
 }
