@@ -164,15 +164,10 @@ bool SubtitleDocument::WriteCopy(const QString& path, const QStringList& lines, 
                                  std::optional<EncodingChange>* change) const
 {
     TextFormat used;
-    return TextFile::writeLines(path, lines, FileTextFormat, error, &used)
-           && copyWritten(used, piecesOf(lines), change);
-}
-
-bool SubtitleDocument::copyWritten(const TextFormat& used, const TextFile::TextPieces& text,
-                                   std::optional<EncodingChange>* change) const
-{
+    if (!TextFile::writeLines(path, lines, FileTextFormat, error, &used))
+        return false;
     if (change)
-        *change = encodingChangeOf(used, text);
+        *change = encodingChangeOf(used, piecesOf(lines));
     return true;
 }
 
@@ -185,5 +180,9 @@ bool SubtitleDocument::WriteCopy(const QString& path, const TextFile::TextPieces
                                  std::optional<EncodingChange>* change) const
 {
     TextFormat used;
-    return TextFile::writePieces(path, FileTextFormat, pieces, error, &used) && copyWritten(used, pieces, change);
+    if (!TextFile::writePieces(path, FileTextFormat, pieces, error, &used))
+        return false;
+    if (change)
+        *change = encodingChangeOf(used, pieces);
+    return true;
 }

@@ -144,10 +144,6 @@ private:
     std::optional<EncodingChange> encodingChangeOf(const TextFormat& used, const TextFile::TextPieces& text) const;
     // Lines handed over as pieces, one a line.
     static TextFile::TextPieces piecesOf(const QStringList& lines);
-    // A copy in the stored format was written in `used`: *change, when given, receives the
-    // change of encoding that made. True.
-    bool copyWritten(const TextFormat& used, const TextFile::TextPieces& text,
-                     std::optional<EncodingChange>* change) const;
     // Writes the lines to `path` in the stored format; on success the document keeps the
     // format the write used (a text its code page cannot hold goes to UTF-8).
     bool writeInStoredFormat(const QString& path, const QStringList& lines, QString* error);
