@@ -26,12 +26,31 @@
 #include "mainwindow/subtitleeditor.h"
 #include "playback/mediaplayernew.h"
 #include "playback/moviefiles.h"
+#include "platform/core/textfile.h"
 #include "settings/tappinfo.h"
 #include "settings/tini.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+
+namespace {
+
+// Whether the file holds these lines of a text as they are: the first `headerEnd` at its
+// start and those from `from` on at its end.
+bool FileHoldsLines(const QString& path, const QStringList& text, int headerEnd, int from)
+{
+    QString content;
+    TextFormat format;
+    if (path.isEmpty() || !TextFile::read(path, content, format, nullptr, TextFile::MaxSubtitleFileBytes))
+        return false;
+    const QStringList file = TextFile::splitLines(content);
+    const qsizetype tail = text.size() - from;
+    return file.size() >= headerEnd + tail && file.mid(0, headerEnd) == text.mid(0, headerEnd)
+           && file.mid(file.size() - tail) == text.mid(from);
+}
+
+} // namespace
 
 CombineCommands::CombineCommands(const CommandContext& context, FileWindow& window, FileCommands& files)
     : m_context(context), m_window(window), m_files(files)
@@ -105,6 +124,7 @@ bool CombineCommands::SplitSubtitlesAtTime(double duration, const QString& movie
         return false;
     // The next part leaves the first part unwritten, as its file holds it already; what
     // the user changed is written first, or given up, only on the user's answer.
+    bool unwritten = false;
     if (fromNextPart && editor.modified()) {
         if (!m_files.QuerySaveBeforeNextPartSplit(moviePath))
             return false; // the whole text stays, as it is
@@ -112,6 +132,7 @@ bool CombineCommands::SplitSubtitlesAtTime(double duration, const QString& movie
         splitLine = SplitLineAtDuration(m_context.engine, editor, m_context.movie.Fps, duration);
         if (splitLine >= editor.lineCount() - 3)
             return false;
+        unwritten = editor.modified(); // split without saving: only the first part's changes go
     }
 
     const QStringList whole = editor.lines();
@@ -122,6 +143,8 @@ bool CombineCommands::SplitSubtitlesAtTime(double duration, const QString& movie
     int headerEnd = 0;
     if (format == FormatSsa)
         headerEnd = qBound(0, m_context.engine.Ssa.FirstDialogueLine, splitLine);
+    // The part that follows keeps the changes no file holds, and is marked changed for them.
+    const bool followingChanged = unwritten && !FileHoldsLines(document.FileName, whole, headerEnd, splitLine);
 
     {
         BulkOperationScope scope(m_window.bulkFrame());
@@ -155,8 +178,12 @@ bool CombineCommands::SplitSubtitlesAtTime(double duration, const QString& movie
         ScanSsaStyles(m_context.engine, editor, true);
     m_context.engine.SubtitleFormat = document.Format;
     m_window.shiftAllTimes(-duration);
-    if (fromNextPart)
+    if (followingChanged) {
+        editor.setModified(true);
+        m_files.ShowModifiedState();
+    } else if (fromNextPart) {
         m_files.MarkSubtitlesSaved();
+    }
     return true;
 }
 

@@ -17,8 +17,9 @@ public:
     // Appends a file at the end of the text as one undo step.
     void AppendFile();
     // Splits the text at a movie length: the first part saved (or, fromNextPart, closed
-    // unwritten, a modified text first saved whole, kept whole or given up as the user
-    // answers), the rest the new text, shifted back by the length. False when the text
+    // unwritten, a modified text first saved whole, kept whole or split without its first
+    // part's changes as the user answers), the rest the new text, shifted back by the
+    // length and marked changed while it holds changes no file holds. False when the text
     // stays whole (too short to split, or the user kept it).
     bool SplitSubtitlesAtTime(double duration, const QString& moviePath, bool fromNextPart);
     // Merges the next part of the subtitles at the movie's position.

@@ -546,6 +546,35 @@ TEST_F(CombineFiles, SplittingWithTheQuestionsCancelledKeepsTheFirstPart)
     EXPECT_FALSE(w->SynEdit->modified());
 }
 
+// At the next part, "No" splits without writing: the first part's changes go, and the
+// second part keeps its own, marked changed so that nothing drops it without a question.
+TEST_F(CombineFiles, TheNextPartSplitWithoutSavingStaysChangedWhileItHoldsChangesNoFileHolds)
+{
+    const QStringList text{"{25}{50}A", "{100}{125}B", "{200}{225}C", "{275}{300}D",
+                           "{300}{325}E", "{400}{425}F", "{450}{475}G"};
+    const struct {
+        const char* name;
+        int line; // the line changed
+        bool secondChanged;
+    } cases[] = {{"a first part's line", 1, false}, {"a second part's line", 4, true}};
+    openMovie(7);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = put(QStringLiteral("parts.txt"), text.join(u'\n'));
+        const QByteArray stored = TestFiles::readBytes(path);
+        load(text, path);
+        w->SynEdit->replaceLines(c.line, 1, {text[c.line] + u'!'});
+        ASSERT_TRUE(w->SynEdit->modified());
+        QStringList questions;
+        answerBox(QMessageBox::No, &questions);
+        ASSERT_TRUE(w->Combine->SplitSubtitlesAtTime(7, player().FileName(), true));
+        EXPECT_EQ(questions.size(), 1);
+        EXPECT_EQ(w->SynEdit->lines().value(2), c.secondChanged ? u"{125}{150}E!"_s : u"{125}{150}E"_s);
+        EXPECT_EQ(w->SynEdit->modified(), c.secondChanged);
+        EXPECT_EQ(TestFiles::readBytes(path), stored); // nothing written
+    }
+}
+
 TEST_F(CombineFiles, MergingPutsTheNextPartAtTheMoviePositionAsOneUndoStep)
 {
     const QStringList second{"{25}{50}X", "{100}{125}Y", "{150}{175}Z"};

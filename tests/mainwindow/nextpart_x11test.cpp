@@ -98,6 +98,7 @@ struct EndCase {
     bool untitled = false;          // no subtitle file: the text was typed in
     bool firstPartOnly = false;     // the file holds the first part's subtitles alone
     bool edit = true;               // line 1 changed before the end
+    bool editSecondPart = false;    // line 4, the second part's first, changed too
     QMessageBox::StandardButton answer = QMessageBox::NoButton; // to the question; none: not asked
     bool embedded = false;          // message boxes answer nothing at once
     bool fullScreen = false;
@@ -113,6 +114,8 @@ TEST_P(NextPartX11, TheEndOfTheFirstPartSplitsTheSubtitlesOnlyAsTheUserAnswers)
         {.name = "unchanged text: split without a question", .edit = false, .listHoldsNextPart = true},
         {.name = "Yes: the whole text is written, then split", .answer = QMessageBox::Yes, .fileWritten = true},
         {.name = "No: split, the first part's changes given up", .answer = QMessageBox::No},
+        {.name = "No with the second part changed: it keeps its change, marked changed",
+         .editSecondPart = true, .answer = QMessageBox::No},
         {.name = "Cancel: the whole text stays", .answer = QMessageBox::Cancel, .keptWhole = true},
         {.name = "a text too short to split stays", .firstPartOnly = true, .edit = false, .keptWhole = true},
         {.name = "no answer (embedded mode): the whole text stays", .embedded = true, .keptWhole = true},
@@ -162,6 +165,11 @@ TEST_P(NextPartX11, TheEndOfTheFirstPartSplitsTheSubtitlesOnlyAsTheUserAnswers)
             FormTavimor->SynEdit->setCaret({.column = int(WholeText[0].size()) + 1, .line = 1});
             QTest::keyClicks(FormTavimor->SynEdit, Edit);
             edited[0] += Edit;
+            if (c.editSecondPart) {
+                FormTavimor->SynEdit->setCaret({.column = int(WholeText[3].size()) + 1, .line = 4});
+                QTest::keyClicks(FormTavimor->SynEdit, Edit);
+                edited[3] += Edit;
+            }
             ASSERT_EQ(FormTavimor->SynEdit->lines(), edited);
             EXPECT_TRUE(FormTavimor->SynEdit->modified());
         }
@@ -262,10 +270,23 @@ TEST_P(NextPartX11, TheEndOfTheFirstPartSplitsTheSubtitlesOnlyAsTheUserAnswers)
         } else {
             ASSERT_EQ(now.size(), 4) << now.join(u'\n').toStdString();
             for (int i = 0; i < 4; ++i)
-                EXPECT_TRUE(now[i].endsWith(u"Napis %1"_s.arg(i + 4))) << now[i].toStdString();
+                EXPECT_TRUE(now[i].endsWith(u"Napis %1"_s.arg(i + 4) + (i == 0 && c.editSecondPart ? Edit : QString())))
+                    << now[i].toStdString();
             EXPECT_TRUE(now[0].startsWith(u"{5}"_s) || now[0].startsWith(u"{4}"_s)) << now[0].toStdString();
-            EXPECT_FALSE(FormTavimor->SynEdit->modified());
+            // A change no file holds stays marked changed: File > New asks before it goes.
+            EXPECT_EQ(FormTavimor->SynEdit->modified(), c.editSecondPart);
             EXPECT_TRUE(FormTavimor->Document.FileName.isEmpty());
+            if (c.editSecondPart) {
+                QString newAsked;
+                AnswerNextModal<QMessageBox>([&](QMessageBox* box) {
+                    newAsked = box->text();
+                    box->button(QMessageBox::Cancel)->click();
+                });
+                FormTavimor->Action("TBXNowy1")->trigger();
+                EXPECT_EQ(newAsked, languageText("TxtFileModify"));
+                EXPECT_EQ(FormTavimor->SynEdit->lines(), now);
+                EXPECT_TRUE(FormTavimor->SynEdit->modified());
+            }
         }
 
         // The playlist marks what plays: the second part's entry, or none when it does not
