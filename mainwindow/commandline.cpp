@@ -85,7 +85,9 @@ ArgumentPlan ReadArguments(const QStringList& args)
                 plan.badStart = arg;
             }
         } else if (IsSubtitleArgument(arg)) {
-            plan.subtitles << arg;
+            // Subtitles belong to the movie named before them: those after the second
+            // movie are not the first one's.
+            (plan.playlist.size() < 2 ? plan.subtitles : plan.laterSubtitles) << arg;
         } else {
             plan.playlist << arg;
         }

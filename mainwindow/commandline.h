@@ -11,15 +11,17 @@ struct ArgumentPlan {
     bool startGiven = false;
     double start = 0;
     QString badStart;        // a "--STARTAT" argument whose value is no number
-    QStringList subtitles;   // subtitle files, opened at once
+    QStringList subtitles;   // subtitle files, opened alone or with the first movie
     QStringList playlist;    // movies, folders and playlist files (".lzp")
+    QStringList laterSubtitles; // subtitle files named after the second of those: a later
+                                // movie's, not opened with the first
     bool operator==(const ArgumentPlan&) const = default;
 };
 
 // Reads the options "--AUTOPLAY", "--FULLSCREEN" and "--STARTAT<sep><seconds>" (any
-// case); paths with a subtitle extension (IsSubtitleArgument) go to the subtitles, every
-// other path to the playlist. A bad start value is reported in badStart and the other
-// arguments still count.
+// case); paths with a subtitle extension (IsSubtitleArgument) go to the subtitles (to
+// laterSubtitles once two playlist paths came before them), every other path to the
+// playlist. A bad start value is reported in badStart and the other arguments still count.
 ArgumentPlan ReadArguments(const QStringList& args);
 
 // Whether the argument is one of the three options (any case).

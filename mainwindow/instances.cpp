@@ -123,7 +123,7 @@ void Instances::tellNotKept(const QStringList& args, bool embedded, bool tooLarg
         m_context.app.MessageBox(text, LanguageText("TypeMessages", "Error", language), MsgBox::IconError | MsgBox::Ok);
 }
 
-void Instances::ProcessArguments(const QStringList& args)
+bool Instances::ProcessArguments(const QStringList& args)
 {
     const ArgumentPlan plan = ReadArguments(args);
     if (!plan.badStart.isEmpty())
@@ -178,46 +178,57 @@ void Instances::ProcessArguments(const QStringList& args)
                                      LangStr[LangId::CaptionError], MsgBox::IconError);
     }
 
+    // Subtitles named after the list's second movie are that movie's, or a later one's:
+    // they are not opened with the first, nor converted at its rate.
+    if (!plan.laterSubtitles.isEmpty())
+        m_context.app.MessageBox(MainWindowText("SubtitlesOfLaterMovies", m_context.settings.LanguageFile)
+                                     .arg(NamedArguments(plan.laterSubtitles)),
+                                 LangStr[LangId::CaptionInformation], MsgBox::IconInformation);
+
     // Subtitles replace the editor's text only once the user let the old text go: asked
     // before a movie named with them opens, so that what is saved goes with the movie it
-    // was written for.
+    // was written for. Cancel leaves everything as it was: the text, the movie and the list.
     const bool subtitleGiven = !subtitles.isEmpty();
-    const bool subtitlesTaken = subtitleGiven && m_window->QuerySaveSubtitles();
+    if (subtitleGiven && !m_window->QuerySaveSubtitles())
+        return false;
     // askRate: an import is converted at a rate the user gives, not at the one in use.
     const auto openSubtitles = [&](bool askRate) {
-        if (subtitlesTaken)
-            for (const QString& path : std::as_const(subtitles))
-                m_window->OpenSubtitleFile(path, askRate);
+        for (const QString& path : std::as_const(subtitles))
+            m_window->OpenSubtitleFile(path, askRate);
     };
 
     // The list is replaced only by what could be read: a playlist file that cannot be
     // read leaves it (and the movie playing) as it was. Subtitles named with no movie are
-    // the open movie's, if any.
+    // the open movie's, if any; subtitles named with a movie that does not open (missing,
+    // unreadable, refused, or refused by the engine) are not: while another movie stays
+    // open its rate is not taken without asking.
+    const bool movieNamed = !plan.playlist.isEmpty();
+    const auto openWithoutTheirMovie = [&] { openSubtitles(movieNamed && m_window->MovieLoaded()); };
     if (playlist.isEmpty() || !FormPlayLista->ReplaceList(playlist)) {
-        openSubtitles(false);
-        return;
+        openWithoutTheirMovie();
+        return true;
     }
     FormPlayLista->SelectItem(0);
     const QString movie = FormPlayLista->GetCurrentFileName();
     if (movie.isEmpty()) {
-        openSubtitles(false);
-        return;
+        openWithoutTheirMovie();
+        return true;
     }
     // Subtitles named with a movie open once it is open: they are its subtitles, and a
-    // SubRip file among them is converted at its frame rate. Where it cannot be opened,
-    // a movie that stays open is not theirs: its rate is not taken without asking.
+    // SubRip file among them is converted at its frame rate.
     const TIni& ini = m_context.settings;
     if (!m_window->OpenMovie(movie, !subtitleGiven && ini.CheckForOtherSub, !subtitleGiven && ini.AutoOpenSubtitle,
                              plan.startGiven, plan.start)) {
-        openSubtitles(m_window->MovieLoaded());
+        openWithoutTheirMovie();
         m_window->MovieNotOpened();
-        return;
+        return true;
     }
     openSubtitles(false);
     if (plan.autoplay && !ini.AutoPlayMovie)
         m_window->StartAutoPlay();
     if (plan.fullScreen && !ini.AutoFullScreen && m_window->MovieLoaded())
         m_window->StartAutoFullScreen();
+    return true;
 }
 
 void Instances::TakeOrQueue(qint64 tag, const QByteArray& payload)
@@ -301,7 +312,8 @@ void Instances::TakeCopyData(qint64 tag, const QByteArray& payload)
             m_window->RetargetHost(list[1].toLongLong());
         return;
     }
-    ProcessArguments(list);
+    if (!ProcessArguments(list))
+        return; // the user kept what was open
     m_context.movie.OpenedFromCommandLine = true;
     if (m_context.settings.AutoFullScreen && m_window->MovieLoaded())
         m_window->StartAutoFullScreen();

@@ -66,9 +66,11 @@ public:
     // Options, subtitle files and playlist paths (the program's name not included).
     // Subtitles named with a movie (or a playlist) open once its first movie is open, so
     // that an import is converted at its frame rate; named alone they are the open
-    // movie's. A file in a subtitle format the program does not read is named to the user
-    // and goes nowhere.
-    void ProcessArguments(const QStringList& args);
+    // movie's; named after the list's second movie they are not opened, and the user is
+    // told so. A file in a subtitle format the program does not read is named to the user
+    // and goes nowhere. False when the user kept the changed text (Cancel to the save
+    // question): then nothing changed, neither the movie nor the list.
+    bool ProcessArguments(const QStringList& args);
     // Arguments or a host's file list from another process: taken now, or kept in the
     // queue while the start, an earlier list or a dialog (any modal window, message boxes
     // too) holds the program; a list kept for a dialog opens once it is closed.

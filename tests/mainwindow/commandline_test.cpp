@@ -21,6 +21,7 @@
 #include "support/waituntil.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QDialog>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -34,6 +35,7 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -58,8 +60,8 @@ TEST(CommandLine, QtNeverSeesTheHostsArguments)
 TEST(CommandLine, OptionsSubtitlesAndPlaylist)
 {
     auto plan = [](bool autoplay, bool fullScreen, bool startGiven, double start, QString badStart,
-                   QStringList subtitles, QStringList playlist) {
-        return ArgumentPlan{autoplay, fullScreen, startGiven, start, badStart, subtitles, playlist};
+                   QStringList subtitles, QStringList playlist, QStringList laterSubtitles = {}) {
+        return ArgumentPlan{autoplay, fullScreen, startGiven, start, badStart, subtitles, playlist, laterSubtitles};
     };
     const struct {
         QStringList args;
@@ -77,6 +79,10 @@ TEST(CommandLine, OptionsSubtitlesAndPlaylist)
          plan(false, false, false, 0, {}, {u"a.SRT"_s, u"b.ssa"_s, u"c.sub"_s, u"d.smi"_s, u"e.TXT"_s}, {})},
         {{u"list.lzp"_s, u"extra.avi"_s, u"/films"_s}, plan(false, false, false, 0, {}, {}, {u"list.lzp"_s, u"extra.avi"_s, u"/films"_s})},
         {{u"--AUTOPLAYX"_s}, plan(false, false, false, 0, {}, {}, {u"--AUTOPLAYX"_s})}, // not an option
+        // Subtitles named after the second movie are a later movie's.
+        {{u"a.txt"_s, u"a.avi"_s, u"peer.srt"_s, u"b.avi"_s, u"b.srt"_s, u"c.avi"_s, u"c.sub"_s},
+         plan(false, false, false, 0, {}, {u"a.txt"_s, u"peer.srt"_s}, {u"a.avi"_s, u"b.avi"_s, u"c.avi"_s},
+              {u"b.srt"_s, u"c.sub"_s})},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ReadArguments(c.args), c.plan) << c.args.join(' ').toStdString();
@@ -378,28 +384,112 @@ TEST_F(NamedFiles, AFileOfAFormatNotReadIsRefusedOnEveryWayAndChangesNothing)
 }
 
 // SubRip subtitles named with a movie that cannot be opened, while another movie stays
-// open, are not converted at that movie's frame rate: the user is asked for the rate
-// (the named movie's is not known), and the text takes the one given.
+// open, are not converted at that movie's frame rate: whatever keeps the named movie from
+// opening, the user is asked for the rate (the named movie's is not known), and the text
+// takes the one given.
 TEST_F(NamedFiles, SubRipNamedWithAMovieNotOpenedIsNotConvertedAtTheRateOfAnother)
 {
     FakeMovie playing;
     playing.frameRate = 24000.0 / 1001;
     const QString a = movie(u"a.avi"_s, playing);
+    const QString subtitles = put(u"film30.srt"_s, "1\r\n00:00:32,562 --> 00:00:34,000\r\nHello\r\n");
+    const QString pipe = root.filePath(u"pipe.mp4"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkpath(root.filePath(u"empty"_s)));
+    const struct {
+        const char* name;
+        QString movie;
+    } cases[] = {
+        {"a playlist naming a missing movie", put(u"list.lzp"_s, root.filePath(u"gone/film30.avi\r\n"_s).toUtf8())},
+        {"a missing movie", root.filePath(u"missing.mp4"_s)},
+        {"a pipe", pipe},
+        {"a format not read", put(u"talk.vtt"_s, "WEBVTT\n\n00:01.000 --> 00:02.000\nHello\n")},
+        {"a folder without movies", root.filePath(u"empty"_s)},
+        {"a file the engine refuses", brokenFile(u"broken.avi"_s)},
+    };
+    QStringList rates; // what the rate question showed as the movie's rate
+    ModalRecorder modals([&rates](QDialog* dialog) {
+        auto* question = qobject_cast<TFormPytanie09OkreslFPS*>(dialog);
+        if (!question)
+            return false;
+        rates << question->LabelFPS->text();
+        question->ComboBoxFps->setEditText(u"29.97"_s);
+        question->Button1Click();
+        return true;
+    });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FormTavimor->Copies->ProcessArguments({a});
+        ASSERT_EQ(player().FileName(), a);
+        editor().setModified(false);
+        rates.clear();
+        FormTavimor->Copies->ProcessArguments({c.movie, subtitles});
+        EXPECT_EQ(rates, QStringList{u"N/A"_s});
+        EXPECT_EQ(FormTavimor->LabelFileName->text(), subtitles);
+        EXPECT_EQ(editor().lines().value(0), u"{976}{1019}Hello"_s); // 29.97 fps, not 23.976's {781}{815}
+    }
+    editor().setModified(false);
+}
+
+// Subtitles belong to the movie named before them: those named after the list's second
+// movie are not opened with the first (nor converted at its rate), and one message names
+// them. The first movie's own subtitles open with it, at its rate.
+TEST_F(NamedFiles, SubtitlesNamedAfterTheListsSecondMovieAreNotOpenedWithTheFirst)
+{
+    FakeMovie rate25, rate23, rate30;
+    rate25.frameRate = 25;
+    rate23.frameRate = 24000.0 / 1001;
+    rate30.frameRate = 30000.0 / 1001;
+    const QString playing = movie(u"playing.avi"_s, rate25);
+    const QString first = movie(u"a/film.avi"_s, rate23);
+    const QString second = movie(u"b/film.avi"_s, rate30);
+    const QString peer = put(u"a/peer.srt"_s, "1\r\n00:00:32,562 --> 00:00:34,000\r\nPeer\r\n");
+    const QString later = put(u"b/film.srt"_s, "1\r\n00:00:32,562 --> 00:00:34,000\r\nLater\r\n");
+    FormTavimor->Copies->ProcessArguments({playing});
+    ASSERT_EQ(player().FileName(), playing);
+
+    ModalRecorder modals;
+    FormTavimor->Copies->ProcessArguments({first, peer, second, later});
+    EXPECT_EQ(player().FileName(), first);
+    EXPECT_EQ(FormPlayLista->FileNames(), (QStringList{first, second}));
+    EXPECT_EQ(FormTavimor->LabelFileName->text(), peer);
+    EXPECT_EQ(editor().lines().value(0), u"{781}{815}Peer"_s);
+    ASSERT_EQ(modals.shown.size(), 1) << modals.shown.join(u" | "_s).toStdString();
+    EXPECT_TRUE(modals.shown[0].contains(later)) << modals.shown[0].toStdString();
+    EXPECT_FALSE(modals.shown[0].contains(peer)) << modals.shown[0].toStdString();
+    editor().setModified(false);
+}
+
+// Cancel to the save question of a changed text leaves everything as it was: no movie of
+// the list opens, the list and the text stay, and no full screen follows.
+TEST_F(NamedFiles, CancelAtTheSaveQuestionLeavesTheMovieTheListAndTheText)
+{
+    const QString a = movie(u"a.avi"_s);
+    const QString other = movie(u"other.mkv"_s);
+    const QString otherSubtitles = put(u"other.srt"_s, "1\r\n00:00:01,000 --> 00:00:02,000\r\nOther\r\n");
     FormTavimor->Copies->ProcessArguments({a});
     ASSERT_EQ(player().FileName(), a);
-    const QString list = put(u"list.lzp"_s, root.filePath(u"gone/film30.avi\r\n"_s).toUtf8());
-    const QString subtitles = put(u"film30.srt"_s, "1\r\n00:00:32,562 --> 00:00:34,000\r\nHello\r\n");
+    editor().setLines({u"{1}{2}typed"_s});
+    editor().setModified(true);
+    ini().AutoFullScreen = true;
 
-    QString movieRate;
-    AnswerNextModal<TFormPytanie09OkreslFPS>([&](TFormPytanie09OkreslFPS* dialog) {
-        movieRate = dialog->LabelFPS->text();
-        dialog->ComboBoxFps->setEditText(u"29.97"_s);
-        dialog->Button1Click();
+    ModalRecorder modals([](QDialog* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        if (!box || !box->button(QMessageBox::Cancel))
+            return false;
+        box->button(QMessageBox::Cancel)->click();
+        return true;
     });
-    FormTavimor->Copies->ProcessArguments({list, subtitles});
-    EXPECT_EQ(movieRate, u"N/A"_s);
-    EXPECT_EQ(FormTavimor->LabelFileName->text(), subtitles);
-    EXPECT_EQ(editor().lines().value(0), u"{976}{1019}Hello"_s); // 29.97 fps, not 23.976's {781}{815}
+    FormTavimor->WMCopyData(InstanceMessage::CopyDataSender, InstanceMessage::HandOverTag,
+                            EncodeArgumentList({other, otherSubtitles, u"--FULLSCREEN"_s}));
+    EXPECT_EQ(modals.shown.size(), 1) << modals.shown.join(u" | "_s).toStdString();
+    EXPECT_EQ(player().FileName(), a);
+    EXPECT_EQ(FormPlayLista->FileNames(), QStringList{a});
+    EXPECT_EQ(editor().lines(), QStringList{u"{1}{2}typed"_s});
+    EXPECT_TRUE(editor().modified());
+    EXPECT_FALSE(FormTavimor->AutoFullScreenTimer && FormTavimor->AutoFullScreenTimer->isActive());
+    EXPECT_FALSE(FormTavimor->Screen.FullScreen);
+    editor().setModified(false);
 }
 
 // Files dropped on the subtitle editor (a file manager's addresses) open as files dropped

@@ -39,18 +39,20 @@ inline void ForgetModalAnswers()
 }
 
 // While it lives, every modal dialog that comes is named in `shown` (a box by its text, any
-// other dialog by its class) and closed as with Escape.
+// other dialog by its class) and closed as with Escape, or answered by `answer` where that
+// says it answered.
 class ModalRecorder {
 public:
-    ModalRecorder()
+    explicit ModalRecorder(std::function<bool(QDialog*)> answer = {})
     {
-        QObject::connect(&m_poll, &QTimer::timeout, [this] {
+        QObject::connect(&m_poll, &QTimer::timeout, [this, answer] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
             auto* box = qobject_cast<QMessageBox*>(dialog);
             shown << (box ? box->text() : QString::fromLatin1(dialog->metaObject()->className()));
-            dialog->reject();
+            if (!answer || !answer(dialog))
+                dialog->reject();
         });
         m_poll.start(10);
     }
