@@ -249,7 +249,7 @@ QString safeClassName(const QString& name)
 // A SYNC time: milliseconds rounded; a negative time is written as 0.
 QString syncMilliseconds(double seconds)
 {
-    return QString::number(TruncToInt(qMax(seconds, 0.0) * 1000 + 0.5));
+    return QString::number(TimeInUnits(qMax(seconds, 0.0), 1000));
 }
 
 // "/" at the start (after blanks and dashes) or the end of a row becomes <I> and </I>;

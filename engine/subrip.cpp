@@ -156,7 +156,7 @@ namespace {
 // time); hours have at least two digits.
 void appendSrtTime(QString& out, double seconds)
 {
-    double ms = std::floor(seconds * 1000.0 + 0.5);
+    double ms = RoundTimeUnits(seconds * 1000.0);
     if (!(ms > 0))
         ms = 0; // negative or not a number
     const qint64 total = qint64(std::min(ms, 9.0e15));

@@ -2,6 +2,7 @@
 // rows and the order warnings.
 #include "engine/memoryeditor.h"
 #include "engine/subrip.h"
+#include "engine/subtitleline.h"
 #include "platform/core/textfile.h"
 #include "support/enginefakes.h"
 #include "support/tempdir.h"
@@ -57,6 +58,7 @@ TEST(SubRip, TimesReadAndWritten)
         {0, "00:00:00,000"},          {12.12, "00:00:12,120"}, // rounded, not truncated
         {3723.4567, "01:02:03,457"},  {1.9996, "00:00:02,000"},
         {360000, "100:00:00,000"},    {-1, "00:00:00,000"},
+        {12 / (24000 / 1001.0), "00:00:00,501"}, // frame 12 at 23.976 is 500.5 ms
     };
     for (const auto& c : writes)
         EXPECT_EQ(FormatSrtTime(c.seconds), c.text) << c.seconds;
@@ -108,6 +110,28 @@ TEST(SubRip, ImportReadsBlocksIntoLines)
         EXPECT_EQ(imported(engine, c.srt, c.target, 25), c.lines) << c.name;
         EXPECT_TRUE(messages.boxes.isEmpty()) << c.name;
     }
+}
+
+// At 25 frames a second every time 20 ms past a multiple of 40 ms lies half a frame from
+// two frames: each of the 1 500 of the first minute goes to the later one, whatever binary
+// fractions make of its product with the rate.
+TEST(SubRip, EveryHalfFrameOfTheFirstMinuteImportsToTheLaterFrame)
+{
+    EngineContext engine;
+    QStringList srt;
+    QStringList expected;
+    for (int ms = 20; ms < 60000; ms += 40) {
+        const QString time = QStringLiteral("00:00:%1,%2").arg(ms / 1000, 2, 10, QChar(u'0')).arg(ms % 1000, 3, 10, QChar(u'0'));
+        srt << QString::number(srt.size() / 4 + 1) << time + " --> " + time << "x" << "";
+        expected << QStringLiteral("{%1}{%1}x").arg((ms + 20) / 40);
+    }
+    const QStringList lines = imported(engine, srt, FormatMicroDvd, 25);
+    ASSERT_EQ(lines.size(), 1500);
+    QStringList wrong;
+    for (int i = 0; i < lines.size(); ++i)
+        if (lines[i] != expected[i])
+            wrong << lines[i] + " for " + expected[i];
+    EXPECT_EQ(wrong, QStringList{});
 }
 
 // Tags nested deep or left open become codes as a few do; the last case is a row of
