@@ -258,6 +258,45 @@ TEST(SubRip, ExportWritesBlocksWithTags)
     EXPECT_EQ(ExportSrtText(engine, MemoryEditor({"none"}), 25, nullptr), "");
 }
 
+// A file of another program that begins before the movie's start, imported at 23.976 and
+// saved with the movie information put first, exports as a player shows it: the blocks
+// in time order and numbered so, the one that straddles 0 s from 0, the information with
+// its three seconds, and what ends before the movie left out and counted.
+TEST(SubRip, ExportBeginsAtTheMoviesStartInTimeOrder)
+{
+    EngineContext engine;
+    const QStringList srt = {"1", "-00:00:06,843 --> -00:00:04,546", "Before the movie", "",
+                             "2", "-00:00:01,001 --> 00:00:01,502", "Across its start", "",
+                             "3", "00:00:05,005 --> 00:00:07,508", "After"};
+    QStringList saved = imported(engine, srt, FormatMicroDvd, 23.976);
+    ASSERT_EQ(saved, (QStringList{"{-164}{-109}Before the movie", "{-24}{36}Across its start", "{120}{180}After"}));
+    saved.prepend("{1}{72}movie info: 23.976fps|/Tavimor b.7 (https://tavimor.example)/");
+    const struct {
+        const char* name;
+        QStringList lines;
+        QString srt;
+        int leftOut;
+    } cases[] = {
+        {"saved with the movie information", saved,
+         "1\n00:00:00,000 --> 00:00:01,502\nAcross its start\n\n"
+         "2\n00:00:00,042 --> 00:00:03,003\nmovie info: 23.976fps\n<i>Tavimor b.7 (https://tavimor.example)</i>\n\n"
+         "3\n00:00:05,005 --> 00:00:07,508\nAfter\n",
+         1},
+        {"out of order", {"{120}{180}B", "{24}{48}A"},
+         "1\n00:00:01,001 --> 00:00:02,002\nA\n\n2\n00:00:05,005 --> 00:00:07,508\nB\n", 0},
+        // B's end, derived from its length, is kept before C: it ends at 0 s.
+        {"numbered from 1 after those left out", {"{-48}{-24}A", "{-24}{}B", "{0}{24}C"},
+         "1\n00:00:00,000 --> 00:00:01,001\nC\n", 2},
+    };
+    for (const auto& c : cases) {
+        QString text;
+        EXPECT_EQ(ExportSrtPieces(engine, MemoryEditor(c.lines), 23.976, nullptr, [&](QStringView piece) { text += piece; }),
+                  c.leftOut)
+            << c.name;
+        EXPECT_EQ(text, c.srt) << c.name;
+    }
+}
+
 // The export written block by block into the file gives the bytes of its whole text
 // written at once, in each of the document's stored formats.
 TEST(SubRip, ExportWrittenBlockByBlockAsItsWholeText)
