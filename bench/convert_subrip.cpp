@@ -37,6 +37,8 @@ int main(int argc, char** argv)
             return false;
         }
         stream.finish();
+        if (stream.leftOut() > 0)
+            std::fprintf(stderr, "%d subtitle(s) ending before 0 s left out\n", stream.leftOut());
         return true;
     };
     if (!TextFile::writeCheckedPieces(out, TextFormat::newText(), subRip, &error)) {

@@ -89,16 +89,22 @@ int ReadSubtitleAt(const EngineContext& engine, const EditorInterface& editor, d
 void CompleteSubtitleEnd(const EngineContext& engine, const EditorInterface& editor, double fps, int& index,
                          double start, double& end, const QString& text, int lookAhead)
 {
-    if (end == 0)
-        end = start + DurationFromTextLength(engine, text, engine.Options.Among50Chars);
     ++index;
     double nextStart, nextEnd;
     QString nextText;
     FindNextSubtitle(engine, editor, fps, index, nextStart, nextEnd, nextText, lookAhead);
+    end = CompletedEnd(engine, start, end, text, nextStart);
+}
+
+double CompletedEnd(const EngineContext& engine, double start, double end, const QString& text, double nextStart)
+{
+    if (end == 0)
+        end = start + DurationFromTextLength(engine, text, engine.Options.Among50Chars);
     if (end > nextStart + TimeTolerance)
         end = nextStart;
     if (end < start - TimeTolerance)
         end = start;
+    return end;
 }
 
 double LimitEndBeforeNext(const EngineContext& engine, int code, double fps, double end, double nextStart)

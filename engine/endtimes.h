@@ -30,6 +30,10 @@ bool IsNeighbourSubtitle(int parsed, double start, const QString& text);
 // (AdditionalPlus). Callers pass Among50Chars as the factor.
 double DurationFromTextLength(const EngineContext& engine, const QString& text, double factor);
 
+// The end of a subtitle completed as ReadSubtitleAt completes it, the next neighbour
+// starting at nextStart (NoNextSubtitleTime without one).
+double CompletedEnd(const EngineContext& engine, double start, double end, const QString& text, double nextStart);
+
 // Completes the end of a subtitle read from line `index` as ReadSubtitleAt does, the
 // index moved as it moves it; fps must not be 0.
 void CompleteSubtitleEnd(const EngineContext& engine, const EditorInterface& editor, double fps, int& index,

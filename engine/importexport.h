@@ -23,10 +23,17 @@ void FillEndsAfterImport(const EngineContext& engine, EditorInterface& editor, d
 // How many lines after a subtitle line an export reads, at most, to complete its end.
 inline constexpr int ExportLinesAhead = 12;
 
-// Calls `write` with the start, the end (completed from the text length and kept before
-// the next subtitle) and the text of every subtitle line of the editor, in order, with
-// progress in blue. With a range, only the subtitle lines first to last - 1 are written
-// (the lines after them are still read to complete the ends).
-void ForEachSubtitleToExport(const EngineContext& engine, const EditorInterface& editor, double fps, ProgressSink* statusBar,
-                             const std::function<void(double start, double end, const QString& text)>& write,
-                             int first = 0, int last = -1);
+// Calls `write` with the start, the end and the text of every subtitle line of the editor
+// as an exported file shows them, with progress in blue:
+// - in time order, subtitles that start together in the order of the text;
+// - the end completed from the text length when the line gives none, and kept before the
+//   start of the next subtitle line unless that one starts earlier: a subtitle the text
+//   holds out of time order, such as the movie information put first before a text that
+//   begins earlier, keeps its length;
+// - a subtitle that starts before 0 s starts at 0, and one that ends by 0 s is left out.
+// With a range, only the subtitle lines first to last - 1 are written, in time order
+// among themselves (the lines after them are still read to complete the ends). Returns
+// how many subtitles were left out.
+int ForEachSubtitleToExport(const EngineContext& engine, const EditorInterface& editor, double fps, ProgressSink* statusBar,
+                            const std::function<void(double start, double end, const QString& text)>& write,
+                            int first = 0, int last = -1);

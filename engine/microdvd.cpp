@@ -33,5 +33,5 @@ bool ReadMicroDvdLine(const QString& line, double fps, int& code, double& start,
 
 void WriteMicroDvdLine(int, double fps, double start, double end, const QString& text, QString& line)
 {
-    line = FormatMicroDvdLine(RoundToInt(start * fps), RoundToInt(end * fps), text);
+    line = FormatMicroDvdLine(TimeInUnits(start, fps), TimeInUnits(end, fps), text);
 }

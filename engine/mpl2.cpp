@@ -33,5 +33,5 @@ bool ReadMpl2Line(const QString& line, double, int& code, double& start, double&
 
 void WriteMpl2Line(int, double, double start, double end, const QString& text, QString& line)
 {
-    line = FormatMpl2Line(RoundToInt(start * 10), RoundToInt(end * 10), text);
+    line = FormatMpl2Line(TimeInUnits(start, 10), TimeInUnits(end, 10), text);
 }

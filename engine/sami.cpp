@@ -8,6 +8,8 @@
 #include "engine/timetexts.h"
 #include "language/langstr.h"
 
+#include <optional>
+
 namespace {
 
 // Where a tag (given in upper case) stands in the line, found in its upper-cased copy.
@@ -249,7 +251,7 @@ QString safeClassName(const QString& name)
 // A SYNC time: milliseconds rounded; a negative time is written as 0.
 QString syncMilliseconds(double seconds)
 {
-    return QString::number(TruncToInt(qMax(seconds, 0.0) * 1000 + 0.5));
+    return QString::number(TimeInUnits(qMax(seconds, 0.0), 1000));
 }
 
 // "/" at the start (after blanks and dashes) or the end of a row becomes <I> and </I>;
@@ -433,9 +435,9 @@ bool ImportSami(EngineContext& engine, EditorInterface& editor, double fps, int 
     return true;
 }
 
-void ExportSami(const EngineContext& engine, const EditorInterface& editor, QStringList& list, double fps,
-                ProgressSink* statusBar, const QString& title, const QString& className, const QString& languageName,
-                const QString& languageCode, bool hideTimeAsEmptyLine, const SamiExportNotes& notes)
+int ExportSami(const EngineContext& engine, const EditorInterface& editor, QStringList& list, double fps,
+               ProgressSink* statusBar, const QString& title, const QString& className, const QString& languageName,
+               const QString& languageCode, bool hideTimeAsEmptyLine, const SamiExportNotes& notes)
 {
     const QString cls = safeClassName(className);
     const QString movieName = notes.movieFileName.section(u'/', -1).section(u'\\', -1);
@@ -460,15 +462,25 @@ void ExportSami(const EngineContext& engine, const EditorInterface& editor, QStr
          << QStringLiteral("    -->") << QStringLiteral("  </HEAD>") << QStringLiteral("  <BODY>");
 
     const QString paragraph = QStringLiteral("        <P Class=") + cls + u'>';
-    ForEachSubtitleToExport(engine, editor, fps, statusBar, [&](double start, double end, const QString& text) {
-        QStringList rows = escaped(StripBraceCodes(text)).split(u'|');
-        for (QString& row : rows)
-            row = italicRow(row);
-        list << QStringLiteral("    <SYNC Start=") + syncMilliseconds(start) + u'>'
-             << paragraph + rows.join(QStringLiteral(" <br> "));
-        if (hideTimeAsEmptyLine)
-            list << QStringLiteral("    <SYNC Start=") + syncMilliseconds(end) + u'>'
-                 << paragraph + QStringLiteral("&nbsp;");
-    });
+    const auto sync = [&](double seconds, const QString& text) {
+        list << QStringLiteral("    <SYNC Start=") + syncMilliseconds(seconds) + u'>' << paragraph + text;
+    };
+    // A SYNC replaces what the one before showed, so a subtitle is hidden no later than
+    // the next one starts: the SYNC times stay in order where subtitles overlap.
+    std::optional<double> hide;
+    const int leftOut =
+        ForEachSubtitleToExport(engine, editor, fps, statusBar, [&](double start, double end, const QString& text) {
+            if (hide)
+                sync(qMin(*hide, start), QStringLiteral("&nbsp;"));
+            QStringList rows = escaped(StripBraceCodes(text)).split(u'|');
+            for (QString& row : rows)
+                row = italicRow(row);
+            sync(start, rows.join(QStringLiteral(" <br> ")));
+            if (hideTimeAsEmptyLine)
+                hide = end;
+        });
+    if (hide)
+        sync(*hide, QStringLiteral("&nbsp;"));
     list << QStringLiteral("  </BODY>") << QStringLiteral("</SAMI>");
+    return leftOut;
 }

@@ -50,7 +50,9 @@ struct SamiExportNotes {
     QString movieFrameRate; // empty: the frame rate in use is written
 };
 
-// Appends a SAMI text of every subtitle of the editor, in one class, to the list.
-void ExportSami(const EngineContext& engine, const EditorInterface& editor, QStringList& list, double fps,
-                ProgressSink* statusBar, const QString& title, const QString& className, const QString& languageName,
-                const QString& languageCode, bool hideTimeAsEmptyLine, const SamiExportNotes& notes);
+// Appends a SAMI text of every subtitle of the editor, in one class, to the list, the
+// subtitles as ForEachSubtitleToExport gives them. Returns how many were left out for
+// ending by 0 s.
+int ExportSami(const EngineContext& engine, const EditorInterface& editor, QStringList& list, double fps,
+               ProgressSink* statusBar, const QString& title, const QString& className, const QString& languageName,
+               const QString& languageCode, bool hideTimeAsEmptyLine, const SamiExportNotes& notes);

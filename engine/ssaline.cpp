@@ -225,7 +225,7 @@ void appendSsaTime(QString& text, double seconds)
 {
     if (std::isnan(seconds))
         seconds = 0;
-    qint64 rest = std::llround(qMin(std::abs(seconds), 1e13) * 100);
+    qint64 rest = qint64(RoundTimeUnits(qMin(std::abs(seconds), 1e13) * 100));
     const qint64 hundredths = rest % 100;
     rest /= 100;
     const qint64 secs = rest % 60;

@@ -156,7 +156,7 @@ namespace {
 // time); hours have at least two digits.
 void appendSrtTime(QString& out, double seconds)
 {
-    double ms = std::floor(seconds * 1000.0 + 0.5);
+    double ms = RoundTimeUnits(seconds * 1000.0);
     if (!(ms > 0))
         ms = 0; // negative or not a number
     const qint64 total = qint64(std::min(ms, 9.0e15));
@@ -319,9 +319,10 @@ QString WrapRowInItalic(const QString& row, QChar marker)
 
 namespace {
 
-// Hands put the blocks of the subtitle lines first to last - 1, numbered on from number.
-void exportSrtBlocks(const EngineContext& engine, const EditorInterface& editor, double fps, ProgressSink* statusBar,
-                     int first, int last, int& number, const std::function<void(QStringView piece)>& put)
+// Hands put the blocks of the subtitle lines first to last - 1, numbered on from number;
+// returns how many subtitles were left out (ForEachSubtitleToExport).
+int exportSrtBlocks(const EngineContext& engine, const EditorInterface& editor, double fps, ProgressSink* statusBar,
+                    int first, int last, int& number, const std::function<void(QStringView piece)>& put)
 {
     const struct {
         bool on;
@@ -329,7 +330,7 @@ void exportSrtBlocks(const EngineContext& engine, const EditorInterface& editor,
     } markers[] = {{engine.Options.LetItalic, u'/'}, {engine.Options.LetItalicAster, u'*'},
                    {engine.Options.LetItalicHash, u'#'}};
     QString block; // one buffer for every block: its room stays from one to the next
-    ForEachSubtitleToExport(engine, editor, fps, statusBar, [&](double start, double end, const QString& text) {
+    return ForEachSubtitleToExport(engine, editor, fps, statusBar, [&](double start, double end, const QString& text) {
         block.truncate(0);
         if (number > 0)
             block += u'\n'; // the empty line that ends the block before
@@ -359,11 +360,11 @@ void exportSrtBlocks(const EngineContext& engine, const EditorInterface& editor,
 
 } // namespace
 
-void ExportSrtPieces(const EngineContext& engine, const EditorInterface& editor, double fps, ProgressSink* statusBar,
-                     const std::function<void(QStringView piece)>& put)
+int ExportSrtPieces(const EngineContext& engine, const EditorInterface& editor, double fps, ProgressSink* statusBar,
+                    const std::function<void(QStringView piece)>& put)
 {
     int number = 0;
-    exportSrtBlocks(engine, editor, fps, statusBar, 0, editor.lineCount(), number, put);
+    return exportSrtBlocks(engine, editor, fps, statusBar, 0, editor.lineCount(), number, put);
 }
 
 SrtExportStream::SrtExportStream(const EngineContext& engine, double fps, std::function<void(QStringView piece)> put)
@@ -387,7 +388,7 @@ void SrtExportStream::exportLines(int count)
 {
     {
         const MemoryEditor window(m_lines);
-        exportSrtBlocks(m_engine, window, m_fps, nullptr, 0, count, m_number, m_put);
+        m_leftOut += exportSrtBlocks(m_engine, window, m_fps, nullptr, 0, count, m_number, m_put);
     }
     m_lines.remove(0, count);
 }

@@ -50,14 +50,16 @@ QString WrapRowInItalic(const QString& row, QChar marker);
 QString ExportSrtText(const EngineContext& engine, const EditorInterface& editor, double fps, ProgressSink* statusBar);
 
 // The same text handed to put one subtitle block at a time (a block's piece begins with
-// the empty line that ends the block before), to be written as it is made.
-void ExportSrtPieces(const EngineContext& engine, const EditorInterface& editor, double fps, ProgressSink* statusBar,
-                     const std::function<void(QStringView piece)>& put);
+// the empty line that ends the block before), to be written as it is made. Returns how many
+// subtitles were left out for ending by 0 s.
+int ExportSrtPieces(const EngineContext& engine, const EditorInterface& editor, double fps, ProgressSink* statusBar,
+                    const std::function<void(QStringView piece)>& put);
 
 // The SubRip text of lines that come a block at a time (a file read piece by piece), handed
 // to put just as ExportSrtPieces hands over that of all the lines at once: each block is
 // added in order, then the export is finished. Only the lines not yet exported and the few
-// read to complete their ends are kept.
+// read to complete their ends are kept, so the subtitles come in time order within each
+// block of lines exported: a text in time order gives the text of all its lines at once.
 class SrtExportStream {
 public:
     // The context is kept by reference: it outlives the stream.
@@ -67,6 +69,8 @@ public:
     void add(const QStringList& lines);
     // Exports the rest.
     void finish();
+    // How many subtitles were left out for ending by 0 s.
+    int leftOut() const { return m_leftOut; }
 
 private:
     void exportLines(int count);
@@ -76,6 +80,7 @@ private:
     std::function<void(QStringView piece)> m_put;
     QStringList m_lines;
     int m_number = 0;
+    int m_leftOut = 0;
 };
 
 // Appends the lines of that text to the list.

@@ -112,9 +112,23 @@ int ClampToInt(qint64 value)
     return int(qBound(IntMin, value, IntMax));
 }
 
-int RoundToInt(double value)
+double RoundTimeUnits(double units)
 {
-    return TruncToInt(value < 0 ? value - 0.5 : value + 0.5);
+    // Times are whole milliseconds at the finest (or frames), frame rates have three
+    // decimals at most, so a count of frames, milliseconds or tenths that is no tie lies a
+    // millionth of a unit or more from the half (ten and more for the usual rates). The
+    // error of a count held as a double is a few hundred-millionths at most (ten hours
+    // counted in milliseconds): a count closer below the half than a ten-millionth is a tie.
+    constexpr double tieTolerance = 1e-7;
+    const double size = std::fabs(units);
+    const double whole = std::floor(size);
+    const double rounded = size - whole >= 0.5 - tieTolerance ? whole + 1 : whole; // NaN stays NaN
+    return units < 0 ? -rounded : rounded;
+}
+
+int TimeInUnits(double seconds, double unitsPerSecond)
+{
+    return TruncToInt(RoundTimeUnits(seconds * unitsPerSecond));
 }
 
 int TruncToInt(double value)

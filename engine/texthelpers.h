@@ -45,9 +45,16 @@ struct ShownPosition {
 };
 ShownPosition PositionShown(double seconds, double fps);
 
-// The nearest whole number, halves away from zero (2.5 gives 3, -2.5 gives -3), saturated
-// to 32 bits like TruncToInt; so a negative value rounds as its positive mirror does.
-int RoundToInt(double value);
+// A time counted in whole units as subtitle lines write it (frames, tenths, hundredths,
+// milliseconds or seconds): the count plus a half, truncated, a negative count the mirror of
+// a positive one (2.5 gives 3, -2.5 gives -3). A count that is an exact tie but that binary
+// fractions hold a hair below the half (8.7 s at 25 per second are 217.49999999999997
+// frames) counts as the tie, so that every tie rounds up however the count was computed.
+// Not finite stays so; see TimeInUnits for a saturated whole number.
+double RoundTimeUnits(double units);
+
+// RoundTimeUnits of seconds times units per second, saturated to 32 bits like TruncToInt.
+int TimeInUnits(double seconds, double unitsPerSecond);
 
 // Clamps a 64-bit value to the 32-bit range.
 int ClampToInt(qint64 value);

@@ -128,7 +128,7 @@ void WriteTimeLine(int code, double, double start, double, const QString& text, 
 {
     // A negative time is written with a "-" before the hours, which negates the whole
     // time when it is read back.
-    const int whole = RoundToInt(start);
+    const int whole = TimeInUnits(start, 1);
     int h, m, s, cc;
     SplitSeconds(whole < 0 ? -double(whole) : double(whole), h, m, s, cc);
     FormatTimeLine(code, h, m, s, text, line);

@@ -4,6 +4,7 @@
 #include "engine/enginehost.h"
 #include "engine/linewalk.h"
 #include "engine/subtitleline.h"
+#include "engine/texthelpers.h"
 #include "language/langstr.h"
 
 #include <cmath>
@@ -43,7 +44,7 @@ void ShiftSubtitles(const EngineContext& engine, EditorInterface& editor, double
         const double steps = code == FormatMicroDvd ? frameRate : code == FormatMpl2 ? 10.0 : 0.0;
         if (steps == 0)
             return seconds + offset;
-        return (std::round(seconds * steps) + std::round(offset * steps)) / steps;
+        return (RoundTimeUnits(seconds * steps) + RoundTimeUnits(offset * steps)) / steps;
     };
     bool negative = false;
     rewrite(engine, editor, fps, first, last, statusBar, [&](int, SubtitleValues& s) {

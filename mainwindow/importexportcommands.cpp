@@ -184,6 +184,7 @@ bool ImportExportCommands::ExportSubtitleFile(int format)
     const MovieSession& movie = m_context.movie;
     ProgressSink* progress = m_window.progress();
     bool written = false;
+    int leftOut = 0; // subtitles that end by the movie's start
     QString cause;
     // The export is written in the text's own encoding, or in one that holds every
     // character when that cannot; the user hears of the latter as a save tells it.
@@ -201,13 +202,13 @@ bool ImportExportCommands::ExportSubtitleFile(int format)
                 notes.movieResolution = movie.Desc.Resolution;
             }
             QStringList list;
-            ExportSami(m_context.engine, editor, list, movie.Fps, progress, sami.title, sami.section, sami.language,
-                       sami.languageCountry, sami.hideTimeAsEmptyLine, notes);
+            leftOut = ExportSami(m_context.engine, editor, list, movie.Fps, progress, sami.title, sami.section,
+                                 sami.language, sami.languageCountry, sami.hideTimeAsEmptyLine, notes);
             written = m_context.document.WriteCopy(path, list, &cause, &encodingChange);
         } else {
             // Each subtitle goes to the file as it is made: the whole text is never held.
             written = m_context.document.WriteCopy(path, [&](const TextFile::PieceSink& put) {
-                ExportSrtPieces(m_context.engine, editor, movie.Fps, progress, put);
+                leftOut = ExportSrtPieces(m_context.engine, editor, movie.Fps, progress, put);
             }, &cause, &encodingChange);
         }
         scope.Cancel(); // the editor did not change
@@ -220,5 +221,9 @@ bool ImportExportCommands::ExportSubtitleFile(int format)
     }
     if (encodingChange)
         m_files.TellEncodingChange(*encodingChange, path, "ExportEncodingChanged");
+    if (leftOut > 0)
+        m_context.app.MessageBox(MainWindowText("ExportBeforeStartLeftOut", m_context.settings.LanguageFile)
+                                     .arg(QString::number(leftOut), QDir::toNativeSeparators(path)),
+                                 LangStr[LangId::CaptionWarning], MsgBox::IconWarning);
     return true;
 }

@@ -65,7 +65,7 @@ QString FrameStatusText(double position, double fps, int frameCount, double dura
 
 QString TenthsStatusText(double position, double duration)
 {
-    return QStringLiteral("[%1][%2]").arg(TruncToInt(position * 10 + 0.5)).arg(TruncToInt(duration * 10 + 0.5));
+    return QStringLiteral("[%1][%2]").arg(TimeInUnits(position, 10)).arg(TimeInUnits(duration, 10));
 }
 
 int PositionPerMille(double position, double duration)

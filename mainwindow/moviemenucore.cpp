@@ -33,8 +33,8 @@ double endKeepingDisplayTime(int code, double fps, double start, double end, dou
     const double units = unitsPerSecond(code, fps);
     if (units <= 0)
         return end - start + newStart;
-    const int shown = RoundToInt(end * units) - RoundToInt(start * units);
-    return (RoundToInt(newStart * units) + shown) / units;
+    const int shown = TimeInUnits(end, units) - TimeInUnits(start, units);
+    return (TimeInUnits(newStart, units) + shown) / units;
 }
 
 } // namespace

@@ -116,7 +116,7 @@ qint64 SecondsToFrames(double seconds, double rate)
 {
     if (!(rate > 0.0) || !std::isfinite(seconds) || !std::isfinite(rate))
         return 0;
-    const double frames = std::trunc(std::fabs(seconds) * rate + 0.5);
+    const double frames = RoundTimeUnits(std::fabs(seconds) * rate);
     // Beyond 2^62 frames the exact value means nothing; saturate there.
     constexpr double limit = 4611686018427387904.0;
     const qint64 whole = frames >= limit ? std::numeric_limits<qint64>::max() / 2 : qint64(frames);

@@ -41,8 +41,9 @@ QString WriteFrames(qint64 frames);
 QString WriteMeasured(double value);
 
 // The frame of a time: seconds x rate + 0.5 truncated toward zero, with negative times
-// the mirror of positive ones (-1 s at 25 fps is frame -25). Saturates; 0 for a rate of
-// 0 or less and for what is not finite.
+// the mirror of positive ones (-1 s at 25 fps is frame -25), half a frame rounded as the
+// subtitle lines round it (RoundTimeUnits: 8.7 s at 25 fps is frame 218). Saturates; 0
+// for a rate of 0 or less and for what is not finite.
 qint64 SecondsToFrames(double seconds, double rate);
 
 // The partner texts of a mirrored seconds/frames pair: each side is read leniently

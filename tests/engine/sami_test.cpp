@@ -279,6 +279,26 @@ TEST(Sami, ExportWritesHeadAndSyncs)
     EXPECT_EQ(exported(engine, {"{25}{50}- /Hello/|World"}), expected);
 }
 
+// Subtitles saved with the movie information before a text that begins before the movie's
+// start: SYNC times in order from 0 s, the information with its three seconds (a SYNC
+// replaces what was shown, so the subtitle across 0 s gives way to it), what ends before
+// the movie left out and counted.
+TEST(Sami, ExportBeginsAtTheMoviesStartInTimeOrder)
+{
+    EngineContext engine;
+    const MemoryEditor saved({"{1}{72}movie info: 23.976fps|/Tavimor b.7 (https://tavimor.example)/",
+                              "{-164}{-109}Before the movie", "{-24}{36}Across its start", "{120}{180}After"});
+    QStringList list;
+    EXPECT_EQ(ExportSami(engine, saved, list, 23.976, nullptr, "Film", "SUBS", "Polski", "pl-PL", true, fixedNotes()), 1);
+    EXPECT_EQ(body(list), (QStringList{"    <SYNC Start=0>", "        <P Class=SUBS>Across its start",
+                                       "    <SYNC Start=42>", "        <P Class=SUBS>&nbsp;",
+                                       "    <SYNC Start=42>",
+                                       "        <P Class=SUBS>movie info: 23.976fps <br> <I>Tavimor b.7 (https://tavimor.example)</I>",
+                                       "    <SYNC Start=3003>", "        <P Class=SUBS>&nbsp;",
+                                       "    <SYNC Start=5005>", "        <P Class=SUBS>After",
+                                       "    <SYNC Start=7508>", "        <P Class=SUBS>&nbsp;"}));
+}
+
 TEST(Sami, ExportRows)
 {
     EngineContext engine;

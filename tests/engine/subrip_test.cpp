@@ -2,6 +2,7 @@
 // rows and the order warnings.
 #include "engine/memoryeditor.h"
 #include "engine/subrip.h"
+#include "engine/subtitleline.h"
 #include "platform/core/textfile.h"
 #include "support/enginefakes.h"
 #include "support/tempdir.h"
@@ -57,6 +58,7 @@ TEST(SubRip, TimesReadAndWritten)
         {0, "00:00:00,000"},          {12.12, "00:00:12,120"}, // rounded, not truncated
         {3723.4567, "01:02:03,457"},  {1.9996, "00:00:02,000"},
         {360000, "100:00:00,000"},    {-1, "00:00:00,000"},
+        {12 / (24000 / 1001.0), "00:00:00,501"}, // frame 12 at 23.976 is 500.5 ms
     };
     for (const auto& c : writes)
         EXPECT_EQ(FormatSrtTime(c.seconds), c.text) << c.seconds;
@@ -108,6 +110,28 @@ TEST(SubRip, ImportReadsBlocksIntoLines)
         EXPECT_EQ(imported(engine, c.srt, c.target, 25), c.lines) << c.name;
         EXPECT_TRUE(messages.boxes.isEmpty()) << c.name;
     }
+}
+
+// At 25 frames a second every time 20 ms past a multiple of 40 ms lies half a frame from
+// two frames: each of the 1 500 of the first minute goes to the later one, whatever binary
+// fractions make of its product with the rate.
+TEST(SubRip, EveryHalfFrameOfTheFirstMinuteImportsToTheLaterFrame)
+{
+    EngineContext engine;
+    QStringList srt;
+    QStringList expected;
+    for (int ms = 20; ms < 60000; ms += 40) {
+        const QString time = QStringLiteral("00:00:%1,%2").arg(ms / 1000, 2, 10, QChar(u'0')).arg(ms % 1000, 3, 10, QChar(u'0'));
+        srt << QString::number(srt.size() / 4 + 1) << time + " --> " + time << "x" << "";
+        expected << QStringLiteral("{%1}{%1}x").arg((ms + 20) / 40);
+    }
+    const QStringList lines = imported(engine, srt, FormatMicroDvd, 25);
+    ASSERT_EQ(lines.size(), 1500);
+    QStringList wrong;
+    for (int i = 0; i < lines.size(); ++i)
+        if (lines[i] != expected[i])
+            wrong << lines[i] + " for " + expected[i];
+    EXPECT_EQ(wrong, QStringList{});
 }
 
 // Tags nested deep or left open become codes as a few do; the last case is a row of
@@ -232,6 +256,45 @@ TEST(SubRip, ExportWritesBlocksWithTags)
     // The text form ends its last line without a break, as the lines are joined for a file.
     EXPECT_EQ(ExportSrtText(engine, MemoryEditor({"{25}{50}A"}), 25, nullptr), "1\n00:00:01,000 --> 00:00:02,000\nA\n");
     EXPECT_EQ(ExportSrtText(engine, MemoryEditor({"none"}), 25, nullptr), "");
+}
+
+// A file of another program that begins before the movie's start, imported at 23.976 and
+// saved with the movie information put first, exports as a player shows it: the blocks
+// in time order and numbered so, the one that straddles 0 s from 0, the information with
+// its three seconds, and what ends before the movie left out and counted.
+TEST(SubRip, ExportBeginsAtTheMoviesStartInTimeOrder)
+{
+    EngineContext engine;
+    const QStringList srt = {"1", "-00:00:06,843 --> -00:00:04,546", "Before the movie", "",
+                             "2", "-00:00:01,001 --> 00:00:01,502", "Across its start", "",
+                             "3", "00:00:05,005 --> 00:00:07,508", "After"};
+    QStringList saved = imported(engine, srt, FormatMicroDvd, 23.976);
+    ASSERT_EQ(saved, (QStringList{"{-164}{-109}Before the movie", "{-24}{36}Across its start", "{120}{180}After"}));
+    saved.prepend("{1}{72}movie info: 23.976fps|/Tavimor b.7 (https://tavimor.example)/");
+    const struct {
+        const char* name;
+        QStringList lines;
+        QString srt;
+        int leftOut;
+    } cases[] = {
+        {"saved with the movie information", saved,
+         "1\n00:00:00,000 --> 00:00:01,502\nAcross its start\n\n"
+         "2\n00:00:00,042 --> 00:00:03,003\nmovie info: 23.976fps\n<i>Tavimor b.7 (https://tavimor.example)</i>\n\n"
+         "3\n00:00:05,005 --> 00:00:07,508\nAfter\n",
+         1},
+        {"out of order", {"{120}{180}B", "{24}{48}A"},
+         "1\n00:00:01,001 --> 00:00:02,002\nA\n\n2\n00:00:05,005 --> 00:00:07,508\nB\n", 0},
+        // B's end, derived from its length, is kept before C: it ends at 0 s.
+        {"numbered from 1 after those left out", {"{-48}{-24}A", "{-24}{}B", "{0}{24}C"},
+         "1\n00:00:00,000 --> 00:00:01,001\nC\n", 2},
+    };
+    for (const auto& c : cases) {
+        QString text;
+        EXPECT_EQ(ExportSrtPieces(engine, MemoryEditor(c.lines), 23.976, nullptr, [&](QStringView piece) { text += piece; }),
+                  c.leftOut)
+            << c.name;
+        EXPECT_EQ(text, c.srt) << c.name;
+    }
 }
 
 // The export written block by block into the file gives the bytes of its whole text

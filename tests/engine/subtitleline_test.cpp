@@ -117,6 +117,12 @@ TEST(SubtitleLine, WritesEachFormatRounded)
         {FormatMicroDvd, 25, 1e12, -1e12, "x", "{2147483647}{-2147483648}x"},
         {FormatMpl2, 25, 1.25, 0, "Hi", "[13][]Hi"},
         {FormatMpl2, 25, 1.0, 2.04, "Hi", "[10][20]Hi"},
+        // Ties round up also where the time in doubles lies a hair below the half.
+        {FormatMicroDvd, 25, 3.5, 8.7, "x", "{88}{218}x"},
+        {FormatMicroDvd, 25, -8.7, 0, "x", "{-218}{}x"},
+        {FormatMpl2, 25, 0.06 + 0.59, 0, "x", "[7][]x"},
+        {FormatTimeH, 25, 4.6 - 1.1, 0, "x", "0:00:04:x"},
+        {FormatSsa, 25, 1.005, 8.7, "x", "Dialogue: Marked=0,0:00:01.01,0:00:08.70,NORMAL,00,0000,0000,0000,,x"},
     };
     for (const auto& c : cases) {
         QString line;

@@ -67,6 +67,23 @@ TEST(TextHelpers, ATimeOnAFramesStartIsThatFrame)
         EXPECT_EQ(FrameAtTime(c.seconds, c.fps), c.frame) << c.seconds << " s at " << c.fps;
 }
 
+// A time half a unit from two whole units rounds away from zero, also where the product
+// of doubles lands a hair below the half; what lies truly below the half rounds down.
+TEST(TextHelpers, ATimeHalfAUnitFromTwoRoundsAwayFromZero)
+{
+    const struct {
+        double seconds;
+        double perSecond;
+        int units;
+    } cases[] = {
+        {8.7, 25, 218},         {-8.7, 25, -218},        {12 / (24000 / 1001.0), 1000, 501},
+        {217.4999 / 25, 25, 217}, {8.6999, 25, 217},     {8.70001, 25, 218},
+        {std::nan(""), 25, 0},  {1e300, 25, IntMax},     {-1e300, 25, IntMin},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TimeInUnits(c.seconds, c.perSecond), c.units) << c.seconds << " s at " << c.perSecond;
+}
+
 TEST(TextHelpers, AMovieEndsOnTheFrameItsLastInstantLiesIn)
 {
     const struct {

@@ -131,6 +131,7 @@ TEST(Timing, ShiftByAFractionOfAStepKeepsEveryDuration)
         {"frames, half a frame up", "{%1}{%2}x", 75, 2.5, 63},
         {"frames, half a frame down", "{%1}{%2}x", 75, -2.5, -63},
         {"frames, a third of a frame", "{%1}{%2}x", 40, 0.0133, 0},
+        {"frames, half a frame held a hair below", "{%1}{%2}x", 75, 8.7, 218},
         {"tenths, half a tenth up", "[%1][%2]x", 7, 0.25, 3},
         {"tenths, half a tenth down", "[%1][%2]x", 7, -0.25, -3},
     };

@@ -141,6 +141,26 @@ protected:
         AnswerNextModal<TFormPytanie18SAMIconvert>([](TFormPytanie18SAMIconvert* d) { d->Button1Click(); });
         return w->ImportExport->ImportSubtitleFile(format);
     }
+    // The program's language file of that name, copied beside it, in use.
+    QString useLanguage(const char* fileName)
+    {
+        const QString language = QString::fromLatin1(fileName);
+        QFile::copy(QStringLiteral(TAVIMOR_SOURCE_DIR "/resources/language/") + language,
+                    programDir() + QStringLiteral("/language/") + language);
+        w->Ini.LanguageFile = language;
+        return language;
+    }
+    // Exports to the path, with the SAMI window's values as it shows them; the text of a
+    // message box answered with OK goes into boxes.
+    bool exportTo(int format, const QString& path, QStringList& boxes)
+    {
+        answerFileDialog(path);
+        AnswerNextModal<TFormPytanie19SAMIExport>([](TFormPytanie19SAMIExport* d) { d->Button1Click(); });
+        answerBox(QMessageBox::Ok, &boxes);
+        const bool exported = w->ImportExport->ExportSubtitleFile(format);
+        ForgetModalAnswers();
+        return exported;
+    }
 
     TFormTavimor* w = nullptr;
 };
@@ -222,10 +242,7 @@ TEST_F(CombineFiles, AnExportThatLeavesTheTextsCodePageSaysSoOnce)
     const TextFormat cp1250 = encoding(TextFormat::Encoding::Legacy, false);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString language = QString::fromLatin1(c.language);
-        QFile::copy(QStringLiteral(TAVIMOR_SOURCE_DIR "/resources/language/") + language,
-                    programDir() + QStringLiteral("/language/") + language);
-        w->Ini.LanguageFile = language;
+        const QString language = useLanguage(c.language);
         const QString raw = MainWindowText("ExportEncodingChanged", language);
         ASSERT_TRUE(raw.contains(u"%5"_s)) << raw.toStdString();
         const QString own = put(QStringLiteral("cp1250.txt"), QStringLiteral("{25}{50}Zażółć"), cp1250);
@@ -235,12 +252,8 @@ TEST_F(CombineFiles, AnExportThatLeavesTheTextsCodePageSaysSoOnce)
 
         const QString exported = file(QStringLiteral("out-") + QString::fromLatin1(c.name));
         QFile::remove(exported);
-        answerFileDialog(exported);
-        AnswerNextModal<TFormPytanie19SAMIExport>([](TFormPytanie19SAMIExport* d) { d->Button1Click(); });
         QStringList boxes;
-        answerBox(QMessageBox::Ok, &boxes);
-        ASSERT_TRUE(w->ImportExport->ExportSubtitleFile(c.format));
-        ForgetModalAnswers();
+        ASSERT_TRUE(exportTo(c.format, exported, boxes));
         EXPECT_EQ(boxes, QStringList{QString(raw).replace(u"\\n"_s, u"\n"_s)
                                          .arg(exported, u"windows-1250"_s, u"ñ"_s, u"U+00F1"_s, u"UTF-8"_s)});
         QString text;
@@ -252,6 +265,63 @@ TEST_F(CombineFiles, AnExportThatLeavesTheTextsCodePageSaysSoOnce)
         EXPECT_EQ(w->Document.FileTextFormat.encoding, TextFormat::Encoding::Legacy);
         EXPECT_FALSE(w->Document.EncodingChanged);
         EXPECT_FALSE(w->SynEdit->modified());
+    }
+}
+
+// A SubRip file of another program that begins 6.843 s before the movie, imported at
+// 23.976 and saved with the movie information (which goes first, at one frame), exports
+// as a player shows it: the information with its three seconds, the subtitle across 0 s
+// from 0 s before it, what ends before the movie left out and counted in one message, in
+// the language in use.
+TEST_F(CombineFiles, AnExportLeavesOutWhatEndsBeforeTheMovieAndKeepsTimeOrder)
+{
+    const struct {
+        int format;
+        const char* language;
+        QStringList times; // the time lines of the file, in its order
+    } cases[] = {
+        {FormatSubRip, "english.slg",
+         {"00:00:00,000 --> 00:00:01,502", "00:00:00,042 --> 00:00:03,003", "00:00:05,005 --> 00:00:07,508"}},
+        {FormatSami, "polski.slg",
+         {"<SYNC Start=0>", "<SYNC Start=42>", "<SYNC Start=42>", "<SYNC Start=3003>", "<SYNC Start=5005>",
+          "<SYNC Start=7508>"}},
+    };
+    const QString peer = put(QStringLiteral("peer.srt"),
+                             QStringLiteral("1\n-00:00:06,843 --> -00:00:04,546\nBefore the movie\n\n"
+                                            "2\n-00:00:01,001 --> 00:00:01,502\nAcross its start\n\n"
+                                            "3\n00:00:05,005 --> 00:00:07,508\nAfter\n"));
+    w->Ini.AttachMovieInfo = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const QString language = useLanguage(c.language);
+        const QString leftOut = MainWindowText("ExportBeforeStartLeftOut", language);
+        ASSERT_TRUE(leftOut.contains(u"%2"_s)) << leftOut.toStdString();
+        w->Movies->SetFrameRate(23.976);
+        answerFileDialog(peer);
+        AnswerNextModal<TFormPytanie01Konwert>([](TFormPytanie01Konwert* d) {
+            d->RadioButton3->setChecked(true); // MicroDVD
+            d->Button1Click();
+        });
+        ASSERT_TRUE(w->ImportExport->ImportSubtitleFile(FormatSubRip));
+        answerFileDialog(file(language + u".txt"_s));
+        ASSERT_TRUE(w->ZapiszJako1Click());
+        ASSERT_TRUE(w->SynEdit->lines().value(0).startsWith(u"{1}{72}movie info: 23.976fps|"_s))
+            << w->SynEdit->lines().join(u'\n').toStdString();
+
+        const QString exported = file(QStringLiteral("out.") + (c.format == FormatSami ? u"smi"_s : u"srt"_s));
+        QStringList boxes;
+        ASSERT_TRUE(exportTo(c.format, exported, boxes));
+        EXPECT_EQ(boxes, QStringList{QString(leftOut).arg(u"1"_s, exported)});
+        QString text;
+        TextFormat written;
+        ASSERT_TRUE(TextFile::read(exported, text, written));
+        QStringList times;
+        for (const QString& line : text.split(u'\n'))
+            if (line.contains(u" --> "_s) || line.contains(u"<SYNC "_s))
+                times << line.trimmed();
+        EXPECT_EQ(times, c.times);
+        EXPECT_FALSE(text.contains(u"Before the movie"_s));
+        EXPECT_TRUE(text.contains(u"Across its start"_s) && text.contains(u"movie info: 23.976fps"_s));
     }
 }
 

@@ -68,12 +68,13 @@ TEST(InsertMovieTime, WritesTheTimeInTheLinesFormatAndPlacesTheCaret)
          {8, 1}},
         {"reaction time off the start", u"{100}{}Text"_s, 12, MovieTimeField::Start, 10.0, reaction,
          u"{245}{}Text"_s, {12, 1}},
-        // 10 s less 0.3 is a hair below frame 242.5 and 2 s later a hair above 292.5: the
-        // end moves by the start's frames, not by its seconds.
+        // 10 s less 0.3 is frame 242.5, which doubles hold a hair below, and 2 s later 292.5,
+        // a hair above: both halves go to the later frame, and the end moves by the start's
+        // frames (11.35 s less 0.3 and 2 s later are 110.5 and 130.5 tenths).
         {"reaction time, display time kept in frames", u"{100}{150}Text"_s, 3, MovieTimeField::Start, 10.0,
-         reactionOfAThird, u"{242}{292}Text"_s, {3, 1}},
+         reactionOfAThird, u"{243}{293}Text"_s, {3, 1}},
         {"reaction time, display time kept in tenths", u"[40][60]Text"_s, 3, MovieTimeField::Start, 11.35,
-         reactionOfAThird, u"[110][130]Text"_s, {5, 1}},
+         reactionOfAThird, u"[111][131]Text"_s, {5, 1}},
         {"never a start before the film", u"{100}{150}Text"_s, 1, MovieTimeField::Start, 0.1, reaction,
          u"{0}{50}Text"_s, {1, 1}},
         {"end without reaction", u"{100}{150}Text"_s, 15, MovieTimeField::End, 10.0, reaction,
