@@ -342,8 +342,20 @@ private:
                 return;
             if (errno == EINTR || errno == ECONNABORTED)
                 continue;
-            if ((errno == EMFILE || errno == ENFILE) && refuseInReserve())
-                continue;
+            if ((errno == EMFILE || errno == ENFILE) && m_reserve >= 0) {
+                // No file is left to take a peer in (whether one waits or not): the reserve
+                // makes room to turn the one that waits away.
+                ::close(m_reserve);
+                const int refused = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+                const int error = errno;
+                if (refused >= 0)
+                    refuse(refused);
+                m_reserve = openReserve();
+                if (refused >= 0)
+                    continue;
+                if (error == EAGAIN || error == EWOULDBLOCK)
+                    return;
+            }
             pauseAccepting();
             return;
         }
@@ -378,20 +390,6 @@ private:
             silence->start();
             readFrames(socket, *frames);
         });
-    }
-
-    // The process may open no more files: the reserve is let go to take the waiting peer
-    // in and turn it away. False when there was none to let go, or no peer came.
-    bool refuseInReserve()
-    {
-        if (m_reserve < 0)
-            return false;
-        ::close(m_reserve);
-        const int fd = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-        if (fd >= 0)
-            refuse(fd);
-        m_reserve = openReserve();
-        return fd >= 0;
     }
 
     // Tells a peer of the user that no files are kept now (a copy that takes no hand-over
