@@ -7,16 +7,22 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -27,6 +33,9 @@ constexpr int HeaderSize = 4 + 8 + 8 + 4;
 constexpr int AnswerWaitMs = 500;
 // The pause between two tries of a starting copy.
 constexpr int RetryPauseMs = 50;
+// How long the running copy rests when it cannot take a peer in (the system has no file or
+// memory to spare) before it tries again; the peer waits in the listener's queue.
+constexpr int AcceptPauseMs = 100;
 
 // The lock and the socket of the running copy of a kind: embedded copies have theirs
 // beside those of the user's own.
@@ -263,21 +272,52 @@ struct PeerFrames {
     bool greeted = false;     // the peer's greeting was answered: its lists may be kept
 };
 
-// The running copy's end of the channel, on the channel's own thread.
+// The running copy's end of the channel, on the channel's own thread. It listens on a
+// socket of its own rather than a QLocalServer, which stops listening for good (and
+// removes its socket) at the first connection it fails to take in: this one goes on
+// listening whatever a connection meets, and holds no more peers than its bound.
 class InstanceServer final : public QObject {
     Q_OBJECT
 public:
-    explicit InstanceServer(InstanceChannel& channel)
+    InstanceServer(InstanceChannel& channel, int silenceMs)
         : m_channel(channel)
+        , m_silenceMs(silenceMs)
     {
     }
+    ~InstanceServer() override
+    {
+        if (m_listener >= 0)
+            ::close(m_listener);
+        if (!m_path.isEmpty())
+            ::unlink(m_path.constData());
+        if (m_reserve >= 0)
+            ::close(m_reserve);
+    }
+    InstanceServer(const InstanceServer&) = delete;
+    InstanceServer& operator=(const InstanceServer&) = delete;
+
     bool listen(const QString& path)
     {
-        m_server = new QLocalServer(this);
-        m_server->setSocketOptions(QLocalServer::UserAccessOption);
-        if (!m_server->listen(path))
+        const QByteArray name = QFile::encodeName(path);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (name.size() >= qsizetype(sizeof address.sun_path))
             return false;
-        connect(m_server, &QLocalServer::newConnection, this, &InstanceServer::acceptPeers);
+        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+        m_listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        // Only the user may connect: the socket is made with no access for anyone else.
+        if (m_listener < 0 || ::fchmod(m_listener, S_IRWXU) != 0 ||
+            ::bind(m_listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+            return false;
+        m_path = name;
+        if (::listen(m_listener, SOMAXCONN) != 0)
+            return false;
+        m_reserve = openReserve();
+        rlimit files{};
+        if (::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur != RLIM_INFINITY)
+            m_mostPeers = int(std::clamp<rlim_t>(files.rlim_cur / 8, 1, MostHeldPeers));
+        m_notifier = new QSocketNotifier(qintptr(m_listener), QSocketNotifier::Read, this);
+        connect(m_notifier, &QSocketNotifier::activated, this, &InstanceServer::acceptPeers);
         return true;
     }
 
@@ -286,18 +326,93 @@ signals:
     void handOverRefused();
 
 private:
+    // A file held only to be let go when the process may open no other: it makes room to
+    // take a peer in and tell it Busy.
+    static int openReserve() { return ::open("/dev/null", O_RDONLY | O_CLOEXEC); }
+
     void acceptPeers()
     {
-        while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            if (!PeerHasUser(int(socket->socketDescriptor()), geteuid())) {
-                socket->abort();
+        for (;;) {
+            const int fd = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+            if (fd >= 0) {
+                takePeer(fd);
                 continue;
             }
-            // Goes with the socket: a list cut short gives its room back.
-            auto frames = std::make_shared<PeerFrames>(m_channel);
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket, frames] { readFrames(socket, *frames); });
+            if (errno == EAGAIN || errno == EWOULDBLOCK)
+                return;
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            if ((errno == EMFILE || errno == ENFILE) && m_reserve >= 0) {
+                // No file is left to take a peer in (whether one waits or not): the reserve
+                // makes room to turn the one that waits away.
+                ::close(m_reserve);
+                const int refused = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+                const int error = errno;
+                if (refused >= 0)
+                    refuse(refused);
+                m_reserve = openReserve();
+                if (refused >= 0)
+                    continue;
+                if (error == EAGAIN || error == EWOULDBLOCK)
+                    return;
+            }
+            pauseAccepting();
+            return;
         }
+    }
+
+    void takePeer(int fd)
+    {
+        if (m_peers >= m_mostPeers) {
+            refuse(fd);
+            return;
+        }
+        if (!PeerHasUser(fd, geteuid())) {
+            ::close(fd);
+            return;
+        }
+        auto* socket = new QLocalSocket(this);
+        socket->setSocketDescriptor(fd);
+        ++m_peers;
+        connect(socket, &QObject::destroyed, this, [this] { --m_peers; });
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        // A peer silent for too long is let go, and a list it left unfinished with it.
+        auto* silence = new QTimer(socket);
+        silence->setSingleShot(true);
+        silence->callOnTimeout(socket, [socket] {
+            socket->abort();
+            socket->deleteLater();
+        });
+        silence->start(m_silenceMs);
+        // Goes with the socket: a list cut short gives its room back.
+        auto frames = std::make_shared<PeerFrames>(m_channel);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket, silence, frames] {
+            silence->start();
+            readFrames(socket, *frames);
+        });
+    }
+
+    // Tells a peer of the user that no files are kept now (a copy that takes no hand-over
+    // says nothing), and lets it go.
+    void refuse(int fd)
+    {
+        if (PeerHasUser(fd, geteuid()) && m_channel.takesHandOvers()) {
+            const QByteArray busy = answerFrame(InstanceMessage::Busy, kind());
+            ::send(fd, busy.constData(), size_t(busy.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+        }
+        ::close(fd);
+    }
+
+    // No peer could be taken in (the system has no file or memory to spare, and there is no
+    // reserve to let go): the listener rests a moment rather than being asked again at once.
+    void pauseAccepting()
+    {
+        m_notifier->setEnabled(false);
+        QTimer::singleShot(AcceptPauseMs, this, [this] {
+            if (m_reserve < 0)
+                m_reserve = openReserve();
+            m_notifier->setEnabled(true);
+        });
     }
 
     void readFrames(QLocalSocket* peer, PeerFrames& in)
@@ -358,8 +473,7 @@ private:
             }
             // A copy that keeps no files now says so: the starting copy ends saying it.
             in.greeted = m_channel.keepsHandOvers();
-            answer(peer, in.greeted ? InstanceMessage::Answer : InstanceMessage::Busy,
-                   m_channel.embedded() ? QByteArray(InstanceMessage::EmbeddedCopy) : QByteArray());
+            answer(peer, in.greeted ? InstanceMessage::Answer : InstanceMessage::Busy, kind());
         } else if (frame.message == InstanceMessage::CopyData) {
             // A list is kept only from a copy that was told it would be, and within the
             // bound; its room goes back once the window's thread keeps it.
@@ -370,14 +484,31 @@ private:
         return true;
     }
 
+    // What an answer to a greeting carries: the kind of copy that answers.
+    QByteArray kind() const
+    {
+        return m_channel.embedded() ? QByteArray(InstanceMessage::EmbeddedCopy) : QByteArray();
+    }
+
+    static QByteArray answerFrame(qint64 what, const QByteArray& payload)
+    {
+        return EncodeFrame({InstanceMessage::Handshake, what, qint64(::getpid()), payload});
+    }
+
     static void answer(QLocalSocket* peer, qint64 what, const QByteArray& payload)
     {
-        peer->write(EncodeFrame({InstanceMessage::Handshake, what, qint64(::getpid()), payload}));
+        peer->write(answerFrame(what, payload));
         peer->flush();
     }
 
     InstanceChannel& m_channel;
-    QLocalServer* m_server = nullptr;
+    const int m_silenceMs;
+    int m_listener = -1;
+    QByteArray m_path;  // the socket's file, once bound
+    int m_reserve = -1; // the file held in reserve
+    QSocketNotifier* m_notifier = nullptr;
+    int m_mostPeers = MostHeldPeers;
+    int m_peers = 0; // the peers held now
 };
 
 LocalInstanceChannel::LocalInstanceChannel(const QString& folder)
@@ -434,11 +565,11 @@ bool LocalInstanceChannel::claim(bool embedded)
         return false;
     }
     const QString path = socketPath(m_folder, embedded);
-    QLocalServer::removeServer(path);
+    QFile::remove(path); // left by a copy that ended without removing it
     setEmbedded(embedded);
     auto* thread = new QThread;
     thread->setObjectName(QStringLiteral("InstanceChannel"));
-    auto* server = new InstanceServer(*this);
+    auto* server = new InstanceServer(*this, m_silenceMs);
     server->moveToThread(thread);
     connect(thread, &QThread::finished, server, &QObject::deleteLater);
     // A list is counted as arriving until the window's thread has taken or kept it.

@@ -55,6 +55,16 @@ constexpr qsizetype MaxFramePayload = 16 * 1024 * 1024;
 inline constexpr qsizetype MostWaitingHandOvers = 1000;
 inline constexpr qint64 MostWaitingHandOverBytes = 64LL << 20;
 
+// The peers whose connections a running copy holds at once: at most this many, and at
+// most an eighth of the files the process may open, so that peers never take the files the
+// program needs. A peer beyond them, and one that comes when the process can open no more
+// files, is told that no files are kept now (Busy) and let go at once; its start tries
+// again, as it does where lists wait.
+inline constexpr int MostHeldPeers = 64;
+// How long a peer may stay silent, between frames or in the middle of one, before it is let
+// go: a list that stops arriving gives its room in the bound back.
+inline constexpr int PeerSilenceMs = 10000;
+
 QByteArray EncodeFrame(const InstanceFrame& frame);
 
 enum class FrameRead { Complete, Incomplete, Bad };
@@ -215,6 +225,9 @@ public:
     bool claim(bool embedded) override;
     HandOverResult handOver(const QStringList& args, bool embedded) override;
     bool lockHeldElsewhere() const override { return m_lockHeldElsewhere; }
+    // How long a peer may stay silent before it is let go (PeerSilenceMs); the next claim
+    // listens with it.
+    void setSilenceLimit(int ms) { m_silenceMs = ms; }
 
 private:
     bool ensureFolder();
@@ -225,6 +238,7 @@ private:
     QThread* m_thread = nullptr;
     InstanceServer* m_server = nullptr;
     bool m_lockHeldElsewhere = false;
+    int m_silenceMs = PeerSilenceMs;
 };
 
 // Records hand-overs; deliver() plays a frame from another copy.

@@ -3,6 +3,7 @@
 #include "support/waituntil.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
@@ -15,6 +16,7 @@
 
 #include <linux/sockios.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <sys/un.h>
@@ -114,6 +116,12 @@ qint64 ResidentBytes()
         return 0;
     return statm.readAll().split(' ').value(1).toLongLong() * ::sysconf(_SC_PAGESIZE);
 #endif
+}
+
+// The files a process holds open ("self": this one).
+qsizetype OpenFiles(const QString& process)
+{
+    return QDir(u"/proc/%1/fd"_s.arg(process)).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
 }
 
 TEST(InstanceChannel, FramesSurviveTheirEncodingOneAfterAnother)
@@ -364,6 +372,103 @@ TEST(InstanceChannel, ListsOnTheirWayInHoldNoMoreThanTheBound)
 
     peers.clear();
     EXPECT_TRUE(WaitUntil([&] { return running.keepsHandOvers(); }));
+}
+
+// A local process that opens more connections to the running copy than it may open files
+// does not stop it listening: it holds only a few of them, those beyond are told Busy, and
+// once they have closed a start hands its files over, and no second copy runs.
+TEST(InstanceChannel, ABurstOfConnectionsLeavesTheRunningCopyListening)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QProcess running;
+    running.setChildProcessModifier([] {
+        rlimit files{};
+        ::getrlimit(RLIMIT_NOFILE, &files);
+        files.rlim_cur = std::min<rlim_t>(files.rlim_max, 64);
+        ::setrlimit(RLIMIT_NOFILE, &files);
+    });
+    running.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor_startpeer"), {folder.filePath(u"run"_s), u"0"_s, u"60000"_s});
+    ASSERT_TRUE(running.waitForReadyRead(10000)); // it has claimed
+    {
+        std::vector<std::unique_ptr<RawPeer>> burst;
+        for (int i = 0; i < 200; ++i) {
+            burst.push_back(std::make_unique<RawPeer>(folder.filePath(u"run"_s)));
+            burst.back()->greet();
+            burst.back()->answer(); // the running copy has taken the connection in
+        }
+        // Held connections take no more than a small part of what the copy may open.
+        EXPECT_LT(OpenFiles(QString::number(running.processId())), 32);
+    }
+    QProcess starting;
+    starting.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor_startpeer"),
+                   {folder.filePath(u"run"_s), u"0"_s, u"0"_s, u"film.avi"_s});
+    ASSERT_TRUE(Ended(starting, 20000));
+    EXPECT_EQ(starting.readAll().trimmed(), "handed");
+    EXPECT_EQ(starting.exitCode(), 0);
+    running.kill();
+    running.waitForFinished();
+}
+
+// A connection that comes when the running copy has no file left to open is told Busy,
+// and the copy goes on listening: once files are free again a start hands over.
+TEST(InstanceChannel, AConnectionBeyondTheOpenFilesLeavesTheRunningCopyListening)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    LocalInstanceChannel running(folder.filePath(u"run"_s));
+    ASSERT_TRUE(running.claim(false));
+    rlimit files{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &files), 0);
+    rlimit fewer = files;
+    fewer.rlim_cur = OpenFiles(u"self"_s) + 8;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &fewer), 0);
+    std::vector<int> taken; // every file the process may open, but one for the peer
+    for (int fd; (fd = ::dup(STDERR_FILENO)) >= 0;)
+        taken.push_back(fd);
+    ::close(taken.back());
+    taken.pop_back();
+    qint64 answer = 0;
+    {
+        RawPeer peer(folder.filePath(u"run"_s));
+        peer.greet();
+        answer = peer.answer();
+    }
+    for (const int fd : taken)
+        ::close(fd);
+    ::setrlimit(RLIMIT_NOFILE, &files);
+    EXPECT_EQ(answer, InstanceMessage::Busy);
+    LocalInstanceChannel starting(folder.filePath(u"run"_s));
+    EXPECT_EQ(starting.handOver({u"film.avi"_s}, false), HandOverResult::Taken);
+}
+
+// Lists that stop arriving hold their room only for a while: four copies that announce
+// lists as large as a frame and fall silent fill the bound of what waits, and a start is
+// kept once they have been let go.
+TEST(InstanceChannel, ListsThatStopArrivingGiveTheirRoomBack)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    LocalInstanceChannel running(folder.filePath(u"run"_s));
+    running.setSilenceLimit(1000);
+    ASSERT_TRUE(running.claim(false));
+    QSignalSpy received(&running, &InstanceChannel::copyData);
+    std::vector<std::unique_ptr<RawPeer>> stalled;
+    for (int i = 0; i < int(MostWaitingHandOverBytes / MaxFramePayload); ++i) {
+        stalled.push_back(std::make_unique<RawPeer>(folder.filePath(u"run"_s)));
+        ASSERT_TRUE(stalled.back()->greet());
+        ASSERT_EQ(stalled.back()->answer(), InstanceMessage::Answer);
+        ASSERT_TRUE(stalled.back()->sendList(MaxFramePayload, 0));
+    }
+    ASSERT_TRUE(WaitUntil([&] { return !running.keepsHandOvers(); }));
+
+    QProcess starting;
+    starting.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor_startpeer"),
+                   {folder.filePath(u"run"_s), u"0"_s, u"0"_s, u"film.avi"_s});
+    ASSERT_TRUE(Ended(starting, 20000));
+    ASSERT_EQ(starting.readAll().trimmed(), "handed");
+    ASSERT_TRUE(!received.isEmpty() || received.wait(20000));
+    EXPECT_EQ(DecodeArgumentList(received[0][2].toByteArray()), QStringList{u"film.avi"_s});
 }
 
 // A list larger than a frame carries is not sent: the start hears that it is too large,
