@@ -24,17 +24,23 @@ namespace {
 
 constexpr int WaitMs = 30000;
 
+// Two-second clips at 23.976 and 29.97 frames a second.
+struct Clips {
+    QString film23 =
+        TestMovies::make(QStringLiteral("named23976"), 2, 160, 120, 24000.0 / 1001, false, QStringLiteral("mp4"));
+    QString film30 =
+        TestMovies::make(QStringLiteral("named2997"), 2, 160, 120, 30000.0 / 1001, false, QStringLiteral("mp4"));
+};
+
 class NamedSubtitlesX11 : public MovieWindowTest {};
 
 TEST_F(NamedSubtitlesX11, ASubRipFileNamedWithItsMovieTakesThatMoviesFrameRate)
 {
     const auto restore = qScopeGuard([] { SetCommandLine(QCoreApplication::arguments()); });
-    const QString film23 = TestMovies::make(QStringLiteral("named23976"), 2, 160, 120, 24000.0 / 1001, false,
-                                            QStringLiteral("mp4"));
-    const QString film30 = TestMovies::make(QStringLiteral("named2997"), 2, 160, 120, 30000.0 / 1001, false,
-                                            QStringLiteral("mp4"));
-    ASSERT_FALSE(film23.isEmpty());
-    ASSERT_FALSE(film30.isEmpty());
+    const Clips clips;
+    const QString& film23 = clips.film23;
+    const QString& film30 = clips.film30;
+    ASSERT_FALSE(film23.isEmpty() || film30.isEmpty()) << "ffmpeg could not make the clips";
     // A block past the movies' end: its time, not the movie, decides its frames.
     const QByteArray block = "1\r\n00:00:32,562 --> 00:00:34,000\r\nHello\r\n";
     const QString subtitles23 = root.filePath(QStringLiteral("film23.srt"));
@@ -88,12 +94,10 @@ class NamedSubtitlesInLanguageX11 : public MovieWindowTest, public testing::With
 
 TEST_P(NamedSubtitlesInLanguageX11, SubtitlesOfAnotherMovieNeverTakeTheRateOfTheOnePlaying)
 {
-    const QString film23 = TestMovies::make(QStringLiteral("named23976"), 2, 160, 120, 24000.0 / 1001, false,
-                                            QStringLiteral("mp4"));
-    const QString film30 = TestMovies::make(QStringLiteral("named2997"), 2, 160, 120, 30000.0 / 1001, false,
-                                            QStringLiteral("mp4"));
-    ASSERT_FALSE(film23.isEmpty());
-    ASSERT_FALSE(film30.isEmpty());
+    const Clips clips;
+    const QString& film23 = clips.film23;
+    const QString& film30 = clips.film30;
+    ASSERT_FALSE(film23.isEmpty() || film30.isEmpty()) << "ffmpeg could not make the clips";
     const QString first = root.filePath(QStringLiteral("a/film.mp4"));
     const QString second = root.filePath(QStringLiteral("b/film.mp4"));
     ASSERT_TRUE(QDir().mkpath(root.filePath(QStringLiteral("a"))) && QDir().mkpath(root.filePath(QStringLiteral("b"))));
