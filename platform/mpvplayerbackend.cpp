@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <malloc.h>
 #include <optional>
 #include <vector>
 
@@ -117,6 +118,11 @@ double findLastPicture(const MpvFunctions& api, const QByteArray& file, const st
         }
     }
     api.terminate_destroy(mpv);
+    // What the instance and its threads freed goes back to the system, not kept for the
+    // next search.
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
     return time;
 }
 
@@ -125,6 +131,21 @@ double findLastPicture(const MpvFunctions& api, const QByteArray& file, const st
 PlayerBackend* createSystemPlayerBackend(QObject* parent)
 {
     return new MpvPlayerBackend(parent);
+}
+
+// glibc's malloc gives threads that allocate side by side arenas of their own, up to
+// eight per core, and an arena keeps what is freed in it for its next allocations. mpv
+// starts and ends threads with every file (decoders, demuxer, the instance that learns the
+// last picture), so a copy that opened one movie after another spread its freed memory
+// over dozens of arenas and grew with every movie. Two arenas keep it level, and decoding
+// is as fast: libavcodec reuses its frame buffers. A limit the user set in the
+// environment stays.
+void prepareMemoryForSystemPlayer()
+{
+#ifdef __GLIBC__
+    if (!qEnvironmentVariableIsSet("MALLOC_ARENA_MAX"))
+        mallopt(M_ARENA_MAX, 2);
+#endif
 }
 
 MpvPlayerBackend::MpvPlayerBackend(QObject* parent) : MpvPlayerBackend(Config{}, parent) {}

@@ -154,3 +154,6 @@ QWidget* createBlankVideoSurface(QWidget* parent);
 
 // The engine the program plays with (libmpv, showing pictures and playing sound).
 PlayerBackend* createSystemPlayerBackend(QObject* parent = nullptr);
+// Readies the process's memory for that engine; main() calls it first, before any thread
+// starts (see mpvplayerbackend.cpp).
+void prepareMemoryForSystemPlayer();
