@@ -467,7 +467,8 @@ TEST_F(MenusX11, InsertWithAReactionTimeKeepsTheDisplayTimeInFrames)
     FormTavimor->SynEdit->setFocus();
     player().SetCurrentPosition(10.0);
     QTest::keyClick(window(), Qt::Key_Insert);
-    EXPECT_EQ(FormTavimor->SynEdit->line(0), QStringLiteral("{242}{292}Text"));
+    // 9.7 s at 25 frames a second is the tie 242.5, rounded up as every tie is.
+    EXPECT_EQ(FormTavimor->SynEdit->line(0), QStringLiteral("{243}{293}Text"));
 }
 
 TEST_F(MenusX11, AnItemsKeyWinsOverTheMenuBarsMnemonic)
