@@ -7,6 +7,7 @@
 #include "engine/timing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -97,15 +98,18 @@ int ForEachSubtitleToExport(const EngineContext& engine, const EditorInterface& 
         double end = 0;
         QString text;
         ParseFilledSubtitleLine(engine, editor.line(subtitle.line), readFps, code, start, end, text);
-        // The next neighbour in the text, as far ahead as ReadSubtitleAt looks for it.
+        // The next neighbour in the text that starts at another time, as far ahead as
+        // ReadSubtitleAt looks for it. Only a later start cuts the end back: subtitles that
+        // start together (two speakers, the movie information over the first subtitle) each
+        // keep their own end, as does one followed by an earlier start.
         double next = NoNextSubtitleTime;
         for (size_t m = k + 1; m < subtitles.size() && subtitles[m].line <= subtitle.line + ExportLinesAhead; ++m) {
-            if (subtitles[m].neighbour) {
+            if (subtitles[m].neighbour && std::abs(subtitles[m].start - start) > TimeTolerance) {
                 next = subtitles[m].start;
                 break;
             }
         }
-        if (next < start - TimeTolerance)
+        if (next < start)
             next = NoNextSubtitleTime;
         end = CompletedEnd(engine, start, end, text, next);
         if (start < 0 && end <= TimeTolerance) {

@@ -14,6 +14,7 @@
 #include "mainwindow/dialogs/formpytanie19samiexport.h"
 #include "mainwindow/dialogs/formpytanie20selectfirstline.h"
 #include "mainwindow/globals.h"
+#include "mainwindow/movieinfo.h"
 #include "mainwindow/subtitleeditor.h"
 #include "settings/tappinfo.h"
 #include "support/filedialogchoice.h"
@@ -322,6 +323,56 @@ TEST_F(CombineFiles, AnExportLeavesOutWhatEndsBeforeTheMovieAndKeepsTimeOrder)
         EXPECT_EQ(times, c.times);
         EXPECT_FALSE(text.contains(u"Before the movie"_s));
         EXPECT_TRUE(text.contains(u"Across its start"_s) && text.contains(u"movie info: 23.976fps"_s));
+    }
+}
+
+// Subtitles that start together each keep their own end in the export: only a later start
+// cuts an end back, so no block of the export lasts no time.
+TEST_F(CombineFiles, SubtitlesThatStartTogetherKeepTheirOwnEndsInTheExport)
+{
+    const QStringList ssaHeader{"[Script Info]", "ScriptType: v4.00", "", "[Events]",
+                                "Format: Marked, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text"};
+    const struct {
+        const char* name;
+        QStringList text;
+        int format;
+        bool movieInfo; // saved with the movie information first
+        QStringList times;
+    } cases[] = {
+        {"two.txt", {"{10}{50}First speaker", "{10}{60}Second speaker"}, FormatMicroDvd, false,
+         {"00:00:00,400 --> 00:00:02,000", "00:00:00,400 --> 00:00:02,400"}},
+        {"three.txt", {"{10}{50}A", "{10}{60}B", "{10}{70}C"}, FormatMicroDvd, false,
+         {"00:00:00,400 --> 00:00:02,000", "00:00:00,400 --> 00:00:02,400", "00:00:00,400 --> 00:00:02,800"}},
+        {"later.txt", {"{10}{50}A", "{10}{60}B", "{10}{70}C", "{30}{80}D"}, FormatMicroDvd, false,
+         {"00:00:00,400 --> 00:00:01,200", "00:00:00,400 --> 00:00:01,200", "00:00:00,400 --> 00:00:01,200",
+          "00:00:01,200 --> 00:00:03,200"}},
+        {"info.txt", {"{1}{50}First"}, FormatMicroDvd, true,
+         {"00:00:00,040 --> 00:00:03,000", "00:00:00,040 --> 00:00:02,000"}},
+        {"info.ssa", ssaHeader + QStringList{"Dialogue: Marked=0,0:00:01.00,0:00:02.00,Default,,0000,0000,0000,,First"},
+         FormatSsa, true, {"00:00:01,000 --> 00:00:03,000", "00:00:01,000 --> 00:00:02,000"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        w->Ini.AttachMovieInfo = c.movieInfo;
+        load(c.text, put(QString::fromLatin1(c.name), c.text.join(u'\n')), c.format);
+        if (c.movieInfo) {
+            w->SynEdit->setModified(true);
+            ASSERT_TRUE(w->Zapisz1Click());
+            ASSERT_TRUE(IsMovieInfoLine(w->SynEdit->lines().value(c.format == FormatSsa ? 5 : 0)))
+                << w->SynEdit->lines().join(u'\n').toStdString();
+        }
+        const QString exported = file(QString::fromLatin1(c.name) + u".srt"_s);
+        QStringList boxes;
+        ASSERT_TRUE(exportTo(FormatSubRip, exported, boxes));
+        EXPECT_EQ(boxes, QStringList());
+        QString text;
+        TextFormat written;
+        ASSERT_TRUE(TextFile::read(exported, text, written));
+        QStringList times;
+        for (const QString& line : text.split(u'\n'))
+            if (line.contains(u" --> "_s))
+                times << line.trimmed();
+        EXPECT_EQ(times, c.times) << text.toStdString();
     }
 }
 
