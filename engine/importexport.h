@@ -27,9 +27,10 @@ inline constexpr int ExportLinesAhead = 12;
 // as an exported file shows them, with progress in blue:
 // - in time order, subtitles that start together in the order of the text;
 // - the end completed from the text length when the line gives none, and kept before the
-//   start of the next subtitle line unless that one starts earlier: a subtitle the text
-//   holds out of time order, such as the movie information put first before a text that
-//   begins earlier, keeps its length;
+//   start of the next subtitle line that starts at another time, unless that one starts
+//   earlier: subtitles that start together each keep their own end, and a subtitle the
+//   text holds out of time order, such as the movie information put first before a text
+//   that begins earlier, keeps its length;
 // - a subtitle that starts before 0 s starts at 0, and one that ends by 0 s is left out.
 // With a range, only the subtitle lines first to last - 1 are written, in time order
 // among themselves (the lines after them are still read to complete the ends). Returns
