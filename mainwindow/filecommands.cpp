@@ -311,7 +311,7 @@ bool FileCommands::QuerySaveSubtitles(const QString& moviePath)
     const int answer = ask(LangId::TxtFileModify, LangId::CaptionQuestion, MsgBox::IconQuestion | MsgBox::YesNoCancel);
     // Unsaved text is never dropped: a save that did not happen keeps the document.
     if (answer == MsgBox::IdCancel
-        || (answer == MsgBox::IdYes && !saveFor(moviePath.isEmpty() ? documentMovie() : moviePath))) {
+        || (answer == MsgBox::IdYes && !saveFor(moviePath.isEmpty() ? SubtitlesMovie() : moviePath))) {
         TickOpenSubsFromFile();
         return false;
     }
@@ -376,16 +376,20 @@ void FileCommands::ReopenSubtitles(int entry)
     OpenSubtitleFile(path, false, true, false, true);
 }
 
-QString FileCommands::documentMovie() const
+QString FileCommands::SubtitlesMovie() const
 {
     if (!m_context.document.TextMovie.isEmpty())
         return m_context.document.TextMovie;
-    return m_window.movieLoaded() ? m_window.player()->FileName() : QString();
+    if (m_window.movieLoaded())
+        return m_window.player()->FileName();
+    // A movie closed by another that did not open (a list passing over an entry it cannot
+    // play) is still the one the text was made with, and the one its line describes.
+    return m_context.document.MovieInfoMovie;
 }
 
 bool FileCommands::SaveSubtitles()
 {
-    return saveFor(documentMovie());
+    return saveFor(SubtitlesMovie());
 }
 
 bool FileCommands::saveFor(const QString& moviePath)
@@ -407,7 +411,7 @@ bool FileCommands::saveFor(const QString& moviePath)
 
 bool FileCommands::SaveSubtitlesAsNew()
 {
-    return saveAsNewFor(documentMovie());
+    return saveAsNewFor(SubtitlesMovie());
 }
 
 bool FileCommands::saveAsNewFor(const QString& moviePath)
@@ -487,9 +491,10 @@ void FileCommands::BuildMovieInfo()
     if (m_window.movieLoaded()) {
         const TMediaPlayerNew& player = *m_window.player();
         movie.Desc = DescribeMovie(player.FileName(), player.SourceWidth(), player.SourceHeight(), movie.Fps);
-        m_context.document.TakeMovieInfoLine(player.FileName(), MovieInfoText(&movie.Desc, movie.Fps, signature));
+        m_context.document.TakeMovieInfoLine(player.FileName(), MovieInfoText(&movie.Desc, movie.Fps, signature),
+                                             movie.Fps);
     } else {
-        m_context.document.TakeMovieInfoLine(QString(), MovieInfoText(nullptr, movie.Fps, signature));
+        m_context.document.TakeMovieInfoLine(QString(), MovieInfoText(nullptr, movie.Fps, signature), 0);
     }
 }
 
@@ -506,8 +511,13 @@ void FileCommands::InsertMovieInfoLine()
         if (target < 0)
             return;
     }
-    ::InsertMovieInfoLine(m_context.engine, m_context.editor, target, m_context.movie.Fps,
-                          document.MovieInfoLineOf(m_savedFor.isEmpty() ? documentMovie() : m_savedFor));
+    const QString movie = m_savedFor.isEmpty() ? SubtitlesMovie() : m_savedFor;
+    const MovieDescription info = document.MovieInfoOf(movie);
+    // The text of a movie that is no longer open counts its frames at that movie's rate,
+    // not at the one in use.
+    const bool otherMovie = !movie.isEmpty() && !(m_window.movieLoaded() && m_window.player()->FileName() == movie);
+    ::InsertMovieInfoLine(m_context.engine, m_context.editor, target,
+                          otherMovie && info.fps != 0 ? info.fps : m_context.movie.Fps, info.line);
 }
 
 bool FileCommands::BackgroundWritesAllowed() const

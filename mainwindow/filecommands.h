@@ -111,6 +111,11 @@ public:
     // cancelled or the save did not happen, and the document must stay. moviePath: the
     // movie the text belongs to (see saveFor); empty: the one open.
     bool QuerySaveSubtitles(const QString& moviePath = QString());
+    // The movie the text belongs to: the part of a movie it stays with while the next part
+    // is open, else the open movie; without one, the movie described last (closed by a
+    // movie that did not open), if any. Taken before another movie opens, it is what the
+    // question of that movie's subtitles saves the text for.
+    QString SubtitlesMovie() const;
     // Asks to save a modified text before the next part of a movie splits it, which drops
     // its first part unwritten: true when the split may go on (nothing changed, the whole
     // text saved, or its changes not wanted); false when the text must stay whole (the
@@ -168,9 +173,6 @@ private:
     int ask(int text, int caption, int flags);
     // The change of encoding a write made to the document's file, told once.
     void tellEncodingChange();
-    // The movie the text belongs to: the part of a movie it stays with while the next part
-    // is open, else the open movie; empty without one.
-    QString documentMovie() const;
     // Save and Save As, an untitled text offered the name of the movie (empty: none).
     bool saveFor(const QString& moviePath);
     bool saveAsNewFor(const QString& moviePath);

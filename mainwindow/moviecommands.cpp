@@ -142,6 +142,9 @@ bool MovieCommands::OpenVideoFile(const QString& givenPath, bool checkOtherSubti
         return false;
     const QString path = file.absoluteFilePath();
     MovieWindows& w = Windows();
+    // The text open now goes with the movie open now: when the new movie's subtitles ask
+    // to save it, it is saved for that one.
+    const QString subtitlesMovie = w.subtitlesMovie();
 
     w.setBusyCursor(true);
     CloseVideoFile(false);
@@ -197,7 +200,7 @@ bool MovieCommands::OpenVideoFile(const QString& givenPath, bool checkOtherSubti
         ctx_.settings.LastMovieSubtitleFilename.clear();
         if (ctx_.settings.AutoOpenSubtitle) {
             const QString candidate = ChangeFileExt(path, u'.' + DefaultSubtitleExtension());
-            if (w.hasMatchingSubtitles(candidate) && w.querySaveSubtitles())
+            if (w.hasMatchingSubtitles(candidate) && w.querySaveSubtitles(subtitlesMovie))
                 w.openSubtitleFile(candidate, checkOtherSubtitles);
         }
     }

@@ -177,7 +177,11 @@ public:
         main_.SynEditStatusChange();
     }
     bool hasMatchingSubtitles(const QString& moviePath) override { return main_.Files->HasMatchingSubtitles(moviePath); }
-    bool querySaveSubtitles() override { return main_.Files->QuerySaveSubtitles(); }
+    QString subtitlesMovie() const override { return main_.Files->SubtitlesMovie(); }
+    bool querySaveSubtitles(const QString& moviePath) override
+    {
+        return main_.Files->QuerySaveSubtitles(moviePath);
+    }
     void openSubtitleFile(const QString& path, bool checkOtherVersions) override
     {
         main_.Files->OpenSubtitleFile(path, checkOtherVersions, false, false, true);

@@ -61,7 +61,10 @@ public:
     // Repaints the editor and runs its status handler.
     virtual void refreshEditorStatus() = 0;
     virtual bool hasMatchingSubtitles(const QString& moviePath) = 0;
-    virtual bool querySaveSubtitles() = 0;
+    // The movie the editor's text belongs to (empty: none), and the question before the
+    // text goes, whose Yes saves it for that movie.
+    virtual QString subtitlesMovie() const = 0;
+    virtual bool querySaveSubtitles(const QString& moviePath) = 0;
     // Opens the subtitles found for a movie's name: quietly, converting without asking.
     virtual void openSubtitleFile(const QString& path, bool checkOtherVersions) = 0;
     // The movie-information line and the movie's description, built anew.

@@ -72,39 +72,40 @@ void SubtitleDocument::RetimedByAnchors(const RetimeAnchors& anchors)
     LastRetimeAnchors = anchors;
 }
 
-void SubtitleDocument::TakeMovieInfoLine(const QString& movie, const QString& line)
+void SubtitleDocument::TakeMovieInfoLine(const QString& movie, const QString& line, double fps)
 {
     if (movie != MovieInfoMovie)
         forgetTextMovie();
     if (!MovieInfoMovie.isEmpty() && movie != MovieInfoMovie) {
         EarlierMovieInfoMovie = MovieInfoMovie;
-        EarlierMovieInfoLine = MovieInfoLine;
+        EarlierMovieInfo = {MovieInfoLine, MovieInfoFps};
     }
     MovieInfoMovie = movie;
     MovieInfoLine = line;
+    MovieInfoFps = movie.isEmpty() ? 0 : fps;
 }
 
-QString SubtitleDocument::MovieInfoLineOf(const QString& movie) const
+MovieDescription SubtitleDocument::MovieInfoOf(const QString& movie) const
 {
     if (!movie.isEmpty() && movie == TextMovie)
-        return TextMovieInfoLine;
+        return TextMovieInfo;
     if (!movie.isEmpty() && movie != MovieInfoMovie && movie == EarlierMovieInfoMovie)
-        return EarlierMovieInfoLine;
-    return MovieInfoLine;
+        return EarlierMovieInfo;
+    return {MovieInfoLine, MovieInfoFps};
 }
 
 void SubtitleDocument::StayWithMovie(const QString& movie)
 {
     if (movie.isEmpty() || movie == MovieInfoMovie)
         return forgetTextMovie();
-    TextMovieInfoLine = MovieInfoLineOf(movie);
+    TextMovieInfo = MovieInfoOf(movie);
     TextMovie = movie;
 }
 
 void SubtitleDocument::forgetTextMovie()
 {
     TextMovie.clear();
-    TextMovieInfoLine.clear();
+    TextMovieInfo = {};
 }
 
 void SubtitleDocument::BackUp(const TIni& ini) const

@@ -32,6 +32,13 @@ struct EncodingChange {
     QString firstCharacter; // the first character of the text the old one has no byte for
 };
 
+// A movie-information line and the frame rate of the movie it describes, at which a text
+// of that movie counts its frames (0: the line describes no movie).
+struct MovieDescription {
+    QString line;
+    double fps = 0;
+};
+
 struct TIni;
 
 class SubtitleDocument {
@@ -55,21 +62,22 @@ public:
     bool RetimedByTwoPoints = false;
     // The movie-information line a save puts into the text when the settings ask for it;
     // built from the movie (or its absence) when it is first needed. MovieInfoMovie is the
-    // movie it describes (empty: none).
+    // movie it describes (empty: none), MovieInfoFps that movie's rate then (0 for none).
     QString MovieInfoLine;
     QString MovieInfoMovie;
+    double MovieInfoFps = 0;
     // The movie described before another movie's line took the place of its own, and that
-    // line: the next part of a movie opens before the text is split, and the whole text
-    // written then belongs to the part that ended.
+    // line: the next movie (or the next part of a movie) opens before the text of the one
+    // that ended is saved or split, and the whole text written then belongs to that one.
     QString EarlierMovieInfoMovie;
-    QString EarlierMovieInfoLine;
+    MovieDescription EarlierMovieInfo;
     // The movie the text stays with while the next part of it is open: the next part
     // neither split the text nor replaced it (the user kept it whole, or it was too short
     // to split), so the text is still that of the part that ended, and so is the
     // information line its saves put in. Empty while the text goes with the movie open;
     // forgotten when another text comes or another movie is described.
     QString TextMovie;
-    QString TextMovieInfoLine;
+    MovieDescription TextMovieInfo;
     // The change of encoding a write of the document made, until the user is told of it
     // (a save the user asked for tells it at once; one of auto-save, which shows nothing,
     // at the next save or question about the text). Cleared when another text comes.
@@ -102,13 +110,13 @@ public:
     // A two-point re-timing of the text: its anchors remembered for the merge.
     void RetimedByAnchors(const RetimeAnchors& anchors);
 
-    // The movie-information line of a movie (empty: none) becomes the one saves put in; the
-    // line of another movie it replaces is kept as the earlier one.
-    void TakeMovieInfoLine(const QString& movie, const QString& line);
-    // The movie-information line of a text that belongs to `movie`: the line of the movie
-    // the text stays with, or the earlier movie's line, when that is the movie, else the
-    // line in use.
-    QString MovieInfoLineOf(const QString& movie) const;
+    // The movie-information line of a movie (empty: none) at its rate `fps` becomes the one
+    // saves put in; the line of another movie it replaces is kept as the earlier one.
+    void TakeMovieInfoLine(const QString& movie, const QString& line, double fps);
+    // The movie-information line of a text that belongs to `movie`, with that movie's rate:
+    // the line of the movie the text stays with, or the earlier movie's line, when that is
+    // the movie, else the line in use.
+    MovieDescription MovieInfoOf(const QString& movie) const;
     // The text stays with `movie`, a part that ended, while the next part is open (see
     // TextMovie); its information line is the one described for that movie.
     void StayWithMovie(const QString& movie);

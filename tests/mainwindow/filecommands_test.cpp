@@ -512,9 +512,11 @@ TEST_F(FileCommands, TheSaveOfAPartThatEndedDescribesThatPart)
         open(path);
         edit(u"{100}{115}Napis 5"_s);
         // The first part described while it played, then the second part opened.
-        form->Document.TakeMovieInfoLine(u"/m/dwa.cd1.mp4"_s, u"movie info: AVC1  160x120 25fps 450.0 kB|"_s + signature);
-        form->Document.TakeMovieInfoLine(QString(), u"movie info: 25fps|"_s + signature);
-        form->Document.TakeMovieInfoLine(u"/m/dwa.cd2.mp4"_s, u"movie info: AVC1  176x144 25fps 449.7 kB|"_s + signature);
+        form->Document.TakeMovieInfoLine(u"/m/dwa.cd1.mp4"_s, u"movie info: AVC1  160x120 25fps 450.0 kB|"_s + signature,
+                                         25);
+        form->Document.TakeMovieInfoLine(QString(), u"movie info: 25fps|"_s + signature, 25);
+        form->Document.TakeMovieInfoLine(u"/m/dwa.cd2.mp4"_s, u"movie info: AVC1  176x144 25fps 449.7 kB|"_s + signature,
+                                         25);
         if (c.way == SaveOfTextKept || c.way == AutoSaveOfTextKept)
             form->Document.StayWithMovie(u"/m/dwa.cd1.mp4"_s);
         if (c.way == AutoSaveOfTextKept) {

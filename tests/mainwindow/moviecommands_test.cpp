@@ -78,7 +78,7 @@ TEST_F(MovieCommands, OpenClosesTheLastMovieThenAppliesTheNewOneInOrder)
                               "startAutoPlayTimer", "startZoomRefreshTimer", "selectAudioStream"}),
               (QStringList{"busy 1", "silence 1", "busy 1", "saveSessionSettings ", "busy 0", "silence 0",
                            opening, opening, "silence 1", "fillAudioStreamMenu " + path, "layoutVideoWindow",
-                           "hasMatchingSubtitles " + subtitles, "querySaveSubtitles",
+                           "hasMatchingSubtitles " + subtitles, "querySaveSubtitles ",
                            "openSubtitleFile " + subtitles + " 1", "buildMovieInfo", "syncSliderPanel",
                            "splitVideoAndEditor", "layoutVideoWindow", "setPlaybackRate 1", "startAutoPlayTimer",
                            "busy 0", "startZoomRefreshTimer", "silence 0"}));

@@ -132,27 +132,35 @@ TEST(SubtitleDocument, AWriteThatLeavesTheFilesCodePageSaysSo)
     EXPECT_FALSE(document.EncodingChanged);
 }
 
-// The information line of a text that belongs to the part of a movie that ended, while its
-// next part is open, describes the part that ended.
+// The information line of a text that belongs to a movie that ended (the part of a movie,
+// or a list's movie) while the next one is open describes the one that ended, with the rate
+// its text counts its frames at.
 TEST(SubtitleDocument, TheInformationLineOfAMovieDescribedBeforeStaysForItsText)
 {
     SubtitleDocument document;
-    document.TakeMovieInfoLine(QStringLiteral("/m/a.cd1.mp4"), QStringLiteral("info a1"));
-    document.TakeMovieInfoLine(QString(), QStringLiteral("info none")); // the part closed
-    document.TakeMovieInfoLine(QStringLiteral("/m/a.cd2.mp4"), QStringLiteral("info a2"));
-    document.TakeMovieInfoLine(QStringLiteral("/m/a.cd2.mp4"), QStringLiteral("info a2 at 30 fps"));
+    document.TakeMovieInfoLine(QStringLiteral("/m/a.cd1.mp4"), QStringLiteral("info a1"), 23.976);
+    document.TakeMovieInfoLine(QString(), QStringLiteral("info none"), 25); // the part closed
+    document.TakeMovieInfoLine(QStringLiteral("/m/a.cd2.mp4"), QStringLiteral("info a2"), 25);
+    document.TakeMovieInfoLine(QStringLiteral("/m/a.cd2.mp4"), QStringLiteral("info a2 at 30 fps"), 30);
     const struct {
         const char* movie;
         const char* line;
+        double fps;
     } cases[] = {
-        {"/m/a.cd1.mp4", "info a1"},
-        {"/m/a.cd2.mp4", "info a2 at 30 fps"},
-        {"", "info a2 at 30 fps"},
-        {"/m/other.mp4", "info a2 at 30 fps"},
+        {"/m/a.cd1.mp4", "info a1", 23.976},
+        {"/m/a.cd2.mp4", "info a2 at 30 fps", 30},
+        {"", "info a2 at 30 fps", 30},
+        {"/m/other.mp4", "info a2 at 30 fps", 30},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(document.MovieInfoLineOf(QString::fromUtf8(c.movie)), QString::fromUtf8(c.line)) << c.movie;
+    for (const auto& c : cases) {
+        const MovieDescription info = document.MovieInfoOf(QString::fromUtf8(c.movie));
+        EXPECT_EQ(info.line, QString::fromUtf8(c.line)) << c.movie;
+        EXPECT_EQ(info.fps, c.fps) << c.movie;
+    }
     EXPECT_EQ(document.MovieInfoLine, QStringLiteral("info a2 at 30 fps"));
+    // A line that describes no movie has no rate of its own.
+    document.TakeMovieInfoLine(QString(), QStringLiteral("info none"), 30);
+    EXPECT_EQ(document.MovieInfoOf(QString()).fps, 0);
 }
 
 // A text that stayed whole with the part that ended keeps that part's information line
@@ -164,26 +172,29 @@ TEST(SubtitleDocument, ATextThatStaysWithAPartThatEndedKeepsItsLine)
     for (const Then then : {RateChanged, MovieClosed, TextOpened, TextClosed}) {
         SCOPED_TRACE(int(then));
         SubtitleDocument document;
-        document.TakeMovieInfoLine(QStringLiteral("/m/a.cd1.mp4"), QStringLiteral("info a1"));
-        document.TakeMovieInfoLine(QString(), QStringLiteral("info none"));
-        document.TakeMovieInfoLine(QStringLiteral("/m/a.cd2.mp4"), QStringLiteral("info a2"));
+        document.TakeMovieInfoLine(QStringLiteral("/m/a.cd1.mp4"), QStringLiteral("info a1"), 23.976);
+        document.TakeMovieInfoLine(QString(), QStringLiteral("info none"), 0);
+        document.TakeMovieInfoLine(QStringLiteral("/m/a.cd2.mp4"), QStringLiteral("info a2"), 25);
         document.StayWithMovie(QStringLiteral("/m/a.cd1.mp4"));
         EXPECT_EQ(document.TextMovie, QStringLiteral("/m/a.cd1.mp4"));
-        EXPECT_EQ(document.MovieInfoLineOf(document.TextMovie), QStringLiteral("info a1"));
+        EXPECT_EQ(document.MovieInfoOf(document.TextMovie).line, QStringLiteral("info a1"));
+        EXPECT_EQ(document.MovieInfoOf(document.TextMovie).fps, 23.976);
         switch (then) {
-        case RateChanged: document.TakeMovieInfoLine(QStringLiteral("/m/a.cd2.mp4"), QStringLiteral("a2 30")); break;
-        case MovieClosed: document.TakeMovieInfoLine(QString(), QStringLiteral("info none")); break;
+        case RateChanged:
+            document.TakeMovieInfoLine(QStringLiteral("/m/a.cd2.mp4"), QStringLiteral("a2 30"), 30);
+            break;
+        case MovieClosed: document.TakeMovieInfoLine(QString(), QStringLiteral("info none"), 0); break;
         case TextOpened: document.TextRead(TextFormat::newText()); break;
         case TextClosed: document.Clear(); break;
         }
         EXPECT_EQ(document.TextMovie, then == RateChanged ? QStringLiteral("/m/a.cd1.mp4") : QString());
         if (then == RateChanged) {
-            EXPECT_EQ(document.MovieInfoLineOf(document.TextMovie), QStringLiteral("info a1"));
+            EXPECT_EQ(document.MovieInfoOf(document.TextMovie).line, QStringLiteral("info a1"));
         }
     }
     // The movie open is no other movie to stay with.
     SubtitleDocument document;
-    document.TakeMovieInfoLine(QStringLiteral("/m/a.cd2.mp4"), QStringLiteral("info a2"));
+    document.TakeMovieInfoLine(QStringLiteral("/m/a.cd2.mp4"), QStringLiteral("info a2"), 25);
     document.StayWithMovie(QStringLiteral("/m/a.cd2.mp4"));
     EXPECT_TRUE(document.TextMovie.isEmpty());
 }

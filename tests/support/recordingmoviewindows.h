@@ -108,9 +108,10 @@ public:
         add(QStringLiteral("hasMatchingSubtitles ") + moviePath);
         return matchingSubtitles;
     }
-    bool querySaveSubtitles() override
+    QString subtitlesMovie() const override { return real_.subtitlesMovie(); }
+    bool querySaveSubtitles(const QString& moviePath) override
     {
-        add(QStringLiteral("querySaveSubtitles"));
+        add(QStringLiteral("querySaveSubtitles ") + moviePath);
         return saveAllowed;
     }
     void openSubtitleFile(const QString& path, bool checkOtherVersions) override
