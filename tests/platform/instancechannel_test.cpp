@@ -1,5 +1,6 @@
 // Frames, payloads and the peer check of the channel between copies of the program.
 #include "platform/instancechannel.h"
+#include "support/tempdir.h"
 #include "support/waituntil.h"
 
 #include <QCoreApplication>
@@ -45,12 +46,17 @@ public:
         connected = ::connect(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
         const timeval bound{10, 0};
         ::setsockopt(m_fd, SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
+        ::setsockopt(m_fd, SOL_SOCKET, SO_SNDTIMEO, &bound, sizeof bound);
     }
     ~RawPeer() { ::close(m_fd); }
     RawPeer(const RawPeer&) = delete;
     RawPeer& operator=(const RawPeer&) = delete;
 
-    bool greet() { return send(EncodeFrame({InstanceMessage::Handshake, InstanceMessage::Request, 1, {}})); }
+    // `times` greetings at once.
+    bool greet(int times = 1)
+    {
+        return send(EncodeFrame({InstanceMessage::Handshake, InstanceMessage::Request, 1, {}}).repeated(times));
+    }
     // A starting copy's list of `size` bytes: its header, then `sent` bytes of it.
     bool sendList(qint64 size, qint64 sent)
     {
@@ -66,7 +72,9 @@ public:
                 return false;
         return true;
     }
-    // The running copy's next answer (Answer, Busy or Kept); 0 when none came.
+    // One more byte of what it sends (of a list on its way, say); false once it was let go.
+    bool trickle() { return send(QByteArray(1, 'x')); }
+    // The running copy's next answer (Answer, Busy, Crowded or Kept); 0 when none came.
     qint64 answer()
     {
         InstanceFrame frame;
@@ -116,6 +124,22 @@ qint64 ResidentBytes()
         return 0;
     return statm.readAll().split(' ').value(1).toLongLong() * ::sysconf(_SC_PAGESIZE);
 #endif
+}
+
+// A later start with one file, film.avi, beside the running copy in `runFolder`: what it
+// said ("handed" when the running copy took the file, "alone" when it started as a second
+// copy ...) and its exit status, once it has ended.
+struct Start {
+    QByteArray said;
+    int status = -1;
+};
+Start StartWithAFile(const QString& runFolder)
+{
+    QProcess starting;
+    starting.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor_startpeer"), {runFolder, u"0"_s, u"0"_s, u"film.avi"_s});
+    if (!Ended(starting, 20000))
+        return {"still running", -1};
+    return {starting.readAll().trimmed(), starting.exitCode()};
 }
 
 // The files a process holds open ("self": this one).
@@ -392,20 +416,26 @@ TEST(InstanceChannel, ABurstOfConnectionsLeavesTheRunningCopyListening)
     ASSERT_TRUE(running.waitForReadyRead(10000)); // it has claimed
     {
         std::vector<std::unique_ptr<RawPeer>> burst;
+        int crowded = 0, other = 0;
         for (int i = 0; i < 200; ++i) {
             burst.push_back(std::make_unique<RawPeer>(folder.filePath(u"run"_s)));
             burst.back()->greet();
-            burst.back()->answer(); // the running copy has taken the connection in
+            // The running copy has taken the connection in, or says it is busy with others.
+            const qint64 answer = burst.back()->answer();
+            crowded += answer == InstanceMessage::Crowded;
+            other += answer != InstanceMessage::Crowded && answer != InstanceMessage::Answer;
         }
+        EXPECT_GT(crowded, 0);
+        EXPECT_EQ(other, 0);
         // Held connections take no more than a small part of what the copy may open.
         EXPECT_LT(OpenFiles(QString::number(running.processId())), 32);
+        // A start meanwhile hears that the running copy is busy with other connections.
+        EXPECT_EQ(LocalInstanceChannel(folder.filePath(u"run"_s)).handOver({u"film.avi"_s}, false),
+                  HandOverResult::Crowded);
     }
-    QProcess starting;
-    starting.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor_startpeer"),
-                   {folder.filePath(u"run"_s), u"0"_s, u"0"_s, u"film.avi"_s});
-    ASSERT_TRUE(Ended(starting, 20000));
-    EXPECT_EQ(starting.readAll().trimmed(), "handed");
-    EXPECT_EQ(starting.exitCode(), 0);
+    const Start start = StartWithAFile(folder.filePath(u"run"_s));
+    EXPECT_EQ(start.said, "handed");
+    EXPECT_EQ(start.status, 0);
     running.kill();
     running.waitForFinished();
 }
@@ -437,7 +467,7 @@ TEST(InstanceChannel, AConnectionBeyondTheOpenFilesLeavesTheRunningCopyListening
     for (const int fd : taken)
         ::close(fd);
     ::setrlimit(RLIMIT_NOFILE, &files);
-    EXPECT_EQ(answer, InstanceMessage::Busy);
+    EXPECT_EQ(answer, InstanceMessage::Crowded);
     LocalInstanceChannel starting(folder.filePath(u"run"_s));
     EXPECT_EQ(starting.handOver({u"film.avi"_s}, false), HandOverResult::Taken);
 }
@@ -450,7 +480,7 @@ TEST(InstanceChannel, ListsThatStopArrivingGiveTheirRoomBack)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     LocalInstanceChannel running(folder.filePath(u"run"_s));
-    running.setSilenceLimit(1000);
+    running.setTimes({.silenceMs = 1000});
     ASSERT_TRUE(running.claim(false));
     QSignalSpy received(&running, &InstanceChannel::copyData);
     std::vector<std::unique_ptr<RawPeer>> stalled;
@@ -462,13 +492,119 @@ TEST(InstanceChannel, ListsThatStopArrivingGiveTheirRoomBack)
     }
     ASSERT_TRUE(WaitUntil([&] { return !running.keepsHandOvers(); }));
 
+    ASSERT_EQ(StartWithAFile(folder.filePath(u"run"_s)).said, "handed");
+    ASSERT_TRUE(!received.isEmpty() || received.wait(20000));
+    EXPECT_EQ(DecodeArgumentList(received[0][2].toByteArray()), QStringList{u"film.avi"_s});
+}
+
+// Peers that fill the bound of connections and keep sending a list a byte at a time, never
+// silent for long, are let go once they have been held for the time a peer is held at most:
+// a start that came while they trickled hands its file over, and no second copy runs.
+TEST(InstanceChannel, PeersThatTrickleAreLetGoOnceHeldTheirTime)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    LocalInstanceChannel running(folder.filePath(u"run"_s));
+    running.setTimes({.heldMs = 1000});
+    ASSERT_TRUE(running.claim(false));
+    QSignalSpy received(&running, &InstanceChannel::copyData);
+    // As many peers as the running copy holds: the next one is told it is busy with them.
+    std::vector<std::unique_ptr<RawPeer>> trickling;
+    for (int i = 0; i <= MostHeldPeers; ++i) {
+        auto peer = std::make_unique<RawPeer>(folder.filePath(u"run"_s));
+        ASSERT_TRUE(peer->connected);
+        peer->greet(); // one turned away may be gone before its greeting
+        const qint64 answer = peer->answer();
+        if (answer == InstanceMessage::Crowded)
+            break;
+        ASSERT_EQ(answer, InstanceMessage::Answer);
+        ASSERT_TRUE(peer->sendList(1 << 20, 1));
+        trickling.push_back(std::move(peer));
+    }
+
     QProcess starting;
     starting.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor_startpeer"),
                    {folder.filePath(u"run"_s), u"0"_s, u"0"_s, u"film.avi"_s});
-    ASSERT_TRUE(Ended(starting, 20000));
+    ASSERT_TRUE(starting.waitForStarted());
+    std::vector<bool> letGo(trickling.size(), false);
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            for (size_t i = 0; i < trickling.size(); ++i)
+                letGo[i] = letGo[i] || !trickling[i]->trickle();
+            return starting.state() == QProcess::NotRunning;
+        },
+        20000));
     ASSERT_EQ(starting.readAll().trimmed(), "handed");
+    EXPECT_EQ(starting.exitCode(), 0);
+    EXPECT_TRUE(std::all_of(letGo.begin(), letGo.end(), [](bool gone) { return gone; }));
     ASSERT_TRUE(!received.isEmpty() || received.wait(20000));
     EXPECT_EQ(DecodeArgumentList(received[0][2].toByteArray()), QStringList{u"film.avi"_s});
+}
+
+// A peer that sends greetings again and again and never reads the answers is let go once
+// they pile up beyond a small bound, rather than growing the running copy with what it
+// sends; a start then hands its file over.
+TEST(InstanceChannel, APeerThatNeverReadsItsAnswersIsLetGo)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    LocalInstanceChannel running(folder.filePath(u"run"_s));
+    ASSERT_TRUE(running.claim(false));
+    const qint64 before = ResidentBytes();
+    constexpr int Greetings = 4096; // 96 KiB of them at a time
+    constexpr qint64 Sent = 32 << 20;
+    qint64 sent = 0;
+    {
+        RawPeer peer(folder.filePath(u"run"_s));
+        ASSERT_TRUE(peer.connected);
+        while (sent < Sent && peer.greet(Greetings))
+            sent += Greetings * 24;
+        EXPECT_LT(sent, Sent) << "the peer was never let go";
+        const qint64 grown = ResidentBytes() - before;
+        EXPECT_LT(grown, 8 << 20) << grown / (1 << 20) << " MiB";
+    }
+    const Start start = StartWithAFile(folder.filePath(u"run"_s));
+    EXPECT_EQ(start.said, "handed");
+    EXPECT_EQ(start.status, 0);
+}
+
+// The running copy's socket removed, or something else put in its place, while it runs:
+// it listens at its path again (what stood there goes, a link itself and never what it
+// points to), so a later start hands its file over rather than running as a second copy.
+TEST(InstanceChannel, ASocketRemovedOrReplacedIsListenedAtAgain)
+{
+    const struct {
+        const char* name;
+        bool (*replace)(const QString& socket, const QString& elsewhere);
+    } cases[] = {
+        {"removed", [](const QString& socket, const QString&) { return QFile::remove(socket); }},
+        {"a file in its place",
+         [](const QString& socket, const QString&) { return QFile::remove(socket) && TestFiles::writeBytes(socket, "x"); }},
+        {"a link in its place",
+         [](const QString& socket, const QString& elsewhere) {
+             return QFile::remove(socket) && QFile::link(elsewhere, socket);
+         }},
+        {"an empty folder in its place",
+         [](const QString& socket, const QString&) { return QFile::remove(socket) && QDir().mkdir(socket); }},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        const QString elsewhere = folder.filePath(u"kept.txt"_s); // what a link points to
+        ASSERT_TRUE(TestFiles::writeBytes(elsewhere, "kept"));
+        LocalInstanceChannel running(folder.filePath(u"run"_s));
+        running.setTimes({.socketCheckMs = 50});
+        ASSERT_TRUE(running.claim(false)) << c.name;
+        QSignalSpy received(&running, &InstanceChannel::copyData);
+        ASSERT_TRUE(c.replace(folder.filePath(u"run/instance"_s), elsewhere)) << c.name;
+
+        const Start start = StartWithAFile(folder.filePath(u"run"_s));
+        ASSERT_EQ(start.said, "handed") << c.name;
+        EXPECT_EQ(start.status, 0) << c.name;
+        ASSERT_TRUE(!received.isEmpty() || received.wait(20000)) << c.name;
+        EXPECT_EQ(DecodeArgumentList(received[0][2].toByteArray()), QStringList{u"film.avi"_s}) << c.name;
+        EXPECT_EQ(TestFiles::readBytes(elsewhere), "kept") << c.name;
+    }
 }
 
 // A list larger than a frame carries is not sent: the start hears that it is too large,
