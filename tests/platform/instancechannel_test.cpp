@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -128,19 +129,45 @@ qint64 ResidentBytes()
 
 // A later start with one file, film.avi, beside the running copy in `runFolder`: what it
 // said ("handed" when the running copy took the file, "alone" when it started as a second
-// copy ...) and its exit status, once it has ended.
+// copy ...) and its exit status, once it has ended. `meanwhile` runs again and again while
+// it lasts.
 struct Start {
     QByteArray said;
     int status = -1;
 };
-Start StartWithAFile(const QString& runFolder)
+Start StartWithAFile(const QString& runFolder, const std::function<void()>& meanwhile = [] {})
 {
     QProcess starting;
     starting.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor_startpeer"), {runFolder, u"0"_s, u"0"_s, u"film.avi"_s});
-    if (!Ended(starting, 20000))
+    const auto ended = [&] {
+        meanwhile();
+        return starting.state() == QProcess::NotRunning;
+    };
+    if (!starting.waitForStarted() || !WaitUntil(ended, 20000))
         return {"still running", -1};
     return {starting.readAll().trimmed(), starting.exitCode()};
 }
+
+// A running copy in a folder of its own, keeping to `times`, and the lists it receives.
+struct RunningCopy {
+    explicit RunningCopy(const ChannelTimes& times = {})
+    {
+        channel.setTimes(times);
+        claimed = channel.claim(false);
+    }
+    QString runFolder() const { return folder.filePath(u"run"_s); }
+    // The file of StartWithAFile has come.
+    bool tookTheFile()
+    {
+        return (!received.isEmpty() || received.wait(20000))
+               && DecodeArgumentList(received[0][2].toByteArray()) == QStringList{u"film.avi"_s};
+    }
+
+    QTemporaryDir folder;
+    LocalInstanceChannel channel{folder.filePath(u"run"_s)};
+    QSignalSpy received{&channel, &InstanceChannel::copyData};
+    bool claimed = false;
+};
 
 // The files a process holds open ("self": this one).
 qsizetype OpenFiles(const QString& process)
@@ -399,8 +426,9 @@ TEST(InstanceChannel, ListsOnTheirWayInHoldNoMoreThanTheBound)
 }
 
 // A local process that opens more connections to the running copy than it may open files
-// does not stop it listening: it holds only a few of them, those beyond are told Busy, and
-// once they have closed a start hands its files over, and no second copy runs.
+// does not stop it listening: it holds only a few of them, those beyond (and a start among
+// them) are told it is busy with other connections, and once they have closed a start
+// hands its files over, and no second copy runs.
 TEST(InstanceChannel, ABurstOfConnectionsLeavesTheRunningCopyListening)
 {
     QTemporaryDir folder;
@@ -440,8 +468,9 @@ TEST(InstanceChannel, ABurstOfConnectionsLeavesTheRunningCopyListening)
     running.waitForFinished();
 }
 
-// A connection that comes when the running copy has no file left to open is told Busy,
-// and the copy goes on listening: once files are free again a start hands over.
+// A connection that comes when the running copy has no file left to open is told it is
+// busy with other connections, and the copy goes on listening: once files are free again a
+// start hands over.
 TEST(InstanceChannel, AConnectionBeyondTheOpenFilesLeavesTheRunningCopyListening)
 {
     QTemporaryDir folder;
@@ -477,24 +506,19 @@ TEST(InstanceChannel, AConnectionBeyondTheOpenFilesLeavesTheRunningCopyListening
 // kept once they have been let go.
 TEST(InstanceChannel, ListsThatStopArrivingGiveTheirRoomBack)
 {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    LocalInstanceChannel running(folder.filePath(u"run"_s));
-    running.setTimes({.silenceMs = 1000});
-    ASSERT_TRUE(running.claim(false));
-    QSignalSpy received(&running, &InstanceChannel::copyData);
+    RunningCopy running({.silenceMs = 1000});
+    ASSERT_TRUE(running.claimed);
     std::vector<std::unique_ptr<RawPeer>> stalled;
     for (int i = 0; i < int(MostWaitingHandOverBytes / MaxFramePayload); ++i) {
-        stalled.push_back(std::make_unique<RawPeer>(folder.filePath(u"run"_s)));
+        stalled.push_back(std::make_unique<RawPeer>(running.runFolder()));
         ASSERT_TRUE(stalled.back()->greet());
         ASSERT_EQ(stalled.back()->answer(), InstanceMessage::Answer);
         ASSERT_TRUE(stalled.back()->sendList(MaxFramePayload, 0));
     }
-    ASSERT_TRUE(WaitUntil([&] { return !running.keepsHandOvers(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !running.channel.keepsHandOvers(); }));
 
-    ASSERT_EQ(StartWithAFile(folder.filePath(u"run"_s)).said, "handed");
-    ASSERT_TRUE(!received.isEmpty() || received.wait(20000));
-    EXPECT_EQ(DecodeArgumentList(received[0][2].toByteArray()), QStringList{u"film.avi"_s});
+    ASSERT_EQ(StartWithAFile(running.runFolder()).said, "handed");
+    EXPECT_TRUE(running.tookTheFile());
 }
 
 // Peers that fill the bound of connections and keep sending a list a byte at a time, never
@@ -502,16 +526,12 @@ TEST(InstanceChannel, ListsThatStopArrivingGiveTheirRoomBack)
 // a start that came while they trickled hands its file over, and no second copy runs.
 TEST(InstanceChannel, PeersThatTrickleAreLetGoOnceHeldTheirTime)
 {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    LocalInstanceChannel running(folder.filePath(u"run"_s));
-    running.setTimes({.heldMs = 1000});
-    ASSERT_TRUE(running.claim(false));
-    QSignalSpy received(&running, &InstanceChannel::copyData);
+    RunningCopy running({.heldMs = 1000});
+    ASSERT_TRUE(running.claimed);
     // As many peers as the running copy holds: the next one is told it is busy with them.
     std::vector<std::unique_ptr<RawPeer>> trickling;
     for (int i = 0; i <= MostHeldPeers; ++i) {
-        auto peer = std::make_unique<RawPeer>(folder.filePath(u"run"_s));
+        auto peer = std::make_unique<RawPeer>(running.runFolder());
         ASSERT_TRUE(peer->connected);
         peer->greet(); // one turned away may be gone before its greeting
         const qint64 answer = peer->answer();
@@ -522,23 +542,18 @@ TEST(InstanceChannel, PeersThatTrickleAreLetGoOnceHeldTheirTime)
         trickling.push_back(std::move(peer));
     }
 
-    QProcess starting;
-    starting.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor_startpeer"),
-                   {folder.filePath(u"run"_s), u"0"_s, u"0"_s, u"film.avi"_s});
-    ASSERT_TRUE(starting.waitForStarted());
+    // A byte more from each peer still held; true once none is.
     std::vector<bool> letGo(trickling.size(), false);
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            for (size_t i = 0; i < trickling.size(); ++i)
-                letGo[i] = letGo[i] || !trickling[i]->trickle();
-            return starting.state() == QProcess::NotRunning;
-        },
-        20000));
-    ASSERT_EQ(starting.readAll().trimmed(), "handed");
-    EXPECT_EQ(starting.exitCode(), 0);
-    EXPECT_TRUE(std::all_of(letGo.begin(), letGo.end(), [](bool gone) { return gone; }));
-    ASSERT_TRUE(!received.isEmpty() || received.wait(20000));
-    EXPECT_EQ(DecodeArgumentList(received[0][2].toByteArray()), QStringList{u"film.avi"_s});
+    const auto trickle = [&] {
+        for (size_t i = 0; i < trickling.size(); ++i)
+            letGo[i] = letGo[i] || !trickling[i]->trickle();
+        return std::all_of(letGo.begin(), letGo.end(), [](bool gone) { return gone; });
+    };
+    const Start start = StartWithAFile(running.runFolder(), trickle);
+    ASSERT_EQ(start.said, "handed");
+    EXPECT_EQ(start.status, 0);
+    EXPECT_TRUE(running.tookTheFile());
+    EXPECT_TRUE(WaitUntil(trickle)); // the others too, whatever they send
 }
 
 // A peer that sends greetings again and again and never reads the answers is let go once
@@ -546,16 +561,14 @@ TEST(InstanceChannel, PeersThatTrickleAreLetGoOnceHeldTheirTime)
 // sends; a start then hands its file over.
 TEST(InstanceChannel, APeerThatNeverReadsItsAnswersIsLetGo)
 {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    LocalInstanceChannel running(folder.filePath(u"run"_s));
-    ASSERT_TRUE(running.claim(false));
+    RunningCopy running;
+    ASSERT_TRUE(running.claimed);
     const qint64 before = ResidentBytes();
     constexpr int Greetings = 4096; // 96 KiB of them at a time
     constexpr qint64 Sent = 32 << 20;
     qint64 sent = 0;
     {
-        RawPeer peer(folder.filePath(u"run"_s));
+        RawPeer peer(running.runFolder());
         ASSERT_TRUE(peer.connected);
         while (sent < Sent && peer.greet(Greetings))
             sent += Greetings * 24;
@@ -563,9 +576,10 @@ TEST(InstanceChannel, APeerThatNeverReadsItsAnswersIsLetGo)
         const qint64 grown = ResidentBytes() - before;
         EXPECT_LT(grown, 8 << 20) << grown / (1 << 20) << " MiB";
     }
-    const Start start = StartWithAFile(folder.filePath(u"run"_s));
-    EXPECT_EQ(start.said, "handed");
+    const Start start = StartWithAFile(running.runFolder());
+    ASSERT_EQ(start.said, "handed");
     EXPECT_EQ(start.status, 0);
+    EXPECT_TRUE(running.tookTheFile());
 }
 
 // The running copy's socket removed, or something else put in its place, while it runs:
@@ -588,21 +602,16 @@ TEST(InstanceChannel, ASocketRemovedOrReplacedIsListenedAtAgain)
          [](const QString& socket, const QString&) { return QFile::remove(socket) && QDir().mkdir(socket); }},
     };
     for (const auto& c : cases) {
-        QTemporaryDir folder;
-        ASSERT_TRUE(folder.isValid());
-        const QString elsewhere = folder.filePath(u"kept.txt"_s); // what a link points to
+        RunningCopy running({.socketCheckMs = 50});
+        ASSERT_TRUE(running.claimed) << c.name;
+        const QString elsewhere = running.folder.filePath(u"kept.txt"_s); // what a link points to
         ASSERT_TRUE(TestFiles::writeBytes(elsewhere, "kept"));
-        LocalInstanceChannel running(folder.filePath(u"run"_s));
-        running.setTimes({.socketCheckMs = 50});
-        ASSERT_TRUE(running.claim(false)) << c.name;
-        QSignalSpy received(&running, &InstanceChannel::copyData);
-        ASSERT_TRUE(c.replace(folder.filePath(u"run/instance"_s), elsewhere)) << c.name;
+        ASSERT_TRUE(c.replace(running.runFolder() + u"/instance"_s, elsewhere)) << c.name;
 
-        const Start start = StartWithAFile(folder.filePath(u"run"_s));
+        const Start start = StartWithAFile(running.runFolder());
         ASSERT_EQ(start.said, "handed") << c.name;
         EXPECT_EQ(start.status, 0) << c.name;
-        ASSERT_TRUE(!received.isEmpty() || received.wait(20000)) << c.name;
-        EXPECT_EQ(DecodeArgumentList(received[0][2].toByteArray()), QStringList{u"film.avi"_s}) << c.name;
+        EXPECT_TRUE(running.tookTheFile()) << c.name;
         EXPECT_EQ(TestFiles::readBytes(elsewhere), "kept") << c.name;
     }
 }
