@@ -84,11 +84,12 @@ bool Instances::HandOverToRunningInstance()
         HandOverDone = true;
         return true;
     case InstanceStart::NotKept:
+    case InstanceStart::Crowded:
     case InstanceStart::TooLarge:
         // The running copy would not take the files and this copy does not run beside it:
         // nothing is opened, and the user hears why (a host from the exit status).
         HandOverNotKept = true;
-        tellNotKept(args, host && host->pluginMode, start == InstanceStart::TooLarge);
+        tellNotKept(args, host && host->pluginMode, start);
         return true;
     case InstanceStart::Claimed:
     case InstanceStart::Alone:
@@ -97,7 +98,7 @@ bool Instances::HandOverToRunningInstance()
     return false;
 }
 
-void Instances::tellNotKept(const QStringList& args, bool embedded, bool tooLarge) const
+void Instances::tellNotKept(const QStringList& args, bool embedded, InstanceStart why) const
 {
     // The settings are not read in a copy that ends: the language is the one they name.
     const SettingsStore store(m_context.settings.Keep_Settings_in_system_Registry);
@@ -106,7 +107,7 @@ void Instances::tellNotKept(const QStringList& args, bool embedded, bool tooLarg
     if (LanguageFilePath(language).isEmpty())
         language = QStringLiteral("english.slg");
     QString text;
-    if (tooLarge) {
+    if (why == InstanceStart::TooLarge) {
         // The cause, and a way that works: smaller parts, or a playlist file that names them.
         const QString load = StripMenuMarks(LanguageText("FormPlayLista", "TBXSubmenuItemList_Cpt", language))
                              + QStringLiteral(" > ")
@@ -116,7 +117,9 @@ void Instances::tellNotKept(const QStringList& args, bool embedded, bool tooLarg
                         TAppInfo::FormatSize(double(EncodeArgumentList(args).size()), false),
                         TAppInfo::FormatSize(double(MaxFramePayload), false), load, NamedArguments(args));
     } else {
-        text = MainWindowText("HandOverNotKept", language).arg(NamedArguments(args));
+        // Busy with other connections (other processes hold them), or keeping no files now.
+        text = MainWindowText(why == InstanceStart::Crowded ? "HandOverCrowded" : "HandOverNotKept", language)
+                   .arg(NamedArguments(args));
     }
     std::fprintf(stderr, "tavimor: %s\n", qPrintable(QString(text).replace(QLatin1String("\\n"), QLatin1String("\n"))));
     if (!embedded)

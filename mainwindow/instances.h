@@ -16,6 +16,7 @@
 class HostLink;
 class QTimer;
 struct ForeignFormat;
+enum class InstanceStart;
 
 // What taking files needs of the main window.
 class InstancesWindow {
@@ -100,9 +101,10 @@ private:
     // What waits in the queue, told to the channel: later lists count against its bound.
     void countWaiting();
     // The arguments a running copy did not keep, told to the user (on the error output
-    // only for a host's start, which shows no box): `tooLarge` when they were more than
-    // one hand-over carries, else because the running copy kept no files then.
-    void tellNotKept(const QStringList& args, bool embedded, bool tooLarge) const;
+    // only for a host's start, which shows no box), with `why`: they were more than one
+    // hand-over carries (TooLarge), the running copy was busy with other connections
+    // (Crowded), or it kept no files then (NotKept).
+    void tellNotKept(const QStringList& args, bool embedded, InstanceStart why) const;
 
     CommandContext m_context;
     const HostLink& m_host;

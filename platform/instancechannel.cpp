@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -47,6 +48,32 @@ QString lockPath(const QString& folder, bool embedded)
 QString socketPath(const QString& folder, bool embedded)
 {
     return folder + (embedded ? QStringLiteral("/embedded") : QStringLiteral("/instance"));
+}
+
+// What stands at a path: its device, inode and type.
+struct FileId {
+    dev_t device = 0;
+    ino_t inode = 0;
+    mode_t type = 0; // none when nothing stands there
+    bool operator==(const FileId&) const = default;
+};
+
+// What stands at `path` itself: a link is not followed.
+FileId IdAt(const QByteArray& path)
+{
+    struct stat info {};
+    if (::lstat(path.constData(), &info) != 0)
+        return {};
+    return {info.st_dev, info.st_ino, mode_t(info.st_mode & S_IFMT)};
+}
+
+// Makes room for a socket at `path`: what stands there goes, a link itself (never what it
+// points to) and an empty folder too. A folder that holds anything stays, and then no socket
+// is made there.
+void ClearPath(const QByteArray& path)
+{
+    if (::unlink(path.constData()) != 0 && errno == EISDIR)
+        ::rmdir(path.constData());
 }
 
 // The numbers of the frame whose header starts `buffer` (at least HeaderSize bytes), and
@@ -143,7 +170,7 @@ QStringList DecodeArgumentList(const QByteArray& payload)
 InstanceStart InstanceChannel::start(const QStringList& args, bool embedded, int waitMs)
 {
     const QDeadlineTimer deadline(waitMs);
-    bool notKept = false;
+    std::optional<InstanceStart> refused; // what the running copy last said when it took nothing
     for (;;) {
         if (claim(embedded))
             return InstanceStart::Claimed;
@@ -155,16 +182,19 @@ InstanceStart InstanceChannel::start(const QStringList& args, bool embedded, int
         case HandOverResult::TooLarge:
             return InstanceStart::TooLarge; // no later try carries them either
         case HandOverResult::NotKept:
-            notKept = true;
+            refused = InstanceStart::NotKept;
+            break;
+        case HandOverResult::Crowded:
+            refused = InstanceStart::Crowded;
             break;
         case HandOverResult::NoAnswer:
             break;
         }
         // The copy that holds the lock may not listen yet, or it is ending and lets the
-        // lock go: try again for a while. Where it refused to keep the arguments, this
-        // copy does not run beside it.
+        // lock go: try again for a while. Where it refused to keep the arguments, or was
+        // busy with other connections, this copy does not run beside it.
         if (!lockHeldElsewhere() || deadline.hasExpired())
-            return notKept ? InstanceStart::NotKept : InstanceStart::Alone;
+            return refused.value_or(InstanceStart::Alone);
         QThread::msleep(RetryPauseMs);
     }
 }
@@ -279,16 +309,17 @@ struct PeerFrames {
 class InstanceServer final : public QObject {
     Q_OBJECT
 public:
-    InstanceServer(InstanceChannel& channel, int silenceMs)
+    InstanceServer(InstanceChannel& channel, const ChannelTimes& times)
         : m_channel(channel)
-        , m_silenceMs(silenceMs)
+        , m_times(times)
     {
     }
     ~InstanceServer() override
     {
         if (m_listener >= 0)
             ::close(m_listener);
-        if (!m_path.isEmpty())
+        // Only this copy's own socket: what another put in its place stays.
+        if (m_socket.type != 0 && IdAt(m_path) == m_socket)
             ::unlink(m_path.constData());
         if (m_reserve >= 0)
             ::close(m_reserve);
@@ -296,28 +327,22 @@ public:
     InstanceServer(const InstanceServer&) = delete;
     InstanceServer& operator=(const InstanceServer&) = delete;
 
-    bool listen(const QString& path)
+    // Listens at `path` while this copy holds the lock at `lock` (taken already): whatever
+    // stood at the path, left by a copy that ended without removing it, goes.
+    bool listen(const QString& path, const QString& lock)
     {
-        const QByteArray name = QFile::encodeName(path);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        if (name.size() >= qsizetype(sizeof address.sun_path))
-            return false;
-        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
-        m_listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-        // Only the user may connect: the socket is made with no access for anyone else.
-        if (m_listener < 0 || ::fchmod(m_listener, S_IRWXU) != 0 ||
-            ::bind(m_listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
-            return false;
-        m_path = name;
-        if (::listen(m_listener, SOMAXCONN) != 0)
+        m_path = QFile::encodeName(path);
+        m_lockPath = QFile::encodeName(lock);
+        m_lock = IdAt(m_lockPath);
+        if (!listenAtPath())
             return false;
         m_reserve = openReserve();
         rlimit files{};
         if (::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur != RLIM_INFINITY)
             m_mostPeers = int(std::clamp<rlim_t>(files.rlim_cur / 8, 1, MostHeldPeers));
-        m_notifier = new QSocketNotifier(qintptr(m_listener), QSocketNotifier::Read, this);
-        connect(m_notifier, &QSocketNotifier::activated, this, &InstanceServer::acceptPeers);
+        auto* check = new QTimer(this);
+        check->callOnTimeout(this, &InstanceServer::keepReachable);
+        check->start(m_times.socketCheckMs);
         return true;
     }
 
@@ -326,8 +351,54 @@ signals:
     void handOverRefused();
 
 private:
+    // A socket made anew at the path, in place of whatever stood there, takes the listener's
+    // place; the peers that came to the one before are taken in first. False (the listener as
+    // it was) when none could be made.
+    bool listenAtPath()
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (m_path.size() >= qsizetype(sizeof address.sun_path))
+            return false;
+        std::memcpy(address.sun_path, m_path.constData(), size_t(m_path.size()));
+        ClearPath(m_path);
+        const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        if (listener < 0)
+            return false;
+        // Only the user may connect: the socket is made with no access for anyone else.
+        if (::fchmod(listener, S_IRWXU) != 0
+            || ::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            ::close(listener);
+            return false;
+        }
+        m_socket = IdAt(m_path);
+        if (::listen(listener, SOMAXCONN) != 0) {
+            ::close(listener);
+            ::unlink(m_path.constData());
+            return false;
+        }
+        if (m_listener >= 0) {
+            acceptPeers();
+            ::close(m_listener);
+        }
+        m_listener = listener;
+        delete m_notifier;
+        m_notifier = new QSocketNotifier(qintptr(m_listener), QSocketNotifier::Read, this);
+        connect(m_notifier, &QSocketNotifier::activated, this, &InstanceServer::acceptPeers);
+        return true;
+    }
+
+    // Looked at every few seconds: a socket removed, or something else put in its place, would
+    // leave every later start to run as a second copy. While the lock is this copy's, it listens
+    // at the path again (else another copy may be the running one now, and the path is its).
+    void keepReachable()
+    {
+        if (IdAt(m_path) != m_socket && IdAt(m_lockPath) == m_lock)
+            listenAtPath();
+    }
+
     // A file held only to be let go when the process may open no other: it makes room to
-    // take a peer in and tell it Busy.
+    // take a peer in and tell it that the copy is busy with other connections.
     static int openReserve() { return ::open("/dev/null", O_RDONLY | O_CLOEXEC); }
 
     void acceptPeers()
@@ -376,14 +447,10 @@ private:
         ++m_peers;
         connect(socket, &QObject::destroyed, this, [this] { --m_peers; });
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        // A peer silent for too long is let go, and a list it left unfinished with it.
-        auto* silence = new QTimer(socket);
-        silence->setSingleShot(true);
-        silence->callOnTimeout(socket, [socket] {
-            socket->abort();
-            socket->deleteLater();
-        });
-        silence->start(m_silenceMs);
+        // A peer silent for too long is let go, and so is one held too long whatever it
+        // sends, and a list it left unfinished with it.
+        QTimer* silence = letGoAfter(socket, m_times.silenceMs);
+        letGoAfter(socket, m_times.heldMs);
         // Goes with the socket: a list cut short gives its room back.
         auto frames = std::make_shared<PeerFrames>(m_channel);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket, silence, frames] {
@@ -392,12 +459,28 @@ private:
         });
     }
 
-    // Tells a peer of the user that no files are kept now (a copy that takes no hand-over
-    // says nothing), and lets it go.
+    // Lets `peer` go once `ms` have passed; the timer starts again with start().
+    static QTimer* letGoAfter(QLocalSocket* peer, int ms)
+    {
+        auto* timer = new QTimer(peer);
+        timer->setSingleShot(true);
+        timer->callOnTimeout(peer, [peer] { letGo(peer); });
+        timer->start(ms);
+        return timer;
+    }
+
+    static void letGo(QLocalSocket* peer)
+    {
+        peer->abort();
+        peer->deleteLater();
+    }
+
+    // Tells a peer of the user that the copy is busy with other connections (a copy that
+    // takes no hand-over says nothing), and lets it go.
     void refuse(int fd)
     {
         if (PeerHasUser(fd, geteuid()) && m_channel.takesHandOvers()) {
-            const QByteArray busy = answerFrame(InstanceMessage::Busy, kind());
+            const QByteArray busy = answerFrame(InstanceMessage::Crowded, kind());
             ::send(fd, busy.constData(), size_t(busy.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
         }
         ::close(fd);
@@ -446,7 +529,7 @@ private:
         in.frame = {};
         in.arrived = 0;
         if (!readHeader(in.header, in.frame, in.size)) {
-            peer->abort();
+            letGo(peer);
             return false;
         }
         in.roomTaken = in.frame.message == InstanceMessage::CopyData && in.greeted && m_channel.takeRoom(in.size);
@@ -467,7 +550,7 @@ private:
         if (frame.message == InstanceMessage::Handshake && frame.wParam == InstanceMessage::Request) {
             if (!m_channel.takesHandOvers()) {
                 // No answer: the starting copy waits for the lock and runs on its own.
-                peer->abort();
+                letGo(peer);
                 emit handOverRefused();
                 return false;
             }
@@ -480,6 +563,11 @@ private:
             if (kept)
                 emit copyData(frame.wParam, frame.lParam, frame.payload); // queued to the window's thread
             answer(peer, kept ? InstanceMessage::Kept : InstanceMessage::Busy, QByteArray());
+        }
+        // A peer that leaves its answers unread is read no more: they would only pile up.
+        if (peer->bytesToWrite() > MostUnreadAnswerBytes) {
+            letGo(peer);
+            return false;
         }
         return true;
     }
@@ -502,10 +590,13 @@ private:
     }
 
     InstanceChannel& m_channel;
-    const int m_silenceMs;
+    const ChannelTimes m_times;
     int m_listener = -1;
-    QByteArray m_path;  // the socket's file, once bound
-    int m_reserve = -1; // the file held in reserve
+    QByteArray m_path;     // where the socket stands
+    FileId m_socket;       // the socket this copy made there last
+    QByteArray m_lockPath; // the lock this copy holds
+    FileId m_lock;         // as it stood when this copy began listening
+    int m_reserve = -1;    // the file held in reserve
     QSocketNotifier* m_notifier = nullptr;
     int m_mostPeers = MostHeldPeers;
     int m_peers = 0; // the peers held now
@@ -565,11 +656,11 @@ bool LocalInstanceChannel::claim(bool embedded)
         return false;
     }
     const QString path = socketPath(m_folder, embedded);
-    QFile::remove(path); // left by a copy that ended without removing it
+    const QString held = lockPath(m_folder, embedded);
     setEmbedded(embedded);
     auto* thread = new QThread;
     thread->setObjectName(QStringLiteral("InstanceChannel"));
-    auto* server = new InstanceServer(*this, m_silenceMs);
+    auto* server = new InstanceServer(*this, m_times);
     server->moveToThread(thread);
     connect(thread, &QThread::finished, server, &QObject::deleteLater);
     // A list is counted as arriving until the window's thread has taken or kept it.
@@ -580,8 +671,8 @@ bool LocalInstanceChannel::claim(bool embedded)
     connect(server, &InstanceServer::handOverRefused, this, &InstanceChannel::handOverRefused);
     thread->start();
     bool listening = false;
-    QMetaObject::invokeMethod(server, [server, path] { return server->listen(path); }, Qt::BlockingQueuedConnection,
-                              &listening);
+    QMetaObject::invokeMethod(server, [server, path, held] { return server->listen(path, held); },
+                              Qt::BlockingQueuedConnection, &listening);
     m_thread = thread;
     m_server = server;
     m_lock = std::move(lock);
@@ -612,16 +703,19 @@ HandOverResult LocalInstanceChannel::handOver(const QStringList& args, bool embe
     InstanceFrame answer;
     if (!readFrame(socket, buffer, answer, QDeadlineTimer(AnswerWaitMs)) ||
         answer.message != InstanceMessage::Handshake ||
-        (answer.wParam != InstanceMessage::Answer && answer.wParam != InstanceMessage::Busy))
+        (answer.wParam != InstanceMessage::Answer && answer.wParam != InstanceMessage::Busy &&
+         answer.wParam != InstanceMessage::Crowded))
         return HandOverResult::NoAnswer;
     if (!TakesStart(answer.payload == InstanceMessage::EmbeddedCopy, embedded)) {
         socket.disconnectFromServer();
         return HandOverResult::Declined;
     }
     const QByteArray list = EncodeArgumentList(args);
-    if (list.size() > MaxFramePayload || answer.wParam == InstanceMessage::Busy) {
+    if (list.size() > MaxFramePayload || answer.wParam != InstanceMessage::Answer) {
         socket.disconnectFromServer();
-        return list.size() > MaxFramePayload ? HandOverResult::TooLarge : HandOverResult::NotKept;
+        if (list.size() > MaxFramePayload)
+            return HandOverResult::TooLarge;
+        return answer.wParam == InstanceMessage::Crowded ? HandOverResult::Crowded : HandOverResult::NotKept;
     }
     socket.write(EncodeFrame({InstanceMessage::CopyData, InstanceMessage::CopyDataSender, InstanceMessage::HandOverTag,
                               list}));

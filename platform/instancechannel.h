@@ -41,6 +41,9 @@ constexpr qint64 HostFilesTag = 199950; // data tag: the host's file list
 // that it keeps them (they open once no dialog holds the program).
 constexpr qint64 Busy = 123459;
 constexpr qint64 Kept = 123460;
+// Said to a connection the running copy does not take in, before it reads anything: it
+// holds as many connections as it may now (other processes are connected to it).
+constexpr qint64 Crowded = 123461;
 // The payload of an embedded copy's answer (a copy of its own answers with none).
 inline constexpr char EmbeddedCopy[] = "embedded";
 } // namespace InstanceMessage
@@ -58,12 +61,30 @@ inline constexpr qint64 MostWaitingHandOverBytes = 64LL << 20;
 // The peers whose connections a running copy holds at once: at most this many, and at
 // most an eighth of the files the process may open, so that peers never take the files the
 // program needs. A peer beyond them, and one that comes when the process can open no more
-// files, is told that no files are kept now (Busy) and let go at once; its start tries
-// again, as it does where lists wait.
+// files, is told that the copy is busy with other connections (Crowded) and let go at once;
+// its start tries again, as it does where lists wait.
 inline constexpr int MostHeldPeers = 64;
 // How long a peer may stay silent, between frames or in the middle of one, before it is let
 // go: a list that stops arriving gives its room in the bound back.
 inline constexpr int PeerSilenceMs = 10000;
+// How long a peer is held at most, whatever it sends: a starting copy says all it has to say
+// within a second or two, so a list that trickles in (or greetings sent again and again)
+// keeps its place among the peers, and a list its room, no longer than this.
+inline constexpr int PeerHeldMs = 30000;
+// The answers a peer may leave unread: one whose unwritten answers pass this (it sends and
+// never reads) is read no more and let go, so what it sends cannot grow the process.
+inline constexpr qint64 MostUnreadAnswerBytes = 64 * 1024;
+// How often the running copy looks whether its socket still stands at its path; when it was
+// removed or something else stands there, no later start would reach it, so it listens
+// there again.
+inline constexpr int SocketCheckMs = 2000;
+
+// The times the running copy's end of the channel keeps to.
+struct ChannelTimes {
+    int silenceMs = PeerSilenceMs;
+    int heldMs = PeerHeldMs;
+    int socketCheckMs = SocketCheckMs;
+};
 
 QByteArray EncodeFrame(const InstanceFrame& frame);
 
@@ -101,6 +122,8 @@ enum class InstanceStart {
     NotKept,    // the running copy did not keep the arguments (it is closing or too many
                 // wait for it, or it ended before it said it kept them): this copy ends,
                 // saying so
+    Crowded,    // the running copy was busy with other connections for as long as this copy
+                // tried: this copy ends, saying so
     TooLarge,   // the arguments are more than a frame carries: no running copy of this
                 // kind takes them at once, so this copy ends, saying so
 };
@@ -112,6 +135,7 @@ enum class HandOverResult {
     Declined, // the running copy answered, but it is of the other kind: nothing was sent
     NotKept,  // the running copy answered that it keeps no files now, or that it did not
               // keep these, or it ended before it said it kept them
+    Crowded,  // the running copy holds as many connections as it may now: nothing was sent
     TooLarge, // the running copy would take them, but they are more than a frame carries:
               // nothing was sent
 };
@@ -126,7 +150,8 @@ public:
     // Becomes the running copy of its kind or hands `args` over to the one that runs.
     // Copies started at the same moment end as one running copy that receives every
     // other one's arguments. A running copy that does not keep them is asked again while
-    // it holds the lock, for a while (one that is closing lets it go). An embedded start
+    // it holds the lock, for a while (one that is closing lets it go), and so is one busy
+    // with other connections. An embedded start
     // (`embedded`: a host program's) is handed only to an embedded copy, which takes it as
     // its new host; the user's start only to a copy of the user's own, which opens its
     // files. Beside a running copy of the other kind a start becomes the running copy of
@@ -225,9 +250,9 @@ public:
     bool claim(bool embedded) override;
     HandOverResult handOver(const QStringList& args, bool embedded) override;
     bool lockHeldElsewhere() const override { return m_lockHeldElsewhere; }
-    // How long a peer may stay silent before it is let go (PeerSilenceMs); the next claim
-    // listens with it.
-    void setSilenceLimit(int ms) { m_silenceMs = ms; }
+    // How long peers may stay silent and be held, and how often the socket's path is looked
+    // at; the next claim listens with them.
+    void setTimes(const ChannelTimes& times) { m_times = times; }
 
 private:
     bool ensureFolder();
@@ -238,7 +263,7 @@ private:
     QThread* m_thread = nullptr;
     InstanceServer* m_server = nullptr;
     bool m_lockHeldElsewhere = false;
-    int m_silenceMs = PeerSilenceMs;
+    ChannelTimes m_times;
 };
 
 // Records hand-overs; deliver() plays a frame from another copy.
@@ -259,6 +284,8 @@ public:
             return HandOverResult::Declined;
         if (EncodeArgumentList(args).size() > MaxFramePayload)
             return HandOverResult::TooLarge;
+        if (runningCopyCrowded)
+            return HandOverResult::Crowded;
         if (!runningCopyKeeps)
             return HandOverResult::NotKept;
         handedOver << args;
@@ -285,5 +312,6 @@ public:
     bool runningCopyAnswers = false;
     bool runningCopyEmbedded = false; // the copy that answers runs embedded
     bool runningCopyKeeps = true;     // the copy that answers keeps the arguments
+    bool runningCopyCrowded = false;  // the copy that answers is busy with other connections
     QList<QStringList> handedOver;    // the arguments the running copy took
 };

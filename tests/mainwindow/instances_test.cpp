@@ -206,7 +206,8 @@ TEST_F(InstancesTest, AStartIsHandedOnlyToARunningCopyOfItsKind)
 // A start whose files are more than one hand-over carries hears why, in the user's
 // language: how many files and how large their list is, that smaller parts or a playlist
 // file open them; not that the running copy may be closing, which a second try would
-// only repeat. A start the running copy does not keep now hears that.
+// only repeat. A start the running copy does not keep now hears that, and one it did not
+// take in while other connections filled it hears that it was busy with them.
 TEST_F(InstancesTest, AStartWithMoreFilesThanAHandOverCarriesIsToldWhy)
 {
     const auto restore = qScopeGuard([] { SetCommandLine(QCoreApplication::arguments()); });
@@ -219,15 +220,18 @@ TEST_F(InstancesTest, AStartWithMoreFilesThanAHandOverCarriesIsToldWhy)
     const struct {
         const char* language;
         QStringList args;
+        bool crowded; // the running copy holds as many connections as it may
         QStringList told;
     } cases[] = {
-        {"english.slg", tooMany,
+        {"english.slg", tooMany, false,
          {u"too large to hand over"_s, u"files: 200, size of the list: 19.0 MB; at most 16.0 MB"_s,
           u"smaller parts"_s, u"\"List > Load playlist\" in the playlist window"_s}},
-        {"polski.slg", tooMany,
+        {"polski.slg", tooMany, false,
          {u"zbyt duża"_s, u"liczba plików: 200, rozmiar listy: 19.0 MB; naraz można przekazać najwyżej 16.0 MB"_s,
           u"mniejszych częściach"_s, u"„Lista > Wczytaj playlistę” w oknie playlisty"_s}},
-        {"english.slg", {u"/films/a.avi"_s}, {u"it may be closing"_s, u"/films/a.avi"_s}},
+        {"english.slg", {u"/films/a.avi"_s}, false, {u"it may be closing"_s, u"/films/a.avi"_s}},
+        {"english.slg", {u"/films/a.avi"_s}, true, {u"busy with other connections"_s, u"/films/a.avi"_s}},
+        {"polski.slg", {u"/films/a.avi"_s}, true, {u"zajęty innymi połączeniami"_s, u"/films/a.avi"_s}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
@@ -236,6 +240,7 @@ TEST_F(InstancesTest, AStartWithMoreFilesThanAHandOverCarriesIsToldWhy)
         platform.instances.claimable = false;
         platform.instances.runningCopyAnswers = true;
         platform.instances.runningCopyKeeps = false;
+        platform.instances.runningCopyCrowded = c.crowded;
         platform.instances.handedOver.clear();
         copies.HandOverNotKept = false;
         SetCommandLine(QStringList{u"tavimor"_s} + c.args);
@@ -250,7 +255,7 @@ TEST_F(InstancesTest, AStartWithMoreFilesThanAHandOverCarriesIsToldWhy)
         EXPECT_TRUE(platform.instances.handedOver.isEmpty());
         for (const QString& part : c.told)
             EXPECT_TRUE(shown.contains(part)) << shown.left(600).toStdString() << "\nlacks " << part.toStdString();
-        EXPECT_EQ(shown.contains(u"closing"_s) || shown.contains(u"zamyka"_s), c.args.size() == 1)
+        EXPECT_EQ(shown.contains(u"closing"_s) || shown.contains(u"zamyka"_s), c.args.size() == 1 && !c.crowded)
             << shown.left(600).toStdString();
     }
 }

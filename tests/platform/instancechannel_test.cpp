@@ -1,5 +1,6 @@
 // Frames, payloads and the peer check of the channel between copies of the program.
 #include "platform/instancechannel.h"
+#include "support/tempdir.h"
 #include "support/waituntil.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -45,12 +47,17 @@ public:
         connected = ::connect(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
         const timeval bound{10, 0};
         ::setsockopt(m_fd, SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
+        ::setsockopt(m_fd, SOL_SOCKET, SO_SNDTIMEO, &bound, sizeof bound);
     }
     ~RawPeer() { ::close(m_fd); }
     RawPeer(const RawPeer&) = delete;
     RawPeer& operator=(const RawPeer&) = delete;
 
-    bool greet() { return send(EncodeFrame({InstanceMessage::Handshake, InstanceMessage::Request, 1, {}})); }
+    // `times` greetings at once.
+    bool greet(int times = 1)
+    {
+        return send(EncodeFrame({InstanceMessage::Handshake, InstanceMessage::Request, 1, {}}).repeated(times));
+    }
     // A starting copy's list of `size` bytes: its header, then `sent` bytes of it.
     bool sendList(qint64 size, qint64 sent)
     {
@@ -66,7 +73,9 @@ public:
                 return false;
         return true;
     }
-    // The running copy's next answer (Answer, Busy or Kept); 0 when none came.
+    // One more byte of what it sends (of a list on its way, say); false once it was let go.
+    bool trickle() { return send(QByteArray(1, 'x')); }
+    // The running copy's next answer (Answer, Busy, Crowded or Kept); 0 when none came.
     qint64 answer()
     {
         InstanceFrame frame;
@@ -117,6 +126,48 @@ qint64 ResidentBytes()
     return statm.readAll().split(' ').value(1).toLongLong() * ::sysconf(_SC_PAGESIZE);
 #endif
 }
+
+// A later start with one file, film.avi, beside the running copy in `runFolder`: what it
+// said ("handed" when the running copy took the file, "alone" when it started as a second
+// copy ...) and its exit status, once it has ended. `meanwhile` runs again and again while
+// it lasts.
+struct Start {
+    QByteArray said;
+    int status = -1;
+};
+Start StartWithAFile(const QString& runFolder, const std::function<void()>& meanwhile = [] {})
+{
+    QProcess starting;
+    starting.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor_startpeer"), {runFolder, u"0"_s, u"0"_s, u"film.avi"_s});
+    const auto ended = [&] {
+        meanwhile();
+        return starting.state() == QProcess::NotRunning;
+    };
+    if (!starting.waitForStarted() || !WaitUntil(ended, 20000))
+        return {"still running", -1};
+    return {starting.readAll().trimmed(), starting.exitCode()};
+}
+
+// A running copy in a folder of its own, keeping to `times`, and the lists it receives.
+struct RunningCopy {
+    explicit RunningCopy(const ChannelTimes& times = {})
+    {
+        channel.setTimes(times);
+        claimed = channel.claim(false);
+    }
+    QString runFolder() const { return folder.filePath(u"run"_s); }
+    // The file of StartWithAFile has come.
+    bool tookTheFile()
+    {
+        return (!received.isEmpty() || received.wait(20000))
+               && DecodeArgumentList(received[0][2].toByteArray()) == QStringList{u"film.avi"_s};
+    }
+
+    QTemporaryDir folder;
+    LocalInstanceChannel channel{folder.filePath(u"run"_s)};
+    QSignalSpy received{&channel, &InstanceChannel::copyData};
+    bool claimed = false;
+};
 
 // The files a process holds open ("self": this one).
 qsizetype OpenFiles(const QString& process)
@@ -375,8 +426,9 @@ TEST(InstanceChannel, ListsOnTheirWayInHoldNoMoreThanTheBound)
 }
 
 // A local process that opens more connections to the running copy than it may open files
-// does not stop it listening: it holds only a few of them, those beyond are told Busy, and
-// once they have closed a start hands its files over, and no second copy runs.
+// does not stop it listening: it holds only a few of them, those beyond (and a start among
+// them) are told it is busy with other connections, and once they have closed a start
+// hands its files over, and no second copy runs.
 TEST(InstanceChannel, ABurstOfConnectionsLeavesTheRunningCopyListening)
 {
     QTemporaryDir folder;
@@ -392,26 +444,33 @@ TEST(InstanceChannel, ABurstOfConnectionsLeavesTheRunningCopyListening)
     ASSERT_TRUE(running.waitForReadyRead(10000)); // it has claimed
     {
         std::vector<std::unique_ptr<RawPeer>> burst;
+        int crowded = 0, other = 0;
         for (int i = 0; i < 200; ++i) {
             burst.push_back(std::make_unique<RawPeer>(folder.filePath(u"run"_s)));
             burst.back()->greet();
-            burst.back()->answer(); // the running copy has taken the connection in
+            // The running copy has taken the connection in, or says it is busy with others.
+            const qint64 answer = burst.back()->answer();
+            crowded += answer == InstanceMessage::Crowded;
+            other += answer != InstanceMessage::Crowded && answer != InstanceMessage::Answer;
         }
+        EXPECT_GT(crowded, 0);
+        EXPECT_EQ(other, 0);
         // Held connections take no more than a small part of what the copy may open.
         EXPECT_LT(OpenFiles(QString::number(running.processId())), 32);
+        // A start meanwhile hears that the running copy is busy with other connections.
+        EXPECT_EQ(LocalInstanceChannel(folder.filePath(u"run"_s)).handOver({u"film.avi"_s}, false),
+                  HandOverResult::Crowded);
     }
-    QProcess starting;
-    starting.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor_startpeer"),
-                   {folder.filePath(u"run"_s), u"0"_s, u"0"_s, u"film.avi"_s});
-    ASSERT_TRUE(Ended(starting, 20000));
-    EXPECT_EQ(starting.readAll().trimmed(), "handed");
-    EXPECT_EQ(starting.exitCode(), 0);
+    const Start start = StartWithAFile(folder.filePath(u"run"_s));
+    EXPECT_EQ(start.said, "handed");
+    EXPECT_EQ(start.status, 0);
     running.kill();
     running.waitForFinished();
 }
 
-// A connection that comes when the running copy has no file left to open is told Busy,
-// and the copy goes on listening: once files are free again a start hands over.
+// A connection that comes when the running copy has no file left to open is told it is
+// busy with other connections, and the copy goes on listening: once files are free again a
+// start hands over.
 TEST(InstanceChannel, AConnectionBeyondTheOpenFilesLeavesTheRunningCopyListening)
 {
     QTemporaryDir folder;
@@ -437,7 +496,7 @@ TEST(InstanceChannel, AConnectionBeyondTheOpenFilesLeavesTheRunningCopyListening
     for (const int fd : taken)
         ::close(fd);
     ::setrlimit(RLIMIT_NOFILE, &files);
-    EXPECT_EQ(answer, InstanceMessage::Busy);
+    EXPECT_EQ(answer, InstanceMessage::Crowded);
     LocalInstanceChannel starting(folder.filePath(u"run"_s));
     EXPECT_EQ(starting.handOver({u"film.avi"_s}, false), HandOverResult::Taken);
 }
@@ -447,28 +506,114 @@ TEST(InstanceChannel, AConnectionBeyondTheOpenFilesLeavesTheRunningCopyListening
 // kept once they have been let go.
 TEST(InstanceChannel, ListsThatStopArrivingGiveTheirRoomBack)
 {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    LocalInstanceChannel running(folder.filePath(u"run"_s));
-    running.setSilenceLimit(1000);
-    ASSERT_TRUE(running.claim(false));
-    QSignalSpy received(&running, &InstanceChannel::copyData);
+    RunningCopy running({.silenceMs = 1000});
+    ASSERT_TRUE(running.claimed);
     std::vector<std::unique_ptr<RawPeer>> stalled;
     for (int i = 0; i < int(MostWaitingHandOverBytes / MaxFramePayload); ++i) {
-        stalled.push_back(std::make_unique<RawPeer>(folder.filePath(u"run"_s)));
+        stalled.push_back(std::make_unique<RawPeer>(running.runFolder()));
         ASSERT_TRUE(stalled.back()->greet());
         ASSERT_EQ(stalled.back()->answer(), InstanceMessage::Answer);
         ASSERT_TRUE(stalled.back()->sendList(MaxFramePayload, 0));
     }
-    ASSERT_TRUE(WaitUntil([&] { return !running.keepsHandOvers(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !running.channel.keepsHandOvers(); }));
 
-    QProcess starting;
-    starting.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor_startpeer"),
-                   {folder.filePath(u"run"_s), u"0"_s, u"0"_s, u"film.avi"_s});
-    ASSERT_TRUE(Ended(starting, 20000));
-    ASSERT_EQ(starting.readAll().trimmed(), "handed");
-    ASSERT_TRUE(!received.isEmpty() || received.wait(20000));
-    EXPECT_EQ(DecodeArgumentList(received[0][2].toByteArray()), QStringList{u"film.avi"_s});
+    ASSERT_EQ(StartWithAFile(running.runFolder()).said, "handed");
+    EXPECT_TRUE(running.tookTheFile());
+}
+
+// Peers that fill the bound of connections and keep sending a list a byte at a time, never
+// silent for long, are let go once they have been held for the time a peer is held at most:
+// a start that came while they trickled hands its file over, and no second copy runs.
+TEST(InstanceChannel, PeersThatTrickleAreLetGoOnceHeldTheirTime)
+{
+    RunningCopy running({.heldMs = 1000});
+    ASSERT_TRUE(running.claimed);
+    // As many peers as the running copy holds: the next one is told it is busy with them.
+    std::vector<std::unique_ptr<RawPeer>> trickling;
+    for (int i = 0; i <= MostHeldPeers; ++i) {
+        auto peer = std::make_unique<RawPeer>(running.runFolder());
+        ASSERT_TRUE(peer->connected);
+        peer->greet(); // one turned away may be gone before its greeting
+        const qint64 answer = peer->answer();
+        if (answer == InstanceMessage::Crowded)
+            break;
+        ASSERT_EQ(answer, InstanceMessage::Answer);
+        ASSERT_TRUE(peer->sendList(1 << 20, 1));
+        trickling.push_back(std::move(peer));
+    }
+
+    // A byte more from each peer still held; true once none is.
+    std::vector<bool> letGo(trickling.size(), false);
+    const auto trickle = [&] {
+        for (size_t i = 0; i < trickling.size(); ++i)
+            letGo[i] = letGo[i] || !trickling[i]->trickle();
+        return std::all_of(letGo.begin(), letGo.end(), [](bool gone) { return gone; });
+    };
+    const Start start = StartWithAFile(running.runFolder(), trickle);
+    ASSERT_EQ(start.said, "handed");
+    EXPECT_EQ(start.status, 0);
+    EXPECT_TRUE(running.tookTheFile());
+    EXPECT_TRUE(WaitUntil(trickle)); // the others too, whatever they send
+}
+
+// A peer that sends greetings again and again and never reads the answers is let go once
+// they pile up beyond a small bound, rather than growing the running copy with what it
+// sends; a start then hands its file over.
+TEST(InstanceChannel, APeerThatNeverReadsItsAnswersIsLetGo)
+{
+    RunningCopy running;
+    ASSERT_TRUE(running.claimed);
+    const qint64 before = ResidentBytes();
+    constexpr int Greetings = 4096; // 96 KiB of them at a time
+    constexpr qint64 Sent = 32 << 20;
+    qint64 sent = 0;
+    {
+        RawPeer peer(running.runFolder());
+        ASSERT_TRUE(peer.connected);
+        while (sent < Sent && peer.greet(Greetings))
+            sent += Greetings * 24;
+        EXPECT_LT(sent, Sent) << "the peer was never let go";
+        const qint64 grown = ResidentBytes() - before;
+        EXPECT_LT(grown, 8 << 20) << grown / (1 << 20) << " MiB";
+    }
+    const Start start = StartWithAFile(running.runFolder());
+    ASSERT_EQ(start.said, "handed");
+    EXPECT_EQ(start.status, 0);
+    EXPECT_TRUE(running.tookTheFile());
+}
+
+// The running copy's socket removed, or something else put in its place, while it runs:
+// it listens at its path again (what stood there goes, a link itself and never what it
+// points to), so a later start hands its file over rather than running as a second copy.
+TEST(InstanceChannel, ASocketRemovedOrReplacedIsListenedAtAgain)
+{
+    const struct {
+        const char* name;
+        bool (*replace)(const QString& socket, const QString& elsewhere);
+    } cases[] = {
+        {"removed", [](const QString& socket, const QString&) { return QFile::remove(socket); }},
+        {"a file in its place",
+         [](const QString& socket, const QString&) { return QFile::remove(socket) && TestFiles::writeBytes(socket, "x"); }},
+        {"a link in its place",
+         [](const QString& socket, const QString& elsewhere) {
+             return QFile::remove(socket) && QFile::link(elsewhere, socket);
+         }},
+        {"an empty folder in its place",
+         [](const QString& socket, const QString&) { return QFile::remove(socket) && QDir().mkdir(socket); }},
+    };
+    for (const auto& c : cases) {
+        RunningCopy running({.socketCheckMs = 50});
+        ASSERT_TRUE(running.claimed) << c.name;
+        const QString elsewhere = running.folder.filePath(u"kept.txt"_s); // what a link points to
+        ASSERT_TRUE(TestFiles::writeBytes(elsewhere, "kept"));
+        ASSERT_TRUE(c.replace(running.runFolder() + u"/instance"_s, elsewhere)) << c.name;
+
+        const Start start = StartWithAFile(running.runFolder());
+        ASSERT_EQ(start.said, "handed") << c.name;
+        EXPECT_EQ(start.status, 0) << c.name;
+        EXPECT_TRUE(running.tookTheFile()) << c.name;
+        EXPECT_EQ(TestFiles::readBytes(elsewhere), "kept") << c.name;
+    }
 }
 
 // A list larger than a frame carries is not sent: the start hears that it is too large,

@@ -4,8 +4,8 @@
 //   tavimor_startpeer FOLDER BUSY_MS HOLD_MS ARGUMENTS...
 //
 // It becomes the running copy of its kind in FOLDER or hands ARGUMENTS over (a host's start
-// when they begin with "--plugin"), and writes "claimed", "handed", "alone", "not kept" or
-// "too large".
+// when they begin with "--plugin"), and writes "claimed", "handed", "alone", "not kept",
+// "crowded" or "too large".
 // The running copy then stays busy for BUSY_MS without taking events (as the program's own
 // start does), and takes hand-overs for HOLD_MS more, writing "got" and the arguments
 // joined by "|" for each.
@@ -39,6 +39,9 @@ int main(int argc, char** argv)
         return 0;
     case InstanceStart::NotKept:
         std::printf("not kept\n");
+        return 3;
+    case InstanceStart::Crowded:
+        std::printf("crowded\n");
         return 3;
     case InstanceStart::TooLarge:
         std::printf("too large\n");
