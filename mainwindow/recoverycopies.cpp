@@ -199,7 +199,7 @@ QStringList RecoveryCopies::Left() const
     return paths;
 }
 
-std::optional<KeptText> RecoveryCopies::Offer(const std::function<bool(const KeptText&)>& ask)
+std::optional<KeptText> RecoveryCopies::Offer(const std::function<Answer(const KeptText&)>& ask)
 {
     for (const QString& path : Left()) {
         QString cause;
@@ -209,11 +209,11 @@ std::optional<KeptText> RecoveryCopies::Offer(const std::function<bool(const Kep
                          qPrintable(cause));
             continue;
         }
-        if (ask(*text)) {
-            m_own = path;
-            return text;
+        switch (ask(*text)) {
+        case Answer::Open: m_own = path; return text;
+        case Answer::Remove: QFile::remove(path); break;
+        case Answer::None: return std::nullopt;
         }
-        QFile::remove(path);
     }
     return std::nullopt;
 }

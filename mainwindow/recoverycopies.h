@@ -64,12 +64,15 @@ public:
 
     // The copies other runs left, newest first; none in a folder that is not the user's own.
     QStringList Left() const;
-    // The start's offer: each copy left, newest first, given to `ask` (true: open it). The
-    // first one taken is returned and becomes this run's copy, so that it stays until this
-    // run ends normally; each one refused is removed. A copy that cannot be read is left
-    // as it is (and said on the standard error); those after the one taken wait for the
-    // next start.
-    std::optional<KeptText> Offer(const std::function<bool(const KeptText&)>& ask);
+    // What the user answers to the offer of a copy: open it, remove it, or no answer (the
+    // question closed as the program was told to end).
+    enum class Answer { Open, Remove, None };
+    // The start's offer: each copy left, newest first, given to `ask`. The first one to
+    // open is returned and becomes this run's copy, so that it stays until this run ends
+    // normally; each one refused is removed. A copy that cannot be read is left as it is
+    // (and said on the standard error); after one opened, or no answer, the others wait for
+    // the next start.
+    std::optional<KeptText> Offer(const std::function<Answer(const KeptText&)>& ask);
 
     // The document's text, as the run ends without a question: this run's copy holds it
     // when it is changed (and its changes were not given up), else this run has none. False

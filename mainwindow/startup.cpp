@@ -502,8 +502,11 @@ void TFormTavimor::OfferKeptTexts()
             kept.file.isEmpty()
                 ? MainWindowText("KeptUntitledText", Ini.LanguageFile).arg(when)
                 : MainWindowText("KeptText", Ini.LanguageFile).arg(QDir::toNativeSeparators(kept.file), when);
-        return AppInfo->MessageBox(question, LangStr[LangId::CaptionQuestion], MsgBox::IconQuestion | MsgBox::YesNo) ==
-               MsgBox::IdYes;
+        switch (AppInfo->MessageBox(question, LangStr[LangId::CaptionQuestion], MsgBox::IconQuestion | MsgBox::YesNo)) {
+        case MsgBox::IdYes: return RecoveryCopies::Answer::Open;
+        case MsgBox::IdNo: return RecoveryCopies::Answer::Remove;
+        default: return RecoveryCopies::Answer::None; // told to end meanwhile: the copy stays
+        }
     });
     if (taken)
         Files->OpenKeptText(*taken);

@@ -60,6 +60,13 @@ TEST(RecoveryCopies, ACopyHoldsTheTextAndWhatItsFileNeedsForTheUserAlone)
     }
     copies.Drop();
     EXPECT_FALSE(QFile::exists(copies.OwnPath()));
+
+    // Where the folder cannot be made, nothing is kept (and the standard error says so).
+    const QString inTheWay = root.filePath(u"file"_s);
+    ASSERT_TRUE(TestFiles::writeBytes(inTheWay, "a file where the folder would be"));
+    RecoveryCopies blocked(inTheWay + u"/recovery"_s);
+    EXPECT_FALSE(blocked.Keep(cases[0]));
+    EXPECT_FALSE(QFile::exists(blocked.OwnPath()));
 }
 
 // A copy is kept only of a changed text, and not of one whose changes the user gave up
@@ -103,7 +110,8 @@ TEST(RecoveryCopies, AChangedTextIsKeptUnlessItsChangesWereGivenUp)
 
 // The start offers the copies other runs left, newest first: No removes a copy, Yes takes
 // it (it becomes this run's copy, removed only when this run ends normally) and ends the
-// offer, the older ones waiting for the next start; a file that is no copy is left alone.
+// offer, the older ones waiting for the next start; a file that is no copy is left alone,
+// and a question left without an answer (the program told to end meanwhile) removes none.
 TEST(RecoveryCopies, TheStartOffersTheCopiesNewestFirstUntilOneIsTaken)
 {
     QTemporaryDir root;
@@ -122,12 +130,15 @@ TEST(RecoveryCopies, TheStartOffersTheCopiesNewestFirstUntilOneIsTaken)
     ASSERT_TRUE(TestFiles::writeBytes(notACopy, "{1}{2}a subtitle file\r\n"));
     ASSERT_TRUE(QFile::remove(earlier.OwnPath()));
 
+    using Answer = RecoveryCopies::Answer;
+    RecoveryCopies unanswered(folder);
+    EXPECT_FALSE(unanswered.Offer([](const KeptText&) { return Answer::None; }).has_value());
     RecoveryCopies copies(folder);
     EXPECT_EQ(copies.Left(), (QStringList{notACopy, newest, middle, oldest}));
     QStringList asked;
     const std::optional<KeptText> taken = copies.Offer([&](const KeptText& text) {
         asked << text.file;
-        return text.file == u"/b.txt"_s;
+        return text.file == u"/b.txt"_s ? Answer::Open : Answer::Remove;
     });
     EXPECT_EQ(asked, (QStringList{QString(), u"/b.txt"_s}));
     ASSERT_TRUE(taken);
@@ -140,7 +151,7 @@ TEST(RecoveryCopies, TheStartOffersTheCopiesNewestFirstUntilOneIsTaken)
 
     copies.Drop(); // the run ends normally
     EXPECT_FALSE(QFile::exists(middle));
-    EXPECT_FALSE(RecoveryCopies(folder).Offer([](const KeptText&) { return false; }).has_value());
+    EXPECT_FALSE(RecoveryCopies(folder).Offer([](const KeptText&) { return Answer::Remove; }).has_value());
     EXPECT_EQ(RecoveryCopies(folder).Left(), QStringList{notACopy});
 }
 
