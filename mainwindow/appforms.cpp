@@ -136,7 +136,7 @@ int RunApplication(QApplication& app)
         CreateLongLivedForms();
         QObject::connect(FormTavimor, &TFormTavimor::closed, &app, &QCoreApplication::quit);
         QObject::connect(FormTavimor, &TFormTavimor::failed, &app, [&app] { app.exit(FormTavimor->Life.ExitStatus); });
-        // Told to end: by a signal, by the session manager, by the end of the process.
+        // Told to end: by a signal, by the session manager, by the display going away.
         const EndSignalNotifier endSignals;
         QObject::connect(&endSignals, &EndSignalNotifier::received, FormTavimor, [] { FormTavimor->EndWithoutQuestions(); });
         QObject::connect(&app, &QGuiApplication::commitDataRequest, FormTavimor, &TFormTavimor::CommitSessionData,

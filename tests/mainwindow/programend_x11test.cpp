@@ -146,6 +146,14 @@ TEST(ProgramEndX11, AProgramToldToEndKeepsTheChangedTextForTheNextStart)
         EXPECT_TRUE(text.contains(film)) << text.toStdString();
         EXPECT_TRUE(text.contains(kept->kept.toLocalTime().toString(u"yyyy-MM-dd HH:mm"_s))) << text.toStdString();
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.offered))) << text.toStdString();
+        // A later start hands over to the running copy and ends: it neither asks nor takes
+        // the copy.
+        QProcess later;
+        later.setProcessEnvironment(env);
+        later.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor"), {});
+        ASSERT_TRUE(Ended(later, WaitMs)) << "a later start did not hand over";
+        EXPECT_EQ(later.exitCode(), 0);
+        EXPECT_EQ(keptCopies(home), copies);
         if (c.yes) {
             keys(offer, {u"key"_s, u"Return"_s}); // Yes is the default button
         } else {
