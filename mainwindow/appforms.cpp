@@ -4,6 +4,7 @@
 #include "mainwindow/controlpanelhost.h"
 #include "mainwindow/formtavimor.h"
 #include "mainwindow/sliderpanelhost.h"
+#include "platform/endrequests.h"
 #include "platform/messagebox.h"
 #include "playback/formcontrolpanel.h"
 #include "playback/formcontrolpanelcontrols.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QLayout>
 #include <QMessageBox>
+#include <QSessionManager>
 #include <QTimer>
 #include <cstdio>
 #include <ctime>
@@ -65,6 +67,19 @@ void quitWhenReadyIfAsked(QApplication& app)
         });
     }, Qt::QueuedConnection);
 }
+
+// The platform's request to quit (the session manager's "die") ends the program without
+// questions, as a signal does: it would otherwise close the window with its questions.
+// The program's own quit comes once its window has closed.
+class PlatformQuitFilter final : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Quit && watched == qApp && FormTavimor && !FormTavimor->Life.Closing)
+            FormTavimor->EndWithoutQuestions();
+        return false;
+    }
+};
 
 } // namespace
 
@@ -121,12 +136,29 @@ int RunApplication(QApplication& app)
         CreateLongLivedForms();
         QObject::connect(FormTavimor, &TFormTavimor::closed, &app, &QCoreApplication::quit);
         QObject::connect(FormTavimor, &TFormTavimor::failed, &app, [&app] { app.exit(FormTavimor->Life.ExitStatus); });
+        // Told to end: by a signal, by the session manager, by the display going away.
+        const EndSignalNotifier endSignals;
+        QObject::connect(&endSignals, &EndSignalNotifier::received, FormTavimor, [] { FormTavimor->EndWithoutQuestions(); });
+        QObject::connect(&app, &QGuiApplication::commitDataRequest, FormTavimor, &TFormTavimor::CommitSessionData,
+                         Qt::DirectConnection);
+        PlatformQuitFilter platformQuit;
+        app.installEventFilter(&platformQuit);
+        WatchDisplayLoss([] {
+            if (FormTavimor)
+                FormTavimor->EndWithoutDisplay();
+        });
         quitWhenReadyIfAsked(app);
         if (!FormTavimor->Life.Terminating)
             FormTavimor->show();
+        // Told to end during the start, before the message loop ran: the loop runs only to
+        // end, so that what waits for its end (the single-instance lock) is let go.
+        if (FormTavimor->Life.EndingUnasked)
+            QMetaObject::invokeMethod(&app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
         // A start that failed has said why; the program ends before its message loop runs,
         // and its windows go with it.
         const int code = FormTavimor->Life.ExitStatus != 0 ? FormTavimor->Life.ExitStatus : app.exec();
+        app.removeEventFilter(&platformQuit);
+        WatchDisplayLoss({});
         DestroyLongLivedForms();
         return code;
     } catch (const std::exception& error) {

@@ -19,6 +19,7 @@
 #include "mainwindow/moviesession.h"
 #include "mainwindow/movieinfo.h"
 #include "mainwindow/recentfiles.h"
+#include "mainwindow/recoverycopies.h"
 #include "mainwindow/subtitlecandidates.h"
 #include "mainwindow/subtitledocument.h"
 #include "mainwindow/subtitleeditor.h"
@@ -159,7 +160,6 @@ void FileCommands::OpenSubtitleFile(const QString& path, bool checkOtherVersions
 {
     TIni& ini = m_context.settings;
     SubtitleDocument& document = m_context.document;
-    SubtitleEditor& editor = m_context.editor;
     QString file = path;
     const bool offerVersions = checkOtherVersions && ini.CheckForOtherSub;
     // A file the user picked from the versions is reported when it cannot be read, however
@@ -206,45 +206,7 @@ void FileCommands::OpenSubtitleFile(const QString& path, bool checkOtherVersions
         return;
     }
 
-    document.TextRead(format);
-    if (m_window.subtitleDisplayOn())
-        m_window.toggleSubtitleDisplay();
-    m_window.textReplaced();
-    editor.setText(std::move(text));
-
-    m_window.showEditorWithoutMovie();
-    m_context.app.SubtitleCount = CountedOnce(m_context.app.SubtitleCount);
-    if (m_window.editorShown())
-        m_window.caretToMovieTime();
-
-    document.FileName = QFileInfo(file).absoluteFilePath();
-    m_fileName.setText(document.FileName);
-    m_recent.AddSubtitleFile(document.FileName);
-
-    if (m_window.showSubtitlesOnLoad() && m_window.movieLoaded() && !m_window.subtitleDisplayOn())
-        m_window.toggleSubtitleDisplay();
-
-    MarkSubtitlesSaved();
-    ini.LastMovieSubtitleFilename = document.FileName;
-
-    // The scan comes before the format detection, so that the Dialogue lines of a
-    // SubStation Alpha text count as its first subtitle.
-    EngineContext& engine = m_context.engine;
-    ScanSsaStyles(engine, editor, FormatCodeOfExtension(document.FileName) != FormatSsa);
-    // The default line format follows the first subtitle of the text.
-    int index = 0;
-    int code = 0;
-    double start = 0, end = 0;
-    QString subtitle;
-    int lineFormat = document.DefaultFormat;
-    const double fps = m_context.movie.Fps;
-    if (FindNextSubtitle(engine, editor, fps, index, start, end, subtitle, 30) == 1 &&
-        ParseSubtitleLine(engine, editor.line(index - 1), fps, code, start, end, subtitle) == 1 && code != FormatNone)
-        lineFormat = code;
-    m_window.setDefaultFormat(lineFormat);
-
-    m_window.dropFrameRateWithoutMovie();
-    m_window.focusEditor();
+    takeText(QFileInfo(file).absoluteFilePath(), std::move(text), format);
     wait.reset();
 
     // A file of an import format (SubRip, SAMI) is offered its conversion, named by its
@@ -272,6 +234,65 @@ void FileCommands::OpenSubtitleFile(const QString& path, bool checkOtherVersions
 
     SetOpenSubsTicked(true);
     m_context.app.TotalSubtitlesSize += double(TAppInfo::FileSize(document.FileName));
+    m_window.editorChanged();
+}
+
+void FileCommands::takeText(const QString& file, QStringList&& pieces, const TextFormat& format)
+{
+    SubtitleDocument& document = m_context.document;
+    SubtitleEditor& editor = m_context.editor;
+    document.TextRead(format);
+    if (m_window.subtitleDisplayOn())
+        m_window.toggleSubtitleDisplay();
+    m_window.textReplaced();
+    editor.setText(std::move(pieces));
+
+    m_window.showEditorWithoutMovie();
+    m_context.app.SubtitleCount = CountedOnce(m_context.app.SubtitleCount);
+    if (m_window.editorShown())
+        m_window.caretToMovieTime();
+
+    document.FileName = file;
+    if (!file.isEmpty())
+        m_recent.AddSubtitleFile(file);
+
+    if (m_window.showSubtitlesOnLoad() && m_window.movieLoaded() && !m_window.subtitleDisplayOn())
+        m_window.toggleSubtitleDisplay();
+
+    MarkSubtitlesSaved();
+    m_context.settings.LastMovieSubtitleFilename = file;
+
+    // The scan comes before the format detection, so that the Dialogue lines of a
+    // SubStation Alpha text count as its first subtitle.
+    EngineContext& engine = m_context.engine;
+    ScanSsaStyles(engine, editor, FormatCodeOfExtension(file) != FormatSsa);
+    // The default line format follows the first subtitle of the text.
+    int index = 0;
+    int code = 0;
+    double start = 0, end = 0;
+    QString subtitle;
+    int lineFormat = document.DefaultFormat;
+    const double fps = m_context.movie.Fps;
+    if (FindNextSubtitle(engine, editor, fps, index, start, end, subtitle, 30) == 1 &&
+        ParseSubtitleLine(engine, editor.line(index - 1), fps, code, start, end, subtitle) == 1 && code != FormatNone)
+        lineFormat = code;
+    m_window.setDefaultFormat(lineFormat);
+
+    m_window.dropFrameRateWithoutMovie();
+    m_window.focusEditor();
+}
+
+void FileCommands::OpenKeptText(const KeptText& kept)
+{
+    const WaitCursor wait;
+    takeText(kept.file, {TextFile::joinLines(kept.lines)}, kept.fileFormat);
+    // The text as it was when it was kept: its formats, and changed since its file.
+    SubtitleDocument& document = m_context.document;
+    document.Format = kept.format;
+    document.LoadedFormat = kept.loadedFormat;
+    m_context.editor.setModified(true);
+    ShowModifiedState();
+    TickOpenSubsFromFile();
     m_window.editorChanged();
 }
 
@@ -308,10 +329,7 @@ bool FileCommands::QuerySaveSubtitles(const QString& moviePath)
         SetOpenSubsTicked(false);
         return true;
     }
-    const int answer = ask(LangId::TxtFileModify, LangId::CaptionQuestion, MsgBox::IconQuestion | MsgBox::YesNoCancel);
-    // Unsaved text is never dropped: a save that did not happen keeps the document.
-    if (answer == MsgBox::IdCancel
-        || (answer == MsgBox::IdYes && !saveFor(moviePath.isEmpty() ? SubtitlesMovie() : moviePath))) {
+    if (AskToSave(moviePath) == SaveAnswer::Kept) {
         TickOpenSubsFromFile();
         return false;
     }
@@ -322,6 +340,16 @@ bool FileCommands::QuerySaveSubtitles(const QString& moviePath)
     m_context.document.ForgetRetiming();
     SetOpenSubsTicked(false);
     return true;
+}
+
+FileCommands::SaveAnswer FileCommands::AskToSave(const QString& moviePath)
+{
+    switch (ask(LangId::TxtFileModify, LangId::CaptionQuestion, MsgBox::IconQuestion | MsgBox::YesNoCancel)) {
+    // Unsaved text is never dropped: a save that did not happen keeps the document.
+    case MsgBox::IdYes: return saveFor(moviePath.isEmpty() ? SubtitlesMovie() : moviePath) ? SaveAnswer::Saved : SaveAnswer::Kept;
+    case MsgBox::IdCancel: return SaveAnswer::Kept;
+    default: return SaveAnswer::NotWanted;
+    }
 }
 
 bool FileCommands::QuerySaveBeforeNextPartSplit(const QString& moviePath)

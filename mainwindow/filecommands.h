@@ -13,6 +13,7 @@
 #include <QString>
 
 class BulkOperationFrame;
+struct KeptText;
 struct EncodingChange;
 class ProgressSink;
 class QAction;
@@ -102,6 +103,9 @@ public:
     // convertWithoutAsking).
     void OpenSubtitleFile(const QString& path, bool checkOtherVersions, bool reportLoadError, bool looseSearch,
                           bool convertWithoutAsking, ImportRate rate = ImportRate::InUse);
+    // A text kept when the program last ended (recoverycopies.h) opened as the changed text
+    // of its file (or untitled), in its formats: nothing is written until the user saves.
+    void OpenKeptText(const KeptText& kept);
     // The error box of a subtitle file that cannot be read.
     void ReportUnreadableSubtitleFile(const QString& path, TextFile::ReadProblem problem);
     // The warning that a subtitle file is in a format the program does not read (found by
@@ -116,6 +120,11 @@ public:
     // movie that did not open), if any. Taken before another movie opens, it is what the
     // question of that movie's subtitles saves the text for.
     QString SubtitlesMovie() const;
+    // The save question alone, the text staying as it is whatever the answer: Saved (Yes,
+    // and the save was done), NotWanted (No, or no answer in embedded mode) or Kept
+    // (Cancel, or a save that did not happen).
+    enum class SaveAnswer { Saved, NotWanted, Kept };
+    SaveAnswer AskToSave(const QString& moviePath = QString());
     // Asks to save a modified text before the next part of a movie splits it, which drops
     // its first part unwritten: true when the split may go on (nothing changed, the whole
     // text saved, or its changes not wanted); false when the text must stay whole (the
@@ -179,6 +188,9 @@ private:
     // The labels above the editor: the document's file name (or the untitled name) and
     // the file's size.
     void showFileLabels();
+    // A text read from `file` (empty: untitled), in pieces, becomes the document, shown
+    // unmodified, its default line format the one of its first subtitle.
+    void takeText(const QString& file, QStringList&& pieces, const TextFormat& format);
 
     // The movie a save under way is made for (saveFor); empty: the text's own.
     QString m_savedFor;

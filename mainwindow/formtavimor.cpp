@@ -67,6 +67,7 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     AppInfo = ownAppInfo.get();
     ClearChapters(Chapters);
     LangStr.clear();
+    Recovery = std::make_unique<RecoveryCopies>(RecoveryCopies::DefaultFolder());
     createFileCommands();
     System = std::make_unique<SystemCommands>(Context(), Player, [this] { return Movies->Facts(); },
                                               QApplication::windowIcon(), Screen, Host);
@@ -79,7 +80,8 @@ TFormTavimor::TFormTavimor(QWidget* parent)
     Power = std::make_unique<PowerCommands>(
         Context(),
         PowerCommands::WindowServices{[this](const QString& name) { return Action(name); },
-                                      [] { return UntitledSubtitleName(); }, [this] { Settings->SaveSessionSettings(); }},
+                                      [this] { Recovery->Update(Document, *SynEdit); },
+                                      [this] { Settings->SaveSessionSettings(); }},
         *TimerWylaczKompa, *TimerMoveTheMouse, *Timer, Player, *System);
     Toolbars = std::make_unique<WindowToolbars>(
         *this, Ini, [this](const QString& name) { return ToolBar(name); },
@@ -305,9 +307,17 @@ void TFormTavimor::showEvent(QShowEvent* event)
 void TFormTavimor::closeEvent(QCloseEvent* event)
 {
     bool canClose = true;
-    // Files a later start hands over now would never open: that start is told so.
-    Copies->KeepHandOvers(false);
-    FormCloseQuery(canClose);
+    if (!Life.EndingUnasked) {
+        // Files a later start hands over now would never open: that start is told so.
+        Copies->KeepHandOvers(false);
+        FormCloseQuery(canClose);
+    }
+    // Told to end, before or during the question: the program has closed already.
+    if (Life.EndingUnasked) {
+        event->accept();
+        emit closed();
+        return;
+    }
     if (!canClose) {
         Copies->KeepHandOvers(true);
         event->ignore();

@@ -39,6 +39,7 @@
 #include "mainwindow/powercommands.h"
 #include "mainwindow/programlife.h"
 #include "mainwindow/recentfiles.h"
+#include "mainwindow/recoverycopies.h"
 #include "mainwindow/seekcommands.h"
 #include "mainwindow/settingscommands.h"
 #include "mainwindow/skins.h"
@@ -76,6 +77,7 @@ class QKeySequence;
 class QLabel;
 class QMenu;
 class QShortcutEvent;
+class QSessionManager;
 class QSplitter;
 class QStatusBar;
 class QTimer;
@@ -118,6 +120,9 @@ public:
     FullScreenController Screen;
     // The program's life cycle: closing, quitting, the exit status, the first caption.
     ProgramLife Life;
+    // The changed text kept when the program ends without asking (recoverycopies.h), and the
+    // copies earlier runs left, offered at the start.
+    std::unique_ptr<RecoveryCopies> Recovery;
     // The subtitle engine's options (from the settings) and the values it reads and keeps
     // (the text's format, the SubStation Alpha header and scan); every engine call gets it.
     EngineContext Engine;
@@ -263,6 +268,19 @@ public:
     void FormCloseQuery(bool& canClose);
     void FormClose();
     void FormDestroy();
+    // The start's offer of the texts earlier runs kept (before anything else opens).
+    void OfferKeptTexts();
+    // Told to end (SIGTERM, SIGHUP, SIGINT, the session manager's end, the display's
+    // connection gone): the program ends as its quit does, without a question; a changed
+    // text goes to its recovery copy, never over its file. Runs once; every event loop
+    // ends, those of open dialogs too.
+    void EndWithoutQuestions();
+    // The display's connection is gone and the process ends at once: the same, but what
+    // shows on the display is left as it is (see WatchDisplayLoss, platform/endrequests.h).
+    void EndWithoutDisplay();
+    // The session manager's save phase: the save question asked with the manager's leave
+    // (Cancel cancels the session's end), else the changed text kept; the settings written.
+    void CommitSessionData(QSessionManager& manager);
 
     // --- File commands: the handlers of the File menu's items (filemenu.cpp); the work
     // is in the command objects Files, Recent, ImportExport and Combine ----------------
@@ -586,6 +604,12 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // What every end of a run writes (shutdown.cpp): no crash to resume, the settings, and
+    // no recovery copy once the user settled the text.
+    void writeRunEnd();
+    // The first request to end without questions: nothing is asked any more, and a changed
+    // text is kept. False for any later one.
+    bool beginUnaskedEnd();
     // A timer of the window, named after its component, calling the handler; not started.
     QTimer* makeTimer(const char* name, int intervalMs, void (TFormTavimor::*handler)());
     void buildLayout();

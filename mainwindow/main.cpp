@@ -1,6 +1,7 @@
 // Program entry.
 #include "mainwindow/appforms.h"
 #include "mainwindow/commandline.h"
+#include "platform/endrequests.h"
 #include "platform/playerbackend.h"
 #include "platform/services.h"
 
@@ -10,7 +11,9 @@
 
 int main(int argc, char** argv)
 {
-    prepareMemoryForSystemPlayer();
+    // Before any thread and any library: the end signals are the program's own.
+    EndSignals::install();
+    prepareProcessForSystemPlayer();
     // The program needs X11 for window placement, stay-on-top, the hot key and key
     // synthesis; on a Wayland desktop it runs through XWayland.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && qEnvironmentVariableIsSet("DISPLAY"))

@@ -7,9 +7,6 @@
 
 #include "language/langstr.h"
 #include "mainwindow/dialogs/formshutdown.h"
-#include "mainwindow/subtitleeditor.h"
-#include "mainwindow/subtitlefiles.h"
-#include "platform/core/textfile.h"
 #include "platform/crashresumeentry.h"
 #include "platform/keepawake.h"
 #include "platform/services.h"
@@ -132,17 +129,6 @@ void PowerCommands::ShutdownMinutePassed()
     }
 }
 
-QString PowerCommands::WriteRecoveryCopy()
-{
-    if (!m_context.editor.modified())
-        return QString();
-    const QString path =
-        RecoveryCopyPath(m_context.document.FileName, m_window.untitledName(), m_context.settings.SubtitlesFolder);
-    if (path.isEmpty() || !m_context.document.WriteCopy(path, m_context.editor.lines()))
-        return QString();
-    return path;
-}
-
 void PowerCommands::ShutDownAfterMovie()
 {
     // One countdown at a time: a timer's last tick during a countdown opened by the end
@@ -167,7 +153,7 @@ void PowerCommands::ShutDownAfterMovie()
         const std::uint8_t kind = PowerKindOfShutDown(ini.KindOfShutDown);
         // Nobody is there to answer a question: unsaved subtitles go to a recovery copy.
         if (kind != PowerKind::MonitorOff)
-            WriteRecoveryCopy();
+            m_window.keepChangedText();
         DoPowerAction(true, kind);
     }
     m_mainTimer.start();

@@ -26,7 +26,7 @@ public:
     // What the power commands need of the window beyond the context.
     struct WindowServices {
         std::function<QAction*(const QString&)> item; // an item of the window by its component name
-        std::function<QString()> untitledName;         // the name of a document without a file
+        std::function<void()> keepChangedText;         // a changed text kept in its recovery copy
         std::function<void()> saveSession;             // the state of the run written
     };
     // shutdownMinute: the shutdown timer's one-minute tick; keepAwake: the keep-awake
@@ -45,13 +45,11 @@ public:
     void ShowShutdownTimerState();
     // The timer's minute is over: its last minute is announced, at 0 the countdown opens.
     void ShutdownMinutePassed();
-    // The countdown (one at a time); yes saves the state of the run, writes modified
-    // subtitles to their recovery copy and runs the power action.
+    // The countdown (one at a time); yes saves the state of the run, keeps changed
+    // subtitles in their recovery copy (offered at the next start) and runs the power
+    // action.
     void ShutDownAfterMovie();
     bool CountdownOpen() const { return m_countdownOpen; }
-    // Writes modified subtitles to their recovery copy; the path written, empty when
-    // nothing was written.
-    QString WriteRecoveryCopy();
     // A key was released in the window: the keep-awake period starts again.
     void RestartKeepAwakeTimer();
 

@@ -4,6 +4,7 @@
 
 #include "engine/enginehost.h"
 #include "language/applylanguage.h"
+#include "language/fileproblem.h"
 #include "language/langstr.h"
 #include "mainwindow/commandline.h"
 #include "mainwindow/dialogs/formpytanie12bladlinii.h"
@@ -436,6 +437,9 @@ void TFormTavimor::TimerOpenVideoTimer()
     if (!AutoFullScreenTimer)
         AutoFullScreenTimer = makeTimer("AutoFullScreenTimer", 100, &TFormTavimor::TimerAutoFSTimer);
 
+    // What an earlier run kept of a changed text comes before anything else opens.
+    OfferKeptTexts();
+
     const QString movie = Ini.LastMovieFilename;
     const QString subtitles = Ini.LastMovieSubtitleFilename;
     if (!Host.PluginMode && Ini.SystemCrashed && Ini.ResumeWhenCrashed && QFileInfo(movie).isFile() &&
@@ -445,7 +449,8 @@ void TFormTavimor::TimerOpenVideoTimer()
         const float resumeAt = Ini.MoviePosition;
         if (Movies->OpenVideoFile(movie, false, false, true, false, 0))
             FormPlayLista->NewList(movie);
-        if (!subtitles.isEmpty())
+        // A text the user took back from its recovery copy is not dropped unasked.
+        if (!subtitles.isEmpty() && Files->QuerySaveSubtitles())
             Files->OpenSubtitleFile(subtitles, false, false, false, true);
         if (Player) {
             Player->SetCurrentPosition(resumeAt);
@@ -484,6 +489,27 @@ void TFormTavimor::TimerOpenVideoTimer()
     if (Player)
         Player->PrepareEngine();
     emit startFinished();
+}
+
+void TFormTavimor::OfferKeptTexts()
+{
+    // Embedded mode asks nothing: the copies wait for a start of the user's own.
+    if (Host.PluginMode)
+        return;
+    const std::optional<KeptText> taken = Recovery->Offer([this](const KeptText& kept) {
+        const QString when = kept.kept.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+        const QString question =
+            kept.file.isEmpty()
+                ? MainWindowText("KeptUntitledText", Ini.LanguageFile).arg(when)
+                : MainWindowText("KeptText", Ini.LanguageFile).arg(QDir::toNativeSeparators(kept.file), when);
+        switch (AppInfo->MessageBox(question, LangStr[LangId::CaptionQuestion], MsgBox::IconQuestion | MsgBox::YesNo)) {
+        case MsgBox::IdYes: return RecoveryCopies::Answer::Open;
+        case MsgBox::IdNo: return RecoveryCopies::Answer::Remove;
+        default: return RecoveryCopies::Answer::None; // told to end meanwhile: the copy stays
+        }
+    });
+    if (taken)
+        Files->OpenKeptText(*taken);
 }
 
 void TFormTavimor::TimerAutoFSTimer()

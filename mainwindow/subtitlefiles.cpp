@@ -111,16 +111,3 @@ std::vector<int> BackupNumbersPresent(const QString& base, int below)
     std::sort(numbers.begin(), numbers.end());
     return numbers;
 }
-
-QString RecoveryCopyPath(const QString& subtitleFile, const QString& untitledName, const QString& folder)
-{
-    QString path = subtitleFile;
-    if (path.isEmpty()) {
-        if (folder.isEmpty())
-            return QString();
-        path = QDir(folder).filePath(QFileInfo(untitledName).fileName());
-    }
-    const QString extension = QFileInfo(path).suffix();
-    return RemoveFileExtension(path) + QLatin1String(".recovery") +
-           (extension.isEmpty() ? QString() : u'.' + extension);
-}

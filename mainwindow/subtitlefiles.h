@@ -42,9 +42,3 @@ void BackupSubtitleFile(const QString& path, int count);
 // The numbers of the backup copies "<base>.NNN.bak" present beside base, from 1 up to
 // below (exclusive), in rising order.
 std::vector<int> BackupNumbersPresent(const QString& base, int below);
-
-// Where unsaved subtitles are kept before the computer is switched off unattended:
-// beside the file's backups as "<name>.recovery.<extension>" ("Film.txt" gives
-// "Film.recovery.txt"), or, for a text never saved, the untitled name in the given
-// folder. Empty when there is neither a file nor a folder.
-QString RecoveryCopyPath(const QString& subtitleFile, const QString& untitledName, const QString& folder);

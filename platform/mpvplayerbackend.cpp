@@ -138,14 +138,19 @@ PlayerBackend* createSystemPlayerBackend(QObject* parent)
 // starts and ends threads with every file (decoders, demuxer, the instance that learns the
 // last picture), so a copy that opened one movie after another spread its freed memory
 // over dozens of arenas and grew with every movie. Two arenas keep it level, and decoding
-// is as fast: libavcodec reuses its frame buffers. A limit the user set in the
-// environment stays.
-void prepareMemoryForSystemPlayer()
+// is as fast: libavcodec reuses its frame buffers.
+// mpv's search for a sound output may start SDL's sound, which puts a handler of its own on
+// SIGINT and SIGTERM where it finds none: one that only queues an event nobody reads, so
+// the program would no longer end when told to. SDL is told to leave the signals alone.
+// What the user set in the environment stays.
+void prepareProcessForSystemPlayer()
 {
 #ifdef __GLIBC__
     if (!qEnvironmentVariableIsSet("MALLOC_ARENA_MAX"))
         mallopt(M_ARENA_MAX, 2);
 #endif
+    if (!qEnvironmentVariableIsSet("SDL_NO_SIGNAL_HANDLERS"))
+        qputenv("SDL_NO_SIGNAL_HANDLERS", "1");
 }
 
 MpvPlayerBackend::MpvPlayerBackend(QObject* parent) : MpvPlayerBackend(Config{}, parent) {}

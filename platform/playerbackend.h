@@ -154,6 +154,6 @@ QWidget* createBlankVideoSurface(QWidget* parent);
 
 // The engine the program plays with (libmpv, showing pictures and playing sound).
 PlayerBackend* createSystemPlayerBackend(QObject* parent = nullptr);
-// Readies the process's memory for that engine; main() calls it first, before any thread
-// starts (see mpvplayerbackend.cpp).
-void prepareMemoryForSystemPlayer();
+// Readies the process for that engine (its memory, the signals its libraries leave to the
+// program); main() calls it first, before any thread starts (see mpvplayerbackend.cpp).
+void prepareProcessForSystemPlayer();

@@ -11,7 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   ffmpeg xvfb xauth openbox xdotool
   libarchive-dev libjpeg62-turbo-dev
-  libx11-dev libx11-xcb-dev libxcb1-dev libxtst-dev libxext-dev libxrandr-dev
+  libx11-dev libx11-xcb-dev libxcb1-dev libxtst-dev libxext-dev libxrandr-dev libsm-dev libice-dev
   libgl-dev libgl1-mesa-dri
   shared-mime-info xdg-utils file libglib2.0-bin dbus-daemon
   clang libclang-rt-14-dev

@@ -46,6 +46,11 @@ QString writableProgramDir()
     const QFileInfo fi(exe);
     if (fi.isDir() && fi.isWritable())
         return exe;
+    return userDataDir();
+}
+
+QString userDataDir()
+{
     return xdgDir("XDG_DATA_HOME", QDir::homePath() + QStringLiteral("/.local/share"));
 }
 

@@ -3,7 +3,8 @@
 // Read-only data (language files, icons, skins, help) lies beside the executable when
 // that folder holds "language", else in <prefix>/share/tavimor. Settings live in
 // $XDG_CONFIG_HOME/tavimor. What the program creates "beside itself" goes beside the
-// executable when that folder is writable, else into $XDG_DATA_HOME/tavimor.
+// executable when that folder is writable, else into $XDG_DATA_HOME/tavimor, the program's
+// own data folder, which also keeps what the user alone may read (the recovery copies).
 
 #include <QString>
 
@@ -13,6 +14,8 @@ QString executableDir();
 QString dataDir();
 QString configDir();
 QString writableProgramDir();
+// $XDG_DATA_HOME/tavimor (default ~/.local/share/tavimor).
+QString userDataDir();
 
 // Full path of a file named `name` in `dir`, found ignoring case; empty when none.
 // Any folder part of `name` is dropped first, so the name cannot leave `dir`.

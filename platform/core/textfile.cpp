@@ -747,6 +747,12 @@ void AtomicFile::takeOwnerAndMode(const QString& model)
         m_error = writeProblemText(WriteProblem::OwnerNotKept);
 }
 
+void AtomicFile::keepToOwner()
+{
+    if (!failed() && ::fchmod(m_file->handle(), S_IRUSR | S_IWUSR) != 0)
+        m_error = qt_error_string(errno);
+}
+
 void AtomicFile::write(QByteArrayView bytes)
 {
     if (failed() || bytes.isEmpty())
@@ -1360,6 +1366,14 @@ bool makeFolderOf(const QString& path, QString* cause)
 bool writeBytes(const QString& path, const QByteArray& bytes, QString* error, const QString& like)
 {
     AtomicFile file(path, like);
+    file.write(bytes);
+    return file.commit(error);
+}
+
+bool writeOwnerOnlyBytes(const QString& path, const QByteArray& bytes, QString* error)
+{
+    AtomicFile file(path);
+    file.keepToOwner();
     file.write(bytes);
     return file.commit(error);
 }

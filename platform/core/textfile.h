@@ -275,6 +275,10 @@ bool writeLines(const QString& path, const QStringList& lines, const TextFormat&
 bool writeBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr,
                 const QString& like = QString());
 
+// Writes bytes atomically as writeBytes does, as a file its owner alone may read and write
+// (0600), whatever it replaces: what the program keeps of the user's text for him.
+bool writeOwnerOnlyBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
 // A file written through a temporary file and a rename: a failed write leaves the old file
 // as it was. Where a link is, its target is written and the link stays. A file that
 // replaces another keeps that one's owner, group and mode (a save by the superuser, or
@@ -291,6 +295,8 @@ public:
     AtomicFile& operator=(const AtomicFile&) = delete;
 
     bool failed() const { return !m_error.isEmpty(); }
+    // The new file is its owner's alone to read and write (0600).
+    void keepToOwner();
     void write(QByteArrayView bytes);
     // Leaves the old file as it was.
     void cancel();

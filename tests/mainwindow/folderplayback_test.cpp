@@ -25,12 +25,12 @@ protected:
     void SetUp() override
     {
         // The trash goes with the home folder into the test's own folder.
+        MovieWindowTest::SetUp();
         oldHome = qgetenv("HOME");
         oldData = qgetenv("XDG_DATA_HOME");
         qputenv("HOME", root.filePath(u"home"_s).toUtf8());
         qputenv("XDG_DATA_HOME", root.filePath(u"home/data"_s).toUtf8());
         QDir().mkpath(root.filePath(u"home/data"_s));
-        MovieWindowTest::SetUp();
         startProgram();
         const QString clip = TestMovies::clip10s();
         ASSERT_FALSE(clip.isEmpty());
@@ -42,9 +42,9 @@ protected:
     }
     void TearDown() override
     {
-        MovieWindowTest::TearDown();
         qputenv("HOME", oldHome);
         qputenv("XDG_DATA_HOME", oldData);
+        MovieWindowTest::TearDown();
     }
 
     void play(const QString& name)

@@ -73,21 +73,6 @@ TEST(HandOverX11, TheSecondStartHandsOverAndTheFirstOpensTheFiles)
     EXPECT_TRUE(store.contains(subtitles.toUtf8())) << store.constData();
 }
 
-// The text of the program's message box shown in `box` titled `title`, as Ctrl+C in it
-// copies it (its title, text and buttons) for another program to read; what was copied
-// before does not count. Empty when nothing came.
-QString CopiedBoxText(quint32 box, const QString& title, const QString& before)
-{
-    QString copied;
-    WaitUntil([&] {
-        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QString::number(box),
-                                                       QStringLiteral("key"), QStringLiteral("ctrl+c")});
-        copied = X11Windows::clipboardText();
-        return copied != before && copied.contains(u'\n' + title + u'\n');
-    }, WaitMs);
-    return copied != before ? copied : QString();
-}
-
 // What a later start hands over that yields no entry leaves the running copy's list as it
 // was, in either language: a playlist whose one line holds a NUL byte (the line is named), a
 // folder of movies of types the program does not know (the folder is named with the types
@@ -146,7 +131,7 @@ TEST(HandOverX11, WhatYieldsNoEntryLeavesTheRunningCopysListAndSaysWhy)
             quint32 box = 0;
             ASSERT_TRUE(WaitUntil([&] { return (box = X11Windows::findShownWindow(c.title)) != 0; }, WaitMs))
                 << "the first copy showed no box titled " << c.title.toStdString();
-            const QString text = CopiedBoxText(box, c.title, copied);
+            const QString text = CopiedBoxText(box, c.title, copied, WaitMs);
             copied = text;
             for (const QString& part : c.told)
                 EXPECT_TRUE(text.contains(part)) << text.toStdString() << "\nlacks " << part.toStdString();

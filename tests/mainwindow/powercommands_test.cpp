@@ -5,6 +5,7 @@
 #include "mainwindow/dialogs/formshutdown.h"
 #include "mainwindow/formtavimor.h"
 #include "mainwindow/powercommands.h"
+#include "mainwindow/recoverycopies.h"
 #include "mainwindow/subtitleeditor.h"
 #include "settings/tappinfo.h"
 #include "playback/formcontrolpanel.h"
@@ -13,13 +14,10 @@
 #include "support/modalanswer.h"
 #include "support/movietestwindow.h"
 #include "support/tempdir.h"
-#include "tests/support/contextpieces.h"
 
 #include <QAction>
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -198,6 +196,7 @@ TEST_F(PowerOff, TheToggleIsStoredWithAllPreferences)
     }
 }
 
+// The copy is the one an end without questions keeps, offered at the next start.
 TEST_F(PowerOff, UnsavedSubtitlesGoToARecoveryCopyBeforeTheAction)
 {
     const QString file = root.filePath(u"subs/Film.txt"_s);
@@ -207,44 +206,16 @@ TEST_F(PowerOff, UnsavedSubtitlesGoToARecoveryCopyBeforeTheAction)
     FormTavimor->SynEdit->setModified(true);
     ASSERT_TRUE(FormTavimor->SynEdit->modified());
 
-    const QString recovery = root.filePath(u"subs/Film.recovery.txt"_s);
     FormTavimor->Ini.KindOfShutDown = 0;
     countdown(true);
     EXPECT_EQ(platform.power.calls, QStringList{u"PowerOff force"_s});
-    EXPECT_EQ(TestFiles::readBytes(recovery), "{1}{2}New\r\n");
+    const std::optional<KeptText> kept = RecoveryFile::read(FormTavimor->Recovery->OwnPath());
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(kept->kept.isValid());
+    EXPECT_EQ(kept->file, file);
+    EXPECT_EQ(kept->lines, QStringList{u"{1}{2}New"_s});
     EXPECT_EQ(TestFiles::readBytes(file), "{1}{2}Old\r\n"); // the file itself is not touched
     EXPECT_TRUE(FormTavimor->SynEdit->modified());
-}
-
-// The commands on a context of their own, without a main window: the recovery copy the
-// countdown writes holds the editor's lines, only while they are modified.
-TEST(PowerCommandsAlone, TheRecoveryCopyHoldsTheModifiedLinesOfAnUntitledText)
-{
-    QTemporaryDir folder;
-    ContextPieces pieces;
-    SubtitleEditor& editor = pieces.editor;
-    pieces.settings.SubtitlesFolder = folder.path();
-    const CommandContext& context = pieces.context;
-    const QPointer<TMediaPlayerNew> noPlayer;
-    FullScreenController screen;
-    HostLink host;
-    QIcon icon;
-    SystemCommands system(context, noPlayer, [] { return MovieFacts{}; }, icon, screen, host);
-    QTimer minute;
-    QTimer keepAwake;
-    QTimer mainTimer;
-    PowerCommands power(context,
-                        {[](const QString&) -> QAction* { return nullptr; }, [] { return u"Untitled.txt"_s; }, [] {}},
-                        minute, keepAwake, mainTimer, noPlayer, system);
-
-    editor.setLines({u"{1}{25}First"_s, u"{30}{50}Second"_s});
-    editor.setModified(false);
-    EXPECT_EQ(power.WriteRecoveryCopy(), QString());
-    editor.setModified(true);
-    const QString path = power.WriteRecoveryCopy();
-    EXPECT_EQ(path, folder.filePath(u"Untitled.recovery.txt"_s));
-    EXPECT_EQ(TestFiles::readBytes(path), "{1}{25}First\r\n{30}{50}Second\r\n");
-    EXPECT_TRUE(editor.modified()); // the document itself stays unsaved
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // The program's long-lived windows started as the program starts them, with the fake
 // player engine, fake desktop services, a program folder holding the shipped English
-// language file and the settings in a temporary XDG_CONFIG_HOME.
+// language file, the settings in a temporary XDG_CONFIG_HOME and the program's own data
+// (the recovery copies the start offers) in a temporary XDG_DATA_HOME.
 
 #include "mainwindow/appforms.h"
 #include "mainwindow/formtavimor.h"
@@ -47,6 +48,8 @@ protected:
         ASSERT_TRUE(root.isValid());
         oldConfig = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", root.filePath(QStringLiteral("config")).toUtf8());
+        oldData = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", root.filePath(QStringLiteral("data")).toUtf8());
         ProgramPaths::setExecutableDirForTesting(programDir());
         QDir().mkpath(programDir() + QStringLiteral("/language"));
         QFile::copy(QStringLiteral(TAVIMOR_SOURCE_DIR "/resources/language/english.slg"),
@@ -67,6 +70,7 @@ protected:
         SetPlayerBackendFactory({});
         ProgramPaths::setExecutableDirForTesting(QString());
         qputenv("XDG_CONFIG_HOME", oldConfig);
+        qputenv("XDG_DATA_HOME", oldData);
         qApp->removeEventFilter(&supportWindowCloser);
     }
 
@@ -95,6 +99,7 @@ protected:
 
     QTemporaryDir root;
     QByteArray oldConfig;
+    QByteArray oldData;
     ScopedFakePlatform platform;
     ScopedFakeCrashResumeEntry crashEntry;
     SupportWindowCloser supportWindowCloser;

@@ -74,3 +74,18 @@ inline quint32 StartProgramWindow(QProcess& program, const QProcessEnvironment& 
         return 0;
     return WaitForShownWindow(ProgramWindowTitle, program, boundMs);
 }
+
+// The text of the program's message box shown in `box` titled `title`, as Ctrl+C in it
+// copies it (its title, text and buttons) for another program to read; what was copied
+// before does not count. Empty when nothing came within `boundMs`.
+inline QString CopiedBoxText(quint32 box, const QString& title, const QString& before, int boundMs = 60000)
+{
+    QString copied;
+    WaitUntil([&] {
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QString::number(box),
+                                                       QStringLiteral("key"), QStringLiteral("ctrl+c")});
+        copied = X11Windows::clipboardText();
+        return copied != before && copied.contains(u'\n' + title + u'\n');
+    }, boundMs);
+    return copied != before ? copied : QString();
+}

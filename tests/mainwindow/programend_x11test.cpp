@@ -1,0 +1,298 @@
+// The real program told to end while its text holds an unsaved edit: by a signal (what a
+// shutdown, a session's end or a user's kill sends), by its display going away, and by a
+// session manager ending the session. Nothing is written over the subtitle file unasked,
+// the edit is kept for the next start, which offers it in the language in use, and the
+// settings are written; a signal right after a movie opens is never swallowed by the
+// player's libraries.
+#include "mainwindow/recoverycopies.h"
+#include "support/ownuser.h"
+#include "support/sessionmanager.h"
+#include "support/testmovies.h"
+#include "support/waituntil.h"
+#include "support/x11windows.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+constexpr int WaitMs = 60000;
+const QByteArray Subtitles = "{1}{50}line\r\n";
+
+QString subtitlesOf(const QTemporaryDir& home) { return home.filePath(u"film.txt"_s); }
+QString storeOf(const QTemporaryDir& home) { return home.filePath(u".config/tavimor/registry.ini"_s); }
+QString recoveryFolderOf(const QTemporaryDir& home) { return home.filePath(u".local/share/tavimor/recovery"_s); }
+
+// The copies kept in the user's data folder.
+QStringList keptCopies(const QTemporaryDir& home)
+{
+    const QDir folder(recoveryFolderOf(home));
+    QStringList paths;
+    for (const QString& name : folder.entryList({u"*.recovery"_s}, QDir::Files))
+        paths << folder.filePath(name);
+    return paths;
+}
+
+int modeOf(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
+}
+
+void keys(quint32 window, const QStringList& what)
+{
+    QProcess::execute(u"xdotool"_s, QStringList{u"windowfocus"_s, u"--sync"_s, QString::number(window)} + what);
+}
+
+// The program started on the subtitles and a movie that is missing, in `env`; once the
+// start has opened the subtitles and named the movie in an error box (titled `error`),
+// the box is closed. The main window's id, 0 when the start did not come so far.
+quint32 StartOnTheSubtitles(QProcess& program, const QProcessEnvironment& env, const QTemporaryDir& home,
+                            const QString& error, const std::function<void()>& meanwhile = [] {})
+{
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor"), {subtitlesOf(home), home.filePath(u"missing.avi"_s)});
+    quint32 window = 0;
+    quint32 box = 0;
+    WaitUntil([&] {
+        meanwhile();
+        window = X11Windows::findShownWindow(ProgramWindowTitle);
+        box = X11Windows::findShownWindow(error);
+        return (window != 0 && box != 0) || program.state() == QProcess::NotRunning;
+    }, WaitMs);
+    // Keys typed while the box is up would be taken from the main window.
+    return box != 0 && CloseShownWindow(box, error, WaitMs) ? window : 0;
+}
+
+// The user types at the end of the first line, then opens the options (Ctrl+U): once their
+// window shows, the program has taken the keys typed before. Its id, 0 when none came.
+quint32 typeAnEditAndOpenTheOptions(quint32 window, const QString& optionsTitle, const QProcess& program)
+{
+    keys(window, {u"key"_s, u"End"_s, u"type"_s, u" EDIT"_s}); // all that follows "type" is typed
+    keys(window, {u"key"_s, u"ctrl+u"_s});
+    return WaitForShownWindow(optionsTitle, program, WaitMs);
+}
+
+enum class End { Signal, DisplayGone };
+
+// Told to end (SIGTERM, or its connection to the X server broken as when the server ends)
+// while the options are open over an edited text: the program ends without a question,
+// its subtitle file untouched, the settings written, the edit kept in a copy only the user
+// may read. The next start asks about it first, naming the file and the time, in the
+// language in use: Yes puts the edit back as a changed text of that file, which the quit
+// asks to save and Yes writes there; No removes the copy and the text is the file's.
+TEST(ProgramEndX11, AProgramToldToEndKeepsTheChangedTextForTheNextStart)
+{
+    const struct {
+        QByteArray language;
+        const char* question;
+        const char* error;
+        const char* options;
+        const char* offered; // part of the offer's text
+        End end;
+        bool yes;
+    } cases[] = {
+        {"english.slg", "Question", "Error", "Options", "The program kept them", End::Signal, true},
+        {"polski.slg", "Pytanie", "Błąd", "Opcje", "Program je zachował", End::DisplayGone, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language.constData());
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        ASSERT_TRUE(WriteSettledSettings(home, c.language));
+        const QString film = subtitlesOf(home);
+        ASSERT_TRUE(TestFiles::writeBytes(film, Subtitles));
+        const QProcessEnvironment env = OwnUserEnvironment(home);
+        const QString question = QString::fromUtf8(c.question);
+
+        QProcess first;
+        const quint32 window = StartOnTheSubtitles(first, env, home, QString::fromUtf8(c.error));
+        ASSERT_NE(window, 0u) << "the program's start did not come to its end";
+        ASSERT_NE(typeAnEditAndOpenTheOptions(window, QString::fromUtf8(c.options), first), 0u);
+        ASSERT_FALSE(TestFiles::readBytes(storeOf(home)).contains("Filename1=" + film.toUtf8()));
+        if (c.end == End::Signal)
+            ::kill(pid_t(first.processId()), SIGTERM);
+        else // the server drops the program's connection
+            QProcess::execute(u"xdotool"_s, {u"windowkill"_s, QString::number(window)});
+        ASSERT_TRUE(Ended(first, WaitMs)) << "the program did not end";
+        EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(first.exitCode(), c.end == End::Signal ? 0 : 1); // Qt ends a program whose display is gone with 1
+        EXPECT_EQ(TestFiles::readBytes(film), Subtitles);
+        EXPECT_TRUE(TestFiles::readBytes(storeOf(home)).contains("Filename1=" + film.toUtf8()));
+        const QStringList copies = keptCopies(home);
+        ASSERT_EQ(copies.size(), 1);
+        EXPECT_EQ(modeOf(copies[0]), 0600);
+        EXPECT_EQ(modeOf(recoveryFolderOf(home)), 0700);
+        const std::optional<KeptText> kept = RecoveryFile::read(copies[0]);
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->file, film);
+        EXPECT_EQ(kept->lines.value(0), u"{1}{50}line EDIT"_s);
+
+        QProcess second;
+        second.setProcessEnvironment(env);
+        second.setProcessChannelMode(QProcess::ForwardedChannels);
+        second.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor"), {});
+        const quint32 offer = WaitForShownWindow(question, second, WaitMs);
+        ASSERT_NE(offer, 0u) << "the next start did not offer the kept text";
+        const QString text = CopiedBoxText(offer, question, QString(), WaitMs);
+        EXPECT_TRUE(text.contains(film)) << text.toStdString();
+        EXPECT_TRUE(text.contains(kept->kept.toLocalTime().toString(u"yyyy-MM-dd HH:mm"_s))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.offered))) << text.toStdString();
+        // A later start hands over to the running copy and ends: it neither asks nor takes
+        // the copy.
+        QProcess later;
+        later.setProcessEnvironment(env);
+        later.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor"), {});
+        ASSERT_TRUE(Ended(later, WaitMs)) << "a later start did not hand over";
+        EXPECT_EQ(later.exitCode(), 0);
+        EXPECT_EQ(keptCopies(home), copies);
+        if (c.yes) {
+            keys(offer, {u"key"_s, u"Return"_s}); // Yes is the default button
+        } else {
+            ASSERT_TRUE(X11Windows::requestClose(offer)); // No is the box's Escape
+            EXPECT_TRUE(WaitUntil([&] { return keptCopies(home).isEmpty(); }, WaitMs));
+        }
+        ASSERT_TRUE(WaitUntil([&] { return X11Windows::findShownWindow(question) == 0; }, WaitMs));
+        const quint32 main = WaitForShownWindow(ProgramWindowTitle, second, WaitMs);
+        ASSERT_NE(main, 0u);
+        ASSERT_TRUE(X11Windows::requestClose(main));
+        if (c.yes) { // the text is a changed one: the quit asks to save it
+            const quint32 save = WaitForShownWindow(question, second, WaitMs);
+            ASSERT_NE(save, 0u) << "the quit did not ask to save the changed text";
+            keys(save, {u"key"_s, u"Return"_s});
+        }
+        ASSERT_TRUE(Ended(second, WaitMs)) << "the program did not end";
+        EXPECT_EQ(second.exitCode(), 0);
+        const QByteArray written = TestFiles::readBytes(film);
+        if (c.yes)
+            EXPECT_TRUE(written.contains("{1}{50}line EDIT\r\n")) << written.constData();
+        else
+            EXPECT_EQ(written, Subtitles);
+        EXPECT_TRUE(keptCopies(home).isEmpty());
+    }
+}
+
+// A session manager ends the session: the question about the edited text comes in its save
+// phase, with its leave, and the settings are written then. Yes writes the file and No
+// leaves it; either way the session goes on, and its "die" ends the program without asking
+// again and without a copy. Cancel cancels the session's end and the program goes on;
+// a later end that gives no leave to ask (a fast shutdown) asks nothing and keeps the
+// edit for the next start.
+TEST(ProgramEndX11, TheSessionsEndAsksInItsSavePhase)
+{
+    TestSessionManager manager;
+    ASSERT_TRUE(manager.listening());
+    enum class Answer { Yes, No, Cancel };
+    for (const Answer answer : {Answer::Yes, Answer::No, Answer::Cancel}) {
+        SCOPED_TRACE(int(answer));
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        ASSERT_TRUE(WriteSettledSettings(home));
+        const QString film = subtitlesOf(home);
+        ASSERT_TRUE(TestFiles::writeBytes(film, Subtitles));
+        QProcessEnvironment env = OwnUserEnvironment(home);
+        env.insert(u"SESSION_MANAGER"_s, manager.address());
+        const QString question = u"Question"_s;
+
+        QProcess program;
+        const quint32 window = StartOnTheSubtitles(program, env, home, u"Error"_s, [&] { manager.process(); });
+        ASSERT_NE(window, 0u) << "the program's start did not come to its end";
+        ASSERT_TRUE(manager.client().registered) << "the program did not join the session";
+        const quint32 options = typeAnEditAndOpenTheOptions(window, u"Options"_s, program);
+        ASSERT_NE(options, 0u);
+        ASSERT_TRUE(CloseShownWindow(options, u"Options"_s, WaitMs));
+        ASSERT_FALSE(TestFiles::readBytes(storeOf(home)).contains("Filename1=" + film.toUtf8()));
+
+        manager.endSession(true);
+        quint32 asked = 0;
+        ASSERT_TRUE(manager.processUntil([&] { return (asked = X11Windows::findShownWindow(question)) != 0; }, WaitMs))
+            << "nothing was asked in the save phase";
+        EXPECT_TRUE(manager.client().interactionAsked);
+        switch (answer) {
+        case Answer::Yes: keys(asked, {u"key"_s, u"Return"_s}); break;
+        case Answer::No: keys(asked, {u"key"_s, u"alt+n"_s}); break;
+        case Answer::Cancel: ASSERT_TRUE(X11Windows::requestClose(asked)); break;
+        }
+        ASSERT_TRUE(manager.processUntil([&] { return manager.client().saveDone; }, WaitMs));
+        EXPECT_EQ(manager.client().cancelledShutdown, answer == Answer::Cancel);
+        EXPECT_EQ(manager.client().saveSucceeded, answer != Answer::Cancel);
+        EXPECT_TRUE(TestFiles::readBytes(storeOf(home)).contains("Filename1=" + film.toUtf8()));
+        EXPECT_EQ(TestFiles::readBytes(film).contains("line EDIT"), answer == Answer::Yes);
+        manager.finishEnd();
+        if (answer == Answer::Cancel) {
+            // The program goes on; the next end gives no leave to ask.
+            EXPECT_EQ(program.state(), QProcess::Running);
+            manager.endSession(false);
+            ASSERT_TRUE(manager.processUntil([&] { return manager.client().saveDone; }, WaitMs));
+            EXPECT_FALSE(manager.client().interactionAsked);
+            EXPECT_TRUE(manager.client().saveSucceeded);
+            EXPECT_EQ(X11Windows::findShownWindow(question), 0u);
+            ASSERT_EQ(keptCopies(home).size(), 1);
+            manager.finishEnd();
+        }
+        ASSERT_TRUE(manager.processUntil([&] { return program.state() == QProcess::NotRunning; }, WaitMs))
+            << "the program did not end at the session's end";
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0);
+        if (answer == Answer::Cancel) {
+            const QStringList copies = keptCopies(home);
+            ASSERT_EQ(copies.size(), 1);
+            const std::optional<KeptText> kept = RecoveryFile::read(copies[0]);
+            ASSERT_TRUE(kept);
+            EXPECT_EQ(kept->lines.value(0), u"{1}{50}line EDIT"_s);
+            EXPECT_EQ(TestFiles::readBytes(film), Subtitles);
+        } else {
+            EXPECT_TRUE(keptCopies(home).isEmpty());
+        }
+    }
+}
+
+// On a machine without a sound card the player's search for a sound output goes as far
+// as SDL, which would put a handler of its own on SIGTERM: a SIGTERM that comes as soon as
+// the movie is open still ends the program, by its own way out, every time.
+TEST(ProgramEndX11, ASignalRightAfterAMovieOpensEndsTheProgram)
+{
+    const QString movie = TestMovies::make(u"endsoon"_s, 2, 160, 120, 25, true);
+    ASSERT_FALSE(movie.isEmpty()) << "ffmpeg could not make the clip";
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        SCOPED_TRACE(attempt);
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        // A movie open is resumed at the next start should the run end abnormally.
+        ASSERT_TRUE(WriteSettledSettings(home, "english.slg", "[LastMovie]\nResumeWhenCrashed=1\n"));
+        const QString noSoundCard = home.filePath(u"nosound.conf"_s);
+        ASSERT_TRUE(TestFiles::writeBytes(noSoundCard, "# no sound card\n"));
+        QProcessEnvironment env = OwnUserEnvironment(home);
+        env.insert(u"ALSA_CONFIG_PATH"_s, noSoundCard);
+
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor"), {movie});
+        ASSERT_TRUE(program.waitForStarted());
+        // The player has the movie open.
+        const QDir descriptors(u"/proc/%1/fd"_s.arg(program.processId()));
+        ASSERT_TRUE(WaitUntil([&] {
+            for (const QString& fd : descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+                if (QFile::symLinkTarget(descriptors.filePath(fd)) == movie)
+                    return true;
+            return program.state() == QProcess::NotRunning;
+        }, WaitMs));
+        ::kill(pid_t(program.processId()), SIGTERM);
+        ASSERT_TRUE(Ended(program, WaitMs)) << "the program did not end";
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0);
+        // Nothing is left to start the program again at the next login.
+        EXPECT_FALSE(QFile::exists(home.filePath(u".config/autostart/tavimor-resume.desktop"_s)));
+    }
+}
+
+} // namespace

@@ -1,0 +1,158 @@
+// The recovery copies of changed subtitles: what a copy holds and who may read it, which
+// text is kept, and the start's offer of the copies earlier runs left.
+#include "mainwindow/recoverycopies.h"
+#include "mainwindow/subtitleeditor.h"
+#include "support/contextpieces.h"
+#include "support/tempdir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+int modeOf(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
+}
+
+// Every text comes back whole with what its next save needs (its file, however named, its
+// formats and how the file is stored), in a file and a folder the user alone may enter:
+// also where the folder was made open to others before.
+TEST(RecoveryCopies, ACopyHoldsTheTextAndWhatItsFileNeedsForTheUserAlone)
+{
+    TextFormat legacy;
+    legacy.encoding = TextFormat::Encoding::Legacy;
+    legacy.legacyCodec = "windows-1251";
+    legacy.crlf = false;
+    legacy.finalLineBreak = false;
+    TextFormat utf16;
+    utf16.encoding = TextFormat::Encoding::Utf16BE;
+    utf16.bom = true;
+    const QDateTime when = QDateTime(QDate(2024, 5, 1), QTime(12, 34, 56), Qt::UTC);
+    const KeptText cases[] = {
+        {u"/home/ala/Filmy/Film 100% #1?.txt"_s, when, 1, 1, TextFormat::newText(),
+         {u"{1}{25}Zażółć gęślą jaźń"_s, u"[Text]"_s, QString(), u"{30}{50}koniec"_s}},
+        {u"/napisy/nowy\nwiersz.ssa"_s, when, 5, 99, legacy, {u"{1}{2}Привет"_s}},
+        {QString(), when, 2, 0, utf16, {QString()}},
+        {u"/a.txt"_s, when, 1, 1, TextFormat::newText(), {}},
+    };
+    QTemporaryDir root;
+    const QString folder = root.filePath(u"data/tavimor/recovery"_s);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                  QFile::ReadOther | QFile::ExeOther));
+    RecoveryCopies copies(folder);
+    for (const KeptText& text : cases) {
+        SCOPED_TRACE(text.file.toStdString());
+        ASSERT_TRUE(copies.Keep(text));
+        EXPECT_EQ(QFileInfo(copies.OwnPath()).absolutePath(), folder);
+        EXPECT_EQ(RecoveryFile::read(copies.OwnPath()), text);
+        EXPECT_EQ(modeOf(copies.OwnPath()), 0600);
+        EXPECT_EQ(modeOf(folder), 0700);
+    }
+    copies.Drop();
+    EXPECT_FALSE(QFile::exists(copies.OwnPath()));
+
+    // Where the folder cannot be made, nothing is kept (and the standard error says so).
+    const QString inTheWay = root.filePath(u"file"_s);
+    ASSERT_TRUE(TestFiles::writeBytes(inTheWay, "a file where the folder would be"));
+    RecoveryCopies blocked(inTheWay + u"/recovery"_s);
+    EXPECT_FALSE(blocked.Keep(cases[0]));
+    EXPECT_FALSE(QFile::exists(blocked.OwnPath()));
+}
+
+// A copy is kept only of a changed text, and not of one whose changes the user gave up
+// at the session's question while it stays as it was then; the copy of a text that is
+// no longer to be kept goes.
+TEST(RecoveryCopies, AChangedTextIsKeptUnlessItsChangesWereGivenUp)
+{
+    QTemporaryDir root;
+    RecoveryCopies copies(root.filePath(u"recovery"_s));
+    ContextPieces pieces;
+    pieces.document.FileName = u"/films/Film.txt"_s;
+    pieces.document.Format = 1;
+    SubtitleEditor& editor = pieces.editor;
+    editor.setLines({u"{1}{25}First"_s});
+    const auto kept = [&] { return RecoveryFile::read(copies.OwnPath()); };
+
+    EXPECT_TRUE(copies.Update(pieces.document, editor)); // unchanged: nothing kept
+    EXPECT_FALSE(QFile::exists(copies.OwnPath()));
+
+    editor.setCaret({.column = 1, .line = 1});
+    QTest::keyClicks(&editor, u"x"_s);
+    ASSERT_TRUE(editor.modified());
+    EXPECT_TRUE(copies.Wanted(editor));
+    EXPECT_TRUE(copies.Update(pieces.document, editor));
+    ASSERT_TRUE(kept());
+    EXPECT_EQ(kept()->lines, QStringList{u"x{1}{25}First"_s});
+    EXPECT_EQ(kept()->file, u"/films/Film.txt"_s);
+    EXPECT_EQ(kept()->format, 1);
+
+    copies.GiveUp(editor); // No at the session's question
+    EXPECT_FALSE(copies.Wanted(editor));
+    EXPECT_TRUE(copies.Update(pieces.document, editor));
+    EXPECT_FALSE(QFile::exists(copies.OwnPath()));
+
+    QTest::keyClicks(&editor, u"y"_s); // changed again afterwards
+    EXPECT_TRUE(copies.Wanted(editor));
+    EXPECT_TRUE(copies.Update(pieces.document, editor));
+    ASSERT_TRUE(kept());
+    EXPECT_EQ(kept()->lines, QStringList{u"xy{1}{25}First"_s});
+}
+
+// The start offers the copies other runs left, newest first: No removes a copy, Yes takes
+// it (it becomes this run's copy, removed only when this run ends normally) and ends the
+// offer, the older ones waiting for the next start; a file that is no copy is left alone,
+// and a question left without an answer (the program told to end meanwhile) removes none.
+TEST(RecoveryCopies, TheStartOffersTheCopiesNewestFirstUntilOneIsTaken)
+{
+    QTemporaryDir root;
+    const QString folder = root.filePath(u"recovery"_s);
+    RecoveryCopies earlier(folder);
+    ASSERT_TRUE(earlier.Keep({}));
+    const auto copy = [&](const char* name, const QString& file) {
+        const QString path = QDir(folder).filePath(QLatin1String(name));
+        EXPECT_TRUE(RecoveryFile::write(path, {file, QDateTime::currentDateTime(), 1, 1, TextFormat::newText(), {file}}));
+        return path;
+    };
+    const QString oldest = copy("20240101-100000-11.recovery", u"/a.txt"_s);
+    const QString middle = copy("20240301-100000-12.recovery", u"/b.txt"_s);
+    const QString newest = copy("20240501-100000-13.recovery", QString());
+    const QString notACopy = QDir(folder).filePath(u"20240601-100000-14.recovery"_s);
+    ASSERT_TRUE(TestFiles::writeBytes(notACopy, "{1}{2}a subtitle file\r\n"));
+    ASSERT_TRUE(QFile::remove(earlier.OwnPath()));
+
+    using Answer = RecoveryCopies::Answer;
+    RecoveryCopies unanswered(folder);
+    EXPECT_FALSE(unanswered.Offer([](const KeptText&) { return Answer::None; }).has_value());
+    RecoveryCopies copies(folder);
+    EXPECT_EQ(copies.Left(), (QStringList{notACopy, newest, middle, oldest}));
+    QStringList asked;
+    const std::optional<KeptText> taken = copies.Offer([&](const KeptText& text) {
+        asked << text.file;
+        return text.file == u"/b.txt"_s ? Answer::Open : Answer::Remove;
+    });
+    EXPECT_EQ(asked, (QStringList{QString(), u"/b.txt"_s}));
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->lines, QStringList{u"/b.txt"_s});
+    EXPECT_FALSE(QFile::exists(newest));
+    EXPECT_TRUE(QFile::exists(oldest));
+    EXPECT_TRUE(QFile::exists(notACopy));
+    EXPECT_EQ(copies.OwnPath(), middle);
+    EXPECT_EQ(copies.Left(), (QStringList{notACopy, oldest}));
+
+    copies.Drop(); // the run ends normally
+    EXPECT_FALSE(QFile::exists(middle));
+    EXPECT_FALSE(RecoveryCopies(folder).Offer([](const KeptText&) { return Answer::Remove; }).has_value());
+    EXPECT_EQ(RecoveryCopies(folder).Left(), QStringList{notACopy});
+}
+
+} // namespace
