@@ -92,6 +92,9 @@ bool readHeader(const QByteArray& buffer, InstanceFrame& frame, qint64& size)
 bool readFrame(QLocalSocket& socket, QByteArray& buffer, InstanceFrame& frame, QDeadlineTimer deadline)
 {
     for (;;) {
+        // What came before the other side closed is still read: a running copy that turns
+        // a start away answers and closes at once.
+        buffer += socket.readAll();
         switch (TakeFrame(buffer, frame)) {
         case FrameRead::Complete:
             return true;
@@ -100,10 +103,33 @@ bool readFrame(QLocalSocket& socket, QByteArray& buffer, InstanceFrame& frame, Q
         case FrameRead::Incomplete:
             break;
         }
-        if (deadline.hasExpired() || !socket.waitForReadyRead(int(deadline.remainingTime())))
+        if (deadline.hasExpired() || socket.state() != QLocalSocket::ConnectedState)
             return false;
-        buffer += socket.readAll();
+        socket.waitForReadyRead(int(deadline.remainingTime()));
     }
+}
+
+// Writes a short frame straight to the connection's descriptor. The running copy may have
+// answered and closed before it comes (it turns away a start while it holds as many
+// connections as it may); the write then fails, and the socket layer, which drops what it
+// has read when one of its own writes fails, keeps the answer. False when the frame could
+// not be written whole.
+bool sendShortFrame(QLocalSocket& socket, const QByteArray& frame)
+{
+    const int fd = int(socket.socketDescriptor());
+    qsizetype sent = 0;
+    while (fd >= 0 && sent < frame.size()) {
+        const ssize_t n = ::send(fd, frame.constData() + sent, size_t(frame.size() - sent), MSG_NOSIGNAL);
+        if (n > 0)
+            sent += n;
+        else if (n < 0 && errno == EINTR)
+            continue;
+        else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return socket.write(frame.mid(sent)) == frame.size() - sent; // the layer sends the rest
+        else
+            return false;
+    }
+    return sent == frame.size();
 }
 
 } // namespace
@@ -698,7 +724,7 @@ HandOverResult LocalInstanceChannel::handOver(const QStringList& args, bool embe
     // The running copy must be ours: the folder is, and so must be the process.
     if (!PeerHasUser(int(socket.socketDescriptor()), geteuid()))
         return HandOverResult::NoAnswer;
-    socket.write(EncodeFrame({InstanceMessage::Handshake, InstanceMessage::Request, qint64(::getpid()), QByteArray()}));
+    sendShortFrame(socket, EncodeFrame({InstanceMessage::Handshake, InstanceMessage::Request, qint64(::getpid()), QByteArray()}));
     QByteArray buffer;
     InstanceFrame answer;
     if (!readFrame(socket, buffer, answer, QDeadlineTimer(AnswerWaitMs)) ||

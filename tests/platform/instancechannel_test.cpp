@@ -457,9 +457,11 @@ TEST(InstanceChannel, ABurstOfConnectionsLeavesTheRunningCopyListening)
         EXPECT_EQ(other, 0);
         // Held connections take no more than a small part of what the copy may open.
         EXPECT_LT(OpenFiles(QString::number(running.processId())), 32);
-        // A start meanwhile hears that the running copy is busy with other connections.
-        EXPECT_EQ(LocalInstanceChannel(folder.filePath(u"run"_s)).handOver({u"film.avi"_s}, false),
-                  HandOverResult::Crowded);
+        // Starts meanwhile hear that the running copy is busy with other connections, also
+        // those it answers and lets go before they have said a word.
+        for (int i = 0; i < 20; ++i)
+            EXPECT_EQ(LocalInstanceChannel(folder.filePath(u"run"_s)).handOver({u"film.avi"_s}, false),
+                      HandOverResult::Crowded);
     }
     const Start start = StartWithAFile(folder.filePath(u"run"_s));
     EXPECT_EQ(start.said, "handed");
