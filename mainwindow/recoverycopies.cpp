@@ -24,12 +24,7 @@ const QString TextLine = QStringLiteral("[Text]");
 // A copy holds the text in UTF-8, which may take more bytes than the file it came from.
 constexpr qint64 MostCopyBytes = 4 * TextFile::MaxSubtitleFileBytes;
 
-QString encodingText(const TextFormat& format)
-{
-    return format.encoding == TextFormat::Encoding::Legacy ? QString::fromLatin1(format.legacyCodec)
-                                                           : TextFile::encodingName(format);
-}
-
+// The encoding a copy names (TextFile::encodingName) taken into `format`.
 void takeEncoding(const QString& text, TextFormat& format)
 {
     format.bom = false;
@@ -58,7 +53,7 @@ bool write(const QString& path, const KeptText& text, QString* error)
         QStringLiteral("Kept=") + text.kept.toUTC().toString(Qt::ISODate),
         QStringLiteral("Format=") + QString::number(text.format),
         QStringLiteral("LoadedFormat=") + QString::number(text.loadedFormat),
-        QStringLiteral("Encoding=") + encodingText(stored),
+        QStringLiteral("Encoding=") + TextFile::encodingName(stored),
         QStringLiteral("ByteOrderMark=") + (stored.bom ? u'1' : u'0'),
         QStringLiteral("LineBreak=") + (stored.crlf ? QStringLiteral("CRLF") : QStringLiteral("LF")),
         QStringLiteral("FinalLineBreak=") + (stored.finalLineBreak ? u'1' : u'0'),

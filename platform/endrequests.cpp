@@ -1,4 +1,4 @@
-// The end signals brought to the event loop through a pipe (see endsignals.h).
+// The end signals brought to the event loop through a pipe (see endrequests.h).
 #include "platform/endrequests.h"
 
 #include <QByteArray>
