@@ -648,11 +648,21 @@ QByteArray encode(const QString& text, const TextFormat& format, bool* lossless,
 
 namespace {
 
+// A path holding a NUL character names no file: the system would read it only up to that
+// character and take another file for it.
+bool namesNoFile(const QString& path)
+{
+    return path.contains(QChar(0));
+}
+
 // Opens a file for reading without ever waiting: a pipe with no writer or a device
 // would otherwise block the open or the read. Only a regular file of at most maxBytes
 // is accepted; fd is -1 unless the result is None.
 ReadProblem openBounded(const QString& path, qint64 maxBytes, int& fd, qint64* size = nullptr)
 {
+    fd = -1;
+    if (namesNoFile(path))
+        return ReadProblem::Missing;
     fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
         return errno == ENOENT || errno == ENOTDIR ? ReadProblem::Missing
@@ -682,6 +692,8 @@ ReadProblem openBounded(const QString& path, qint64 maxBytes, int& fd, qint64* s
 
 QString replaceProblem(const QString& path)
 {
+    if (namesNoFile(path))
+        return qt_error_string(EINVAL);
     // The rename of a save lands on the target of a link: a device or a pipe there (a link
     // to /dev/zero, say) would be replaced by a file, and a folder cannot be.
     struct stat st {};
@@ -1342,6 +1354,11 @@ bool syncFolderOf(const QString& path)
 
 bool makeFolderOf(const QString& path, QString* cause)
 {
+    if (namesNoFile(path)) {
+        if (cause)
+            *cause = qt_error_string(EINVAL);
+        return false;
+    }
     const QString folder = QFileInfo(path).absolutePath();
     // The folders that are missing, the outermost first.
     QStringList missing;

@@ -700,6 +700,34 @@ TEST(TextFileRead, ReadsOnlyRegularFilesWithinTheLimit)
     EXPECT_EQ(bytes.size(), 101);
 }
 
+// A path holding a NUL character (a hostile name from a list or a kept copy) names no
+// file: nothing is read from, written to or made at the path that ends at that character.
+TEST(TextFile, APathHoldingANulCharacterNamesNoFile)
+{
+    QTemporaryDir dir;
+    const QString d = dir.path() + u'/';
+    ASSERT_TRUE(TestFiles::writeBytes(d + QStringLiteral("film"), "{1}{2}hello\r\n"));
+    const QString path = d + QStringLiteral("film") + QChar(0) + QStringLiteral(".txt");
+    const QString folder = d + QStringLiteral("new") + QChar(0) + QStringLiteral("/film.txt");
+
+    using P = TextFile::ReadProblem;
+    QString text, error;
+    TextFormat format;
+    P problem = P::None;
+    EXPECT_FALSE(TextFile::read(path, text, format, &error, TextFile::MaxTextFileBytes, &problem));
+    EXPECT_EQ(problem, P::Missing);
+    EXPECT_EQ(TextFile::check(path), P::Missing);
+    TextFile::LineReader reader;
+    EXPECT_FALSE(reader.open(path, &error));
+
+    EXPECT_FALSE(TextFile::replaceProblem(path).isEmpty());
+    EXPECT_FALSE(TextFile::write(path, QStringLiteral("{1}{2}other"), TextFormat{}, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(TestFiles::readBytes(d + QStringLiteral("film")), "{1}{2}hello\r\n");
+    EXPECT_FALSE(TextFile::makeFolderOf(folder, &error));
+    EXPECT_EQ(QDir(d).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("film")});
+}
+
 // A file that stops being what it was while it is read in blocks is reported, not read
 // on as something else.
 TEST(TextFileRead, AFileChangedWhileReadInBlocksIsReported)
