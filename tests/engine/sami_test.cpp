@@ -131,7 +131,7 @@ TEST(Sami, ImportCollectsTheChosenClass)
     } cases[] = {
         {"row break, codes removed", part, {}, {"{25}{75}Hello|World "}},
         {"time not hidden: written at the SYNC, missing ends filled in", part, {0, true, true, false},
-         {"{25}{25}Hello", "{25}{75}World "}},
+         {"{25}{83}Hello", "{25}{75}World "}}, // starting together, each keeps its own end
         {"codes kept", part, {0, true, false, true}, {"{25}{75}Hello|World &nbsp;"}},
         {"empty subtitles kept", part, {0, false, true, true}, {"{25}{75}Hello|World ", "{25}{}"}},
         {"second class",
@@ -157,7 +157,7 @@ TEST(Sami, ImportCollectsTheChosenClass)
          {"<SYNC Start=1000><P Class=ENUSCC>A", "<SYNC Start=2000><P Class=PLPLCC>x", "y",
           "<SYNC Start=3000><P Class=ENUSCC>B"},
          {0, false, true, false},
-         {"{25}{71}A", "{75}{75}B", "{75}{125}"}},
+         {"{25}{71}A", "{75}{127}B", "{75}{125}"}},
     };
     for (const auto& c : cases) {
         RecordingMessages messages;
