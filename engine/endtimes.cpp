@@ -3,6 +3,8 @@
 #include "engine/enginehost.h"
 #include "engine/subtitleline.h"
 
+#include <cmath>
+
 namespace {
 
 bool isNeighbour(const EngineContext& engine, const QString& line, double fps, double& start, double& end,
@@ -90,10 +92,33 @@ void CompleteSubtitleEnd(const EngineContext& engine, const EditorInterface& edi
                          double start, double& end, const QString& text, int lookAhead)
 {
     ++index;
+    end = CompletedEnd(engine, start, end, text, NextCuttingStart(engine, editor, fps, index, start, lookAhead));
+}
+
+bool StartsTogether(double a, double b)
+{
+    return std::abs(a - b) <= TimeTolerance;
+}
+
+double CuttingStart(double start, double nextStart)
+{
+    return nextStart > start ? nextStart : NoNextSubtitleTime;
+}
+
+double NextCuttingStart(const EngineContext& engine, const EditorInterface& editor, double fps, int& index,
+                        double start, int lookAhead)
+{
+    // The last line a search from the first index looks at; each further search looks
+    // only that far.
+    const qint64 reach = qint64(index) + lookAhead + 1;
     double nextStart, nextEnd;
     QString nextText;
-    FindNextSubtitle(engine, editor, fps, index, nextStart, nextEnd, nextText, lookAhead);
-    end = CompletedEnd(engine, start, end, text, nextStart);
+    return CuttingStartAmong(start, [&]() -> std::optional<double> {
+        if (index > reach
+            || FindNextSubtitle(engine, editor, fps, index, nextStart, nextEnd, nextText, int(reach - index - 1)) != 1)
+            return std::nullopt;
+        return nextStart;
+    });
 }
 
 double CompletedEnd(const EngineContext& engine, double start, double end, const QString& text, double nextStart)
@@ -119,5 +144,7 @@ double LimitEndBeforeNext(const EngineContext& engine, int code, double fps, dou
 
 double LockEndBeforeNext(const EngineContext& engine, int code, double fps, double start, double end, double nextStart)
 {
+    if (nextStart == NoNextSubtitleTime)
+        return end;
     return qMax(LimitEndBeforeNext(engine, code, fps, end, nextStart), qMin(end, start));
 }

@@ -8,6 +8,7 @@
 #include "engine/enginehost.h"
 
 #include <QString>
+#include <optional>
 
 // Times closer than this count as equal, so values that are exact in frames or tenths
 // compare as they would in exact arithmetic.
@@ -30,8 +31,42 @@ bool IsNeighbourSubtitle(int parsed, double start, const QString& text);
 // (AdditionalPlus). Callers pass Among50Chars as the factor.
 double DurationFromTextLength(const EngineContext& engine, const QString& text, double factor);
 
-// The end of a subtitle completed as ReadSubtitleAt completes it, the next neighbour
-// starting at nextStart (NoNextSubtitleTime without one).
+// Whether two starts are the same time, rounding noise aside.
+bool StartsTogether(double a, double b);
+
+// Of a neighbour that does not start together with a subtitle starting at `start`: its
+// start when it cuts the subtitle's end back, that is when it is later; else
+// NoNextSubtitleTime.
+double CuttingStart(double start, double nextStart);
+
+// The start that cuts back the end of a subtitle starting at `start`, of the neighbours
+// that follow it in the text, each start given by `nextNeighbour` in turn (none when there
+// are no more): the first that starts at another time, when it starts later. Only a later
+// start cuts an end back: subtitles that start together (two speakers, the movie
+// information over the first subtitle) each keep their own end, and so does a subtitle
+// whose next one in the text starts earlier (a text out of time order).
+// NoNextSubtitleTime when nothing cuts.
+template <typename NextNeighbour>
+double CuttingStartAmong(double start, NextNeighbour nextNeighbour)
+{
+    for (;;) {
+        const std::optional<double> next = nextNeighbour();
+        if (!next)
+            return NoNextSubtitleTime;
+        if (!StartsTogether(*next, start))
+            return CuttingStart(start, *next);
+    }
+}
+
+// CuttingStartAmong over the neighbours of the text from line `index` on, searched as
+// FindNextSubtitle searches with the look-ahead (no line past index + lookAhead + 1 is
+// looked at); the index is left past the neighbour that decided, or where the search gave
+// up.
+double NextCuttingStart(const EngineContext& engine, const EditorInterface& editor, double fps, int& index,
+                        double start, int lookAhead);
+
+// The end of a subtitle completed as ReadSubtitleAt completes it, the start that cuts it
+// back being nextStart (NoNextSubtitleTime when none does).
 double CompletedEnd(const EngineContext& engine, double start, double end, const QString& text, double nextStart);
 
 // Completes the end of a subtitle read from line `index` as ReadSubtitleAt does, the
@@ -40,9 +75,9 @@ void CompleteSubtitleEnd(const EngineContext& engine, const EditorInterface& edi
                          double start, double& end, const QString& text, int lookAhead);
 
 // Reads the subtitle at line `index` (a fps of 0 counts as 25) and completes its end: a
-// missing end comes from the text length, an end after the next neighbour's start becomes
-// that start, and an end before the start becomes the start. The index is left where the
-// search for the next neighbour left it. Always 1.
+// missing end comes from the text length, an end after the start that cuts it back
+// (NextCuttingStart from the next line) becomes that start, and an end before the start
+// becomes the start. The index is left where that search left it. Always 1.
 int ReadSubtitleAt(const EngineContext& engine, const EditorInterface& editor, double fps, int& code, int& index,
                    double& start, double& end, QString& text, int lookAhead);
 
@@ -63,5 +98,6 @@ int FindPreviousSubtitle(const EngineContext& engine, const EditorInterface& edi
 double LimitEndBeforeNext(const EngineContext& engine, int code, double fps, double end, double nextStart);
 
 // LimitEndBeforeNext that never makes an end earlier than its own start (an end already
-// before the start is not moved further back).
+// before the start is not moved further back); a nextStart of NoNextSubtitleTime (nothing
+// cuts the end back) leaves the end as it is.
 double LockEndBeforeNext(const EngineContext& engine, int code, double fps, double start, double end, double nextStart);

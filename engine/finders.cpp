@@ -6,12 +6,35 @@
 #include "engine/subtitleline.h"
 #include "language/langstr.h"
 
+#include <functional>
+
 namespace {
+
+// How many lines after a subtitle the subtitle finders read to find the next one.
+constexpr int FinderLookAhead = 20;
 
 void searchingComplete()
 {
     EngineMessageBox(EngineMessage(LangId::SearchingComplete),
                      EngineMessage(LangId::CaptionInformation), MessageBoxIconInformation);
+}
+
+// Puts the caret on the first subtitle line after the from line, up to the end line, that
+// `found` takes; says so when there is none.
+bool findSubtitleLine(const EngineContext& engine, EditorInterface& editor, int from, int end,
+                      const std::function<bool(int line)>& found)
+{
+    for (int b = from + 1; b < end; ++b) {
+        const QString line = editor.line(b);
+        if (line.isEmpty() || !IsSubtitleLine(engine, line))
+            continue;
+        if (found(b)) {
+            SetEditorCaret(editor, b, 0);
+            return true;
+        }
+    }
+    searchingComplete();
+    return false;
 }
 
 } // namespace
@@ -57,25 +80,30 @@ bool GoToSubtitleAtTime(const EngineContext& engine, EditorInterface& editor, do
 bool FindFastSubtitle(const EngineContext& engine, EditorInterface& editor, double fps, double limit, int from, int end,
                       bool per30Characters)
 {
-    int code;
-    double start, stop;
-    QString text;
-    for (int b = from + 1; b < end; ++b) {
-        const QString line = editor.line(b);
-        if (line.isEmpty() || !IsSubtitleLine(engine, line))
-            continue;
-        int index = b;
-        ReadSubtitleAt(engine, editor, fps, code, index, start, stop, text, 20);
+    return findSubtitleLine(engine, editor, from, end, [&](int b) {
+        int code;
+        double start, stop;
+        QString text;
+        ReadSubtitleAt(engine, editor, fps, code, b, start, stop, text, FinderLookAhead);
         double duration = stop - start;
         if (per30Characters)
             duration = 30.0 / qMax<qsizetype>(text.size(), 1) * duration;
-        if (duration <= limit + TimeTolerance) {
-            SetEditorCaret(editor, b, 0);
-            return true;
-        }
-    }
-    searchingComplete();
-    return false;
+        return duration <= limit + TimeTolerance;
+    });
+}
+
+bool FindUnsortedSubtitle(const EngineContext& engine, EditorInterface& editor, double fps, int from, int end)
+{
+    const double rate = fps == 0 ? 25.0 : fps;
+    return findSubtitleLine(engine, editor, from, end, [&](int b) {
+        int code;
+        double start = 0, stop = 0, nextStart, nextEnd;
+        QString text, nextText;
+        ParseSubtitleLine(engine, editor.line(b), rate, code, start, stop, text);
+        int next = b + 1;
+        return FindNextSubtitle(engine, editor, rate, next, nextStart, nextEnd, nextText, FinderLookAhead) == 1
+            && nextStart <= start + TimeTolerance;
+    });
 }
 
 int FindLongRowInText(const QString& text, int start, int maximum)

@@ -1,7 +1,8 @@
 #pragma once
 // Searches that move the editor caret to a subtitle needing attention or belonging to a
 // time: the next gap between subtitles, the subtitle in effect at a time, the next
-// subtitle shown too briefly and the next row that is too long. They never change the
+// subtitle shown too briefly, the next subtitle out of time order and the next row that is
+// too long. They never change the
 // text. Line indexes are 0-based; the callers pass the caret's line as the from line and
 // the line count as the end line. A search that finds nothing says so in a message box.
 
@@ -27,6 +28,10 @@ bool GoToSubtitleAtTime(const EngineContext& engine, EditorInterface& editor, do
 // per30Characters the display time is first scaled to a text of 30 characters.
 bool FindFastSubtitle(const EngineContext& engine, EditorInterface& editor, double fps, double limit, int from, int end,
                       bool per30Characters);
+
+// Puts the caret on the first subtitle after the from line, up to the end line, whose next
+// subtitle starts at or before it (as far ahead as FindFastSubtitle reads).
+bool FindUnsortedSubtitle(const EngineContext& engine, EditorInterface& editor, double fps, int from, int end);
 
 // Start position of the first row of `text` longer than maximum characters, -1 when none.
 // A start above 0 skips the rest of the row that holds it (unless it is that row's first

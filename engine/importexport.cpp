@@ -4,10 +4,11 @@
 #include "engine/enginehost.h"
 #include "engine/ssaheader.h"
 #include "engine/subtitleline.h"
+#include "engine/texthelpers.h"
 #include "engine/timing.h"
 
 #include <algorithm>
-#include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -29,7 +30,58 @@ void replaceEditorText(EditorInterface& editor, const QStringList& lines)
     editor.runChangeHandler();
 }
 
+// Style codes of a row and of the whole subtitle, and the tags they become.
+struct StyleTags {
+    const char* rowCode;
+    const char* wholeCode;
+    const char* open;
+    const char* close;
+};
+
+const StyleTags kStyleTags[] = {
+    {"{y:i}", "{Y:i}", "<i>", "</i>"},
+    {"{y:b}", "{Y:b}", "<b>", "</b>"},
+    {"{y:u}", "{Y:u}", "<u>", "</u>"},
+};
+
 } // namespace
+
+QString ItalicMarkers(const EngineContext& engine)
+{
+    QString markers;
+    if (engine.Options.LetItalic)
+        markers += u'/';
+    if (engine.Options.LetItalicAster)
+        markers += u'*';
+    if (engine.Options.LetItalicHash)
+        markers += u'#';
+    return markers;
+}
+
+void StyleCodesToTags(std::span<QString> rows)
+{
+    // Every code begins with "{": rows without one have nothing to replace.
+    if (rows.empty() || std::none_of(rows.begin(), rows.end(), [](const QString& row) { return row.contains(u'{'); }))
+        return;
+    for (const StyleTags& tags : kStyleTags) {
+        const QString open = QString::fromLatin1(tags.open);
+        const QString close = QString::fromLatin1(tags.close);
+        bool replaced;
+        for (QString& row : rows) {
+            row = ReplaceAllReport(row, QString::fromLatin1(tags.rowCode), open, replaced);
+            if (replaced)
+                row += close;
+        }
+        // A whole-subtitle code stands in the first row; its end goes behind the last row.
+        rows[0] = ReplaceAllReport(rows[0], QString::fromLatin1(tags.wholeCode), open, replaced);
+        if (replaced) {
+            size_t last = rows.size() - 1;
+            while (last > 0 && rows[last].isEmpty())
+                --last;
+            rows[last] += close;
+        }
+    }
+}
 
 void PutImportedLines(EngineContext& engine, EditorInterface& editor, const QStringList& lines, int target)
 {
@@ -98,19 +150,14 @@ int ForEachSubtitleToExport(const EngineContext& engine, const EditorInterface& 
         double end = 0;
         QString text;
         ParseFilledSubtitleLine(engine, editor.line(subtitle.line), readFps, code, start, end, text);
-        // The next neighbour in the text that starts at another time, as far ahead as
-        // ReadSubtitleAt looks for it. Only a later start cuts the end back: subtitles that
-        // start together (two speakers, the movie information over the first subtitle) each
-        // keep their own end, as does one followed by an earlier start.
-        double next = NoNextSubtitleTime;
-        for (size_t m = k + 1; m < subtitles.size() && subtitles[m].line <= subtitle.line + ExportLinesAhead; ++m) {
-            if (subtitles[m].neighbour && std::abs(subtitles[m].start - start) > TimeTolerance) {
-                next = subtitles[m].start;
-                break;
-            }
-        }
-        if (next < start)
-            next = NoNextSubtitleTime;
+        // The neighbours that follow in the text, as far ahead as ReadSubtitleAt looks.
+        size_t m = k + 1;
+        const double next = CuttingStartAmong(start, [&]() -> std::optional<double> {
+            for (; m < subtitles.size() && subtitles[m].line <= subtitle.line + ExportLinesAhead; ++m)
+                if (subtitles[m].neighbour)
+                    return subtitles[m++].start;
+            return std::nullopt;
+        });
         end = CompletedEnd(engine, start, end, text, next);
         if (start < 0 && end <= TimeTolerance) {
             ++leftOut;

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <span>
 
 // Replaces the editor text by the lines an import wrote in the target format (one empty
 // line when there are none) as one undoable edit, marks the document modified and runs the
@@ -20,6 +21,16 @@ void PutImportedLines(EngineContext& engine, EditorInterface& editor, const QStr
 // before the next subtitle, over the whole text (progress in blue).
 void FillEndsAfterImport(const EngineContext& engine, EditorInterface& editor, double fps, ProgressSink* statusBar);
 
+// The italic markers of subtitle rows that the settings switch on, in this order: "/",
+// "*" and "#" (LetItalic, LetItalicAster, LetItalicHash).
+QString ItalicMarkers(const EngineContext& engine);
+
+// The style codes of an exported subtitle's rows as the tags <i>, <b> and <u>: in each
+// row every "{y:i}" becomes <i> and the row gets </i> at its end; every "{Y:i}" (the whole
+// subtitle) in the first row becomes <i> and </i> goes behind the last row that is not
+// empty; the same for "{y:b}", "{Y:b}" and "{y:u}", "{Y:u}". Other brace codes stay.
+void StyleCodesToTags(std::span<QString> rows);
+
 // How many lines after a subtitle line an export reads, at most, to complete its end.
 inline constexpr int ExportLinesAhead = 12;
 
@@ -27,10 +38,9 @@ inline constexpr int ExportLinesAhead = 12;
 // as an exported file shows them, with progress in blue:
 // - in time order, subtitles that start together in the order of the text;
 // - the end completed from the text length when the line gives none, and kept before the
-//   start of the next subtitle line that starts at another time, unless that one starts
-//   earlier: subtitles that start together each keep their own end, and a subtitle the
-//   text holds out of time order, such as the movie information put first before a text
-//   that begins earlier, keeps its length;
+//   start that cuts it back (CuttingStartAmong): subtitles that start together each keep
+//   their own end, and a subtitle the text holds out of time order, such as the movie
+//   information put first before a text that begins earlier, keeps its length;
 // - a subtitle that starts before 0 s starts at 0, and one that ends by 0 s is left out.
 // With a range, only the subtitle lines first to last - 1 are written, in time order
 // among themselves (the lines after them are still read to complete the ends). Returns

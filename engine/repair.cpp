@@ -258,10 +258,8 @@ void writeRepaired(const EngineContext& engine, EditorInterface& editor, double 
 {
     if (o.lockDisplayTime) {
         int next = n + 1;
-        double nextStart, nextEnd;
-        QString nextText;
-        if (FindNextSubtitle(engine, editor, fps, next, nextStart, nextEnd, nextText, WholeTextLookAhead))
-            end = LockEndBeforeNext(engine, code, fps, start, end, nextStart);
+        end = LockEndBeforeNext(engine, code, fps, start, end,
+                                NextCuttingStart(engine, editor, fps, next, start, WholeTextLookAhead));
     }
     putline(engine, code, fps, start, end, repairText(text, o), line);
     ReplaceEditorLine(editor, line, n);

@@ -8,7 +8,9 @@
 #include "engine/timetexts.h"
 #include "language/langstr.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -249,25 +251,25 @@ QString safeClassName(const QString& name)
 }
 
 // A SYNC time: milliseconds rounded; a negative time is written as 0.
-QString syncMilliseconds(double seconds)
+qint64 syncMilliseconds(double seconds)
 {
-    return QString::number(TimeInUnits(qMax(seconds, 0.0), 1000));
+    return TimeInUnits(qMax(seconds, 0.0), 1000);
 }
 
-// "/" at the start (after blanks and dashes) or the end of a row becomes <I> and </I>;
-// a row marked at one side only gets the other tag too.
-QString italicRow(QString row)
+// An italic marker at the start (after blanks and dashes) or the end of a row becomes
+// <I> and </I>; a row marked at one side only gets the other tag too.
+QString italicRow(QString row, QChar marker)
 {
     qsizetype first = 0;
     while (first < row.size() && (row[first] == u' ' || row[first] == u'-'))
         ++first;
     bool began = false;
-    if (first < row.size() && row[first] == u'/') {
+    if (first < row.size() && row[first] == marker) {
         row.replace(first, 1, QStringLiteral("<I>"));
         began = true;
     }
     bool ended = false;
-    if (row.endsWith(u'/')) {
+    if (row.endsWith(marker)) {
         row.chop(1);
         row += QStringLiteral("</I>");
         ended = true;
@@ -277,6 +279,70 @@ QString italicRow(QString row)
     if (ended && !began)
         row.insert(first, QStringLiteral("<I>"));
     return row;
+}
+
+// What an SSA override block (the text between "{" and "}") does to italics: its last \i
+// tag switches them on (\i1, or any number but 0) or off (\i0, or \i alone); other tags
+// that begin so, such as \iclip, are none. Nothing without one.
+std::optional<bool> italicOverride(QStringView block)
+{
+    std::optional<bool> italic;
+    for (qsizetype at = block.indexOf(u"\\i"); at >= 0; at = block.indexOf(u"\\i", at + 2)) {
+        qsizetype end = at + 2;
+        while (end < block.size() && block[end].isDigit())
+            ++end;
+        if (end < block.size() && block[end] != u'\\')
+            continue;
+        const QStringView value = block.mid(at + 2, end - at - 2);
+        italic = !value.isEmpty() && value.toInt() != 0;
+    }
+    return italic;
+}
+
+// The SSA override blocks that switch italics on and off ("{\i1}", "{\i0}") as <i> and
+// </i>; italics still on at the end of the text are closed there.
+QString ssaItalicsToTags(const QString& text)
+{
+    if (!text.contains(QLatin1StringView("{\\")))
+        return text;
+    QString result;
+    bool italic = false;
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype open = text.indexOf(QLatin1StringView("{\\"), from);
+        const qsizetype close = open < 0 ? -1 : text.indexOf(u'}', open);
+        if (close < 0)
+            break;
+        result += QStringView(text).mid(from, open - from);
+        const std::optional<bool> turned = italicOverride(QStringView(text).mid(open + 1, close - open - 1));
+        if (turned && *turned != italic) {
+            italic = *turned;
+            result += italic ? QLatin1StringView("<i>") : QLatin1StringView("</i>");
+        } else {
+            result += QStringView(text).mid(open, close - open + 1); // goes with the other codes
+        }
+        from = close + 1;
+    }
+    result += QStringView(text).mid(from);
+    if (italic)
+        result += QLatin1StringView("</i>");
+    return result;
+}
+
+// A subtitle's text as a paragraph of the export: the markup's characters escaped, its
+// italics and styles as tags (the style codes as the SubRip export writes them, the italic
+// markers as <I> and </I>), other brace codes left out, the rows joined by <br>.
+QString paragraphText(const EngineContext& engine, const QString& text)
+{
+    QStringList rows = ssaItalicsToTags(escaped(text)).split(u'|');
+    StyleCodesToTags(rows);
+    const QString markers = ItalicMarkers(engine);
+    for (QString& row : rows) {
+        row = StripBraceCodes(row);
+        for (QChar marker : markers)
+            row = italicRow(row, marker);
+    }
+    return rows.join(QStringLiteral(" <br> "));
 }
 
 } // namespace
@@ -461,26 +527,49 @@ int ExportSami(const EngineContext& engine, const EditorInterface& editor, QStri
                 (notes.movieFrameRate.isEmpty() ? FormatFloatDot(fps) : commentText(notes.movieFrameRate))
          << QStringLiteral("    -->") << QStringLiteral("  </HEAD>") << QStringLiteral("  <BODY>");
 
-    const QString paragraph = QStringLiteral("        <P Class=") + cls + u'>';
-    const auto sync = [&](double seconds, const QString& text) {
-        list << QStringLiteral("    <SYNC Start=") + syncMilliseconds(seconds) + u'>' << paragraph + text;
+    // A SAMI player shows one paragraph of a class at a time, each SYNC's in place of the
+    // one before. So the body holds a SYNC at every change of what is on screen, with all
+    // the texts then shown (in time order, subtitles that start together in the order of
+    // the text), and, when the hide time is written as an empty line, &nbsp; when none is.
+    struct Shown {
+        qint64 start; // milliseconds, as the SYNC holds them
+        qint64 end;
+        QString text;
     };
-    // A SYNC replaces what the one before showed, so a subtitle is hidden no later than
-    // the next one starts: the SYNC times stay in order where subtitles overlap.
-    std::optional<double> hide;
+    std::vector<Shown> subtitles; // in time order
     const int leftOut =
         ForEachSubtitleToExport(engine, editor, fps, statusBar, [&](double start, double end, const QString& text) {
-            if (hide)
-                sync(qMin(*hide, start), QStringLiteral("&nbsp;"));
-            QStringList rows = escaped(StripBraceCodes(text)).split(u'|');
-            for (QString& row : rows)
-                row = italicRow(row);
-            sync(start, rows.join(QStringLiteral(" <br> ")));
-            if (hideTimeAsEmptyLine)
-                hide = end;
+            subtitles.push_back({syncMilliseconds(start), syncMilliseconds(end), paragraphText(engine, text)});
         });
-    if (hide)
-        sync(*hide, QStringLiteral("&nbsp;"));
+    const size_t count = subtitles.size();
+    std::vector<size_t> byEnd(count);
+    for (size_t k = 0; k < count; ++k)
+        byEnd[k] = k;
+    std::stable_sort(byEnd.begin(), byEnd.end(), [&](size_t a, size_t b) { return subtitles[a].end < subtitles[b].end; });
+
+    const QString paragraph = QStringLiteral("        <P Class=") + cls + u'>';
+    std::vector<size_t> onScreen; // in time order
+    std::vector<size_t> shown;    // what the last SYNC shows
+    size_t started = 0;
+    size_t ended = 0;
+    while (started < count || ended < count) {
+        qint64 at = ended < count ? subtitles[byEnd[ended]].end : subtitles[started].start;
+        if (started < count)
+            at = std::min(at, subtitles[started].start);
+        for (; ended < count && subtitles[byEnd[ended]].end <= at; ++ended)
+            std::erase(onScreen, byEnd[ended]);
+        for (; started < count && subtitles[started].start <= at; ++started)
+            if (subtitles[started].end > at) // one that lasts no time is never on screen
+                onScreen.push_back(started);
+        if (onScreen == shown || (onScreen.empty() && !hideTimeAsEmptyLine))
+            continue;
+        QStringList texts;
+        for (size_t k : onScreen)
+            texts << subtitles[k].text;
+        list << QStringLiteral("    <SYNC Start=") + QString::number(at) + u'>'
+             << paragraph + (texts.isEmpty() ? QStringLiteral("&nbsp;") : texts.join(QStringLiteral(" <br> ")));
+        shown = onScreen;
+    }
     list << QStringLiteral("  </BODY>") << QStringLiteral("</SAMI>");
     return leftOut;
 }

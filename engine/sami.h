@@ -51,8 +51,12 @@ struct SamiExportNotes {
 };
 
 // Appends a SAMI text of every subtitle of the editor, in one class, to the list, the
-// subtitles as ForEachSubtitleToExport gives them. Returns how many were left out for
-// ending by 0 s.
+// subtitles as ForEachSubtitleToExport gives them, each on screen from its start to its
+// end: a SYNC at every change of what is on screen holds all the texts then shown, joined
+// by <br> (a player shows one paragraph of a class at a time), or, with
+// hideTimeAsEmptyLine, &nbsp; when none is (without it, a text stays until the next
+// change). Italic markers, style codes and SSA italics become tags. Returns how many
+// subtitles were left out for ending by 0 s.
 int ExportSami(const EngineContext& engine, const EditorInterface& editor, QStringList& list, double fps,
                ProgressSink* statusBar, const QString& title, const QString& className, const QString& languageName,
                const QString& languageCode, bool hideTimeAsEmptyLine, const SamiExportNotes& notes);

@@ -96,6 +96,15 @@ JoinSubtitle nextSubtitle(const EngineContext& engine, const EditorInterface& ed
     return next;
 }
 
+// The end of a subtitle of the join (joinEnd), kept before the start that cuts it back,
+// searched from line `from` on.
+double cutBack(const EngineContext& engine, const EditorInterface& editor, double fps, const JoinSubtitle& s, int from)
+{
+    const double cut = NextCuttingStart(engine, editor, fps, from, s.start, WholeTextLookAhead);
+    const double end = joinEnd(s);
+    return end > cut + TimeTolerance ? cut : end;
+}
+
 // Keeps rowLimit - 1 breaks of `first` + "|" + `second`: the joining break, and the others
 // shared between the two parts by their lengths.
 QString joinRows(QString first, QString second, int rowLimit)
@@ -204,15 +213,11 @@ int joinFast(const EngineContext& engine, EditorInterface& editor, double fps, d
             continue;
         }
         JoinSubtitle next = nextSubtitle(engine, editor, fps, e + 1);
-        current.end = joinEnd(current);
-        next.end = joinEnd(next);
-        if (current.end > next.start + TimeTolerance)
-            current.end = next.start;
-        if (next.line >= 0) {
-            const double afterNext = nextSubtitle(engine, editor, fps, next.line + 1).start;
-            if (next.end > afterNext + TimeTolerance)
-                next.end = afterNext;
-        }
+        current.end = cutBack(engine, editor, fps, current, e + 1);
+        if (next.line >= 0)
+            next.end = cutBack(engine, editor, fps, next, next.line + 1);
+        else
+            next.end = joinEnd(next);
 
         const qsizetype previousLength = previous.text.size();
         const qsizetype currentLength = current.text.size();

@@ -65,45 +65,6 @@ std::array<QString, 4> fourRows(const QString& text)
     return rows;
 }
 
-// Style codes of a row and of the whole subtitle, and the SubRip tags they become.
-struct StyleTags {
-    const char* rowCode;
-    const char* wholeCode;
-    const char* open;
-    const char* close;
-};
-
-const StyleTags kStyleTags[] = {
-    {"{y:i}", "{Y:i}", "<i>", "</i>"},
-    {"{y:b}", "{Y:b}", "<b>", "</b>"},
-    {"{y:u}", "{Y:u}", "<u>", "</u>"},
-};
-
-void codesToTags(std::array<QString, 4>& rows)
-{
-    // Every code begins with "{": rows without one have nothing to replace.
-    if (std::none_of(rows.begin(), rows.end(), [](const QString& row) { return row.contains(u'{'); }))
-        return;
-    for (const StyleTags& tags : kStyleTags) {
-        const QString open = QString::fromLatin1(tags.open);
-        const QString close = QString::fromLatin1(tags.close);
-        bool replaced;
-        for (QString& row : rows) {
-            row = ReplaceAllReport(row, QString::fromLatin1(tags.rowCode), open, replaced);
-            if (replaced)
-                row += close;
-        }
-        // A whole-subtitle code stands in the first row; its end goes behind the last row.
-        rows[0] = ReplaceAllReport(rows[0], QString::fromLatin1(tags.wholeCode), open, replaced);
-        if (replaced) {
-            int last = 3;
-            while (last > 0 && rows[last].isEmpty())
-                --last;
-            rows[last] += close;
-        }
-    }
-}
-
 } // namespace
 
 bool ParseSrtTime(const QString& signedText, double& seconds)
@@ -324,11 +285,7 @@ namespace {
 int exportSrtBlocks(const EngineContext& engine, const EditorInterface& editor, double fps, ProgressSink* statusBar,
                     int first, int last, int& number, const std::function<void(QStringView piece)>& put)
 {
-    const struct {
-        bool on;
-        QChar marker;
-    } markers[] = {{engine.Options.LetItalic, u'/'}, {engine.Options.LetItalicAster, u'*'},
-                   {engine.Options.LetItalicHash, u'#'}};
+    const QString markers = ItalicMarkers(engine);
     QString block; // one buffer for every block: its room stays from one to the next
     return ForEachSubtitleToExport(engine, editor, fps, statusBar, [&](double start, double end, const QString& text) {
         block.truncate(0);
@@ -342,12 +299,11 @@ int exportSrtBlocks(const EngineContext& engine, const EditorInterface& editor, 
         block += u'\n';
         std::array<QString, 4> rows = fourRows(text);
         // The rows are trimmed already: only one with the marker at an end changes.
-        for (const auto& m : markers)
-            if (m.on)
-                for (QString& row : rows)
-                    if (row.startsWith(m.marker) || row.endsWith(m.marker))
-                        row = WrapRowInItalic(row, m.marker);
-        codesToTags(rows);
+        for (QChar marker : markers)
+            for (QString& row : rows)
+                if (row.startsWith(marker) || row.endsWith(marker))
+                    row = WrapRowInItalic(row, marker);
+        StyleCodesToTags(rows);
         for (const QString& row : rows) {
             if (!row.isEmpty()) {
                 block += row;

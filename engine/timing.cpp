@@ -127,7 +127,12 @@ void SetDisplayTimes(const EngineContext& engine, EditorInterface& editor, doubl
             }
             searchedFrom = from;
         }
-        s.end = LockEndBeforeNext(engine, s.code, fps, s.start, s.end, nextStart);
+        // Past subtitles that start together with this one, the search goes on.
+        int after = nextIndex + 1;
+        const double cut = StartsTogether(nextStart, s.start)
+            ? NextCuttingStart(engine, editor, fps, after, s.start, WholeTextLookAhead)
+            : CuttingStart(s.start, nextStart);
+        s.end = LockEndBeforeNext(engine, s.code, fps, s.start, s.end, cut);
     }, &ahead);
 }
 

@@ -31,9 +31,9 @@ bool RetimeLinear(const EngineContext& engine, EditorInterface& editor, double f
 // New ends. clear removes every end. Otherwise every end (allEnds) or only the missing
 // ends of subtitles that start at 0 or later become the start plus the duration, or, by
 // length, plus the display time of the text with the duration as the factor. With
-// lockBeforeNext every end (also one not set here) is then kept before the next subtitle
-// of the text by HideTimeDifferent frames, but never moved before its own start; a
-// missing end stays missing.
+// lockBeforeNext every end (also one not set here) is then kept before the start that
+// cuts it back (NextCuttingStart: only a later start does) by HideTimeDifferent frames,
+// but never moved before its own start; a missing end stays missing.
 void SetDisplayTimes(const EngineContext& engine, EditorInterface& editor, double fps, double duration, bool allEnds,
                      bool byLength, bool lockBeforeNext, bool clear, int first, int last, ProgressSink* statusBar,
                      quint32 colour);

@@ -269,12 +269,10 @@ void FindCommands::FindUnsorted()
     SubtitleEditor& editor = m_context.editor;
     {
         const WaitCursor wait;
-        // A display time cut to 0 at the next start: that subtitle starts no later. The
-        // caret's own subtitle is the first one read, so the first one that can be found
+        // The caret's own subtitle is the first one read, so the first one that can be found
         // out of order is the line right below the caret.
         const int caretLine = editor.caret().line - 1;
-        if (FindFastSubtitle(m_context.engine, editor, m_context.movie.Fps, 0, caretLine - 1, editor.lineCount(),
-                             false))
+        if (FindUnsortedSubtitle(m_context.engine, editor, m_context.movie.Fps, caretLine - 1, editor.lineCount()))
             editor.setCaret({1, editor.caret().line + 1});
     }
     finderDone(false);

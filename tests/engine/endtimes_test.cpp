@@ -29,7 +29,9 @@ TEST(EndTimes, ReadSubtitleAtDerivesAndClipsTheEnd)
         {{"{25}{}Hello", "", "{100}{}Next"}, 25, 1.0 + 5 * 0.02 * 3.0 + 2.0, 3},
         {{"{25}{}Hello", "", "{40}{}Next"}, 25, 1.6, 3},
         {{"{25}{}Hello", "", "{40}{}Next"}, 0, 1.6, 3},       // a fps of 0 counts as 25
-        {{"{100}{}Hello", "{50}{}Unsorted"}, 25, 4.0, 2},     // next starts earlier: end = start
+        {{"{100}{}Hello", "{50}{}Unsorted"}, 25, 4.0 + 5 * 0.02 * 3.0 + 2.0, 2}, // only a later start cuts
+        {{"{100}{}Hello", "{100}{}Same", "{120}{}Later"}, 25, 4.8, 3},           // past those starting together
+        {{"{100}{}Hello", "{100}{}Same", "{50}{}Earlier", "{120}{}Later"}, 25, 4.0 + 5 * 0.02 * 3.0 + 2.0, 3},
         {{"{25}{30}Hi", "{100}{}Next"}, 25, 1.2, 2},          // a given end stays
         {{"{25}{}Hello"}, 25, 1.0 + 5 * 0.02 * 3.0 + 2.0, 1}, // no neighbour: no clipping
         {{"[10][]abcde", "{165}{}x"}, 50, 1.0 + 5 * 0.02 * 3.0 + 2.0, 2}, // equal but for noise
@@ -42,6 +44,24 @@ TEST(EndTimes, ReadSubtitleAtDerivesAndClipsTheEnd)
         EXPECT_EQ(ReadSubtitleAt(engine, editor, c.fps, code, index, start, end, text, 10), 1);
         EXPECT_DOUBLE_EQ(end, c.end) << c.lines.join('/').toStdString();
         EXPECT_EQ(index, c.index) << c.lines.join('/').toStdString();
+    }
+}
+
+// Past subtitles that start together, the start that cuts an end back is looked for as far
+// as the neighbour search looks: the line at offset lookAhead + 1 and no further.
+TEST(EndTimes, TheCuttingStartIsLookedForAsFarAsTheNextSubtitle)
+{
+    EngineContext engine;
+    for (const int laterAt : {12, 13}) {
+        QStringList lines{"{100}{}Hello", "{100}{}Same"};
+        while (lines.size() < laterAt)
+            lines << "";
+        lines << "{120}{}Later";
+        MemoryEditor editor(lines);
+        int index = 1;
+        const double cut = NextCuttingStart(engine, editor, 25, index, 4.0, 10);
+        EXPECT_DOUBLE_EQ(cut, laterAt == 12 ? 4.8 : NoNextSubtitleTime) << laterAt;
+        EXPECT_EQ(index, laterAt == 12 ? 13 : 12) << laterAt;
     }
 }
 

@@ -93,7 +93,8 @@ TEST(Finders, FastSubtitleByDisplayTimeOrPerThirtyCharacters)
         {{"plain below the limit", lines, 0.4, 0, 2}, false},
         {{"the from line is skipped", lines, 1.0, 1, 0}, false},
         {{"missing end from the length", {"[0][]a", "[10][]abcdefghij"}, 2.6, 0, 2}, false},
-        {{"unsorted: the next starts first", {"[0][]a", "[50][60]b", "[40][45]c"}, 0, 0, 2}, false},
+        {{"unsorted: a next one that starts first cuts nothing", {"[0][]a", "[50][60]b", "[40][45]c"}, 0, 0, 0},
+         false},
         {{"empty text counts one character", {"[0][]a", "[0][1]", "[5][]b"}, 3.0, 0, 2}, true},
     };
     for (const auto& [c, per30] : cases) {

@@ -212,9 +212,11 @@ TEST(Rewrite, RepairLockNeverEndsASubtitleBeforeItStarts)
         QStringList lines;
         QStringList expected;
     } cases[] = {
-        {{"{100}{150}A", "{100}{150}B"}, {"{100}{100}A", "{100}{150}B"}},
+        {{"{100}{150}A", "{102}{150}B"}, {"{100}{100}A", "{102}{150}B"}},
         {{"{100}{150}A", "{120}{150}B"}, {"{100}{116}A", "{120}{150}B"}},
-        {{"{100}{150}A", "{50}{80}B"}, {"{100}{100}A", "{50}{80}B"}},
+        // Only a later start cuts an end back.
+        {{"{100}{150}A", "{100}{150}B"}, {"{100}{150}A", "{100}{150}B"}},
+        {{"{100}{150}A", "{50}{80}B"}, {"{100}{150}A", "{50}{80}B"}},
     };
     for (const auto& c : cases) {
         MemoryEditor editor(c.lines);

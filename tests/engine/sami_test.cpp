@@ -131,7 +131,7 @@ TEST(Sami, ImportCollectsTheChosenClass)
     } cases[] = {
         {"row break, codes removed", part, {}, {"{25}{75}Hello|World "}},
         {"time not hidden: written at the SYNC, missing ends filled in", part, {0, true, true, false},
-         {"{25}{25}Hello", "{25}{75}World "}},
+         {"{25}{83}Hello", "{25}{75}World "}}, // starting together, each keeps its own end
         {"codes kept", part, {0, true, false, true}, {"{25}{75}Hello|World &nbsp;"}},
         {"empty subtitles kept", part, {0, false, true, true}, {"{25}{75}Hello|World ", "{25}{}"}},
         {"second class",
@@ -157,7 +157,7 @@ TEST(Sami, ImportCollectsTheChosenClass)
          {"<SYNC Start=1000><P Class=ENUSCC>A", "<SYNC Start=2000><P Class=PLPLCC>x", "y",
           "<SYNC Start=3000><P Class=ENUSCC>B"},
          {0, false, true, false},
-         {"{25}{71}A", "{75}{75}B", "{75}{125}"}},
+         {"{25}{71}A", "{75}{127}B", "{75}{125}"}},
     };
     for (const auto& c : cases) {
         RecordingMessages messages;
@@ -280,9 +280,9 @@ TEST(Sami, ExportWritesHeadAndSyncs)
 }
 
 // Subtitles saved with the movie information before a text that begins before the movie's
-// start: SYNC times in order from 0 s, the information with its three seconds (a SYNC
-// replaces what was shown, so the subtitle across 0 s gives way to it), what ends before
-// the movie left out and counted.
+// start: SYNC times in order from 0 s, the information with its three seconds shown with
+// the subtitle across 0 s while both are on screen, what ends before the movie left out
+// and counted.
 TEST(Sami, ExportBeginsAtTheMoviesStartInTimeOrder)
 {
     EngineContext engine;
@@ -290,10 +290,10 @@ TEST(Sami, ExportBeginsAtTheMoviesStartInTimeOrder)
                               "{-164}{-109}Before the movie", "{-24}{36}Across its start", "{120}{180}After"});
     QStringList list;
     EXPECT_EQ(ExportSami(engine, saved, list, 23.976, nullptr, "Film", "SUBS", "Polski", "pl-PL", true, fixedNotes()), 1);
+    const QString info = "movie info: 23.976fps <br> <I>Tavimor b.7 (https://tavimor.example)</I>";
     EXPECT_EQ(body(list), (QStringList{"    <SYNC Start=0>", "        <P Class=SUBS>Across its start",
-                                       "    <SYNC Start=42>", "        <P Class=SUBS>&nbsp;",
-                                       "    <SYNC Start=42>",
-                                       "        <P Class=SUBS>movie info: 23.976fps <br> <I>Tavimor b.7 (https://tavimor.example)</I>",
+                                       "    <SYNC Start=42>", "        <P Class=SUBS>Across its start <br> " + info,
+                                       "    <SYNC Start=1502>", "        <P Class=SUBS>" + info,
                                        "    <SYNC Start=3003>", "        <P Class=SUBS>&nbsp;",
                                        "    <SYNC Start=5005>", "        <P Class=SUBS>After",
                                        "    <SYNC Start=7508>", "        <P Class=SUBS>&nbsp;"}));
@@ -310,8 +310,10 @@ TEST(Sami, ExportRows)
     } cases[] = {
         {"italic rows", {"{25}{50}/A|B/|- /C|/"}, false,
          {"    <SYNC Start=1000>", "        <P Class=SUBS><I>A</I> <br> <I>B</I> <br> - <I>C</I> <br> <I></I>"}},
-        {"codes go, markup is escaped", {"{25}{50}{y:b}Fish & <chips>"}, false,
-         {"    <SYNC Start=1000>", "        <P Class=SUBS>Fish &amp; &lt;chips&gt;"}},
+        {"style codes become tags, other codes go, markup is escaped", {"{25}{50}{c:$0000FF}{y:b}Fish & <chips>"}, false,
+         {"    <SYNC Start=1000>", "        <P Class=SUBS><b>Fish &amp; &lt;chips&gt;</b>"}},
+        {"one that lasts no time is never shown", {"{25}{25}X", "{50}{75}Y"}, true,
+         {"    <SYNC Start=2000>", "        <P Class=SUBS>Y", "    <SYNC Start=3000>", "        <P Class=SUBS>&nbsp;"}},
         {"derived end, skipped lines", {"0:00:10:Hi", "", "junk"}, true,
          {"    <SYNC Start=10000>", "        <P Class=SUBS>Hi", "    <SYNC Start=12120>",
           "        <P Class=SUBS>&nbsp;"}},

@@ -4,6 +4,7 @@
 // files and the undo steps afterwards, and that every failure leaves both as they were;
 // the names the save dialogs of these commands and of Save As propose and take.
 #include "engine/memoryeditor.h"
+#include "engine/sami.h"
 #include "engine/subtitleline.h"
 #include "language/fileproblem.h"
 #include "language/langstr.h"
@@ -30,6 +31,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QTextDocument>
 #include <sys/stat.h>
@@ -284,7 +286,7 @@ TEST_F(CombineFiles, AnExportLeavesOutWhatEndsBeforeTheMovieAndKeepsTimeOrder)
         {FormatSubRip, "english.slg",
          {"00:00:00,000 --> 00:00:01,502", "00:00:00,042 --> 00:00:03,003", "00:00:05,005 --> 00:00:07,508"}},
         {FormatSami, "polski.slg",
-         {"<SYNC Start=0>", "<SYNC Start=42>", "<SYNC Start=42>", "<SYNC Start=3003>", "<SYNC Start=5005>",
+         {"<SYNC Start=0>", "<SYNC Start=42>", "<SYNC Start=1502>", "<SYNC Start=3003>", "<SYNC Start=5005>",
           "<SYNC Start=7508>"}},
     };
     const QString peer = put(QStringLiteral("peer.srt"),
@@ -326,8 +328,23 @@ TEST_F(CombineFiles, AnExportLeavesOutWhatEndsBeforeTheMovieAndKeepsTimeOrder)
     }
 }
 
-// Subtitles that start together each keep their own end in the export: only a later start
-// cuts an end back, so no block of the export lasts no time.
+// What a SAMI player shows of an exported file of one class, SYNC by SYNC: the time in
+// milliseconds and the paragraph's text as the program reads it (rows joined by "|",
+// italics between "/"), nothing for &nbsp;.
+QStringList samiShows(const QString& sami)
+{
+    static const QRegularExpression sync(u"<SYNC Start=(\\d+)>\\s*<P Class=[^>]*>([^\\n]*)"_s,
+                                         QRegularExpression::CaseInsensitiveOption);
+    QStringList shows;
+    for (const QRegularExpressionMatch& m : sync.globalMatch(sami))
+        shows << m.captured(1) + u' ' + StripSamiCodes(SamiTagsToMarks(m.captured(2).trimmed())).trimmed();
+    return shows;
+}
+
+// Subtitles that start together each keep their own end in the exports: only a later start
+// cuts an end back, so no block of the SubRip export lasts no time, and a SAMI player
+// shows every subtitle from its start to its end, those on screen together in one
+// paragraph (with the hide time as an empty line or without it), italics kept.
 TEST_F(CombineFiles, SubtitlesThatStartTogetherKeepTheirOwnEndsInTheExport)
 {
     const QStringList ssaHeader{"[Script Info]", "ScriptType: v4.00", "", "[Events]",
@@ -338,41 +355,73 @@ TEST_F(CombineFiles, SubtitlesThatStartTogetherKeepTheirOwnEndsInTheExport)
         int format;
         bool movieInfo; // saved with the movie information first
         QStringList times;
+        QStringList shows; // in a SAMI player; %1 is the movie information's text
     } cases[] = {
         {"two.txt", {"{10}{50}First speaker", "{10}{60}Second speaker"}, FormatMicroDvd, false,
-         {"00:00:00,400 --> 00:00:02,000", "00:00:00,400 --> 00:00:02,400"}},
+         {"00:00:00,400 --> 00:00:02,000", "00:00:00,400 --> 00:00:02,400"},
+         {"400 First speaker|Second speaker", "2000 Second speaker", "2400 "}},
         {"three.txt", {"{10}{50}A", "{10}{60}B", "{10}{70}C"}, FormatMicroDvd, false,
-         {"00:00:00,400 --> 00:00:02,000", "00:00:00,400 --> 00:00:02,400", "00:00:00,400 --> 00:00:02,800"}},
+         {"00:00:00,400 --> 00:00:02,000", "00:00:00,400 --> 00:00:02,400", "00:00:00,400 --> 00:00:02,800"},
+         {"400 A|B|C", "2000 B|C", "2400 C", "2800 "}},
         {"later.txt", {"{10}{50}A", "{10}{60}B", "{10}{70}C", "{30}{80}D"}, FormatMicroDvd, false,
          {"00:00:00,400 --> 00:00:01,200", "00:00:00,400 --> 00:00:01,200", "00:00:00,400 --> 00:00:01,200",
-          "00:00:01,200 --> 00:00:03,200"}},
+          "00:00:01,200 --> 00:00:03,200"},
+         {"400 A|B|C", "1200 D", "3200 "}},
         {"info.txt", {"{1}{50}First"}, FormatMicroDvd, true,
-         {"00:00:00,040 --> 00:00:03,000", "00:00:00,040 --> 00:00:02,000"}},
+         {"00:00:00,040 --> 00:00:03,000", "00:00:00,040 --> 00:00:02,000"}, {"40 %1|First", "2000 %1", "3000 "}},
         {"info.ssa", ssaHeader + QStringList{"Dialogue: Marked=0,0:00:01.00,0:00:02.00,Default,,0000,0000,0000,,First"},
-         FormatSsa, true, {"00:00:01,000 --> 00:00:03,000", "00:00:01,000 --> 00:00:02,000"}},
+         FormatSsa, true, {"00:00:01,000 --> 00:00:03,000", "00:00:01,000 --> 00:00:02,000"},
+         {"1000 %1|First", "2000 %1", "3000 "}},
+        {"italic.txt", {"{10}{50}{y:i}Leaning|on", "{60}{100}/Marked/|plain"}, FormatMicroDvd, false,
+         {"00:00:00,400 --> 00:00:02,000", "00:00:02,400 --> 00:00:04,000"},
+         {"400 /Leaning/|on", "2000 ", "2400 /Marked/|plain", "4000 "}},
+        {"italic.ssa",
+         ssaHeader + QStringList{"Dialogue: Marked=0,0:00:01.00,0:00:02.00,Default,,0000,0000,0000,,{\\i1}Slanted{\\i0} plain"},
+         FormatSsa, false, {"00:00:01,000 --> 00:00:02,000"}, {"1000 /Slanted/ plain", "2000 "}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         w->Ini.AttachMovieInfo = c.movieInfo;
         load(c.text, put(QString::fromLatin1(c.name), c.text.join(u'\n')), c.format);
+        QString info;
         if (c.movieInfo) {
             w->SynEdit->setModified(true);
             ASSERT_TRUE(w->Zapisz1Click());
-            ASSERT_TRUE(IsMovieInfoLine(w->SynEdit->lines().value(c.format == FormatSsa ? 5 : 0)))
-                << w->SynEdit->lines().join(u'\n').toStdString();
+            const QString line = w->SynEdit->lines().value(c.format == FormatSsa ? 5 : 0);
+            ASSERT_TRUE(IsMovieInfoLine(line)) << w->SynEdit->lines().join(u'\n').toStdString();
+            int code;
+            double start, end;
+            ASSERT_EQ(ParseSubtitleLine(w->Engine, line, 25, code, start, end, info), 1);
         }
-        const QString exported = file(QString::fromLatin1(c.name) + u".srt"_s);
-        QStringList boxes;
-        ASSERT_TRUE(exportTo(FormatSubRip, exported, boxes));
-        EXPECT_EQ(boxes, QStringList());
-        QString text;
-        TextFormat written;
-        ASSERT_TRUE(TextFile::read(exported, text, written));
-        QStringList times;
-        for (const QString& line : text.split(u'\n'))
-            if (line.contains(u" --> "_s))
-                times << line.trimmed();
-        EXPECT_EQ(times, c.times) << text.toStdString();
+        for (const bool sami : {false, true}) {
+            for (const bool hide : {true, false}) {
+                if (!sami && !hide)
+                    continue;
+                SCOPED_TRACE(testing::Message() << (sami ? "SAMI" : "SubRip") << " hide " << hide);
+                w->Ini.SAMIExport_HideTimeAsEmptyLine = hide;
+                const QString exported = file(QString::fromLatin1(c.name) + (sami ? u".smi"_s : u".srt"_s));
+                QFile::remove(exported);
+                QStringList boxes;
+                ASSERT_TRUE(exportTo(sami ? FormatSami : FormatSubRip, exported, boxes));
+                EXPECT_EQ(boxes, QStringList());
+                QString text;
+                TextFormat written;
+                ASSERT_TRUE(TextFile::read(exported, text, written));
+                if (sami) {
+                    QStringList shows;
+                    for (const QString& show : c.shows)
+                        if (hide || !show.endsWith(u' ')) // without the hide time a text stays to the next one
+                            shows << QString(show).replace(u"%1"_s, info);
+                    EXPECT_EQ(samiShows(text), shows) << text.toStdString();
+                    continue;
+                }
+                QStringList times;
+                for (const QString& line : text.split(u'\n'))
+                    if (line.contains(u" --> "_s))
+                        times << line.trimmed();
+                EXPECT_EQ(times, c.times) << text.toStdString();
+            }
+        }
     }
 }
 

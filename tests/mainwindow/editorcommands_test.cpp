@@ -305,6 +305,7 @@ TEST_F(EditingCommands, EveryFinderLooksFirstAtTheLineBelowTheCaret)
     } cases[] = {
         {"TBXZnajdNieposort1", {"{300}{350}Third", "{100}{150}First", "{200}{250}Second"}, 2, 2},
         {"TBXZnajdNieposort1", {"{100}{150}A", "{300}{350}C", "{200}{250}B", "{50}{60}Z"}, 3, 4},
+        {"TBXZnajdNieposort1", {"{100}{150}A", "{100}{120}B", "{200}{250}C"}, 2, 2}, // B starts with A
         {"TBXZnajdszybkinapis1", {"{0}{100}Long", "{100}{105}Brief one", "{200}{300}Long"}, 2, 2},
         {"TBXZnajdd1", {"{0}{10}A", "{500}{510}B", "{600}{610}C"}, 2, 2},
     };

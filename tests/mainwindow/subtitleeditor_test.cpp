@@ -329,12 +329,17 @@ TEST(SubtitleEditor, PaintsTheLineColoursOfTheLinesOnScreenAfterAnEdit)
     EXPECT_EQ(paintedColours(editor), (QList<std::tuple<int, int, int>>{
                                           {0, black, -1}, {1, black, -1}, {2, red, -1}, {3, black, -1}}));
 
-    // The second subtitle now starts with the first: it goes on red, and the first, cut to
-    // no show time, turns green; the junk line becomes a subtitle.
+    // The second subtitle now starts with the first: it goes on red, and the first keeps its
+    // show time; the junk line becomes a subtitle. Cut back by a later start to one frame,
+    // the first turns green.
     ReplaceEditorLine(editor, "{0}{2500}b", 1);
     ReplaceEditorLine(editor, "{2600}{4000}g", 2);
     EXPECT_EQ(paintedColours(editor), (QList<std::tuple<int, int, int>>{
-                                          {0, green, -1}, {1, black, red}, {2, black, -1}, {3, black, -1}}));
+                                          {0, black, -1}, {1, black, red}, {2, black, -1}, {3, black, -1}}));
+    ReplaceEditorLine(editor, "{0}{1250}abc", 0);
+    ReplaceEditorLine(editor, "{1}{2500}b", 1);
+    EXPECT_EQ(paintedColours(editor), (QList<std::tuple<int, int, int>>{
+                                          {0, green, -1}, {1, black, -1}, {2, black, -1}, {3, black, -1}}));
 
     // A provider with nothing to say keeps the colours on screen.
     editor.setLineColourProvider([](int) { return std::optional<LineColours>(); });

@@ -11,6 +11,8 @@
 #include "mainwindow/dialogs/formpytanie06zmianafpsnap.h"
 #include "mainwindow/dialogs/formpytanie08przejdzdonapisu.h"
 #include "mainwindow/dialogs/formpytanie09okreslfps.h"
+#include "mainwindow/dialogs/formpytanie11poprawnapisy.h"
+#include "mainwindow/dialogs/formpytanie13polacznapisy.h"
 #include "mainwindow/dialogs/formpytanie14setformat.h"
 #include "mainwindow/dialogs/formpytanie18samiconvert.h"
 #include "mainwindow/dialogs/formstatistics.h"
@@ -239,6 +241,67 @@ TEST_F(SubtitleCommands, DisplayTimesUseTheDialogsExtraSecondsOnlyMeanwhile)
     w->Action("TBXZmieiloklatekwywietlanianapisu1")->trigger();
     EXPECT_EQ(w->Engine.Options.AdditionalPlus, extra);
     expectChange({"{25}{35}A", "{75}{85}B", "{125}{135}C"}, 1, MicroDvd);
+}
+
+// Every command that keeps ends before the next subtitle cuts an end back only to a later
+// start: a subtitle whose next one in the text starts earlier keeps its end, and so do
+// subtitles that start together; a later start still cuts them, the gap kept before it.
+TEST_F(SubtitleCommands, EveryCommandCutsAnEndBackOnlyToALaterStart)
+{
+    const struct {
+        const char* name;
+        QStringList text;
+        QStringList times; // start-end in frames, every command alike
+    } texts[] = {
+        {"out of order",
+         {"{100}{200}A first", "{300}{400}B second", "{150}{250}C out of order", "{500}{600}D last"},
+         {"100-200", "300-400", "150-250", "500-600"}},
+        {"one frame", {"{10}{50}First speaker", "{10}{60}Second speaker", "{100}{150}Third"},
+         {"10-50", "10-60", "100-150"}},
+        {"later start", {"{10}{50}A", "{10}{60}B", "{10}{70}C", "{30}{80}D"}, {"10-26", "10-26", "10-26", "30-80"}},
+    };
+    const struct {
+        const char* item;
+        std::function<void()> answer;
+    } commands[] = {
+        {"TBXKonwertujformatnapisw1", [this] {
+             answer<TFormPytanie01Konwert>([](TFormPytanie01Konwert* d) {
+                 d->RadioButton5->setChecked(true); // SSA
+                 d->RadioGroupZone->SetItemIndex(0);
+                 d->Button1Click();
+             });
+         }},
+        {"TBXZmieiloklatekwywietlanianapisu1", [this] {
+             answer<TFormPytanie04CzasWysw>([](TFormPytanie04CzasWysw* d) {
+                 d->CheckBox1->setChecked(false);
+                 d->CheckBoxOverwrite->setChecked(true); // only the missing ends
+                 d->CheckBoxNieWieksze->setChecked(true);
+                 d->CheckBoxAsDefault->setChecked(false);
+                 d->RadioGroupZone->SetItemIndex(0);
+                 d->Button1Click();
+             });
+         }},
+        {"TBXPoprawnapisy1", [this] { answer<TFormPytanie11PoprawNapisy>([](auto* d) { d->Button1Click(); }); }},
+        {"TBXPoczszybkoznikajcenapisy1",
+         [this] { answer<TFormPytanie13PolaczNapisy>([](auto* d) { d->Button1Click(); }); }},
+    };
+    for (const auto& t : texts) {
+        for (const auto& c : commands) {
+            SCOPED_TRACE(testing::Message() << t.name << " " << c.item);
+            load(t.text);
+            c.answer();
+            w->Action(QLatin1String(c.item))->trigger();
+            QStringList times;
+            for (const QString& line : w->SynEdit->lines()) {
+                int code;
+                double start, end;
+                QString text;
+                if (ParseFilledSubtitleLine(w->Engine, line, 25, code, start, end, text))
+                    times << QStringLiteral("%1-%2").arg(qRound(start * 25)).arg(qRound(end * 25));
+            }
+            EXPECT_EQ(times, t.times) << w->SynEdit->lines().join(u'\n').toStdString();
+        }
+    }
 }
 
 TEST_F(SubtitleCommands, FrameRateChangeRetimesAndIsRememberedForMerges)
