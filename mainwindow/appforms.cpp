@@ -18,11 +18,13 @@
 #include <QFile>
 #include <QLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSessionManager>
 #include <QTimer>
 #include <cstdio>
 #include <ctime>
 #include <exception>
+#include <functional>
 #include <unistd.h>
 
 namespace {
@@ -79,6 +81,61 @@ protected:
             FormTavimor->EndWithoutQuestions();
         return false;
     }
+};
+
+// The session manager's save phases, and its word that the session went on after one. Qt
+// serves a save phase (commitDataRequest) and the manager's "die" (a Quit event sent as the
+// message is read), but says neither whether the phase begins the session's end or is a
+// checkpoint, nor when the manager says that the session goes on: "save complete" after a
+// checkpoint, "shutdown cancelled" when a client cancelled the end. Each of the manager's
+// messages is read as the socket notifier of its connection fires, the save phase's too:
+// the connection is the notifier whose activation brought the phase. A message read after
+// a phase that did not end the program (the event loop turned again, or the next message
+// came) tells that the session went on.
+class SessionManagerWatch final : public QObject {
+public:
+    SessionManagerWatch(std::function<void(QSessionManager&)> savePhase, std::function<void()> wentOn)
+        : m_wentOn(std::move(wentOn))
+    {
+        connect(qApp, &QGuiApplication::commitDataRequest, this,
+                [this, savePhase = std::move(savePhase)](QSessionManager& manager) {
+                    m_connection = m_lastActivated;
+                    m_unsettled = 0; // the phase's own message is no word after it
+                    savePhase(manager);
+                },
+                Qt::DirectConnection);
+        qApp->installEventFilter(this);
+    }
+    ~SessionManagerWatch() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::SockAct)
+            return false;
+        m_lastActivated = watched;
+        if (watched == m_connection && !qApp->isSavingSession()) {
+            settle(m_unsettled); // the message before this one did not end the program
+            const quint64 message = m_unsettled = ++m_messages;
+            QMetaObject::invokeMethod(this, [this, message] { settle(message); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    void settle(quint64 message)
+    {
+        if (message == 0 || message != m_unsettled)
+            return;
+        m_unsettled = 0;
+        m_wentOn();
+    }
+
+    std::function<void()> m_wentOn;
+    QPointer<QObject> m_lastActivated; // the notifier last activated
+    QPointer<QObject> m_connection;    // the session manager's
+    quint64 m_messages = 0;            // the manager's messages read outside save phases
+    quint64 m_unsettled = 0;           // the one read last, while not known to leave the program going
 };
 
 } // namespace
@@ -139,8 +196,15 @@ int RunApplication(QApplication& app)
         // Told to end: by a signal, by the session manager, by the display going away.
         const EndSignalNotifier endSignals;
         QObject::connect(&endSignals, &EndSignalNotifier::received, FormTavimor, [] { FormTavimor->EndWithoutQuestions(); });
-        QObject::connect(&app, &QGuiApplication::commitDataRequest, FormTavimor, &TFormTavimor::CommitSessionData,
-                         Qt::DirectConnection);
+        const SessionManagerWatch session(
+            [](QSessionManager& manager) {
+                if (FormTavimor)
+                    FormTavimor->CommitSessionData(manager);
+            },
+            [] {
+                if (FormTavimor)
+                    FormTavimor->Recovery->SessionWentOn();
+            });
         PlatformQuitFilter platformQuit;
         app.installEventFilter(&platformQuit);
         WatchDisplayLoss([] {

@@ -279,7 +279,8 @@ public:
     // shows on the display is left as it is (see WatchDisplayLoss, platform/endrequests.h).
     void EndWithoutDisplay();
     // The session manager's save phase: the save question asked with the manager's leave
-    // (Cancel cancels the session's end), else the changed text kept; the settings written.
+    // (Cancel cancels the session's end, No gives the text up for the end that follows
+    // only), else the changed text kept; the settings written.
     void CommitSessionData(QSessionManager& manager);
 
     // --- File commands: the handlers of the File menu's items (filemenu.cpp); the work

@@ -164,6 +164,11 @@ void RecoveryCopies::GiveUp(const SubtitleEditor& editor)
     m_givenUp = editor.document()->revision();
 }
 
+void RecoveryCopies::SessionWentOn()
+{
+    m_givenUp.reset();
+}
+
 bool RecoveryCopies::Update(const SubtitleDocument& document, const SubtitleEditor& editor)
 {
     if (!Wanted(editor)) {

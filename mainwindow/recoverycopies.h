@@ -80,9 +80,13 @@ public:
     bool Update(const SubtitleDocument& document, const SubtitleEditor& editor);
     // Whether the editor's text is to be kept: changed, and not given up.
     bool Wanted(const SubtitleEditor& editor) const;
-    // The user did not want the text's changes (No at the session's save question): while
-    // the text stays as it is now, it is not kept.
+    // The user did not want the text's changes (No at the session's save question): for
+    // the session's end that follows, while the text stays as it is now, it is not kept.
     void GiveUp(const SubtitleEditor& editor);
+    // The session went on after the question that gave the text up (it was a checkpoint,
+    // or its end was cancelled), or a new save phase begins: the text is kept again as any
+    // changed text.
+    void SessionWentOn();
 
 private:
     // The folder, made when asked; false, with the cause, when it is not a folder of the
@@ -91,5 +95,5 @@ private:
 
     QString m_folder;
     QString m_own;
-    std::optional<int> m_givenUp; // the revision of the text given up
+    std::optional<int> m_givenUp; // the revision of the text given up for the session's end
 };

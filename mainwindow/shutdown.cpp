@@ -83,10 +83,14 @@ void TFormTavimor::CommitSessionData(QSessionManager& manager)
 {
     if (Life.Closing || Copies->FirstShowPending)
         return;
+    // What a No settled in an earlier save phase held only for the end that phase began.
+    Recovery->SessionWentOn();
     if (Recovery->Wanted(*SynEdit)) {
         if (!Host.PluginMode && manager.allowsInteraction()) {
             switch (Files->AskToSave()) {
             case FileCommands::SaveAnswer::Saved: break;
+            // Not kept at the session's end that follows; kept again when the session goes
+            // on instead (the session manager's watch, appforms.cpp).
             case FileCommands::SaveAnswer::NotWanted: Recovery->GiveUp(*SynEdit); break;
             // The text stays, and so does the session.
             case FileCommands::SaveAnswer::Kept: manager.cancel(); break;

@@ -255,6 +255,106 @@ TEST(ProgramEndX11, TheSessionsEndAsksInItsSavePhase)
     }
 }
 
+// No at a save phase that the session outlives gives nothing up: after a checkpoint (the
+// manager's "save complete") or a session's end cancelled by another client, the edited
+// text is still unsaved. A signal then keeps it for the next start; a later end with leave
+// to ask asks again (and its No holds for that end); one without leave keeps the text, and
+// so does a "die" with no save phase before it (a shutdown without a checkpoint).
+TEST(ProgramEndX11, ANoInASavePhaseTheSessionOutlivesGivesNothingUp)
+{
+    TestSessionManager manager;
+    ASSERT_TRUE(manager.listening());
+    enum class First { Checkpoint, EndCancelledElsewhere };
+    enum class Then { Signal, EndAsking, EndNotAsking, EndWithoutSaving };
+    const struct {
+        First first;
+        Then then;
+    } cases[] = {
+        {First::Checkpoint, Then::Signal},
+        {First::Checkpoint, Then::EndAsking},
+        {First::Checkpoint, Then::EndNotAsking},
+        {First::Checkpoint, Then::EndWithoutSaving},
+        {First::EndCancelledElsewhere, Then::Signal},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.first) << ' ' << int(c.then));
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        ASSERT_TRUE(WriteSettledSettings(home));
+        const QString film = subtitlesOf(home);
+        ASSERT_TRUE(TestFiles::writeBytes(film, Subtitles));
+        QProcessEnvironment env = OwnUserEnvironment(home);
+        env.insert(u"SESSION_MANAGER"_s, manager.address());
+        const QString question = u"Question"_s;
+        // The save question of a save phase answered No.
+        const auto answerNo = [&] {
+            quint32 asked = 0;
+            if (!manager.processUntil([&] { return (asked = X11Windows::findShownWindow(question)) != 0; }, WaitMs))
+                return false;
+            keys(asked, {u"key"_s, u"alt+n"_s});
+            return manager.processUntil([&] { return manager.client().saveDone; }, WaitMs) &&
+                   manager.client().saveSucceeded;
+        };
+
+        QProcess program;
+        const quint32 window = StartOnTheSubtitles(program, env, home, u"Error"_s, [&] { manager.process(); });
+        ASSERT_NE(window, 0u) << "the program's start did not come to its end";
+        ASSERT_TRUE(manager.client().registered) << "the program did not join the session";
+        const quint32 options = typeAnEditAndOpenTheOptions(window, u"Options"_s, program);
+        ASSERT_NE(options, 0u);
+        ASSERT_TRUE(CloseShownWindow(options, u"Options"_s, WaitMs));
+
+        if (c.first == First::Checkpoint) {
+            manager.checkpoint();
+            ASSERT_TRUE(answerNo()) << "the checkpoint did not ask";
+            manager.finishEnd();
+        } else {
+            manager.endSession(true);
+            ASSERT_TRUE(answerNo()) << "the session's end did not ask";
+            manager.cancelEnd();
+        }
+        ASSERT_TRUE(manager.caughtUp()) << "the program did not answer the manager";
+        EXPECT_EQ(program.state(), QProcess::Running);
+
+        bool keptAfter = true;
+        switch (c.then) {
+        case Then::Signal:
+            ::kill(pid_t(program.processId()), SIGTERM);
+            break;
+        case Then::EndAsking:
+            manager.endSession(true);
+            EXPECT_TRUE(answerNo()) << "the session's end did not ask again";
+            EXPECT_TRUE(manager.client().interactionAsked);
+            manager.finishEnd();
+            keptAfter = false;
+            break;
+        case Then::EndNotAsking:
+            manager.endSession(false);
+            ASSERT_TRUE(manager.processUntil([&] { return manager.client().saveDone; }, WaitMs));
+            EXPECT_FALSE(manager.client().interactionAsked);
+            EXPECT_EQ(X11Windows::findShownWindow(question), 0u);
+            EXPECT_EQ(keptCopies(home).size(), 1);
+            manager.finishEnd();
+            break;
+        case Then::EndWithoutSaving:
+            manager.endWithoutSaving();
+            break;
+        }
+        ASSERT_TRUE(manager.processUntil([&] { return program.state() == QProcess::NotRunning; }, WaitMs))
+            << "the program did not end";
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0);
+        EXPECT_EQ(TestFiles::readBytes(film), Subtitles);
+        const QStringList copies = keptCopies(home);
+        ASSERT_EQ(copies.size(), keptAfter ? 1 : 0);
+        if (keptAfter) {
+            const std::optional<KeptText> kept = RecoveryFile::read(copies[0]);
+            ASSERT_TRUE(kept);
+            EXPECT_EQ(kept->lines.value(0), u"{1}{50}line EDIT"_s);
+        }
+    }
+}
+
 // On a machine without a sound card the player's search for a sound output goes as far
 // as SDL, which would put a handler of its own on SIGTERM: a SIGTERM that comes as soon as
 // the movie is open still ends the program, by its own way out, every time.

@@ -70,8 +70,8 @@ TEST(RecoveryCopies, ACopyHoldsTheTextAndWhatItsFileNeedsForTheUserAlone)
 }
 
 // A copy is kept only of a changed text, and not of one whose changes the user gave up
-// at the session's question while it stays as it was then; the copy of a text that is
-// no longer to be kept goes.
+// at the session's question while it stays as it was then and the session does not go on;
+// the copy of a text that is no longer to be kept goes.
 TEST(RecoveryCopies, AChangedTextIsKeptUnlessItsChangesWereGivenUp)
 {
     QTemporaryDir root;
@@ -98,6 +98,9 @@ TEST(RecoveryCopies, AChangedTextIsKeptUnlessItsChangesWereGivenUp)
 
     copies.GiveUp(editor); // No at the session's question
     EXPECT_FALSE(copies.Wanted(editor));
+    copies.SessionWentOn(); // ... but the session went on
+    EXPECT_TRUE(copies.Wanted(editor));
+    copies.GiveUp(editor);
     EXPECT_TRUE(copies.Update(pieces.document, editor));
     EXPECT_FALSE(QFile::exists(copies.OwnPath()));
 

@@ -19,6 +19,8 @@ struct TestSessionManager::Private {
     std::vector<IceConn> connections;
     SmsConn client = nullptr; // the one client served
     Client state;
+    bool shutdown = false;     // the last save phase began the session's end
+    bool pinged = false;       // the client answered the last ping
     IceIOErrorHandler oldIoHandler = nullptr;
     IceErrorHandler oldIceHandler = nullptr;
     SmsErrorHandler oldSmsHandler = nullptr;
@@ -111,6 +113,7 @@ struct TestSessionManager::Private {
         std::free(names);
     }
     static void getProperties(SmsConn conn, SmPointer) { SmsReturnProperties(conn, 0, nullptr); }
+    static void pingReply(IceConn, IcePointer data) { of(data).pinged = true; }
 
     void close(IceConn ice)
     {
@@ -212,21 +215,56 @@ bool TestSessionManager::processUntil(const std::function<bool()>& done, int bou
     }, boundMs);
 }
 
-void TestSessionManager::endSession(bool allowInteraction)
+void TestSessionManager::save(bool shutdown, bool allowInteraction)
 {
     if (!d->client)
         return;
     d->state.interactionAsked = d->state.interactionDone = d->state.cancelledShutdown = false;
     d->state.saveDone = d->state.saveSucceeded = false;
-    SmsSaveYourself(d->client, SmSaveBoth, True, allowInteraction ? SmInteractStyleAny : SmInteractStyleNone, False);
+    d->shutdown = shutdown;
+    SmsSaveYourself(d->client, SmSaveBoth, shutdown, allowInteraction ? SmInteractStyleAny : SmInteractStyleNone,
+                    False);
+}
+
+void TestSessionManager::endSession(bool allowInteraction)
+{
+    save(true, allowInteraction);
+}
+
+void TestSessionManager::checkpoint()
+{
+    save(false, true);
 }
 
 void TestSessionManager::finishEnd()
 {
     if (!d->client)
         return;
-    if (d->state.cancelledShutdown)
+    if (!d->shutdown)
+        SmsSaveComplete(d->client);
+    else if (d->state.cancelledShutdown)
         SmsShutdownCancelled(d->client);
     else
         SmsDie(d->client);
+}
+
+void TestSessionManager::cancelEnd()
+{
+    if (d->client)
+        SmsShutdownCancelled(d->client);
+}
+
+void TestSessionManager::endWithoutSaving()
+{
+    if (d->client)
+        SmsDie(d->client);
+}
+
+bool TestSessionManager::caughtUp(int boundMs)
+{
+    if (!d->client)
+        return false;
+    d->pinged = false;
+    IcePing(SmsGetIceConnection(d->client), Private::pingReply, d.get());
+    return processUntil([&] { return d->pinged; }, boundMs);
 }

@@ -4,8 +4,8 @@
 // (`address()` goes into SESSION_MANAGER), takes the clients that connect, and ends the
 // session as a desktop's manager does: a save phase, with or without leave to interact
 // (leave is granted to every client that asks), then "die", or "shutdown cancelled" when
-// a client cancelled it. It works only when the test calls process(), as WaitUntil does
-// with the manager's helpers.
+// a client cancelled it; it also takes checkpoints, and ends a session without saving. It
+// works only when the test calls process(), as WaitUntil does with the manager's helpers.
 
 #include <QString>
 #include <functional>
@@ -42,10 +42,23 @@ public:
     // The session ends: a save phase (save both, shutdown, not fast) with leave to
     // interact (style "any") or without it (style "none").
     void endSession(bool allowInteraction);
-    // After the client's save phase: "die" when it did not cancel, else the end cancelled.
+    // A checkpoint: a save phase (save both, no shutdown, not fast) with leave to interact.
+    void checkpoint();
+    // After the client's save phase: a checkpoint is complete ("save complete"); the
+    // session's end goes on with "die" when the client did not cancel it, else it is
+    // cancelled ("shutdown cancelled").
     void finishEnd();
+    // After the client's save phase of the session's end: the end cancelled, as when
+    // another client cancelled it.
+    void cancelEnd();
+    // "die" with no save phase before it, as a shutdown without a checkpoint sends it.
+    void endWithoutSaving();
+    // Whether the client took every message sent before: it answered a ping within boundMs.
+    bool caughtUp(int boundMs = 60000);
 
 private:
+    void save(bool shutdown, bool allowInteraction);
+
     struct Private;
     std::unique_ptr<Private> d;
 };
