@@ -540,6 +540,10 @@ void FileCommands::InsertMovieInfoLine()
             return;
     }
     const QString movie = m_savedFor.isEmpty() ? SubtitlesMovie() : m_savedFor;
+    // Only a movie describes the text anew. Without one, the line the text holds stays as
+    // it is: it names the movie the text was saved with and counts that movie's frames.
+    if (movie.isEmpty() && IsMovieInfoLine(m_context.editor.line(target)))
+        return;
     const MovieDescription info = document.MovieInfoOf(movie);
     // The text of a movie that is no longer open counts its frames at that movie's rate,
     // not at the one in use.

@@ -159,6 +159,8 @@ public:
     // ("FileEncodingChanged" for the document's own file).
     void TellEncodingChange(const EncodingChange& change, const QString& path, const char* textKey);
     void BuildMovieInfo();
+    // The information line of the movie the text is saved for put into the text; without a
+    // movie, an information line the text holds is kept as it is.
     void InsertMovieInfoLine();
     // Whether the program may write the document, the settings or the movie's own file
     // on its own (auto-save, checkpoints): not while a modal window is open or a command

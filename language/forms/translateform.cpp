@@ -6,9 +6,11 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -133,6 +135,7 @@ bool HasHintKey(const QObject* component)
         return false;
     return qobject_cast<const QLabel*>(component) || qobject_cast<const QAbstractButton*>(component)
         || qobject_cast<const QGroupBox*>(component) || qobject_cast<const QAction*>(component)
+        || qobject_cast<const QLineEdit*>(component) || qobject_cast<const QComboBox*>(component)
         || isPanelOrSlider(component);
 }
 

@@ -13,10 +13,10 @@
 //   QGroupBox                                caption and hint; with "tag" 11 the
 //                                            operation-zone group of [SelectionZone]
 //   TKVTrackBar, plain QWidget and QFrame    hint (panels and sliders)
+//   QLineEdit, QComboBox                     hint (fields and boxes; their texts are values)
 //   QAction                                  caption and hint (menu and toolbar items)
 //   QMenu                                    caption (its title), its actions as above
-// Everything else (edits, lists, combo boxes, toolbars, status bars, file dialogs) keeps
-// its design texts.
+// Everything else (lists, toolbars, status bars, file dialogs) keeps its design texts.
 
 #include <QList>
 #include <QString>

@@ -16,13 +16,19 @@
 namespace {
 
 // One measurement's group: line number, line text, delay with its unit, the check box.
+// The row captions are named after the group's first label (Label1 to Label3 in the
+// first group, Label4 to Label6 in the second), so that the language file translates them.
 QGroupBox* measurementGroup(QWidget* parent, const char* name, const QString& caption, QLabel*& number,
                             QLabel*& text, QLineEdit*& delay, QLabel*& unit, QCheckBox*& box, const char* numberName,
                             const char* textName, const char* delayName, const char* unitName, const char* boxName,
-                            const QString& boxCaption)
+                            const QString& boxCaption, int firstLabel)
 {
     auto* group = new QGroupBox(caption, parent);
     group->setObjectName(QLatin1String(name));
+    const auto rowCaption = [&](int row, const QString& design, QWidget* buddy = nullptr) {
+        const QByteArray labelName = "Label" + QByteArray::number(firstLabel + row);
+        return MakePlainLabel(group, labelName.constData(), design, buddy);
+    };
     number = MakePlainLabel(group, numberName, QString());
     text = MakePlainLabel(group, textName, QString());
     text->setMinimumWidth(300);
@@ -31,11 +37,11 @@ QGroupBox* measurementGroup(QWidget* parent, const char* name, const QString& ca
     box = new QCheckBox(boxCaption, group);
     box->setObjectName(QLatin1String(boxName));
     auto* grid = new QGridLayout(group);
-    grid->addWidget(MakePlainLabel(group, "", QStringLiteral("Nr linii:")), 0, 0);
+    grid->addWidget(rowCaption(0, QStringLiteral("Nr linii:")), 0, 0);
     grid->addWidget(number, 0, 1, 1, 2);
-    grid->addWidget(MakePlainLabel(group, "", QStringLiteral("Linia:")), 1, 0);
+    grid->addWidget(rowCaption(1, QStringLiteral("Linia:")), 1, 0);
     grid->addWidget(text, 1, 1, 1, 2);
-    grid->addWidget(MakePlainLabel(group, "", QStringLiteral("Opóźnienie:"), delay), 2, 0);
+    grid->addWidget(rowCaption(2, QStringLiteral("Opóźnienie:"), delay), 2, 0);
     grid->addWidget(delay, 2, 1);
     grid->addWidget(unit, 2, 2);
     grid->addWidget(box, 3, 0, 1, 3);
@@ -51,10 +57,10 @@ TFormPytanie02Geom::TFormPytanie02Geom(QWidget* parent, TAppInfo* appInfo)
 {
     GroupBox1 = measurementGroup(this, "GroupBox1", QStringLiteral("Pomiar początkowy "), PoczNr, PoczLinia,
                                  EditPocz, LabelSec1, CheckBoxFromCL, "PoczNr", "PoczLinia", "EditPocz", "LabelSec1",
-                                 "CheckBoxFromCL", QStringLiteral("Zmieniaj &od tej linii"));
+                                 "CheckBoxFromCL", QStringLiteral("Zmieniaj &od tej linii"), 1);
     GroupBox2 = measurementGroup(this, "GroupBox2", QStringLiteral("Pomiar końcowy "), KonNr, KonLinia, EditKonc,
                                  LabelSec2, CheckBoxToCL, "KonNr", "KonLinia", "EditKonc", "LabelSec2",
-                                 "CheckBoxToCL", QStringLiteral("Zmieniaj &do tej linii"));
+                                 "CheckBoxToCL", QStringLiteral("Zmieniaj &do tej linii"), 4);
     LabelFpsSub = MakePlainLabel(this, "LabelFpsSub", QString());
     LabelFpsSub2 = MakePlainLabel(this, "LabelFpsSub2", QString());
     auto* rates = new QGridLayout;
@@ -95,8 +101,9 @@ int TFormPytanie02Geom::ShowModalWithMeasurements(int startLine, const QString& 
     KonNr->setText(QString::number(endLine));
     PoczLinia->setText(startText);
     KonLinia->setText(endText);
-    EditPocz->setText(WriteGeneral(startDelay));
-    EditKonc->setText(WriteGeneral(endDelay));
+    // As the program offers every measured delay.
+    EditPocz->setText(WriteMeasured(startDelay));
+    EditKonc->setText(WriteMeasured(endDelay));
     return ShowModal();
 }
 

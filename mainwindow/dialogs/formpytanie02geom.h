@@ -42,7 +42,8 @@ public:
     // The subtitle times of the two measured lines, so that OK can refuse delays that put
     // both at the same movie time.
     void SetSubtitleTimes(double startSubtitle, double endSubtitle);
-    // Fills the two rows (line numbers counted from 1) and shows the dialog modally.
+    // Fills the two rows (line numbers counted from 1, delays with at most four decimals, as
+    // measured delays are offered) and shows the dialog modally.
     int ShowModalWithMeasurements(int startLine, const QString& startText, double startDelay, int endLine,
                                   const QString& endText, double endDelay);
 

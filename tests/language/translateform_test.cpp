@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -47,6 +48,8 @@ struct SampleWindow {
     QPushButton* ok;
     QPushButton* plain;
     QCheckBox* check;
+    QLineEdit* edit;
+    QComboBox* box;
     QGroupBox* zone;
     QMenu* top;
     QMenu* middle;
@@ -64,6 +67,11 @@ struct SampleWindow {
         ok->setProperty(ComponentTagProperty, OkButtonTag);
         plain = named<QPushButton>(&window, "Button3", QStringLiteral("Przycisk"));
         check = named<QCheckBox>(&window, "CheckBox1", QStringLiteral("Pole"));
+        edit = named<QLineEdit>(&window, "Edit1", QStringLiteral("2.5"));
+        edit->setToolTip(QStringLiteral("Sekundy"));
+        box = new QComboBox(&window);
+        box->setObjectName(QStringLiteral("ComboBox1"));
+        box->setToolTip(QStringLiteral("Klatki"));
         zone = named<QGroupBox>(&window, "RadioGroupZone", QStringLiteral("Zakres"));
         zone->setProperty(ComponentTagProperty, OperationZoneTag);
         for (int i = 0; i < 3; ++i)
@@ -85,6 +93,7 @@ TEST(TranslateForm, EachKindTakesItsKeysAndEmptyValuesKeepTheDesignText)
                                       "Image1_Cpt=ignored\nImage1_Hnt=Picture hint\n"
                                       "Button1_Cpt=own caption\nButton1_Hnt=OK hint\nButton3_Cpt=\n"
                                       "CheckBox1_Cpt=Box\nMenuTop_Cpt=&File\nItemDeep_Cpt=Deepest\n"
+                                      "Edit1_Cpt=ignored\nEdit1_Hnt=Seconds\nComboBox1_Hnt=Frames\n"
                                       "[StdButtons]\nOK=Fine\n"));
     EXPECT_EQ(s.window.windowTitle(), "Sample");
     EXPECT_EQ(s.label->text(), "Etykieta"); // no caption key: the design text stays
@@ -95,6 +104,9 @@ TEST(TranslateForm, EachKindTakesItsKeysAndEmptyValuesKeepTheDesignText)
     EXPECT_EQ(s.ok->toolTip(), "OK hint");
     EXPECT_EQ(s.plain->text(), "Przycisk"); // an empty value keeps the design text
     EXPECT_EQ(s.check->text(), "Box");
+    EXPECT_EQ(s.edit->text(), "2.5"); // a field's text is its value: only its hint is translated
+    EXPECT_EQ(s.edit->toolTip(), "Seconds");
+    EXPECT_EQ(s.box->toolTip(), "Frames");
     EXPECT_EQ(s.top->title(), "&File");
     EXPECT_EQ(s.middle->title(), "Middle"); // absent: kept, while its children are translated
     EXPECT_EQ(s.deep->text(), "Deepest");

@@ -9,6 +9,7 @@
 #include "mainwindow/formtavimor.h"
 #include "mainwindow/movieinfo.h"
 #include "mainwindow/recentfiles.h"
+#include "mainwindow/recoverycopies.h"
 #include "mainwindow/subtitlecandidates.h"
 #include "mainwindow/subtitleeditor.h"
 #include "platform/core/cp1250.h"
@@ -19,6 +20,7 @@
 #include "support/filedialogchoice.h"
 #include "support/fullfolder.h"
 #include "support/modalanswer.h"
+#include "support/movietestwindow.h"
 #include "support/otheruser.h"
 #include "support/readonlyfolder.h"
 #include "support/tempdir.h"
@@ -699,6 +701,89 @@ TEST_F(FileCommands, RecentItemOfADeletedFileOpensTheOnlyCandidate)
     form->ReopenSubtitles(0);
     EXPECT_EQ(form->LabelFileName->text(), other);
     EXPECT_EQ(form->Ini.ReopenSubtitles[0], other);
+}
+
+// A text saved with a 23.976 fps movie, then saved with none open: after the movie was
+// closed, opened again without a movie, and taken back from its recovery copy as the next
+// start takes it back. Only a movie describes the text anew: each save keeps the line the
+// movie's save wrote, with the movie's size, rate and file size and its three seconds at
+// that rate, in every line format a save writes.
+class SaveWithoutAMovie : public MovieWindowTest {
+protected:
+    void SetUp() override
+    {
+        MovieWindowTest::SetUp();
+        startProgram();
+    }
+    // The user's edit at the end of the text, and Save.
+    void editAndSave(const QString& line)
+    {
+        SubtitleEditor& editor = *FormTavimor->SynEdit;
+        editor.setCaret({1, editor.lineCount()});
+        editor.moveToLineEnd();
+        editor.insertText(u'\n' + line);
+        ASSERT_TRUE(FormTavimor->Zapisz1Click());
+    }
+    // The information lines of the file.
+    static QStringList infoLinesOf(const QString& path)
+    {
+        return QString::fromUtf8(TestFiles::readBytes(path)).split(u"\r\n"_s).filter(u"Tavimor b."_s);
+    }
+};
+
+TEST_F(SaveWithoutAMovie, KeepsTheInformationLineTheTextHolds)
+{
+    const struct {
+        const char* name;
+        const char* file;
+        QStringList lines;
+        QString edit;
+        const char* infoLineStart; // as the save with the movie wrote it
+    } cases[] = {
+        {"MicroDVD", "film.txt", {u"{100}{150}Napis 1"_s}, u"{400}{450}Poprawka"_s, "{1}{72}movie info: "},
+        {"MPL2", "film.txt", {u"[40][60]Napis 1"_s}, u"[80][90]Poprawka"_s, "[1][30]movie info: "},
+        {"hours of two digits", "film.txt", {u"00:00:05:Napis 1"_s}, u"00:00:09:Poprawka"_s, "00:00:01:movie info: "},
+        {"hours of one digit", "film.txt", {u"0:00:05:Napis 1"_s}, u"0:00:09:Poprawka"_s, "0:00:01:movie info: "},
+        {"SubStation Alpha", "film.ssa", SsaText,
+         u"Dialogue: Marked=0,0:00:09.00,0:00:10.00,Default,,0000,0000,0000,,Poprawka"_s,
+         "Dialogue: Marked=0,0:00:01.00,0:00:03.00,"},
+    };
+    ini().AttachMovieInfo = true;
+    const QString film = movie(u"film.avi"_s, FakeMovie{.size = {640, 360}, .frameRate = 24000.0 / 1001});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = moviePath(QLatin1String(c.file));
+        ASSERT_TRUE(TestFiles::writeBytes(path, (c.lines.join(u"\r\n"_s) + u"\r\n"_s).toUtf8()));
+        ASSERT_TRUE(FormTavimor->Movies->OpenVideoFile(film, false, false, false, false, 0));
+        FormTavimor->Files->OpenSubtitleFile(path, false, true, false, true);
+        editAndSave(c.edit);
+        const QStringList written = infoLinesOf(path);
+        ASSERT_EQ(written.size(), 1);
+        ASSERT_TRUE(written[0].startsWith(QLatin1String(c.infoLineStart))) << written[0].toStdString();
+        ASSERT_TRUE(written[0].contains(u"640x360 23.976fps"_s)) << written[0].toStdString();
+
+        FormTavimor->Zamknijplikwideo1Click();
+        editAndSave(c.edit);
+        EXPECT_EQ(infoLinesOf(path), written) << "after the movie was closed";
+
+        FormTavimor->Zamknijplikznapisami1Click();
+        FormTavimor->Files->OpenSubtitleFile(path, false, true, false, true);
+        editAndSave(c.edit);
+        EXPECT_EQ(infoLinesOf(path), written) << "opened without a movie";
+
+        FormTavimor->SynEdit->insertText(u"\n"_s + c.edit);
+        ASSERT_TRUE(FormTavimor->Recovery->Update(FormTavimor->Document, *FormTavimor->SynEdit));
+        const std::optional<KeptText> kept = RecoveryFile::read(FormTavimor->Recovery->OwnPath());
+        ASSERT_TRUE(kept.has_value());
+        FormTavimor->Recovery->Drop();
+        FormTavimor->SynEdit->setModified(false);
+        FormTavimor->Zamknijplikznapisami1Click();
+        FormTavimor->Files->OpenKeptText(*kept);
+        editAndSave(c.edit);
+        EXPECT_EQ(infoLinesOf(path), written) << "taken back from its recovery copy";
+        EXPECT_TRUE(TestFiles::readBytes(path).endsWith((c.edit + u"\r\n"_s + c.edit + u"\r\n"_s).toUtf8()));
+        FormTavimor->Zamknijplikznapisami1Click();
+    }
 }
 
 } // namespace

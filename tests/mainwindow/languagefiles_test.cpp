@@ -1,11 +1,13 @@
 // The shipped language files against the windows the program builds: every component
-// text of every translated window is in both files, and switching the language at run
-// time changes the captions of every window.
+// text of every translated window is in both files (and no control shows a text without a
+// component name), and switching the language at run time changes the captions of every
+// window.
 #include "everywindow.h"
 #include "support/mainwindowstart.h"
 
 #include "language/applylanguage.h"
 #include "mainwindow/actiontable.h"
+#include "mainwindow/dialogs/dialogwidgets.h"
 #include "language/forms/translateform.h"
 #include "language/langstr.h"
 #include "playback/formcontrolpanel.h"
@@ -29,6 +31,7 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QToolBar>
+#include <QToolButton>
 #include <functional>
 #include <memory>
 
@@ -155,6 +158,31 @@ QList<NeededKey> neededKeys(QWidget* window, int formCode)
     return keys;
 }
 
+// The texts of a window's controls that have no component name: no key of a language
+// file can reach them, so they read as the code wrote them in every language.
+void collectUnnamedTexts(QObject* parent, QStringList& texts)
+{
+    for (QObject* child : parent->children()) {
+        const auto* widget = qobject_cast<const QWidget*>(child);
+        // Another window, or a window of its own inside this one, has its own section.
+        if (widget && !qobject_cast<const QMenu*>(widget)
+            && (widget->isWindow() || widget->objectName().startsWith(QLatin1String("Form"))))
+            continue;
+        // A toolbar's button shows the caption of its item, the range group's buttons the
+        // items of its section; "N/A" is no language's.
+        const auto* tool = qobject_cast<const QToolButton*>(child);
+        const bool translatedElsewhere = (tool && tool->defaultAction())
+                                         || parent->property(ComponentTagProperty).toInt() == OperationZoneTag;
+        if (widget && child->objectName().isEmpty() && HasCaptionKey(child) && !translatedElsewhere) {
+            const QString text = ComponentCaption(child);
+            if (hasLetter(text) && !isNameInCapitals(text) && text != QLatin1String(NotAvailableText))
+                texts.append(QString::fromLatin1(child->metaObject()->className()) + QLatin1String(" \"") + text +
+                             u'"');
+        }
+        collectUnnamedTexts(child, texts);
+    }
+}
+
 // Every text a translated window shows has its key in both shipped files.
 TEST_F(LanguageFiles, EveryComponentTextOfEveryWindowIsInBothFiles)
 {
@@ -173,6 +201,17 @@ TEST_F(LanguageFiles, EveryComponentTextOfEveryWindowIsInBothFiles)
         codes.append(code);
     for (int code = 1; code <= 121; code = code == 17 ? 101 : code + 1)
         EXPECT_TRUE(codes.contains(code)) << "no window of form code " << code;
+
+    // A text shown by a control without a name has no key at all.
+    QStringList unnamed;
+    for (const auto& [window, code] : windows) {
+        QStringList texts;
+        collectUnnamedTexts(window, texts);
+        for (const QString& text : std::as_const(texts))
+            unnamed.append(QStringLiteral("form code %1 [%2] %3").arg(QString::number(code), window->objectName(), text));
+    }
+    EXPECT_TRUE(unnamed.isEmpty()) << "controls without a component name show texts no language file reaches:\n"
+                                   << unnamed.join(u'\n').toStdString();
 
     for (const char* file : {"english.slg", "polski.slg"}) {
         const IniFile language(shippedFile(file));

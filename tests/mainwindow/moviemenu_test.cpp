@@ -315,7 +315,8 @@ TEST_F(MovieMenuInTheProgram, TwoMeasurementsOfferTheReTimingAndALaterStartIsRef
     });
     trigger("TBXZmierzkocoweopnienienapisw1");
     EXPECT_TRUE(retime->isEnabled());
-    EXPECT_EQ(shownDelays, u"1.5 12 1 2 "_s + FormatFloatDot(25 * 2940 / 2950.5, 4));
+    // The delays as measured delays are offered: at least one decimal, at most four.
+    EXPECT_EQ(shownDelays, u"1.5 12.0 1 2 "_s + FormatFloatDot(25 * 2940 / 2950.5, 4));
     EXPECT_EQ(editor().lines(), (QStringList{u"{1500}{1550}Start"_s, u"{75000}{75050}End"_s})); // cancelled
     EXPECT_EQ(AppInfo->MeasuredSubtitleFpsText, FormatFloatDot(25 * 2940 / 2950.5, 4));
 

@@ -12,6 +12,7 @@
 #include "mainwindow/dialogs/formpytanie09okreslfps.h"
 #include "settings/tappinfo.h"
 #include "support/modalanswer.h"
+#include "support/shippedlanguages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -216,6 +217,45 @@ TEST(TimingDialogs, TwoPointRetimingShowsItsMeasurements)
     EXPECT_DOUBLE_EQ(dialog.StartDelay(), 1.5);
     EXPECT_DOUBLE_EQ(dialog.EndDelay(), -0.25);
     EXPECT_EQ(info.ModalCount, 0);
+}
+
+// The two-point re-timing in each shipped language: its rows named in that language, and
+// the delays of lines at 23.976 frames a second offered as every measured delay is, with
+// at most four decimals.
+TEST(TimingDialogs, TwoPointRetimingSpeaksTheLanguageInUseAndRoundsItsDelays)
+{
+    const ProgramWithShippedLanguages program;
+    ASSERT_TRUE(program.ready());
+    const struct {
+        const char* file;
+        QStringList rows;
+    } cases[] = {
+        {"english.slg", {"Line no.:", "Line:", "Delay:"}},
+        {"polski.slg", {"Nr linii:", "Linia:", "Opóźnienie:"}},
+    };
+    const double fps = 24000.0 / 1001;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        TAppInfo info = quietAppInfo();
+        TFormPytanie02Geom dialog(nullptr, &info);
+        ASSERT_TRUE(dialog.ApplyFormLanguage(QLatin1String(c.file)));
+        AnswerNextModal<TFormPytanie02Geom>([&](TFormPytanie02Geom* shown) {
+            for (const QGroupBox* group : {shown->GroupBox1, shown->GroupBox2}) {
+                QStringList texts;
+                for (const QLabel* label : group->findChildren<QLabel*>())
+                    texts << label->text();
+                for (const QString& row : c.rows)
+                    EXPECT_TRUE(texts.contains(row)) << row.toStdString() << " not in " << texts.join(u'|').toStdString();
+            }
+            EXPECT_EQ(shown->EditPocz->text(), "1.3958");
+            EXPECT_EQ(shown->EditKonc->text(), "12.4583");
+            shown->Button2Click();
+        });
+        // Lines at frames 1501 and 72001, measured at 64 s and at 3015.5 s.
+        EXPECT_EQ(dialog.ShowModalWithMeasurements(1, "{1501}{1550}First", 64 - 1501 / fps, 2, "{72001}{72050}Last",
+                                                   3015.5 - 72001 / fps),
+                  ModalResult::Cancel);
+    }
 }
 
 TEST(TimingDialogs, ShiftChecksItsFramesAndItsRange)

@@ -33,6 +33,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -70,6 +71,23 @@ QSet<QString> foreignTexts(const IniFile& shown, const IniFile& other)
                 foreign.insert(text);
         }
     return foreign;
+}
+
+// The letters the other language writes and this one never does (the Polish ą, ł, ź
+// ... beside English): a text in them is of the other language, whether the other file
+// holds it or the code wrote it.
+QSet<QChar> foreignLetters(const IniFile& shown, const IniFile& other)
+{
+    const auto lettersOf = [](const IniFile& file) {
+        QSet<QChar> letters;
+        for (const QString& section : file.sections())
+            for (const QString& key : file.keys(section))
+                for (const QChar c : file.readString(section, key))
+                    if (c.isLetter())
+                        letters.insert(c.toLower());
+        return letters;
+    };
+    return lettersOf(other).subtract(lettersOf(shown));
 }
 
 // The window a menu belongs to: the first window up its parents that is no menu.
@@ -292,8 +310,12 @@ protected:
         QStringList problems;
         const QString section = window->objectName();
         const QSet<QString> foreign = foreignTexts(shown, other);
+        const QSet<QChar> letters = foreignLetters(shown, other);
+        const auto inForeignLetters = [&letters](const QString& text) {
+            return std::any_of(text.begin(), text.end(), [&letters](QChar c) { return letters.contains(c.toLower()); });
+        };
         for (const auto& [where, text] : textsOnShow(window))
-            if (foreign.contains(plain(text)))
+            if (foreign.contains(plain(text)) || inForeignLetters(text))
                 problems << QStringLiteral("[%1] %2 shows \"%3\" of the other language").arg(section, where, text);
         for (const QMenu* menu : window->findChildren<QMenu*>())
             if (ownerOf(menu) == window)
