@@ -137,22 +137,16 @@ bool ReadSsaHeader(EngineContext& engine, const EditorInterface& editor)
     const QString dialogue = QStringLiteral("Dialogue:");
     int firstDialogue = -1;
     bool otherFormat = false;
-    int stop = editor.lineCount() - 1;
-    for (int i = 0; i <= stop; ++i) {
+    for (int i = 0, count = editor.lineCount(); i < count && firstDialogue < 0 && !otherFormat; ++i) {
         const QString line = editor.line(i);
-        if (StartsWithNoCase(line, dialogue)) {
-            firstDialogue = stop = i;
-            break;
-        }
-        if (!line.isEmpty() && IsSubtitleLine(engine, line)) {
-            otherFormat = true;
-            stop = i;
-            break;
-        }
+        if (StartsWithNoCase(line, dialogue))
+            firstDialogue = i;
+        else
+            otherFormat = !line.isEmpty() && IsSubtitleLine(engine, line);
     }
-    // The quiet scan's first lines, and the whole header however long it is.
+    // The quiet scan's first lines, and a header above a Dialogue line however long it is.
     const ScanReach quiet = reachOf(editor, true);
-    scan(engine, editor, {qMax(quiet.styles, stop), qMax(quiet.events, stop), -1, false});
+    scan(engine, editor, {qMax(quiet.styles, firstDialogue), qMax(quiet.events, firstDialogue), -1, false});
     const bool held = !otherFormat && eventFieldsKnown(engine.Ssa);
     engine.Ssa.FirstDialogueLine = held ? firstDialogue : -1;
     return held;

@@ -19,7 +19,8 @@ bool ScanSsaStyles(EngineContext& engine, const EditorInterface& editor, bool qu
 // first Dialogue line (without one, anywhere). FirstDialogueLine is where that header
 // ends, and -1 when the text holds no header (or no Dialogue line below it), so that no
 // command deletes, keeps or copies lines as a header that is not there. The passes look
-// at the lines the quiet scan looks at, and at the whole header however long it is.
+// at the lines the quiet scan looks at, and at a header above a Dialogue line however
+// long it is.
 bool ReadSsaHeader(EngineContext& engine, const EditorInterface& editor);
 
 // Inserts the ten header lines (styles NORMAL and ITALIC with the header values of the

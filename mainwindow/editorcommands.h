@@ -1,6 +1,7 @@
 #pragma once
 // The subtitle editor's editing commands: undo and redo with the editor's redraw frozen,
-// the clipboard, and the italic toggle of one display row.
+// the clipboard, and the italic toggle of one display row; the format of new lines
+// follows a text's format that an undo, a redo or the clipboard changed.
 
 #include "mainwindow/commandcontext.h"
 
@@ -15,6 +16,10 @@ public:
     // rates: where the default format is set and named.
     EditorCommands(CommandContext context, BulkOperationFrame& frame, FrameRateCommands& rates);
 
+    // Undo, redo, paste and cut may change the text's format (take its SubStation Alpha
+    // header away, or bring one back): the format is read from the text before and after
+    // them, and when they changed it, new lines follow the text's format, as after opening
+    // a text, and the Subtitles menu names it.
     // Undo and redo inside the bracket; redo keeps the view where it was.
     void Undo();
     void Redo();
@@ -22,10 +27,6 @@ public:
     void Copy();
     void Paste();
     void Cut();
-    // Undo, redo, paste and cut may change the text's format (take its SubStation Alpha
-    // header away, or bring one back): the format is read from the text before and after
-    // them, and when they changed it, new lines follow the text's format, as after opening
-    // a text, and the Subtitles menu names it.
     // Italic marks on or off for the caret's display row (a beep where there is no
     // subtitle text under the caret).
     void ToggleItalic();
