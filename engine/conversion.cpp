@@ -43,9 +43,11 @@ ConversionResult ImportSamiFile(EngineContext& engine, EditorInterface& editor, 
 namespace {
 
 // Deletes the header of an SSA text, the lines before its first Dialogue line, and moves
-// the range up with the lines.
+// the range up with the lines. Only a header the text holds now is deleted: an undo or a
+// paste may have taken away the one a command saw.
 void deleteSsaHeader(EngineContext& engine, EditorInterface& editor, int& first, int& last)
 {
+    ReadSsaHeader(engine, editor);
     const int header = engine.Ssa.FirstDialogueLine;
     if (header < 0)
         return;

@@ -24,5 +24,6 @@
 #include "engine/subrip.h"
 #include "engine/subtitleline.h"
 #include "engine/texthelpers.h"
+#include "engine/textformat.h"
 #include "engine/timeline.h"
 #include "engine/timing.h"

@@ -3,25 +3,43 @@
 #include "engine/editorlines.h"
 #include "engine/enginehost.h"
 #include "engine/ssaline.h"
+#include "engine/subtitleline.h"
 #include "engine/texthelpers.h"
 #include "language/langstr.h"
 
 namespace {
 
-// Lines a pass looks at: all of them, or in quiet mode up to the given index.
-int passEnd(const EditorInterface& editor, bool quiet, int quietLastIndex)
+// The last line index each pass of a scan looks at, and whether the scan warns.
+struct ScanReach {
+    int styles;
+    int events;
+    int dialogue;
+    bool warn;
+};
+
+// The quiet scan looks at the first lines (styles up to line 50, events and Dialogue lines
+// up to line 100) and shows nothing; the other reads every line and warns.
+ScanReach reachOf(const EditorInterface& editor, bool quiet)
 {
-    return quiet ? qMin(editor.lineCount(), quietLastIndex + 1) : editor.lineCount();
+    if (quiet)
+        return {50, 100, 100, false};
+    const int last = editor.lineCount() - 1;
+    return {last, last, last, true};
+}
+
+// Lines a pass looks at: up to the given index.
+int passEnd(const EditorInterface& editor, int lastIndex)
+{
+    return int(qMin<qint64>(editor.lineCount(), qint64(lastIndex) + 1));
 }
 
 // Shows `visit` the lines of a pass until it returns false or, once the section with the
 // given header has begun, a line beginning with "[" ends it. The header line is skipped.
 template <typename Visit>
-void walkPass(const EditorInterface& editor, bool quiet, int quietLastIndex, QLatin1StringView header,
-              Visit visit)
+void walkPass(const EditorInterface& editor, int lastIndex, QLatin1StringView header, Visit visit)
 {
     bool inSection = false;
-    for (int i = 0, end = passEnd(editor, quiet, quietLastIndex); i < end; ++i) {
+    for (int i = 0, end = passEnd(editor, lastIndex); i < end; ++i) {
         const QString line = editor.line(i);
         // Only a line of the header's length can be the header: a long line is not
         // upper-cased whole to find out.
@@ -35,12 +53,12 @@ void walkPass(const EditorInterface& editor, bool quiet, int quietLastIndex, QLa
     }
 }
 
-void scanStyles(EngineContext& engine, const EditorInterface& editor, bool quiet)
+void scanStyles(EngineContext& engine, const EditorInterface& editor, int lastIndex, bool warn)
 {
     const QString format = QStringLiteral("Format:");
     const QString style = QStringLiteral("Style:");
     int namePosition = -1, italicPosition = -1;
-    walkPass(editor, quiet, 50, QLatin1StringView("[V4 STYLES]"), [&](const QString& line) {
+    walkPass(editor, lastIndex, QLatin1StringView("[V4 STYLES]"), [&](const QString& line) {
         if (const int at = SsaFieldIndex(line, format, QStringLiteral("Name")); at != -1)
             namePosition = at;
         if (const int at = SsaFieldIndex(line, format, QStringLiteral("Italic")); at != -1)
@@ -48,7 +66,7 @@ void scanStyles(EngineContext& engine, const EditorInterface& editor, bool quiet
         if (!StartsWithNoCase(line, style))
             return true;
         if (namePosition == -1 || italicPosition == -1) {
-            if (!quiet)
+            if (warn)
                 EngineMessageBox(EngineMessage(LangId::EdSSANoLegend),
                                  EngineMessage(LangId::CaptionWarning), MessageBoxIconWarning);
             return false;
@@ -60,7 +78,7 @@ void scanStyles(EngineContext& engine, const EditorInterface& editor, bool quiet
     });
 }
 
-void scanEventFields(EngineContext& engine, const EditorInterface& editor, bool quiet)
+void scanEventFields(EngineContext& engine, const EditorInterface& editor, int lastIndex)
 {
     const QString format = QStringLiteral("Format:");
     const struct {
@@ -70,7 +88,7 @@ void scanEventFields(EngineContext& engine, const EditorInterface& editor, bool 
                   {"End", &TssaDesc::EndField},
                   {"Style", &TssaDesc::StyleField},
                   {"Text", &TssaDesc::TextField}};
-    walkPass(editor, quiet, 100, QLatin1StringView("[EVENTS]"), [&](const QString& line) {
+    walkPass(editor, lastIndex, QLatin1StringView("[EVENTS]"), [&](const QString& line) {
         bool allKnown = true;
         for (const auto& f : fields) {
             if (const int at = SsaFieldIndex(line, format, QString::fromLatin1(f.name)); at != -1)
@@ -81,25 +99,57 @@ void scanEventFields(EngineContext& engine, const EditorInterface& editor, bool 
     });
 }
 
-} // namespace
+bool eventFieldsKnown(const TssaDesc& ssa)
+{
+    return ssa.StartField != -1 && ssa.EndField != -1 && ssa.TextField != -1;
+}
 
-bool ScanSsaStyles(EngineContext& engine, const EditorInterface& editor, bool quiet)
+void scan(EngineContext& engine, const EditorInterface& editor, const ScanReach& reach)
 {
     engine.Ssa = TssaDesc{};
-    scanStyles(engine, editor, quiet);
-    scanEventFields(engine, editor, quiet);
+    scanStyles(engine, editor, reach.styles, reach.warn);
+    scanEventFields(engine, editor, reach.events);
     const QString dialogue = QStringLiteral("Dialogue:");
-    for (int i = 0, end = passEnd(editor, quiet, 100); i < end; ++i) {
+    for (int i = 0, end = passEnd(editor, reach.dialogue); i < end; ++i) {
         if (StartsWithNoCase(editor.line(i), dialogue)) {
             engine.Ssa.FirstDialogueLine = i;
             break;
         }
     }
-    if (!quiet && (engine.Ssa.StartField == -1 || engine.Ssa.EndField == -1 || engine.Ssa.TextField == -1)) {
+    if (reach.warn && !eventFieldsKnown(engine.Ssa)) {
         const QString message = EngineMessage(LangId::EdSSALegendError);
         EngineMessageBox(message, message, MessageBoxIconError);
     }
+}
+
+} // namespace
+
+bool ScanSsaStyles(EngineContext& engine, const EditorInterface& editor, bool quiet)
+{
+    scan(engine, editor, reachOf(editor, quiet));
     return true;
+}
+
+bool ReadSsaHeader(EngineContext& engine, const EditorInterface& editor)
+{
+    // Where the header would end: the first Dialogue line, unless a subtitle line of
+    // another format comes first.
+    const QString dialogue = QStringLiteral("Dialogue:");
+    int firstDialogue = -1;
+    bool otherFormat = false;
+    for (int i = 0, count = editor.lineCount(); i < count && firstDialogue < 0 && !otherFormat; ++i) {
+        const QString line = editor.line(i);
+        if (StartsWithNoCase(line, dialogue))
+            firstDialogue = i;
+        else
+            otherFormat = !line.isEmpty() && IsSubtitleLine(engine, line);
+    }
+    // The quiet scan's first lines, and a header above a Dialogue line however long it is.
+    const ScanReach quiet = reachOf(editor, true);
+    scan(engine, editor, {qMax(quiet.styles, firstDialogue), qMax(quiet.events, firstDialogue), -1, false});
+    const bool held = !otherFormat && eventFieldsKnown(engine.Ssa);
+    engine.Ssa.FirstDialogueLine = held ? firstDialogue : -1;
+    return held;
 }
 
 bool WriteSsaHeader(const EngineContext& engine, EditorInterface& editor, int& first, int& last)

@@ -32,8 +32,9 @@ public:
     EditorInterface& editor() override { return *main_.SynEdit; }
     EngineContext& engine() override
     {
-        // The line check skips the header of a SubStation Alpha text.
-        main_.Engine.SubtitleFormat = main_.Document.Format;
+        // The line check skips the header of a SubStation Alpha text, where the text holds
+        // one now.
+        main_.Document.ReadFormat(main_.Engine, *main_.SynEdit, main_.Movie.Fps);
         return main_.Engine;
     }
     ProgressSink* progress() override { return &main_; }
@@ -95,7 +96,7 @@ void TFormTavimor::createEditingCommands()
     const CommandContext context = Context();
     Rates = std::make_unique<FrameRateCommands>(
         context, [this](double fps) { Movies->ApplyFrameRate(fps); }, [this](const QString& name) { return Action(name); });
-    Edits = std::make_unique<EditorCommands>(context, *m_bulkFrame);
+    Edits = std::make_unique<EditorCommands>(context, *m_bulkFrame, *Rates);
     Finds = std::make_unique<FindCommands>(
         context, *Rates, *m_bulkFrame,
         FindCommands::DialogHandlers{.shown = [this] { FindShow(); },

@@ -116,9 +116,8 @@ bool CombineCommands::SplitSubtitlesAtTime(double duration, const QString& movie
     DocumentCommandScope running(m_context.document.CommandsRunning);
     if (!m_window.ensureFrameRate())
         return false;
-    // Dialogue lines are read by the fields the scan finds.
-    if (document.Format == FormatSsa)
-        ScanSsaStyles(m_context.engine, editor, true);
+    // Dialogue lines are read by the fields of the header the text holds now.
+    m_files.ReadDocumentFormat();
     int splitLine = SplitLineAtDuration(m_context.engine, editor, m_context.movie.Fps, duration);
     if (splitLine >= editor.lineCount() - 3)
         return false;
@@ -129,6 +128,7 @@ bool CombineCommands::SplitSubtitlesAtTime(double duration, const QString& movie
         if (!m_files.QuerySaveBeforeNextPartSplit(moviePath))
             return false; // the whole text stays, as it is
         // The save may have put the movie-information line on top.
+        m_files.ReadDocumentFormat();
         splitLine = SplitLineAtDuration(m_context.engine, editor, m_context.movie.Fps, duration);
         if (splitLine >= editor.lineCount() - 3)
             return false;
@@ -174,9 +174,7 @@ bool CombineCommands::SplitSubtitlesAtTime(double duration, const QString& movie
         DeleteLineRun(editor, headerEnd, splitLine);
         scope.Cancel();
     }
-    if (format == FormatSsa)
-        ScanSsaStyles(m_context.engine, editor, true);
-    m_context.engine.SubtitleFormat = document.Format;
+    m_files.ReadDocumentFormat();
     m_window.shiftAllTimes(-duration);
     if (followingChanged) {
         editor.setModified(true);
@@ -195,6 +193,8 @@ void CombineCommands::MergeNextPart()
     if (!m_window.ensureFrameRate())
         return;
     const double rate = m_context.movie.Fps > 0 ? m_context.movie.Fps : 25;
+    // Whether the next part is read as SubStation Alpha text follows this text as it stands.
+    const int format = m_files.ReadDocumentFormat();
 
     // The start of the last subtitle; a start of 0 may be a placeholder, so once more
     // from where the search ended.
@@ -249,7 +249,7 @@ void CombineCommands::MergeNextPart()
         ShiftSubtitles(m_context.engine, added, m_context.movie.Fps, position - start, true, true, 0, added.lineCount(), m_window.progress(), true);
 
     int target = 0;
-    if (document.Format == FormatSsa) {
+    if (format == FormatSsa) {
         ScanSsaStyles(m_context.engine, added, true);
         target = qMax(0, m_context.engine.Ssa.FirstDialogueLine);
     }
@@ -266,8 +266,7 @@ void CombineCommands::MergeNextPart()
         editor.insertText(joined);
         scope.Cancel();
     }
-    if (document.Format == FormatSsa)
-        ScanSsaStyles(m_context.engine, editor, true);
+    m_files.ReadDocumentFormat();
     SetEditorCaret(editor, emptyLine, 0);
     editor.setTopLine(emptyLine + 1 - 3);
     editor.ensureCaretVisible();

@@ -5,22 +5,40 @@
 
 #include "engine/enginehost.h"
 #include "engine/rows.h"
+#include "engine/subtitleformats.h"
 #include "engine/subtitleline.h"
 #include "mainwindow/bulkoperation.h"
 #include "mainwindow/findcommands.h"
 #include "mainwindow/formtavimor.h"
+#include "mainwindow/frameratecommands.h"
 #include "mainwindow/moviesession.h"
+#include "mainwindow/subtitledocument.h"
 #include "mainwindow/subtitleeditor.h"
 #include "settings/tappinfo.h"
 
 #include <QAction>
 #include <QApplication>
 
-EditorCommands::EditorCommands(CommandContext context, BulkOperationFrame& frame)
+EditorCommands::EditorCommands(CommandContext context, BulkOperationFrame& frame, FrameRateCommands& rates)
     : m_context(context)
     , m_frame(frame)
     , m_window(frame.Host())
+    , m_rates(rates)
 {
+}
+
+// --- The text's format -------------------------------------------------------------------
+
+int EditorCommands::readTextFormat()
+{
+    return m_context.document.ReadFormat(m_context.engine, m_context.editor, m_context.movie.Fps);
+}
+
+void EditorCommands::followTextFormat(int before)
+{
+    const int after = readTextFormat();
+    if (after != before && LineFormatOf(after))
+        m_rates.SetDefaultFormat(after);
 }
 
 // --- Undo and redo -----------------------------------------------------------------------
@@ -45,8 +63,10 @@ void EditorCommands::thawRedraw()
 
 void EditorCommands::Undo()
 {
+    const int format = readTextFormat();
     freezeRedraw();
     m_context.editor.undo();
+    followTextFormat(format);
     thawRedraw();
 }
 
@@ -56,10 +76,12 @@ void EditorCommands::Redo()
     // The view stays where it was instead of jumping to the redone change.
     const int top = editor.topLine();
     const EditorPos caret = editor.caret();
+    const int format = readTextFormat();
     freezeRedraw();
     editor.redo();
     editor.setCaret(caret);
     editor.setTopLine(top);
+    followTextFormat(format);
     thawRedraw();
 }
 
@@ -78,14 +100,20 @@ void EditorCommands::Copy()
 
 void EditorCommands::Paste()
 {
-    if (clipboardAllowed())
-        m_context.editor.paste();
+    if (!clipboardAllowed())
+        return;
+    const int format = readTextFormat();
+    m_context.editor.paste();
+    followTextFormat(format);
 }
 
 void EditorCommands::Cut()
 {
-    if (clipboardAllowed())
-        m_context.editor.cut();
+    if (!clipboardAllowed())
+        return;
+    const int format = readTextFormat();
+    m_context.editor.cut();
+    followTextFormat(format);
 }
 
 // --- Italic toggle -----------------------------------------------------------------------

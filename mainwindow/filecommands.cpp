@@ -2,13 +2,13 @@
 // backups and the movie-information line, auto-save and closing.
 #include "mainwindow/filecommands.h"
 
-#include "engine/endtimes.h"
 #include "engine/enginehost.h"
 #include "engine/moviedesc.h"
 #include "engine/ssaheader.h"
 #include "engine/ssaline.h"
 #include "engine/subtitleformats.h"
 #include "engine/subtitleline.h"
+#include "engine/textformat.h"
 #include "language/fileproblem.h"
 #include "language/langstr.h"
 #include "mainwindow/dialogs/formopentext.h"
@@ -267,16 +267,8 @@ void FileCommands::takeText(const QString& file, QStringList&& pieces, const Tex
     EngineContext& engine = m_context.engine;
     ScanSsaStyles(engine, editor, FormatCodeOfExtension(file) != FormatSsa);
     // The default line format follows the first subtitle of the text.
-    int index = 0;
-    int code = 0;
-    double start = 0, end = 0;
-    QString subtitle;
-    int lineFormat = document.DefaultFormat;
-    const double fps = m_context.movie.Fps;
-    if (FindNextSubtitle(engine, editor, fps, index, start, end, subtitle, 30) == 1 &&
-        ParseSubtitleLine(engine, editor.line(index - 1), fps, code, start, end, subtitle) == 1 && code != FormatNone)
-        lineFormat = code;
-    m_window.setDefaultFormat(lineFormat);
+    const int lineFormat = FirstSubtitleFormat(engine, editor, m_context.movie.Fps);
+    m_window.setDefaultFormat(lineFormat != FormatNone ? lineFormat : document.DefaultFormat);
 
     m_window.dropFrameRateWithoutMovie();
     m_window.focusEditor();
@@ -425,6 +417,7 @@ bool FileCommands::saveFor(const QString& moviePath)
     // The information line describes the movie the text is saved for: at the end of a
     // movie's part, the part that ended, not the next one already open.
     const QScopedValueRollback<QString> savedFor(m_savedFor, moviePath);
+    ReadDocumentFormat();
     if (m_context.document.SaveNeedsName())
         return saveAsNewFor(moviePath);
     m_context.document.BackUp(m_context.settings);
@@ -458,7 +451,7 @@ bool FileCommands::SaveSubtitlesAs(const QString& proposedName)
 {
     // The type of the text's own format where Save offers it, else the first, and the
     // proposed name with that type's extension in place of its own.
-    const FileFormat* own = SaveFormatOf(m_context.document.Format);
+    const FileFormat* own = SaveFormatOf(ReadDocumentFormat());
     Save->selectNameFilter(Save->nameFilters().value(own ? own->savePlace : 0));
     Save->selectFile(RemoveFileExtension(proposedName) + u'.' +
                      (own ? own->extensions.constFirst() : DefaultSubtitleExtension()));
@@ -511,6 +504,11 @@ bool FileCommands::WriteSubtitleFile(bool quiet, bool* savedElsewhere)
     return false;
 }
 
+int FileCommands::ReadDocumentFormat()
+{
+    return m_context.document.ReadFormat(m_context.engine, m_context.editor, m_context.movie.Fps);
+}
+
 void FileCommands::BuildMovieInfo()
 {
     MovieSession& movie = m_context.movie;
@@ -532,9 +530,8 @@ void FileCommands::InsertMovieInfoLine()
     if (document.MovieInfoLine.isEmpty())
         BuildMovieInfo();
     int target = 0;
-    if (document.Format == FormatSsa) {
+    if (ReadDocumentFormat() == FormatSsa) {
         // Above the first Dialogue line as the text stands now; none, no information line.
-        ScanSsaStyles(m_context.engine, m_context.editor, true);
         target = m_context.engine.Ssa.FirstDialogueLine;
         if (target < 0)
             return;
@@ -563,7 +560,10 @@ void FileCommands::AutoSave()
     // Never an untitled text, never a converted text into the file of its old format, and
     // never behind a dialog or a command that is changing the text (the next tick tries
     // again).
-    if (!m_context.editor.modified() || m_context.document.SaveNeedsName() || !BackgroundWritesAllowed())
+    if (!m_context.editor.modified() || !BackgroundWritesAllowed())
+        return;
+    ReadDocumentFormat();
+    if (m_context.document.SaveNeedsName())
         return;
     m_context.document.BackUp(m_context.settings);
     if (WriteSubtitleFile(true))

@@ -162,6 +162,11 @@ public:
     // The information line of the movie the text is saved for put into the text; without a
     // movie, an information line the text holds is kept as it is.
     void InsertMovieInfoLine();
+    // The format of the text as it stands (SubtitleDocument::ReadFormat), read where a
+    // command needs it: whether Save asks for a name, the type it proposes, where the
+    // information line goes and the header a split keeps follow the text, not what a
+    // command made of it before an undo or a paste.
+    int ReadDocumentFormat();
     // Whether the program may write the document, the settings or the movie's own file
     // on its own (auto-save, checkpoints): not while a modal window is open or a command
     // that changes the document is under way.

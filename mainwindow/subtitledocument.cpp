@@ -2,6 +2,8 @@
 #include "mainwindow/subtitledocument.h"
 
 #include "engine/subtitleformats.h"
+#include "engine/subtitleline.h"
+#include "engine/textformat.h"
 #include "mainwindow/subtitlefiles.h"
 #include "settings/tini.h"
 
@@ -20,6 +22,19 @@ bool SubtitleDocument::FormatChanged() const
 bool SubtitleDocument::SaveNeedsName() const
 {
     return FileName.isEmpty() || FormatChanged();
+}
+
+int SubtitleDocument::ReadFormat(EngineContext& engine, const EditorInterface& editor, double fps)
+{
+    if (!ImportFormatOf(Format)) {
+        const int read = ReadTextFormat(engine, editor, fps);
+        if (read != FormatNone)
+            Format = read;
+        else if (Format == FormatSsa)
+            Format = FormatNone;
+    }
+    engine.SubtitleFormat = Format;
+    return Format;
 }
 
 void SubtitleDocument::TextRead(const TextFormat& format)

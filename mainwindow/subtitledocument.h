@@ -39,6 +39,8 @@ struct MovieDescription {
     double fps = 0;
 };
 
+class EditorInterface;
+struct EngineContext;
 struct TIni;
 
 class SubtitleDocument {
@@ -94,6 +96,13 @@ public:
     // Save must ask for a name: the text is untitled or no longer fits its file. Auto-save
     // never writes such a text.
     bool SaveNeedsName() const;
+    // The format of the text as it stands, read from the editor's lines where a command
+    // needs it (an undo or a paste may have changed the text since a command gave it its
+    // format): it becomes Format and the engine's format code, and the engine's
+    // SubStation Alpha header is the one the text holds now (ReadTextFormat). A SubRip or
+    // SAMI text waiting for its import keeps its code; a text in which no format is read
+    // keeps its line format, unless that was SubStation Alpha's. Returns Format.
+    int ReadFormat(EngineContext& engine, const EditorInterface& editor, double fps);
 
     // A text was read from a file stored as `format`: no re-timing and no format codes
     // yet (the file name follows once the editor shows the text).

@@ -95,7 +95,8 @@ ConversionResult TimingCommands::ConvertSubtitleFormat(bool lockZone, bool quiet
         engine.SsaMarginV = app.SsaMarginV;
         engine.SsaPlayResY = app.SsaPlayResY;
     }
-    engine.SubtitleFormat = document.Format;
+    // The header an SSA text holds now is the one the conversion deletes.
+    document.ReadFormat(engine, editor, m_context.movie.Fps);
 
     BulkOperationScope scope(m_frame);
     const ConversionResult result = ConvertSubtitles(engine, editor, m_context.movie.Fps, target, range.first,

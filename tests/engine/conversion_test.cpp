@@ -170,6 +170,29 @@ TEST(Conversion, SsaHeaderGoesAndTheRangeMovesWithIt)
     EXPECT_EQ(second.line(8), "[180][185]x");
 }
 
+// The header of an SSA text that the context last saw is no header of the text the editor
+// holds now (an undo or a paste put other lines there): nothing is deleted as one.
+TEST(Conversion, DeletesOnlyAHeaderTheTextHoldsNow)
+{
+    EngineContext engine;
+    MemoryEditor ssa({"Dialogue: Marked=0,0:00:01.00,0:00:02.00,NORMAL,00,0000,0000,0000,,x"});
+    int first = 0, last = 0;
+    WriteSsaHeader(engine, ssa, first, last);
+    ScanSsaStyles(engine, ssa, true);
+    ASSERT_EQ(engine.Ssa.FirstDialogueLine, 10);
+    engine.SubtitleFormat = FormatSsa;
+    QStringList lines, converted;
+    for (int i = 0; i < 14; ++i) {
+        lines << QStringLiteral("{%1}{%2}Line").arg(25 * i + 25).arg(25 * i + 50);
+        converted << QStringLiteral("[%1][%2]Line").arg(10 * i + 10).arg(10 * i + 20);
+    }
+    MemoryEditor editor(lines);
+    first = 0, last = 14;
+    ConvertSubtitles(engine, editor, 25, FormatMpl2, first, last, nullptr, false);
+    EXPECT_EQ(editor.lines(), converted);
+    EXPECT_EQ(last, 14);
+}
+
 TEST(Conversion, ToSsaGivesEveryDialogueLineAnEnd)
 {
     EngineContext engine;

@@ -121,6 +121,41 @@ TEST(SsaHeader, QuietScanLooksOnlyAtTheFirstLines)
     }
 }
 
+// The header a text holds now: the lines above its first Dialogue line, when its events
+// section names the fields and no subtitle line of another format stands above it; found
+// however long it is. Nothing is taken for a header that is not there.
+TEST(SsaHeader, ReadsOnlyAHeaderTheTextHolds)
+{
+    const QStringList header{"[Script Info]", "", "[Events]", "Format: Marked, Start, End, Style, Text"};
+    const QString dialogue = "Dialogue: 0,0:00:01.00,0:00:02.00,A,x";
+    QStringList longHeader = header;
+    for (int i = 0; i < 150; ++i)
+        longHeader.insert(1, "; note");
+    const struct {
+        const char* name;
+        QStringList lines;
+        bool held;
+        int firstDialogue;
+    } cases[] = {
+        {"a header", header + QStringList{dialogue, dialogue}, true, 4},
+        {"a header past the quiet scan's reach", longHeader + QStringList{dialogue}, true, 154},
+        {"a header without Dialogue lines", header, true, -1},
+        {"MicroDVD lines", {"{1}{2}a", "{3}{4}b"}, false, -1},
+        {"a MicroDVD line above the header", QStringList{"{1}{2}a"} + header + QStringList{dialogue}, false, -1},
+        {"MicroDVD lines below the header", header + QStringList{"{1}{2}a", dialogue}, false, -1},
+        {"no events Format line", {"[Script Info]", dialogue}, false, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EngineContext engine;
+        engine.Ssa.FirstDialogueLine = 10; // what an earlier text held
+        RecordingMessages messages;
+        EXPECT_EQ(ReadSsaHeader(engine, MemoryEditor(c.lines)), c.held);
+        EXPECT_EQ(engine.Ssa.FirstDialogueLine, c.firstDialogue);
+        EXPECT_TRUE(messages.boxes.isEmpty());
+    }
+}
+
 TEST(SsaHeader, WarnsAboutMissingFormatLinesUnlessQuiet)
 {
     EngineContext engine;

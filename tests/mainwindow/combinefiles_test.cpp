@@ -9,6 +9,7 @@
 #include "language/fileproblem.h"
 #include "language/langstr.h"
 #include "mainwindow/combinefiles.h"
+#include "mainwindow/dialogs/dialogwidgets.h"
 #include "mainwindow/dialogs/formpytanie01konwert.h"
 #include "mainwindow/dialogs/formpytanie09okreslfps.h"
 #include "mainwindow/dialogs/formpytanie18samiconvert.h"
@@ -447,6 +448,10 @@ TEST_F(CombineFiles, SaveDialogsProposeTheMoviesNameWithTheTypesExtensionAndAddI
 {
     const QStringList text{"{25}{50}A",   "{100}{125}B", "{200}{225}C", "{275}{300}D",
                            "{300}{325}E", "{400}{425}F", "{450}{475}G"};
+    // Save As proposes the type of the text's format, read from the text.
+    const QStringList ssa{"[Script Info]", "", "[Events]",
+                          "Format: Marked, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text",
+                          "Dialogue: Marked=0,0:00:01.00,0:00:02.00,Default,,0000,0000,0000,,A"};
     openMovie(7, 0, QStringLiteral("dwa.cd1.avi")); // the movie ends at 7 s
     const QString movies = QFileInfo(player().FileName()).absolutePath() + u'/';
     const QString subs = file(QString());
@@ -474,7 +479,8 @@ TEST_F(CombineFiles, SaveDialogsProposeTheMoviesNameWithTheTypesExtensionAndAddI
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        load(text, c.command == Export ? put(QStringLiteral("Film.CD1.txt"), text.join(u'\n')) : QString(), c.format);
+        load(c.format == FormatSsa ? ssa : text,
+             c.command == Export ? put(QStringLiteral("Film.CD1.txt"), text.join(u'\n')) : QString(), c.format);
         QString proposed = QStringLiteral("<no dialog>");
         AnswerNextModal<QFileDialog>([&](QFileDialog* dialog) {
             proposed = FileDialogName(dialog);
@@ -783,6 +789,99 @@ TEST_F(CombineFiles, MergingPutsTheNextPartAtTheMoviePositionAsOneUndoStep)
         EXPECT_TRUE(w->SynEdit->modified());
         EXPECT_EQ(undoSteps(), 1);
         EXPECT_EQ(w->SynEdit->lines(), c.first);
+    }
+}
+
+// After an undo of a conversion to or from SubStation Alpha, Save, split and merge keep,
+// copy or pass over a header only where the text holds one now: Save writes the text
+// into its file without asking for a name, the information line above the first
+// Dialogue line of an SSA text and at the top of another; a split copies the header of an
+// SSA text into the part that follows and none into that of another; a merge takes the
+// information line out of the next part where it stands in a text of the same format.
+TEST_F(CombineFiles, SaveSplitAndMergeAfterAnUndoFollowTheHeaderTheTextHolds)
+{
+    const QStringList plain{"{25}{50}A", "{100}{125}B", "{200}{225}C", "{275}{300}D",
+                            "{300}{325}E", "{400}{425}F", "{450}{475}G"};
+    const QStringList ssaHeader{"[Script Info]", "ScriptType: v4.00", "", "[Events]",
+                                "Format: Marked, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text"};
+    const auto dialogue = [](const QString& start, const QString& end, const QString& text) {
+        return QStringLiteral("Dialogue: Marked=0,0:00:%1,0:00:%2,Default,,0000,0000,0000,,%3").arg(start, end, text);
+    };
+    QStringList ssa = ssaHeader;
+    for (int i = 0; i < 7; ++i)
+        ssa << dialogue(QStringLiteral("%1.00").arg(2 * i + 1, 2, 10, QChar(u'0')),
+                        QStringLiteral("%1.00").arg(2 * i + 2, 2, 10, QChar(u'0')), QStringLiteral("S%1").arg(i));
+    const QString info = QStringLiteral("movie info|/Tavimor b.1 http://tavimor.example/");
+    enum Command { Save, Split, Merge };
+    for (const bool fromSsa : {false, true}) {
+        for (const Command command : {Save, Split, Merge}) {
+            SCOPED_TRACE(QStringLiteral("from SSA %1, command %2").arg(fromSsa).arg(int(command)).toStdString());
+            const QString suffix = fromSsa ? QStringLiteral("ssa") : QStringLiteral("txt");
+            const QStringList& text = fromSsa ? ssa : plain;
+            const int header = fromSsa ? int(ssaHeader.size()) : 0;
+            w->SynEdit->setModified(false); // what the last round left asks nothing
+            if (command == Split)
+                openMovie(7); // the movie ends at 7 s
+            else
+                openMovie(100, 30); // paused after the last subtitle
+            const QString path = put(QStringLiteral("part1.") + suffix, text.join(u'\n'));
+            w->Files->OpenSubtitleFile(path, false, true, false, true);
+            AnswerNextModal<TFormPytanie01Konwert>([fromSsa](TFormPytanie01Konwert* d) {
+                (fromSsa ? d->RadioButton3 : d->RadioButton5)->setChecked(true);
+                d->RadioGroupZone->SetItemIndex(0);
+                d->Button1Click();
+            });
+            w->SynEdit->setCaret({1, 1});
+            w->Action("TBXKonwertujformatnapisw1")->trigger();
+            ASSERT_NE(w->SynEdit->lines(), text);
+            w->Cofnij1Click();
+            ASSERT_EQ(w->SynEdit->lines(), text);
+
+            if (command == Save) {
+                w->Ini.AttachMovieInfo = true;
+                bool namedAsked = false;
+                AnswerNextModal<QFileDialog>([&](QFileDialog* dialog) {
+                    namedAsked = true;
+                    dialog->reject();
+                });
+                w->Zapisz1Click();
+                ForgetModalAnswers();
+                w->Ini.AttachMovieInfo = false;
+                EXPECT_FALSE(namedAsked);
+                QString saved;
+                TextFormat format;
+                ASSERT_TRUE(TextFile::read(path, saved, format));
+                const QStringList lines = TextFile::splitLines(saved);
+                EXPECT_EQ(lines.mid(0, header), text.mid(0, header));
+                EXPECT_TRUE(IsMovieInfoLine(lines.value(header))) << lines.value(header).toStdString();
+                EXPECT_EQ(lines.mid(header + 1), text.mid(header));
+            } else if (command == Split) {
+                const QString firstFile = file(QStringLiteral("first.") + suffix);
+                answerFileDialog(firstFile);
+                w->Action("TBXSplitTextFile")->trigger();
+                QString saved;
+                TextFormat format;
+                ASSERT_TRUE(TextFile::read(firstFile, saved, format));
+                EXPECT_EQ(TextFile::splitLines(saved), text.mid(0, header + 2 + fromSsa));
+                const QStringList following = fromSsa
+                    ? ssaHeader + QStringList{dialogue("00.00", "01.00", "S3"), dialogue("02.00", "03.00", "S4"),
+                                              dialogue("04.00", "05.00", "S5"), dialogue("06.00", "07.00", "S6")}
+                    : QStringList{"{25}{50}C", "{100}{125}D", "{125}{150}E", "{225}{250}F", "{275}{300}G"};
+                EXPECT_EQ(w->SynEdit->lines(), following);
+            } else {
+                // The next part, in the text's format, with its information line first.
+                const QStringList next = fromSsa
+                    ? ssaHeader + QStringList{dialogue("00.04", "03.00", info), dialogue("04.00", "05.00", "X")}
+                    : QStringList{"{1}{75}" + info, "{100}{125}X"};
+                put(QStringLiteral("part2.") + suffix, next.join(u'\n'));
+                AnswerNextModal<TFormPytanie20SelectFirstLine>([](TFormPytanie20SelectFirstLine* d) { d->Button1Click(); });
+                w->Action("TBXMergeTextFile")->trigger();
+                const QStringList merged = w->SynEdit->lines();
+                EXPECT_EQ(merged.mid(0, text.size()), text);
+                EXPECT_EQ(merged.size(), text.size() + next.size()); // an empty line between, the information line out
+                EXPECT_TRUE(merged.filter(QStringLiteral("Tavimor b.")).isEmpty());
+            }
+        }
     }
 }
 

@@ -28,6 +28,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QPushButton>
 #include <QLineEdit>
@@ -127,6 +128,93 @@ TEST_F(SubtitleCommands, ConvertingRewritesTheRangeAsOneStepAndMarksTheFormat)
     EXPECT_EQ(w->Document.DefaultFormat, FormatMpl2);
     EXPECT_TRUE(w->SynEdit->modified());
     expectChange({"[10][20]A", "[30][40]B", "[50][60]C"}, 1, MicroDvd);
+}
+
+// Converts the whole text through the command, its target chosen in the dialog.
+void ConvertWholeText(TFormTavimor* w, QRadioButton* TFormPytanie01Konwert::*target)
+{
+    AnswerNextModal<TFormPytanie01Konwert>([target](TFormPytanie01Konwert* d) {
+        (d->*target)->setChecked(true);
+        d->RadioGroupZone->SetItemIndex(0);
+        d->Button1Click();
+    });
+    w->SynEdit->setCaret({1, 1}); // no selection: all lines
+    w->Action("TBXKonwertujformatnapisw1")->trigger();
+}
+
+// Every command works on the text as it stands: after an undo or a paste the text's
+// format is read from the text. A conversion converts every line the text holds and
+// deletes a SubStation Alpha header only where the text holds one now (it took the text
+// for the SSA text it was before the undo and deleted its first ten lines as the header),
+// and the Subtitles menu names the text's format.
+TEST_F(SubtitleCommands, AConversionAfterAnUndoOrAPasteConvertsEveryLineTheTextHolds)
+{
+    QStringList microDvd, mpl2;
+    for (int i = 0; i < 14; ++i) {
+        microDvd << QStringLiteral("{%1}{%2}Line %3").arg(100 + 50 * i).arg(140 + 50 * i).arg(i + 1);
+        mpl2 << QStringLiteral("[%1][%2]Line %3").arg(40 + 20 * i).arg(56 + 20 * i).arg(i + 1);
+    }
+    enum Step { UndoToSsa, PasteOverSsa, UndoFromSsa };
+    const struct {
+        const char* name;
+        Step step;
+        int format; // the text's afterwards, named by the menu
+    } cases[] = {
+        {"an undo of a conversion to SSA", UndoToSsa, FormatMicroDvd},
+        {"a paste over the SSA text", PasteOverSsa, FormatMicroDvd},
+        {"an undo of a conversion from SSA", UndoFromSsa, FormatSsa},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        load(microDvd);
+        ConvertWholeText(w, &TFormPytanie01Konwert::RadioButton5);
+        const QStringList ssa = w->SynEdit->lines();
+        ASSERT_EQ(ssa.size(), 24);
+        if (c.step == UndoFromSsa)
+            ConvertWholeText(w, &TFormPytanie01Konwert::RadioButton3);
+        if (c.step == PasteOverSsa) {
+            QApplication::clipboard()->setText(microDvd.join(u'\n'));
+            w->SynEdit->selectAll();
+            w->Wklej1Click();
+        } else {
+            w->Cofnij1Click();
+        }
+        ASSERT_EQ(w->SynEdit->lines(), c.step == UndoFromSsa ? ssa : microDvd);
+        EXPECT_EQ(w->Document.DefaultFormat, c.format);
+        EXPECT_EQ(w->Action("TBXActiveSubtitlesFormat")->text(),
+                  DefaultFormatCaption(LangStr[LangId::TBXActiveSubtitlesFormat], c.format));
+
+        ConvertWholeText(w, &TFormPytanie01Konwert::RadioButton4);
+        EXPECT_EQ(w->SynEdit->lines(), mpl2);
+        EXPECT_TRUE(question->askedLines.isEmpty());
+    }
+}
+
+// The line check of a range command passes over the header of a SubStation Alpha text
+// where the text holds one now, and only there: after an undo of a conversion to SSA it
+// looks at the first lines again, and after an undo of a conversion from SSA it does not
+// take the header's lines for lines that are no subtitles.
+TEST_F(SubtitleCommands, TheLineCheckAfterAnUndoPassesOverOnlyAHeaderTheTextHolds)
+{
+    const QStringList text{"{25}{50}A", "{75}{100}B", "not a subtitle", "{125}{150}C"};
+    const struct {
+        const char* name;
+        bool fromSsa;
+        int asked; // the line the check asks about
+    } cases[] = {{"to SSA", false, 2}, {"from SSA", true, 12}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        load(text);
+        question->reply = LineErrorAnswer::Ignore; // the conversions go on past the line
+        ConvertWholeText(w, &TFormPytanie01Konwert::RadioButton5);
+        if (c.fromSsa)
+            ConvertWholeText(w, &TFormPytanie01Konwert::RadioButton3);
+        w->Cofnij1Click();
+        question->askedLines.clear();
+        question->reply = LineErrorAnswer::Break;
+        w->Timing->ShiftSubtitleTimes(1, true);
+        EXPECT_EQ(question->askedLines, QList<int>{c.asked});
+    }
 }
 
 TEST_F(SubtitleCommands, CancelledConversionChangesNothing)
