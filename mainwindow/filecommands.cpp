@@ -211,7 +211,10 @@ void FileCommands::OpenSubtitleFile(const QString& path, bool checkOtherVersions
 
     // A file of an import format (SubRip, SAMI) is offered its conversion, named by its
     // import item.
-    if (const FileFormat* kind = ImportFormatOf(document.TakeFormatOfExtension())) {
+    document.TakeFormatOfExtension();
+    // The file holds its text in the format the text is read as now.
+    document.FormatInFile = ReadDocumentFormat();
+    if (const FileFormat* kind = ImportFormatOf(document.Format)) {
         const QString item = ItemCaption(m_context.window, kind->importItem, kind->itemCaption);
         QString offer = LangStr[LangId::SRTOpening];
         const qsizetype at = offer.indexOf(QLatin1String("%a"));

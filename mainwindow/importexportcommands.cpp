@@ -119,6 +119,7 @@ bool ImportExportCommands::ImportSubtitleFile(int format)
     document.FileName = QFileInfo(path).absoluteFilePath();
     document.Format = format;
     document.LoadedFormat = format;
+    document.FormatInFile = format;
     m_files.MarkSubtitlesSaved();
 
     switch (m_window.convertSubtitleFormat(true, false)) {

@@ -16,7 +16,7 @@ QString SubtitleDocument::DisplayName(const QString& untitledName) const
 
 bool SubtitleDocument::FormatChanged() const
 {
-    return SubtitleFormatChanged(Format, LoadedFormat);
+    return Format != FormatInFile && SubtitleFormatChanged(Format, LoadedFormat);
 }
 
 bool SubtitleDocument::SaveNeedsName() const
@@ -42,6 +42,7 @@ void SubtitleDocument::TextRead(const TextFormat& format)
     ForgetRetiming();
     Format = 0;
     LoadedFormat = 0;
+    FormatInFile = 0;
     FileTextFormat = format;
     EncodingChanged.reset();
     forgetTextMovie();
@@ -63,6 +64,7 @@ void SubtitleDocument::Clear()
     FileTextFormat = TextFormat::newText();
     Format = 0;
     LoadedFormat = 0;
+    FormatInFile = 0;
     EncodingChanged.reset();
     forgetTextMovie();
 }
@@ -131,7 +133,10 @@ void SubtitleDocument::BackUp(const TIni& ini) const
 
 bool SubtitleDocument::Write(const QStringList& lines, QString* error)
 {
-    return writeInStoredFormat(FileName, lines, error);
+    if (!writeInStoredFormat(FileName, lines, error))
+        return false;
+    FormatInFile = Format;
+    return true;
 }
 
 bool SubtitleDocument::WriteAs(const QString& path, const QStringList& lines, QString* error)
@@ -140,6 +145,7 @@ bool SubtitleDocument::WriteAs(const QString& path, const QStringList& lines, QS
         return false;
     FileName = path;
     LoadedFormat = FormatCodeOfExtension(path);
+    FormatInFile = Format;
     return true;
 }
 

@@ -52,6 +52,10 @@ public:
     TextFormat FileTextFormat;
     int Format = 0;        // format code of the editor text
     int LoadedFormat = 0;  // format code of the file as loaded
+    // The format of the text its file holds, as read from the text when it came from the
+    // file or was last written to it: a text still of that format fits its file, whatever
+    // the extension says (SubStation Alpha text kept in a ".txt" file saves in place).
+    int FormatInFile = 0;
     int DefaultFormat = 0; // setting [Settings] DefaultSubtitlesFormat: the format of new lines
     // The text was re-timed (frame-rate change or two-point re-timing) since it was opened;
     // cleared when subtitles are opened or dropped.
@@ -91,7 +95,8 @@ public:
     // The label of the document: its file, or the untitled name.
     QString DisplayName(const QString& untitledName) const;
     // The text no longer fits the file it was loaded from (a converted SubRip or SAMI
-    // file, SubStation Alpha text in a ".txt" file, other line formats in an ".ssa" file).
+    // file, SubStation Alpha text in a ".txt" file, other line formats in an ".ssa" file),
+    // unless the file held the text in that format already.
     bool FormatChanged() const;
     // Save must ask for a name: the text is untitled or no longer fits its file. Auto-save
     // never writes such a text.

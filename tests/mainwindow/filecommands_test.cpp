@@ -444,7 +444,9 @@ TEST_F(FileCommands, SaveQuestionCancelKeepsDocumentAndTick)
 
 TEST_F(FileCommands, AutoSaveSkips)
 {
-    enum Doc { Unmodified, Untitled, Converted, Titled, BehindModal, DuringCommand, DuringBulk };
+    // SsaInTxt, LinesInSsa: a file whose text is not of its extension's format, as it was
+    // read, which still fits it.
+    enum Doc { Unmodified, Untitled, Converted, Titled, SsaInTxt, LinesInSsa, BehindModal, DuringCommand, DuringBulk };
     const struct {
         const char* name;
         Doc doc;
@@ -454,6 +456,8 @@ TEST_F(FileCommands, AutoSaveSkips)
         {"Untitled", Untitled, false},
         {"ConvertedSubRip", Converted, false},
         {"Titled", Titled, true},
+        {"SsaTextInATxtFile", SsaInTxt, true},
+        {"MicroDvdLinesInAnSsaFile", LinesInSsa, true},
         {"BehindAModalWindow", BehindModal, false},
         {"DuringADocumentCommand", DuringCommand, false},
         {"DuringABulkOperation", DuringBulk, false},
@@ -461,12 +465,17 @@ TEST_F(FileCommands, AutoSaveSkips)
     for (const auto& c : cases) {
         QTemporaryDir dir;
         QDir::setCurrent(dir.path()); // where an untitled name would land
-        const QString path = dir.path() + (c.doc == Converted ? "/a.srt" : "/a.txt");
-        const QByteArray before = "{1}{2}a\n";
+        const QString path = dir.path() + (c.doc == Converted ? "/a.srt" : c.doc == LinesInSsa ? "/a.ssa" : "/a.txt");
+        const QByteArray before = c.doc == SsaInTxt
+            ? "[Script Info]\n\n[Events]\nFormat: Marked, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text\n"
+              "Dialogue: Marked=0,0:00:01.00,0:00:02.00,Default,,0000,0000,0000,,a\n"
+            : "{1}{2}a\n";
         TestFiles::writeBytes(path, before);
         form->Zamknijplikznapisami1Click();
         if (c.doc == Converted)
             cancelFrameRateQuestion();
+        if (c.doc == LinesInSsa)
+            answerBox(QMessageBox::Ok); // the file names no SSA fields
         if (c.doc != Untitled)
             open(path);
         if (c.doc != Unmodified)
