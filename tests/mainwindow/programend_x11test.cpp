@@ -1,9 +1,9 @@
 // The real program told to end while its text holds an unsaved edit: by a signal (what a
 // shutdown, a session's end or a user's kill sends), by its display going away, and by a
 // session manager ending the session. Nothing is written over the subtitle file unasked,
-// the edit is kept for the next start, which offers it in the language in use, and the
-// settings are written; a signal right after a movie opens is never swallowed by the
-// player's libraries.
+// the edit is kept for the next start, which offers it in the language in use (only a
+// deliberate No deletes it), and the settings are written; a signal right after a movie
+// opens is never swallowed by the player's libraries.
 #include "mainwindow/recoverycopies.h"
 #include "support/ownuser.h"
 #include "support/sessionmanager.h"
@@ -157,7 +157,7 @@ TEST(ProgramEndX11, AProgramToldToEndKeepsTheChangedTextForTheNextStart)
         if (c.yes) {
             keys(offer, {u"key"_s, u"Return"_s}); // Yes is the default button
         } else {
-            ASSERT_TRUE(X11Windows::requestClose(offer)); // No is the box's Escape
+            keys(offer, {u"key"_s, u"alt+n"_s}); // No, deliberately
             EXPECT_TRUE(WaitUntil([&] { return keptCopies(home).isEmpty(); }, WaitMs));
         }
         ASSERT_TRUE(WaitUntil([&] { return X11Windows::findShownWindow(question) == 0; }, WaitMs));
@@ -177,6 +177,70 @@ TEST(ProgramEndX11, AProgramToldToEndKeepsTheChangedTextForTheNextStart)
         else
             EXPECT_EQ(written, Subtitles);
         EXPECT_TRUE(keptCopies(home).isEmpty());
+    }
+}
+
+// The kept text is offered as the program starts, where the user may already be typing:
+// only a deliberate No deletes it. Escape, the box's close button and a line typed into
+// the box (its "N" the letter of No, its space pressing the button that has the keys,
+// Yes) leave it for the next start, as the box says; No, with Alt, deletes it. In English
+// and in Polish.
+TEST(ProgramEndX11, OnlyADeliberateNoDeletesTheKeptText)
+{
+    enum class Act { Escape, CloseButton, Typing, No };
+    const struct {
+        QByteArray language;
+        const char* question;
+        const char* later; // the box says what leaves the text for the next start
+    } languages[] = {
+        {"english.slg", "Question", "Cancel, or the box closed: they stay kept and are offered again at the next start."},
+        {"polski.slg", "Pytanie", "zostaną zaproponowane przy następnym uruchomieniu."},
+    };
+    for (const auto& language : languages) {
+        for (const Act act : {Act::Escape, Act::CloseButton, Act::Typing, Act::No}) {
+            SCOPED_TRACE(language.language.constData());
+            SCOPED_TRACE(int(act));
+            QTemporaryDir home;
+            ASSERT_TRUE(home.isValid());
+            ASSERT_TRUE(WriteSettledSettings(home, language.language));
+            const QString film = subtitlesOf(home);
+            ASSERT_TRUE(TestFiles::writeBytes(film, Subtitles));
+            RecoveryCopies earlier(recoveryFolderOf(home));
+            ASSERT_TRUE(earlier.Keep({film, QDateTime::currentDateTime(), 1, 1, TextFormat::newText(), {u"{1}{50}kept"_s}}));
+            const QString question = QString::fromUtf8(language.question);
+
+            QProcess program;
+            program.setProcessEnvironment(OwnUserEnvironment(home));
+            program.setProcessChannelMode(QProcess::ForwardedChannels);
+            program.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor"), {});
+            const quint32 offer = WaitForShownWindow(question, program, WaitMs);
+            ASSERT_NE(offer, 0u) << "the start did not offer the kept text";
+            if (act == Act::Escape) {
+                const QString text = CopiedBoxText(offer, question, QString(), WaitMs);
+                EXPECT_TRUE(text.contains(QString::fromUtf8(language.later))) << text.toStdString();
+            }
+            switch (act) {
+            case Act::Escape: keys(offer, {u"key"_s, u"Escape"_s}); break;
+            case Act::CloseButton: ASSERT_TRUE(X11Windows::requestClose(offer)); break;
+            case Act::Typing: keys(offer, {u"type"_s, u"{10}{20}Nowa linia"_s}); break;
+            case Act::No: keys(offer, {u"key"_s, u"alt+n"_s}); break;
+            }
+            // The box has taken its answer: the start goes on.
+            ASSERT_TRUE(WaitUntil([&] { return X11Windows::findShownWindow(question) == 0; }, WaitMs));
+            ASSERT_NE(WaitForShownWindow(ProgramWindowTitle, program, WaitMs), 0u);
+            ::kill(pid_t(program.processId()), SIGTERM);
+            ASSERT_TRUE(Ended(program, WaitMs)) << "the program did not end";
+            EXPECT_EQ(program.exitCode(), 0);
+            if (act == Act::No) {
+                EXPECT_TRUE(keptCopies(home).isEmpty());
+            } else {
+                ASSERT_EQ(keptCopies(home), QStringList{earlier.OwnPath()});
+                const std::optional<KeptText> kept = RecoveryFile::read(earlier.OwnPath());
+                ASSERT_TRUE(kept);
+                EXPECT_TRUE(kept->lines.join(u'\n').contains(u"{1}{50}kept"_s)) << kept->lines.join(u'\n').toStdString();
+            }
+            EXPECT_EQ(TestFiles::readBytes(film), Subtitles);
+        }
     }
 }
 
