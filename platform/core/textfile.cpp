@@ -1405,18 +1405,20 @@ bool writeOwnerOnlyBytes(const QString& path, const QByteArray& bytes, QString* 
         else if (n == 0 || errno != EINTR)
             cause = n == 0 ? ENOSPC : errno;
     }
-    if (cause == 0 && ::fdatasync(fd) != 0)
-        cause = errno;
-    if (::close(fd) != 0 && cause == 0)
-        cause = errno;
+    // In place as soon as it is written, before it reaches the disk: a process killed right
+    // after (a second, fatal signal soon after the one that ends it) leaves it whole, where
+    // a sync first would hold it back for as long as the disk is busy.
     if (cause == 0 && ::rename(temporary.constData(), target.constData()) != 0)
         cause = errno;
     if (cause != 0) {
+        ::close(fd);
         ::unlink(temporary.constData());
         return failed(cause);
     }
+    const int unsynced = ::fdatasync(fd) == 0 ? 0 : errno;
+    ::close(fd);
     syncFolderOf(path);
-    return true;
+    return unsynced == 0 || failed(unsynced);
 }
 
 bool writePieces(const QString& path, const TextFormat& format, const TextPieces& pieces, QString* error,

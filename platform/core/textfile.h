@@ -279,7 +279,8 @@ bool writeBytes(const QString& path, const QByteArray& bytes, QString* error = n
 // (0600) at the path itself, whatever stands there: what the program keeps of the user's
 // text for him. The temporary file is made new beside the path and the rename replaces
 // what the path names, a link itself, so nothing is ever written through a link or into
-// a file of another.
+// a file of another. The file is in place as soon as its bytes are written, then synced
+// to the disk: a process killed meanwhile leaves it whole.
 bool writeOwnerOnlyBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 // A file written through a temporary file and a rename: a failed write leaves the old file
