@@ -77,16 +77,21 @@ QString FileNotWrittenText(const QString& headline, const QString& path, const Q
            + WriteCauseText(cause, languageFile);
 }
 
+QString PathShownInBox(const QString& path)
+{
+    if (path.size() <= UnopenedPathShown)
+        return path;
+    return path.left(UnopenedPathShown / 2) + u'…' + path.right(UnopenedPathShown / 2);
+}
+
 QString UnopenedFilesMessage(const QList<UnopenedFile>& files, const QString& languageFile)
 {
     const IniFile language = languageReader(languageFile);
     QString message = formText(language, "FilesNotOpened");
     const qsizetype shown = std::min(files.size(), qsizetype(UnopenedFilesShown));
     for (qsizetype i = 0; i < shown; ++i) {
-        QString path = files[i].path;
-        if (path.size() > UnopenedPathShown) // the start and the file name stay
-            path = path.left(UnopenedPathShown / 2) + u'…' + path.right(UnopenedPathShown / 2);
-        message += QStringLiteral("\\n") + path + QStringLiteral(" - ") + problemText(language, files[i].problem);
+        message += QStringLiteral("\\n") + PathShownInBox(files[i].path) + QStringLiteral(" - ")
+                   + problemText(language, files[i].problem);
     }
     if (files.size() > shown)
         message += QStringLiteral("\\n") + formText(language, "FilesNotOpenedMore").arg(files.size() - shown);

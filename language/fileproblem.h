@@ -40,4 +40,7 @@ QString FileNotWrittenText(const QString& headline, const QString& path, const Q
 // the files left out.
 inline constexpr int UnopenedFilesShown = 20;
 inline constexpr int UnopenedPathShown = 200;
+// A path as a box names it: one longer than UnopenedPathShown keeps its two ends (where
+// it begins and the file's name).
+QString PathShownInBox(const QString& path);
 QString UnopenedFilesMessage(const QList<UnopenedFile>& files, const QString& languageFile);

@@ -189,13 +189,27 @@ int RunApplication(QApplication& app)
     QApplication::setApplicationName(QStringLiteral("Tavimor-Player"));
     // Closing the main window ends the program, whatever other windows are open.
     app.setQuitOnLastWindowClosed(false);
+    // Told to end by a signal: heard from here on, also while the start waits in a box (a
+    // start the running copy turned away says why in one). Before the main window is made,
+    // every event loop ends, so that such a box closes, and the start ends as soon as the
+    // window is made.
+    bool toldToEndEarly = false;
+    EndSignalNotifier endSignals;
+    QObject::connect(&endSignals, &EndSignalNotifier::received, &app, [&toldToEndEarly] {
+        if (FormTavimor) {
+            FormTavimor->EndWithoutQuestions();
+        } else {
+            toldToEndEarly = true;
+            QCoreApplication::exit(0);
+        }
+    });
     try {
         CreateLongLivedForms();
+        if (toldToEndEarly)
+            FormTavimor->EndWithoutQuestions();
         QObject::connect(FormTavimor, &TFormTavimor::closed, &app, &QCoreApplication::quit);
         QObject::connect(FormTavimor, &TFormTavimor::failed, &app, [&app] { app.exit(FormTavimor->Life.ExitStatus); });
-        // Told to end: by a signal, by the session manager, by the display going away.
-        const EndSignalNotifier endSignals;
-        QObject::connect(&endSignals, &EndSignalNotifier::received, FormTavimor, [] { FormTavimor->EndWithoutQuestions(); });
+        // Told to end by the session manager, by the display going away.
         const SessionManagerWatch session(
             [](QSessionManager& manager) {
                 if (FormTavimor)
@@ -223,6 +237,7 @@ int RunApplication(QApplication& app)
         const int code = FormTavimor->Life.ExitStatus != 0 ? FormTavimor->Life.ExitStatus : app.exec();
         app.removeEventFilter(&platformQuit);
         WatchDisplayLoss({});
+        endSignals.blockSignals(true); // the windows go: the program is ending anyway
         DestroyLongLivedForms();
         return code;
     } catch (const std::exception& error) {

@@ -41,9 +41,7 @@ QString NamedArguments(const QStringList& args)
 {
     QStringList named;
     for (const QString& arg : args.mid(0, UnopenedFilesShown))
-        named << (arg.size() <= UnopenedPathShown
-                      ? arg
-                      : arg.left(UnopenedPathShown / 2) + QStringLiteral("\u2026") + arg.right(UnopenedPathShown / 2));
+        named << PathShownInBox(arg);
     if (args.size() > UnopenedFilesShown)
         named << QStringLiteral("\u2026");
     return named.join(QStringLiteral("\\n"));

@@ -149,11 +149,12 @@ void PowerCommands::ShutDownAfterMovie()
         CrashResumeEntry::current().remove();
         ini.wasFullScreen = false;
         ini.SystemCrashed = false;
-        m_window.saveSession();
         const std::uint8_t kind = PowerKindOfShutDown(ini.KindOfShutDown);
-        // Nobody is there to answer a question: unsaved subtitles go to a recovery copy.
+        // Nobody is there to answer a question: unsaved subtitles go to a recovery copy,
+        // first, before anything else the end writes.
         if (kind != PowerKind::MonitorOff)
             m_window.keepChangedText();
+        m_window.saveSession();
         DoPowerAction(true, kind);
     }
     m_mainTimer.start();

@@ -12,6 +12,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,6 +24,32 @@ const QString TextLine = QStringLiteral("[Text]");
 
 // A copy holds the text in UTF-8, which may take more bytes than the file it came from.
 constexpr qint64 MostCopyBytes = 4 * TextFile::MaxSubtitleFileBytes;
+// The longest line of a copy's header: the file URL of the longest path the system opens,
+// every byte of it percent-encoded. The text's own lines are as long as they are.
+constexpr qsizetype MostHeaderLine = 3 * PATH_MAX + 16;
+
+// The file a copy's "File=" names, as the program writes it (a file URL in ASCII, without
+// a query or a fragment); empty when it names none: any other text, or a path no file can
+// have (not absolute, holding a NUL, longer than the system opens).
+QString namedFile(const QString& value)
+{
+    const bool ascii = std::all_of(value.begin(), value.end(), [](QChar c) { return c > u' ' && c.unicode() < 0x7F; });
+    const QUrl url = QUrl::fromEncoded(value.toLatin1(), QUrl::StrictMode);
+    if (!ascii || !url.isValid() || !url.isLocalFile() || url.hasQuery() || url.hasFragment())
+        return {};
+    const QString path = url.toLocalFile();
+    if (!QDir::isAbsolutePath(path) || path.contains(QChar(0)) || QFile::encodeName(path).size() >= PATH_MAX)
+        return {};
+    return path;
+}
+
+// No copy is read: the cause told.
+std::nullopt_t noCopy(QString* error, const QString& cause)
+{
+    if (error)
+        *error = cause;
+    return std::nullopt;
+}
 
 // The encoding a copy names (TextFile::encodingName) taken into `format`.
 void takeEncoding(const QString& text, TextFormat& format)
@@ -68,28 +95,31 @@ std::optional<KeptText> read(const QString& path, QString* error)
 {
     QByteArray bytes;
     TextFile::ReadProblem problem = TextFile::ReadProblem::None;
-    if (!TextFile::readBytes(path, bytes, MostCopyBytes, &problem)) {
-        if (error)
-            *error = problem == TextFile::ReadProblem::TooLarge ? QStringLiteral("too large") : QStringLiteral("unreadable");
-        return std::nullopt;
-    }
+    if (!TextFile::readBytes(path, bytes, MostCopyBytes, &problem))
+        return noCopy(error, problem == TextFile::ReadProblem::TooLarge ? QStringLiteral("too large")
+                                                                          : QStringLiteral("unreadable"));
     TextFormat format;
     const QStringList all = TextFile::splitLines(TextFile::decode(bytes, format));
     const qsizetype textAt = all.indexOf(TextLine);
-    if (all.value(0) != HeaderLine || textAt < 0) {
-        if (error)
-            *error = QStringLiteral("not a recovery copy");
-        return std::nullopt;
-    }
+    if (all.value(0) != HeaderLine || textAt < 0)
+        return noCopy(error, QStringLiteral("not a recovery copy"));
     KeptText text;
+    // A header the program could not have written makes no copy: nothing of it is shown or
+    // opened.
     for (qsizetype i = 1; i < textAt; ++i) {
         const QString& line = all[i];
+        if (line.size() > MostHeaderLine)
+            return noCopy(error, QStringLiteral("its line %1 is too long for a recovery copy's header").arg(i + 1));
         const qsizetype at = line.indexOf(u'=');
         const QString name = line.left(at);
         const QString value = at < 0 ? QString() : line.mid(at + 1);
-        if (name == QLatin1String("File"))
-            text.file = value.isEmpty() ? QString() : QUrl::fromEncoded(value.toLatin1()).toLocalFile();
-        else if (name == QLatin1String("Kept"))
+        if (name == QLatin1String("File")) {
+            text.file = namedFile(value);
+            if (text.file.isEmpty() && !value.isEmpty())
+                return noCopy(error, QStringLiteral("its File= names no file"));
+            continue;
+        }
+        if (name == QLatin1String("Kept"))
             text.kept = QDateTime::fromString(value, Qt::ISODate);
         else if (name == QLatin1String("Format"))
             text.format = value.toInt();
@@ -193,9 +223,14 @@ QStringList RecoveryCopies::Left() const
     // The names begin with the time of their run: the newest sort last.
     std::sort(names.begin(), names.end(), std::greater<>());
     QStringList paths;
-    for (const QString& name : std::as_const(names))
-        if (folder.filePath(name) != m_own)
-            paths << folder.filePath(name);
+    for (const QString& name : std::as_const(names)) {
+        const QString path = folder.filePath(name);
+        // Only the user's own files are copies: a link, whatever it leads to, is none.
+        struct stat info {};
+        if (path != m_own && ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode)
+            && info.st_uid == ::geteuid())
+            paths << path;
+    }
     return paths;
 }
 
@@ -205,8 +240,8 @@ std::optional<KeptText> RecoveryCopies::Offer(const std::function<Answer(const K
         QString cause;
         const std::optional<KeptText> text = RecoveryFile::read(path, &cause);
         if (!text) {
-            std::fprintf(stderr, "tavimor: the recovery copy %s cannot be read: %s\n", qPrintable(path),
-                         qPrintable(cause));
+            std::fprintf(stderr, "tavimor: the recovery copy %s is not offered, and left as it is: %s\n",
+                         qPrintable(path), qPrintable(cause));
             continue;
         }
         switch (ask(*text)) {

@@ -4,7 +4,7 @@
 // on its own): one copy a run, in a folder of the program's own data folder that the user
 // alone may enter, naming the file the text belongs to (or none) and when it was kept. A
 // normal quit removes its run's copy; the next start offers every copy left: Yes opens it
-// as the changed text of its file, No removes it.
+// as the changed text of its file, only a deliberate No removes it.
 
 #include "platform/core/textfile.h"
 
@@ -37,7 +37,9 @@ namespace RecoveryFile {
 // every character of the text is kept whatever its file's encoding. False with the cause
 // when it could not be written.
 bool write(const QString& path, const KeptText& text, QString* error = nullptr);
-// A copy read back; nothing, with the cause, when the file cannot be read or is no copy.
+// A copy read back; nothing, with the cause, when the file cannot be read or is no copy:
+// also when its header is not one the program writes (a line of it longer than a file URL
+// of the longest path, a "File=" that names no file the system could open).
 std::optional<KeptText> read(const QString& path, QString* error = nullptr);
 
 } // namespace RecoveryFile
@@ -54,18 +56,20 @@ public:
     static QString DefaultFolder();
 
     // This run's copy written with the text (again, when it was kept before), the folder
-    // made first, both the user's alone; false, said on the standard error, when it could
-    // not be written.
+    // made first, both the user's alone, the copy at its own path whatever stands there
+    // (never through a link); false, said on the standard error, when it could not be
+    // written.
     bool Keep(const KeptText& text);
     // This run's copy removed: the run ends normally, its text settled by the user.
     void Drop();
     // Where this run's copy is (written or not).
     QString OwnPath() const { return m_own; }
 
-    // The copies other runs left, newest first; none in a folder that is not the user's own.
+    // The copies other runs left, newest first: the files of the user's own (never a link)
+    // in the folder; none in a folder that is not the user's own.
     QStringList Left() const;
-    // What the user answers to the offer of a copy: open it, remove it, or no answer (the
-    // question closed as the program was told to end).
+    // What the user answers to the offer of a copy: open it, remove it, or no answer (left
+    // for later, the question closed, or the program told to end meanwhile).
     enum class Answer { Open, Remove, None };
     // The start's offer: each copy left, newest first, given to `ask`. The first one to
     // open is returned and becomes this run's copy, so that it stays until this run ends

@@ -501,11 +501,15 @@ void TFormTavimor::OfferKeptTexts()
         const QString question =
             kept.file.isEmpty()
                 ? MainWindowText("KeptUntitledText", Ini.LanguageFile).arg(when)
-                : MainWindowText("KeptText", Ini.LanguageFile).arg(QDir::toNativeSeparators(kept.file), when);
-        switch (AppInfo->MessageBox(question, LangStr[LangId::CaptionQuestion], MsgBox::IconQuestion | MsgBox::YesNo)) {
+                : MainWindowText("KeptText", Ini.LanguageFile).arg(PathShownInBox(QDir::toNativeSeparators(kept.file)), when);
+        // The box comes as the program starts, where the user may already be typing: only a
+        // deliberate No deletes the text (a click, or Alt with its letter; it is not the
+        // default). Cancel, Escape and the close button leave it for the next start.
+        switch (AppInfo->MessageBox(question, LangStr[LangId::CaptionQuestion],
+                                    MsgBox::IconQuestion | MsgBox::YesNoCancel | MsgBox::NoLetterAnswers)) {
         case MsgBox::IdYes: return RecoveryCopies::Answer::Open;
         case MsgBox::IdNo: return RecoveryCopies::Answer::Remove;
-        default: return RecoveryCopies::Answer::None; // told to end meanwhile: the copy stays
+        default: return RecoveryCopies::Answer::None; // later, or told to end meanwhile: the copy stays
         }
     });
     if (taken)

@@ -88,6 +88,14 @@ void CopyableMessageBox::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    // Qt's box presses a button at its letter typed alone; Alt with it is a shortcut of the
+    // button itself and never comes here.
+    const bool typed = !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))
+                       && !event->text().isEmpty() && event->text().at(0).isPrint();
+    if (!m_letterAnswers && typed) {
+        event->accept();
+        return;
+    }
     QMessageBox::keyPressEvent(event);
 }
 

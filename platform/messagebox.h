@@ -14,6 +14,10 @@ class CopyableMessageBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
 
+    // Whether a letter typed alone presses the button whose letter it is, as in Qt's box
+    // (the default); without, only Alt with the letter does.
+    void setLetterAnswers(bool on) { m_letterAnswers = on; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
@@ -23,6 +27,7 @@ private:
     // Keeps the box, as Qt sized it for its text, within the screen's available area.
     void fitScreen();
 
+    bool m_letterAnswers = true;
     QScrollArea* m_scroll = nullptr; // holds the text once it is taller than the screen
     QSize m_fitted;                  // the box's size from then on
 };

@@ -27,6 +27,10 @@ enum Flags : int {
     IconInformation = 64,
     DefaultButton2 = 256,
     DefaultButton3 = 512,
+    // A letter typed alone answers nothing, where it would press the button it marks: the
+    // buttons answer a click, Enter, Space and Alt with their letter (a box that comes
+    // unasked while the user may be typing).
+    NoLetterAnswers = 4096,
 };
 enum Result : int {
     IdNone = 0, // nothing was shown (embedded mode)

@@ -92,6 +92,7 @@ int TAppInfo::MessageBox(const QString& text, const QString& caption, int flags)
     // Texts from language files and file names are shown as they stand, never as markup.
     box.setTextFormat(Qt::PlainText);
     box.setText(shown);
+    box.setLetterAnswers(!(flags & MsgBox::NoLetterAnswers));
     const int defaultIndex = (flags & MsgBox::DefaultButton3) ? 2 : (flags & MsgBox::DefaultButton2) ? 1 : 0;
     if (set.order[defaultIndex] != QMessageBox::NoButton)
         box.setDefaultButton(set.order[defaultIndex]);

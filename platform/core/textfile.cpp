@@ -15,6 +15,7 @@
 #include <QStringEncoder>
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -759,12 +760,6 @@ void AtomicFile::takeOwnerAndMode(const QString& model)
         m_error = writeProblemText(WriteProblem::OwnerNotKept);
 }
 
-void AtomicFile::keepToOwner()
-{
-    if (!failed() && ::fchmod(m_file->handle(), S_IRUSR | S_IWUSR) != 0)
-        m_error = qt_error_string(errno);
-}
-
 void AtomicFile::write(QByteArrayView bytes)
 {
     if (failed() || bytes.isEmpty())
@@ -1389,10 +1384,41 @@ bool writeBytes(const QString& path, const QByteArray& bytes, QString* error, co
 
 bool writeOwnerOnlyBytes(const QString& path, const QByteArray& bytes, QString* error)
 {
-    AtomicFile file(path);
-    file.keepToOwner();
-    file.write(bytes);
-    return file.commit(error);
+    const auto failed = [error](int cause) {
+        if (error)
+            *error = qt_error_string(cause);
+        return false;
+    };
+    if (namesNoFile(path))
+        return failed(EINVAL);
+    const QByteArray target = QFile::encodeName(path);
+    // A name nobody used before (O_EXCL), 0600 from the first.
+    QByteArray temporary = target + ".XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        return failed(errno);
+    int cause = 0;
+    for (qsizetype done = 0; done < bytes.size() && cause == 0;) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n > 0)
+            done += n;
+        else if (n == 0 || errno != EINTR)
+            cause = n == 0 ? ENOSPC : errno;
+    }
+    // In place as soon as it is written, before it reaches the disk: a process killed right
+    // after (a second, fatal signal soon after the one that ends it) leaves it whole, where
+    // a sync first would hold it back for as long as the disk is busy.
+    if (cause == 0 && ::rename(temporary.constData(), target.constData()) != 0)
+        cause = errno;
+    if (cause != 0) {
+        ::close(fd);
+        ::unlink(temporary.constData());
+        return failed(cause);
+    }
+    const int unsynced = ::fdatasync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    syncFolderOf(path);
+    return unsynced == 0 || failed(unsynced);
 }
 
 bool writePieces(const QString& path, const TextFormat& format, const TextPieces& pieces, QString* error,

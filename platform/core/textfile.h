@@ -275,8 +275,12 @@ bool writeLines(const QString& path, const QStringList& lines, const TextFormat&
 bool writeBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr,
                 const QString& like = QString());
 
-// Writes bytes atomically as writeBytes does, as a file its owner alone may read and write
-// (0600), whatever it replaces: what the program keeps of the user's text for him.
+// Writes bytes through a temporary file and a rename, as a new file of the user's alone
+// (0600) at the path itself, whatever stands there: what the program keeps of the user's
+// text for him. The temporary file is made new beside the path and the rename replaces
+// what the path names, a link itself, so nothing is ever written through a link or into
+// a file of another. The file is in place as soon as its bytes are written, then synced
+// to the disk: a process killed meanwhile leaves it whole.
 bool writeOwnerOnlyBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 // A file written through a temporary file and a rename: a failed write leaves the old file
@@ -295,8 +299,6 @@ public:
     AtomicFile& operator=(const AtomicFile&) = delete;
 
     bool failed() const { return !m_error.isEmpty(); }
-    // The new file is its owner's alone to read and write (0600).
-    void keepToOwner();
     void write(QByteArrayView bytes);
     // Leaves the old file as it was.
     void cancel();

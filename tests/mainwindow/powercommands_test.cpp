@@ -7,19 +7,24 @@
 #include "mainwindow/powercommands.h"
 #include "mainwindow/recoverycopies.h"
 #include "mainwindow/subtitleeditor.h"
+#include "settings/settingsstore.h"
 #include "settings/tappinfo.h"
 #include "playback/formcontrolpanel.h"
 #include "playback/formmessage.h"
 #include "playback/moviedisplays.h"
+#include "support/filearrivals.h"
 #include "support/modalanswer.h"
 #include "support/movietestwindow.h"
 #include "support/tempdir.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -196,8 +201,9 @@ TEST_F(PowerOff, TheToggleIsStoredWithAllPreferences)
     }
 }
 
-// The copy is the one an end without questions keeps, offered at the next start.
-TEST_F(PowerOff, UnsavedSubtitlesGoToARecoveryCopyBeforeTheAction)
+// The copy is the one an end without questions keeps, offered at the next start. It is
+// written first: the power action's end may be cut short at any moment after it.
+TEST_F(PowerOff, UnsavedSubtitlesGoToARecoveryCopyBeforeAnythingElseIsWritten)
 {
     const QString file = root.filePath(u"subs/Film.txt"_s);
     ASSERT_TRUE(TestFiles::writeBytes(file, "{1}{2}Old\r\n"));
@@ -205,10 +211,21 @@ TEST_F(PowerOff, UnsavedSubtitlesGoToARecoveryCopyBeforeTheAction)
     FormTavimor->SynEdit->setLines({u"{1}{2}New"_s});
     FormTavimor->SynEdit->setModified(true);
     ASSERT_TRUE(FormTavimor->SynEdit->modified());
+    const QString store = SettingsStore::registryFilePath();
+    const QString copy = FormTavimor->Recovery->OwnPath();
+    const QString folder = QFileInfo(copy).absolutePath();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(store).absolutePath()));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(folder).absolutePath()));
+    ASSERT_EQ(::mkdir(QFile::encodeName(folder).constData(), 0700), 0);
+    FileArrivals arrivals({QFileInfo(store).absolutePath(), folder});
+    ASSERT_TRUE(arrivals.watching());
 
     FormTavimor->Ini.KindOfShutDown = 0;
     countdown(true);
     EXPECT_EQ(platform.power.calls, QStringList{u"PowerOff force"_s});
+    const QStringList written = arrivals.arrived();
+    EXPECT_TRUE(written.contains(store)) << written.join(u'\n').toStdString();
+    EXPECT_TRUE(CameBefore(written, copy, store)) << written.join(u'\n').toStdString();
     const std::optional<KeptText> kept = RecoveryFile::read(FormTavimor->Recovery->OwnPath());
     ASSERT_TRUE(kept);
     EXPECT_TRUE(kept->kept.isValid());

@@ -1,10 +1,12 @@
 // The real program told to end while its text holds an unsaved edit: by a signal (what a
 // shutdown, a session's end or a user's kill sends), by its display going away, and by a
 // session manager ending the session. Nothing is written over the subtitle file unasked,
-// the edit is kept for the next start, which offers it in the language in use, and the
-// settings are written; a signal right after a movie opens is never swallowed by the
-// player's libraries.
+// the edit is kept for the next start, first, before the settings are written, and the
+// next start offers it in the language in use: only a deliberate No deletes it, and only
+// the user's own copies are offered. A signal right after a movie opens is never
+// swallowed by the player's libraries, nor one while a start turned away says why.
 #include "mainwindow/recoverycopies.h"
+#include "support/filearrivals.h"
 #include "support/ownuser.h"
 #include "support/sessionmanager.h"
 #include "support/testmovies.h"
@@ -13,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <csignal>
@@ -118,6 +121,12 @@ TEST(ProgramEndX11, AProgramToldToEndKeepsTheChangedTextForTheNextStart)
         ASSERT_NE(window, 0u) << "the program's start did not come to its end";
         ASSERT_NE(typeAnEditAndOpenTheOptions(window, QString::fromUtf8(c.options), first), 0u);
         ASSERT_FALSE(TestFiles::readBytes(storeOf(home)).contains("Filename1=" + film.toUtf8()));
+        // What the end writes, in the order it writes it: the copy first, so that a second,
+        // fatal signal soon after leaves it whole.
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(recoveryFolderOf(home)).absolutePath()));
+        ASSERT_EQ(::mkdir(QFile::encodeName(recoveryFolderOf(home)).constData(), 0700), 0);
+        FileArrivals arrivals({recoveryFolderOf(home), QFileInfo(storeOf(home)).absolutePath()});
+        ASSERT_TRUE(arrivals.watching());
         if (c.end == End::Signal)
             ::kill(pid_t(first.processId()), SIGTERM);
         else // the server drops the program's connection
@@ -131,6 +140,9 @@ TEST(ProgramEndX11, AProgramToldToEndKeepsTheChangedTextForTheNextStart)
         ASSERT_EQ(copies.size(), 1);
         EXPECT_EQ(modeOf(copies[0]), 0600);
         EXPECT_EQ(modeOf(recoveryFolderOf(home)), 0700);
+        const QStringList arrived = arrivals.arrived();
+        EXPECT_TRUE(arrived.contains(storeOf(home))) << arrived.join(u'\n').toStdString();
+        EXPECT_TRUE(CameBefore(arrived, copies[0], storeOf(home))) << arrived.join(u'\n').toStdString();
         const std::optional<KeptText> kept = RecoveryFile::read(copies[0]);
         ASSERT_TRUE(kept);
         EXPECT_EQ(kept->file, film);
@@ -157,7 +169,7 @@ TEST(ProgramEndX11, AProgramToldToEndKeepsTheChangedTextForTheNextStart)
         if (c.yes) {
             keys(offer, {u"key"_s, u"Return"_s}); // Yes is the default button
         } else {
-            ASSERT_TRUE(X11Windows::requestClose(offer)); // No is the box's Escape
+            keys(offer, {u"key"_s, u"alt+n"_s}); // No, deliberately
             EXPECT_TRUE(WaitUntil([&] { return keptCopies(home).isEmpty(); }, WaitMs));
         }
         ASSERT_TRUE(WaitUntil([&] { return X11Windows::findShownWindow(question) == 0; }, WaitMs));
@@ -178,6 +190,115 @@ TEST(ProgramEndX11, AProgramToldToEndKeepsTheChangedTextForTheNextStart)
             EXPECT_EQ(written, Subtitles);
         EXPECT_TRUE(keptCopies(home).isEmpty());
     }
+}
+
+// The kept text is offered as the program starts, where the user may already be typing:
+// only a deliberate No deletes it. Escape, the box's close button and a line typed into
+// the box (its "N" the letter of No, its space pressing the button that has the keys,
+// Yes) leave it for the next start, as the box says; No, with Alt, deletes it. In English
+// and in Polish.
+TEST(ProgramEndX11, OnlyADeliberateNoDeletesTheKeptText)
+{
+    enum class Act { Escape, CloseButton, Typing, No };
+    const struct {
+        QByteArray language;
+        const char* question;
+        const char* later; // the box says what leaves the text for the next start
+    } languages[] = {
+        {"english.slg", "Question", "Cancel, or the box closed: they stay kept and are offered again at the next start."},
+        {"polski.slg", "Pytanie", "zostaną zaproponowane przy następnym uruchomieniu."},
+    };
+    for (const auto& language : languages) {
+        for (const Act act : {Act::Escape, Act::CloseButton, Act::Typing, Act::No}) {
+            SCOPED_TRACE(language.language.constData());
+            SCOPED_TRACE(int(act));
+            QTemporaryDir home;
+            ASSERT_TRUE(home.isValid());
+            ASSERT_TRUE(WriteSettledSettings(home, language.language));
+            const QString film = subtitlesOf(home);
+            ASSERT_TRUE(TestFiles::writeBytes(film, Subtitles));
+            RecoveryCopies earlier(recoveryFolderOf(home));
+            ASSERT_TRUE(earlier.Keep({film, QDateTime::currentDateTime(), 1, 1, TextFormat::newText(), {u"{1}{50}kept"_s}}));
+            const QString question = QString::fromUtf8(language.question);
+
+            QProcess program;
+            program.setProcessEnvironment(OwnUserEnvironment(home));
+            program.setProcessChannelMode(QProcess::ForwardedChannels);
+            program.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor"), {});
+            const quint32 offer = WaitForShownWindow(question, program, WaitMs);
+            ASSERT_NE(offer, 0u) << "the start did not offer the kept text";
+            if (act == Act::Escape) {
+                const QString text = CopiedBoxText(offer, question, QString(), WaitMs);
+                EXPECT_TRUE(text.contains(QString::fromUtf8(language.later))) << text.toStdString();
+            }
+            switch (act) {
+            case Act::Escape: keys(offer, {u"key"_s, u"Escape"_s}); break;
+            case Act::CloseButton: ASSERT_TRUE(X11Windows::requestClose(offer)); break;
+            case Act::Typing: keys(offer, {u"type"_s, u"{10}{20}Nowa linia"_s}); break;
+            case Act::No: keys(offer, {u"key"_s, u"alt+n"_s}); break;
+            }
+            // The box has taken its answer: the start goes on.
+            ASSERT_TRUE(WaitUntil([&] { return X11Windows::findShownWindow(question) == 0; }, WaitMs));
+            ASSERT_NE(WaitForShownWindow(ProgramWindowTitle, program, WaitMs), 0u);
+            ::kill(pid_t(program.processId()), SIGTERM);
+            ASSERT_TRUE(Ended(program, WaitMs)) << "the program did not end";
+            EXPECT_EQ(program.exitCode(), 0);
+            if (act == Act::No) {
+                EXPECT_TRUE(keptCopies(home).isEmpty());
+            } else {
+                ASSERT_EQ(keptCopies(home), QStringList{earlier.OwnPath()});
+                const std::optional<KeptText> kept = RecoveryFile::read(earlier.OwnPath());
+                ASSERT_TRUE(kept);
+                EXPECT_TRUE(kept->lines.join(u'\n').contains(u"{1}{50}kept"_s)) << kept->lines.join(u'\n').toStdString();
+            }
+            EXPECT_EQ(TestFiles::readBytes(film), Subtitles);
+        }
+    }
+}
+
+// Only the user's own copies are offered, each as the program could have written it: a
+// link in the folder, whatever it leads to, and a copy whose "File=" holds a million
+// characters are not offered (the start goes on at once, the standard error naming that
+// copy), and both are left as they were, the link's target too.
+TEST(ProgramEndX11, WhatIsNoCopyOfTheUsersOwnIsNotOffered)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    ASSERT_TRUE(WriteSettledSettings(home));
+    const QString folder = recoveryFolderOf(home);
+    const QString outside = home.filePath(u"outside.txt"_s);
+    ASSERT_TRUE(RecoveryFile::write(outside, {subtitlesOf(home), QDateTime::currentDateTime(), 1, 1,
+                                              TextFormat::newText(), {u"{1}{50}outside"_s}}));
+    const QByteArray outsideBytes = TestFiles::readBytes(outside);
+    RecoveryCopies earlier(folder);
+    ASSERT_TRUE(earlier.Keep({}));
+    ASSERT_TRUE(QFile::remove(earlier.OwnPath()));
+    const QString link = QDir(folder).filePath(u"20240102-100000-1.recovery"_s);
+    ASSERT_TRUE(QFile::link(outside, link));
+    const QString oversized = QDir(folder).filePath(u"20240101-100000-2.recovery"_s);
+    const QByteArray oversizedBytes = "[Recovery]\nFile=file:///" + QByteArray(1000000, 'a') + "\n[Text]\n{1}{50}a\n";
+    ASSERT_TRUE(TestFiles::writeBytes(oversized, oversizedBytes));
+
+    QProcessEnvironment env = OwnUserEnvironment(home);
+    env.insert(u"TAVIMOR_QUIT_WHEN_READY"_s, u"1"_s); // the program ends once its start is over
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor"), {});
+    quint32 offer = 0;
+    ASSERT_TRUE(WaitUntil([&] {
+        offer = X11Windows::findShownWindow(u"Question"_s);
+        return offer != 0 || program.state() == QProcess::NotRunning;
+    }, WaitMs)) << "the start was held up";
+    if (offer != 0)
+        ::kill(pid_t(program.processId()), SIGTERM);
+    ASSERT_TRUE(Ended(program, WaitMs));
+    EXPECT_EQ(offer, 0u) << "something that is no copy was offered";
+    EXPECT_EQ(program.exitCode(), 0);
+    const QString said = QString::fromLocal8Bit(program.readAllStandardError());
+    EXPECT_TRUE(said.contains(oversized)) << said.left(2000).toStdString();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(TestFiles::readBytes(outside), outsideBytes);
+    EXPECT_EQ(TestFiles::readBytes(oversized), oversizedBytes);
 }
 
 // A session manager ends the session: the question about the edited text comes in its save
@@ -393,6 +514,42 @@ TEST(ProgramEndX11, ASignalRightAfterAMovieOpensEndsTheProgram)
         // Nothing is left to start the program again at the next login.
         EXPECT_FALSE(QFile::exists(home.filePath(u".config/autostart/tavimor-resume.desktop"_s)));
     }
+}
+
+// A start that the running copy turns away (busy with other connections) says why in a
+// box before its window is made; told to end meanwhile (SIGTERM, as a shutdown sends it),
+// its box closes and it ends.
+TEST(ProgramEndX11, AStartTurnedAwayEndsWhenToldToWhileItSaysWhy)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    ASSERT_TRUE(WriteSettledSettings(home));
+    const QProcessEnvironment env = OwnUserEnvironment(home);
+    QProcess running; // holds the program's place, every file it may open taken
+    QProcessEnvironment full = env;
+    full.insert(u"TAVIMOR_STARTPEER_FULL"_s, u"1"_s);
+    running.setProcessEnvironment(full);
+    running.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor_startpeer"),
+                  {home.filePath(u"tavimor"_s), u"0"_s, QString::number(WaitMs)});
+    ASSERT_TRUE(running.waitForReadyRead(WaitMs));
+    ASSERT_EQ(running.readAllStandardOutput(), "claimed\n");
+
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor"), {subtitlesOf(home)});
+    const quint32 box = WaitForShownWindow(u"Error"_s, program, WaitMs);
+    ASSERT_NE(box, 0u) << "the start turned away said nothing";
+    EXPECT_TRUE(CopiedBoxText(box, u"Error"_s, QString(), WaitMs).contains(u"busy with other connections"_s));
+    ::kill(pid_t(program.processId()), SIGTERM);
+    EXPECT_TRUE(Ended(program, WaitMs)) << "the start turned away did not end on SIGTERM";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    if (program.state() != QProcess::NotRunning) {
+        program.kill();
+        program.waitForFinished();
+    }
+    running.kill();
+    running.waitForFinished();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "mainwindow/recoverycopies.h"
 #include "mainwindow/subtitleeditor.h"
 #include "support/contextpieces.h"
+#include "support/otheruser.h"
 #include "support/tempdir.h"
 
 #include <QDir>
@@ -11,7 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <climits>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -156,6 +159,120 @@ TEST(RecoveryCopies, TheStartOffersTheCopiesNewestFirstUntilOneIsTaken)
     EXPECT_FALSE(QFile::exists(middle));
     EXPECT_FALSE(RecoveryCopies(folder).Offer([](const KeptText&) { return Answer::Remove; }).has_value());
     EXPECT_EQ(RecoveryCopies(folder).Left(), QStringList{notACopy});
+}
+
+// Only the user's own files in the folder are copies: a link there, whatever it leads to,
+// and a file of another user (where the superuser runs the test) are not offered. A copy
+// is never written through a link: one put where the copy taken at the start was is
+// replaced by the run's next copy, its target left as it was (its text, its owner, its
+// rights).
+TEST(RecoveryCopies, OnlyTheUsersOwnFilesAreCopiesAndNoneIsWrittenThroughALink)
+{
+    QTemporaryDir root;
+    const QString folder = root.filePath(u"recovery"_s);
+    const auto text = [](const QString& line) {
+        return KeptText{u"/films/a.txt"_s, QDateTime(QDate(2024, 5, 1), QTime(12, 0), Qt::UTC), 1, 1,
+                        TextFormat::newText(), {line}};
+    };
+    // Outside the folder, a file as a copy is written: another user's where that can be.
+    const QString outside = root.filePath(u"outside.txt"_s);
+    ASSERT_TRUE(RecoveryFile::write(outside, text(u"{1}{2}outside"_s)));
+    ASSERT_EQ(::chmod(QFile::encodeName(outside).constData(), 0640), 0);
+    if (OtherUser::available()) {
+        ASSERT_EQ(::chown(QFile::encodeName(outside).constData(), OtherUser::Id, OtherUser::Group), 0);
+    }
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(outside).constData(), &before), 0);
+    const QByteArray outsideBytes = TestFiles::readBytes(outside);
+
+    RecoveryCopies earlier(folder);
+    ASSERT_TRUE(earlier.Keep({}));
+    ASSERT_TRUE(QFile::remove(earlier.OwnPath()));
+    const QString own = QDir(folder).filePath(u"20240101-100000-3.recovery"_s);
+    ASSERT_TRUE(RecoveryFile::write(own, text(u"{1}{2}kept"_s)));
+    ASSERT_TRUE(QFile::link(outside, QDir(folder).filePath(u"20990101-000000-1.recovery"_s)));
+    if (OtherUser::available()) {
+        const QString others = QDir(folder).filePath(u"20980101-000000-2.recovery"_s);
+        ASSERT_TRUE(RecoveryFile::write(others, text(u"{1}{2}another's"_s)));
+        ASSERT_EQ(::chown(QFile::encodeName(others).constData(), OtherUser::Id, OtherUser::Group), 0);
+    }
+
+    RecoveryCopies copies(folder);
+    EXPECT_EQ(copies.Left(), QStringList{own});
+    QStringList asked;
+    const std::optional<KeptText> taken = copies.Offer([&](const KeptText& offered) {
+        asked << offered.lines;
+        return RecoveryCopies::Answer::Open;
+    });
+    EXPECT_EQ(asked, QStringList{u"{1}{2}kept"_s});
+    ASSERT_TRUE(taken);
+    ASSERT_EQ(copies.OwnPath(), own);
+
+    ASSERT_TRUE(QFile::remove(copies.OwnPath()));
+    ASSERT_TRUE(QFile::link(outside, copies.OwnPath()));
+    ASSERT_TRUE(copies.Keep(text(u"{1}{2}kept later"_s)));
+    EXPECT_FALSE(QFileInfo(copies.OwnPath()).isSymLink());
+    EXPECT_EQ(RecoveryFile::read(copies.OwnPath()), text(u"{1}{2}kept later"_s));
+    EXPECT_EQ(modeOf(copies.OwnPath()), 0600);
+    struct stat after {};
+    ASSERT_EQ(::stat(QFile::encodeName(outside).constData(), &after), 0);
+    EXPECT_EQ(TestFiles::readBytes(outside), outsideBytes);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+}
+
+// A copy whose header the program could not have written is no copy: one whose "File="
+// names no file the system could open (a million characters, longer than a path may be,
+// a NUL, no file URL) or whose header line is longer than such a URL is not offered, and
+// the standard error names it; the lines of the text are as long as they are.
+TEST(RecoveryCopies, AHeaderThatCouldNameNoFileMakesNoCopy)
+{
+    const QByteArray longest = "file:///" + QByteArray(PATH_MAX - 2, 'a');
+    const struct {
+        const char* name;
+        QByteArray header;
+    } cases[] = {
+        {"a million characters", "File=file:///" + QByteArray(1000000, 'a')},
+        {"a path longer than the system opens", "File=file:///" + QByteArray(PATH_MAX, 'a')},
+        {"a NUL", "File=file:///films/a%00.txt"},
+        {"another scheme", "File=https://example.com/a.txt"},
+        {"no URL", "File=films/a.txt"},
+        {"a query", "File=file:///films/a.txt?b"},
+        {"a character outside ASCII", "File=file:///films/\xc5\xbc.txt"},
+        {"a long line besides", "Kept=" + QByteArray(100000, '1')},
+    };
+    QTemporaryDir root;
+    const QString folder = root.filePath(u"recovery"_s);
+    RecoveryCopies earlier(folder);
+    ASSERT_TRUE(earlier.Keep({}));
+    ASSERT_TRUE(QFile::remove(earlier.OwnPath()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = QDir(folder).filePath(u"20240101-100000-1.recovery"_s);
+        ASSERT_TRUE(TestFiles::writeBytes(path, "[Recovery]\n" + c.header + "\nFormat=1\n[Text]\n{1}{2}a\n"));
+        QString cause;
+        EXPECT_FALSE(RecoveryFile::read(path, &cause).has_value());
+        EXPECT_FALSE(cause.isEmpty());
+        bool asked = false;
+        testing::internal::CaptureStderr();
+        RecoveryCopies(folder).Offer([&](const KeptText&) {
+            asked = true;
+            return RecoveryCopies::Answer::Remove;
+        });
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(asked);
+        EXPECT_NE(said.find(path.toStdString()), std::string::npos) << said;
+        EXPECT_LT(said.size(), 1000u);
+        EXPECT_TRUE(QFile::exists(path));
+    }
+    // The longest path, and a text line of a million characters, are a copy's.
+    const QString path = QDir(folder).filePath(u"20240101-100000-1.recovery"_s);
+    const QByteArray line = "{1}{2}" + QByteArray(1000000, 'b');
+    ASSERT_TRUE(TestFiles::writeBytes(path, "[Recovery]\nFile=" + longest + "\n[Text]\n" + line + "\n"));
+    const std::optional<KeptText> kept = RecoveryFile::read(path);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(QFile::encodeName(kept->file).size(), PATH_MAX - 1);
+    EXPECT_EQ(kept->lines.value(0), QString::fromLatin1(line));
 }
 
 } // namespace

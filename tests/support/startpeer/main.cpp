@@ -8,14 +8,19 @@
 // "crowded" or "too large".
 // The running copy then stays busy for BUSY_MS without taking events (as the program's own
 // start does), and takes hand-overs for HOLD_MS more, writing "got" and the arguments
-// joined by "|" for each.
+// joined by "|" for each. With TAVIMOR_STARTPEER_FULL set in the environment, it first
+// opens every file it may (as a copy whose connections took all its files): each later
+// start is told that it is busy with other connections.
 #include "platform/instancechannel.h"
 
 #include <QCoreApplication>
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
+#include <sys/resource.h>
+#include <unistd.h>
 
 int main(int argc, char** argv)
 {
@@ -48,6 +53,14 @@ int main(int argc, char** argv)
         return 3;
     case InstanceStart::Claimed:
         break;
+    }
+    if (qEnvironmentVariableIsSet("TAVIMOR_STARTPEER_FULL")) {
+        rlimit files{};
+        ::getrlimit(RLIMIT_NOFILE, &files);
+        files.rlim_cur = std::min<rlim_t>(files.rlim_max, 256);
+        ::setrlimit(RLIMIT_NOFILE, &files);
+        while (::dup(STDERR_FILENO) >= 0) {
+        }
     }
     std::printf("claimed\n");
     std::fflush(stdout);
