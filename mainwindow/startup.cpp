@@ -437,8 +437,14 @@ void TFormTavimor::TimerOpenVideoTimer()
     if (!AutoFullScreenTimer)
         AutoFullScreenTimer = makeTimer("AutoFullScreenTimer", 100, &TFormTavimor::TimerAutoFSTimer);
 
-    // What an earlier run kept of a changed text comes before anything else opens.
-    OfferKeptTexts();
+    // What an earlier run kept of a changed text comes before anything else opens. A text
+    // taken back is its file's text as the user changed it: the file itself, named on the
+    // command line or as the last movie's subtitles, does not open over it (its question
+    // to save the text would let one stray No drop what the user just took back).
+    const std::optional<QString> taken = OfferKeptTexts();
+    const auto takenBack = [&taken](const QString& path) {
+        return taken && !taken->isEmpty() && QFileInfo(path).absoluteFilePath() == *taken;
+    };
 
     const QString movie = Ini.LastMovieFilename;
     const QString subtitles = Ini.LastMovieSubtitleFilename;
@@ -450,7 +456,7 @@ void TFormTavimor::TimerOpenVideoTimer()
         if (Movies->OpenVideoFile(movie, false, false, true, false, 0))
             FormPlayLista->NewList(movie);
         // A text the user took back from its recovery copy is not dropped unasked.
-        if (!subtitles.isEmpty() && Files->QuerySaveSubtitles())
+        if (!subtitles.isEmpty() && !takenBack(subtitles) && Files->QuerySaveSubtitles())
             Files->OpenSubtitleFile(subtitles, false, false, false, true);
         if (Player) {
             Player->SetCurrentPosition(resumeAt);
@@ -460,7 +466,9 @@ void TFormTavimor::TimerOpenVideoTimer()
         if (Ini.wasFullScreen && isMovieLoaded())
             AutoFullScreenTimer->start();
     } else if (!Host.PluginMode) {
-        Copies->ProcessArguments(CommandLine().mid(1));
+        QStringList arguments = CommandLine().mid(1);
+        arguments.removeIf(takenBack);
+        Copies->ProcessArguments(arguments);
         Movie.OpenedFromCommandLine = true;
         if (Ini.AutoFullScreen && isMovieLoaded())
             AutoFullScreenTimer->start();
@@ -491,11 +499,11 @@ void TFormTavimor::TimerOpenVideoTimer()
     emit startFinished();
 }
 
-void TFormTavimor::OfferKeptTexts()
+std::optional<QString> TFormTavimor::OfferKeptTexts()
 {
     // Embedded mode asks nothing: the copies wait for a start of the user's own.
     if (Host.PluginMode)
-        return;
+        return std::nullopt;
     const std::optional<KeptText> taken = Recovery->Offer([this](const KeptText& kept) {
         const QString when = kept.kept.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
         const QString question =
@@ -512,8 +520,10 @@ void TFormTavimor::OfferKeptTexts()
         default: return RecoveryCopies::Answer::None; // later, or told to end meanwhile: the copy stays
         }
     });
-    if (taken)
-        Files->OpenKeptText(*taken);
+    if (!taken)
+        return std::nullopt;
+    Files->OpenKeptText(*taken);
+    return taken->file;
 }
 
 void TFormTavimor::TimerAutoFSTimer()

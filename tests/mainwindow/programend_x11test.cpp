@@ -256,6 +256,47 @@ TEST(ProgramEndX11, OnlyADeliberateNoDeletesTheKeptText)
     }
 }
 
+// A start that names the kept text's file (a file manager opening it) and takes the text
+// back opens the file no more: the text taken back is that file's, as the user changed it,
+// and the file's question to save it would drop it at one No. The start ends with the text
+// still the kept one, kept again, its file untouched.
+TEST(ProgramEndX11, ATextTakenBackIsNotOpenedOverByTheFileTheStartNames)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    ASSERT_TRUE(WriteSettledSettings(home));
+    const QString film = subtitlesOf(home);
+    ASSERT_TRUE(TestFiles::writeBytes(film, Subtitles));
+    RecoveryCopies earlier(recoveryFolderOf(home));
+    ASSERT_TRUE(earlier.Keep({film, QDateTime::currentDateTime(), 1, 1, TextFormat::newText(), {u"{1}{50}kept"_s}}));
+
+    QProcessEnvironment env = OwnUserEnvironment(home);
+    env.insert(u"TAVIMOR_QUIT_WHEN_READY"_s, u"1"_s); // the program ends once its start is over
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor"), {film});
+    const quint32 offer = WaitForShownWindow(u"Question"_s, program, WaitMs);
+    ASSERT_NE(offer, 0u) << "the start did not offer the kept text";
+    keys(offer, {u"key"_s, u"Return"_s}); // Yes is the default button
+    quint32 asked = 0;
+    ASSERT_TRUE(WaitUntil([&] {
+        const quint32 box = X11Windows::findShownWindow(u"Question"_s);
+        asked = box != offer ? box : 0;
+        return asked != 0 || program.state() == QProcess::NotRunning;
+    }, WaitMs));
+    EXPECT_EQ(asked, 0u) << "the start asked about the text it had just taken back";
+    if (asked != 0)
+        ::kill(pid_t(program.processId()), SIGTERM);
+    ASSERT_TRUE(Ended(program, WaitMs)) << "the program did not end";
+    EXPECT_EQ(TestFiles::readBytes(film), Subtitles);
+    const QStringList copies = keptCopies(home);
+    ASSERT_EQ(copies.size(), 1);
+    const std::optional<KeptText> kept = RecoveryFile::read(copies[0]);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->lines.value(0), u"{1}{50}kept"_s);
+}
+
 // Only the user's own copies are offered, each as the program could have written it: a
 // link in the folder, whatever it leads to, and a copy whose "File=" holds a million
 // characters are not offered (the start goes on at once, the standard error naming that
