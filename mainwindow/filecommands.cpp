@@ -213,7 +213,7 @@ void FileCommands::OpenSubtitleFile(const QString& path, bool checkOtherVersions
     // import item.
     document.TakeFormatOfExtension();
     // The file holds its text in the format the text is read as now.
-    document.FormatInFile = ReadDocumentFormat();
+    document.FormatInFile = document.FormatOfText(m_context.engine, m_context.editor, m_context.movie.Fps);
     if (const FileFormat* kind = ImportFormatOf(document.Format)) {
         const QString item = ItemCaption(m_context.window, kind->importItem, kind->itemCaption);
         QString offer = LangStr[LangId::SRTOpening];

@@ -24,15 +24,19 @@ bool SubtitleDocument::SaveNeedsName() const
     return FileName.isEmpty() || FormatChanged();
 }
 
+int SubtitleDocument::FormatOfText(EngineContext& engine, const EditorInterface& editor, double fps) const
+{
+    if (ImportFormatOf(Format))
+        return Format;
+    const int read = ReadTextFormat(engine, editor, fps);
+    if (read != FormatNone)
+        return read;
+    return Format == FormatSsa ? FormatNone : Format;
+}
+
 int SubtitleDocument::ReadFormat(EngineContext& engine, const EditorInterface& editor, double fps)
 {
-    if (!ImportFormatOf(Format)) {
-        const int read = ReadTextFormat(engine, editor, fps);
-        if (read != FormatNone)
-            Format = read;
-        else if (Format == FormatSsa)
-            Format = FormatNone;
-    }
+    Format = FormatOfText(engine, editor, fps);
     engine.SubtitleFormat = Format;
     return Format;
 }

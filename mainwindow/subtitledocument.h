@@ -108,6 +108,8 @@ public:
     // SAMI text waiting for its import keeps its code; a text in which no format is read
     // keeps its line format, unless that was SubStation Alpha's. Returns Format.
     int ReadFormat(EngineContext& engine, const EditorInterface& editor, double fps);
+    // The format ReadFormat reads, leaving the document as it is.
+    int FormatOfText(EngineContext& engine, const EditorInterface& editor, double fps) const;
 
     // A text was read from a file stored as `format`: no re-timing and no format codes
     // yet (the file name follows once the editor shows the text).
