@@ -19,6 +19,7 @@
 #include "mainwindow/movieinfo.h"
 #include "mainwindow/subtitleeditor.h"
 #include "settings/tappinfo.h"
+#include "support/conversioncommand.h"
 #include "support/filedialogchoice.h"
 #include "support/movietestwindow.h"
 
@@ -826,13 +827,7 @@ TEST_F(CombineFiles, SaveSplitAndMergeAfterAnUndoFollowTheHeaderTheTextHolds)
                 openMovie(100, 30); // paused after the last subtitle
             const QString path = put(QStringLiteral("part1.") + suffix, text.join(u'\n'));
             w->Files->OpenSubtitleFile(path, false, true, false, true);
-            AnswerNextModal<TFormPytanie01Konwert>([fromSsa](TFormPytanie01Konwert* d) {
-                (fromSsa ? d->RadioButton3 : d->RadioButton5)->setChecked(true);
-                d->RadioGroupZone->SetItemIndex(0);
-                d->Button1Click();
-            });
-            w->SynEdit->setCaret({1, 1});
-            w->Action("TBXKonwertujformatnapisw1")->trigger();
+            ConvertWholeText(w, fromSsa ? &TFormPytanie01Konwert::RadioButton3 : &TFormPytanie01Konwert::RadioButton5);
             ASSERT_NE(w->SynEdit->lines(), text);
             w->Cofnij1Click();
             ASSERT_EQ(w->SynEdit->lines(), text);

@@ -84,6 +84,44 @@ quint32 typeAnEditAndOpenTheOptions(quint32 window, const QString& optionsTitle,
     return WaitForShownWindow(optionsTitle, program, WaitMs);
 }
 
+// The program started under the session manager on the subtitles of a new home, and an
+// edit typed in them (taken once the options have shown, which are closed again). Its
+// main window's id, 0 (with the failure said) when the start did not come so far.
+quint32 StartAnEditUnderTheManager(TestSessionManager& manager, const QTemporaryDir& home, QProcess& program)
+{
+    if (!WriteSettledSettings(home) || !TestFiles::writeBytes(subtitlesOf(home), Subtitles)) {
+        ADD_FAILURE() << "the home could not be made";
+        return 0;
+    }
+    QProcessEnvironment env = OwnUserEnvironment(home);
+    env.insert(u"SESSION_MANAGER"_s, manager.address());
+    const quint32 window = StartOnTheSubtitles(program, env, home, u"Error"_s, [&] { manager.process(); });
+    if (window == 0) {
+        ADD_FAILURE() << "the program's start did not come to its end";
+        return 0;
+    }
+    if (!manager.client().registered) {
+        ADD_FAILURE() << "the program did not join the session";
+        return 0;
+    }
+    const quint32 options = typeAnEditAndOpenTheOptions(window, u"Options"_s, program);
+    if (options == 0 || !CloseShownWindow(options, u"Options"_s, WaitMs)) {
+        ADD_FAILURE() << "the edit was not taken";
+        return 0;
+    }
+    return window;
+}
+
+// The one copy kept in the home holds the edit typed.
+void ExpectTheEditKept(const QTemporaryDir& home)
+{
+    const QStringList copies = keptCopies(home);
+    ASSERT_EQ(copies.size(), 1);
+    const std::optional<KeptText> kept = RecoveryFile::read(copies[0]);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->lines.value(0), u"{1}{50}line EDIT"_s);
+}
+
 enum class End { Signal, DisplayGone };
 
 // Told to end (SIGTERM, or its connection to the X server broken as when the server ends)
@@ -357,20 +395,10 @@ TEST(ProgramEndX11, TheSessionsEndAsksInItsSavePhase)
         SCOPED_TRACE(int(answer));
         QTemporaryDir home;
         ASSERT_TRUE(home.isValid());
-        ASSERT_TRUE(WriteSettledSettings(home));
         const QString film = subtitlesOf(home);
-        ASSERT_TRUE(TestFiles::writeBytes(film, Subtitles));
-        QProcessEnvironment env = OwnUserEnvironment(home);
-        env.insert(u"SESSION_MANAGER"_s, manager.address());
         const QString question = u"Question"_s;
-
         QProcess program;
-        const quint32 window = StartOnTheSubtitles(program, env, home, u"Error"_s, [&] { manager.process(); });
-        ASSERT_NE(window, 0u) << "the program's start did not come to its end";
-        ASSERT_TRUE(manager.client().registered) << "the program did not join the session";
-        const quint32 options = typeAnEditAndOpenTheOptions(window, u"Options"_s, program);
-        ASSERT_NE(options, 0u);
-        ASSERT_TRUE(CloseShownWindow(options, u"Options"_s, WaitMs));
+        ASSERT_NE(StartAnEditUnderTheManager(manager, home, program), 0u);
         ASSERT_FALSE(TestFiles::readBytes(storeOf(home)).contains("Filename1=" + film.toUtf8()));
 
         manager.endSession(true);
@@ -405,11 +433,7 @@ TEST(ProgramEndX11, TheSessionsEndAsksInItsSavePhase)
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), 0);
         if (answer == Answer::Cancel) {
-            const QStringList copies = keptCopies(home);
-            ASSERT_EQ(copies.size(), 1);
-            const std::optional<KeptText> kept = RecoveryFile::read(copies[0]);
-            ASSERT_TRUE(kept);
-            EXPECT_EQ(kept->lines.value(0), u"{1}{50}line EDIT"_s);
+            ExpectTheEditKept(home);
             EXPECT_EQ(TestFiles::readBytes(film), Subtitles);
         } else {
             EXPECT_TRUE(keptCopies(home).isEmpty());
@@ -442,11 +466,7 @@ TEST(ProgramEndX11, ANoInASavePhaseTheSessionOutlivesGivesNothingUp)
         SCOPED_TRACE(testing::Message() << int(c.first) << ' ' << int(c.then));
         QTemporaryDir home;
         ASSERT_TRUE(home.isValid());
-        ASSERT_TRUE(WriteSettledSettings(home));
         const QString film = subtitlesOf(home);
-        ASSERT_TRUE(TestFiles::writeBytes(film, Subtitles));
-        QProcessEnvironment env = OwnUserEnvironment(home);
-        env.insert(u"SESSION_MANAGER"_s, manager.address());
         const QString question = u"Question"_s;
         // The save question of a save phase answered No.
         const auto answerNo = [&] {
@@ -459,12 +479,7 @@ TEST(ProgramEndX11, ANoInASavePhaseTheSessionOutlivesGivesNothingUp)
         };
 
         QProcess program;
-        const quint32 window = StartOnTheSubtitles(program, env, home, u"Error"_s, [&] { manager.process(); });
-        ASSERT_NE(window, 0u) << "the program's start did not come to its end";
-        ASSERT_TRUE(manager.client().registered) << "the program did not join the session";
-        const quint32 options = typeAnEditAndOpenTheOptions(window, u"Options"_s, program);
-        ASSERT_NE(options, 0u);
-        ASSERT_TRUE(CloseShownWindow(options, u"Options"_s, WaitMs));
+        ASSERT_NE(StartAnEditUnderTheManager(manager, home, program), 0u);
 
         if (c.first == First::Checkpoint) {
             manager.checkpoint();
@@ -507,13 +522,10 @@ TEST(ProgramEndX11, ANoInASavePhaseTheSessionOutlivesGivesNothingUp)
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), 0);
         EXPECT_EQ(TestFiles::readBytes(film), Subtitles);
-        const QStringList copies = keptCopies(home);
-        ASSERT_EQ(copies.size(), keptAfter ? 1 : 0);
-        if (keptAfter) {
-            const std::optional<KeptText> kept = RecoveryFile::read(copies[0]);
-            ASSERT_TRUE(kept);
-            EXPECT_EQ(kept->lines.value(0), u"{1}{50}line EDIT"_s);
-        }
+        if (keptAfter)
+            ExpectTheEditKept(home);
+        else
+            EXPECT_TRUE(keptCopies(home).isEmpty());
     }
 }
 

@@ -21,6 +21,7 @@
 #include "mainwindow/subtitleeditor.h"
 #include "playback/subtitlescheduler.h"
 #include "settings/tappinfo.h"
+#include "support/conversioncommand.h"
 #include "support/enginefakes.h"
 #include "support/subtitlecommands.h"
 
@@ -128,18 +129,6 @@ TEST_F(SubtitleCommands, ConvertingRewritesTheRangeAsOneStepAndMarksTheFormat)
     EXPECT_EQ(w->Document.DefaultFormat, FormatMpl2);
     EXPECT_TRUE(w->SynEdit->modified());
     expectChange({"[10][20]A", "[30][40]B", "[50][60]C"}, 1, MicroDvd);
-}
-
-// Converts the whole text through the command, its target chosen in the dialog.
-void ConvertWholeText(TFormTavimor* w, QRadioButton* TFormPytanie01Konwert::*target)
-{
-    AnswerNextModal<TFormPytanie01Konwert>([target](TFormPytanie01Konwert* d) {
-        (d->*target)->setChecked(true);
-        d->RadioGroupZone->SetItemIndex(0);
-        d->Button1Click();
-    });
-    w->SynEdit->setCaret({1, 1}); // no selection: all lines
-    w->Action("TBXKonwertujformatnapisw1")->trigger();
 }
 
 // Every command works on the text as it stands: after an undo or a paste the text's
@@ -352,13 +341,7 @@ TEST_F(SubtitleCommands, EveryCommandCutsAnEndBackOnlyToALaterStart)
         const char* item;
         std::function<void()> answer;
     } commands[] = {
-        {"TBXKonwertujformatnapisw1", [this] {
-             answer<TFormPytanie01Konwert>([](TFormPytanie01Konwert* d) {
-                 d->RadioButton5->setChecked(true); // SSA
-                 d->RadioGroupZone->SetItemIndex(0);
-                 d->Button1Click();
-             });
-         }},
+        {"TBXKonwertujformatnapisw1", [] { AnswerTheConversion(&TFormPytanie01Konwert::RadioButton5); }}, // SSA
         {"TBXZmieiloklatekwywietlanianapisu1", [this] {
              answer<TFormPytanie04CzasWysw>([](TFormPytanie04CzasWysw* d) {
                  d->CheckBox1->setChecked(false);
