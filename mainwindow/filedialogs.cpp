@@ -4,6 +4,7 @@
 #include "playback/windowplaces.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -134,6 +135,18 @@ public:
                 if (dialog && dialog->isVisible())
                     fitFileDialog(*dialog, Fitting::Contents);
         });
+        // A window manager that frames a dialog where it stands sends no move for it.
+        m_framing.setInterval(FramingCheckMs);
+        connect(&m_framing, &QTimer::timeout, this, [this] {
+            // Given up after a while: a desktop without frames.
+            m_unframed.removeIf([](const Unframed& shown) {
+                return !shown.dialog || !shown.dialog->isVisible() || shown.since.hasExpired(FramingWaitMs);
+            });
+            for (const Unframed& shown : QList<Unframed>(m_unframed))
+                fitIfFramed(*shown.dialog);
+            if (m_unframed.isEmpty())
+                m_framing.stop();
+        });
         qApp->installEventFilter(this);
     }
 
@@ -148,18 +161,17 @@ protected:
         if (!dialog)
             return false;
         if (moved) {
-            // The first move the window manager makes of a shown dialog frames it.
-            m_unframed.removeAll(nullptr);
-            if (m_unframed.contains(dialog) && dialog->frameGeometry() != dialog->geometry()) {
-                m_unframed.removeAll(dialog);
-                fitFileDialog(*dialog, Fitting::Framed);
-            }
+            // Most window managers move a dialog as they frame it.
+            fitIfFramed(*dialog);
             return false;
         }
         // Before the dialog places itself over its window, as wide as it then is.
         fitFileDialog(*dialog, Fitting::Showing);
-        if (!m_unframed.contains(dialog))
-            m_unframed << dialog;
+        m_unframed.removeIf([dialog](const Unframed& shown) { return shown.dialog == dialog; });
+        Unframed shown{dialog, {}};
+        shown.since.start();
+        m_unframed << shown;
+        m_framing.start();
         auto* folders = dialog->findChild<QFileSystemModel*>();
         m_followed.removeAll(nullptr); // of dialogs gone
         if (folders && !m_followed.contains(folders)) {
@@ -176,8 +188,29 @@ protected:
     }
 
 private:
+    static constexpr int FramingCheckMs = 50;
+    static constexpr int FramingWaitMs = 5000;
+
+    // A dialog shown and not yet framed by the window manager, and since when.
+    struct Unframed {
+        QPointer<QFileDialog> dialog;
+        QElapsedTimer since;
+    };
+
+    // Fits a dialog once, as soon as the window manager has framed it.
+    void fitIfFramed(QFileDialog& dialog)
+    {
+        const auto it = std::find_if(m_unframed.begin(), m_unframed.end(),
+                                     [&dialog](const Unframed& shown) { return shown.dialog == &dialog; });
+        if (it == m_unframed.end() || dialog.frameGeometry() == dialog.geometry())
+            return;
+        m_unframed.erase(it);
+        fitFileDialog(dialog, Fitting::Framed);
+    }
+
     QList<QPointer<QFileSystemModel>> m_followed;
-    QList<QPointer<QFileDialog>> m_unframed; // shown, not yet framed by the window manager
+    QList<Unframed> m_unframed;
+    QTimer m_framing;
     QList<QPointer<QFileDialog>> m_waiting;
     QTimer m_later;
 };
