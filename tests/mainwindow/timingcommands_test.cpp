@@ -119,11 +119,7 @@ TEST_F(SubtitleCommands, TheSubtitlesMenusHiddenItemsAreNamedToNoAssistiveTool)
 
 TEST_F(SubtitleCommands, ConvertingRewritesTheRangeAsOneStepAndMarksTheFormat)
 {
-    answer<TFormPytanie01Konwert>([](TFormPytanie01Konwert* d) {
-        d->RadioButton4->setChecked(true);
-        d->RadioGroupZone->SetItemIndex(0);
-        d->Button1Click();
-    });
+    AnswerTheConversion(&TFormPytanie01Konwert::RadioButton4); // MPL2
     w->Action("TBXKonwertujformatnapisw1")->trigger();
     EXPECT_EQ(w->Document.Format, FormatMpl2);
     EXPECT_EQ(w->Document.DefaultFormat, FormatMpl2);
