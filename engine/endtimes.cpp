@@ -2,6 +2,7 @@
 
 #include "engine/enginehost.h"
 #include "engine/subtitleline.h"
+#include "engine/texthelpers.h"
 
 #include <cmath>
 
@@ -132,6 +133,18 @@ double CompletedEnd(const EngineContext& engine, double start, double end, const
     return end;
 }
 
+double TimeUnitsPerSecond(int code, double fps)
+{
+    switch (code) {
+    case FormatTimeHH:
+    case FormatTimeH: return 1;
+    case FormatMicroDvd: return fps > 0 ? fps : 1.0;
+    case FormatMpl2: return 10;
+    case FormatSsa: return 100;
+    default: return 1000;
+    }
+}
+
 double LimitEndBeforeNext(const EngineContext& engine, int code, double fps, double end, double nextStart)
 {
     if (fps == 0)
@@ -144,7 +157,13 @@ double LimitEndBeforeNext(const EngineContext& engine, int code, double fps, dou
 
 double LockEndBeforeNext(const EngineContext& engine, int code, double fps, double start, double end, double nextStart)
 {
-    if (nextStart == NoNextSubtitleTime)
+    if (nextStart == NoNextSubtitleTime || end <= start + TimeTolerance)
         return end;
-    return qMax(LimitEndBeforeNext(engine, code, fps, end, nextStart), qMin(end, start));
+    const double limited = LimitEndBeforeNext(engine, code, fps, end, nextStart);
+    const double units = TimeUnitsPerSecond(code, fps);
+    if (TimeInUnits(limited, units) > TimeInUnits(start, units))
+        return limited;
+    // The frames kept free would leave the subtitle no time on screen: it stays until the
+    // next one comes, as the exports show it.
+    return qMin(end, qMax(nextStart, start));
 }

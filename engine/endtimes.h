@@ -97,7 +97,13 @@ int FindPreviousSubtitle(const EngineContext& engine, const EditorInterface& edi
 // (HideTimeDifferent / fps seconds; a fps of 0 counts as 1.0).
 double LimitEndBeforeNext(const EngineContext& engine, int code, double fps, double end, double nextStart);
 
-// LimitEndBeforeNext that never makes an end earlier than its own start (an end already
-// before the start is not moved further back); a nextStart of NoNextSubtitleTime (nothing
-// cuts the end back) leaves the end as it is.
+// The whole units a line of the format writes its times in: seconds (time lines), frames
+// at fps (MicroDVD; a fps of 0 counts as 1.0), tenths (MPL2), hundredths (SubStation
+// Alpha); milliseconds for any other code.
+double TimeUnitsPerSecond(int code, double fps);
+
+// LimitEndBeforeNext for a subtitle starting at `start` that keeps its time on screen: where
+// the frames kept free would leave it none as its format writes it, its end is cut at the
+// next start itself (at most its own end). An end at or before its start is not moved, and
+// a nextStart of NoNextSubtitleTime (nothing cuts the end back) leaves the end as it is.
 double LockEndBeforeNext(const EngineContext& engine, int code, double fps, double start, double end, double nextStart);

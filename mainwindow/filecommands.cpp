@@ -126,6 +126,12 @@ void FileCommands::MarkSubtitlesSaved()
     ShowModifiedState();
 }
 
+void FileCommands::markWritten()
+{
+    MarkSubtitlesSaved();
+    m_window.textWritten();
+}
+
 void FileCommands::showFileLabels()
 {
     const QString& file = m_context.document.FileName;
@@ -146,13 +152,35 @@ void FileCommands::ForgetFileName()
     showFileLabels();
 }
 
-bool FileCommands::HasMatchingSubtitles(const QString& moviePath)
+MovieSubtitles FileCommands::FindMovieSubtitles(const QString& moviePath)
 {
     SubtitleCandidateFinder finder;
     finder.WideSearch = m_context.settings.AutoOpenSubtitleAnyFile;
     finder.AllowChoice = m_context.settings.CheckForOtherSub;
     finder.FindSubtitleFiles(moviePath, m_context.settings.SubtitlesFolder, false);
-    return finder.Found.count() > 0;
+    for (qsizetype i = 0; i < finder.Found.count(); ++i)
+        if (m_context.document.IsTextOf(finder.Found.path(i)))
+            return MovieSubtitles::Held;
+    return finder.Found.count() > 0 ? MovieSubtitles::Found : MovieSubtitles::None;
+}
+
+bool FileCommands::OpenInPlaceOfText(const QString& path, const QString& moviePath, bool looseSearch,
+                                     ImportRate rate)
+{
+    if (m_context.document.IsTextOf(path)) {
+        KeepTextAsMovieSubtitles();
+        return true;
+    }
+    if (!QuerySaveSubtitles(moviePath))
+        return false;
+    OpenSubtitleFile(path, false, false, looseSearch, true, rate);
+    return true;
+}
+
+void FileCommands::KeepTextAsMovieSubtitles()
+{
+    m_context.settings.LastMovieSubtitleFilename = m_context.document.FileName;
+    TickOpenSubsFromFile();
 }
 
 void FileCommands::OpenSubtitleFile(const QString& path, bool checkOtherVersions, bool reportLoadError,
@@ -428,7 +456,7 @@ bool FileCommands::saveFor(const QString& moviePath)
     if (!WriteSubtitleFile(false, &savedElsewhere))
         return savedElsewhere;
     ScanSsaStyles(m_context.engine, m_context.editor, true);
-    MarkSubtitlesSaved();
+    markWritten();
     tellEncodingChange();
     return true;
 }
@@ -477,7 +505,7 @@ bool FileCommands::SaveSubtitlesAs(const QString& proposedName)
                                  LangStr[LangId::CaptionError], MsgBox::IconError);
         return false;
     }
-    MarkSubtitlesSaved();
+    markWritten();
     ScanSsaStyles(m_context.engine, m_context.editor, true);
     tellEncodingChange();
     return true;
@@ -570,7 +598,7 @@ void FileCommands::AutoSave()
         return;
     m_context.document.BackUp(m_context.settings);
     if (WriteSubtitleFile(true))
-        MarkSubtitlesSaved();
+        markWritten();
 }
 
 void FileCommands::CloseSubtitles()

@@ -8,6 +8,7 @@
 
 #include "engine/subtitleformats.h"
 #include "mainwindow/commandcontext.h"
+#include "mainwindow/subtitlecandidates.h"
 #include "platform/core/textfile.h"
 
 #include <QString>
@@ -44,6 +45,9 @@ public:
     virtual bool documentBusy() const = 0;
     // The editor got a new text: the subtitle display searches it again from the top.
     virtual void textReplaced() = 0;
+    // The text is in a file now (Save, Save As, auto-save): what the program kept of it for
+    // a later start (a recovery copy, one taken back too) has no more to keep.
+    virtual void textWritten() = 0;
     // The editor area is shown; showEditor shows it (and relays the window) while no
     // movie is open and it is hidden.
     virtual bool editorShown() const = 0;
@@ -139,8 +143,20 @@ public:
     QString ShownFileName() const;
     // The document has no file any more: the label shows the untitled name, and no size.
     void ForgetFileName();
-    // Whether any subtitle file fits the movie's name (the chooser's search, no window).
-    bool HasMatchingSubtitles(const QString& moviePath);
+    // Whether any subtitle file fits the movie's name (the chooser's search, no window), and
+    // whether the text is that of one of them.
+    MovieSubtitles FindMovieSubtitles(const QString& moviePath);
+    // A subtitle file that comes with a movie or a start in place of the text (the last
+    // movie's, a next part's, one named with a movie): a text that is that file's already
+    // stays as it stands, changed, taken back or not, and nothing is asked; another file
+    // replaces a changed text only after the save question (moviePath as there), and opens
+    // quietly, converted without asking at the rate `rate` says (looseSearch as for
+    // OpenSubtitleFile). False when the user kept the text.
+    bool OpenInPlaceOfText(const QString& path, const QString& moviePath, bool looseSearch = false,
+                           ImportRate rate = ImportRate::InUse);
+    // The text stays as the subtitles of the movie opened: the file it is of is the last
+    // movie's subtitles again.
+    void KeepTextAsMovieSubtitles();
     // The Open command after the save question: the dialog, then the file chosen.
     void OpenWithDialog();
     // The subtitles of the open movie's name, with the versions offered.
@@ -195,6 +211,8 @@ private:
     // The labels above the editor: the document's file name (or the untitled name) and
     // the file's size.
     void showFileLabels();
+    // The text was written into its file: it is saved, and nothing of it is kept besides.
+    void markWritten();
     // A text read from `file` (empty: untitled), in pieces, becomes the document, shown
     // unmodified, its default line format the one of its first subtitle.
     void takeText(const QString& file, QStringList&& pieces, const TextFormat& format);

@@ -64,6 +64,7 @@ void TFormTavimor::createFileCommands()
         bool terminating() const override { return w.Life.Terminating; }
         bool documentBusy() const override { return w.BulkFrame().Running(); }
         void textReplaced() override { w.Display->RequestResync(); }
+        void textWritten() override { w.Recovery->Drop(); }
         bool editorShown() const override { return !w.PanelTxtVideoOver->isHidden(); }
         void showEditorWithoutMovie() override
         {

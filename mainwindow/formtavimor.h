@@ -268,9 +268,9 @@ public:
     void FormCloseQuery(bool& canClose);
     void FormClose();
     void FormDestroy();
-    // The start's offer of the texts earlier runs kept (before anything else opens); the
-    // file of the text taken back, when one was (empty for an untitled one).
-    std::optional<QString> OfferKeptTexts();
+    // The start's offer of the texts earlier runs kept (before anything else opens): a text
+    // taken back becomes the editor's, changed.
+    void OfferKeptTexts();
     // Told to end (SIGTERM, SIGHUP, SIGINT, the session manager's end, the display's
     // connection gone): the program ends as its quit does, without a question; a changed
     // text goes to its recovery copy, never over its file. Runs once; every event loop

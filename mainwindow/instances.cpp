@@ -28,6 +28,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 
@@ -189,13 +190,21 @@ bool Instances::ProcessArguments(const QStringList& args)
     // Subtitles replace the editor's text only once the user let the old text go: asked
     // before a movie named with them opens, so that what is saved goes with the movie it
     // was written for. Cancel leaves everything as it was: the text, the movie and the list.
+    // A file the text is of already (taken back from its recovery copy, or opened and
+    // changed before) is the text the user works on: it is not read again, and nothing is
+    // asked for it.
+    const auto held = [this](const QString& path) { return m_context.document.IsTextOf(path); };
     const bool subtitleGiven = !subtitles.isEmpty();
-    if (subtitleGiven && !m_window->QuerySaveSubtitles())
+    if (!std::all_of(subtitles.cbegin(), subtitles.cend(), held) && !m_window->QuerySaveSubtitles())
         return false;
     // askRate: an import is converted at a rate the user gives, not at the one in use.
     const auto openSubtitles = [&](bool askRate) {
-        for (const QString& path : std::as_const(subtitles))
-            m_window->OpenSubtitleFile(path, askRate);
+        for (const QString& path : std::as_const(subtitles)) {
+            if (held(path))
+                m_window->KeepTextAsSubtitles();
+            else
+                m_window->OpenSubtitleFile(path, askRate);
+        }
     };
 
     // The list is replaced only by what could be read: a playlist file that cannot be
@@ -335,6 +344,7 @@ public:
     {
         w.Files->OpenSubtitleFile(path, false, false, true, true, askRate ? ImportRate::Asked : ImportRate::InUse);
     }
+    void KeepTextAsSubtitles() override { w.Files->KeepTextAsMovieSubtitles(); }
     void ReportForeignFile(const QString& path, const ForeignFormat& format) override
     {
         w.Files->ReportForeignSubtitleFile(path, format);

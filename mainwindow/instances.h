@@ -28,6 +28,9 @@ public:
     // askRate: at a frame rate the user gives, as the one in use belongs to a movie the
     // file was not named with.
     virtual void OpenSubtitleFile(const QString& path, bool askRate) = 0;
+    // A subtitle file named that the text is of already: the text stays as it stands, as
+    // the subtitles of what opens with it.
+    virtual void KeepTextAsSubtitles() = 0;
     // The file is in a subtitle format the program does not read: the user is told so.
     virtual void ReportForeignFile(const QString& path, const ForeignFormat& format) = 0;
     virtual bool OpenMovie(const QString& path, bool searchOtherSubtitles, bool openSubtitles, bool useGivenPosition,

@@ -55,9 +55,9 @@ int MainWindowPorts::subtitleFormat() const
     return main_.Document.Format;
 }
 
-void MainWindowPorts::openSubtitleFile(const QString& path)
+bool MainWindowPorts::openSubtitlesInPlaceOfText(const QString& path, const QString& moviePath)
 {
-    main_.Files->OpenSubtitleFile(path, false, false, false, true);
+    return main_.Files->OpenInPlaceOfText(path, moviePath);
 }
 
 bool MainWindowPorts::querySaveSubtitles(const QString& moviePath)

@@ -25,7 +25,7 @@ public:
     QString subtitleFilePath() const override;
     int editorLineCount() const override;
     int subtitleFormat() const override;
-    void openSubtitleFile(const QString& path) override;
+    bool openSubtitlesInPlaceOfText(const QString& path, const QString& moviePath) override;
     bool querySaveSubtitles(const QString& moviePath) override;
     bool splitSubtitlesAtTime(double length, const QString& moviePath) override;
     void keepSubtitlesWithMovie(const QString& moviePath) override;

@@ -200,8 +200,16 @@ bool MovieCommands::OpenVideoFile(const QString& givenPath, bool checkOtherSubti
         ctx_.settings.LastMovieSubtitleFilename.clear();
         if (ctx_.settings.AutoOpenSubtitle) {
             const QString candidate = ChangeFileExt(path, u'.' + DefaultSubtitleExtension());
-            if (w.hasMatchingSubtitles(candidate) && w.querySaveSubtitles(subtitlesMovie))
-                w.openSubtitleFile(candidate, checkOtherSubtitles);
+            switch (w.findMovieSubtitles(candidate)) {
+            case MovieSubtitles::None: break;
+            // The text the user works on is of one of them: it stays as it stands, and
+            // nothing is asked.
+            case MovieSubtitles::Held: w.keepTextAsMovieSubtitles(); break;
+            case MovieSubtitles::Found:
+                if (w.querySaveSubtitles(subtitlesMovie))
+                    w.openSubtitleFile(candidate, checkOtherSubtitles);
+                break;
+            }
         }
     }
     // Subtitles loaded before the movie (opened while no movie was open, or with the

@@ -176,7 +176,11 @@ public:
         main_.SynEdit->viewport()->update();
         main_.SynEditStatusChange();
     }
-    bool hasMatchingSubtitles(const QString& moviePath) override { return main_.Files->HasMatchingSubtitles(moviePath); }
+    MovieSubtitles findMovieSubtitles(const QString& moviePath) override
+    {
+        return main_.Files->FindMovieSubtitles(moviePath);
+    }
+    void keepTextAsMovieSubtitles() override { main_.Files->KeepTextAsMovieSubtitles(); }
     QString subtitlesMovie() const override { return main_.Files->SubtitlesMovie(); }
     bool querySaveSubtitles(const QString& moviePath) override
     {

@@ -5,6 +5,7 @@
 // (MainWindowMovieWindows); tests put a recorder in its place to see what is called and
 // in which order.
 
+#include "mainwindow/subtitlecandidates.h"
 #include "playback/moviedisplays.h"
 
 #include <QPoint>
@@ -60,7 +61,11 @@ public:
     virtual void updateCommandStates() = 0;
     // Repaints the editor and runs its status handler.
     virtual void refreshEditorStatus() = 0;
-    virtual bool hasMatchingSubtitles(const QString& moviePath) = 0;
+    // The subtitle files that fit a movie's name (without a window), and whether the text
+    // is that of one of them.
+    virtual MovieSubtitles findMovieSubtitles(const QString& moviePath) = 0;
+    // The text, the file of the movie's name it is of, stays as the movie's subtitles.
+    virtual void keepTextAsMovieSubtitles() = 0;
     // The movie the editor's text belongs to (empty: none), and the question before the
     // text goes, whose Yes saves it for that movie.
     virtual QString subtitlesMovie() const = 0;

@@ -69,6 +69,19 @@ void takeEncoding(const QString& text, TextFormat& format)
 
 } // namespace
 
+std::optional<QDateTime> FileSavedAfterKept(const KeptText& text)
+{
+    if (text.file.isEmpty() || !text.kept.isValid())
+        return std::nullopt;
+    const QFileInfo file(text.file);
+    if (!file.exists())
+        return std::nullopt;
+    const QDateTime written = file.lastModified();
+    if (written > text.kept)
+        return written;
+    return std::nullopt;
+}
+
 namespace RecoveryFile {
 
 bool write(const QString& path, const KeptText& text, QString* error)
@@ -77,7 +90,7 @@ bool write(const QString& path, const KeptText& text, QString* error)
     QStringList all{
         HeaderLine,
         QStringLiteral("File=") + (text.file.isEmpty() ? QString() : QString::fromLatin1(QUrl::fromLocalFile(text.file).toEncoded())),
-        QStringLiteral("Kept=") + text.kept.toUTC().toString(Qt::ISODate),
+        QStringLiteral("Kept=") + text.kept.toUTC().toString(Qt::ISODateWithMs),
         QStringLiteral("Format=") + QString::number(text.format),
         QStringLiteral("LoadedFormat=") + QString::number(text.loadedFormat),
         QStringLiteral("Encoding=") + TextFile::encodingName(stored),
@@ -236,6 +249,10 @@ QStringList RecoveryCopies::Left() const
 
 std::optional<KeptText> RecoveryCopies::Offer(const std::function<Answer(const KeptText&)>& ask)
 {
+    // What a run killed while it wrote its copy left (the copy it was replacing, if any,
+    // is whole): no running copy writes it any more.
+    if (ownFolder(false))
+        TextFile::removeAbandonedTemporaries(m_folder, QLatin1String(Extension));
     for (const QString& path : Left()) {
         QString cause;
         const std::optional<KeptText> text = RecoveryFile::read(path, &cause);

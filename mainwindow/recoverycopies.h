@@ -29,6 +29,11 @@ struct KeptText {
     bool operator==(const KeptText&) const = default;
 };
 
+// When the file a kept text belongs to was written after the text was kept (saved by hand
+// since, or by the run that kept it before that run was killed): the file's time. None for
+// a text without a file, a file gone, or one not written since.
+std::optional<QDateTime> FileSavedAfterKept(const KeptText& text);
+
 namespace RecoveryFile {
 
 // A copy's file, written through a temporary file and a rename, its owner's alone (0600):
@@ -71,7 +76,9 @@ public:
     // What the user answers to the offer of a copy: open it, remove it, or no answer (left
     // for later, the question closed, or the program told to end meanwhile).
     enum class Answer { Open, Remove, None };
-    // The start's offer: each copy left, newest first, given to `ask`. The first one to
+    // The start's offer: first the leftovers of copies whose writing was cut short (a run
+    // killed meanwhile) are removed, unless a running copy is writing them; then each copy
+    // left, newest first, is given to `ask`. The first one to
     // open is returned and becomes this run's copy, so that it stays until this run ends
     // normally; each one refused is removed. A copy that cannot be read is left as it is
     // (and said on the standard error); after one opened, or no answer, the others wait for

@@ -439,12 +439,10 @@ void TFormTavimor::TimerOpenVideoTimer()
 
     // What an earlier run kept of a changed text comes before anything else opens. A text
     // taken back is its file's text as the user changed it: the file itself, named on the
-    // command line or as the last movie's subtitles, does not open over it (its question
-    // to save the text would let one stray No drop what the user just took back).
-    const std::optional<QString> taken = OfferKeptTexts();
-    const auto takenBack = [&taken](const QString& path) {
-        return taken && !taken->isEmpty() && QFileInfo(path).absoluteFilePath() == *taken;
-    };
+    // command line, as the last movie's subtitles or found beside the movie, does not open
+    // over it (its question to save the text would let one stray No drop what the user
+    // just took back).
+    OfferKeptTexts();
 
     const QString movie = Ini.LastMovieFilename;
     const QString subtitles = Ini.LastMovieSubtitleFilename;
@@ -455,9 +453,8 @@ void TFormTavimor::TimerOpenVideoTimer()
         const float resumeAt = Ini.MoviePosition;
         if (Movies->OpenVideoFile(movie, false, false, true, false, 0))
             FormPlayLista->NewList(movie);
-        // A text the user took back from its recovery copy is not dropped unasked.
-        if (!subtitles.isEmpty() && !takenBack(subtitles) && Files->QuerySaveSubtitles())
-            Files->OpenSubtitleFile(subtitles, false, false, false, true);
+        if (!subtitles.isEmpty())
+            Files->OpenInPlaceOfText(subtitles, QString());
         if (Player) {
             Player->SetCurrentPosition(resumeAt);
             Player->Play();
@@ -466,9 +463,7 @@ void TFormTavimor::TimerOpenVideoTimer()
         if (Ini.wasFullScreen && isMovieLoaded())
             AutoFullScreenTimer->start();
     } else if (!Host.PluginMode) {
-        QStringList arguments = CommandLine().mid(1);
-        arguments.removeIf(takenBack);
-        Copies->ProcessArguments(arguments);
+        Copies->ProcessArguments(CommandLine().mid(1));
         Movie.OpenedFromCommandLine = true;
         if (Ini.AutoFullScreen && isMovieLoaded())
             AutoFullScreenTimer->start();
@@ -499,31 +494,42 @@ void TFormTavimor::TimerOpenVideoTimer()
     emit startFinished();
 }
 
-std::optional<QString> TFormTavimor::OfferKeptTexts()
+void TFormTavimor::OfferKeptTexts()
 {
     // Embedded mode asks nothing: the copies wait for a start of the user's own.
     if (Host.PluginMode)
-        return std::nullopt;
+        return;
     const std::optional<KeptText> taken = Recovery->Offer([this](const KeptText& kept) {
-        const QString when = kept.kept.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-        const QString question =
-            kept.file.isEmpty()
-                ? MainWindowText("KeptUntitledText", Ini.LanguageFile).arg(when)
-                : MainWindowText("KeptText", Ini.LanguageFile).arg(PathShownInBox(QDir::toNativeSeparators(kept.file)), when);
+        const auto shown = [](const QDateTime& time) {
+            return time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+        };
+        const QString when = shown(kept.kept);
+        const QString file = PathShownInBox(QDir::toNativeSeparators(kept.file));
+        // A file saved after its changes were kept holds newer work than the copy: the box
+        // says so, and its default keeps the copy for later, so that a Return neither opens
+        // the older text nor lets a Save put it over the newer one.
+        const std::optional<QDateTime> saved = FileSavedAfterKept(kept);
+        QString question;
+        int flags = MsgBox::IconQuestion | MsgBox::YesNoCancel | MsgBox::NoLetterAnswers;
+        if (kept.file.isEmpty()) {
+            question = MainWindowText("KeptUntitledText", Ini.LanguageFile).arg(when);
+        } else if (saved) {
+            question = MainWindowText("KeptTextFileNewer", Ini.LanguageFile).arg(file, when, shown(*saved));
+            flags |= MsgBox::DefaultButton3;
+        } else {
+            question = MainWindowText("KeptText", Ini.LanguageFile).arg(file, when);
+        }
         // The box comes as the program starts, where the user may already be typing: only a
         // deliberate No deletes the text (a click, or Alt with its letter; it is not the
         // default). Cancel, Escape and the close button leave it for the next start.
-        switch (AppInfo->MessageBox(question, LangStr[LangId::CaptionQuestion],
-                                    MsgBox::IconQuestion | MsgBox::YesNoCancel | MsgBox::NoLetterAnswers)) {
+        switch (AppInfo->MessageBox(question, LangStr[LangId::CaptionQuestion], flags)) {
         case MsgBox::IdYes: return RecoveryCopies::Answer::Open;
         case MsgBox::IdNo: return RecoveryCopies::Answer::Remove;
         default: return RecoveryCopies::Answer::None; // later, or told to end meanwhile: the copy stays
         }
     });
-    if (!taken)
-        return std::nullopt;
-    Files->OpenKeptText(*taken);
-    return taken->file;
+    if (taken)
+        Files->OpenKeptText(*taken);
 }
 
 void TFormTavimor::TimerAutoFSTimer()

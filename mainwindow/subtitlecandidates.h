@@ -58,5 +58,12 @@ public:
                              bool looseSearch, bool subtitlesFolderPass);
 };
 
+// What the subtitle files that fit a movie's name are to the text in the editor.
+enum class MovieSubtitles {
+    None,  // no file fits the movie's name
+    Found, // some do, none of them the file the text is of
+    Held,  // one of them is the file the text is of: the text the user works on
+};
+
 // True when a folder is named and exists.
 bool SubtitleFolderExists(const QString& folder);

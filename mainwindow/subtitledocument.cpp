@@ -7,11 +7,28 @@
 #include "mainwindow/subtitlefiles.h"
 #include "settings/tini.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 
 QString SubtitleDocument::DisplayName(const QString& untitledName) const
 {
     return FileName.isEmpty() ? untitledName : FileName;
+}
+
+bool SubtitleDocument::IsTextOf(const QString& path) const
+{
+    if (FileName.isEmpty() || path.isEmpty())
+        return false;
+    const QFileInfo own(FileName);
+    const QFileInfo other(path);
+    // Files that exist are compared as the system finds them (through links, "..", another
+    // spelling of a folder); a file gone meanwhile by its name alone.
+    const QString ownPath = own.canonicalFilePath();
+    const QString otherPath = other.canonicalFilePath();
+    if (!ownPath.isEmpty() && !otherPath.isEmpty())
+        return ownPath == otherPath;
+    return QDir::cleanPath(own.absoluteFilePath()) == QDir::cleanPath(other.absoluteFilePath());
 }
 
 bool SubtitleDocument::FormatChanged() const

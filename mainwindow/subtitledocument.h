@@ -94,6 +94,10 @@ public:
 
     // The label of the document: its file, or the untitled name.
     QString DisplayName(const QString& untitledName) const;
+    // Whether the text is that of the file `path` names, by whatever name (a link, another
+    // spelling of its folder): the text the user works on, changed or not. Never for an
+    // untitled text.
+    bool IsTextOf(const QString& path) const;
     // The text no longer fits the file it was loaded from (a converted SubRip or SAMI
     // file, SubStation Alpha text in a ".txt" file, other line formats in an ".ssa" file),
     // unless the file held the text in that format already.

@@ -134,10 +134,8 @@ bool PlayerEvents::OpenNextPart()
             textStays = !host_.splitSubtitlesAtTime(length, previous);
             if (host_.editorLineCount() > 2)
                 host_.toggleSubtitleDisplay();
-        } else if (host_.querySaveSubtitles(previous)) {
-            host_.openSubtitleFile(ownSubtitles);
         } else {
-            textStays = true;
+            textStays = !host_.openSubtitlesInPlaceOfText(ownSubtitles, previous);
         }
         // A text neither split nor replaced is still the part's that ended.
         if (text && textStays)
@@ -179,8 +177,10 @@ bool PlayerEvents::ReopenLastMovie()
     // A movie that did not open gets no subtitles, no playback and no full screen.
     if (!movieLoaded())
         return false;
+    // Its subtitles, unless the text is theirs already: a changed text of another file goes
+    // only after the save question.
     if (QFileInfo::exists(ini.LastMovieSubtitleFilename))
-        host_.openSubtitleFile(ini.LastMovieSubtitleFilename);
+        host_.openSubtitlesInPlaceOfText(ini.LastMovieSubtitleFilename, QString());
     player_.Pause();
     if (player_.PlayState() != PlayerPlayState::Playing)
         player_.Play();

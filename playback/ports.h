@@ -43,8 +43,11 @@ public:
     virtual int editorLineCount() const = 0;
     // The format code of the editor text.
     virtual int subtitleFormat() const = 0;
-    // Loads a subtitle file quietly, as the end of a movie does.
-    virtual void openSubtitleFile(const QString& path) = 0;
+    // A subtitle file that comes with a movie (the last movie's, a next part's) in place of
+    // the text, loaded quietly: a text that is that file's already stays as it stands and
+    // nothing is asked; another file replaces a changed text only after the save question
+    // (moviePath as there). False when the user kept the text.
+    virtual bool openSubtitlesInPlaceOfText(const QString& path, const QString& moviePath) = 0;
     // False when the user cancels dropping modified subtitles. moviePath: the movie the
     // text belongs to, which a save's information line describes (a part that ended while
     // the next one is open); empty for the movie open.

@@ -8,6 +8,7 @@
 
 #include "platform/core/cp1250.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -20,6 +21,7 @@
 #include <limits>
 #include <optional>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -1392,11 +1394,28 @@ bool writeOwnerOnlyBytes(const QString& path, const QByteArray& bytes, QString* 
     if (namesNoFile(path))
         return failed(EINVAL);
     const QByteArray target = QFile::encodeName(path);
-    // A name nobody used before (O_EXCL), 0600 from the first.
-    QByteArray temporary = target + ".XXXXXX";
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0)
-        return failed(errno);
+    // A name nobody used before (O_EXCL), 0600 from the first, locked while it is written:
+    // a start that clears the leftovers of writes cut short passes over it
+    // (removeAbandonedTemporaries). One cleared between its making and its lock is made
+    // anew.
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0; ++attempt) {
+        temporary = target + ".XXXXXX";
+        fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+        if (fd < 0)
+            return failed(errno);
+        struct stat opened {}, named {};
+        while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+        }
+        if (::fstat(fd, &opened) == 0 && ::lstat(temporary.constData(), &named) == 0 && opened.st_dev == named.st_dev
+            && opened.st_ino == named.st_ino)
+            break;
+        ::close(fd);
+        fd = -1;
+        if (attempt == 3)
+            return failed(EAGAIN);
+    }
     int cause = 0;
     for (qsizetype done = 0; done < bytes.size() && cause == 0;) {
         const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
@@ -1419,6 +1438,30 @@ bool writeOwnerOnlyBytes(const QString& path, const QByteArray& bytes, QString* 
     ::close(fd);
     syncFolderOf(path);
     return unsynced == 0 || failed(unsynced);
+}
+
+int removeAbandonedTemporaries(const QString& folder, const QString& namesEndingIn)
+{
+    const QDir dir(folder);
+    // mkostemp's six characters after the name the file was to have.
+    const QStringList names = dir.entryList({u'*' + namesEndingIn + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden
+                                                                                                  | QDir::System);
+    int removed = 0;
+    for (const QString& name : names) {
+        const QByteArray path = QFile::encodeName(dir.filePath(name));
+        // Only a plain file of the user's own, opened without following a link.
+        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat opened {}, named {};
+        // A write under way holds its lock: its file is left to it.
+        if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == ::geteuid()
+            && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(path.constData(), &named) == 0
+            && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino && ::unlink(path.constData()) == 0)
+            ++removed;
+        ::close(fd);
+    }
+    return removed;
 }
 
 bool writePieces(const QString& path, const TextFormat& format, const TextPieces& pieces, QString* error,

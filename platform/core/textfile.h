@@ -282,6 +282,11 @@ bool writeBytes(const QString& path, const QByteArray& bytes, QString* error = n
 // a file of another. The file is in place as soon as its bytes are written, then synced
 // to the disk: a process killed meanwhile leaves it whole.
 bool writeOwnerOnlyBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+// Removes what writes of writeOwnerOnlyBytes that were cut short (the process killed)
+// left in a folder: the temporary files of paths whose names end in `namesEndingIn`, the
+// user's own plain files, unless a write holds one (a process writing it now). Returns how
+// many went.
+int removeAbandonedTemporaries(const QString& folder, const QString& namesEndingIn);
 
 // A file written through a temporary file and a rename: a failed write leaves the old file
 // as it was. Where a link is, its target is written and the link stays. A file that

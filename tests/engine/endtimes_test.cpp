@@ -1,8 +1,12 @@
 // Derived ends and the neighbour search: look-ahead limits, sentinels, skipped lines,
 // clipping before the next start, and comparisons that ignore rounding noise.
+#include "engine/conversion.h"
 #include "engine/endtimes.h"
 #include "engine/memoryeditor.h"
+#include "engine/repair.h"
+#include "engine/ssaheader.h"
 #include "engine/subtitleline.h"
+#include "engine/timing.h"
 #include "support/enginefakes.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +132,50 @@ TEST(EndTimes, LimitEndBeforeNextKeepsTheGap)
     EXPECT_DOUBLE_EQ(LimitEndBeforeNext(engine, FormatMicroDvd, 0, 10.0, 10.0), 6.0); // fps 0 counts as 1
     engine.Options.HideTimeDifferent = 0;
     EXPECT_EQ(LimitEndBeforeNext(engine, FormatMicroDvd, 25, 10.0, 10.1), 10.0);
+}
+
+// A subtitle that has a length keeps one wherever an end is kept before the next start:
+// where the frames kept free (HideTimeDifferent, 4) would leave it none, it ends at the next
+// start itself, as the exports show it; otherwise the gap stays. Through the conversion to
+// SubStation Alpha, the repair that locks the display time and the display-time command.
+TEST(EndTimes, ASubtitleWithALengthKeepsOneBeforeTheNextStart)
+{
+    const struct {
+        const char* name;
+        const char* next; // the second line, after «{100}{150}A» at 25 fps
+        const char* microDvd;
+        const char* ssaEnd;
+    } cases[] = {
+        {"the next start 1 frame after", "{101}{200}B", "{100}{101}A", "0:00:04.04"},
+        {"4 frames after: the gap would leave nothing", "{104}{200}B", "{100}{104}A", "0:00:04.16"},
+        {"5 frames after: the gap leaves a frame", "{105}{200}B", "{100}{101}A", "0:00:04.04"},
+        {"two on one frame: each keeps its end", "{100}{200}B", "{100}{150}A", "0:00:06.00"},
+        {"out of order: an earlier start cuts nothing", "{90}{200}B", "{100}{150}A", "0:00:06.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList text{"{100}{150}A", QString::fromLatin1(c.next), "{300}{400}C"};
+        EngineContext engine;
+        SetSsaHeaderValues(engine);
+
+        MemoryEditor converted(text);
+        engine.SubtitleFormat = FormatMicroDvd;
+        int first = 0, last = converted.lineCount();
+        ASSERT_EQ(ConvertSubtitles(engine, converted, 25, FormatSsa, first, last, nullptr, false),
+                  ConversionResult::Converted);
+        const QString dialogue = converted.line(engine.Ssa.FirstDialogueLine);
+        EXPECT_TRUE(dialogue.contains(QStringLiteral(",0:00:04.00,%1,").arg(QLatin1String(c.ssaEnd))))
+            << dialogue.toStdString();
+
+        MemoryEditor repaired(text);
+        RepairSubtitles(engine, repaired, 25, 0, repaired.lineCount(), nullptr, RepairOptions{}); // locks the display time
+        EXPECT_EQ(repaired.line(0), QLatin1String(c.microDvd));
+
+        MemoryEditor timed(text);
+        SetDisplayTimes(engine, timed, 25, 2, false, false, true, false, 0, timed.lineCount(), nullptr,
+                        ProgressColourBlue);
+        EXPECT_EQ(timed.line(0), QLatin1String(c.microDvd));
+    }
 }
 
 TEST(EndTimes, DurationFromTextLengthUsesTheOptions)

@@ -212,7 +212,7 @@ TEST(Rewrite, RepairLockNeverEndsASubtitleBeforeItStarts)
         QStringList lines;
         QStringList expected;
     } cases[] = {
-        {{"{100}{150}A", "{102}{150}B"}, {"{100}{100}A", "{102}{150}B"}},
+        {{"{100}{150}A", "{102}{150}B"}, {"{100}{102}A", "{102}{150}B"}},
         {{"{100}{150}A", "{120}{150}B"}, {"{100}{116}A", "{120}{150}B"}},
         // Only a later start cuts an end back.
         {{"{100}{150}A", "{100}{150}B"}, {"{100}{150}A", "{100}{150}B"}},

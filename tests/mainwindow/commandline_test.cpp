@@ -421,7 +421,9 @@ TEST_F(NamedFiles, SubRipNamedWithAMovieNotOpenedIsNotConvertedAtTheRateOfAnothe
         SCOPED_TRACE(c.name);
         FormTavimor->Copies->ProcessArguments({a});
         ASSERT_EQ(player().FileName(), a);
+        // The text of the subtitles, opened by the case before, would stay as it is.
         editor().setModified(false);
+        FormTavimor->Files->CloseSubtitles();
         rates.clear();
         FormTavimor->Copies->ProcessArguments({c.movie, subtitles});
         EXPECT_EQ(rates, QStringList{u"N/A"_s});
@@ -489,6 +491,73 @@ TEST_F(NamedFiles, CancelAtTheSaveQuestionLeavesTheMovieTheListAndTheText)
     EXPECT_TRUE(editor().modified());
     EXPECT_FALSE(FormTavimor->AutoFullScreenTimer && FormTavimor->AutoFullScreenTimer->isActive());
     EXPECT_FALSE(FormTavimor->Screen.FullScreen);
+    editor().setModified(false);
+}
+
+// A movie opened with the subtitle file the text is of (named with it on the command line or
+// by a hand-over, found beside it by its name, or remembered as the last movie's subtitles
+// when Play opens that movie again) keeps the text as it stands, changed: nothing is asked,
+// nothing read again. Where the text is of another file, the movie's own subtitles replace
+// the changed text only after the save question (its No here).
+TEST_F(NamedFiles, AMovieOpenedWithTheFileOfTheTextKeepsTheTextAndAnotherFileAsksFirst)
+{
+    const QString film = movie(u"film.avi"_s);
+    const QByteArray filmText = "{100}{200}First line\r\n{300}{400}Second line\r\n";
+    const QString own = put(u"movies/film.txt"_s, filmText); // found beside the movie by its name
+    const QString other = put(u"other.txt"_s, "{1}{2}Other\r\n");
+    FormTavimor->Copies->ProcessArguments({film}); // the movie is the playlist's, and the last one
+    ASSERT_EQ(player().FileName(), film);
+    const struct {
+        const char* name;
+        std::function<void()> open;
+    } ways[] = {
+        {"command line", [&] { FormTavimor->Copies->ProcessArguments({film, own}); }},
+        {"hand-over",
+         [&] {
+             FormTavimor->WMCopyData(InstanceMessage::CopyDataSender, InstanceMessage::HandOverTag,
+                                     EncodeArgumentList({film, own}));
+         }},
+        {"found beside the movie", [&] { FormTavimor->Copies->ProcessArguments({film}); }},
+        {"Play on the last movie", [] { FormTavimor->Action(u"TBXPauzaOdtwarzaj1"_s)->trigger(); }},
+    };
+    ModalRecorder modals([](QDialog* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        if (!box || !box->button(QMessageBox::No))
+            return false;
+        box->button(QMessageBox::No)->click();
+        return true;
+    });
+    for (const auto& way : ways) {
+        for (const QString& textOf : {own, other}) {
+            SCOPED_TRACE(way.name + std::string(textOf == own ? ", the text of the movie's file"
+                                                              : ", the text of another file"));
+            editor().setModified(false);
+            FormTavimor->Movies->CloseVideoFile(true);
+            FormTavimor->Files->OpenSubtitleFile(textOf, false, true, false, true);
+            editor().setCaret({1, editor().lineCount() - 1});
+            editor().moveToLineEnd();
+            editor().insertText(u" MYEDIT"_s);
+            const QStringList edited = editor().lines();
+            ini().LastMovieFilename = film;
+            ini().LastMovieSubtitleFilename = own;
+            modals.shown.clear();
+
+            way.open();
+            EXPECT_EQ(player().FileName(), film);
+            EXPECT_EQ(FormTavimor->LabelFileName->text(), own);
+            if (textOf == own) {
+                EXPECT_EQ(modals.shown, QStringList());
+                EXPECT_EQ(editor().lines(), edited);
+                EXPECT_TRUE(editor().modified());
+            } else {
+                EXPECT_EQ(modals.shown, QStringList{LangStr[LangId::TxtFileModify]});
+                EXPECT_EQ(editor().lines(), (QStringList{u"{100}{200}First line"_s, u"{300}{400}Second line"_s}));
+                EXPECT_FALSE(editor().modified());
+            }
+            EXPECT_EQ(ini().LastMovieSubtitleFilename, own);
+            EXPECT_EQ(TestFiles::readBytes(own), filmText);
+        }
+    }
     editor().setModified(false);
 }
 

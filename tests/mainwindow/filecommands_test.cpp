@@ -704,8 +704,8 @@ TEST_F(FileCommands, RecentItemOfADeletedFileOpensTheOnlyCandidate)
     const QString other = put("film.pl.txt", "{1}{2}a\n");
     form->Recent->AddSubtitleFile(tmp.path() + "/film.txt"); // deleted since
     form->Ini.AutoOpenSubtitleAnyFile = false;
-    EXPECT_TRUE(form->Files->HasMatchingSubtitles(tmp.path() + "/film.avi"));
-    EXPECT_FALSE(form->Files->HasMatchingSubtitles(tmp.path() + "/other.avi"));
+    EXPECT_EQ(form->Files->FindMovieSubtitles(tmp.path() + "/film.avi"), MovieSubtitles::Found);
+    EXPECT_EQ(form->Files->FindMovieSubtitles(tmp.path() + "/other.avi"), MovieSubtitles::None);
     form->Ini.AutoOpenSubtitleAnyFile = true;
     form->ReopenSubtitles(0);
     EXPECT_EQ(form->LabelFileName->text(), other);

@@ -52,6 +52,7 @@ public:
     bool terminating() const override { return false; }
     bool documentBusy() const override { return busy; }
     void textReplaced() override { ++replaced; }
+    void textWritten() override { ++written; }
     bool editorShown() const override { return true; }
     void showEditorWithoutMovie() override {}
     void caretToMovieTime() override {}
@@ -74,6 +75,7 @@ public:
 
     bool busy = false;
     int replaced = 0;
+    int written = 0;
     int changed = 0;
     int defaultFormat = -1;
 

@@ -44,6 +44,7 @@ public:
     {
         record(u"subtitles "_s + path + (askRate ? u" at a rate asked"_s : QString()));
     }
+    void KeepTextAsSubtitles() override { record(u"text kept"_s); }
     void ReportForeignFile(const QString& path, const ForeignFormat& format) override
     {
         record(u"not read "_s + path + u' ' + QLatin1String(format.name));

@@ -73,12 +73,12 @@ TEST_F(MovieCommands, OpenClosesTheLastMovieThenAppliesTheNewOneInOrder)
     const QString opening = QStringLiteral("showInfo ffff00 Opening the movie:\n\"film.avi\"");
     const QString subtitles = path.chopped(4) + QStringLiteral(".txt");
     EXPECT_EQ(recorder->only({"busy", "silence", "showInfo", "saveSessionSettings", "fillAudioStreamMenu",
-                              "hasMatchingSubtitles", "querySaveSubtitles", "openSubtitleFile", "buildMovieInfo",
+                              "findMovieSubtitles", "querySaveSubtitles", "openSubtitleFile", "buildMovieInfo",
                               "syncSliderPanel", "splitVideoAndEditor", "layoutVideoWindow", "setPlaybackRate",
                               "startAutoPlayTimer", "startZoomRefreshTimer", "selectAudioStream"}),
               (QStringList{"busy 1", "silence 1", "busy 1", "saveSessionSettings ", "busy 0", "silence 0",
                            opening, opening, "silence 1", "fillAudioStreamMenu " + path, "layoutVideoWindow",
-                           "hasMatchingSubtitles " + subtitles, "querySaveSubtitles ",
+                           "findMovieSubtitles " + subtitles, "querySaveSubtitles ",
                            "openSubtitleFile " + subtitles + " 1", "buildMovieInfo", "syncSliderPanel",
                            "splitVideoAndEditor", "layoutVideoWindow", "setPlaybackRate 1", "startAutoPlayTimer",
                            "busy 0", "startZoomRefreshTimer", "silence 0"}));
@@ -101,24 +101,32 @@ TEST_F(MovieCommands, OpenClosesTheLastMovieThenAppliesTheNewOneInOrder)
 TEST_F(MovieCommands, SubtitlesBesideTheMovieOpenOnlyWhenAskedAndAllowed)
 {
     const QString path = movie(QStringLiteral("film.avi"), movieOf(100));
+    using enum MovieSubtitles;
     struct {
-        bool autoOpen;    // the caller asks for them
-        bool setting;     // "AutoOpenSubtitle"
-        bool found;       // the candidate finder finds some
-        bool saveAllowed; // the edited subtitles may be dropped
+        bool autoOpen;         // the caller asks for them
+        bool setting;          // "AutoOpenSubtitle"
+        MovieSubtitles found;  // what the candidate finder finds
+        bool saveAllowed;      // the edited subtitles may be dropped
+        bool asked;            // the save question came
         bool opened;
     } const cases[] = {
-        {true, true, true, true, true},   {false, true, true, true, false}, {true, false, true, true, false},
-        {true, true, false, true, false}, {true, true, true, false, false},
+        {true, true, Found, true, true, true},    {false, true, Found, true, false, false},
+        {true, false, Found, true, false, false}, {true, true, None, true, false, false},
+        {true, true, Found, false, true, false},
+        // The text is of one of them: it stays, nothing asked.
+        {true, true, Held, true, false, false},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.autoOpen << c.setting << int(c.found) << c.saveAllowed);
         recorder->calls.clear();
         ini().AutoOpenSubtitle = c.setting;
         ini().LastMovieSubtitleFilename = QStringLiteral("old.txt");
         recorder->matchingSubtitles = c.found;
         recorder->saveAllowed = c.saveAllowed;
         ASSERT_TRUE(FormTavimor->Movies->OpenVideoFile(path, false, c.autoOpen, true, false, 0));
-        EXPECT_EQ(count(QStringLiteral("openSubtitleFile")), int(c.opened)) << c.autoOpen << c.setting << c.found;
+        EXPECT_EQ(count(QStringLiteral("querySaveSubtitles")), int(c.asked));
+        EXPECT_EQ(count(QStringLiteral("openSubtitleFile")), int(c.opened));
+        EXPECT_EQ(count(QStringLiteral("keepTextAsMovieSubtitles")), int(c.autoOpen && c.setting && c.found == Held));
         EXPECT_EQ(ini().LastMovieSubtitleFilename.isEmpty(), c.autoOpen);
     }
 }

@@ -335,6 +335,86 @@ TEST(ProgramEndX11, ATextTakenBackIsNotOpenedOverByTheFileTheStartNames)
     EXPECT_EQ(kept->lines.value(0), u"{1}{50}kept"_s);
 }
 
+// A kept text never comes back over newer saved work. Taken back at the start (a Return:
+// Yes), changed and saved, then the program killed: the copy went with the save, the next
+// start offers nothing and the file keeps the saved work. Left for later, then the file saved
+// since: the next start's offer says the file is newer, in the language in use, and a Return
+// leaves the copy for later, taking nothing back.
+TEST(ProgramEndX11, AKeptTextNeverComesBackOverNewerSavedWork)
+{
+    const struct {
+        QByteArray language;
+        const char* question;
+        const char* newer; // the offer says the file is newer
+        bool fileSavedSince;
+    } cases[] = {
+        {"english.slg", "Question", nullptr, false},
+        {"polski.slg", "Pytanie", "Plik został zapisany później", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language.constData());
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        ASSERT_TRUE(WriteSettledSettings(home, c.language));
+        const QString film = subtitlesOf(home);
+        ASSERT_TRUE(TestFiles::writeBytes(film, Subtitles));
+        ASSERT_TRUE(QDir().mkpath(recoveryFolderOf(home)));
+        ASSERT_EQ(::chmod(QFile::encodeName(recoveryFolderOf(home)).constData(), 0700), 0);
+        const QString copy = QDir(recoveryFolderOf(home)).filePath(u"20240101-100000-7.recovery"_s);
+        const QDateTime kept = c.fileSavedSince ? QDateTime::currentDateTime().addSecs(-3600) : QDateTime::currentDateTime();
+        ASSERT_TRUE(RecoveryFile::write(copy, {film, kept, 1, 1, TextFormat::newText(), {u"{1}{50}kept"_s}}));
+        const QByteArray copyBytes = TestFiles::readBytes(copy);
+        const QProcessEnvironment env = OwnUserEnvironment(home);
+        const QString question = QString::fromUtf8(c.question);
+
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor"), {});
+        const quint32 offer = WaitForShownWindow(question, program, WaitMs);
+        ASSERT_NE(offer, 0u) << "the start did not offer the kept text";
+        if (c.newer) {
+            const QString text = CopiedBoxText(offer, question, QString(), WaitMs);
+            EXPECT_TRUE(text.contains(QString::fromUtf8(c.newer))) << text.toStdString();
+        }
+        keys(offer, {u"key"_s, u"Return"_s});
+        ASSERT_TRUE(WaitUntil([&] { return X11Windows::findShownWindow(question) == 0; }, WaitMs));
+        const quint32 main = WaitForShownWindow(ProgramWindowTitle, program, WaitMs);
+        ASSERT_NE(main, 0u);
+        if (c.fileSavedSince) {
+            ::kill(pid_t(program.processId()), SIGTERM);
+            ASSERT_TRUE(Ended(program, WaitMs)) << "the program did not end";
+            EXPECT_EQ(TestFiles::readBytes(copy), copyBytes) << "the copy was taken back or changed";
+            EXPECT_EQ(TestFiles::readBytes(film), Subtitles);
+            continue;
+        }
+        keys(main, {u"key"_s, u"End"_s, u"type"_s, u" SAVEDWORK"_s});
+        keys(main, {u"key"_s, u"ctrl+s"_s});
+        ASSERT_TRUE(WaitUntil([&] { return TestFiles::readBytes(film).contains("{1}{50}kept SAVEDWORK"); }, WaitMs))
+            << "the save did not write the file";
+        EXPECT_TRUE(WaitUntil([&] { return keptCopies(home).isEmpty(); }, WaitMs)) << "the copy outlived the save";
+        ::kill(pid_t(program.processId()), SIGKILL);
+        ASSERT_TRUE(Ended(program, WaitMs));
+
+        QProcessEnvironment quitting = env;
+        quitting.insert(u"TAVIMOR_QUIT_WHEN_READY"_s, u"1"_s); // the program ends once its start is over
+        QProcess next;
+        next.setProcessEnvironment(quitting);
+        next.setProcessChannelMode(QProcess::ForwardedChannels);
+        next.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor"), {});
+        quint32 asked = 0;
+        ASSERT_TRUE(WaitUntil([&] {
+            asked = X11Windows::findShownWindow(question);
+            return asked != 0 || next.state() == QProcess::NotRunning;
+        }, WaitMs));
+        EXPECT_EQ(asked, 0u) << "the next start offered a copy older than the file";
+        if (asked != 0)
+            ::kill(pid_t(next.processId()), SIGTERM);
+        ASSERT_TRUE(Ended(next, WaitMs));
+        EXPECT_TRUE(TestFiles::readBytes(film).contains("{1}{50}kept SAVEDWORK"));
+    }
+}
+
 // Only the user's own copies are offered, each as the program could have written it: a
 // link in the folder, whatever it leads to, and a copy whose "File=" holds a million
 // characters are not offered (the start goes on at once, the standard error naming that

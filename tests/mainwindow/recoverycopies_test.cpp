@@ -13,6 +13,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <climits>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -159,6 +161,70 @@ TEST(RecoveryCopies, TheStartOffersTheCopiesNewestFirstUntilOneIsTaken)
     EXPECT_FALSE(QFile::exists(middle));
     EXPECT_FALSE(RecoveryCopies(folder).Offer([](const KeptText&) { return Answer::Remove; }).has_value());
     EXPECT_EQ(RecoveryCopies(folder).Left(), QStringList{notACopy});
+}
+
+// What a run killed while it wrote its copy left (the temporary file beside the copy it was
+// writing) goes at the next start's offer, unless a running copy holds it as it writes it
+// now; copies and other files stay.
+TEST(RecoveryCopies, TheStartClearsWhatWritesCutShortLeftButNotAWriteUnderWay)
+{
+    QTemporaryDir root;
+    const QString folder = root.filePath(u"recovery"_s);
+    RecoveryCopies earlier(folder);
+    ASSERT_TRUE(earlier.Keep({u"/film.txt"_s, QDateTime::currentDateTime(), 1, 1, TextFormat::newText(), {u"x"_s}}));
+    const auto put = [&](const char* name) {
+        const QString path = QDir(folder).filePath(QLatin1String(name));
+        EXPECT_TRUE(TestFiles::writeBytes(path, QByteArray(9000, 'x')));
+        return path;
+    };
+    const QString cutShort = put("20240101-100000-11.recovery.Ab12Cd");
+    const QString underWay = put("20240101-100000-12.recovery.Xy34Zw");
+    const QString otherFile = put("notes.txt.Qw12Er");
+    const int writing = ::open(QFile::encodeName(underWay).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(writing, 0);
+    ASSERT_EQ(::flock(writing, LOCK_EX), 0);
+
+    RecoveryCopies start(folder);
+    EXPECT_FALSE(start.Offer([](const KeptText&) { return RecoveryCopies::Answer::None; }).has_value());
+    ::close(writing);
+    EXPECT_FALSE(QFile::exists(cutShort));
+    EXPECT_TRUE(QFile::exists(underWay));
+    EXPECT_TRUE(QFile::exists(otherFile));
+    EXPECT_TRUE(QFile::exists(earlier.OwnPath()));
+    // A copy written after that leaves nothing beside it.
+    ASSERT_TRUE(earlier.Keep({u"/film.txt"_s, QDateTime::currentDateTime(), 1, 1, TextFormat::newText(), {u"y"_s}}));
+    EXPECT_EQ(QDir(folder).entryList({u"*.recovery.*"_s}, QDir::Files), QStringList{QFileInfo(underWay).fileName()});
+}
+
+// The time a text was kept comes back to the millisecond, so that a file saved in the same
+// second, before or after it, is told apart: only a file written after the text was kept
+// holds newer work than the copy.
+TEST(RecoveryCopies, AFileSavedAfterItsTextWasKeptIsToldApart)
+{
+    QTemporaryDir root;
+    const QString file = root.filePath(u"film.txt"_s);
+    ASSERT_TRUE(TestFiles::writeBytes(file, "{1}{2}saved\r\n"));
+    const QDateTime saved = QFileInfo(file).lastModified();
+    const QString path = root.filePath(u"a.recovery"_s);
+    const struct {
+        const char* name;
+        QDateTime kept;
+        bool newer;
+    } cases[] = {
+        {"kept a moment after the save", saved.addMSecs(300), false},
+        {"kept a moment before the save", saved.addMSecs(-300), true},
+        {"kept an hour before", saved.addSecs(-3600), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(RecoveryFile::write(path, {file, c.kept, 1, 1, TextFormat::newText(), {u"{1}{2}kept"_s}}));
+        const std::optional<KeptText> kept = RecoveryFile::read(path);
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->kept, c.kept);
+        EXPECT_EQ(FileSavedAfterKept(*kept).has_value(), c.newer);
+    }
+    EXPECT_FALSE(FileSavedAfterKept({root.filePath(u"gone.txt"_s), saved.addSecs(-3600), 1, 1, {}, {}}).has_value());
+    EXPECT_FALSE(FileSavedAfterKept({QString(), saved.addSecs(-3600), 1, 1, {}, {}}).has_value());
 }
 
 // Only the user's own files in the folder are copies: a link there, whatever it leads to,

@@ -85,7 +85,11 @@ public:
     QString subtitleFilePath() const override { return subtitles; }
     int editorLineCount() const override { return editorLines; }
     int subtitleFormat() const override { return format; }
-    void openSubtitleFile(const QString& path) override { calls << QStringLiteral("openSubtitles ") + name(path); }
+    bool openSubtitlesInPlaceOfText(const QString& path, const QString& moviePath) override
+    {
+        calls << QStringLiteral("openSubtitles ") + name(path) + (moviePath.isEmpty() ? QString() : u' ' + name(moviePath));
+        return saveAgreed;
+    }
     bool querySaveSubtitles(const QString& moviePath) override
     {
         calls << (moviePath.isEmpty() ? QStringLiteral("querySave") : QStringLiteral("querySave ") + name(moviePath));

@@ -30,7 +30,7 @@ public:
 
     // Answers.
     bool editor = true;
-    bool matchingSubtitles = true;
+    MovieSubtitles matchingSubtitles = MovieSubtitles::Found;
     bool saveAllowed = true;
     int boxAnswer = 0;
     bool displayOn = false;
@@ -103,11 +103,12 @@ public:
     void enableEditorCommands(bool enable) override { add(QStringLiteral("enableEditorCommands %1").arg(int(enable))); }
     void updateCommandStates() override { add(QStringLiteral("updateCommandStates")); }
     void refreshEditorStatus() override { add(QStringLiteral("refreshEditorStatus")); }
-    bool hasMatchingSubtitles(const QString& moviePath) override
+    MovieSubtitles findMovieSubtitles(const QString& moviePath) override
     {
-        add(QStringLiteral("hasMatchingSubtitles ") + moviePath);
+        add(QStringLiteral("findMovieSubtitles ") + moviePath);
         return matchingSubtitles;
     }
+    void keepTextAsMovieSubtitles() override { add(QStringLiteral("keepTextAsMovieSubtitles")); }
     QString subtitlesMovie() const override { return real_.subtitlesMovie(); }
     bool querySaveSubtitles(const QString& moviePath) override
     {
