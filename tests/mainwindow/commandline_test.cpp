@@ -302,6 +302,18 @@ TEST_F(MainWindowStart, EveryExtensionTheFormatsReadOpensAsSubtitlesOnEveryWay)
     }
 }
 
+// A recorder's answer: a box with the button is answered with it.
+std::function<bool(QDialog*)> pressing(QMessageBox::StandardButton button)
+{
+    return [button](QDialog* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        if (!box || !box->button(button))
+            return false;
+        box->button(button)->click();
+        return true;
+    };
+}
+
 // The program started with the scripted player engine.
 class NamedFiles : public MovieWindowTest {
 protected:
@@ -475,13 +487,7 @@ TEST_F(NamedFiles, CancelAtTheSaveQuestionLeavesTheMovieTheListAndTheText)
     editor().setModified(true);
     ini().AutoFullScreen = true;
 
-    ModalRecorder modals([](QDialog* dialog) {
-        auto* box = qobject_cast<QMessageBox*>(dialog);
-        if (!box || !box->button(QMessageBox::Cancel))
-            return false;
-        box->button(QMessageBox::Cancel)->click();
-        return true;
-    });
+    ModalRecorder modals(pressing(QMessageBox::Cancel));
     FormTavimor->WMCopyData(InstanceMessage::CopyDataSender, InstanceMessage::HandOverTag,
                             EncodeArgumentList({other, otherSubtitles, u"--FULLSCREEN"_s}));
     EXPECT_EQ(modals.shown.size(), 1) << modals.shown.join(u" | "_s).toStdString();
@@ -520,13 +526,7 @@ TEST_F(NamedFiles, AMovieOpenedWithTheFileOfTheTextKeepsTheTextAndAnotherFileAsk
         {"found beside the movie", [&] { FormTavimor->Copies->ProcessArguments({film}); }},
         {"Play on the last movie", [] { FormTavimor->Action(u"TBXPauzaOdtwarzaj1"_s)->trigger(); }},
     };
-    ModalRecorder modals([](QDialog* dialog) {
-        auto* box = qobject_cast<QMessageBox*>(dialog);
-        if (!box || !box->button(QMessageBox::No))
-            return false;
-        box->button(QMessageBox::No)->click();
-        return true;
-    });
+    ModalRecorder modals(pressing(QMessageBox::No));
     for (const auto& way : ways) {
         for (const QString& textOf : {own, other}) {
             SCOPED_TRACE(way.name + std::string(textOf == own ? ", the text of the movie's file"

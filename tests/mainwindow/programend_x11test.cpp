@@ -54,15 +54,43 @@ void keys(quint32 window, const QStringList& what)
     QProcess::execute(u"xdotool"_s, QStringList{u"windowfocus"_s, u"--sync"_s, QString::number(window)} + what);
 }
 
+// The program started in `env` on the arguments, its output going to the test's.
+void StartProgram(QProcess& program, const QProcessEnvironment& env, const QStringList& args = {})
+{
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor"), args);
+}
+
+// A home of its own, its settings settled in `language`, holding the subtitle file.
+bool MakeHomeWithSubtitles(const QTemporaryDir& home, const QByteArray& language = "english.slg")
+{
+    return home.isValid() && WriteSettledSettings(home, language) && TestFiles::writeBytes(subtitlesOf(home), Subtitles);
+}
+
+// A program started to end by itself once its start is over (TAVIMOR_QUIT_WHEN_READY): waits
+// until it shows a box titled `question` other than `answered` (one it was given), or ends.
+// A box that comes is returned, and the program told to end; 0 when none came.
+quint32 QuestionBeforeTheEnd(QProcess& program, const QString& question, quint32 answered = 0)
+{
+    quint32 asked = 0;
+    WaitUntil([&] {
+        const quint32 box = X11Windows::findShownWindow(question);
+        asked = box != answered ? box : 0;
+        return asked != 0 || program.state() == QProcess::NotRunning;
+    }, WaitMs);
+    if (asked != 0)
+        ::kill(pid_t(program.processId()), SIGTERM);
+    return asked;
+}
+
 // The program started on the subtitles and a movie that is missing, in `env`; once the
 // start has opened the subtitles and named the movie in an error box (titled `error`),
 // the box is closed. The main window's id, 0 when the start did not come so far.
 quint32 StartOnTheSubtitles(QProcess& program, const QProcessEnvironment& env, const QTemporaryDir& home,
                             const QString& error, const std::function<void()>& meanwhile = [] {})
 {
-    program.setProcessEnvironment(env);
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor"), {subtitlesOf(home), home.filePath(u"missing.avi"_s)});
+    StartProgram(program, env, {subtitlesOf(home), home.filePath(u"missing.avi"_s)});
     quint32 window = 0;
     quint32 box = 0;
     WaitUntil([&] {
@@ -89,7 +117,7 @@ quint32 typeAnEditAndOpenTheOptions(quint32 window, const QString& optionsTitle,
 // main window's id, 0 (with the failure said) when the start did not come so far.
 quint32 StartAnEditUnderTheManager(TestSessionManager& manager, const QTemporaryDir& home, QProcess& program)
 {
-    if (!WriteSettledSettings(home) || !TestFiles::writeBytes(subtitlesOf(home), Subtitles)) {
+    if (!MakeHomeWithSubtitles(home)) {
         ADD_FAILURE() << "the home could not be made";
         return 0;
     }
@@ -147,10 +175,8 @@ TEST(ProgramEndX11, AProgramToldToEndKeepsTheChangedTextForTheNextStart)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language.constData());
         QTemporaryDir home;
-        ASSERT_TRUE(home.isValid());
-        ASSERT_TRUE(WriteSettledSettings(home, c.language));
+        ASSERT_TRUE(MakeHomeWithSubtitles(home, c.language));
         const QString film = subtitlesOf(home);
-        ASSERT_TRUE(TestFiles::writeBytes(film, Subtitles));
         const QProcessEnvironment env = OwnUserEnvironment(home);
         const QString question = QString::fromUtf8(c.question);
 
@@ -187,9 +213,7 @@ TEST(ProgramEndX11, AProgramToldToEndKeepsTheChangedTextForTheNextStart)
         EXPECT_EQ(kept->lines.value(0), u"{1}{50}line EDIT"_s);
 
         QProcess second;
-        second.setProcessEnvironment(env);
-        second.setProcessChannelMode(QProcess::ForwardedChannels);
-        second.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor"), {});
+        StartProgram(second, env);
         const quint32 offer = WaitForShownWindow(question, second, WaitMs);
         ASSERT_NE(offer, 0u) << "the next start did not offer the kept text";
         const QString text = CopiedBoxText(offer, question, QString(), WaitMs);
@@ -251,18 +275,14 @@ TEST(ProgramEndX11, OnlyADeliberateNoDeletesTheKeptText)
             SCOPED_TRACE(language.language.constData());
             SCOPED_TRACE(int(act));
             QTemporaryDir home;
-            ASSERT_TRUE(home.isValid());
-            ASSERT_TRUE(WriteSettledSettings(home, language.language));
+            ASSERT_TRUE(MakeHomeWithSubtitles(home, language.language));
             const QString film = subtitlesOf(home);
-            ASSERT_TRUE(TestFiles::writeBytes(film, Subtitles));
             RecoveryCopies earlier(recoveryFolderOf(home));
             ASSERT_TRUE(earlier.Keep({film, QDateTime::currentDateTime(), 1, 1, TextFormat::newText(), {u"{1}{50}kept"_s}}));
             const QString question = QString::fromUtf8(language.question);
 
             QProcess program;
-            program.setProcessEnvironment(OwnUserEnvironment(home));
-            program.setProcessChannelMode(QProcess::ForwardedChannels);
-            program.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor"), {});
+            StartProgram(program, OwnUserEnvironment(home));
             const quint32 offer = WaitForShownWindow(question, program, WaitMs);
             ASSERT_NE(offer, 0u) << "the start did not offer the kept text";
             if (act == Act::Escape) {
@@ -301,31 +321,20 @@ TEST(ProgramEndX11, OnlyADeliberateNoDeletesTheKeptText)
 TEST(ProgramEndX11, ATextTakenBackIsNotOpenedOverByTheFileTheStartNames)
 {
     QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    ASSERT_TRUE(WriteSettledSettings(home));
+    ASSERT_TRUE(MakeHomeWithSubtitles(home));
     const QString film = subtitlesOf(home);
-    ASSERT_TRUE(TestFiles::writeBytes(film, Subtitles));
     RecoveryCopies earlier(recoveryFolderOf(home));
     ASSERT_TRUE(earlier.Keep({film, QDateTime::currentDateTime(), 1, 1, TextFormat::newText(), {u"{1}{50}kept"_s}}));
 
     QProcessEnvironment env = OwnUserEnvironment(home);
     env.insert(u"TAVIMOR_QUIT_WHEN_READY"_s, u"1"_s); // the program ends once its start is over
     QProcess program;
-    program.setProcessEnvironment(env);
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor"), {film});
+    StartProgram(program, env, {film});
     const quint32 offer = WaitForShownWindow(u"Question"_s, program, WaitMs);
     ASSERT_NE(offer, 0u) << "the start did not offer the kept text";
     keys(offer, {u"key"_s, u"Return"_s}); // Yes is the default button
-    quint32 asked = 0;
-    ASSERT_TRUE(WaitUntil([&] {
-        const quint32 box = X11Windows::findShownWindow(u"Question"_s);
-        asked = box != offer ? box : 0;
-        return asked != 0 || program.state() == QProcess::NotRunning;
-    }, WaitMs));
-    EXPECT_EQ(asked, 0u) << "the start asked about the text it had just taken back";
-    if (asked != 0)
-        ::kill(pid_t(program.processId()), SIGTERM);
+    EXPECT_EQ(QuestionBeforeTheEnd(program, u"Question"_s, offer), 0u)
+        << "the start asked about the text it had just taken back";
     ASSERT_TRUE(Ended(program, WaitMs)) << "the program did not end";
     EXPECT_EQ(TestFiles::readBytes(film), Subtitles);
     const QStringList copies = keptCopies(home);
@@ -354,10 +363,8 @@ TEST(ProgramEndX11, AKeptTextNeverComesBackOverNewerSavedWork)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language.constData());
         QTemporaryDir home;
-        ASSERT_TRUE(home.isValid());
-        ASSERT_TRUE(WriteSettledSettings(home, c.language));
+        ASSERT_TRUE(MakeHomeWithSubtitles(home, c.language));
         const QString film = subtitlesOf(home);
-        ASSERT_TRUE(TestFiles::writeBytes(film, Subtitles));
         ASSERT_TRUE(QDir().mkpath(recoveryFolderOf(home)));
         ASSERT_EQ(::chmod(QFile::encodeName(recoveryFolderOf(home)).constData(), 0700), 0);
         const QString copy = QDir(recoveryFolderOf(home)).filePath(u"20240101-100000-7.recovery"_s);
@@ -368,9 +375,7 @@ TEST(ProgramEndX11, AKeptTextNeverComesBackOverNewerSavedWork)
         const QString question = QString::fromUtf8(c.question);
 
         QProcess program;
-        program.setProcessEnvironment(env);
-        program.setProcessChannelMode(QProcess::ForwardedChannels);
-        program.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor"), {});
+        StartProgram(program, env);
         const quint32 offer = WaitForShownWindow(question, program, WaitMs);
         ASSERT_NE(offer, 0u) << "the start did not offer the kept text";
         if (c.newer) {
@@ -399,17 +404,8 @@ TEST(ProgramEndX11, AKeptTextNeverComesBackOverNewerSavedWork)
         QProcessEnvironment quitting = env;
         quitting.insert(u"TAVIMOR_QUIT_WHEN_READY"_s, u"1"_s); // the program ends once its start is over
         QProcess next;
-        next.setProcessEnvironment(quitting);
-        next.setProcessChannelMode(QProcess::ForwardedChannels);
-        next.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor"), {});
-        quint32 asked = 0;
-        ASSERT_TRUE(WaitUntil([&] {
-            asked = X11Windows::findShownWindow(question);
-            return asked != 0 || next.state() == QProcess::NotRunning;
-        }, WaitMs));
-        EXPECT_EQ(asked, 0u) << "the next start offered a copy older than the file";
-        if (asked != 0)
-            ::kill(pid_t(next.processId()), SIGTERM);
+        StartProgram(next, quitting);
+        EXPECT_EQ(QuestionBeforeTheEnd(next, question), 0u) << "the next start offered a copy older than the file";
         ASSERT_TRUE(Ended(next, WaitMs));
         EXPECT_TRUE(TestFiles::readBytes(film).contains("{1}{50}kept SAVEDWORK"));
     }
@@ -443,15 +439,8 @@ TEST(ProgramEndX11, WhatIsNoCopyOfTheUsersOwnIsNotOffered)
     QProcess program;
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor"), {});
-    quint32 offer = 0;
-    ASSERT_TRUE(WaitUntil([&] {
-        offer = X11Windows::findShownWindow(u"Question"_s);
-        return offer != 0 || program.state() == QProcess::NotRunning;
-    }, WaitMs)) << "the start was held up";
-    if (offer != 0)
-        ::kill(pid_t(program.processId()), SIGTERM);
-    ASSERT_TRUE(Ended(program, WaitMs));
-    EXPECT_EQ(offer, 0u) << "something that is no copy was offered";
+    EXPECT_EQ(QuestionBeforeTheEnd(program, u"Question"_s), 0u) << "something that is no copy was offered";
+    ASSERT_TRUE(Ended(program, WaitMs)) << "the start was held up";
     EXPECT_EQ(program.exitCode(), 0);
     const QString said = QString::fromLocal8Bit(program.readAllStandardError());
     EXPECT_TRUE(said.contains(oversized)) << said.left(2000).toStdString();
@@ -628,9 +617,7 @@ TEST(ProgramEndX11, ASignalRightAfterAMovieOpensEndsTheProgram)
         env.insert(u"ALSA_CONFIG_PATH"_s, noSoundCard);
 
         QProcess program;
-        program.setProcessEnvironment(env);
-        program.setProcessChannelMode(QProcess::ForwardedChannels);
-        program.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor"), {movie});
+        StartProgram(program, env, {movie});
         ASSERT_TRUE(program.waitForStarted());
         // The player has the movie open.
         const QDir descriptors(u"/proc/%1/fd"_s.arg(program.processId()));
@@ -668,9 +655,7 @@ TEST(ProgramEndX11, AStartTurnedAwayEndsWhenToldToWhileItSaysWhy)
     ASSERT_EQ(running.readAllStandardOutput(), "claimed\n");
 
     QProcess program;
-    program.setProcessEnvironment(env);
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor"), {subtitlesOf(home)});
+    StartProgram(program, env, {subtitlesOf(home)});
     const quint32 box = WaitForShownWindow(u"Error"_s, program, WaitMs);
     ASSERT_NE(box, 0u) << "the start turned away said nothing";
     EXPECT_TRUE(CopiedBoxText(box, u"Error"_s, QString(), WaitMs).contains(u"busy with other connections"_s));
