@@ -1384,6 +1384,18 @@ bool writeBytes(const QString& path, const QByteArray& bytes, QString* error, co
     return file.commit(error);
 }
 
+namespace {
+
+// Whether the path still names the file open as fd (not removed, nor replaced by another).
+bool stillNamed(int fd, const QByteArray& path)
+{
+    struct stat opened {}, named {};
+    return ::fstat(fd, &opened) == 0 && ::lstat(path.constData(), &named) == 0 && opened.st_dev == named.st_dev
+           && opened.st_ino == named.st_ino;
+}
+
+} // namespace
+
 bool writeOwnerOnlyBytes(const QString& path, const QByteArray& bytes, QString* error)
 {
     const auto failed = [error](int cause) {
@@ -1400,19 +1412,16 @@ bool writeOwnerOnlyBytes(const QString& path, const QByteArray& bytes, QString* 
     // anew.
     QByteArray temporary;
     int fd = -1;
-    for (int attempt = 0; fd < 0; ++attempt) {
+    for (int attempt = 0;; ++attempt) {
         temporary = target + ".XXXXXX";
         fd = ::mkostemp(temporary.data(), O_CLOEXEC);
         if (fd < 0)
             return failed(errno);
-        struct stat opened {}, named {};
         while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
         }
-        if (::fstat(fd, &opened) == 0 && ::lstat(temporary.constData(), &named) == 0 && opened.st_dev == named.st_dev
-            && opened.st_ino == named.st_ino)
+        if (stillNamed(fd, temporary))
             break;
         ::close(fd);
-        fd = -1;
         if (attempt == 3)
             return failed(EAGAIN);
     }
@@ -1453,11 +1462,10 @@ int removeAbandonedTemporaries(const QString& folder, const QString& namesEnding
         const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
             continue;
-        struct stat opened {}, named {};
+        struct stat opened {};
         // A write under way holds its lock: its file is left to it.
         if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == ::geteuid()
-            && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(path.constData(), &named) == 0
-            && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino && ::unlink(path.constData()) == 0)
+            && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && stillNamed(fd, path) && ::unlink(path.constData()) == 0)
             ++removed;
         ::close(fd);
     }
