@@ -2,7 +2,7 @@
 // The environment for a copy of the program that a test starts: a user of its own in
 // `home`, with its settings, desktop databases and runtime folder (the single-instance
 // socket) there, so the copy never meets another copy running on the machine; it runs
-// on the X server, without the session bus.
+// on the X server, without a session bus.
 
 #include "support/tempdir.h"
 #include "support/waituntil.h"
@@ -21,7 +21,10 @@ inline QProcessEnvironment OwnUserEnvironment(const QTemporaryDir& home)
     env.insert("XDG_DATA_HOME", home.filePath(".local/share"));
     env.insert("XDG_RUNTIME_DIR", home.path()); // private to this user (mode 0700)
     env.remove("QT_QPA_PLATFORM");
-    env.remove("DBUS_SESSION_BUS_ADDRESS");
+    // No session bus, and none for a library to launch either: libdbus forks to start one
+    // where no address is set, and under AddressSanitizer such a fork can hang before its
+    // exec, holding the program's X connection after the program itself is gone.
+    env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + home.filePath("no-session-bus"));
     return env;
 }
 

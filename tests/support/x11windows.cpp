@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QThread>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -30,13 +32,29 @@ QString windowTitle(xcb_connection_t* c, xcb_window_t w, xcb_atom_t netWmName, x
     return title;
 }
 
+// Whether the process the window names as its own (_NET_WM_PID) has ended: a program
+// killed by a test can leave a child it forked (a library's helper stuck before its exec)
+// holding its X connection, and with it the dead program's windows.
+bool ownerGone(xcb_connection_t* c, xcb_window_t w)
+{
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, w, X11Atom(c, "_NET_WM_PID"), XCB_ATOM_CARDINAL, 0, 1), nullptr);
+    bool gone = false;
+    if (reply && xcb_get_property_value_length(reply) == int(sizeof(quint32))) {
+        const auto pid = pid_t(*static_cast<const quint32*>(xcb_get_property_value(reply)));
+        gone = pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH;
+    }
+    std::free(reply);
+    return gone;
+}
+
 bool isShown(xcb_connection_t* c, xcb_window_t w)
 {
     xcb_get_window_attributes_reply_t* reply =
         xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr);
     const bool shown = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
     std::free(reply);
-    return shown;
+    return shown && !ownerGone(c, w);
 }
 
 // A window of no size that takes no input, on a connection of another program.
