@@ -33,6 +33,10 @@ int main(int argc, char** argv)
     // A movie's sound plays on a silent sound card, also on machines that have none.
     if (!std::getenv("ALSA_CONFIG_PATH"))
         setenv("ALSA_CONFIG_PATH", TAVIMOR_SOURCE_DIR "/tests/support/silentsound.conf", 1);
+    // Where no session bus is named, none is launched either: libdbus would fork to start
+    // one, and under AddressSanitizer such a fork can hang before its exec.
+    if (!std::getenv("DBUS_SESSION_BUS_ADDRESS"))
+        setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tavimor-tests-no-session-bus", 1);
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     ::testing::UnitTest::GetInstance()->listeners().Append(new ForgetAnswersAfterEachTest);
