@@ -54,14 +54,6 @@ void keys(quint32 window, const QStringList& what)
     QProcess::execute(u"xdotool"_s, QStringList{u"windowfocus"_s, u"--sync"_s, QString::number(window)} + what);
 }
 
-// The program started in `env` on the arguments, its output going to the test's.
-void StartProgram(QProcess& program, const QProcessEnvironment& env, const QStringList& args = {})
-{
-    program.setProcessEnvironment(env);
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor"), args);
-}
-
 // A home of its own, its settings settled in `language`, holding the subtitle file.
 bool MakeHomeWithSubtitles(const QTemporaryDir& home, const QByteArray& language = "english.slg")
 {

@@ -81,9 +81,7 @@ public:
         m_before.clear();
         for (const X11Windows::ShownWindow& w : X11Windows::shownWindows())
             m_before.insert(w.id);
-        m_process.setProcessEnvironment(OwnUserEnvironment(m_home));
-        m_process.setProcessChannelMode(QProcess::ForwardedChannels);
-        m_process.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor"), arguments);
+        StartProgram(m_process, OwnUserEnvironment(m_home), arguments);
         ASSERT_TRUE(m_process.waitForStarted());
     }
     bool running() const { return m_process.state() != QProcess::NotRunning; }

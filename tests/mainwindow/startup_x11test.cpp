@@ -33,9 +33,7 @@ TEST(ProgramX11, StartsShowsItsMainWindowAndClosesCleanly)
     ASSERT_TRUE(home.isValid());
 
     QProcess program;
-    program.setProcessEnvironment(ownUser(home));
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor"), {});
+    StartProgram(program, ownUser(home));
     ASSERT_TRUE(program.waitForStarted());
 
     const quint32 window = WaitForShownWindow(ProgramWindowTitle, program, 60000);
@@ -190,9 +188,7 @@ TEST(ProgramX11, TheFirstStartRegistersThePlaylistTypeWhateverTheAnswer)
                                           "[Settings]\nLanguageFile=english.slg\n")); // a first start
 
         QProcess program;
-        program.setProcessEnvironment(OwnUserEnvironment(home));
-        program.setProcessChannelMode(QProcess::ForwardedChannels);
-        program.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor"), {});
+        StartProgram(program, OwnUserEnvironment(home));
         ASSERT_TRUE(program.waitForStarted());
 
         quint32 question = WaitForShownWindow(QStringLiteral("Question"), program, 60000);

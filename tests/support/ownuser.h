@@ -64,15 +64,20 @@ inline bool CloseShownWindow(quint32 window, const QString& titlePrefix, int bou
 // The program's main window title begins with this (the build number follows).
 inline const QString ProgramWindowTitle = QStringLiteral("Tavimor-Player  b.");
 
-// Starts the built program in `env` with `arguments`, its output going to the test's, and
-// waits until its main window is shown; the window's id, or 0 when the program ended or no
-// window came within `boundMs`.
-inline quint32 StartProgramWindow(QProcess& program, const QProcessEnvironment& env,
-                                  const QStringList& arguments = {}, int boundMs = 60000)
+// Starts the built program in `env` with `arguments`, its output going to the test's.
+inline void StartProgram(QProcess& program, const QProcessEnvironment& env, const QStringList& arguments = {})
 {
     program.setProcessEnvironment(env);
     program.setProcessChannelMode(QProcess::ForwardedChannels);
     program.start(QStringLiteral(TAVIMOR_BINARY_DIR "/tavimor"), arguments);
+}
+
+// StartProgram, then waits until the program's main window is shown; the window's id, or 0
+// when the program ended or no window came within `boundMs`.
+inline quint32 StartProgramWindow(QProcess& program, const QProcessEnvironment& env,
+                                  const QStringList& arguments = {}, int boundMs = 60000)
+{
+    StartProgram(program, env, arguments);
     if (!program.waitForStarted())
         return 0;
     return WaitForShownWindow(ProgramWindowTitle, program, boundMs);

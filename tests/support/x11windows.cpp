@@ -37,15 +37,8 @@ QString windowTitle(xcb_connection_t* c, xcb_window_t w, xcb_atom_t netWmName, x
 // holding its X connection, and with it the dead program's windows.
 bool ownerGone(xcb_connection_t* c, xcb_window_t w)
 {
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, w, X11Atom(c, "_NET_WM_PID"), XCB_ATOM_CARDINAL, 0, 1), nullptr);
-    bool gone = false;
-    if (reply && xcb_get_property_value_length(reply) == int(sizeof(quint32))) {
-        const auto pid = pid_t(*static_cast<const quint32*>(xcb_get_property_value(reply)));
-        gone = pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH;
-    }
-    std::free(reply);
-    return gone;
+    const auto pid = pid_t(X11ListProperty(c, w, X11Atom(c, "_NET_WM_PID"), XCB_ATOM_CARDINAL).value(0));
+    return pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH;
 }
 
 bool isShown(xcb_connection_t* c, xcb_window_t w)
@@ -97,18 +90,13 @@ QList<ShownWindow> shownWindows()
     const xcb_atom_t utf8 = X11Atom(c, "UTF8_STRING");
     // Under a window manager the top-level windows sit in its frames: its client list names
     // them. Without one they are the root's children.
-    xcb_get_property_reply_t* clients = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, root, X11Atom(c, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 0, 4096), nullptr);
-    if (windowManagerPresent() && clients && xcb_get_property_value_length(clients) > 0) {
-        const auto* ids = static_cast<const xcb_window_t*>(xcb_get_property_value(clients));
-        const int count = xcb_get_property_value_length(clients) / int(sizeof(xcb_window_t));
-        for (int i = 0; i < count; ++i)
-            if (isShown(c, ids[i]))
-                shown.append({ids[i], windowTitle(c, ids[i], netWmName, utf8)});
-        std::free(clients);
+    const QList<quint32> clients = X11ListProperty(c, root, X11Atom(c, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW);
+    if (windowManagerPresent() && !clients.isEmpty()) {
+        for (const quint32 id : clients)
+            if (isShown(c, id))
+                shown.append({id, windowTitle(c, id, netWmName, utf8)});
         return shown;
     }
-    std::free(clients);
     xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
     if (!tree)
         return shown;
